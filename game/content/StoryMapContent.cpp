@@ -14,12 +14,14 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "game/content/ArenaMapSelectorContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/StoryLevelButtonContent.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/fight_entry/ArenaMapPopupTweens.h"
 
 namespace Quenthal {
 namespace {
@@ -35,6 +37,17 @@ constexpr float kMapHeight = 470;
 constexpr float kMapY = -30;
 // The strip of the top bar's currencies, left to the bar.
 constexpr float kTopBarHeight = 80;
+// The pictures of the opening's cover and the map change's.
+constexpr const char* kMotionCollection = "ArenaMapMotion";
+// The opening's cover lies in front of everything of the screen, the
+// frontier marker included; the map's cover only over the map and the
+// buttons, which stand at depth 0 while a map changes.
+constexpr float kCoverDepth = -12;
+constexpr float kMapCoverDepth = -0.3f;
+// The shown places of the boxes that slide in: an anchor under each puts it
+// where the screen's layout wants it.
+constexpr float kTierBoxY = 280, kResetBoxY = 245, kTipY = 210.5f;
+
 // In front of the hub's deepest parts (a feature's padlock, a tutorial
 // pointer, a few units before their buttons), which would show through.
 constexpr float kStoryMapDepth = -8;
@@ -102,7 +115,8 @@ GameObject* BuildMap(int map) {
 }
 
 void BuildTierControls(ArenaMapPopupController& screen, GameObject* root) {
-  GameObject* tier = Panel(root, "CurrentTier", {0, 232, -0.5f}, 200, 56);
+  GameObject* tierAnchor = UIChild("CurrentTierAnchor", root->GetTransform(), {0, 232 - kTierBoxY, -0.5f});
+  GameObject* tier = Panel(tierAnchor, "CurrentTier", {0, kTierBoxY, 0}, 200, 56);
   screen.containerCurrentTier = tier;
   screen.labelCurrentTier = Caption(tier, "Label", {0, 0, -0.05f}, 30, 180, 44);
   tier->SetActive(false);
@@ -151,7 +165,9 @@ struct ResetBox {
 };
 
 void BuildResetBox(const ResetBox& parts, GameObject* root) {
-  GameObject* box = Panel(root, parts.name, {430, 232, -0.5f}, 330, 70);
+  GameObject* anchor = UIChild((std::string(parts.name) + "Anchor").c_str(), root->GetTransform(),
+                              {430, 232 - kResetBoxY, -0.5f});
+  GameObject* box = Panel(anchor, parts.name, {0, kResetBoxY, 0}, 330, 70);
   *parts.box = box;
   GameObject* badge = UIChild("MasterLevel", box->GetTransform(), {-135, 0, -0.05f});
   AddUISprite(badge, kStoryMapCollection, "masterLevelBadge", 52, 52);
@@ -196,6 +212,35 @@ void BuildMapChest(ArenaMapPopupController& screen, GameObject* root) {
   chest->SetActive(false);
 }
 
+// The opening's cover with its logo and the map's cover, and what the
+// animations move.
+void BuildCovers(ArenaMapPopupController& screen, ArenaMapPopupTweens& tweens, GameObject* root,
+                 GameObject* mapContainer) {
+  tweens.containerArenaMap = mapContainer;
+  tweens.mapSelector = screen.mapSelector;
+  GameObject* mapCover = UIChild("MapOverlay", root->GetTransform(), {0, kMapY, kMapCoverDepth});
+  tweens.spriteMapOverlay = AddUISprite(mapCover, kMotionCollection, "storyMapChangeCover", kMapWidth, kMapHeight);
+  GameObject* cover = UIChild("Overlay", root->GetTransform(), {0, 0, kCoverDepth});
+  tweens.spriteOverlay = AddUISprite(cover, kMotionCollection, "storyMapCover", 2 * kUIHalfWidth, 2 * kUIHalfHeight);
+  tweens.spriteLogo =
+      AddUISprite(UIChild("Logo", cover->GetTransform(), {0, 40, -0.05f}), kMotionCollection, "storyMapLogo", 420, 260);
+  tweens.spriteSubLogo = AddUISprite(UIChild("SubLogo", cover->GetTransform(), {0, -130, -0.1f}), kMotionCollection,
+                                     "storyMapSubLogo", 460, 90);
+  auto transformOf = [](const auto& handle) -> Engine::Transform* { return handle ? handle->GetTransform() : nullptr; };
+  tweens.buttonClose = transformOf(screen.buttonClose);
+  tweens.buttonTierIncrease = transformOf(screen.buttonTierIncrease);
+  tweens.buttonTierDecrease = transformOf(screen.buttonTierDecrease);
+  tweens.buttonTierIncreaseX5 = transformOf(screen.buttonTierIncreaseX5);
+  tweens.buttonTierDecreaseX5 = transformOf(screen.buttonTierDecreaseX5);
+  tweens.containerCurrentTier = transformOf(screen.containerCurrentTier);
+  tweens.containerStoryReset = transformOf(screen.containerStoryReset);
+  tweens.containerStorySmallReset = transformOf(screen.containerStorySmallReset);
+  tweens.containerTipPreviousLevels = transformOf(screen.containerTipPreviousLevels);
+  tweens.containerMapChest = transformOf(screen.containerMapChest);
+  tweens.containerRankingButton = transformOf(screen.containerRanking);
+  tweens.PrepareScreen();
+}
+
 }  // namespace
 
 std::array<Vector3, kStoryMapButtons> StoryMapButtonPlaces(int map) {
@@ -223,6 +268,9 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
   // strip uncovered, so the currencies stay in sight.
   GameObject* root = UIChild("ArenaMap", &hubRoot, {0, 0, kStoryMapDepth});
   auto* screen = root->AddComponent<ArenaMapPopupController>();
+  auto* tweens = root->AddComponent<ArenaMapPopupTweens>();
+  screen->tweensController = tweens;
+  tweens->arenaMapPopupController = screen;
 
   // The backdrop takes every tap the screen's controls leave, so the hub
   // behind it is not reached.
@@ -230,21 +278,23 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
   AddUISprite(backdrop, kStoryMapCollection, "storyMapBackdrop", 2 * kUIHalfWidth, 2 * kUIHalfHeight - kTopBarHeight);
   backdrop->AddComponent<Engine::UIHitArea>()->SetSize({2 * kUIHalfWidth, 2 * kUIHalfHeight - kTopBarHeight, 1});
 
-  screen->containerMap = UIChild("Map", root->GetTransform(), {0, 0, -0.05f})->GetTransform();
-  GameObject* hard = UIChild("HardcoreModeOverlay", root->GetTransform(), {0, kMapY, -0.1f});
+  // The map with its overlays and clouds, shown from the opening's midst.
+  GameObject* mapContainer = UIChild("ArenaMapContainer", root->GetTransform(), {0, 0, 0});
+  screen->containerMap = UIChild("Map", mapContainer->GetTransform(), {0, 0, -0.05f})->GetTransform();
+  GameObject* hard = UIChild("HardcoreModeOverlay", mapContainer->GetTransform(), {0, kMapY, -0.1f});
   AddUISprite(hard, kStoryMapCollection, "hardcoreModeOverlay", kMapWidth, kMapHeight);
   hard->SetActive(false);
   screen->spriteHardcoreModeOverlay = hard;
-  GameObject* clouds = UIChild("Clouds", root->GetTransform(), {0, 0, -0.12f});
+  GameObject* clouds = UIChild("Clouds", mapContainer->GetTransform(), {0, 0, -0.12f});
   for (const Vector3 at : {Vector3{-430, 175, 0}, Vector3{450, -215, 0}, Vector3{120, 205, 0}}) {
     screen->spritesClouds.emplace_back(
         AddUISprite(UIChild("Cloud", clouds->GetTransform(), at), kStoryMapCollection, "storyMapCloud", 260, 110));
   }
-  GameObject* locked = UIChild("MapLockedOverlay", root->GetTransform(), {0, kMapY, -0.14f});
+  GameObject* locked = UIChild("MapLockedOverlay", mapContainer->GetTransform(), {0, kMapY, -0.14f});
   AddUISprite(locked, kStoryMapCollection, "mapLockedOverlay", kMapWidth, kMapHeight);
   locked->SetActive(false);
   screen->spriteMapLockedOverlay = locked;
-  GameObject* lockedLabel = UIChild("LabelLandIsLocked", root->GetTransform(), {0, kMapY, -0.16f});
+  GameObject* lockedLabel = UIChild("LabelLandIsLocked", mapContainer->GetTransform(), {0, kMapY, -0.16f});
   AddUISprite(UIChild("Padlock", lockedLabel->GetTransform(), {0, 60, 0}), kStoryMapCollection, "padlock", 90, 110);
   Caption(lockedLabel, "Label", {0, -40, -0.02f}, 34, 600, 60, "ID_LAND_IS_LOCKED");
   lockedLabel->SetActive(false);
@@ -257,10 +307,11 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
   marker->GetTransform()->SetLocalScale({0, 0, 0});
   screen->tPartyIndicator = marker->GetTransform();
 
-  screen->buttonClose = Button(root, "ButtonClose", {-kUIHalfWidth + 60, 232, -0.5f}, "buttonClose", 76, 76);
-  screen->buttonMapChangePrevious = Button(root, "ButtonMapPrevious", {-kUIHalfWidth + 40, kMapY, -0.5f},
-                                           "arrowLeft", 60, 90);
-  screen->buttonMapChangeNext = Button(root, "ButtonMapNext", {kUIHalfWidth - 40, kMapY, -0.5f}, "arrowRight", 60, 90);
+  // The close button drops in from above the screen to its place.
+  GameObject* closeAnchor =
+      UIChild("CloseAnchor", root->GetTransform(), {-kUIHalfWidth + 60, 232 - tweens->ePosButtonClose, -0.5f});
+  screen->buttonClose = Button(closeAnchor, "ButtonClose", {0, tweens->ePosButtonClose, 0}, "buttonClose", 76, 76);
+  BuildArenaMapSelector(*screen, *root->GetTransform());
 
   BuildTierControls(*screen, root);
   BuildModeToggle(*screen, root);
@@ -274,16 +325,20 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
                 root);
   BuildMapChest(*screen, root);
 
-  GameObject* ranking = UIChild("Ranking", root->GetTransform(), {-kUIHalfWidth + 60, -300, -0.5f});
+  GameObject* rankingAnchor =
+      UIChild("RankingAnchor", root->GetTransform(), {-kUIHalfWidth + 60 - tweens->ePosButtonRanking, -300, -0.5f});
+  GameObject* ranking = UIChild("Ranking", rankingAnchor->GetTransform(), {tweens->ePosButtonRanking, 0, 0});
   screen->containerRanking = ranking;
   screen->buttonRanking = Button(ranking, "ButtonRanking", {0, 0, 0}, "buttonRanking", 76, 76);
   ranking->SetActive(false);
 
-  GameObject* tip = Panel(root, "TipPreviousLevels", {40, -308, -0.5f}, 380, 56);
+  GameObject* tipAnchor = UIChild("TipPreviousLevelsAnchor", root->GetTransform(), {40, -308 - kTipY, -0.5f});
+  GameObject* tip = Panel(tipAnchor, "TipPreviousLevels", {0, kTipY, 0}, 380, 56);
   Caption(tip, "Label", {0, 0, -0.05f}, 22, 360, 46, "ID_PLAY_ANY_LEVEL_INFO");
   tip->SetActive(false);
   screen->containerTipPreviousLevels = tip;
 
+  BuildCovers(*screen, *tweens, root, mapContainer);
   root->SetActive(false);
   return root;
 }

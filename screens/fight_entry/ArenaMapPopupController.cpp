@@ -9,7 +9,9 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/CameraShake.h"
 #include "balance/utils/TutorialProgress.h"
+#include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/SoundEffects.h"
 #include "combat/records/StoryManager.h"
@@ -18,18 +20,21 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/ScreenStandIn.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/fight_entry/ArenaMapController.h"
+#include "screens/fight_entry/ArenaMapPopupTweens.h"
+#include "screens/fight_entry/ArenaMapSelector.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "state/SharedManager.h"
 
@@ -40,6 +45,15 @@ using Step = EnumTutorialFightAndInventoryStep;
 using Remote = PMBindings::PM_RemoteParameters;
 using Label = ArenaMapPopupController::Label;
 using TierLabel = ArenaMapPopupController::Ref<Label>;
+using Slide = ArenaMapPopupTweens::Slide;
+using ::Engine::Ease;
+
+// The frontier marker: rises into place, bobs, sinks away.
+constexpr float kMarkerRise = 55, kMarkerBob = 15, kMarkerBobScale = 0.9f, kMarkerBobSeconds = 0.6f;
+constexpr float kMarkerFrontDepth = -10, kMarkerRestDepth = -4.9f, kMarkerHiddenDepth = 0.1f;
+constexpr float kMarkerFrontFromScale = 0.7f, kMarkerBackFromScale = 0.6f;
+// A landing button's nudge of the camera.
+constexpr CameraShakeSpec kLandingShake{0.025f, 1, 1, 40, 0.025f, 2, 1, 35, true};
 
 int32_t Frontier() { return StoryManager::LastPassedLevelMain(); }
 bool TutorialFinished() { return TutorialProgress::FightAndInventoryStep() == Step::Finished; }
@@ -73,6 +87,18 @@ void SetCount(const TierLabel& label, int32_t count, int32_t& shown) {
   if (count == shown) return;
   shown = count;
   SetText(label, count == 0 ? std::string() : std::to_string(count));
+}
+
+// A box or tier button comes and goes by its animation when the screen's
+// animations know it, else at once.
+template <class C>
+void ShowBox(ArenaMapPopupTweens* tweens, Slide slide, const ::Engine::Handle<C>& element, bool shown) {
+  if (tweens && tweens->Animates(slide)) {
+    if (shown) tweens->ShowSlide(slide);
+    else tweens->HideSlide(slide);
+    return;
+  }
+  SetActive(element, shown);
 }
 
 void SetBar(const ::Engine::Handle<::Engine::UIProgressBar>& bar, float value) {
@@ -119,6 +145,17 @@ ArenaMapPopupController::~ArenaMapPopupController() { CurrentSource<IStoryMapMod
 
 void ArenaMapPopupController::Awake() {
   if (!camera) camera = ::Engine::Camera::Main();
+  if (!camera) camera = ::Engine::Camera::ForLayer(GetGameObject()->Layer());
+  if (::Engine::Camera* cam = camera.Get()) {
+    cameraRestPosition_ = cam->GetTransform()->LocalPosition();
+    cameraRestRotation_ = cam->GetTransform()->LocalEulerZ();
+  }
+  if (!tweensController) tweensController = GetComponent<ArenaMapPopupTweens>();
+  if (!tweensController) tweensController = GetGameObject()->AddComponent<ArenaMapPopupTweens>();
+  if (ArenaMapPopupTweens* tweens = tweensController.Get()) {
+    tweens->arenaMapPopupController = this;
+    tweens->PrepareScreen();
+  }
 }
 
 void ArenaMapPopupController::OnEnable() {
@@ -134,7 +171,7 @@ void ArenaMapPopupController::OnDisable() {
 }
 
 void ArenaMapPopupController::OnDestroy() {
-  run_.Kill(false);
+  shake_.Kill();
   ReleaseInstance();
 }
 
@@ -168,16 +205,14 @@ void ArenaMapPopupController::Show(::Engine::LockToken entranceLock) {
   entranceLock_ = std::move(entranceLock);
   closeLock_.Release();
   Setup();
-  // The ranking opens once the first tier is behind the player.
-  SetActive(containerRanking, Frontier() > LevelsPerTier);
   GetGameObject()->SetActive(true);
   isTweening = true;
-  run_.Kill(false);
-  run_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [this] {
+  if (ArenaMapPopupTweens* tweens = tweensController.Get()) {
+    tweens->TweenScreen(ArenaMapPopupTweens::EnumTweenDirection::In);
+  } else {
     isTweening = false;
-    if (auto* map = currentMapController.Get()) map->ShowButtons();
     entranceLock_.Release();
-  });
+  }
 }
 
 int32_t ArenaMapPopupController::AscendLevel() const {
@@ -217,19 +252,22 @@ void ArenaMapPopupController::Setup() {
   currentArenaMap = map;
 
   if (currentArenaMapObj) {
-    // Set up again while open: the shown map is replaced by the chosen one.
-    ChangeMap(currentArenaMap);
+    // Set up again while open: the chosen map comes in under the map's cover.
+    if (ArenaMapPopupTweens* tweens = tweensController.Get()) tweens->TweenMap(currentArenaMap);
+    else ChangeMap(currentArenaMap);
   } else {
     LoadMap(currentArenaMap);
     if (auto* controller = currentMapController.Get()) controller->SpawnAndPrepareButtons();
     PrepareButtons();
     LogSetup();
   }
+  if (auto* selector = mapSelector.Get()) selector->SetStartingPosition(currentArenaMap);
   SetupTiersInfo();
   SetupStoryResetProgress();
   SetupSmallStoryResetProgress();
   SetupMapChest();
-  if (SharedManager::infoPlayOnAnyLevelActive()) SetActive(containerTipPreviousLevels, true);
+  if (SharedManager::infoPlayOnAnyLevelActive())
+    ShowBox(tweensController.Get(), Slide::TipPreviousLevels, containerTipPreviousLevels, true);
 }
 
 void ArenaMapPopupController::LoadMap(int32_t mapId) {
@@ -271,57 +309,74 @@ void ArenaMapPopupController::ChangeMap(int32_t mapId) {
   SetupTiersInfo();
   SetupMapChest();
   LogSetup();
-  // Debt: the map-change sequence shows the buttons at its end; until then
-  // they show at once, unless the entrance is still to show them.
-  if (!isTweening && GetGameObject()->ActiveInHierarchy()) {
+  // Without the map-change sequence, whose end shows them, the buttons show now.
+  if (!tweensController && !isTweening && GetGameObject()->ActiveInHierarchy()) {
     if (auto* controller = currentMapController.Get()) controller->ShowButtons();
   }
 }
 
 void ArenaMapPopupController::StartMapChange(int32_t mapId) {
-  HidePartyIndicator();
+  // The map-change sequence hides the marker itself.
+  if (!tweensController) HidePartyIndicator();
   if (auto* controller = currentMapController.Get()) controller->ChangeButtonsZOrder();
-  ChangeMap(mapId);
+  if (ArenaMapPopupTweens* tweens = tweensController.Get()) tweens->TweenMap(mapId);
+  else ChangeMap(mapId);
 }
 
 void ArenaMapPopupController::ChangeMapPrevious() {
   if (BackLocked()) return;
   if (currentArenaMap < (TutorialFinished() ? 2 : 1)) return;
+  if (auto* selector = mapSelector.Get()) selector->MapPrevious();
   StartMapChange(currentArenaMap - 1);
 }
 
 void ArenaMapPopupController::ChangeMapNext() {
   if (BackLocked() || currentArenaMap >= arenaMapsCount - 1) return;
+  if (auto* selector = mapSelector.Get()) selector->MapNext();
   StartMapChange(currentArenaMap + 1);
 }
 
 void ArenaMapPopupController::ChangeMapSpecific(int32_t mapSlot) {
   if (BackLocked() || mapSlot == currentArenaMap || mapSlot < 0 || mapSlot >= arenaMapsCount) return;
+  if (auto* selector = mapSelector.Get()) selector->MapSpecific(mapSlot);
   StartMapChange(mapSlot);
 }
 
 void ArenaMapPopupController::DecreaseTier() {
   if (BackLocked()) return;
   SetAscendLevel(AscendLevel() - 1);
+  MoveSelectorForTier(arenaMapsCount - 1, false);
   StartMapChange(arenaMapsCount - 1);
 }
 
 void ArenaMapPopupController::DecreaseTierX5() {
   if (BackLocked()) return;
   SetAscendLevel(AscendLevel() - 5);
+  MoveSelectorForTier(arenaMapsCount - 1, false);
   StartMapChange(arenaMapsCount - 1);
 }
 
 void ArenaMapPopupController::IncreaseTier() {
   if (BackLocked()) return;
   SetAscendLevel(AscendLevel() + 1);
+  MoveSelectorForTier(1, true);
   StartMapChange(1);
 }
 
 void ArenaMapPopupController::IncreaseTierX5() {
   if (BackLocked()) return;
   SetAscendLevel(AscendLevel() + 5);
+  MoveSelectorForTier(1, true);
   StartMapChange(1);
+}
+
+void ArenaMapPopupController::MoveSelectorForTier(int32_t map, bool markerMayStay) {
+  ArenaMapSelector* selector = mapSelector.Get();
+  if (!selector) return;
+  selector->MapSpecific(map);
+  // Over another tier the marker would point at a dot the frontier is not on.
+  if (!markerMayStay || !ArenaMapSelector::ShowsFrontier(AscendLevel(), map, Frontier()))
+    selector->HidePartyIndicator();
 }
 
 void ArenaMapPopupController::ToggleDifficultyMode() {
@@ -338,11 +393,13 @@ void ArenaMapPopupController::ToggleDifficultyMode() {
 
 void ArenaMapPopupController::GoToHardMode() {
   SetAscendLevel(FirstHardAscendLevel);
+  MoveSelectorForTier(1, true);
   StartMapChange(1);
 }
 
 void ArenaMapPopupController::GoToNormalMode() {
   SetAscendLevel(LastNormalAscendLevel);
+  MoveSelectorForTier(arenaMapsCount - 1, true);
   StartMapChange(arenaMapsCount - 1);
 }
 
@@ -351,31 +408,38 @@ void ArenaMapPopupController::GoToNormalMode() {
 void ArenaMapPopupController::SetupTiersInfo() {
   const int32_t frontier = Frontier();
   const int32_t a = AscendLevel();
+  ArenaMapPopupTweens* tweens = tweensController.Get();
   if (frontier <= LevelsPerTier - 1) {
-    for (const auto* button : {&buttonTierDecrease, &buttonTierIncrease, &buttonTierDecreaseX5, &buttonTierIncreaseX5})
-      SetActive(*button, false);
-    SetActive(containerCurrentTier, false);
+    ShowBox(tweens, Slide::TierDecrease, buttonTierDecrease, false);
+    ShowBox(tweens, Slide::TierIncrease, buttonTierIncrease, false);
+    ShowBox(tweens, Slide::TierDecreaseX5, buttonTierDecreaseX5, false);
+    ShowBox(tweens, Slide::TierIncreaseX5, buttonTierIncreaseX5, false);
+    ShowBox(tweens, Slide::CurrentTier, containerCurrentTier, false);
     return;
   }
-  SetActive(containerCurrentTier, true);
+  ShowBox(tweens, Slide::CurrentTier, containerCurrentTier, !(isActiveHardMode && a <= FirstHardAscendLevel));
   // A tier button shows the tier number it leads to.
-  auto tierButton = [this](const Ref<::Engine::UIItem>& button, const TierLabel& label, size_t slot, bool show,
-                           int32_t number) {
-    SetActive(button, show);
+  auto tierButton = [this, tweens](Slide slide, const Ref<::Engine::UIItem>& button, const TierLabel& label,
+                                   size_t slot, bool show, int32_t number) {
+    ShowBox(tweens, slide, button, show);
     if (show) SetNumber(label, number, shown_.tierLabels[slot]);
   };
   const bool nextOpen = frontier >= a * LevelsPerTier + LevelsPerTier;
   if (isActiveHardMode) {
-    tierButton(buttonTierDecreaseX5, labelTierToDecreaseX5, 2, false, 0);
-    tierButton(buttonTierIncreaseX5, labelTierToIncreaseX5, 3, false, 0);
-    tierButton(buttonTierDecrease, labelTierToDecrease, 0, a > FirstHardAscendLevel, a - FirstHardAscendLevel);
-    tierButton(buttonTierIncrease, labelTierToIncrease, 1, nextOpen, a - (FirstHardAscendLevel - 2));
-    if (a <= FirstHardAscendLevel) SetActive(containerCurrentTier, false);
+    tierButton(Slide::TierDecreaseX5, buttonTierDecreaseX5, labelTierToDecreaseX5, 2, false, 0);
+    tierButton(Slide::TierIncreaseX5, buttonTierIncreaseX5, labelTierToIncreaseX5, 3, false, 0);
+    tierButton(Slide::TierDecrease, buttonTierDecrease, labelTierToDecrease, 0, a > FirstHardAscendLevel,
+               a - FirstHardAscendLevel);
+    tierButton(Slide::TierIncrease, buttonTierIncrease, labelTierToIncrease, 1, nextOpen,
+               a - (FirstHardAscendLevel - 2));
   } else {
-    tierButton(buttonTierDecrease, labelTierToDecrease, 0, a >= 1 && a != FirstHardAscendLevel, a);
-    tierButton(buttonTierDecreaseX5, labelTierToDecreaseX5, 2, !(a < 5 || (a >= 15 && a <= 20)), a - 4);
-    tierButton(buttonTierIncrease, labelTierToIncrease, 1, nextOpen && a + 1 <= LastNormalAscendLevel, a + 2);
-    tierButton(buttonTierIncreaseX5, labelTierToIncreaseX5, 3,
+    tierButton(Slide::TierDecrease, buttonTierDecrease, labelTierToDecrease, 0, a >= 1 && a != FirstHardAscendLevel,
+               a);
+    tierButton(Slide::TierDecreaseX5, buttonTierDecreaseX5, labelTierToDecreaseX5, 2,
+               !(a < 5 || (a >= 15 && a <= 20)), a - 4);
+    tierButton(Slide::TierIncrease, buttonTierIncrease, labelTierToIncrease, 1,
+               nextOpen && a + 1 <= LastNormalAscendLevel, a + 2);
+    tierButton(Slide::TierIncreaseX5, buttonTierIncreaseX5, labelTierToIncreaseX5, 3,
                frontier >= a * LevelsPerTier + 5 * LevelsPerTier && a + 5 <= LastNormalAscendLevel, a + 6);
   }
   const int32_t tier = isActiveHardMode ? a - LastNormalAscendLevel : a + 1;
@@ -388,6 +452,7 @@ void ArenaMapPopupController::SetupTiersInfo() {
 }
 
 void ArenaMapPopupController::RefreshSelector() {
+  if (auto* selector = mapSelector.Get()) selector->RefreshSelector();
   const int32_t frontier = Frontier();
   if (frontier < Remote::SHOWHARDMODEINFOFROMLVL()) {
     SetActive(containerDifficultyModeToggle, false);
@@ -425,10 +490,10 @@ void ArenaMapPopupController::RefreshDifficultyInformation() {
 void ArenaMapPopupController::SetupStoryResetProgress() {
   const int32_t frontier = Frontier();
   if (frontier < Remote::HARDCORE_MODE_FROM_LEVEL() || !isActiveHardMode) {
-    SetActive(containerStoryReset, false);
+    ShowBox(tweensController.Get(), Slide::StoryReset, containerStoryReset, false);
     return;
   }
-  SetActive(containerStoryReset, true);
+  ShowBox(tweensController.Get(), Slide::StoryReset, containerStoryReset, true);
   const int32_t target = StoryManager::ResetValue();
   const bool reached = frontier >= target;
   SetBar(labelStoryLevelProgressBar, reached ? 1.0f : Progress(frontier, StoryManager::ResetPoint(), target));
@@ -445,10 +510,10 @@ void ArenaMapPopupController::SetupStoryResetProgress() {
 void ArenaMapPopupController::SetupSmallStoryResetProgress() {
   const int32_t rewards = StoryManager::LastPassedLevelMain_ForRewards();
   if (!(rewards < Remote::HARDCORE_MODE_FROM_LEVEL() && rewards > LevelsPerTier - 1 && !isActiveHardMode)) {
-    SetActive(containerStorySmallReset, false);
+    ShowBox(tweensController.Get(), Slide::StorySmallReset, containerStorySmallReset, false);
     return;
   }
-  SetActive(containerStorySmallReset, true);
+  ShowBox(tweensController.Get(), Slide::StorySmallReset, containerStorySmallReset, true);
   const int32_t frontier = Frontier();
   const int32_t target = StoryManager::SmallResetValue();
   const bool reached = frontier >= target;
@@ -472,7 +537,7 @@ int32_t ArenaMapPopupController::MapChestTier() const {
 void ArenaMapPopupController::SetupMapChest() {
   const ArenaMapController* controller = currentMapController.Get();
   if (!controller || controller->isMapLocked || !TutorialFinished()) {
-    SetActive(containerMapChest, false);
+    ShowBox(tweensController.Get(), Slide::MapChest, containerMapChest, false);
     return;
   }
   const int32_t tier = MapChestTier();
@@ -487,7 +552,7 @@ void ArenaMapPopupController::SetupMapChest() {
   SetActive(spriteChestMapUnavailable, state == SharedManager::TierChestLocked);
   SetActive(spriteChestMapReadyToOpen, state == SharedManager::TierChestReady);
   SetActive(spriteChestMapOpened, state == SharedManager::TierChestOpened);
-  SetActive(containerMapChest, true);
+  ShowBox(tweensController.Get(), Slide::MapChest, containerMapChest, true);
 }
 
 // ---- the buttons' handlers ---------------------------------------------------------------------
@@ -556,48 +621,74 @@ void ArenaMapPopupController::SetPartyIndicatorPosition(float x, float y, float 
   if (!marker) return;
   marker->SetPosition({x, y, z});
   ::Engine::Vector3 p = marker->LocalPosition();
-  p.z = PartyIndicatorDepth(-4.9f);
+  p.z = PartyIndicatorDepth(kMarkerRestDepth);
   marker->SetLocalPosition(p);
 }
 
-// Debt: the marker pops in and out without its slide and its bobbing loop
-// until the screen's animations come.
 void ArenaMapPopupController::ShowPartyIndicator() {
   if (isMapChanging) return;
+  if (auto* selector = mapSelector.Get()) selector->ShowPartyIndicator();
   ::Engine::Transform* marker = tPartyIndicator.Get();
   if (!marker) return;
-  marker->SetLocalScale({1, 1, 1});
-  HighlightPartyPosition();
+  ::Engine::Tweens::Kill(HighlightTweenId);
+  const float time = UIConstants::tweenTimeIn;
+  const Ease ease = UIConstants::tweenEaseIn;
+  ::Engine::Sequence show = ::Engine::Tweens::NewSequence();
+  show.Insert(0, ::Engine::Tweens::LocalMoveY(marker, marker->LocalPosition().y + kMarkerRise, time).SetEase(ease));
+  show.Insert(0, ::Engine::Tweens::Scale(marker, 1.0f, time).SetEase(ease));
+  // Once it is big enough to be seen it goes in front of the buttons.
+  show.OnUpdate([held = ::Engine::Handle<::Engine::Transform>(marker), inFront = false]() mutable {
+    ::Engine::Transform* t = held.Get();
+    if (inFront || !t || t->LocalScale().x < kMarkerFrontFromScale) return;
+    inFront = true;
+    ::Engine::SetLocalZ(t, PartyIndicatorDepth(kMarkerFrontDepth));
+  });
+  show.OnComplete([this] { HighlightPartyPosition(); });
+  show.SetId(HighlightTweenId).SetTarget(this);
 }
 
 void ArenaMapPopupController::HighlightPartyPosition() {
   ::Engine::Transform* marker = tPartyIndicator.Get();
   if (!marker) return;
-  ::Engine::Vector3 p = marker->LocalPosition();
-  p.z = PartyIndicatorDepth(-10.0f);
-  marker->SetLocalPosition(p);
+  ::Engine::SetLocalZ(marker, PartyIndicatorDepth(kMarkerFrontDepth));
+  const float y = marker->LocalPosition().y;
+  ::Engine::Sequence bob = ::Engine::Tweens::NewSequence();
+  bob.Append(::Engine::Tweens::LocalMoveY(marker, y + kMarkerBob, kMarkerBobSeconds).SetEase(Ease::OutCubic));
+  bob.Join(::Engine::Tweens::Scale(marker, kMarkerBobScale, kMarkerBobSeconds).SetEase(Ease::OutCubic));
+  bob.Append(::Engine::Tweens::LocalMoveY(marker, y, kMarkerBobSeconds).SetEase(Ease::OutCubic));
+  bob.Join(::Engine::Tweens::Scale(marker, 1.0f, kMarkerBobSeconds).SetEase(Ease::OutCubic));
+  bob.SetLoops(-1).SetId(HighlightTweenId).SetTarget(this);
 }
 
 void ArenaMapPopupController::HidePartyIndicator() {
   ::Engine::Tweens::Kill(HighlightTweenId);
   ::Engine::Transform* marker = tPartyIndicator.Get();
   if (!marker) return;
-  marker->SetLocalScale({0, 0, 0});
-  ::Engine::Vector3 p = marker->LocalPosition();
-  p.z = 0.1f;
-  marker->SetLocalPosition(p);
+  const float time = UIConstants::tweenTimeOut;
+  const Ease ease = UIConstants::tweenEaseOut;
+  ::Engine::Sequence hide = ::Engine::Tweens::NewSequence();
+  hide.Insert(0, ::Engine::Tweens::LocalMoveY(marker, marker->LocalPosition().y - kMarkerRise, time).SetEase(ease));
+  hide.Insert(0, ::Engine::Tweens::Scale(marker, 0.0f, time).SetEase(ease));
+  // Once it is small it falls behind the buttons.
+  hide.OnUpdate([held = ::Engine::Handle<::Engine::Transform>(marker), behind = false]() mutable {
+    ::Engine::Transform* t = held.Get();
+    if (behind || !t || t->LocalScale().x > kMarkerBackFromScale) return;
+    behind = true;
+    ::Engine::SetLocalZ(t, kMarkerHiddenDepth);
+  });
+  hide.SetId(HighlightTweenId).SetTarget(this);
 }
 
 void ArenaMapPopupController::ResetIndicatorPosition() {
-  ::Engine::Transform* marker = tPartyIndicator.Get();
-  if (!marker) return;
-  ::Engine::Vector3 p = marker->LocalPosition();
-  p.z = -4.9f;
-  marker->SetLocalPosition(p);
+  if (::Engine::Transform* marker = tPartyIndicator.Get()) ::Engine::SetLocalZ(marker, kMarkerRestDepth);
 }
 
-// Debt: the landing shake comes with the screen's animations.
-void ArenaMapPopupController::ShakeCamera() {}
+void ArenaMapPopupController::ShakeCamera() {
+  ::Engine::Camera* cam = camera.Get();
+  if (!cam) return;
+  shake_.Kill();
+  shake_ = ShakeCameraThenRest(*cam, kLandingShake, {cameraRestPosition_, cameraRestRotation_});
+}
 
 // ---- destroying and closing --------------------------------------------------------------------
 
@@ -641,16 +732,17 @@ void ArenaMapPopupController::Close(bool popBackAction) {
     chests->ActivateComponent();
   }
   HidePartyIndicator();
-  if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
   isTweening = true;
-  run_.Kill(false);
-  run_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::Out, [this] {
-    isTweening = false;
-    DestroyLevelButtons();
-    DestoyMap();
-    closeLock_.Release();
-    GetGameObject()->SetActive(false);
-  });
+  if (ArenaMapPopupTweens* tweens = tweensController.Get()) {
+    tweens->TweenScreen(ArenaMapPopupTweens::EnumTweenDirection::Out);
+    return;
+  }
+  if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
+  isTweening = false;
+  DestroyLevelButtons();
+  DestoyMap();
+  closeLock_.Release();
+  GetGameObject()->SetActive(false);
 }
 
 }  // namespace Quenthal

@@ -12,9 +12,9 @@
 // the hub by its close button or the back key. Main thread; Instance is set
 // when created and cleared when destroyed.
 //
-// Debt: the entrance and exit are the shared screen run, a map change loads
-// the new map at once and the buttons show without their drop, until the
-// screen's own animations and its map selector come.
+// The opening, closing, map changes and the boxes' comings and goings are
+// the animation object's (tweensController); the frontier marker, the
+// landing shake and the level buttons' fall the screen runs itself.
 
 #include <array>
 #include <cstdint>
@@ -29,7 +29,8 @@
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/tween/Tween.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
 
 namespace Engine {
 class Camera;
@@ -43,6 +44,7 @@ class UIProgressBar;
 namespace Quenthal {
 
 class ArenaMapController;
+class ArenaMapPopupTweens;
 class ArenaMapSelector;
 
 enum class StoryModeDifficulty : int32_t { LockedHard = 0, Normal = 1, Hard = 2 };
@@ -84,6 +86,8 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
   // Shaken when buttons land; the main camera when none is set.
   Ref<::Engine::Camera> camera;
   Ref<ArenaMapController> currentMapController;
+  // The screen's animations; one is added on this object when none is set.
+  Ref<ArenaMapPopupTweens> tweensController;
   // The dots under the map; follows every map change.
   Ref<ArenaMapSelector> mapSelector;
   Ref<::Engine::UIItem> buttonClose, buttonMapChangePrevious, buttonMapChangeNext, buttonTierDecrease,
@@ -156,6 +160,10 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
   void DestoyMap();
   void InitiateHidePopup();
   void InitiateHidePopupFromBack();
+  // The opener's back-key level, given back once the opening is over, and
+  // the closing's, once the map is gone.
+  void ReleaseEntranceLock() { entranceLock_.Release(); }
+  void ReleaseCloseLock() { closeLock_.Release(); }
 
   // The chest tier of the shown map: its arenaTier + A × 6.
   int32_t MapChestTier() const;
@@ -198,7 +206,10 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
     int32_t chestStars = INT32_MIN;
   } shown_;
 
-  ::Engine::Tween run_;
+  ::Engine::Sequence shake_;
+  // Where the camera rests between shakes.
+  ::Engine::Vector3 cameraRestPosition_{};
+  float cameraRestRotation_ = 0;
   ::Engine::LockToken entranceLock_;
   ::Engine::LockToken closeLock_;
   // The stand-in map's level when no central game state is there.

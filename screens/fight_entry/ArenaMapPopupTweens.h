@@ -18,6 +18,8 @@
 //     sequence ends without its callback.
 // Main thread; every element is optional.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -115,19 +117,40 @@ class ArenaMapPopupTweens final : public ::Engine::Behaviour {
 
   // True from the start of the opening or closing until its end.
   bool IsTweening() const;
+  bool IsMapChanging() const;
+
+  // The elements that come and go, in the order of their poses' table.
+  enum class Slide : int32_t {
+    StoryReset,
+    StorySmallReset,
+    CurrentTier,
+    TipPreviousLevels,
+    MapChest,
+    TierDecrease,
+    TierIncrease,
+    TierDecreaseX5,
+    TierIncreaseX5,
+  };
+  static constexpr size_t SlideCount = 9;
+  // Whether this object has the element, so the screen can show it at once otherwise.
+  bool Animates(Slide which) const { return SlideTarget(which) != nullptr; }
+  void ShowSlide(Slide which);
+  void HideSlide(Slide which);
 
  protected:
   void OnDestroy() override;
 
  private:
-  // Grants s skill points earned by small resets and shows them.
-  void GrantSmallResetPoints(int32_t points);
   void EndMapChange();
+  ::Engine::Transform* SlideTarget(Slide which) const;
 
   ::Engine::Sequence screen_;
   ::Engine::Sequence mapChange_;
   ::Engine::LockToken mapChangeBackLock_;
   ::Engine::LockToken mapChangeInputOff_;
+  std::array<::Engine::Sequence, SlideCount> slides_;
+  // An element whose hide runs: a show turns it back instead of leaving it.
+  std::array<bool, SlideCount> hiding_{};
 };
 
 }  // namespace Quenthal

@@ -13,6 +13,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
@@ -87,6 +88,11 @@ class StoryMapScreen : public ::testing::Test {
     map->Show(back->TakeLock("test: story map"));
     ASSERT_TRUE(host.RunUntil([this] { return !map->isTweening && !back->isLocked(); }, 200));
   }
+  // Until a map change and the boxes' comings and goings are over.
+  void Settle() {
+    ASSERT_TRUE(host.RunUntil([this] { return !map->isMapChanging; }, 100));
+    host.StepSeconds(0.5);
+  }
   void Close() {
     map->InitiateHidePopup();
     ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 200));
@@ -149,6 +155,7 @@ TEST_F(StoryMapScreen, ReopensOnTheViewedMapOnlyWhileItIsBehindAnUnchangedFronti
   // Frontier on map 5: map 3 stays while nothing was won.
   Open(45);
   map->ChangeMapSpecific(3);
+  Settle();
   EXPECT_EQ(map->currentArenaMap, 3);
   Close();
   Open(45);
@@ -161,7 +168,9 @@ TEST_F(StoryMapScreen, ReopensOnTheViewedMapOnlyWhileItIsBehindAnUnchangedFronti
   // Frontier on map 4: map 6 lies ahead of it on the same tier.
   Open(35);
   map->ChangeMapNext();
+  Settle();
   map->ChangeMapNext();
+  Settle();
   EXPECT_EQ(map->currentArenaMap, 6);
   Close();
   Open(35);
@@ -171,8 +180,12 @@ TEST_F(StoryMapScreen, ReopensOnTheViewedMapOnlyWhileItIsBehindAnUnchangedFronti
 TEST_F(StoryMapScreen, MapArrowsStopAtTheFirstAndLastMap) {
   Open(5);
   map->ChangeMapPrevious();
+  Settle();
   EXPECT_EQ(map->currentArenaMap, 1) << "the training grounds are for the tutorial only";
-  for (int i = 0; i < 8; ++i) map->ChangeMapNext();
+  for (int i = 0; i < 8; ++i) {
+    map->ChangeMapNext();
+    Settle();
+  }
   EXPECT_EQ(map->currentArenaMap, 6);
   Close();
 
@@ -181,8 +194,11 @@ TEST_F(StoryMapScreen, MapArrowsStopAtTheFirstAndLastMap) {
   EXPECT_EQ(map->currentArenaMap, 0) << "the tutorial plays on the training grounds";
   EXPECT_EQ(Controller()->arenaTier, -1);
   map->ChangeMapNext();
+  Settle();
   map->ChangeMapPrevious();
+  Settle();
   map->ChangeMapPrevious();
+  Settle();
   EXPECT_EQ(map->currentArenaMap, 0);
 }
 
@@ -192,6 +208,7 @@ TEST_F(StoryMapScreen, TierStepsShowTheTiersTheyLeadTo) {
   // Normal tier 13.
   shared->SetcurrentAscendLevel(12);
   map->ChangeMap(2);
+  Settle();
   ASSERT_FALSE(map->isActiveHardMode);
   EXPECT_TRUE(Active(map->buttonTierIncrease));
   EXPECT_EQ(Shown(map->labelTierToIncrease), "14");
@@ -204,21 +221,26 @@ TEST_F(StoryMapScreen, TierStepsShowTheTiersTheyLeadTo) {
 
   // The steps lead to the last map of a lower tier and the first of a higher one.
   map->DecreaseTier();
+  Settle();
   EXPECT_EQ(Ascend(), 11);
   EXPECT_EQ(map->currentArenaMap, 6);
   map->DecreaseTierX5();
+  Settle();
   EXPECT_EQ(Ascend(), 6);
   EXPECT_EQ(map->currentArenaMap, 6);
   map->IncreaseTierX5();
+  Settle();
   EXPECT_EQ(Ascend(), 11);
   EXPECT_EQ(map->currentArenaMap, 1);
   map->IncreaseTier();
+  Settle();
   EXPECT_EQ(Ascend(), 12);
   EXPECT_EQ(map->currentArenaMap, 1);
 
   // The first hard tier: only the step up, once its levels are passed.
   shared->SetcurrentAscendLevel(15);
   map->ChangeMap(1);
+  Settle();
   ASSERT_TRUE(map->isActiveHardMode);
   for (const auto* button : {&map->buttonTierDecrease, &map->buttonTierDecreaseX5, &map->buttonTierIncreaseX5,
                              &map->buttonTierIncrease})
@@ -229,6 +251,7 @@ TEST_F(StoryMapScreen, TierStepsShowTheTiersTheyLeadTo) {
   EXPECT_TRUE(Active(map->buttonTierIncrease));
   EXPECT_EQ(Shown(map->labelTierToIncrease), "2");
   map->IncreaseTier();
+  Settle();
   EXPECT_EQ(Ascend(), 16);
   EXPECT_TRUE(Active(map->containerCurrentTier));
   EXPECT_EQ(Shown(map->labelCurrentTier), tier + "2");
@@ -254,6 +277,7 @@ TEST_F(StoryMapScreen, TheModeToggleSwitchesBetweenTheLastNormalAndTheFirstHardT
                                                                        std::string(Map::HardColor) + "900" + Map::ColorEnd}));
   const int32_t shownMap = map->currentArenaMap, ascend = Ascend();
   map->ToggleDifficultyMode();
+  Settle();
   EXPECT_EQ(map->currentArenaMap, shownMap);
   EXPECT_EQ(Ascend(), ascend);
   Close();
@@ -264,11 +288,13 @@ TEST_F(StoryMapScreen, TheModeToggleSwitchesBetweenTheLastNormalAndTheFirstHardT
   EXPECT_EQ(Shown(map->labelCurrentMode), hard);
   EXPECT_FALSE(map->labelTextHardModeInfo->GetGameObject()->ActiveSelf());
   map->ToggleDifficultyMode();
+  Settle();
   EXPECT_EQ(Ascend(), 14);
   EXPECT_EQ(map->currentArenaMap, 6);
   EXPECT_EQ(map->currentStoryModeDifficulty, StoryModeDifficulty::Normal);
   EXPECT_EQ(Shown(map->labelCurrentMode), normal);
   map->ToggleDifficultyMode();
+  Settle();
   EXPECT_EQ(Ascend(), 15);
   EXPECT_EQ(map->currentArenaMap, 1);
   EXPECT_EQ(map->currentStoryModeDifficulty, StoryModeDifficulty::Hard);
@@ -276,6 +302,7 @@ TEST_F(StoryMapScreen, TheModeToggleSwitchesBetweenTheLastNormalAndTheFirstHardT
   // Taps wait while the back key is locked.
   Engine::LockToken hold = back->TakeLock("test: busy");
   map->ToggleDifficultyMode();
+  Settle();
   EXPECT_EQ(Ascend(), 15);
 }
 
@@ -304,6 +331,7 @@ TEST_F(StoryMapScreen, TheBigResetBoxShowsProgressOnHardMapsOnly) {
 
   // A normal map hides it.
   map->GoToNormalMode();
+  Settle();
   EXPECT_FALSE(map->isActiveHardMode);
   EXPECT_FALSE(Active(map->containerStoryReset));
   Close();
@@ -347,6 +375,7 @@ TEST_F(StoryMapScreen, TheMapChestCountsItsTiersStarsAndOpensWhenAllAreEarned) {
   // Map 2 of the second tier, passed: chest tier 1 + 6.
   Open(95);
   map->ChangeMap(2);
+  Settle();
   ASSERT_EQ(map->MapChestTier(), 7);
   EXPECT_TRUE(Active(map->containerMapChest));
   const int32_t stars = SharedManager::GetStarsCountOnTier(7);
@@ -377,13 +406,17 @@ TEST_F(StoryMapScreen, TheMapChestCountsItsTiersStarsAndOpensWhenAllAreEarned) {
 TEST_F(StoryMapScreen, ALockedMapHasNoChest) {
   Open(15);
   map->ChangeMapNext();
+  Settle();
   map->ChangeMapNext();
+  Settle();
   ASSERT_TRUE(Controller()->isMapLocked);
   EXPECT_FALSE(Active(map->containerMapChest));
   EXPECT_TRUE(Active(map->spriteMapLockedOverlay));
   EXPECT_TRUE(Active(map->labelLandIsLocked));
   map->ChangeMapPrevious();
+  Settle();
   map->ChangeMapPrevious();
+  Settle();
   EXPECT_FALSE(Controller()->isMapLocked);
   EXPECT_FALSE(Active(map->spriteMapLockedOverlay));
   EXPECT_TRUE(Active(map->containerMapChest));
@@ -439,6 +472,8 @@ TEST_F(StoryMapScreen, TheRankingAndResetButtonsOpenTheirPopupsWithTheirCategori
       {"small advance, not reached", &Map::SmallAdvanceButton, false, false, "small_info"},
       {"small reset info", &Map::SmallResetInfoButton, true, false, "small_info"},
   };
+  // Past the hard levels the opening would announce hard mode over them.
+  VARNSaveLoadManager::Instance().SetBoolFromCore("prestige_levels", false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool small = std::string(c.category).starts_with("small");

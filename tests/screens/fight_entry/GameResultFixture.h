@@ -17,6 +17,7 @@
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "screens/chests/ChestManager.h"
@@ -71,7 +72,9 @@ class GameResultFixture : public PopupTests::PopupFixture {
   SharedManager* shared = nullptr;
   TutorialManager* tutorial = nullptr;
   MentorController* mentor = nullptr;
-  VARNScenesManager* scenes = nullptr;
+  // By handle: a test that leaves for a scene the process has a builder of
+  // (an earlier test registered the game's) takes this object with it.
+  Engine::Handle<VARNScenesManager> scenes;
   ItemIconManager* pool = nullptr;
   GameManager* fight = nullptr;
 };
