@@ -106,12 +106,16 @@ ItemStat* BuildItemStatRow(GameObject& parent, const char* name, Engine::Vector3
   row->spriteIconStatistic = AddUISprite(UIChild("SpriteIconStatistic", c, {0, 3, kIconZ - kFlagZ}), kIconsAtlas,
                                          "iconBaseStatisticDamage", kIcon, kIcon);
 
-  row->labelStatisticName = Text("LabelStatisticName", t, {kNameX, 0, kTextZ}, 26, kNameWidth, true);
+  // Dark text on the light plate reads best without an outline.
+  Label* statName = Text("LabelStatisticName", t, {kNameX, 0, kTextZ}, 26, kNameWidth, true);
+  statName->SetOutlinesEnabled(false);
+  row->labelStatisticName = statName;
   Label* value = Text("LabelStatisticValue", t, {kValueX, 0, kTextZ}, 30, kValueWidth, false);
   value->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleRight);
   row->labelStatisticValue = value;
   Label* rarity = Text("LabelRarityAvailability", t, {kValueX, 0, kTextZ}, 26, kValueWidth, false);
   rarity->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleRight);
+  rarity->SetOutlinesEnabled(false);
   rarity->GetGameObject()->SetActive(false);
   row->labelRarityAvailability = rarity;
 

@@ -175,7 +175,8 @@ void ItemStat::EffectUnavailable(EnumItemStat stat, EnumItemRarity rarity) {
     icon->SetColor(kIconFaded);
   }
   if (Label* name = labelStatisticName.Get()) {
-    name->SetText("ID_AVAILABLE_AT_RARITY");
+    // The rarity stands in its own label beside it: the text's slot for it stays empty.
+    name->SetText("ID_AVAILABLE_AT_RARITY", std::string());
     name->SetColor(IsRedLook() ? kNameRedFaded : kNameDefaultFaded);
   }
   Show(labelStatisticValue, false);

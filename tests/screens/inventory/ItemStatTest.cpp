@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "game/content/ItemStatContent.h"
 #include "game/content/UIAtlases.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
@@ -149,6 +150,8 @@ TEST_F(ItemStatRow, AnUnavailableSlotIsFadedAndNamesTheRarityThatBringsIt) {
     EXPECT_TRUE(SameColour(row->spriteIconStatistic->GetColor(), Color::FromBytes(255, 255, 255, 80)));
     EXPECT_EQ(row->spriteIconBackground->SpriteName(), "flagSmallBlue");
     EXPECT_EQ(NameKey(), "ID_AVAILABLE_AT_RARITY");
+    EXPECT_EQ(row->labelStatisticName->TextMesh()->Text().find("{0}"), std::string::npos)
+        << "the rarity has its own label; the name shows no bare slot for it";
     const Color name = c.look == Look::Red ? Color::FromBytes(61, 21, 21, 50) : Color::FromBytes(25, 29, 67, 50);
     EXPECT_TRUE(SameColour(row->labelStatisticName->Color(), name));
     EXPECT_FALSE(Shown(row->labelStatisticValue.Get()));
