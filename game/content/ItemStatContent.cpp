@@ -108,6 +108,7 @@ ItemStat* BuildItemStatRow(GameObject& parent, const char* name, Engine::Vector3
 
   // Dark text on the light plate reads best without an outline.
   Label* statName = Text("LabelStatisticName", t, {kNameX, 0, kTextZ}, 26, kNameWidth, true);
+  statName->outlinesEnabledAtStart = false;
   statName->SetOutlinesEnabled(false);
   row->labelStatisticName = statName;
   Label* value = Text("LabelStatisticValue", t, {kValueX, 0, kTextZ}, 30, kValueWidth, false);
@@ -115,6 +116,7 @@ ItemStat* BuildItemStatRow(GameObject& parent, const char* name, Engine::Vector3
   row->labelStatisticValue = value;
   Label* rarity = Text("LabelRarityAvailability", t, {kValueX, 0, kTextZ}, 26, kValueWidth, false);
   rarity->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleRight);
+  rarity->outlinesEnabledAtStart = false;
   rarity->SetOutlinesEnabled(false);
   rarity->GetGameObject()->SetActive(false);
   row->labelRarityAvailability = rarity;
