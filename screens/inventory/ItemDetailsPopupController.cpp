@@ -11,6 +11,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ItemIcon.h"
@@ -189,6 +190,11 @@ void ItemDetailsPopupController::PrepareOnce() {
   };
   for (const auto& [label, helper] : helpers)
     if (!*helper && label->Get()) *helper = label->Get()->GetComponent<UIObjectPositionToTextMesh>();
+  // The template sets the buttons after the screen was enabled.
+  if (IsActiveAndEnabled()) {
+    BindHandlers(false);
+    BindHandlers(true);
+  }
 }
 
 void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool isActiveSelectionMode) {
@@ -528,8 +534,9 @@ void ItemDetailsPopupController::RefreshMoreOptionsLabel(bool isActiveMoreOption
 
 // Debt: the panel's slide comes with the screen's animations; until then it shows or hides at once.
 void ItemDetailsPopupController::MoreOptionsToggle() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   ::Engine::Transform* panel = containerMoreOptions.Get();
-  if (!panel) return;
+  if (!panel || (back && back->isLocked())) return;
   const bool open = !panel->GetGameObject()->ActiveSelf();
   panel->GetGameObject()->SetActive(open);
   RefreshMoreOptionsLabel(open);

@@ -371,7 +371,14 @@ void ItemDetailsPopupController::BindHandlers(bool bind) {
     else
       b->OnClick.Remove(action);
   };
+  hook(buttonEvolve, Action::Bind(this, &ItemDetailsPopupController::TryToEvolve));
+  hook(buttonUpgrade, Action::Bind(this, &ItemDetailsPopupController::TryToUpgrade));
+  hook(buttonUse, Action::Bind(this, &ItemDetailsPopupController::TryToUse));
   hook(buttonMoreOptionsToggle, Action::Bind(this, &ItemDetailsPopupController::MoreOptionsToggle));
+  hook(buttonConvert, Action::Bind(this, &ItemDetailsPopupController::TryToConvert));
+  hook(buttonUpgradeExtended, Action::Bind(this, &ItemDetailsPopupController::TryToUpgradeExtended));
+  hook(buttonToggleSelection, Action::Bind(this, &ItemDetailsPopupController::TryToToggleSelection));
+  // Debt: the two mythic tooltips come with the screen's animations; their buttons answer nothing yet.
 }
 
 void ItemDetailsPopupController::SetupBack() {

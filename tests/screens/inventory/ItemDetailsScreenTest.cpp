@@ -300,6 +300,11 @@ TEST_F(ItemDetailsScreenTest, MoreOptionsOpenWithEnoughUnlockedHeroes) {
     EXPECT_EQ(screen->buttonEvolve->GetTransform()->Parent() == screen->containerMoreOptions.Get(), c.offered);
     if (c.offered) {
       ExpectAt(At(screen->buttonEvolve), {Screen::EvolveInMoreOptionsX, Screen::EvolveInMoreOptionsY, 0}, "evolve");
+      // The toggle opens the panel and names what a second tap does.
+      EXPECT_FALSE(screen->containerMoreOptions->GetGameObject()->ActiveSelf());
+      screen->buttonMoreOptionsToggle->SimulateClick();
+      EXPECT_TRUE(screen->containerMoreOptions->GetGameObject()->ActiveSelf());
+      EXPECT_EQ(TextOf(screen->labelMoreOptions), "Fewer options");
     }
     Close(screen);
   }
