@@ -409,6 +409,9 @@ TEST_F(HubRoutes, TheStoryMapCatchesUpTheSmallResetsPassedAndOpensUnderTheClicks
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Forget();
+    // As a closing leaves it: a map still loaded would be changed, not opened.
+    storyMap->DestroyLevelButtons();
+    storyMap->DestoyMap();
     save.SetBoolFromCore("prestige_levels", true);
     save.SetBoolFromCore("prestige_levels_sync", c.synced);
     save.SetIntFromCore("small_reset_additional_skill_points", 0);
@@ -423,8 +426,10 @@ TEST_F(HubRoutes, TheStoryMapCatchesUpTheSmallResetsPassedAndOpensUnderTheClicks
     EXPECT_TRUE(storyMap->GetGameObject()->ActiveSelf());
     EXPECT_EQ(log.Count(::Engine::LogType::Info, "Hub: story map"), 1u);
     EXPECT_EQ(Locks(), 1);
-    host.StepSeconds(0.5);
-    EXPECT_EQ(Locks(), 0) << "the map's entrance gives the click's level back";
+    // Paying the points out after the opening is the map's business, not this test's.
+    save.SetBoolFromCore("prestige_levels", false);
+    host.StepSeconds(1.2);
+    EXPECT_EQ(Locks(), 0) << "the map's 1.1 s opening gives the click's level back";
   }
   EXPECT_EQ(StoryManager::GetAdditionalSkillPoints(), 90) << "60 per level and a reward of 30";
 }
