@@ -103,7 +103,8 @@ void ArenaMapSelectorDot::ShowHighlight() {
   if (::Engine::Sprite* disc = spriteBackgroundCurrent.Get()) disc->GetGameObject()->SetActive(true);
   ::Engine::Sequence show = ::Engine::Tweens::NewSequence();
   show.Join(SpriteAlphaTween(spriteBackgroundCurrent, 1, HighlightDuration).SetEase(Ease::InOutSine));
-  show.Join(LabelColorTween(labelMapId, UIConstants::colorUIButtonYellowLabel, HighlightDuration).SetEase(Ease::InOutSine));
+  show.Join(
+      LabelColorTween(labelMapId, UIConstants::colorUIButtonYellowLabel, HighlightDuration).SetEase(Ease::InOutSine));
   show.Join(OutlineColorTween(labelMapId, UIConstants::colorUIButtonYellowLabelOutline, HighlightDuration)
                 .SetEase(Ease::InOutSine));
   show.SetId(ShowHighlightId).SetTarget(GetGameObject());
