@@ -318,9 +318,4 @@ void ItemStat::ShowGlowAndDimmer(bool shown) {
   Show(spriteDimmer, shown);
 }
 
-void ItemStat::OnDestroy() {
-  Tweens::Kill(EffectUpgradeTweenId());
-  Tweens::Kill(LoopedScaleTweenId());
-}
-
 }  // namespace Quenthal

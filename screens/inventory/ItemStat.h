@@ -10,7 +10,8 @@
 //     brings the effect.
 // Rules it keeps:
 //   - Its tweens carry the ids "EffectUpgrade" and "LoopedScaleStatisticIcon"
-//     followed by the row object's instance id, so a later call stops them.
+//     followed by the row object's instance id, so a later call stops them;
+//     they target the row, so a destroyed row's tweens end without callbacks.
 //   - statisticValue is never changed by an effect: the screen sets the row
 //     up again with the new value.
 //   - A counter step writes the value text into the row's own builder
@@ -116,9 +117,6 @@ class ItemStat final : public ::Engine::Behaviour {
 
   std::string EffectUpgradeTweenId() const;
   std::string LoopedScaleTweenId() const;
-
- protected:
-  void OnDestroy() override;
 
  private:
   bool IsRedLook() const;

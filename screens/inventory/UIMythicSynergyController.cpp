@@ -46,6 +46,4 @@ void UIMythicSynergyController::ActivateSynergyPips(const std::vector<EnumItemTy
   if (auto* electricity = psMythicElectricity.Get()) electricity->GetGameObject()->SetActive(isMythicSkillActive);
 }
 
-void UIMythicSynergyController::OnDestroy() { ::Engine::Tweens::Kill(LoopTweenId()); }
-
 }  // namespace Quenthal

@@ -8,7 +8,7 @@
 //   - Activating again (a kept screen shown for another item) stops the
 //     earlier loop and unlights every pip first, so one loop runs at a time.
 //   - The loop's id is "MythicSynergy" followed by the widget object's
-//     instance id.
+//     instance id; it targets the widget, so it ends with it.
 // Main thread.
 
 #include <string>
@@ -54,9 +54,6 @@ class UIMythicSynergyController final : public ::Engine::Behaviour {
   static std::vector<EnumItemType> ScreenOrder(std::vector<EnumItemType> equipped);
 
   std::string LoopTweenId() const;
-
- protected:
-  void OnDestroy() override;
 };
 
 }  // namespace Quenthal

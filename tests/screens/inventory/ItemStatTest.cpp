@@ -306,6 +306,26 @@ TEST_F(ItemStatRow, SettingARowUpAgainMidPreviewStopsItsCountAndGreen) {
   EXPECT_TRUE(SameColour(row->spriteBackground->GetColor(), row->colorBackgroundEnabled.ToColor()));
 }
 
+TEST_F(ItemStatRow, ARowDestroyedMidEffectLeavesNoTweenRunning) {
+  for (const bool settling : {false, true}) {
+    SCOPED_TRACE(settling ? "settle" : "preview");
+    row->SetEffect(true, EnumItemStat::Damage, 100, false);
+    row->EffectUpgrade(5, false);
+    Seconds(0.5);
+    int done = 0;
+    if (settling) row->EffectUpgradeToNormal([&done] { ++done; });
+    Seconds(0.1);
+    const std::string upgrade = row->EffectUpgradeTweenId(), pulse = row->LoopedScaleTweenId();
+    Engine::GameObject::Destroy(parent);
+    Seconds(1.5);
+    EXPECT_FALSE(Tweens::IsTweening(upgrade));
+    EXPECT_FALSE(Tweens::IsTweening(pulse));
+    EXPECT_EQ(done, 0);
+    parent = Engine::GameObject::Create("Rows");
+    row = BuildItemStatRow(*parent, "ItemStatBaseDefault", {0, 0, 0}, screen);
+  }
+}
+
 TEST_F(ItemStatRow, ContentCanBeHiddenAndShownAgain) {
   row->SetEffect(true, EnumItemStat::Damage, 100, false);
   row->DisableContent();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -202,6 +203,15 @@ TEST_F(MythicSynergy, ActivatingAgainStopsTheEarlierLoopAndUnlightsItsPips) {
   EXPECT_NEAR(traces.at(T::Weapon).flashAt, 0.5f, 0.015f);
   EXPECT_EQ(traces.at(T::Weapon).smallest, 1.0f) << "the earlier loop no longer moves the pips";
   EXPECT_FALSE(traces.at(T::Helmet).lit);
+}
+
+TEST_F(MythicSynergy, AWidgetDestroyedMidLoopEndsItsLoop) {
+  widget->ActivateSynergyPips({T::Helmet, T::Armor, T::Weapon, T::AdditionalGear}, true);
+  host.StepSeconds(0.8);
+  const std::string loop = widget->LoopTweenId();
+  Engine::GameObject::Destroy(parent);
+  host.StepSeconds(1.0);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(loop));
 }
 
 }  // namespace
