@@ -5,13 +5,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "app/popups/PopupTemplates.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "bench/CountingAllocator.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/ItemDetailsContent.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/ItemStat.h"
+#include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
 
 using Bench::gAllocations;
 
@@ -73,5 +82,75 @@ void BM_ItemStatCounterStep(benchmark::State& state) {
   state.SetLabel(percentage ? "percentage row; goal: < 2 us, 0 allocs/op" : "plain row; goal: < 2 us, 0 allocs/op");
 }
 BENCHMARK(BM_ItemStatCounterStep)->Arg(0)->Arg(1);
+
+// ---- [SECTION] The screen's set-up of a mythic item --------------------------------------
+// Setup of a levelled, enchanted mythic weapon of a Reaper who wears two
+// mythic pieces, on the hub with the tutorial done and the cloud save up:
+// the statistics parsed from its Data, the effects, the four rows, the
+// mythic panel with its pips, the prices and every button's state. Goal:
+// under 0.5 ms. The screen is checked after the first set-up and the last.
+
+constexpr double kGoalSetupUs = 500;
+
+using Screen = Quenthal::ItemDetailsPopupController;
+
+// Empty when the screen shows the item as a mythic one, else what is wrong.
+std::string SetupFault(const Screen& screen, const Quenthal::JsonEntity_Item* entry) {
+  if (screen.currentDisplayType != Screen::DisplayType::Red) return "not the red look";
+  if (screen.jsonEntity.get() != entry) return "not the stored entry";
+  if (screen.itemStat.enumStatsInItem.empty()) return "no statistics were parsed";
+  const Quenthal::ItemStat* base = screen.itemStatBaseRed.Get();
+  if (!base || !base->isSet) return "the base row is empty";
+  if (screen.isActiveButtonEvolve || screen.jsonEntityHigherRarityTier) return "a mythic item offers an evolve";
+  if (!screen.containerEnchantmentInfo || !screen.containerEnchantmentInfo->ActiveSelf()) return "no enchantment line";
+  const auto* desc = screen.labelMythicBonusDesc.Get();
+  if (!desc || desc->LocalizedStringKey() != "ID_MYTHIC_SKILL_REAPER") return "not the reaper's mythic skill";
+  return {};
+}
+
+void BM_ItemDetailsSetupMythic(benchmark::State& state) {
+  using namespace Quenthal;
+  Testing::OpenedHub hub(true);
+  if (!hub.reached || !hub.GoOnline()) {
+    state.SkipWithError("the hub did not open or the core did not start");
+    return;
+  }
+  SharedManager* shared = SharedManager::Instance();
+  shared->allItemsInInventory.clear();
+  for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c)
+    shared->BaseItems(shared->allItemsInInventory, static_cast<EnumClass>(c));
+  VARNSaveLoadManager::Instance().SetIntFromCore(Screen::ChestOpenedKey, 3);
+  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Mythic, EnumItemType::Weapon, EnumClass::Reaper);
+  auto helmet = shared->GetEntityFromInventory(EnumItemRarity::Mythic, EnumItemType::Helmet, EnumClass::Reaper);
+  auto armor = shared->GetEntityFromInventory(EnumItemRarity::Mythic, EnumItemType::Armor, EnumClass::Reaper);
+  Engine::GameObject* made =
+      Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + kItemDetailsTemplateName);
+  Screen* screen = made ? made->GetComponent<Screen>() : nullptr;
+  if (!weapon || !helmet || !armor || !screen) {
+    state.SkipWithError("no mythic entries or the screen's template did not build");
+    return;
+  }
+  weapon->ItemLevel = 20;
+  weapon->ItemQuantity = 3;
+  weapon->EnchantmentType = EnchantmentType::Fire;
+  weapon->EnchantmentLevel = 2;
+  helmet->IsEquiped = true;
+  armor->IsEquiped = true;
+  screen->Setup(*weapon, false);
+  std::string fault = SetupFault(*screen, weapon.get());
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    screen->Setup(*weapon, false);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // The killed loops and tweens go at a frame's end, as they do on screen.
+    if (++runs % 32 == 0) hub.host.Step();
+  }
+  if (fault.empty()) fault = SetupFault(*screen, weapon.get());
+  if (!fault.empty()) state.SkipWithError(("the set-up went wrong: " + fault).c_str());
+  state.counters["goal_us"] = kGoalSetupUs;
+  state.SetLabel("goal: < 500 us");
+}
+BENCHMARK(BM_ItemDetailsSetupMythic)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
