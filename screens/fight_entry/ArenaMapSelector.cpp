@@ -7,6 +7,7 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,7 @@ namespace Quenthal {
 namespace {
 
 using ::Engine::Ease;
+using ::Engine::SetLocalY;
 using ::Engine::Transform;
 using ::Engine::Tweens;
 
@@ -33,13 +35,6 @@ constexpr float kCurrentMapStepSeconds = 0.3f;
 
 void SetScale(Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, scale});
-}
-
-void SetLocalY(Transform* t, float y) {
-  if (!t) return;
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.y = y;
-  t->SetLocalPosition(p);
 }
 
 // Local y and scale together, as one element of a sequence.
@@ -65,6 +60,11 @@ bool ArenaMapSelector::IsHardMode() const {
   return screen && screen->isActiveHardMode;
 }
 
+Transform* ArenaMapSelector::Slot(int32_t slot) const {
+  if (slot < 0 || slot >= SlotsCount) return nullptr;
+  return slots[static_cast<size_t>(slot)].Get();
+}
+
 ArenaMapSelectorDot* ArenaMapSelector::Dot(int32_t slot) const {
   if (slot < 0 || slot >= SlotsCount) return nullptr;
   return mapSelectorDots[static_cast<size_t>(slot)].Get();
@@ -87,8 +87,8 @@ void ArenaMapSelector::SetStartingPosition(int32_t startingMapId) {
     }
   } else {
     // The first real map: the training slot goes and the row re-centres, once.
-    Transform* first = slots[0].Get();
-    Transform* second = slots[1].Get();
+    Transform* first = Slot(0);
+    Transform* second = Slot(1);
     if (first && second) diferenceX = (second->Position().x - first->Position().x) / 2;
     if (first) first->GetGameObject()->SetActive(false);
     for (const auto& slot : slots) {
@@ -101,15 +101,11 @@ void ArenaMapSelector::SetStartingPosition(int32_t startingMapId) {
   if (Transform* ring = tCurrentMap.Get()) ring->GetGameObject()->SetActive(false);
   // Over the frontier's dot, which need not be the map shown first: the
   // player may open on a map behind the frontier and walk to it.
-  const int32_t frontierSlot =
-      startingMapId < 1 ? startingMapId
-                        : (StoryManager::LastPassedLevelMain() / ArenaMapPopupController::LevelsPerMap) %
-                                  (SlotsCount - 1) +
-                              1;
-  Transform* marker = tPartyIndicator.Get();
-  if (marker && frontierSlot >= 0 && frontierSlot < SlotsCount && slots[static_cast<size_t>(frontierSlot)]) {
+  const int32_t frontierMap = StoryManager::LastPassedLevelMain() / ArenaMapPopupController::LevelsPerMap;
+  const Transform* frontierSlot = Slot(startingMapId < 1 ? startingMapId : frontierMap % (SlotsCount - 1) + 1);
+  if (Transform* marker = tPartyIndicator.Get(); marker && frontierSlot) {
     ::Engine::Vector3 p = marker->Position();
-    p.x = slots[static_cast<size_t>(frontierSlot)]->Position().x;
+    p.x = frontierSlot->Position().x;
     marker->SetPosition(p);
   }
   if (ArenaMapSelectorDot* dot = Dot(currentSlot)) dot->ShowHighlight();
@@ -160,7 +156,7 @@ void ArenaMapSelector::ShowSelector(std::function<void()> onComplete) {
   show.Insert(0, SpriteAlphaTween(spriteBottomGradient, 1, UIConstants::tweenTimeIn).SetEase(Ease::InOutSine));
   float slotsEnd = 0;
   for (int32_t i = 0; i < SlotsCount; ++i) {
-    Transform* slot = slots[static_cast<size_t>(i)].Get();
+    Transform* slot = Slot(i);
     if (!slot) continue;
     const float at = kSlotShowStep * static_cast<float>(i);
     show.Insert(at, Tweens::Scale(slot, 1.0f, kSlotShowSeconds).SetEase(UIConstants::tweenEaseIn));
@@ -197,7 +193,7 @@ void ArenaMapSelector::HideSelector() {
   // The active slots fold from the last to the first.
   float at = 0;
   for (int32_t i = SlotsCount - 1; i >= 0; --i) {
-    Transform* slot = slots[static_cast<size_t>(i)].Get();
+    Transform* slot = Slot(i);
     if (!slot || !slot->GetGameObject()->ActiveSelf()) continue;
     hide.Insert(at, Tweens::Scale(slot, 0.0f, kSlotHideSeconds).SetEase(ease));
     at += kSlotHideStep;
@@ -238,8 +234,7 @@ void ArenaMapSelector::HidePartyIndicator() {
 
 void ArenaMapSelector::MoveCurrentMapDot() {
   Transform* ring = tCurrentMap.Get();
-  const Transform* slot = currentSlot >= 0 && currentSlot < SlotsCount ? slots[static_cast<size_t>(currentSlot)].Get()
-                                                                        : nullptr;
+  const Transform* slot = Slot(currentSlot);
   if (!ring || !slot) return;
   ::Engine::Vector3 to = slot->Position();
   to.z = ring->Position().z;

@@ -90,6 +90,8 @@ class ArenaMapSelector final : public ::Engine::Behaviour {
  private:
   bool IsHardMode() const;
   void ApplyArrowSprites();
+  // Null for a slot outside the row.
+  ::Engine::Transform* Slot(int32_t slot) const;
   ArenaMapSelectorDot* Dot(int32_t slot) const;
 
   ::Engine::Tween show_;
