@@ -146,8 +146,6 @@ void ArenaMapPopupTweens::PrepareScreen() {
   SetAlpha(spriteMapOverlay, 0);
 }
 
-bool ArenaMapPopupTweens::IsTweening() const { return screen_.IsActive(); }
-
 void ArenaMapPopupTweens::OnDestroy() {
   screen_.Kill();
   mapChange_.Kill();
@@ -282,8 +280,6 @@ void ArenaMapPopupTweens::EndMapChange() {
   mapChangeInputOff_.Release();
   if (screen) screen->isMapChanging = false;
 }
-
-bool ArenaMapPopupTweens::IsMapChanging() const { return mapChange_.IsActive(); }
 
 // ---- boxes and tier buttons ----------------------------------------------------------------------
 

@@ -115,10 +115,6 @@ class ArenaMapPopupTweens final : public ::Engine::Behaviour {
   // then the first fight's dimmer or the small-reset rewards.
   void AfterOpening();
 
-  // True from the start of the opening or closing until its end.
-  bool IsTweening() const;
-  bool IsMapChanging() const;
-
   // The elements that come and go, in the order of their poses' table.
   enum class Slide : int32_t {
     StoryReset,
