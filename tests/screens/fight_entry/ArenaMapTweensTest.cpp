@@ -18,6 +18,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "state/SharedManager.h"
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "tests/screens/fight_entry/StoryMapMotionFixture.h"
@@ -295,6 +296,26 @@ TEST_F(ArenaMapTweens, ButtonsFallOneAfterAnotherEachNudgingTheCameraThatComesBa
   EXPECT_LE(furthest, 2.0f);
   EXPECT_EQ(camera->GetTransform()->LocalPosition(), rest) << "and it comes back to where it rests";
   EXPECT_EQ(camera->GetTransform()->LocalEulerZ(), 0);
+}
+
+TEST_F(ArenaMapTweens, AFrontierJustWonUnlocksWithItsSoundThenTurnsGreen) {
+  SharedManager::Instance()->SetjustWinBestArena(true);
+  Show(5);
+  ArenaMapLevelButton* frontier = Buttons().at(5);
+  ASSERT_EQ(frontier->currentButtonState, ArenaMapLevelButton::EnumButtonState::AnimToUnlock);
+  ASSERT_TRUE(host.RunUntil([&] { return frontier->buttonIsReady; }, 400)) << "it lands first";
+  float time = 0, sounded = -1, green = -1;
+  while (time < 1.5f) {
+    host.Step();
+    time += kFrame;
+    const auto shots = OneShots();
+    if (sounded < 0 && std::find(shots.begin(), shots.end(), SoundEffects::Map_unlock) != shots.end()) sounded = time;
+    if (green < 0 && frontier->spriteButtonColorPuck->SpriteName() == "buttonPuckGreen") green = time;
+  }
+  EXPECT_NEAR(sounded, 0.8f, 0.025f);
+  EXPECT_NEAR(green, 1.0f, 0.025f);
+  EXPECT_EQ(frontier->currentButtonState, ArenaMapLevelButton::EnumButtonState::Unlocked);
+  Opened();
 }
 
 TEST_F(ArenaMapTweens, AMapShownAgainShowsItsButtonsAtOnce) {
