@@ -162,45 +162,6 @@ TopHUDTweens* HudTweens() {
 
 }  // namespace
 
-// ---- Animation ---------------------------------------------------------------------------
-
-void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  const bool topHud = FirstTierDone();
-  if (direction == EnumTweenDirection::Out) {
-    if (topHud)
-      if (TopHUDTweens* tweens = HudTweens())
-        tweens->TweenHUD(EnumTopHudTweenMode::Hide, Callback([] {
-                           if (TopHUDController* hud = TopHUDController::Instance())
-                             hud->DisableSkipTokensButton(false, true);
-                         }),
-                         false);
-    Play(direction, {}, {}, callback);
-    return;
-  }
-  Play(
-      direction,
-      [this, topHud] {
-        // No one-shot flag: no request follows this lock.
-        entryLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: entry animation");
-        if (!topHud) return;
-        if (TopHUDTweens* tweens = HudTweens()) tweens->PrepareHUD(true);
-        if (TopHUDController* hud = TopHUDController::Instance()) {
-          hud->DisableDiamondsButton(false, true);
-          hud->DisableGoldButton(false, true);
-          hud->EnableSkipTokensButton();
-        }
-        if (TopHUDTweens* tweens = HudTweens()) tweens->SkipTokensPosChangeInstant(true);
-      },
-      [this, topHud] {
-        // Its own lock and the presenting step's, each once.
-        entryLock_.Release();
-        ReleaseEntranceLocks();
-        if (topHud) ToggleTopHud(EnumTopHudState::VisibleCurrenciesOnly);
-        if (auto* summary = GetComponent<SummaryEnemiesPopupController>()) summary->ShowTutorialPrompts();
-      },
-      callback);
-}
-
 // ---- Layout --------------------------------------------------------------------------------
 
 SummaryEnemiesPopupController::EnemiesLayout SummaryEnemiesPopupController::LayoutForEnemies(int32_t count) {
@@ -419,6 +380,9 @@ void SummaryEnemiesPopupController::SetChestTokensData() {
     Place(labelChestTokensReward, tokensRewardPositionBase);
     SetShown(labelChestTokensBonusCurrent, false);
     Tw::Kill(kLoopScaleTokenBoost);
+    // A full pool needs no refill: the panel closes, even mid-opening.
+    if (refillIsActive)
+      if (auto* tweens = tweensController.Get()) tweens->HideRefillInfo(true);
     refillIsActive = false;
     SetText(labelChestTokensBonus, bonusText);
   } else {
@@ -521,13 +485,22 @@ void SummaryEnemiesPopupController::SetStoryCinematic() {
   }
   if (auto* button = buttonStoryCinematic.Get()) button->SetEnabled(cinematicAvailable);
   SetShown(spriteStoryCinematicLock, !cinematicAvailable);
-  // The icon bobs while the cutscene waits to be watched.
-  if (auto* icon = spriteStoryCinematicIcon.Get(); icon && cinematicAvailable) {
-    const std::string id = "BumpCinematicIcon" + std::to_string(GetInstanceID());
-    Tw::Kill(id);
-    Tw::Scale(icon, 1.1f, 0.6f).SetEase(::Engine::Ease::InOutQuad).SetLoops(-1, ::Engine::LoopType::Yoyo)
-        .SetUpdate(true).SetId(id);
-  }
+  if (cinematicAvailable) BumpCinematicIcon();
+}
+
+void SummaryEnemiesPopupController::BumpCinematicIcon() {
+  ::Engine::Transform* icon = spriteStoryCinematicIcon.Get();
+  if (!icon) return;
+  const std::string id = "BumpCinematicIcon" + std::to_string(GetInstanceID());
+  Tw::Kill(id);
+  // Up and a little smaller, then back, again and again, while the cutscene waits.
+  constexpr auto ease = ::Engine::Ease::OutCubic;
+  ::Engine::Sequence bump = Tw::NewSequence();
+  bump.Insert(0, Tw::LocalMoveY(icon, 6, 0.8f).SetEase(ease));
+  bump.Insert(0, Tw::Scale(icon, ::Engine::Vector3{0.9f, 0.9f, 1}, 0.8f).SetEase(ease));
+  bump.Insert(0.8f, Tw::LocalMoveY(icon, 0, 1.2f).SetEase(ease));
+  bump.Insert(0.8f, Tw::Scale(icon, ::Engine::Vector3{1, 1, 1}, 1.2f).SetEase(ease));
+  bump.SetLoops(-1, ::Engine::LoopType::Restart).SetUpdate(true).SetId(id).SetTarget(this);
 }
 
 void SummaryEnemiesPopupController::PrepareSkipButtons() {
@@ -628,8 +601,9 @@ void SummaryEnemiesPopupController::InitiateHidePopup() {
     if (SharedManager* state = SharedManager::Instance()) state->SetCurrentArenaLevel(state->CurrentArenaLevel() - 1);
   closeLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
+  // The exit's end runs HidePopup.
   if (auto* tweens = tweensController.Get())
-    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action::Bind(this, &SummaryEnemiesPopupController::HidePopup));
+    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out);
   else
     HidePopup();
 }
@@ -710,15 +684,13 @@ void SummaryEnemiesPopupController::GoToArenaStart() {
     }
     IntroSceneManager::Continue_Static();
   });
-  ::Engine::Handle<SummaryEnemiesPopupController> self(this);
-  Action hideThenStart([self, start] {
-    if (auto* screen = self.Get()) screen->HidePopup();
+  // The exit's end runs HidePopup, then the start.
+  if (auto* tweens = tweensController.Get()) {
+    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, start);
+  } else {
+    HidePopup();
     start();
-  });
-  if (auto* tweens = tweensController.Get())
-    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, hideThenStart);
-  else
-    hideThenStart();
+  }
 }
 
 ItemResourceType SummaryEnemiesPopupController::GetResources(int32_t arenaLevel) {

@@ -34,6 +34,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/Vector3.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/fight_entry/SummaryEnemiesPopupTweens.h"
 
 namespace Engine {
 class Sprite;
@@ -52,18 +53,6 @@ class UIPartyFormationController;
 
 // Where the summary is shown from; the popup manager declares it opaquely.
 enum class EnumSummaryEnemiesLocation : int32_t { SagaMap = 0, GameResult = 1 };
-
-class SummaryEnemiesPopupTweens final : public ScreenTweens {
- public:
-  // In holds the back key for its run and at its end gives back its own
-  // lock and the presenting step's, then runs the callback. After the first
-  // tier the top bar shows the currencies only while the summary is open,
-  // with the skip tokens' counter and shortcut; Out hides the bar again.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-
- private:
-  ::Engine::LockToken entryLock_;
-};
 
 class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemiesPopupTweens>,
                                             public ::Engine::SceneSingleton<SummaryEnemiesPopupController> {
@@ -154,6 +143,8 @@ class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemi
   void SetResourceChance();
   void SetChestTokensData();
   void SetStoryCinematic();
+  // The cutscene icon's endless bob, restarted by each set-up that offers it.
+  void BumpCinematicIcon();
   void PrepareSkipButtons();
   void SetupBack();
   void InitiateHidePopup();

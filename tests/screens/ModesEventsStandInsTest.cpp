@@ -71,7 +71,8 @@ TEST_F(ModesEventsStandIns, TheSummaryEntryGivesBackItsOwnLockAndThePresentation
     int ended = 0;
     tweens->TweenPopup(Direction::In, Engine::Delegate<void()>([&] { ++ended; }));
     EXPECT_EQ(back->LockCounter(), held + 2);
-    host.StepSeconds(0.5);
+    // Past the entrance's callback point.
+    host.StepSeconds(0.9);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(back->LockCounter(), held);
     back->ForceUnlock();

@@ -78,11 +78,12 @@ TEST_F(FightPopupsTest, EachKindOpensThroughTheQueueAndLeavesTheKeyAsItFoundIt) 
     }
     EXPECT_EQ(back->LockCounter(), c.locksDuringEntry);
 
-    StepSeconds(0.5);
+    // The summary's entrance gives the key back at its callback point, 0.8 s in.
+    StepSeconds(1);
     EXPECT_EQ(back->LockCounter(), 0);
     CloseFront();
     // The summary's own exit plays before its frame hides.
-    StepSeconds(0.5);
+    StepSeconds(1);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);

@@ -109,7 +109,8 @@ class SummaryEnemiesPopup : public PopupTests::PopupFixture {
     CurrentFight::ForcedEnemiesJSON = Opponents(opponents);
     popups->ShowSummaryEnemiesPopup(where, where == Location::SagaMap ? level : level + 1);
     Settle();
-    StepSeconds(1);
+    // The entrance with the Fight button's flare lasts 1.8 s.
+    StepSeconds(2);
     PopupController* front = Front();
     return front ? front->GetComponent<Summary>() : nullptr;
   }
