@@ -65,8 +65,6 @@ template <class T>
 Transform* Tr(const ::Engine::Handle<T>& h) {
   if constexpr (std::is_same_v<T, Transform>)
     return h.Get();
-  else if constexpr (std::is_same_v<T, ::Engine::GameObject>)
-    return h ? h->GetTransform() : nullptr;
   else
     return h ? h->GetTransform() : nullptr;
 }
@@ -149,6 +147,11 @@ Tween LabelOutline(const ::Engine::Handle<Label>& label, Color colour, float sec
 
 void Insert(Sequence& s, float at, Tween tween) {
   if (tween) s.Insert(at, tween);
+}
+// A block's move to a local y and scale, together.
+void Slide(Sequence& s, float at, Transform* t, float y, float scale, float seconds, Ease ease) {
+  Insert(s, at, MoveY(t, y, seconds, ease));
+  Insert(s, at, ScaleTo(t, scale, seconds, ease));
 }
 
 void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
@@ -363,21 +366,15 @@ void SummaryEnemiesPopupTweens::InBackground(Sequence& sequence) {
 }
 
 void SummaryEnemiesPopupTweens::InButtonClose(Sequence& sequence) {
-  Transform* t = Tr(buttonClose);
-  Insert(sequence, 0, MoveY(t, ePosButtonClose, tIn, easeIn));
-  Insert(sequence, 0, ScaleTo(t, 1, tIn, easeIn));
+  Slide(sequence, 0, Tr(buttonClose), ePosButtonClose, 1, tIn, easeIn);
 }
 
 void SummaryEnemiesPopupTweens::InContainerArenaInformations(Sequence& sequence) {
-  Transform* t = Tr(containerArenaInformations);
-  Insert(sequence, 0, MoveY(t, ePosContainerArenaInformations, tIn, easeIn));
-  Insert(sequence, 0, ScaleTo(t, 1, tIn, easeIn));
+  Slide(sequence, 0, Tr(containerArenaInformations), ePosContainerArenaInformations, 1, tIn, easeIn);
 }
 
 void SummaryEnemiesPopupTweens::InContainerTeamFormation(Sequence& sequence) {
-  Transform* t = Tr(containerTeamFormation);
-  Insert(sequence, tIn, MoveY(t, ePosContainerTeamFormation, tIn, easeIn));
-  Insert(sequence, tIn, ScaleTo(t, 1, tIn, easeIn));
+  Slide(sequence, tIn, Tr(containerTeamFormation), ePosContainerTeamFormation, 1, tIn, easeIn);
 }
 
 void SummaryEnemiesPopupTweens::InButtonFight(Sequence& sequence) {
@@ -423,27 +420,19 @@ void SummaryEnemiesPopupTweens::InButtonFight(Sequence& sequence) {
 }
 
 void SummaryEnemiesPopupTweens::OutButtonClose(Sequence& sequence) {
-  Transform* t = Tr(buttonClose);
-  Insert(sequence, 0, MoveY(t, sPosButtonClose, tOut, easeOut));
-  Insert(sequence, 0, ScaleTo(t, 0.7f, tOut, easeOut));
+  Slide(sequence, 0, Tr(buttonClose), sPosButtonClose, 0.7f, tOut, easeOut);
 }
 
 void SummaryEnemiesPopupTweens::OutContainerArenaInformations(Sequence& sequence) {
-  Transform* t = Tr(containerArenaInformations);
-  Insert(sequence, 0, MoveY(t, sPosContainerArenaInformations, tOut, easeOut));
-  Insert(sequence, 0, ScaleTo(t, 0.7f, tOut, easeOut));
+  Slide(sequence, 0, Tr(containerArenaInformations), sPosContainerArenaInformations, 0.7f, tOut, easeOut);
 }
 
 void SummaryEnemiesPopupTweens::OutContainerTeamFormation(Sequence& sequence) {
-  Transform* t = Tr(containerTeamFormation);
-  Insert(sequence, 0, MoveY(t, sPosContainerTeamFormation, tOut, easeOut));
-  Insert(sequence, 0, ScaleTo(t, 0.7f, tOut, easeOut));
+  Slide(sequence, 0, Tr(containerTeamFormation), sPosContainerTeamFormation, 0.7f, tOut, easeOut);
 }
 
 void SummaryEnemiesPopupTweens::OutButtonFight(Sequence& sequence) {
-  Transform* t = Tr(buttonFight);
-  Insert(sequence, 0, MoveY(t, sPosButtonFight, tOut, easeOut));
-  Insert(sequence, 0, ScaleTo(t, 0.7f, tOut, easeOut));
+  Slide(sequence, 0, Tr(buttonFight), sPosButtonFight, 0.7f, tOut, easeOut);
 }
 
 void SummaryEnemiesPopupTweens::OutBackground(Sequence& sequence) {
