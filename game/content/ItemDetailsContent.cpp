@@ -33,10 +33,10 @@ constexpr const char* kC = kItemDetailsCollection;
 // The item column's anchor; the screen places the icon holder at x -186.9 in it.
 constexpr Engine::Vector3 kItemArea{-90, -10, -1};
 // The information side: labels, portrait and rows, centred right of the column.
-constexpr float kInfoX = 180, kRowX = 170, kLabelX = 130, kAvatarX = 380;
-constexpr float kRowTopY = 110, kRowStep = 60;
-constexpr float kBottomY = -255;
-constexpr float kMoreOptionsX = 180, kMoreOptionsY = -160;
+constexpr float kInfoX = 180, kInfoY = 40, kRowX = 170, kLabelX = 130, kAvatarX = 380;
+constexpr float kRowTopY = 118, kRowStep = 56;
+constexpr float kBottomY = -240;
+constexpr float kMoreOptionsX = 180, kMoreOptionsY = -148;
 constexpr float kPanelButtonWidth = 170, kPanelButtonHeight = 100;
 
 Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, const char* key = nullptr,
@@ -82,12 +82,12 @@ GameObject* SlicedObject(const char* name, Transform* parent, Engine::Vector3 at
 
 // One look's information side: its panel, rarity and type labels and rows.
 void BuildLook(Screen& c, Transform* panel, bool red) {
-  const float labelsTop = red ? 225.0f : 205.0f;
+  const float labelsTop = red ? 228.0f : 214.0f;
   GameObject* info = SlicedObject(red ? "ContainerItemInformationsRed" : "ContainerItemInformationsDefault", panel,
-                                  {kInfoX, 20, -0.5f}, red ? "InformationsRed" : "InformationsDefault", 500, 300, 16);
+                                  {kInfoX, kInfoY, -0.5f}, red ? "InformationsRed" : "InformationsDefault", 500, 250, 16);
   Transform* t = info->GetTransform();
   // The rows and labels are laid out in the panel's frame, not the plate's.
-  const float dx = -kInfoX, dy = -20;
+  const float dx = -kInfoX, dy = -kInfoY;
   Label* rarity = Text(red ? "LabelItemRarityRed" : "LabelItemRarityDefault", t, {kLabelX + dx, labelsTop + dy, -0.5f},
                        30, 300);
   Label* type = Text(red ? "LabelItemTypeRed" : "LabelItemTypeDefault", t, {kLabelX + dx, labelsTop - 35 + dy, -0.5f},
@@ -150,15 +150,12 @@ void BuildItemColumn(Screen& c, Transform* panel) {
   UIMythicSynergyController* widget = BuildMythicSynergyWidget(*column, "MythicSynergyController", {0, -74, 0});
   widget->GetGameObject()->SetActive(false);
   c.mythicSynergyController = widget;
-  Engine::GameObject* synergyTip = UIChild("ButtonTooltipMythicSynergy", col, {115, -74, -0.3f});
-  AddUISprite(synergyTip, kC, "ButtonTooltip", 36, 36);
-  c.buttonTooltipMythicSynergy = AddTapArea(synergyTip, 48, 48);
 }
 
 // The class's mythic skill, part of the Red look's information.
 void BuildMythicSkill(Screen& c, Transform* redInfo) {
   // Laid out in the item column's frame: the column sits at this offset from the plate.
-  const Engine::Vector3 at{kItemArea.x + Screen::IconHolderX - kInfoX, -185 - 20, -0.5f};
+  const Engine::Vector3 at{kItemArea.x + Screen::IconHolderX - kInfoX, -185 - kInfoY, -0.5f};
   GameObject* skill = UIChild("ContainerMythicSkill", redInfo, at);
   Transform* s = skill->GetTransform();
   c.spriteSkillMythicBonusFrame = Picture("SpriteSkillMythicBonusFrame", s, {-95, 0, 0}, "SkillFrame", 84);
@@ -171,6 +168,10 @@ void BuildMythicSkill(Screen& c, Transform* redInfo) {
   GameObject* tip = UIChild("ButtonTooltipMythicBonus", s, {165, 34, -0.3f});
   AddUISprite(tip, kC, "ButtonTooltip", 36, 36);
   c.buttonTooltipMythicBonus = AddTapArea(tip, 48, 48);
+  // Beside the synergy pips, which stand 101 above the skill in the item column.
+  GameObject* synergyTip = UIChild("ButtonTooltipMythicSynergy", s, {115, 101, -0.3f});
+  AddUISprite(synergyTip, kC, "ButtonTooltip", 36, 36);
+  c.buttonTooltipMythicSynergy = AddTapArea(synergyTip, 48, 48);
 }
 
 void BuildEvolveButton(Screen& c, Transform* panel) {
