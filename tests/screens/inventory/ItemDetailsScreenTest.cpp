@@ -10,10 +10,13 @@
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "core/logging/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/crafting/MythicForgePopupController.h"
+#include "screens/crafting/UIMythicItemsController.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/UIMythicSynergyController.h"
 #include "tests/screens/inventory/ItemDetailsScreenFixture.h"
@@ -310,19 +313,44 @@ TEST_F(ItemDetailsScreenTest, MoreOptionsOpenWithEnoughUnlockedHeroes) {
   }
 }
 
-TEST_F(ItemDetailsScreenTest, TheForgesSelectionModeOffersOnlySelect) {
+TEST_F(ItemDetailsScreenTest, TheForgesSelectionModeOffersOnlySelectOrDeselect) {
+  // The forge's list and the card it has picked, as the forge holds them.
+  Engine::GameObject* forgeObject = Engine::GameObject::Create("MythicForge");
+  forgeObject->SetActive(false);
+  auto* forge = forgeObject->AddComponent<MythicForgePopupController>();
+  forge->mythicItemsController = forgeObject->AddComponent<UIMythicItemsController>();
+  Engine::GameObject* pickedObject = Engine::GameObject::Create("Picked", forgeObject->GetTransform());
+  auto* picked = pickedObject->AddComponent<ItemIcon>();
+  struct Case {
+    const char* name;
+    bool pick;
+    T pickedType;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"nothing picked", false, T::Helmet, "Select"},
+      {"this slot picked", true, T::Helmet, "Deselect"},
+      {"another slot of the class picked", true, T::Armor, "Select"},
+  };
   auto entry = Prepared(C::Mage, T::Helmet, R::Legendary, 5, 100);
   ASSERT_NE(entry, nullptr);
-  Screen* screen = Open(*entry, true);
-  ASSERT_NE(screen, nullptr);
-  for (const auto* button : {&screen->buttonUse, &screen->buttonUpgrade, &screen->buttonUpgradeExtended,
-                             &screen->buttonEvolve, &screen->buttonConvert, &screen->buttonMoreOptionsToggle})
-    EXPECT_FALSE(Shown(*button)) << (*button)->GetGameObject()->Name();
-  EXPECT_TRUE(Shown(screen->buttonToggleSelection));
-  EXPECT_EQ(TextOf(screen->labelTextToggleSelection), "Select");
-  EXPECT_FALSE(screen->isActiveButtonUpgrade || screen->isActiveButtonUpgradeExtended || screen->isActiveButtonEvolve ||
-               screen->isActiveButtonConvert || screen->isAvailableMoreOptions);
-  Close(screen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    picked->itemClass = C::Mage;
+    picked->itemType = c.pickedType;
+    forge->mythicItemsController->currentlySelectedItem = c.pick ? picked : nullptr;
+    Screen* screen = Open(*entry, true);
+    ASSERT_NE(screen, nullptr);
+    for (const auto* button : {&screen->buttonUse, &screen->buttonUpgrade, &screen->buttonUpgradeExtended,
+                               &screen->buttonEvolve, &screen->buttonConvert, &screen->buttonMoreOptionsToggle})
+      EXPECT_FALSE(Shown(*button)) << (*button)->GetGameObject()->Name();
+    EXPECT_TRUE(Shown(screen->buttonToggleSelection));
+    EXPECT_EQ(TextOf(screen->labelTextToggleSelection), c.caption);
+    EXPECT_FALSE(screen->isActiveButtonUpgrade || screen->isActiveButtonUpgradeExtended ||
+                 screen->isActiveButtonEvolve || screen->isActiveButtonConvert || screen->isAvailableMoreOptions);
+    Close(screen);
+  }
+  Engine::Object::Destroy(forgeObject);
 }
 
 TEST_F(ItemDetailsScreenTest, AKeptScreenIsSetUpAgainForTheNextItemAndSaysWhatItOffers) {
