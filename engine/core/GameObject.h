@@ -140,6 +140,9 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  // Once any behaviour was attached; the activation walk passes over the
+  // components of objects that never held one (most of a widget's parts).
+  bool hasBehaviours_ = false;
   Scene* scene_ = nullptr;
   size_t slot_ = 0;  // index in the runtime's object list
   Transform* transform_ = nullptr;

@@ -47,6 +47,9 @@ class Object {
   // It sits beside the vtable pointer, so the loop's check reads the cache
   // line the call reads anyway.
   bool runnable_ = false;
+  // Set when a behaviour is attached: the activation walk and teardown ask
+  // it of every component, and this byte shares the vtable's cache line.
+  bool isBehaviour_ = false;
   std::shared_ptr<Lifetime> life_;
   std::shared_ptr<const Lifetime> token_;
 };

@@ -1,17 +1,16 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstdint>
 #include <stdexcept>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Prefetch.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/device/Device.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -27,24 +26,13 @@ std::vector<Runtime*>& LiveRuntimes() {
   static std::vector<Runtime*> live;
   return live;
 }
-
-// Whether a component is a behaviour depends only on its class: the answer
-// is kept per class, as the life-cycle passes ask it of every component and
-// a cast costs far more than a look-up among the few classes seen.
-Behaviour* AsBehaviour(Component* component) {
-  struct Entry {
-    const std::type_info* type = nullptr;
-    bool behaviour = false;
-  };
-  static std::array<Entry, 256> known;
-  const std::type_info& type = typeid(*component);
-  Entry& entry = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % known.size()];
-  if (entry.type != &type) entry = {&type, dynamic_cast<Behaviour*>(component) != nullptr};
-  return entry.behaviour ? static_cast<Behaviour*>(component) : nullptr;
-}
 }  // namespace
 
 Runtime* Runtime::Current() { return gCurrent; }
+
+Behaviour* Runtime::AsBehaviour(Component* component) {
+  return component->isBehaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 Runtime& Runtime::Require() {
   if (!gCurrent) throw std::logic_error("no engine runtime is running");
@@ -328,6 +316,8 @@ void Runtime::OnComponentAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   b->registered_ = true;
+  b->isBehaviour_ = true;
+  b->GetGameObject()->hasBehaviours_ = true;
   b->slot_ = behaviours_.size();
   behaviours_.push_back(b);
   for (int phase = 0; phase < 3; ++phase) {
@@ -398,7 +388,7 @@ void Runtime::ChildActivationChanged(GameObject& object, bool wasActiveInHierarc
 }
 
 void Runtime::SetHierarchyActive(GameObject& object, bool active) {
-  for (size_t i = 0; i < object.components_.size(); ++i) {
+  for (size_t i = 0; object.hasBehaviours_ && i < object.components_.size(); ++i) {
     auto* b = AsBehaviour(object.components_[i].get());
     if (!b || b->IsBeingDestroyed()) continue;
     if (active) {
@@ -415,9 +405,16 @@ void Runtime::SetHierarchyActive(GameObject& object, bool active) {
       routines_.StopAll(b);
     }
   }
-  auto children = object.transform_->Children();
-  for (Transform* child : children) {
-    GameObject& c = *child->GetGameObject();
+  // The children as they stood when the walk reached this object, kept on one
+  // stack shared by the whole walk (callbacks may reparent them meanwhile),
+  // so switching a tree allocates nothing.
+  const auto& children = object.transform_->Children();
+  const size_t begin = walkStack_.size();
+  walkStack_.insert(walkStack_.end(), children.begin(), children.end());
+  const size_t end = walkStack_.size();
+  ScopeExit popChildren([&] { walkStack_.resize(begin); });
+  for (size_t i = begin; i < end; ++i) {
+    GameObject& c = *walkStack_[i]->GetGameObject();
     if (c.activeSelf_) SetHierarchyActive(c, active);
   }
 }

@@ -141,6 +141,7 @@ class Runtime {
   void ForEachBehaviour(int phase, F&& call);
   template <class F>
   void ForEachSystem(const char* where, F&& call);
+  static Behaviour* AsBehaviour(Component* component);
   void CallAwake(Behaviour& b);
   void CallEnable(Behaviour& b);
   void CallDisable(Behaviour& b);
@@ -177,6 +178,7 @@ class Runtime {
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Handle<Behaviour>> pendingAwakes_;
+  std::vector<Transform*> walkStack_;  // SetHierarchyActive's snapshots of children
   int buildDepth_ = 0;
   Scene* buildTarget_ = nullptr;
   bool needsCompact_ = false;
