@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/popups/PopupController.h"
+#include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "combat/rig/RigEquipEffect.h"
 #include "core/localization/TextMeshOutline.h"
@@ -20,11 +21,13 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "screens/inventory/EQManager.h"
 #include "screens/inventory/InventoryClassSlot.h"
 #include "screens/inventory/InventoryClassSlotsController.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/InventoryPopupTweens.h"
 #include "screens/inventory/UIHeroStatisticsController.h"
 
 namespace Quenthal {
@@ -95,8 +98,8 @@ InventoryClassSlot* BuildClassSlot(InventoryClassSlotsController& row, Engine::T
   return s;
 }
 
-void BuildTalismanView(Screen& c, Engine::Transform* parent) {
-  Engine::GameObject* talisman = UIChild("ContainerTalisman", parent, {kStatsX, kTalismanY, -1});
+void BuildTalismanView(Screen& c, Engine::Transform* column) {
+  Engine::GameObject* talisman = UIChild("ContainerTalisman", column, {0, kTalismanY, -1});
   talisman->GetTransform()->SetLocalScale({kTalismanScale, kTalismanScale, 1});
   c.containerTalisman = talisman;
   Engine::Transform* t = talisman->GetTransform();
@@ -168,6 +171,23 @@ Engine::GameObject* BuildEquipBurst(EnumEquipParticle kind) {
   return burst;
 }
 
+// An anchor of the screen's motion: the part moves in its local coordinates.
+Engine::Transform* Anchor(const char* name, Engine::Transform* parent, Engine::Vector3 at) {
+  return UIChild(name, parent, at)->GetTransform();
+}
+
+// A part that moves along x in a mirrored anchor: its x counts leftwards from
+// the anchor, so a column at the right edge comes in from the right; the
+// part mirrors back, so what it holds is drawn and laid out as usual.
+Engine::Transform* MirroredPart(const char* anchorName, const char* name, Engine::Transform* parent,
+                                Engine::Vector3 anchorAt, float x) {
+  Engine::Transform* anchor = Anchor(anchorName, parent, anchorAt);
+  anchor->SetLocalScale({-1, 1, 1});
+  Engine::Transform* part = UIChild(name, anchor, {x, 0, 0})->GetTransform();
+  part->SetLocalScale({-1, 1, 1});
+  return part;
+}
+
 }  // namespace
 
 void BuildInventoryPopup(Engine::GameObject& root) {
@@ -182,14 +202,23 @@ void BuildInventoryPopup(Engine::GameObject& root) {
 
   // The screen hides itself as soon as it is made: its parts come after it.
   auto* c = root.AddComponent<Screen>();
-  c->tweensController = root.AddComponent<InventoryPopupTweens>();
+  auto* tweens = root.AddComponent<InventoryPopupTweens>();
+  c->tweensController = tweens;
+  tweens->inventoryPopupController = c;
   c->popupController = popup;
   c->itemIconTemplate = kItemIconTemplate;
 
-  c->buttonBack = IconButton("ButtonBack", panel, {-590, 300, -1}, "InventoryButtonBack", 72);
+  // Each moving part sits in an anchor placed so that its shown place is
+  // where the layout wants it; its hidden place is past the screen's edge.
+  const InventoryPopupTweens& at = *tweens;
+  Engine::Transform* closeAnchor = Anchor("AnchorButtonBack", panel, {-633, 300 - at.ePosButtonClose, -1});
+  c->buttonBack = IconButton("ButtonBack", closeAnchor, {43, at.ePosButtonClose, 0}, "InventoryButtonBack", 72);
+  tweens->buttonClose = c->buttonBack->GetTransform();
 
   // ---- Class slots, top left ----
-  Engine::GameObject* rowObject = UIChild("SlotsController", panel, {kLeftX - 50, kTopY, -1});
+  Engine::Transform* slotsAnchor =
+      Anchor("AnchorHeroAvatars", panel, {kLeftX - 50, kTopY - at.ePosContainerHeroAvatars, -1});
+  Engine::GameObject* rowObject = UIChild("SlotsController", slotsAnchor, {0, at.ePosContainerHeroAvatars, 0});
   auto* row = rowObject->AddComponent<InventoryClassSlotsController>();
   row->popupController = c;
   row->colorSelectedInside = Engine::Color::FromBytes(255, 244, 214, 255);
@@ -198,32 +227,70 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   row->colorDeselectedBorder = Engine::Color::FromBytes(16, 22, 52, 255);
   for (int slot = 0; slot < 3; ++slot) row->slots[static_cast<size_t>(slot)] = BuildClassSlot(*row, rowObject->GetTransform(), slot);
   c->slotsController = row;
+  tweens->containerHeroAvatars = rowObject->GetTransform();
+  tweens->containerHeroAvatar1 = row->slots[0]->GetTransform();
+  tweens->containerHeroAvatar2 = row->slots[1]->GetTransform();
+  tweens->containerHeroAvatar3 = row->slots[2]->GetTransform();
 
   // ---- Ingots and the side buttons, left ----
   Engine::GameObject* ingots = UIChild("ContainerIngots", panel, {kLeftX, 100, -1});
-  AddUISlicedSprite(ingots, kInventoryCollection, "InventoryIngotCounter", 190, 52, 20);
-  AddUISprite(UIChild("Icon", ingots->GetTransform(), {-72, 0, -0.3f}), "Icons", "iconCurrencyIngots", 44, 44);
-  c->labelCurrencyIngots = LabelAt("LabelCurrencyIngots", ingots->GetTransform(), {18, 0, -0.3f}, 26, 120);
+  tweens->spriteBackgroundCurrencyIngots =
+      AddUISlicedSprite(ingots, kInventoryCollection, "InventoryIngotCounter", 190, 52, 20);
+  tweens->spriteIconCurrencyIngots =
+      AddUISprite(UIChild("Icon", ingots->GetTransform(), {-72, 0, -0.3f}), "Icons", "iconCurrencyIngots", 44, 44);
+  Label* ingotsLabel = LabelAt("LabelCurrencyIngots", ingots->GetTransform(), {18, 0, -0.3f}, 26, 120);
+  c->labelCurrencyIngots = ingotsLabel;
+  tweens->labelCurrencyIngots = ingotsLabel;
   c->ingotsAnimationPlace = UIChild("IngotsAnimationPlace", ingots->GetTransform(), {-72, 0, -0.5f})->GetTransform();
   c->buttonSelectCharacters =
       IconButton("ButtonSelectCharacters", panel, {kLeftX - 50, 10, -1}, "InventoryButtonHeroes", 80);
+  tweens->buttonSelectCharacters = c->buttonSelectCharacters->GetTransform();
+  if (auto* icon = c->buttonSelectCharacters->GetGameObject()->GetComponent<Engine::Sprite>()) {
+    icon->GetGameObject()->AddComponent<SpriteGrayscale>();
+    tweens->spriteSelectCharactersIcon = icon;
+  }
   c->buttonSwapInventory = IconButton("ButtonSwapInventory", panel, {kLeftX + 50, 10, -1}, "InventoryButtonSwap", 80);
-  Engine::UIItem* evolve = IconButton("ButtonEvolveAll", panel, {kLeftX, -90, -1}, "InventoryButtonEvolveAll", 96);
+  Engine::Transform* evolveAnchor =
+      Anchor("AnchorButtonEvolveAll", panel, {kLeftX, -90 - InventoryPopupTweens::PosButtonEvolveAllIn, -1});
+  Engine::UIItem* evolve = IconButton("ButtonEvolveAll", evolveAnchor, {0, InventoryPopupTweens::PosButtonEvolveAllIn, 0},
+                                      "InventoryButtonEvolveAll", 96);
   evolve->GetGameObject()->SetActive(false);
   c->buttonEvolveAll = evolve;
+  tweens->buttonEvolveAll = evolve->GetTransform();
 
-  // ---- The worn items, both sides of the hero ----
-  c->itemIconSlotPlaceHelmet = WornPlace("ItemIconSlotPlaceHelmet", panel, {-kWornX, kWornTopY, -1});
-  c->itemIconSlotPlaceArmor = WornPlace("ItemIconSlotPlaceArmor", panel, {-kWornX, kWornBottomY, -1});
-  c->itemIconSlotPlaceWeapon = WornPlace("ItemIconSlotPlaceWeapon", panel, {kWornX, kWornTopY, -1});
-  c->itemIconSlotPlaceAdditionalGear = WornPlace("ItemIconSlotPlaceAdditionalGear", panel, {kWornX, kWornBottomY, -1});
+  // ---- The worn items, both sides of the hero, coming in together from the right ----
+  constexpr float kEquipmentY = -25;
+  Engine::Transform* equipmentAnchor =
+      Anchor("AnchorEquipmentSlots", panel, {-at.ePosContainerEquipmentSlots, -kEquipmentY, 0});
+  Engine::Transform* equipment =
+      UIChild("ContainerEquipmentSlots", equipmentAnchor, {at.ePosContainerEquipmentSlots, kEquipmentY, 0})
+          ->GetTransform();
+  tweens->containerEquipmentSlots = equipment;
+  c->itemIconSlotPlaceHelmet = WornPlace("ItemIconSlotPlaceHelmet", equipment, {-kWornX, kWornTopY, -1});
+  c->itemIconSlotPlaceArmor = WornPlace("ItemIconSlotPlaceArmor", equipment, {-kWornX, kWornBottomY, -1});
+  c->itemIconSlotPlaceWeapon = WornPlace("ItemIconSlotPlaceWeapon", equipment, {kWornX, kWornTopY, -1});
+  c->itemIconSlotPlaceAdditionalGear =
+      WornPlace("ItemIconSlotPlaceAdditionalGear", equipment, {kWornX, kWornBottomY, -1});
+  tweens->containerEquipmentSlotHelmet = c->itemIconSlotPlaceHelmet->GetGameObject();
+  tweens->containerEquipmentSlotArmor = c->itemIconSlotPlaceArmor->GetGameObject();
+  tweens->containerEquipmentSlotWeapon = c->itemIconSlotPlaceWeapon->GetGameObject();
+  tweens->containerEquipmentSlotAdditionalGear = c->itemIconSlotPlaceAdditionalGear->GetGameObject();
+  AddTutorialHighlight(c->itemIconSlotPlaceWeapon->GetGameObject(), EnumUITutorialElements::inventoryWeaponSlot, 128,
+                       160);
 
-  // ---- Statistics and the talisman, right; the list, bottom ----
-  BuildTalismanView(*c, panel);
-  Engine::GameObject* stats = UIChild("HeroStatisticsPlace", panel, {kStatsX, kStatsY, -3});
+  // ---- Statistics and the talisman, one column at the right edge; the list, bottom ----
+  Engine::Transform* column = MirroredPart("AnchorHeroStatistics", "ContainerHeroStatistics", panel,
+                                           {kStatsX + at.ePosContainerHeroStatistics, 0, 0},
+                                           at.ePosContainerHeroStatistics);
+  tweens->containerHeroStatistics = column;
+  BuildTalismanView(*c, column);
+  Engine::GameObject* stats = UIChild("HeroStatisticsPlace", column, {0, kStatsY, -3});
   c->heroStatisticsController = BuildHeroStatisticsPanel(*stats);
-  Engine::GameObject* list = UIChild("ItemListPlace", panel, {-kInventoryItemListWidth / 2, kListY, -1});
+  Engine::Transform* listAnchor = Anchor("AnchorScrollItems", panel, {0, kListY - at.ePosContainerScrollItems, 0});
+  Engine::GameObject* list =
+      UIChild("ItemListPlace", listAnchor, {-kInventoryItemListWidth / 2, at.ePosContainerScrollItems, -1});
   c->scrollManager = BuildInventoryItemList(*list);
+  tweens->containerScrollItems = list->GetTransform();
 }
 
 PopupFrameSpec InventoryPopupFrame() {

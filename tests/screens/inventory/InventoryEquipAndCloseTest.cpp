@@ -148,6 +148,7 @@ TEST_F(InventoryEquipAndClose, EvolveAllComesInWhenAnItemCanEvolveAndGoesOnceNon
   EXPECT_LT(common->ItemQuantity, 500);
   EXPECT_GT(rare->ItemQuantity, 1);
   ASSERT_FALSE(shared->IsAnyItemRedyToEvolve());
+  host.StepSeconds(0.35);
   EXPECT_FALSE(screen->buttonEvolveAll->GetGameObject()->ActiveSelf()) << "nothing is left to evolve";
   EXPECT_EQ(screen->scrollManager->currentSort, InventoryItemScrollManager::EnumSortType::PowerDescending);
 }

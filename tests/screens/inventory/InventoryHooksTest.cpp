@@ -63,9 +63,12 @@ TEST_F(InventoryHooks, TheInventoryCountsAsActiveOnlyOnceShownAndTakesTheEvolveA
   inventory->buttonEvolveAll = button->AddComponent<Engine::UIItem>();
   N::InventoryOutButtonEvolveAll();
   EXPECT_TRUE(button->ActiveSelf()) << "no animation class is hooked up yet";
-  inventory->tweensController = inventory->GetGameObject()->AddComponent<InventoryPopupTweens>();
+  auto* tweens = inventory->GetGameObject()->AddComponent<InventoryPopupTweens>();
+  tweens->buttonEvolveAll = button->GetTransform();
+  inventory->tweensController = tweens;
   N::InventoryOutButtonEvolveAll();
-  EXPECT_FALSE(button->ActiveSelf());
+  host.StepSeconds(0.35);
+  EXPECT_FALSE(button->ActiveSelf()) << "once its exit is over";
 }
 
 TEST_F(InventoryHooks, TheItemDetailsShowTheEvolvedIconWhenAsked) {
