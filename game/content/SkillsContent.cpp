@@ -60,9 +60,28 @@ Engine::UIItem* Button(const char* name, Engine::Transform* parent, Engine::Vect
   return AddTapArea(button, width, height);
 }
 
-// A scroll area along x whose content starts at its left edge.
-Engine::UIScrollArea* ListArea(const char* name, Engine::Transform* panel, float contentLength) {
-  Engine::GameObject* area = UIChild(name, panel, {kListLeft, kListMiddleY, -1});
+// The lists and the detail panel move along x in mirrored anchors (their x
+// counts leftwards), so the panel at the right comes in from the right and
+// the heroes list steps right while the tutorial keeps the panel out. Each
+// part mirrors back, so what it holds is drawn and laid out as usual.
+constexpr float kListsAnchorX = kListLeft + SkillsPopupTweens::PosHeroesListBesidePanel;
+constexpr float kDetailAnchorX = kPanelWidth / 2 + 20;
+
+Engine::Transform* MirroredAnchor(const char* name, Engine::Transform* parent, Engine::Vector3 at) {
+  Engine::Transform* anchor = UIChild(name, parent, at)->GetTransform();
+  anchor->SetLocalScale({-1, 1, 1});
+  return anchor;
+}
+
+Engine::Transform* MirroredPart(const char* name, Engine::Transform* anchor, Engine::Vector3 at) {
+  Engine::Transform* part = UIChild(name, anchor, at)->GetTransform();
+  part->SetLocalScale({-1, 1, 1});
+  return part;
+}
+
+// A scroll area along x whose content starts at its left edge, in its list's container.
+Engine::UIScrollArea* ListArea(const char* name, Engine::Transform* container, float contentLength) {
+  Engine::GameObject* area = UIChild(name, container, {0, 0, 0});
   auto* scroll = area->AddComponent<Engine::UIScrollArea>();
   scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
   Engine::GameObject* background = UIChild("Background", area->GetTransform(), {kListVisible / 2, 0, 0.5f});
@@ -87,17 +106,19 @@ std::map<int32_t, std::vector<S>> PassiveGroups() {
   return groups;
 }
 
-void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* panel) {
+void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* lists) {
   const std::map<int32_t, std::vector<S>> groups = PassiveGroups();
   float length = 0;
   for (const auto& [threshold, skills] : groups)
     length += kTreeGroupGap + kTreeColumn * static_cast<float>((skills.size() + 2) / 3);
   // The first group is open from the start: no separator, no gap before it.
   length -= kTreeGroupGap;
-  Engine::UIScrollArea* area = ListArea("ScrollableAreaPassive", panel, length + kTreeGroupGap);
+  Engine::Transform* container = MirroredPart("ContainerSkillsPassive", lists,
+                                              {SkillsPopupTweens::PosHeroesListBesidePanel, tweens.ePosContainerSkills, 1});
+  tweens.containerSkillsPassive = container;
+  Engine::UIScrollArea* area = ListArea("ScrollableAreaPassive", container, length + kTreeGroupGap);
   c.scrollableAreaPassive = area;
   Engine::Transform* content = area->contentContainer.Get();
-  tweens.containerSkillTabPassive = content;
   float x = 0;
   bool first = true;
   for (const auto& [threshold, skills] : groups) {
@@ -124,15 +145,17 @@ void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
   }
 }
 
-void BuildHeroColumns(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* panel) {
+void BuildHeroColumns(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* lists) {
   constexpr EnumClass heroes[] = {EnumClass::WeaponShield, EnumClass::Archer,  EnumClass::Mage,
                                   EnumClass::Assassin,     EnumClass::Spearman, EnumClass::Reaper,
                                   EnumClass::Paladin,      EnumClass::Shinobi};
+  Engine::Transform* container = MirroredPart("ContainerSkillsCharacters", lists,
+                                              {SkillsPopupTweens::PosHeroesListBesidePanel, tweens.ePosContainerSkills, 1});
+  tweens.containerSkillsCharacters = container;
   Engine::UIScrollArea* area =
-      ListArea("ScrollableAreaCharacters", panel, kHeroColumn * static_cast<float>(std::size(heroes)) + 20);
+      ListArea("ScrollableAreaCharacters", container, kHeroColumn * static_cast<float>(std::size(heroes)) + 20);
   c.scrollableAreaCharacters = area;
   Engine::Transform* content = area->contentContainer.Get();
-  tweens.containerSkillTabCharacters = content;
   Engine::Handle<Engine::Transform>* columns[] = {
       &c.containerContentWarrior, &c.containerContentArcher,  &c.containerContentMage,
       &c.containerContentAssassin, &c.containerContentSpearman, &c.containerContentReaper,
@@ -151,13 +174,17 @@ void BuildHeroColumns(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
 }
 
 void BuildDetailPanel(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* panel) {
-  Engine::GameObject* root = UIChild("SkillDetail", panel, {kDetailX, kListMiddleY, kFrontZ});
+  // Its depth in front of the lists is the anchor's with the panel's own.
+  Engine::Transform* anchor = MirroredAnchor("AnchorSkillDetail", panel, {kDetailAnchorX, kListMiddleY, kFrontZ + 8});
+  tweens.ePosContainerSkillDetails = kDetailAnchorX - kDetailX;
+  Engine::GameObject* root =
+      MirroredPart("SkillDetail", anchor, {tweens.ePosContainerSkillDetails, 0, -8})->GetGameObject();
   // Wired whole before it first wakes and binds its buttons.
   root->SetActive(false);
   auto* d = root->AddComponent<SkillDetail>();
   d->skillsPopupController = &c;
   c.skillDetail = d;
-  tweens.containerSkillDetail = root->GetTransform();
+  tweens.containerSkillDetails = root->GetTransform();
   Engine::Transform* t = root->GetTransform();
   AddUISlicedSprite(root, kSkillsPanelCollection, "SkillsPanelBackground", kDetailWidth, kDetailHeight, 18);
 
@@ -237,30 +264,45 @@ void BuildSkillsPopup(Engine::GameObject& root) {
   auto* c = root.AddComponent<SkillsPopupController>();
   auto* tweens = root.AddComponent<SkillsPopupTweens>();
   c->tweensController = tweens;
+  tweens->skillsPopupController = c;
   c->popupController = popup;
   Engine::Transform* panel = popup->Content->GetTransform();
 
-  Engine::GameObject* close = UIChild("ButtonClose", panel, {kPanelWidth / 2 - 30, kTop - 30, -2});
+  // The close button drops from above the panel's top right corner.
+  Engine::Transform* closeAnchor = UIChild("AnchorButtonClose", panel, {kPanelWidth / 2 - 73, kTop + 9, 0})->GetTransform();
+  Engine::GameObject* close = UIChild("ButtonClose", closeAnchor, {43, tweens->ePosButtonClose, -9});
   AddUISprite(close, kUICollection, "buttonClose", 64, 64);
   c->buttonClose = AddTapArea(close, 64, 64);
+  tweens->buttonClose = close->GetTransform();
 
-  const float tabsY = kTop - 125;
+  // The tab buttons stand above the lists, so they come down from above the panel.
+  tweens->sPosButtonSkillTab = 70;
+  tweens->ePosButtonSkillTab = -125;
+  Engine::Transform* tabs = UIChild("AnchorSkillTabs", panel, {0, kTop, 0})->GetTransform();
+  const float tabsY = tweens->ePosButtonSkillTab;
   Engine::SlicedSprite* background = nullptr;
-  c->buttonSkillTabPassive = Button("ButtonSkillTabPassive", panel, {kListLeft + 110, tabsY, -1},
+  c->buttonSkillTabPassive = Button("ButtonSkillTabPassive", tabs, {kListLeft + 110, tabsY, -1},
                                     "buttonSlicedRoundedBlue", 210, 56, &background);
   c->spriteButtonSkillTabPassive = background;
   c->labelSkillTabPassive =
       LabelAt("LabelSkillTabPassive", c->buttonSkillTabPassive->GetTransform(), {0, 0, -0.2f}, 26, 190, 34);
   c->labelSkillTabPassive->SetText("ID_SKILLS_TAB_PASSIVE");
-  c->buttonSkillTabCharacters = Button("ButtonSkillTabCharacters", panel, {kListLeft + 335, tabsY, -1},
+  c->buttonSkillTabCharacters = Button("ButtonSkillTabCharacters", tabs, {kListLeft + 335, tabsY, -1},
                                        "buttonSlicedRoundedBlue", 210, 56, &background);
   c->spriteButtonSkillTabCharacters = background;
   c->labelSkillTabCharacters =
       LabelAt("LabelSkillTabCharacters", c->buttonSkillTabCharacters->GetTransform(), {0, 0, -0.2f}, 26, 190, 34);
   c->labelSkillTabCharacters->SetText("ID_SKILLS_TAB_HEROES");
 
-  BuildPassiveTree(*c, *tweens, panel);
-  BuildHeroColumns(*c, *tweens, panel);
+  tweens->buttonSkillTabPassive = c->buttonSkillTabPassive->GetTransform();
+  tweens->buttonSkillTabCharacters = c->buttonSkillTabCharacters->GetTransform();
+
+  Engine::Transform* lists = MirroredAnchor("AnchorSkillLists", panel,
+                                            {kListsAnchorX, kListMiddleY - tweens->ePosContainerSkills, -2});
+  BuildPassiveTree(*c, *tweens, lists);
+  BuildHeroColumns(*c, *tweens, lists);
+  tweens->tabSkillsPassive = c->skillsPassive;
+  tweens->tabSkillsCharacters = c->skillsCharacters;
   // What a list shows past its left edge stays under the panel's rim.
   AddUISprite(UIChild("MaskLeft", panel, {-kPanelWidth / 2 - 500, 0, kFrontZ}), kSkillsPanelCollection,
               "SkillsPanelMask", 1000, 2000);

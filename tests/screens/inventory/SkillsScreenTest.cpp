@@ -194,8 +194,9 @@ TEST_F(SkillsScreenTest, ToursReachTheControlsByTheirFieldNames) {
   Screen* screen = Open(false, Tab::Passive);
   ASSERT_NE(screen, nullptr);
   const std::string root = "VARNManagers/UICamera/PopupsParent/VARNPopupSkills/Content/";
-  for (const char* path : {"ButtonClose", "ButtonSkillTabPassive", "ButtonSkillTabCharacters",
-                           "SkillDetail/ButtonUpgradeSkill", "ScrollableAreaPassive"})
+  for (const char* path : {"AnchorButtonClose/ButtonClose", "AnchorSkillTabs/ButtonSkillTabPassive",
+                           "AnchorSkillTabs/ButtonSkillTabCharacters", "AnchorSkillDetail/SkillDetail/ButtonUpgradeSkill",
+                           "AnchorSkillLists/ContainerSkillsPassive/ScrollableAreaPassive"})
     EXPECT_NE(Engine::GameObject::Find(root + path), nullptr) << path;
 }
 
