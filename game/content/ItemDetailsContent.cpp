@@ -73,60 +73,64 @@ Label* Price(const char* name, Transform* parent, Engine::Vector3 at, const char
   return price;
 }
 
-GameObject* SlicedObject(const char* name, Transform* parent, Engine::Vector3 at, const char* sprite, float width,
+GameObject* SlicedObject(const char* name, Transform* parent, Engine::Vector3 at, const std::string& sprite, float width,
                          float height, float border) {
   GameObject* object = UIChild(name, parent, at);
   AddUISlicedSprite(object, kC, sprite, width, height, border);
   return object;
 }
 
+// The screen's fields of one look; the objects are named after them.
+struct LookFields {
+  const char* look;  // "Default" or "Red"
+  Screen::Object& information;
+  Screen::Ref<Label>& rarity;
+  Screen::Ref<Label>& type;
+  Screen::Ref<ItemStat>* rows[4];
+  Screen::Object& characterBg;
+  Screen::Object& background;
+};
+
+LookFields FieldsOf(Screen& c, bool red) {
+  if (red)
+    return {"Red",
+            c.containerItemInformationsRed,
+            c.labelItemRarityRed,
+            c.labelItemTypeRed,
+            {&c.itemStatBaseRed, &c.itemStatEffect1Red, &c.itemStatEffect2Red, &c.itemStatEffect3Red},
+            c.containerCharacterBgRed,
+            c.containerBackgroundRed};
+  return {"Default",
+          c.containerItemInformationsDefault,
+          c.labelItemRarityDefault,
+          c.labelItemTypeDefault,
+          {&c.itemStatBaseDefault, &c.itemStatEffect1Default, &c.itemStatEffect2Default, &c.itemStatEffect3Default},
+          c.containerCharacterBgDefault,
+          c.containerBackgroundDefault};
+}
+
 // One look's information side: its panel, rarity and type labels and rows.
 void BuildLook(Screen& c, Transform* panel, bool red) {
+  const LookFields f = FieldsOf(c, red);
+  const auto named = [&f](const char* field) { return std::string(field) + f.look; };
   const float labelsTop = red ? 228.0f : 214.0f;
-  GameObject* info = SlicedObject(red ? "ContainerItemInformationsRed" : "ContainerItemInformationsDefault", panel,
-                                  {kInfoX, kInfoY, -0.5f}, red ? "InformationsRed" : "InformationsDefault", 500, 250, 16);
+  GameObject* info = SlicedObject(named("ContainerItemInformations").c_str(), panel, {kInfoX, kInfoY, -0.5f},
+                                  named("Informations"), 500, 250, 16);
+  f.information = info;
   Transform* t = info->GetTransform();
   // The rows and labels are laid out in the panel's frame, not the plate's.
   const float dx = -kInfoX, dy = -kInfoY;
-  Label* rarity = Text(red ? "LabelItemRarityRed" : "LabelItemRarityDefault", t, {kLabelX + dx, labelsTop + dy, -0.5f},
-                       30, 300);
-  Label* type = Text(red ? "LabelItemTypeRed" : "LabelItemTypeDefault", t, {kLabelX + dx, labelsTop - 35 + dy, -0.5f},
-                     24, 300, "ID_ITEM_ADDITIONAL_GEAR");
-  GameObject& rows = *info;
-  const char* names[4] = {red ? "ItemStatBaseRed" : "ItemStatBaseDefault",
-                          red ? "ItemStatEffect1Red" : "ItemStatEffect1Default",
-                          red ? "ItemStatEffect2Red" : "ItemStatEffect2Default",
-                          red ? "ItemStatEffect3Red" : "ItemStatEffect3Default"};
-  ItemStat* made[4] = {};
+  f.rarity = Text(named("LabelItemRarity").c_str(), t, {kLabelX + dx, labelsTop + dy, -0.5f}, 30, 300);
+  f.type = Text(named("LabelItemType").c_str(), t, {kLabelX + dx, labelsTop - 35 + dy, -0.5f}, 24, 300,
+                "ID_ITEM_ADDITIONAL_GEAR");
+  const char* rowNames[4] = {"ItemStatBase", "ItemStatEffect1", "ItemStatEffect2", "ItemStatEffect3"};
   for (int k = 0; k < 4; ++k)
-    made[k] = BuildItemStatRow(rows, names[k], {kRowX + dx, kRowTopY - kRowStep * static_cast<float>(k) + dy, -0.6f}, &c);
-  GameObject* characterBg = SlicedObject(red ? "ContainerCharacterBgRed" : "ContainerCharacterBgDefault", panel,
-                                         {kAvatarX, red ? 204.0f : 156.0f, -0.6f},
-                                         red ? "CharacterBgRed" : "CharacterBgDefault", 96, 96, 0);
-  GameObject* background = SlicedObject(red ? "ContainerBackgroundRed" : "ContainerBackgroundDefault", panel,
-                                        {0, -20, -0.2f}, red ? "BackgroundRed" : "BackgroundDefault",
-                                        kItemDetailsWidth - 30, kItemDetailsHeight - 110, 24);
-  if (red) {
-    c.containerItemInformationsRed = info;
-    c.labelItemRarityRed = rarity;
-    c.labelItemTypeRed = type;
-    c.itemStatBaseRed = made[0];
-    c.itemStatEffect1Red = made[1];
-    c.itemStatEffect2Red = made[2];
-    c.itemStatEffect3Red = made[3];
-    c.containerCharacterBgRed = characterBg;
-    c.containerBackgroundRed = background;
-  } else {
-    c.containerItemInformationsDefault = info;
-    c.labelItemRarityDefault = rarity;
-    c.labelItemTypeDefault = type;
-    c.itemStatBaseDefault = made[0];
-    c.itemStatEffect1Default = made[1];
-    c.itemStatEffect2Default = made[2];
-    c.itemStatEffect3Default = made[3];
-    c.containerCharacterBgDefault = characterBg;
-    c.containerBackgroundDefault = background;
-  }
+    *f.rows[k] = BuildItemStatRow(*info, named(rowNames[k]).c_str(),
+                                  {kRowX + dx, kRowTopY - kRowStep * static_cast<float>(k) + dy, -0.6f}, &c);
+  f.characterBg = SlicedObject(named("ContainerCharacterBg").c_str(), panel, {kAvatarX, red ? 204.0f : 156.0f, -0.6f},
+                               named("CharacterBg"), 96, 96, 0);
+  f.background = SlicedObject(named("ContainerBackground").c_str(), panel, {0, -20, -0.2f}, named("Background"),
+                              kItemDetailsWidth - 30, kItemDetailsHeight - 110, 24);
 }
 
 // The item column: level, enchantment line, icon holders, synergy and mythic skill.
