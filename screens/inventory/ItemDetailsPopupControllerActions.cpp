@@ -111,15 +111,15 @@ void SetForcedAction(Action action) {
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->forcedAction = std::move(action);
 }
 
+void DestroyNow(const ::Engine::Handle<ItemIcon>& icon) {
+  if (ItemIcon* shown = icon.Get()) ::Engine::Object::Destroy(shown->GetGameObject());
+}
+
 // The evolved icon goes once the frame of the skip is over, so that nothing
 // still drawing or tapping it this frame finds it gone.
 ::Engine::Routine DestroyItemIconEvolveAfterSkip(::Engine::Handle<ItemIcon> icon) {
   co_await ::Engine::WaitForEndOfFrame{};
-  if (ItemIcon* shown = icon.Get()) ::Engine::Object::Destroy(shown->GetGameObject());
-}
-
-void DestroyNow(const ::Engine::Handle<ItemIcon>& icon) {
-  if (ItemIcon* shown = icon.Get()) ::Engine::Object::Destroy(shown->GetGameObject());
+  DestroyNow(icon);
 }
 
 }  // namespace
