@@ -18,6 +18,7 @@
 #include "game/content/HeroStatisticsContent.h"
 #include "game/content/InventoryItemListContent.h"
 #include "game/content/ItemIconPrefabs.h"
+#include "game/content/MotionAnchors.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -171,23 +172,6 @@ Engine::GameObject* BuildEquipBurst(EnumEquipParticle kind) {
   return burst;
 }
 
-// An anchor of the screen's motion: the part moves in its local coordinates.
-Engine::Transform* Anchor(const char* name, Engine::Transform* parent, Engine::Vector3 at) {
-  return UIChild(name, parent, at)->GetTransform();
-}
-
-// A part that moves along x in a mirrored anchor: its x counts leftwards from
-// the anchor, so a column at the right edge comes in from the right; the
-// part mirrors back, so what it holds is drawn and laid out as usual.
-Engine::Transform* MirroredPart(const char* anchorName, const char* name, Engine::Transform* parent,
-                                Engine::Vector3 anchorAt, float x) {
-  Engine::Transform* anchor = Anchor(anchorName, parent, anchorAt);
-  anchor->SetLocalScale({-1, 1, 1});
-  Engine::Transform* part = UIChild(name, anchor, {x, 0, 0})->GetTransform();
-  part->SetLocalScale({-1, 1, 1});
-  return part;
-}
-
 }  // namespace
 
 void BuildInventoryPopup(Engine::GameObject& root) {
@@ -211,13 +195,13 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   // Each moving part sits in an anchor placed so that its shown place is
   // where the layout wants it; its hidden place is past the screen's edge.
   const InventoryPopupTweens& at = *tweens;
-  Engine::Transform* closeAnchor = Anchor("AnchorButtonBack", panel, {-633, 300 - at.ePosButtonClose, -1});
+  Engine::Transform* closeAnchor = MotionAnchor("AnchorButtonBack", panel, {-633, 300 - at.ePosButtonClose, -1});
   c->buttonBack = IconButton("ButtonBack", closeAnchor, {43, at.ePosButtonClose, 0}, "InventoryButtonBack", 72);
   tweens->buttonClose = c->buttonBack->GetTransform();
 
   // ---- Class slots, top left ----
   Engine::Transform* slotsAnchor =
-      Anchor("AnchorHeroAvatars", panel, {kLeftX - 50, kTopY - at.ePosContainerHeroAvatars, -1});
+      MotionAnchor("AnchorHeroAvatars", panel, {kLeftX - 50, kTopY - at.ePosContainerHeroAvatars, -1});
   Engine::GameObject* rowObject = UIChild("SlotsController", slotsAnchor, {0, at.ePosContainerHeroAvatars, 0});
   auto* row = rowObject->AddComponent<InventoryClassSlotsController>();
   row->popupController = c;
@@ -251,7 +235,7 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   }
   c->buttonSwapInventory = IconButton("ButtonSwapInventory", panel, {kLeftX + 50, 10, -1}, "InventoryButtonSwap", 80);
   Engine::Transform* evolveAnchor =
-      Anchor("AnchorButtonEvolveAll", panel, {kLeftX, -90 - InventoryPopupTweens::PosButtonEvolveAllIn, -1});
+      MotionAnchor("AnchorButtonEvolveAll", panel, {kLeftX, -90 - InventoryPopupTweens::PosButtonEvolveAllIn, -1});
   Engine::UIItem* evolve = IconButton("ButtonEvolveAll", evolveAnchor, {0, InventoryPopupTweens::PosButtonEvolveAllIn, 0},
                                       "InventoryButtonEvolveAll", 96);
   evolve->GetGameObject()->SetActive(false);
@@ -261,7 +245,7 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   // ---- The worn items, both sides of the hero, coming in together from the right ----
   constexpr float kEquipmentY = -25;
   Engine::Transform* equipmentAnchor =
-      Anchor("AnchorEquipmentSlots", panel, {-at.ePosContainerEquipmentSlots, -kEquipmentY, 0});
+      MotionAnchor("AnchorEquipmentSlots", panel, {-at.ePosContainerEquipmentSlots, -kEquipmentY, 0});
   Engine::Transform* equipment =
       UIChild("ContainerEquipmentSlots", equipmentAnchor, {at.ePosContainerEquipmentSlots, kEquipmentY, 0})
           ->GetTransform();
@@ -279,14 +263,15 @@ void BuildInventoryPopup(Engine::GameObject& root) {
                        160);
 
   // ---- Statistics and the talisman, one column at the right edge; the list, bottom ----
-  Engine::Transform* column = MirroredPart("AnchorHeroStatistics", "ContainerHeroStatistics", panel,
-                                           {kStatsX + at.ePosContainerHeroStatistics, 0, 0},
-                                           at.ePosContainerHeroStatistics);
+  Engine::Transform* column = MirroredPart(
+      "ContainerHeroStatistics",
+      MirroredMotionAnchor("AnchorHeroStatistics", panel, {kStatsX + at.ePosContainerHeroStatistics, 0, 0}),
+      {at.ePosContainerHeroStatistics, 0, 0});
   tweens->containerHeroStatistics = column;
   BuildTalismanView(*c, column);
   Engine::GameObject* stats = UIChild("HeroStatisticsPlace", column, {0, kStatsY, -3});
   c->heroStatisticsController = BuildHeroStatisticsPanel(*stats);
-  Engine::Transform* listAnchor = Anchor("AnchorScrollItems", panel, {0, kListY - at.ePosContainerScrollItems, 0});
+  Engine::Transform* listAnchor = MotionAnchor("AnchorScrollItems", panel, {0, kListY - at.ePosContainerScrollItems, 0});
   Engine::GameObject* list =
       UIChild("ItemListPlace", listAnchor, {-kInventoryItemListWidth / 2, at.ePosContainerScrollItems, -1});
   c->scrollManager = BuildInventoryItemList(*list);

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/MotionAnchors.h"
 #include "game/content/SkillWidgetsContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -60,24 +61,11 @@ Engine::UIItem* Button(const char* name, Engine::Transform* parent, Engine::Vect
   return AddTapArea(button, width, height);
 }
 
-// The lists and the detail panel move along x in mirrored anchors (their x
-// counts leftwards), so the panel at the right comes in from the right and
-// the heroes list steps right while the tutorial keeps the panel out. Each
-// part mirrors back, so what it holds is drawn and laid out as usual.
+// The lists and the detail panel move along x in mirrored anchors, so the
+// panel at the right comes in from the right and the heroes list steps right
+// while the tutorial keeps the panel out.
 constexpr float kListsAnchorX = kListLeft + SkillsPopupTweens::PosHeroesListBesidePanel;
 constexpr float kDetailAnchorX = kPanelWidth / 2 + 20;
-
-Engine::Transform* MirroredAnchor(const char* name, Engine::Transform* parent, Engine::Vector3 at) {
-  Engine::Transform* anchor = UIChild(name, parent, at)->GetTransform();
-  anchor->SetLocalScale({-1, 1, 1});
-  return anchor;
-}
-
-Engine::Transform* MirroredPart(const char* name, Engine::Transform* anchor, Engine::Vector3 at) {
-  Engine::Transform* part = UIChild(name, anchor, at)->GetTransform();
-  part->SetLocalScale({-1, 1, 1});
-  return part;
-}
 
 // A scroll area along x whose content starts at its left edge, in its list's container.
 Engine::UIScrollArea* ListArea(const char* name, Engine::Transform* container, float contentLength) {
@@ -175,7 +163,7 @@ void BuildHeroColumns(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
 
 void BuildDetailPanel(SkillsPopupController& c, SkillsPopupTweens& tweens, Engine::Transform* panel) {
   // Its depth in front of the lists is the anchor's with the panel's own.
-  Engine::Transform* anchor = MirroredAnchor("AnchorSkillDetail", panel, {kDetailAnchorX, kListMiddleY, kFrontZ + 8});
+  Engine::Transform* anchor = MirroredMotionAnchor("AnchorSkillDetail", panel, {kDetailAnchorX, kListMiddleY, kFrontZ + 8});
   tweens.ePosContainerSkillDetails = kDetailAnchorX - kDetailX;
   Engine::GameObject* root =
       MirroredPart("SkillDetail", anchor, {tweens.ePosContainerSkillDetails, 0, -8})->GetGameObject();
@@ -269,7 +257,7 @@ void BuildSkillsPopup(Engine::GameObject& root) {
   Engine::Transform* panel = popup->Content->GetTransform();
 
   // The close button drops from above the panel's top right corner.
-  Engine::Transform* closeAnchor = UIChild("AnchorButtonClose", panel, {kPanelWidth / 2 - 73, kTop + 9, 0})->GetTransform();
+  Engine::Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {kPanelWidth / 2 - 73, kTop + 9, 0});
   Engine::GameObject* close = UIChild("ButtonClose", closeAnchor, {43, tweens->ePosButtonClose, -9});
   AddUISprite(close, kUICollection, "buttonClose", 64, 64);
   c->buttonClose = AddTapArea(close, 64, 64);
@@ -278,7 +266,7 @@ void BuildSkillsPopup(Engine::GameObject& root) {
   // The tab buttons stand above the lists, so they come down from above the panel.
   tweens->sPosButtonSkillTab = 70;
   tweens->ePosButtonSkillTab = -125;
-  Engine::Transform* tabs = UIChild("AnchorSkillTabs", panel, {0, kTop, 0})->GetTransform();
+  Engine::Transform* tabs = MotionAnchor("AnchorSkillTabs", panel, {0, kTop, 0});
   const float tabsY = tweens->ePosButtonSkillTab;
   Engine::SlicedSprite* background = nullptr;
   c->buttonSkillTabPassive = Button("ButtonSkillTabPassive", tabs, {kListLeft + 110, tabsY, -1},
@@ -297,7 +285,7 @@ void BuildSkillsPopup(Engine::GameObject& root) {
   tweens->buttonSkillTabPassive = c->buttonSkillTabPassive->GetTransform();
   tweens->buttonSkillTabCharacters = c->buttonSkillTabCharacters->GetTransform();
 
-  Engine::Transform* lists = MirroredAnchor("AnchorSkillLists", panel,
+  Engine::Transform* lists = MirroredMotionAnchor("AnchorSkillLists", panel,
                                             {kListsAnchorX, kListMiddleY - tweens->ePosContainerSkills, -2});
   BuildPassiveTree(*c, *tweens, lists);
   BuildHeroColumns(*c, *tweens, lists);

@@ -14,6 +14,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -26,6 +27,9 @@ namespace Quenthal {
 namespace {
 
 using ::Engine::Ease;
+using ::Engine::SetLocalX;
+using ::Engine::SetLocalY;
+using ::Engine::SetLocalZ;
 using ::Engine::Tweens;
 using Remote = PMBindings::PM_RemoteParameters;
 
@@ -46,24 +50,6 @@ bool NewItemTutorialOn() { return TutorialProgress::NewItemStep() == EnumTutoria
 
 void SetActive(const ::Engine::Handle<::Engine::Transform>& t, bool active) {
   if (t) t->GetGameObject()->SetActive(active);
-}
-
-void SetLocalY(::Engine::Transform* t, float y) {
-  ::Engine::Vector3 at = t->LocalPosition();
-  at.y = y;
-  t->SetLocalPosition(at);
-}
-
-void SetLocalX(::Engine::Transform* t, float x) {
-  ::Engine::Vector3 at = t->LocalPosition();
-  at.x = x;
-  t->SetLocalPosition(at);
-}
-
-void SetLocalZ(::Engine::Transform* t, float z) {
-  ::Engine::Vector3 at = t->LocalPosition();
-  at.z = z;
-  t->SetLocalPosition(at);
 }
 
 void SetScale(::Engine::Transform* t, float scale) { t->SetLocalScale({scale, scale, scale}); }
