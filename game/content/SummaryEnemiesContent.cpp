@@ -186,7 +186,7 @@ void BuildChestTokens(SummaryEnemiesPopupController& c, SummaryEnemiesPopupTween
   AddUISprite(UIChild("TokenIcon", bt, {-62, 30, -0.3f}), kIcons, "iconCurrencyChestTokens", 52, 52);
   c.labelChestTokensReward = LabelAt("Reward", bt, {30, 40, -5}, 22, 130, 22);
   c.labelChestTokensBonus = LabelAt("Bonus", bt, {30, 17, -5}, 18, 150, 20);
-  c.labelChestTokensBonusCurrent = LabelAt("BonusCurrent", bt, {-42, -32, -5}, 18, 124, 22);
+  c.labelChestTokensBonusCurrent = LabelAt("BonusCurrent", bt, {-48, -32, -5}, 18, 112, 22);
   Engine::SlicedSprite* dimmer = AddUISlicedSprite(UIChild("BaseDimmer", k, {0, 0, -6}), kSummaryCollection,
                                                    "SummaryFightMask", kBoxWidth - 8, kChestBoxHeight - 8, 16);
   dimmer->SetColor(kDimmerColour);
