@@ -11,7 +11,7 @@
 //   - Every lock it takes is a token it owns: the close and the fight hold
 //     one until the exit's end gives it back, the shop opened for skip
 //     tokens takes its own over; the level tap's, the request's and the
-//     entrance's locks are given back by the entrance's end, once each.
+//     entrance's locks are given back at the entrance's callback point, once each.
 //   - A skip spends its tokens, moves the story on and credits gold,
 //     diamonds and skill points in the same step; the rewards popup only
 //     shows them, so a popup that never shows loses nothing.
