@@ -4,13 +4,15 @@
 // is not there; the caller skips the call or answers its own default.
 //
 // Rules it keeps:
-//   - The latest entry of a slot wins; an older one that ends leaves the
-//     newer one in place (as a singleton's Instance does).
-//   - An entry empties its slot when it ends, so no call reaches a manager
-//     that is gone.
+//   - The latest living entry of a slot wins; an older one that ends leaves
+//     the newer one in place (as a singleton's Instance does).
+//   - An entry that ends hands the slot back to the newest entry still
+//     living (a test's stand-in over the game's own filler gives the game's
+//     back), or empties it, so no call reaches a manager that is gone.
 // Main thread.
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/StdFunction.h"
 
@@ -37,6 +39,8 @@ class NeighbourSlot {
   friend class NeighbourEntry<Signature>;
   std::function<Signature> call_;
   const void* owner_ = nullptr;
+  // The entries still living, oldest first; the last one fills the slot.
+  std::vector<std::pair<const void*, std::function<Signature>>> living_;
 };
 
 // Fills the slot for as long as it lives.
@@ -44,13 +48,21 @@ template <class Signature>
 class NeighbourEntry {
  public:
   NeighbourEntry(NeighbourSlot<Signature>& slot, std::function<Signature> call) : slot_(slot) {
+    slot_.living_.emplace_back(this, call);
     slot_.call_ = std::move(call);
     slot_.owner_ = this;
   }
   ~NeighbourEntry() {
+    auto& living = slot_.living_;
+    for (auto it = living.begin(); it != living.end(); ++it) {
+      if (it->first == this) {
+        living.erase(it);
+        break;
+      }
+    }
     if (slot_.owner_ != this) return;
-    slot_.call_ = nullptr;
-    slot_.owner_ = nullptr;
+    slot_.call_ = living.empty() ? std::function<Signature>() : living.back().second;
+    slot_.owner_ = living.empty() ? nullptr : living.back().first;
   }
   NeighbourEntry(const NeighbourEntry&) = delete;
   NeighbourEntry& operator=(const NeighbourEntry&) = delete;

@@ -28,6 +28,19 @@ TEST(NeighbourEntry, TheNewestEntryAnswersAndAnOlderOnesEndLeavesItInPlace) {
   EXPECT_FALSE(slot) << "no call may reach a manager that is gone";
 }
 
+// A test's stand-in over the game's own filler: when it ends the game's
+// entry, still living, answers again instead of leaving the slot empty.
+TEST(NeighbourEntry, ANewerEntrysEndGivesTheSlotBackToTheOlderOneStillLiving) {
+  NeighbourSlot<int()> slot;
+  NeighbourEntry<int()> game(slot, [] { return 1; });
+  {
+    NeighbourEntry<int()> standIn(slot, [] { return 2; });
+    EXPECT_EQ(slot(), 2);
+  }
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot(), 1);
+}
+
 TEST(NeighbourEntry, ArgumentsReachTheEntry) {
   NeighbourSlot<void(bool)> slot;
   std::optional<bool> seen;

@@ -19,6 +19,8 @@ namespace {
 
 class ArenaMapRewards : public StoryMapMotionFixture {
  protected:
+  ArenaMapRewards() : StoryMapMotionFixture(true) {}
+
   template <class Popup>
   static Popup* Shown() {
     VARNPopupManager* popups = VARNPopupManager::Instance();

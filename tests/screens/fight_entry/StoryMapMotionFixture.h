@@ -1,6 +1,6 @@
 #pragma once
-// The story map as the hub shows it, online with the fight tutorial behind
-// the player, on a host whose frames are short enough to read the
+// The story map as the hub shows it, with the fight tutorial behind the
+// player (online when the test reads the cloud save), on a host whose frames are short enough to read the
 // animations' timings from.
 
 #include <gtest/gtest.h>
@@ -41,17 +41,21 @@ class StoryMapMotionFixture : public ::testing::Test {
     ASSERT_TRUE(map && back && map->tweensController);
     tweens = map->tweensController.Get();
     ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 400)) << "the hub settles";
-    // The skill points and the prestige values live in the module core's
-    // save, which an online game writes.
-    SharedManager::IsOfflineGameMode = false;
-    core.emplace(host);
-    ASSERT_NE(core->data, nullptr);
+    if (online_) {
+      // The skill points and the prestige values live in the module core's
+      // save, which an online game writes.
+      SharedManager::IsOfflineGameMode = false;
+      core.emplace(host);
+      ASSERT_NE(core->data, nullptr);
+    }
     tutorial.emplace(true, true);
     host.SetFrameTime(kFrame);
   }
   void TearDown() override {
     tutorial.reset();
     core.reset();
+    // Offline again, as the hub was reached: the next test's managers start so.
+    SharedManager::IsOfflineGameMode = true;
     Engine::RunWideState::Reset();
     Engine::Time::SetTimeScale(1);
   }
@@ -81,6 +85,8 @@ class StoryMapMotionFixture : public ::testing::Test {
     return clips;
   }
 
+  explicit StoryMapMotionFixture(bool online = false) : online_(online) {}
+
   static constexpr float kFrame = 0.01f;
   Engine::TestHost host{{.frameTime = 0.05f}};
   std::optional<Testing::CloudSaveCore> core;
@@ -89,6 +95,9 @@ class StoryMapMotionFixture : public ::testing::Test {
   Map* map = nullptr;
   Tweens* tweens = nullptr;
   VARNBackButtonManager* back = nullptr;
+
+ private:
+  bool online_;
 };
 
 }  // namespace Quenthal::StoryMapMotion
