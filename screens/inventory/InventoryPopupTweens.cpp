@@ -19,6 +19,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/MotionRows.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
@@ -53,37 +54,6 @@ void SetActive(const ::Engine::Handle<::Engine::Transform>& t, bool active) {
 }
 
 void SetScale(::Engine::Transform* t, float scale) { t->SetLocalScale({scale, scale, scale}); }
-
-// A sequence being built from parts that may be missing: each row joins at
-// the start (after its own delay) or is inserted at a time.
-class Rows {
- public:
-  explicit Rows(::Engine::Sequence sequence) : sequence_(std::move(sequence)) {}
-  Rows& MoveY(::Engine::Transform* t, float y, float seconds, Ease ease, float delay = 0) {
-    if (t) sequence_.Join(Tweens::LocalMoveY(t, y, seconds).SetEase(ease).SetDelay(delay));
-    return *this;
-  }
-  Rows& MoveX(::Engine::Transform* t, float x, float seconds, Ease ease, float delay = 0) {
-    if (t) sequence_.Join(Tweens::LocalMoveX(t, x, seconds).SetEase(ease).SetDelay(delay));
-    return *this;
-  }
-  Rows& Scale(::Engine::Transform* t, float scale, float seconds, Ease ease) {
-    if (t) sequence_.Join(Tweens::Scale(t, scale, seconds).SetEase(ease));
-    return *this;
-  }
-  Rows& Join(const ::Engine::Tween& tween) {
-    sequence_.Join(tween);
-    return *this;
-  }
-  Rows& Insert(float at, const ::Engine::Tween& tween) {
-    sequence_.Insert(at, tween);
-    return *this;
-  }
-  ::Engine::Sequence& Sequence() { return sequence_; }
-
- private:
-  ::Engine::Sequence sequence_;
-};
 
 }  // namespace
 
@@ -196,7 +166,7 @@ void InventoryPopupTweens::InPopup(Callback callback) {
   SetLockIfTutorial();
   SetPartsActive(true);
   isTweening = true;
-  Rows rows(Tweens::NewSequence());
+  MotionRows rows;
   rows.MoveY(buttonClose.Get(), ePosButtonClose, kTimeIn, kEaseIn)
       .Scale(buttonClose.Get(), 1, kTimeIn, kEaseIn)
       .MoveY(containerScrollItems.Get(), ePosContainerScrollItems, kTimeIn, kEaseIn)
@@ -221,7 +191,7 @@ void InventoryPopupTweens::OutPopup(Callback callback) {
   ReleaseTutorialLocks();
   if (AvailableClasses() > 1) HideCurrencyIngots();
   isTweening = true;
-  Rows rows(Tweens::NewSequence());
+  MotionRows rows;
   rows.MoveY(buttonClose.Get(), sPosButtonClose, kTimeOut, kEaseOut)
       .Scale(buttonClose.Get(), ScaleOut, kTimeOut, kEaseOut)
       .MoveY(containerHeroAvatars.Get(), sPosContainerHeroAvatars, kTimeOut, kEaseOut);
@@ -244,7 +214,7 @@ void InventoryPopupTweens::OutPopup(Callback callback) {
 
 void InventoryPopupTweens::ShowCurrencyIngots() {
   showIngots_.Kill();
-  Rows rows(Tweens::NewSequence());
+  MotionRows rows;
   if (spriteBackgroundCurrencyIngots)
     rows.Join(SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackgroundCurrencyIngots.Get()), 1,
                                CurrencyIngotsSeconds)
@@ -260,7 +230,7 @@ void InventoryPopupTweens::ShowCurrencyIngots() {
 void InventoryPopupTweens::HideCurrencyIngots() {
   showIngots_.Kill();
   hideIngots_.Kill();
-  Rows rows(Tweens::NewSequence());
+  MotionRows rows;
   if (spriteBackgroundCurrencyIngots)
     rows.Join(SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackgroundCurrencyIngots.Get()), 0,
                                CurrencyIngotsSeconds)

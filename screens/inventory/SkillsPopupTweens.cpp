@@ -6,7 +6,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
+#include "screens/inventory/MotionRows.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/inventory/UISkillController.h"
 #include "screens/inventory/UISkillGroupSeparator.h"
@@ -19,7 +19,6 @@ namespace Quenthal {
 namespace {
 
 using ::Engine::Ease;
-using ::Engine::Tweens;
 
 constexpr float kTimeIn = UIConstants::tweenTimeIn;
 constexpr float kTimeOut = UIConstants::tweenTimeOut;
@@ -43,23 +42,6 @@ void SetLocal(::Engine::Transform* t, float x, float y, float z) {
 
 void SetScale(::Engine::Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, scale});
-}
-
-// Rows of a sequence whose parts may be missing.
-void JoinY(::Engine::Sequence& s, ::Engine::Transform* t, float y, float seconds, Ease ease, float delay = 0) {
-  if (t) s.Join(Tweens::LocalMoveY(t, y, seconds).SetEase(ease).SetDelay(delay));
-}
-void JoinX(::Engine::Sequence& s, ::Engine::Transform* t, float x, float seconds, Ease ease) {
-  if (t) s.Join(Tweens::LocalMoveX(t, x, seconds).SetEase(ease));
-}
-void JoinScale(::Engine::Sequence& s, ::Engine::Transform* t, float scale, float seconds, Ease ease) {
-  if (t) s.Join(Tweens::Scale(t, scale, seconds).SetEase(ease));
-}
-void InsertY(::Engine::Sequence& s, float at, ::Engine::Transform* t, float y, float seconds, Ease ease) {
-  if (t) s.Insert(at, Tweens::LocalMoveY(t, y, seconds).SetEase(ease));
-}
-void InsertScale(::Engine::Sequence& s, float at, ::Engine::Transform* t, float scale, float seconds, Ease ease) {
-  if (t) s.Insert(at, Tweens::Scale(t, scale, seconds).SetEase(ease));
 }
 
 }  // namespace
@@ -138,19 +120,17 @@ void SkillsPopupTweens::InAnimation(Callback callback) {
     }
   SetPartsActive(true);
   isTweening = true;
-  ::Engine::Sequence s = Tweens::NewSequence();
-  JoinY(s, buttonClose.Get(), ePosButtonClose, kTimeIn, kEaseIn);
-  JoinScale(s, buttonClose.Get(), 1, kTimeIn, kEaseIn);
-  if (!InUpgradeSkillStep()) JoinX(s, containerSkillDetails.Get(), ePosContainerSkillDetails, kTimeIn, kEaseIn);
-  JoinY(s, CurrentList(), ePosContainerSkills, kTimeIn, kEaseIn, ListsDelay);
-  for (::Engine::Transform* tab : {buttonSkillTabPassive.Get(), buttonSkillTabCharacters.Get()}) {
-    InsertY(s, kTabButtonsAt, tab, ePosButtonSkillTab, kTimeIn, kEaseIn);
-    InsertScale(s, kTabButtonsAt, tab, 1, kTimeIn, kEaseIn);
-  }
+  MotionRows rows;
+  rows.MoveY(buttonClose.Get(), ePosButtonClose, kTimeIn, kEaseIn).Scale(buttonClose.Get(), 1, kTimeIn, kEaseIn);
+  if (!InUpgradeSkillStep()) rows.MoveX(containerSkillDetails.Get(), ePosContainerSkillDetails, kTimeIn, kEaseIn);
+  rows.MoveY(CurrentList(), ePosContainerSkills, kTimeIn, kEaseIn, ListsDelay);
+  for (::Engine::Transform* tab : {buttonSkillTabPassive.Get(), buttonSkillTabCharacters.Get()})
+    rows.MoveYAt(kTabButtonsAt, tab, ePosButtonSkillTab, kTimeIn, kEaseIn)
+        .ScaleAt(kTabButtonsAt, tab, 1, kTimeIn, kEaseIn);
   for (const auto& handle : CurrentTiles())
     if (UISkillController* tile = handle.Get()) tile->TweenScaleOnScreenIn();
   ::Engine::Handle<SkillsPopupTweens> self(this);
-  run_ = s.SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
+  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
     if (SkillsPopupTweens* tweens = self.Get()) {
       tweens->isTweening = false;
       tweens->SetTutorialElements();
@@ -163,22 +143,20 @@ void SkillsPopupTweens::OutAnimation(Callback callback) {
   run_.Kill();
   details_.Kill();
   isTweening = true;
-  ::Engine::Sequence s = Tweens::NewSequence();
-  JoinY(s, buttonClose.Get(), sPosButtonClose, kTimeOut, kEaseOut);
-  JoinScale(s, buttonClose.Get(), ScaleOut, kTimeOut, kEaseOut);
-  JoinX(s, containerSkillDetails.Get(), sPosContainerSkillDetails, kTimeOut, kEaseOut);
-  JoinY(s, CurrentList(), sPosContainerSkills, kTimeOut, kEaseOut);
-  for (::Engine::Transform* tab : {buttonSkillTabPassive.Get(), buttonSkillTabCharacters.Get()}) {
-    JoinY(s, tab, sPosButtonSkillTab, kTimeOut, kEaseOut);
-    JoinScale(s, tab, ScaleOut, kTimeOut, kEaseOut);
-  }
+  MotionRows rows;
+  rows.MoveY(buttonClose.Get(), sPosButtonClose, kTimeOut, kEaseOut)
+      .Scale(buttonClose.Get(), ScaleOut, kTimeOut, kEaseOut)
+      .MoveX(containerSkillDetails.Get(), sPosContainerSkillDetails, kTimeOut, kEaseOut)
+      .MoveY(CurrentList(), sPosContainerSkills, kTimeOut, kEaseOut);
+  for (::Engine::Transform* tab : {buttonSkillTabPassive.Get(), buttonSkillTabCharacters.Get()})
+    rows.MoveY(tab, sPosButtonSkillTab, kTimeOut, kEaseOut).Scale(tab, ScaleOut, kTimeOut, kEaseOut);
   for (const auto& handle : CurrentTiles())
     if (UISkillController* tile = handle.Get()) tile->TweenScaleOnScreenOut();
   if (PassiveTabShown())
     for (const auto& handle : groupSeparators)
       if (UISkillGroupSeparator* separator = handle.Get()) separator->HideSeparator(false);
   ::Engine::Handle<SkillsPopupTweens> self(this);
-  run_ = s.SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
+  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
     if (SkillsPopupTweens* tweens = self.Get()) {
       tweens->isTweening = false;
       tweens->SetPartsActive(false);
@@ -203,10 +181,10 @@ void SkillsPopupTweens::ShowSkillDetails() {
   ::Engine::Transform* panel = containerSkillDetails.Get();
   SetActive(panel, true);
   details_.Kill();
-  ::Engine::Sequence s = Tweens::NewSequence();
-  JoinX(s, containerSkillsCharacters.Get(), PosHeroesListBesidePanel, kTimeIn, kEaseIn);
-  JoinX(s, panel, ePosContainerSkillDetails, kTimeIn, kEaseIn);
-  details_ = s.SetUpdate(true).SetTarget(this);
+  MotionRows rows;
+  rows.MoveX(containerSkillsCharacters.Get(), PosHeroesListBesidePanel, kTimeIn, kEaseIn)
+      .MoveX(panel, ePosContainerSkillDetails, kTimeIn, kEaseIn);
+  details_ = rows.Sequence().SetUpdate(true).SetTarget(this);
 }
 
 void SkillsPopupTweens::SetTutorialElements() {
