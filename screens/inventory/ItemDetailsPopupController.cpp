@@ -180,6 +180,10 @@ void ItemDetailsPopupController::PrepareOnce() {
       itemIcon = made->GetComponent<ItemIcon>();
     }
   }
+  if (::Engine::UIItem* evolve = buttonEvolve.Get()) {
+    evolveHome_ = evolve->GetTransform()->Parent();
+    evolveHomePosition_ = evolve->GetTransform()->LocalPosition();
+  }
   Show(containerEvolveValues, true);
   Show(labelMaxRarity, false);
   const std::pair<Ref<Label>*, Ref<UIObjectPositionToTextMesh>*> helpers[] = {
@@ -515,6 +519,12 @@ void ItemDetailsPopupController::SetupMoreOptions(size_t unlockedClasses) {
     SetupConvertState();
   } else {
     DeactivateButtonConvert();
+    // A kept screen may have moved it into the panel for an earlier item.
+    ::Engine::UIItem* evolve = buttonEvolve.Get();
+    if (evolve && evolveHome_ && evolve->GetTransform()->Parent() != evolveHome_.Get()) {
+      evolve->GetTransform()->SetParent(evolveHome_.Get(), false);
+      evolve->GetTransform()->SetLocalPosition(evolveHomePosition_);
+    }
   }
 }
 

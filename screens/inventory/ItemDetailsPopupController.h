@@ -40,6 +40,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/inventory/ItemDetailsPopupTweens.h"
@@ -302,6 +303,10 @@ class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopu
   static float BaseStatistic(EnumItemType type, EnumItemRarity rarity, int32_t level);
 
   bool prepared_ = false;
+  // The evolve button's place in the template, for a kept screen whose
+  // more options are no longer offered.
+  ::Engine::Handle<::Engine::Transform> evolveHome_;
+  ::Engine::Vector3 evolveHomePosition_{};
   // Use is offered (its flag-less state, for the log line).
   bool useOffered_ = false;
   // The back key stays locked from a close until the popup hides.

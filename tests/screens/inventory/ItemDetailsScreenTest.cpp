@@ -59,6 +59,11 @@ class ItemDetailsScreenTest : public Testing::ItemDetailsScreenFixture {
   }
 };
 
+// The text last written as it stands (not a key), drawn or not.
+std::string LiteralOf(const Engine::Handle<ItemDetailsPopupController::Label>& label) {
+  return label ? label->labelController.nonLocalizedText : "<none>";
+}
+
 // A wrapped text on one line.
 std::string OneLine(std::string text) {
   for (char& ch : text)
@@ -237,8 +242,9 @@ TEST_F(ItemDetailsScreenTest, TheOfferedActionsFollowTheStoredEntryAndTheTutoria
     }
     EXPECT_EQ(screen->isActiveButtonEvolve, c.evolve);
     if (!c.evolveFrom.empty()) {
-      EXPECT_EQ(TextOf(screen->labelEvolveCardFrom), c.evolveFrom);
-      EXPECT_EQ(TextOf(screen->labelEvolveCardTo), c.evolveTo);
+      // Written as they stand; the panel holding them may be closed, so not yet drawn.
+      EXPECT_EQ(LiteralOf(screen->labelEvolveCardFrom), c.evolveFrom);
+      EXPECT_EQ(LiteralOf(screen->labelEvolveCardTo), c.evolveTo);
     }
     ASSERT_TRUE(screen->buttonEvolve);
     EXPECT_TRUE(screen->buttonEvolve->Enabled()) << "below Mythic a tap is passed on";
@@ -361,7 +367,10 @@ TEST_F(ItemDetailsScreenTest, AKeptScreenIsSetUpAgainForTheNextItemAndSaysWhatIt
   ASSERT_TRUE(mythic && rare);
   Screen* first = Open(*mythic);
   ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(first->isAvailableMoreOptions) << "three heroes: the evolve button stands in the panel";
   Close(first);
+  // Down to one hero: no more options, so the evolve button is back in its own place.
+  SetRosterStates({{C::WeaponShield, 2}});
   Screen* second = Open(*rare);
   ASSERT_EQ(second, first) << "the kept screen shows again";
   EXPECT_EQ(second->currentDisplayType, Screen::DisplayType::Default);
@@ -371,6 +380,9 @@ TEST_F(ItemDetailsScreenTest, AKeptScreenIsSetUpAgainForTheNextItemAndSaysWhatIt
   EXPECT_FALSE(Shown(second->labelMaxRarity));
   ASSERT_TRUE(second->buttonEvolve);
   EXPECT_TRUE(second->buttonEvolve->Enabled()) << "the mythic item's dead evolve button came back";
+  EXPECT_FALSE(second->isAvailableMoreOptions);
+  EXPECT_NE(second->buttonEvolve->GetTransform()->Parent(), second->containerMoreOptions.Get());
+  EXPECT_TRUE(second->buttonEvolve->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(second->jsonEntity, rare);
   EXPECT_NE(second->jsonEntityHigherRarityTier, nullptr);
   EXPECT_TRUE(log.Contains("Item details: Reaper Helmet Mythic level 1, offers nothing"));
