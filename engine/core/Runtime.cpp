@@ -63,6 +63,7 @@ Runtime::~Runtime() {
   Shutdown();
   routines_.StopEverything();
   systems_.clear();
+  systemsByName_.clear();
   scenes_.reset();
   preferences_.reset();
   auto& live = LiveRuntimes();

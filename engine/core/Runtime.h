@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -84,14 +85,28 @@ class Runtime {
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+    systems_.push_back({&typeid(T), std::move(system)});
+    systemsByName_.clear();
     return raw;
   }
   template <class T>
   T* GetSystem() const {
+    // Asked many times a frame (input, tweens), also for systems a run
+    // never adds: the type's own record is found by address, and the answer
+    // of a compare by type name is kept until the next system comes.
+    const std::type_info& wanted = typeid(T);
     for (const auto& s : systems_)
-      if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.system.get());
-    return nullptr;
+      if (s.type == &wanted) return static_cast<T*>(s.system.get());
+    for (const auto& [type, system] : systemsByName_)
+      if (type == &wanted) return static_cast<T*>(system);
+    FrameSystem* found = nullptr;
+    for (const auto& s : systems_)
+      if (*s.type == wanted) {
+        found = s.system.get();
+        break;
+      }
+    systemsByName_.emplace_back(&wanted, found);
+    return static_cast<T*>(found);
   }
 
   // Every live game object, in creation order.
@@ -127,7 +142,7 @@ class Runtime {
 
  private:
   struct SystemEntry {
-    std::type_index type;
+    const std::type_info* type;
     std::unique_ptr<FrameSystem> system;
   };
   struct DelayedDestroy {
@@ -168,6 +183,7 @@ class Runtime {
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<SceneManagerState> scenes_;
   std::vector<SystemEntry> systems_;
+  mutable std::vector<std::pair<const std::type_info*, FrameSystem*>> systemsByName_;  // GetSystem's misses by address
 
   std::vector<std::unique_ptr<GameObject>> objects_;   // creation order; null after destruction
   std::vector<Behaviour*> behaviours_;                  // creation order; null after destruction

@@ -390,15 +390,24 @@ const PhysicsWorld::ListenerList& PhysicsWorld::ListenersOf(const GameObject& ob
   // object whose live components are the ones seen keeps its answer, so the
   // casts run again only for objects that changed.
   const uint64_t version = HierarchyVersion();
-  if (listeners_.size() >= listenersPruneAt_) {
-    std::erase_if(listeners_, [](const auto& entry) {
-      const std::vector<Handle<Component>>& seen = entry.second.seen;
-      return std::any_of(seen.begin(), seen.end(), [](const Handle<Component>& h) { return !h; });
-    });
-    listenersPruneAt_ = std::max<size_t>(64, 2 * listeners_.size());
+  // The few objects in contact are asked twice per contact each step: a
+  // small table by address answers before the map is hashed.
+  RecentListeners& recent = recent_[(reinterpret_cast<uintptr_t>(&object) >> 4) % recent_.size()];
+  bool added = false;
+  if (recent.object != &object) {
+    if (listeners_.size() >= listenersPruneAt_) {
+      std::erase_if(listeners_, [](const auto& entry) {
+        const std::vector<Handle<Component>>& seen = entry.second.seen;
+        return std::any_of(seen.begin(), seen.end(), [](const Handle<Component>& h) { return !h; });
+      });
+      listenersPruneAt_ = std::max<size_t>(64, 2 * listeners_.size());
+      recent_.fill({});  // its entries may have gone with the pruned ones
+    }
+    auto [it, fresh] = listeners_.try_emplace(&object);
+    added = fresh;
+    recent = {&object, &it->second};
   }
-  auto [it, added] = listeners_.try_emplace(&object);
-  KnownListeners& known = it->second;
+  KnownListeners& known = *recent.known;
   if (known.checkedAt == version) return known.listeners;
   known.checkedAt = version;
   const auto& components = object.Components();

@@ -12,6 +12,7 @@
 // touching counts as meeting so that a body resting on the ground keeps its
 // contact. The layer matrix can switch pairs of layers off.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -139,6 +140,13 @@ class PhysicsWorld final : public FrameSystem {
     uint64_t checkedAt = UINT64_MAX;  // hierarchy version of the last check
   };
   std::unordered_map<const GameObject*, KnownListeners> listeners_;
+  // Entries of listeners_ found lately, by the object's address; the map's
+  // nodes stay put until a prune, which empties this.
+  struct RecentListeners {
+    const GameObject* object = nullptr;
+    KnownListeners* known = nullptr;
+  };
+  std::array<RecentListeners, 32> recent_{};
   size_t listenersPruneAt_ = 64;
   // Each object's first live body, rebuilt when the hierarchy version moves.
   std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;

@@ -202,6 +202,36 @@ TEST_F(PhysicsWorldTest, AListenerReplacedBetweenStepsIsHeardAsTheNewOne) {
   EXPECT_EQ(Count(log, "Second:TriggerStay:Zone"), 1);
 }
 
+// Waves of objects in contact, each wave destroyed before the next is made
+// (new objects may take the freed ones' memory): past the point where the
+// world forgets gone objects' listeners, every object still hears itself.
+TEST_F(PhysicsWorldTest, WavesOfObjectsMadeAndDestroyedEachHearTheirOwnContacts) {
+  constexpr int kWaves = 4, kPairs = 40;
+  for (int wave = 0; wave < kWaves; ++wave) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < kPairs; ++i) {
+      const float x = 10.0f * static_cast<float>(i);
+      const std::string id = std::to_string(wave) + "." + std::to_string(i);
+      made.push_back(Box("A" + id, {x, 0}, {1, 1}, true));
+      made.push_back(Box("B" + id, {x, 0}, {1, 1}, true));
+    }
+    host.Step(2);
+    for (int i = 0; i < kPairs; ++i) {
+      const std::string id = std::to_string(wave) + "." + std::to_string(i);
+      EXPECT_EQ(Count(log, "A" + id + ":TriggerEnter:B" + id), 1) << id;
+      EXPECT_EQ(Count(log, "B" + id + ":TriggerStay:A" + id), 1) << id;
+    }
+    for (GameObject* o : made) Object::Destroy(o);
+    host.Step(1);
+  }
+  // Nothing heard a contact of another wave's object.
+  for (const std::string& entry : log) {
+    const std::string self = entry.substr(1, entry.find(':') - 1);
+    const std::string other = entry.substr(entry.rfind(':') + 2);
+    EXPECT_EQ(self, other) << entry;
+  }
+}
+
 TEST_F(PhysicsWorldTest, DisabledDeactivatedOrDestroyedColliderGivesExitAndStopsReporting) {
   enum class How { Disable, Deactivate, Destroy };
   for (How how : {How::Disable, How::Deactivate, How::Destroy}) {
