@@ -40,10 +40,12 @@ constexpr float kTopBarHeight = 80;
 // The pictures of the opening's cover and the map change's.
 constexpr const char* kMotionCollection = "ArenaMapMotion";
 // The opening's cover lies in front of everything of the screen, the
-// frontier marker included; the map's cover only over the map and the
-// buttons, which stand at depth 0 while a map changes.
+// frontier marker included; the map's cover in front of the buttons, which
+// stand at depth 0 while a map changes (their numbers 5 in front of that).
+// The map's cover leaves the map's bottom strip to the selector's row over it.
 constexpr float kCoverDepth = -12;
-constexpr float kMapCoverDepth = -0.3f;
+constexpr float kMapCoverDepth = -5.5f;
+constexpr float kMapCoverBottomLeft = 55;
 // The shown places of the boxes that slide in: an anchor under each puts it
 // where the screen's layout wants it.
 constexpr float kTierBoxY = 280, kResetBoxY = 245, kTipY = 210.5f;
@@ -218,8 +220,10 @@ void BuildCovers(ArenaMapPopupController& screen, ArenaMapPopupTweens& tweens, G
                  GameObject* mapContainer) {
   tweens.containerArenaMap = mapContainer;
   tweens.mapSelector = screen.mapSelector;
-  GameObject* mapCover = UIChild("MapOverlay", root->GetTransform(), {0, kMapY, kMapCoverDepth});
-  tweens.spriteMapOverlay = AddUISprite(mapCover, kMotionCollection, "storyMapChangeCover", kMapWidth, kMapHeight);
+  GameObject* mapCover =
+      UIChild("MapOverlay", root->GetTransform(), {0, kMapY + kMapCoverBottomLeft / 2, kMapCoverDepth});
+  tweens.spriteMapOverlay = AddUISprite(mapCover, kMotionCollection, "storyMapChangeCover", kMapWidth,
+                                        kMapHeight - kMapCoverBottomLeft);
   GameObject* cover = UIChild("Overlay", root->GetTransform(), {0, 0, kCoverDepth});
   tweens.spriteOverlay = AddUISprite(cover, kMotionCollection, "storyMapCover", 2 * kUIHalfWidth, 2 * kUIHalfHeight);
   tweens.spriteLogo =
