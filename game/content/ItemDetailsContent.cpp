@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ItemDetailsMotionContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/ItemStatContent.h"
 #include "game/content/UIParts.h"
@@ -321,6 +322,7 @@ void BuildItemDetailsPopup(GameObject& root) {
   c->tIngotsCurrencyAnimationBackup =
       UIChild("TIngotsCurrencyAnimationBackup", panel, {-kItemDetailsWidth / 2 + 60, kItemDetailsHeight / 2 - 60, -2})
           ->GetTransform();
+  BuildItemDetailsMotion(root, *panel, *c);
   // Both looks start hidden but Default; the set-up picks one.
   c->SetDisplayElementsAsDefault();
 }

@@ -226,8 +226,9 @@ void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool isActi
     SetDisplayElementsAsDefault();
     Show(mythicSynergyController, false);
   }
-  // The more-options panel opens closed.
+  // The more-options panel opens closed; the animation puts its parts out.
   Show(containerMoreOptions, false);
+  if (ItemDetailsPopupTweens* tweens = tweensController.Get()) tweens->PrepareScreen();
   jsonEntityHigherRarityTier = (!mythic && shared) ? shared->GetHigherRarityEntityFromInventory(shown) : nullptr;
 
   // 6-10. Statistics, costs and prices.
@@ -542,11 +543,12 @@ void ItemDetailsPopupController::RefreshMoreOptionsLabel(bool isActiveMoreOption
   RefreshUpgradeEffects();
 }
 
-// Debt: the panel's slide comes with the screen's animations; until then it shows or hides at once.
+// Without an animation class the panel shows or hides at once.
 void ItemDetailsPopupController::MoreOptionsToggle() {
   const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   ::Engine::Transform* panel = containerMoreOptions.Get();
   if (!panel || (back && back->isLocked())) return;
+  if (ItemDetailsPopupTweens* tweens = tweensController.Get()) return tweens->ToggleMoreOptions();
   const bool open = !panel->GetGameObject()->ActiveSelf();
   panel->GetGameObject()->SetActive(open);
   RefreshMoreOptionsLabel(open);

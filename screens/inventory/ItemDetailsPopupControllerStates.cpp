@@ -291,6 +291,10 @@ void ItemDetailsPopupController::SetupEvolveInformations() {
   }
   if (auto* label = labelEvolveCardFrom.Get()) label->SetTextDirectly("-" + std::to_string(given));
   if (auto* label = labelEvolveCardTo.Get()) label->SetTextDirectly("+" + std::to_string(gained));
+  // Also when not offered: a tap passed on evolves one batch, and its flow
+  // must count this item's parts, not the last item's.
+  if (auto* tweens = tweensController.Get())
+    tweens->PrepareEvolve(given, gained, GetCardNameByRarity(rarity), GetCardNameByRarity(nextRarity));
 }
 
 void ItemDetailsPopupController::SetupConvertInformations() {
@@ -378,7 +382,7 @@ void ItemDetailsPopupController::BindHandlers(bool bind) {
   hook(buttonConvert, Action::Bind(this, &ItemDetailsPopupController::TryToConvert));
   hook(buttonUpgradeExtended, Action::Bind(this, &ItemDetailsPopupController::TryToUpgradeExtended));
   hook(buttonToggleSelection, Action::Bind(this, &ItemDetailsPopupController::TryToToggleSelection));
-  // Debt: the two mythic tooltips come with the screen's animations; their buttons answer nothing yet.
+  // The two mythic tooltip buttons are the animation class's to bind.
 }
 
 void ItemDetailsPopupController::SetupBack() {

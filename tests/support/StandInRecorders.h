@@ -49,11 +49,12 @@ class RecordingItemDetailsTweens final : public ItemDetailsPopupTweens {
   void ParticlesPlayEvolveFlow() override { ++evolveFlows; }
   int32_t upgradeFlows = 0;
   int32_t evolveFlows = 0;
-  // The strengths of the shakes played, in order.
+  // The position strengths of the shakes asked for, in order.
   std::vector<float> shakes;
-
- protected:
-  void ShakeCameraBy(float strength) override { shakes.push_back(strength); }
+  void ShakeCamera(EnumItemRarity rarity) override {
+    CameraShakeSpec spec{};
+    if (ShakeOf(rarity, spec)) shakes.push_back(spec.positionStrength);
+  }
 };
 
 class RecordingIAPManager final : public IAPManager {
