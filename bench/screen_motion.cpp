@@ -5,21 +5,27 @@
 //    in one after another, each landing with its camera nudge, the frontier
 //    marker's rise and bob beside them. When the last button has landed the
 //    fall starts again, untimed.
+//  - BM_ItemDetailsEvolveFlowBuild (goal: under 0.1 ms): see its section.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "app/popups/VARNPopupManager.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/inventory/ItemDetailsPopupTweens.h"
+#include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
 
 namespace {
@@ -97,6 +103,73 @@ void BM_StoryMapDropFrame(benchmark::State& state) {
 BENCHMARK(BM_StoryMapDropFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ==== The item details' evolve flow ===================================================================
-// (its benchmark comes with the item details' animations)
+// BM_ItemDetailsEvolveFlowBuild (goal: under 0.1 ms): building the evolve
+// flow of an opened item's details, its card stacks prepared, from the back
+// key's hold to the running sequence. Each flow is stopped again, untimed.
+
+constexpr double kGoalEvolveFlowBuildUs = 100;
+
+void BM_ItemDetailsEvolveFlowBuild(benchmark::State& state) {
+  using Quenthal::ItemDetailsPopupController;
+  using Quenthal::ItemDetailsPopupTweens;
+  Quenthal::Testing::OpenedHub hub(true);
+  Quenthal::SharedManager* shared = hub.reached && hub.GoOnline() ? Quenthal::SharedManager::Instance() : nullptr;
+  auto* popups = Quenthal::VARNPopupManager::Instance();
+  if (!shared || !popups) {
+    state.SkipWithError("the hub did not open online");
+    return;
+  }
+  shared->allItemsInInventory.clear();
+  shared->BaseItems(shared->allItemsInInventory, Quenthal::EnumClass::WeaponShield);
+  auto entry = shared->GetEntityFromInventory(Quenthal::EnumItemRarity::Rare, Quenthal::EnumItemType::Weapon,
+                                              Quenthal::EnumClass::WeaponShield);
+  if (!entry) {
+    state.SkipWithError("no stored Rare weapon");
+    return;
+  }
+  popups->ShowItemDetailsNew(*entry, false, {}, {}, false, {}, false);
+  ItemDetailsPopupController* details = nullptr;
+  ItemDetailsPopupTweens* tweens = nullptr;
+  const bool opened = hub.host.RunUntil(
+      [&] {
+        details = ItemDetailsPopupController::Instance();
+        tweens = details ? details->tweensController.Get() : nullptr;
+        return tweens && !tweens->isTweening && details->popupController && details->popupController->IsVisible() &&
+               !details->popupController->IsWhileAnimation();
+      },
+      600);
+  if (!opened) {
+    state.SkipWithError("the item details did not open");
+    return;
+  }
+  tweens->PrepareEvolve(24, 2, "cardsStackRare", "cardsStackEpic");
+  int completions = 0;
+  const Engine::Delegate<void()> done([&completions] { ++completions; });
+  int64_t flows = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    tweens->EvolveItem(done);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    const bool running = Engine::Tweens::IsTweening(ItemDetailsPopupTweens::BackgroundAlphaId);
+    tweens->ResetUpgradeDimmer();
+    tweens->ReleaseFlowLock();
+    if (!running) {
+      state.SkipWithError("the evolve flow did not start");
+      return;
+    }
+    ++flows;
+  }
+  // One flow run to its end still completes once, at 2.7 s.
+  tweens->EvolveItem(done);
+  hub.host.StepSeconds(2.8);
+  tweens->ReleaseFlowLock();
+  if (completions != 1) {
+    state.SkipWithError(("a built flow completed " + std::to_string(completions) + " times").c_str());
+    return;
+  }
+  state.counters["flows"] = static_cast<double>(flows);
+  state.counters["goal_us"] = kGoalEvolveFlowBuildUs;
+}
+BENCHMARK(BM_ItemDetailsEvolveFlowBuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
