@@ -255,6 +255,27 @@ TEST_F(InventoryTweens, AnEntranceCutShortGivesTheTutorialsBackKeyLevelBack) {
       << "no hint from an entrance that never ended";
 }
 
+TEST_F(InventoryTweens, AScreenDestroyedMidEntranceGivesEachTutorialLevelBackOnce) {
+  ASSERT_NO_FATAL_FAILURE(GoOnline());
+  auto& save = VARNSaveLoadManager::Instance();
+  save.SetIntFromCore("ChestOpened", 2);
+  save.SetBoolFromCore("UpgradeDone", false, false);
+  TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
+  const int32_t before = VARNBackButtonManager::Instance()->LockCounter();
+  Tweens* tweens = StartEntrance();
+  ASSERT_NE(tweens, nullptr);
+  ASSERT_TRUE(Holds("inventory: upgrade tutorial"));
+  // A level of someone else's: a second give-back would take it away.
+  Engine::LockToken other = VARNBackButtonManager::Hold("someone else");
+  RunTo(0.2);
+  Engine::Object::Destroy(InventoryPopupControllerNew::Instance()->GetGameObject());
+  host.StepSeconds(1);
+  EXPECT_FALSE(Holds("inventory: upgrade tutorial"));
+  EXPECT_FALSE(Holds("inventory: new item tutorial"));
+  EXPECT_TRUE(Holds("someone else"));
+  EXPECT_EQ(VARNBackButtonManager::Instance()->LockCounter(), before + 1) << testing::PrintToString(BackHolders());
+}
+
 TEST_F(InventoryTweens, TheNewItemTutorialShowsItsLineOverADimmedScreenAndPointsAtTheFirstItem) {
   ASSERT_NO_FATAL_FAILURE(GoOnline());
   TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
