@@ -8,11 +8,14 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/popups/PopupTemplates.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "bench/CountingAllocator.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
@@ -136,6 +139,14 @@ void BM_ItemDetailsSetupMythic(benchmark::State& state) {
   weapon->EnchantmentLevel = 2;
   helmet->IsEquiped = true;
   armor->IsEquiped = true;
+  // Each set-up logs its line: counted and kept off the console while timed.
+  int64_t lines = 0;
+  std::string lastLine;
+  Engine::Debug::Sink previousSink = Engine::Debug::SetSink([&](Engine::LogType type, std::string_view line) {
+    if (type != Engine::LogType::Info || line.rfind("Item details: ", 0) != 0) return;
+    ++lines;
+    lastLine.assign(line);
+  });
   screen->Setup(*weapon, false);
   std::string fault = SetupFault(*screen, weapon.get());
   int64_t runs = 0;
@@ -146,7 +157,11 @@ void BM_ItemDetailsSetupMythic(benchmark::State& state) {
     // The killed loops and tweens go at a frame's end, as they do on screen.
     if (++runs % 32 == 0) hub.host.Step();
   }
+  Engine::Debug::SetSink(std::move(previousSink));
   if (fault.empty()) fault = SetupFault(*screen, weapon.get());
+  const bool saidEach =
+      lines == runs + 1 && lastLine.rfind("Item details: Reaper Weapon Mythic level 21, offers ", 0) == 0;
+  if (fault.empty() && !saidEach) fault = "not one log line per set-up: " + lastLine;
   if (!fault.empty()) state.SkipWithError(("the set-up went wrong: " + fault).c_str());
   state.counters["goal_us"] = kGoalSetupUs;
   state.SetLabel("goal: < 500 us");

@@ -46,6 +46,10 @@ inline constexpr Tunable<bool> DIAMONDS_ON_ARENA_LEVELS{"_GAME_DIAMONDS_ON_ARENA
 // The skip-token prices of skipping one and ten story fights, comma-separated.
 inline constexpr TextTunable SKIP_COST{"_GAME_SKIP_COST", "1,10"};
 inline constexpr Tunable<bool> USE_ONLY_ONE_CHARACTER{"_GAME_ONE_CHARACTER_CHOSE", true};
+// With a party of one not the rule, the item screen's more options (smelt
+// among them) open once the unlocked classes exceed this.
+inline constexpr Tunable<int32_t> SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM{
+    "_GAME_SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM", 3};
 inline constexpr Tunable<bool> DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY{
     "_GAME_DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY", true};
 inline constexpr Tunable<int32_t> BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER{

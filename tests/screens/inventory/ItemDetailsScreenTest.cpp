@@ -282,19 +282,23 @@ TEST_F(ItemDetailsScreenTest, MoreOptionsOpenWithEnoughUnlockedHeroes) {
   struct Case {
     const char* name;
     const char* oneHeroSwitch;  // "_GAME_ONE_CHARACTER_CHOSE"; empty: its default, on
+    const char* threshold;      // "_GAME_SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM"; empty: its default, 3
     int unlocked;
     bool offered;
   };
   const Case cases[] = {
-      {"switch on, two heroes", "", 2, true},
-      {"switch on, one hero", "", 1, false},
-      {"switch off, three heroes", "false", 3, false},
-      {"switch off, four heroes", "false", 4, true},
+      {"switch on, two heroes", "", "", 2, true},
+      {"switch on, one hero", "", "", 1, false},
+      {"switch on, two heroes, the threshold ignored", "", "4", 2, true},
+      {"switch off, three heroes", "false", "", 3, false},
+      {"switch off, four heroes", "false", "", 4, true},
+      {"switch off, three heroes over a threshold of 2", "false", "2", 3, true},
   };
   constexpr C roster[] = {C::WeaponShield, C::Archer, C::Mage, C::Assassin};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.oneHeroSwitch;
+    remote.remote["_GAME_SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM"] = c.threshold;
     SetRosterStates();
     for (int k = 0; k < c.unlocked; ++k) CharactersManager::GetCharacterInfo(roster[k]).state = 2;
     shared->SetGold(1e6f);
