@@ -82,6 +82,14 @@ class InventoryTweens : public Testing::InventoryScreenFixture {
     ASSERT_TRUE(core->Started());
     SharedManager::IsOfflineGameMode = false;
   }
+  // The upgrade and the new-item tutorials both on.
+  void BothTutorialsOn() {
+    ASSERT_NO_FATAL_FAILURE(GoOnline());
+    auto& save = VARNSaveLoadManager::Instance();
+    save.SetIntFromCore("ChestOpened", 2);
+    save.SetBoolFromCore("UpgradeDone", false, false);
+    TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
+  }
   // An owned warrior item of slot 0's class.
   void Own(EnumItemType type, EnumItemRarity rarity, int32_t quantity) {
     auto record = Testing::InventoryRecord(Hero(0)->HeroClass(), type, rarity, 0, 1, 0, 20);
@@ -235,11 +243,7 @@ TEST_F(InventoryTweens, TheUpgradeTutorialHoldsTheBackKeyThroughTheEntranceThenP
 }
 
 TEST_F(InventoryTweens, AnEntranceCutShortGivesTheTutorialsBackKeyLevelBack) {
-  ASSERT_NO_FATAL_FAILURE(GoOnline());
-  auto& save = VARNSaveLoadManager::Instance();
-  save.SetIntFromCore("ChestOpened", 2);
-  save.SetBoolFromCore("UpgradeDone", false, false);
-  TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
+  ASSERT_NO_FATAL_FAILURE(BothTutorialsOn());
   Tweens* tweens = StartEntrance();
   ASSERT_NE(tweens, nullptr);
   ASSERT_TRUE(Holds("inventory: upgrade tutorial"));
@@ -256,11 +260,7 @@ TEST_F(InventoryTweens, AnEntranceCutShortGivesTheTutorialsBackKeyLevelBack) {
 }
 
 TEST_F(InventoryTweens, AScreenDestroyedMidEntranceGivesEachTutorialLevelBackOnce) {
-  ASSERT_NO_FATAL_FAILURE(GoOnline());
-  auto& save = VARNSaveLoadManager::Instance();
-  save.SetIntFromCore("ChestOpened", 2);
-  save.SetBoolFromCore("UpgradeDone", false, false);
-  TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
+  ASSERT_NO_FATAL_FAILURE(BothTutorialsOn());
   const int32_t before = VARNBackButtonManager::Instance()->LockCounter();
   Tweens* tweens = StartEntrance();
   ASSERT_NE(tweens, nullptr);
