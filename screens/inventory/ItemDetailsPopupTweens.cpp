@@ -1,5 +1,7 @@
 #include "screens/inventory/ItemDetailsPopupTweens.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -119,22 +121,22 @@ bool PrimaryPointerPressed() {
   return false;
 }
 
+// One card stack's shake: rotation about z, then position (x = y).
+struct StackShake {
+  float rotation;
+  int rotationVibrato;
+  float rotationRandomness, position;
+  int positionVibrato;
+  float positionRandomness;
+};
 struct CardShake {
   const char* name;
-  float fromRotation;
-  int fromRotationVibrato;
-  float fromRotationRandomness, fromPosition;
-  int fromPositionVibrato;
-  float fromPositionRandomness, toRotation;
-  int toRotationVibrato;
-  float toRotationRandomness, toPosition;
-  int toPositionVibrato;
-  float toPositionRandomness;
+  StackShake from, to;
 };
 constexpr CardShake kCardShakes[] = {
-    {"cardsStackCommon", 0.25f, 2, 10, 0.7f, 10, 10, 0.5f, 5, 30, 3, 10, 30},
-    {"cardsStackRare", 0.5f, 5, 30, 3, 10, 30, 1, 8, 30, 6, 13, 30},
-    {"cardsStackEpic", 1, 8, 30, 6, 13, 30, 2, 10, 30, 10, 15, 30},
+    {"cardsStackCommon", {0.25f, 2, 10, 0.7f, 10, 10}, {0.5f, 5, 30, 3, 10, 30}},
+    {"cardsStackRare", {0.5f, 5, 30, 3, 10, 30}, {1, 8, 30, 6, 13, 30}},
+    {"cardsStackEpic", {1, 8, 30, 6, 13, 30}, {2, 10, 30, 10, 15, 30}},
 };
 constexpr float kCardShakeTime = 1.5f;
 
@@ -590,26 +592,20 @@ void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity itemRarity) {
 }
 
 void ItemDetailsPopupTweens::ShakeCards(const std::string& cardNameFrom) {
-  for (const CardShake& c : kCardShakes) {
-    if (cardNameFrom != c.name) continue;
-    ::Engine::Transform* from = containerEvolveCardsFrom.Get();
-    ::Engine::Transform* to = containerEvolveCardsTo.Get();
-    ::Engine::Sequence shake = Tweens::NewSequence();
-    if (from) {
-      shake.Join(Tweens::ShakeRotation(from, kCardShakeTime, Vector3{0, 0, c.fromRotation}, c.fromRotationVibrato,
-                                       c.fromRotationRandomness, true));
-      shake.Join(Tweens::ShakePosition(from, kCardShakeTime, Vector3{c.fromPosition, c.fromPosition, 0},
-                                       c.fromPositionVibrato, c.fromPositionRandomness, true, true));
-    }
-    if (to) {
-      shake.Join(Tweens::ShakeRotation(to, kCardShakeTime, Vector3{0, 0, c.toRotation}, c.toRotationVibrato,
-                                       c.toRotationRandomness, true));
-      shake.Join(Tweens::ShakePosition(to, kCardShakeTime, Vector3{c.toPosition, c.toPosition, 0},
-                                       c.toPositionVibrato, c.toPositionRandomness, true, true));
-    }
-    shake.SetUpdate(true).SetTarget(this);
-    return;
-  }
+  const auto found = std::find_if(std::begin(kCardShakes), std::end(kCardShakes),
+                                  [&cardNameFrom](const CardShake& c) { return cardNameFrom == c.name; });
+  if (found == std::end(kCardShakes)) return;
+  ::Engine::Sequence shake = Tweens::NewSequence();
+  const auto join = [&shake](::Engine::Transform* t, const StackShake& k) {
+    if (!t) return;
+    shake.Join(Tweens::ShakeRotation(t, kCardShakeTime, Vector3{0, 0, k.rotation}, k.rotationVibrato,
+                                     k.rotationRandomness, true));
+    shake.Join(Tweens::ShakePosition(t, kCardShakeTime, Vector3{k.position, k.position, 0}, k.positionVibrato,
+                                     k.positionRandomness, true, true));
+  };
+  join(containerEvolveCardsFrom.Get(), found->from);
+  join(containerEvolveCardsTo.Get(), found->to);
+  shake.SetUpdate(true).SetTarget(this);
 }
 
 // ---- More options ------------------------------------------------------------------------

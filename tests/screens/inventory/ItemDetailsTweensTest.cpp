@@ -447,6 +447,45 @@ TEST_F(ItemDetailsTweensTest, EachRarityShakesTheCameraWithinItsRowAndLeavesItAt
   Close(details);
 }
 
+TEST_F(ItemDetailsTweensTest, TheCardShakeOfAnOldCardMovesBothStacksInWholeUnitsWithinItsRow) {
+  struct Case {
+    const char* card;
+    float fromPosition, toPosition;  // 0: the stacks stay
+  };
+  const Case cases[] = {{"cardsStackRare", 3, 6}, {"cardsStackEpic", 6, 10}, {"cardsStackMythic", 0, 0}};
+  auto entry = Unworn(T::Helmet, R::Epic, 1, 1);
+  ASSERT_NE(entry, nullptr);
+  Details* details = Open(*entry);
+  ASSERT_NE(details, nullptr);
+  Tw* tw = details->tweensController.Get();
+  Engine::Transform* from = tw->containerEvolveCardsFrom.Get();
+  Engine::Transform* to = tw->containerEvolveCardsTo.Get();
+  ASSERT_TRUE(from && to);
+  const Engine::Vector3 fromRest = from->LocalPosition(), toRest = to->LocalPosition();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    tw->ShakeCards(c.card);
+    float fromMax = 0, toMax = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      host.Step();
+      const Engine::Vector3 f = from->LocalPosition() - fromRest, t = to->LocalPosition() - toRest;
+      EXPECT_FLOAT_EQ(f.x, std::round(f.x)) << "snapped";
+      EXPECT_FLOAT_EQ(t.y, std::round(t.y)) << "snapped";
+      fromMax = std::max({fromMax, std::abs(f.x), std::abs(f.y)});
+      toMax = std::max({toMax, std::abs(t.x), std::abs(t.y)});
+    }
+    EXPECT_LE(fromMax, c.fromPosition + kNear);
+    EXPECT_LE(toMax, c.toPosition + kNear);
+    if (c.toPosition > 0) {
+      EXPECT_GT(toMax, fromMax) << "the new stack shakes harder";
+    }
+    host.StepSeconds(0.3);
+    EXPECT_EQ(from->LocalPosition(), fromRest) << "1.5 s, then back in place";
+    EXPECT_EQ(to->LocalPosition(), toRest);
+  }
+  Close(details);
+}
+
 // ---- More options and tooltips -----------------------------------------------------------
 
 TEST_F(ItemDetailsTweensTest, TwoQuickMoreOptionsTapsOpenThePanelOnceAndATapAfterClosesIt) {
