@@ -46,6 +46,14 @@ bool Input::GetMouseButtonUp(int button) {
   auto* s = InputSystem::Current();
   return s && s->GetMouseButtonUp(button);
 }
+bool Input::PrimaryPointerWentUp() {
+  if (GetMouseButtonUp(0)) return true;
+  for (int i = 0; i < TouchCount(); ++i) {
+    const Touch touch = GetTouch(i);
+    if (touch.fingerId == 0 && touch.phase == TouchPhase::Ended) return true;
+  }
+  return false;
+}
 
 std::string Input::InputString() { auto* s = InputSystem::Current(); return s ? s->InputString() : std::string(); }
 

@@ -41,6 +41,9 @@ class Input {
   // The primary pointer went down this frame: the mouse's left button or the
   // first finger.
   static bool PrimaryPointerWentDown();
+  // The primary pointer was released this frame; a cancelled touch is no
+  // release.
+  static bool PrimaryPointerWentUp();
 
   // UTF-8 characters typed this frame.
   static std::string InputString();

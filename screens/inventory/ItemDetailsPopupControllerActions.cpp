@@ -56,17 +56,6 @@ bool BackLocked() {
 
 bool Owned(const JsonEntity_Item& entry) { return entry.ItemQuantity > 0 || entry.ItemLevel > 0; }
 
-// The primary pointer (the mouse's left button or the first finger) was
-// released this frame.
-bool PrimaryPointerReleased() {
-  if (::Engine::Input::GetMouseButtonUp(0)) return true;
-  for (int i = 0; i < ::Engine::Input::TouchCount(); ++i) {
-    const ::Engine::Touch touch = ::Engine::Input::GetTouch(i);
-    if (touch.fingerId == 0 && touch.phase == ::Engine::TouchPhase::Ended) return true;
-  }
-  return false;
-}
-
 // The mentor says a key's text (its voice id the key), over a dimmed
 // screen, until tapped.
 void Say(const std::string& key, const std::vector<std::string>& arguments, EnumMentorSide side,
@@ -129,7 +118,7 @@ void DestroyNow(const ::Engine::Handle<ItemIcon>& icon) {
 void ItemDetailsPopupController::Update() {
   const int64_t frame = ::Engine::Time::FrameCount();
   if (::Engine::Input::PrimaryPointerWentDown()) pressFrame_ = frame;
-  if (!PrimaryPointerReleased()) return;
+  if (!::Engine::Input::PrimaryPointerWentUp()) return;
   // The tap that started a flow ends with a release too: only a press begun
   // after the flow's start may skip it.
   if (evolveFlowIsTweening && pressFrame_ > evolveFlowFrame_) SkipEvolveFlow();

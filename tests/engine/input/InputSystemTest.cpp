@@ -232,6 +232,44 @@ TEST_F(InputSystemTest, PointerFromMouseAndFromTheFirstTouch) {
   EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+// Touches are read as touches here, so each row shows the finger check
+// itself rather than the mouse the first touch simulates.
+TEST_F(InputSystemTest, PrimaryPointerGoesDownAndUpWithTheLeftButtonOrTheFirstFinger) {
+  const struct {
+    const char* name;
+    void (*press)(InputScript&);
+    void (*release)(InputScript&);
+    bool primary, released;
+  } cases[] = {
+      {"left button", [](InputScript& s) { s.PressMouse(0); }, [](InputScript& s) { s.ReleaseMouse(0); }, true,
+       true},
+      {"right button", [](InputScript& s) { s.PressMouse(1); }, [](InputScript& s) { s.ReleaseMouse(1); }, false,
+       false},
+      {"first finger", [](InputScript& s) { s.BeginTouch(0, {5, 5}); }, [](InputScript& s) { s.EndTouch(0); }, true,
+       true},
+      {"second finger", [](InputScript& s) { s.BeginTouch(1, {5, 5}); }, [](InputScript& s) { s.EndTouch(1); },
+       false, false},
+      {"first finger cancelled", [](InputScript& s) { s.BeginTouch(0, {5, 5}); },
+       [](InputScript& s) { s.CancelTouch(0); }, true, false},
+  };
+  InputSystem::Current()->SetSimulateMouseWithTouches(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press(*script);
+    Step();
+    EXPECT_EQ(Input::PrimaryPointerWentDown(), c.primary);
+    EXPECT_FALSE(Input::PrimaryPointerWentUp());
+    Step();
+    EXPECT_FALSE(Input::PrimaryPointerWentDown()) << "held, not pressed again";
+    c.release(*script);
+    Step();
+    EXPECT_FALSE(Input::PrimaryPointerWentDown());
+    EXPECT_EQ(Input::PrimaryPointerWentUp(), c.released);
+    Step();
+    EXPECT_FALSE(Input::PrimaryPointerWentUp()) << "a release lasts one frame";
+  }
+}
+
 TEST_F(InputSystemTest, TypedCharactersLastOneFrame) {
   script->Type("h\xC3\xA9");
   script->Type("\b");
