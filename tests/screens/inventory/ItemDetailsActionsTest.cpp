@@ -390,6 +390,7 @@ TEST_F(ItemDetailsActions, ATapDuringTheEvolveFlowEndsItAndTheEvolvedIconGoesAtT
   EXPECT_FLOAT_EQ(holder->LocalPosition().x, Details::IconHolderX);
   EXPECT_FLOAT_EQ(holder->LocalScale().x, Details::EvolveIconHolderScale);
   const Engine::Vector3 at = evolved->GetTransform()->LocalPosition();
+  EXPECT_FLOAT_EQ(at.x, 0.0f);
   EXPECT_FLOAT_EQ(at.y, evolved->progressBarIsActive ? 0.0f : -15.0f);
   EXPECT_FLOAT_EQ(at.z, 2.0f);
 
@@ -407,6 +408,36 @@ TEST_F(ItemDetailsActions, ATapDuringTheEvolveFlowEndsItAndTheEvolvedIconGoesAtT
   EXPECT_FALSE(details->isActiveButtonEvolve) << "refreshed: nothing left to evolve";
   host.StepSeconds(3);
   EXPECT_EQ(next->ItemQuantity, 3) << "the skipped flow's end never runs again";
+}
+
+TEST_F(ItemDetailsActions, AScreenDestroyedMidFlowGivesTheFlowsLevelBackOnceAndLeavesNoSkipBehind) {
+  for (const bool evolve : {false, true}) {
+    SCOPED_TRACE(evolve ? "evolve" : "upgrade");
+    auto entry = Unworn(T::Helmet, R::Common, 1, 0);
+    auto next = Unworn(T::Helmet, R::Rare, 0, 1);
+    ASSERT_TRUE(entry && next);
+    Details* details = Open(*entry);
+    ASSERT_NE(details, nullptr);
+    entry->ItemQuantity = evolve ? details->evolveCostParts : details->upgradeCostParts;
+    details->Refresh();
+    evolve ? details->TryToEvolve() : details->TryToUpgrade();
+    ASSERT_TRUE(evolve ? details->evolveFlowIsTweening : details->upgradeFlowIsTweening);
+    // A level of someone else's: a second give-back would take it.
+    auto other = VARNBackButtonManager::Hold("test: another holder");
+    const int32_t held = Back()->LockCounter();
+    host.StepSeconds(0.5);
+    Engine::Object::Destroy(details->GetGameObject());
+    host.Step();
+    EXPECT_EQ(Details::Instance(), nullptr);
+    EXPECT_EQ(Back()->LockCounter(), held - 1);
+    EXPECT_FALSE(Back()->forcedAction) << "the back key no longer skips into the gone screen";
+    Tap();
+    host.StepSeconds(3);
+    EXPECT_EQ(Back()->LockCounter(), held - 1) << "once, and the flow's end never runs";
+    EXPECT_TRUE(other.IsHeld());
+    other.Release();
+    EXPECT_FALSE(Back()->isLocked());
+  }
 }
 
 // ---- Smelt -------------------------------------------------------------------------------
