@@ -114,8 +114,8 @@ const char* MythicSkillIcon(EnumClass characterClass) {
   }
 }
 
-// The type label's key; null for the additional gear of a class whose
-// template text stands.
+// The type label's key. The other classes' gear takes the template's own
+// text, put back here since a kept screen may have shown another slot.
 const char* TypeKey(EnumItemType type, EnumClass characterClass) {
   switch (type) {
     case EnumItemType::Helmet: return "ID_ITEM_HELMET";
@@ -126,7 +126,7 @@ const char* TypeKey(EnumItemType type, EnumClass characterClass) {
         case EnumClass::WeaponShield: return "ID_ITEM_SHIELD";
         case EnumClass::Mage: return "ID_ITEM_BOOK";
         case EnumClass::Archer: return "ID_ITEM_QUIVER";
-        default: return nullptr;
+        default: return "ID_ITEM_ADDITIONAL_GEAR";
       }
     default: return nullptr;
   }
@@ -510,9 +510,11 @@ void ItemDetailsPopupController::SetupSelectionMode() {
 }
 
 void ItemDetailsPopupController::SetupMoreOptions(size_t unlockedClasses) {
-  const bool offered = Tuning::Read(Tuning::Progression::USE_ONLY_ONE_CHARACTER)
+  namespace Progression = Tuning::Progression;
+  const bool offered = Tuning::Read(Progression::USE_ONLY_ONE_CHARACTER)
                            ? unlockedClasses >= 2
-                           : static_cast<int64_t>(unlockedClasses) > Tuning::Read(SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM);
+                           : static_cast<int64_t>(unlockedClasses) >
+                                 Tuning::Read(Progression::SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM);
   isAvailableMoreOptions = offered;
   Show(buttonMoreOptionsToggle, offered);
   if (offered) {

@@ -36,7 +36,6 @@
 #include "balance/types/ItemStatEnums.h"
 #include "combat/records/ItemStats.h"
 #include "combat/records/JsonEntity_Item.h"
-#include "config/tuning/ProgressionTunables.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
@@ -80,9 +79,6 @@ class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopu
 
   enum class DisplayType : int32_t { Default = 0, Red = 1 };
 
-  // The more-options threshold, declared with the progression tunables.
-  static constexpr const PMBindings::Tuning::Tunable<int32_t>& SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM =
-      PMBindings::Tuning::Progression::SMELTING_UNLOCK_FROM_3_CHARACTERS_IN_TEAM;
   // The cloud-saved tutorial counter and the first-upgrade flag the states read.
   static constexpr const char* ChestOpenedKey = "ChestOpened";
   static constexpr const char* UpgradeDoneKey = "UpgradeDone";

@@ -204,24 +204,27 @@ TEST_F(ItemDetailsScreenTest, TheOfferedActionsFollowTheStoredEntryAndTheTutoria
     int32_t tutorial;
     bool nextOwned;
     const char* useText;
+    bool use;     // offered: the yellow look
     int upgrade;  // -1: left to the part costs, not checked
     bool evolve;
     std::string evolveFrom, evolveTo;
   };
   const std::string e = std::to_string(rareEvolve);
   const Case cases[] = {
-      {"a party item at level 0 without parts", C::WeaponShield, R::Rare, 0, 0, false, 3, true, "Locked", 0, false,
+      {"a party item at level 0 without parts", C::WeaponShield, R::Rare, 0, 0, false, 3, true, "Locked", false, 0,
+       false, "-" + e, "+1"},
+      {"a worn item", C::WeaponShield, R::Rare, 2, 1000, true, 3, true, "In use", false, 1, true, "", ""},
+      {"a class outside the party keeps its caption", C::Reaper, R::Rare, 2, 1000, false, 3, true, "Use", false, 1,
+       true, "", ""},
+      {"exactly the evolve price", C::Archer, R::Rare, 1, rareEvolve, false, 3, true, "Use", true, -1, false,
        "-" + e, "+1"},
-      {"a worn item", C::WeaponShield, R::Rare, 2, 1000, true, 3, true, "In use", 1, true, "", ""},
-      {"a class outside the party keeps its caption", C::Reaper, R::Rare, 2, 1000, false, 3, true, "Use", 1, true,
-       "", ""},
-      {"exactly the evolve price", C::Archer, R::Rare, 1, rareEvolve, false, 3, true, "Use", -1, false, "-" + e,
+      {"five parts at two a batch, the next rarity owned", C::Archer, R::Legendary, 1, 5, false, 3, true, "Use", true,
+       -1, true, "-4", "+2"},
+      {"the next rarity not owned", C::Archer, R::Legendary, 1, 5, false, 3, false, "Use", true, -1, false, "-2",
        "+1"},
-      {"five parts at two a batch, the next rarity owned", C::Archer, R::Legendary, 1, 5, false, 3, true, "Use", -1,
-       true, "-4", "+2"},
-      {"the next rarity not owned", C::Archer, R::Legendary, 1, 5, false, 3, false, "Use", -1, false, "-2", "+1"},
-      {"before the evolve is taught", C::Archer, R::Legendary, 1, 5, false, 2, true, "Use", -1, false, "-2", "+1"},
-      {"before the upgrade is taught", C::Mage, R::Rare, 2, 1000, false, 1, true, "Use", 0, false, "", ""},
+      {"before the evolve is taught", C::Archer, R::Legendary, 1, 5, false, 2, true, "Use", true, -1, false, "-2",
+       "+1"},
+      {"before the upgrade is taught", C::Mage, R::Rare, 2, 1000, false, 1, true, "Use", true, 0, false, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,6 +240,8 @@ TEST_F(ItemDetailsScreenTest, TheOfferedActionsFollowTheStoredEntryAndTheTutoria
     Screen* screen = Open(*entry);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(TextOf(screen->labelTextUse), c.useText);
+    ASSERT_TRUE(screen->spriteButtonUseBackground);
+    EXPECT_EQ(screen->spriteButtonUseBackground->SpriteName(), c.use ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
     if (c.upgrade >= 0) {
       EXPECT_EQ(screen->isActiveButtonUpgrade, c.upgrade == 1);
     }
@@ -392,6 +397,13 @@ TEST_F(ItemDetailsScreenTest, AKeptScreenIsSetUpAgainForTheNextItemAndSaysWhatIt
   EXPECT_TRUE(log.Contains("Item details: Reaper Helmet Mythic level 1, offers nothing"));
   EXPECT_TRUE(log.Contains("Item details: WeaponShield Helmet Rare level 1, offers nothing"));
   Close(second);
+  // A gear of a class without a name of its own goes back to the template's text, not the helmet's.
+  auto gear = Prepared(C::Reaper, T::AdditionalGear, R::Rare, 0, 0);
+  ASSERT_NE(gear, nullptr);
+  Screen* third = Open(*gear);
+  ASSERT_EQ(third, first);
+  EXPECT_EQ(TextOf(third->labelItemTypeDefault), "Gear");
+  Close(third);
   popups->KeepShopAlive = false;
 }
 
