@@ -34,6 +34,9 @@ ShippedCoreHost::~ShippedCoreHost() {
   Engine::ContentBundle::UnloadAllAssetBundles(true);
   Orvandel::Core::Reset();
   ownHost_.reset();
+  // The host's objects may ask for the core as they go, which starts a fresh
+  // one holding their values: it must not reach the next test.
+  Orvandel::Core::Reset();
   Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
   // The game's offline flags, counters and cached tables go back to their start values.
   Engine::RunWideState::Reset();
