@@ -58,6 +58,80 @@ bool IsWordByte(unsigned char c) {
 
 constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
 
+// Everything a layout reads besides the font: equal inputs lay out to the
+// same text, scale and size, so pooled cards that show the same few texts
+// lay each out once.
+struct LayoutSettings {
+  int size = 0;
+  ::Engine::FontStyle style = ::Engine::FontStyle::Normal;
+  float realLineHeight = 0;
+  bool resize = false;
+  bool richText = false;
+  float maximumWidth = 0;
+  float maximumHeight = 0;
+  float pixelScale = 0;
+  float lineSpacing = 0;
+  WrapMode wrapMode = WrapMode::NotAllowed;
+  int maxWrapLines = 0;
+
+  bool operator==(const LayoutSettings&) const = default;
+};
+
+struct LayoutInputs {
+  std::string_view text;
+  const std::shared_ptr<::Engine::Font>& font;
+  LayoutSettings settings;
+  const std::vector<char32_t>& inclusive;
+  const std::vector<char32_t>& exclusive;
+  const std::vector<std::string>& lines;
+};
+
+struct LayoutResult {
+  std::string output;
+  float scale = 1;
+  float width = 0;
+  float height = 0;
+};
+
+class LayoutCache {
+ public:
+  const LayoutResult* Find(const LayoutInputs& in) const {
+    for (const Entry& entry : entries_)
+      if (entry.used && entry.text == in.text && entry.settings == in.settings && entry.fontAddress == in.font.get() &&
+          entry.inclusive == in.inclusive && entry.exclusive == in.exclusive && entry.lines == in.lines &&
+          // Held weakly: a font freed and another made at its address never hits.
+          !entry.font.expired())
+        return &entry.result;
+    return nullptr;
+  }
+  void Store(const LayoutInputs& in, LayoutResult result) {
+    Entry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    entry = {true,        std::string(in.text), in.font.get(), in.font, in.settings, in.inclusive, in.exclusive,
+             in.lines, std::move(result)};
+  }
+
+ private:
+  struct Entry {
+    bool used = false;
+    std::string text;
+    const ::Engine::Font* fontAddress = nullptr;
+    std::weak_ptr<::Engine::Font> font;
+    LayoutSettings settings;
+    std::vector<char32_t> inclusive;
+    std::vector<char32_t> exclusive;
+    std::vector<std::string> lines;
+    LayoutResult result;
+  };
+  std::array<Entry, 64> entries_{};
+  size_t next_ = 0;
+};
+
+LayoutCache& SharedLayouts() {
+  static LayoutCache cache;
+  return cache;
+}
+
 }  // namespace
 
 const LocalizedLabelController::Word LocalizedLabelController::NewLine{"", false, 0, true, 0, false};
@@ -299,9 +373,6 @@ void LocalizedLabelController::Update() {
   metrics_.asciiKnown.reset();
   if (metrics_.font && metrics_.font->Dynamic())
     metrics_.font->RequestCharactersInTexture(display, metrics_.size, metrics_.style);
-  metrics_.spaceWidth = metrics_.font ? metrics_.font->Advance(U' ', metrics_.size, metrics_.style) : 0;
-
-  BuildLogicalStructure(logicalText, logical_);
 
   metrics_.realLineHeight = 0;
   if (metrics_.font) {
@@ -319,6 +390,28 @@ void LocalizedLabelController::Update() {
     metrics_.realLineHeight = static_cast<float>(metrics_.font->LineHeight()) + offset;
   }
 
+  const LayoutInputs inputs{logicalText,
+                            metrics_.font,
+                            {metrics_.size, metrics_.style, metrics_.realLineHeight, label->Resize(),
+                             label->SupportRichText(), label->MaximumWidth(), label->MaximumHeight(),
+                             label->FontPixelScale(), label->LineSpacing(), wrapMode, maxWrapLines},
+                            inclusiveWordSplitChars,
+                            exclusiveWordSplitChars,
+                            linesSplitStrings};
+  LayoutCache& layouts = SharedLayouts();
+  if (const LayoutResult* known = layouts.Find(inputs)) {
+    preferredWidth = known->width;
+    preferredHeight = known->height;
+    label->ApplyScale(known->scale);
+    label->SetText(known->output);
+    label->Updated();
+    isDirty = false;
+    return;
+  }
+
+  metrics_.spaceWidth = metrics_.font ? metrics_.font->Advance(U' ', metrics_.size, metrics_.style) : 0;
+  BuildLogicalStructure(logicalText, logical_);
+
   float scale = 1;
   const Paragraph* shown = &logical_;
   if (label->Resize() && !logicalText.empty()) {
@@ -331,6 +424,7 @@ void LocalizedLabelController::Update() {
   std::string output = Rebuild(*shown);
   if (rightToLeft) output = ApplyBidiToText(output);
 
+  layouts.Store(inputs, {output, scale, preferredWidth, preferredHeight});
   label->ApplyScale(scale);
   label->SetText(output);
   label->Updated();

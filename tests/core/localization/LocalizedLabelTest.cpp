@@ -312,6 +312,66 @@ TEST_F(LabelFixture, LabelsLayOutAgainOnlyWhenASettingChanges) {
   }
 }
 
+// Labels of equal layout inputs share one layout; a label that differs in
+// any one input is laid out afresh. The reference for each case is the same
+// label on a twin of its font, which no earlier layout has seen.
+TEST_F(LabelFixture, LabelsOfOtherLayoutInputsNeverShareALayout) {
+  StartCore(kLabelLanguages);
+  using Configure = std::function<void(LocalizedTextMesh&)>;
+  const auto mesh = [](LocalizedTextMesh& l) { return l.GetGameObject()->GetComponent<Engine::TextMesh>(); };
+  const Engine::FixedFontMetrics narrow{.fontSize = 10, .advance = 10, .glyphHeight = 10, .lineHeight = 10};
+  const Engine::FixedFontMetrics wide{.fontSize = 10, .advance = 20, .glyphHeight = 10, .lineHeight = 10};
+  const char* text = "<b>ab</b> cd";
+  const auto wrapping = [](LocalizedTextMesh& l) { l.labelController.wrapMode = WrapMode::Allowed; };
+  struct Case {
+    const char* name;
+    float width;
+    Engine::FixedFontMetrics metrics;
+    Configure change;
+  };
+  const Case cases[] = {
+      {"equal inputs", 4.5f, narrow, {}},
+      {"a wider box", 20, narrow, {}},
+      {"no wrapping", 4.5f, narrow, [](LocalizedTextMesh& l) { l.labelController.wrapMode = WrapMode::NotAllowed; }},
+      {"a line limit", 4.5f, narrow, [](LocalizedTextMesh& l) { l.labelController.maxWrapLines = 1; }},
+      {"a larger font size", 4.5f, narrow, [&](LocalizedTextMesh& l) { mesh(l)->SetFontSize(20); }},
+      {"rich text off", 4.5f, narrow, [&](LocalizedTextMesh& l) { mesh(l)->SetRichText(false); }},
+      {"another line spacing", 4.5f, narrow, [&](LocalizedTextMesh& l) { mesh(l)->SetLineSpacing(2); }},
+      {"another font", 4.5f, wide, {}},
+  };
+  const auto make = [&](float width, std::shared_ptr<Engine::Font> font, const Configure& change) {
+    auto* label = MakeLabel(width, 10, std::move(font), [&](LocalizedTextMesh& l) {
+      wrapping(l);
+      if (change) change(l);
+    });
+    label->SetTextDirectly(text);
+    return label;
+  };
+  make(4.5f, fixed, {});
+  const auto wideFont = Engine::Font::Fixed("Wide", wide);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* shared = make(c.width, c.metrics.advance == narrow.advance ? fixed : wideFont, c.change);
+    auto* fresh = make(c.width, Engine::Font::Fixed("Twin", c.metrics), c.change);
+    EXPECT_EQ(Shown(shared), Shown(fresh));
+    EXPECT_FLOAT_EQ(Size(shared), Size(fresh));
+    EXPECT_FLOAT_EQ(shared->labelController.PreferredWidth(), fresh->labelController.PreferredWidth());
+    EXPECT_FLOAT_EQ(shared->labelController.PreferredHeight(), fresh->labelController.PreferredHeight());
+  }
+  EXPECT_EQ(Shown(make(4.5f, fixed, {})), "<b>ab</b>\ncd");
+
+  // A freed font's layouts are never another font's, even one made where it lay.
+  {
+    auto gone = Engine::Font::Fixed("Gone", narrow);
+    Engine::Object::Destroy(make(4.5f, gone, {})->GetGameObject());
+    host->Step();
+  }
+  auto* after = make(4.5f, Engine::Font::Fixed("Gone", wide), {});
+  auto* twin = make(4.5f, Engine::Font::Fixed("Twin", wide), {});
+  EXPECT_FLOAT_EQ(after->labelController.PreferredWidth(), twin->labelController.PreferredWidth());
+  EXPECT_FLOAT_EQ(Size(after), Size(twin));
+}
+
 TEST_F(LabelFixture, TextComponentsDeliverOnStartWithOrWithoutAService) {
   struct Case {
     const char* behaviour;
