@@ -48,7 +48,8 @@ namespace {
 
 using PMBindings::PM_RemoteParameters;
 namespace Tuning = PMBindings::Tuning;
-using Highlight = ::Engine::Handle<UITutorialElement> UITutorialElementsManager::*;
+using Highlight = UITutorialElementsManager::Slot;
+using Elements = UITutorialElementsManager;
 using Step = EnumTutorialFightAndInventoryStep;
 
 constexpr const char* kNotReadyKey = "ID_TUTORIALNOTREADYYET_QUICKMATCH";
@@ -84,20 +85,6 @@ StepT Track(TutorialTrack<StepT> TutorialManager::*track, StepT without) {
   return tutorial ? static_cast<StepT>(tutorial->*track) : without;
 }
 
-UITutorialElement* HighlightOf(Highlight slot) {
-  UITutorialElementsManager* elements = UITutorialElementsManager::Instance();
-  return elements ? (elements->*slot).Get() : nullptr;
-}
-
-void Deactivate(Highlight slot) {
-  if (UITutorialElement* element = HighlightOf(slot)) element->Deactivate();
-}
-
-void DeactivateIfActive(Highlight slot) {
-  UITutorialElement* element = HighlightOf(slot);
-  if (element && element->isActive) element->Deactivate();
-}
-
 void HideMentor() {
   if (MentorController* mentor = MentorController::Instance()) mentor->Hide();
 }
@@ -107,7 +94,7 @@ void HideMentorSequence() {
   if (MainMenuCharactersTweens* figures = MainMenuCharactersTweens::Instance()) figures->ResetFromTutorial();
   for (Highlight slot : {&UITutorialElementsManager::buttonCharacter1, &UITutorialElementsManager::buttonCharacter2,
                          &UITutorialElementsManager::buttonCharacter3})
-    DeactivateIfActive(slot);
+    Elements::DeactivateIfActive(slot);
 }
 
 // The mentor says a text in the hub's usual way: on the left, in full, the
@@ -291,7 +278,7 @@ void MainMenuController::OnClickSkins() {
   if (Track(&TutorialManager::currentTutorialSkinStep, EnumTutorialSkinStep::Finished) ==
           EnumTutorialSkinStep::Unlocked &&
       mentor && mentor->currentMentorState != EnumMentorState::Hidden) {
-    Deactivate(&UITutorialElementsManager::buttonSkin);
+    Elements::Deactivate(&UITutorialElementsManager::buttonSkin);
     // The skins open once the mentor has gone, under the lock already taken.
     auto held = std::make_shared<::Engine::LockToken>(std::move(lock));
     const ::Engine::Handle<MainMenuController> self(this);
@@ -323,12 +310,12 @@ void MainMenuController::OnClickSkills() {
   if (step == EnumTutorialSkillsStep::EnterToSkills) {
     // The tutorial's first upgrade needs a point to spend.
     if (SharedManager::skillPoints() == 0) SharedManager::SetskillPoints(1);
-    Deactivate(&UITutorialElementsManager::buttonSkills);
+    Elements::Deactivate(&UITutorialElementsManager::buttonSkills);
     HideMentor();
     tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::UpgradeSkill);
   }
   ::Engine::LockToken lock = TakeLock("skills");
-  DeactivateIfActive(&UITutorialElementsManager::buttonSkills);
+  Elements::DeactivateIfActive(&UITutorialElementsManager::buttonSkills);
   LeaveHub("skills", std::move(lock), -1, EnumTopHudState::Hidden, [](::Engine::LockToken held) {
     QueuePopup(std::move(held), [] {
       if (VARNPopupManager* popups = Popups()) popups->ShowSkillsPopup(true, EnumSkillTab::Passive);
@@ -344,7 +331,7 @@ void MainMenuController::OnClickSpecialEvents() {
   if (step == EnumTutorialSpecialEvents::Locked)
     return ShowLevelLockHint("special events", PM_RemoteParameters::SPECIAL_EVENTS_UNLOCK_AT_LEVEL() + 1);
   if (step == EnumTutorialSpecialEvents::Unlocked) tutorial->SetTutorialSpecialEvents(EnumTutorialSpecialEvents::Finished);
-  if (UITutorialElement* highlight = HighlightOf(&UITutorialElementsManager::buttonSpecialEvents);
+  if (UITutorialElement* highlight = Elements::Live(&UITutorialElementsManager::buttonSpecialEvents);
       highlight && highlight->isActive) {
     highlight->Deactivate();
     HideMentor();
@@ -393,7 +380,7 @@ void MainMenuController::OnClickWheelOfFortune() {
 void MainMenuController::OnClickArenaBattle() {
   if (Locked()) return;
   if (TutorialProgress::FightAndInventoryStep() == Step::FirstFight) {
-    Deactivate(&UITutorialElementsManager::buttonArenaBattle);
+    Elements::Deactivate(&UITutorialElementsManager::buttonArenaBattle);
     HideMentor();
   }
   GameManager::CurrentGameType = GameType::ArenaBattle;
@@ -419,7 +406,7 @@ void MainMenuController::OnClickQuickmatch() {
     Route("tutorial PvP fight");
     GameManager::IsOldQuickFight = true;
     if (SharedManager* shared = SharedManager::Instance()) shared->StartOld3v3PvPGame({});
-    Deactivate(&UITutorialElementsManager::buttonQuickmatch);
+    Elements::Deactivate(&UITutorialElementsManager::buttonQuickmatch);
     HideMentor();
     return;
   }
@@ -456,7 +443,7 @@ void MainMenuController::OnClickHeroValley() {
       tutorial && (tutorial->justUnlockedColosseum || tutorial->justPathOfGods || tutorial->justWorldBoss ||
                    tutorial->justTowerOfLegends)) {
     HideMentor();
-    Deactivate(&UITutorialElementsManager::buttonHeroValley);
+    Elements::Deactivate(&UITutorialElementsManager::buttonHeroValley);
   }
   ::Engine::LockToken lock = TakeLock("modes map");
   Route("modes map");

@@ -38,6 +38,7 @@
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/UIMythicItemsController.h"
 #include "screens/inventory/ItemStat.h"
+#include "screens/inventory/ShownParts.h"
 #include "screens/inventory/UIMythicSynergyController.h"
 #include "state/SharedManager.h"
 
@@ -47,14 +48,7 @@ namespace {
 namespace Tuning = PMBindings::Tuning;
 using Color = ::Engine::Color;
 
-void Show(::Engine::GameObject* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class T>
-void Show(const ::Engine::Handle<T>& part, bool shown) {
-  if (T* p = part.Get()) Show(p->GetGameObject(), shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
+using ShownParts::Show;
 
 template <class T>
 void MoveTo(const ::Engine::Handle<T>& part, ::Engine::Vector3 at) {

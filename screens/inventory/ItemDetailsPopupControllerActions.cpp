@@ -38,7 +38,7 @@ namespace Quenthal {
 namespace {
 
 using Action = ::Engine::Delegate<void()>;
-using Highlight = ::Engine::Handle<UITutorialElement> UITutorialElementsManager::*;
+using Elements = UITutorialElementsManager;
 
 constexpr const char* kItemEvolvedKey = "ItemEvolved";
 
@@ -75,20 +75,6 @@ void SayNotReadyYet() {
 
 void HideMentor() {
   if (MentorController* mentor = MentorController::Instance()) mentor->Hide();
-}
-
-UITutorialElement* HighlightOf(Highlight slot) {
-  UITutorialElementsManager* elements = UITutorialElementsManager::Instance();
-  return elements ? (elements->*slot).Get() : nullptr;
-}
-
-void Deactivate(Highlight slot) {
-  if (UITutorialElement* element = HighlightOf(slot)) element->Deactivate();
-}
-
-void DeactivateIfActive(Highlight slot) {
-  UITutorialElement* element = HighlightOf(slot);
-  if (element && element->isActive) element->Deactivate();
 }
 
 void RemoveForcedAction(const Action& action) {
@@ -152,7 +138,7 @@ void ItemDetailsPopupController::TryToUse() {
       }));
     }
     if (tutorial && tutorial->currentTutorialNewItem == EnumTutorialNewItem::Unlocked) {
-      Deactivate(&UITutorialElementsManager::buttonEquipItem);
+      Elements::Deactivate(&UITutorialElementsManager::buttonEquipItem);
       HideMentor();
       tutorial->SetTutorialNewItem(EnumTutorialNewItem::Finished);
     }
@@ -183,7 +169,7 @@ void ItemDetailsPopupController::TryToUpgrade() {
   if (SharedManager* shared = SharedManager::Instance())
     shared->UpgradeCurrentItem(*jsonEntity, true, Action::Bind(this, &ItemDetailsPopupController::OnSuccessUpgrade));
   if (TutorialCounter() == 2 && !Save().GetBoolFromCore(UpgradeDoneKey, false)) {
-    Deactivate(&UITutorialElementsManager::buttonUpgradeItem);
+    Elements::Deactivate(&UITutorialElementsManager::buttonUpgradeItem);
     HideMentor();
   }
   SetUpgradeHideCallbacks();
@@ -247,10 +233,10 @@ void ItemDetailsPopupController::UpgradeExtendedFlowCompleted() { UpgradeFlowEnd
 
 void ItemDetailsPopupController::CloseForUpgradeTutorial() {
   HideMentor();
-  DeactivateIfActive(&UITutorialElementsManager::buttonUpgradeItem);
+  Elements::DeactivateIfActive(&UITutorialElementsManager::buttonUpgradeItem);
   // The flow's level is given back by now, so the close takes the key.
   InitiateHidePopup();
-  if (UITutorialElement* back = HighlightOf(&UITutorialElementsManager::inventoryButtonBack))
+  if (UITutorialElement* back = Elements::Live(&UITutorialElementsManager::inventoryButtonBack))
     back->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, false, false,
                    true, 0);
   Outcome("upgrade tutorial: back to the inventory");
@@ -280,7 +266,7 @@ void ItemDetailsPopupController::TryToEvolve() {
   if (TutorialCounter() <= 1 || isActiveButtonEvolve) {
     if (!isActiveButtonEvolve) return SayNotReadyYet();
     if (!Save().GetBoolFromCore(kItemEvolvedKey, false)) {
-      Deactivate(&UITutorialElementsManager::buttonEvolveItem);
+      Elements::Deactivate(&UITutorialElementsManager::buttonEvolveItem);
       HideMentor();
       Save().SetBoolFromCore(kItemEvolvedKey, true, true);
     }

@@ -24,6 +24,7 @@
 #include "screens/inventory/InventoryClassSlotsController.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/inventory/ShownParts.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -34,16 +35,7 @@ using Color = ::Engine::Color;
 constexpr Color kPriceOutline = Color::FromBytes(19, 64, 36, 255);
 constexpr Color kSmeltCardDisabled = Color::FromBytes(130, 130, 130, 255);
 
-template <class T>
-void Show(const ::Engine::Handle<T>& part, bool shown) {
-  T* p = part.Get();
-  if (!p) return;
-  ::Engine::GameObject* object = p->GetGameObject();
-  if (object->ActiveSelf() != shown) object->SetActive(shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
+using ShownParts::Show;
 
 void Colour(const ::Engine::Handle<ItemDetailsPopupController::Label>& label, Color text, Color outline) {
   if (auto* l = label.Get()) {

@@ -24,6 +24,7 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/ItemStat.h"
+#include "screens/inventory/ShownParts.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
@@ -35,15 +36,10 @@ using ::Engine::Ease;
 using ::Engine::Tweens;
 using ::Engine::Vector3;
 using Color = ::Engine::Color;
-using Highlight = ::Engine::Handle<UITutorialElement> UITutorialElementsManager::*;
+using Highlight = UITutorialElementsManager::Slot;
+using Elements = UITutorialElementsManager;
 
-void Show(::Engine::GameObject* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class T>
-void Show(const ::Engine::Handle<T>& part, bool shown) {
-  if (T* p = part.Get()) Show(p->GetGameObject(), shown);
-}
+using ShownParts::Show;
 
 template <class T>
 ::Engine::Transform* TransformOf(const ::Engine::Handle<T>& part) {
@@ -92,18 +88,9 @@ void KeepColourAlpha(const ::Engine::Handle<T>& part, float alpha) {
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
-UITutorialElement* HighlightOf(Highlight slot) {
-  UITutorialElementsManager* elements = UITutorialElementsManager::Instance();
-  return elements ? (elements->*slot).Get() : nullptr;
-}
-
-void Deactivate(Highlight slot) {
-  if (UITutorialElement* element = HighlightOf(slot)) element->Deactivate();
-}
-
 // The hint's pointing hand: below the button, pointing, glowing, no lock.
 void Point(Highlight slot) {
-  if (UITutorialElement* element = HighlightOf(slot))
+  if (UITutorialElement* element = Elements::Live(slot))
     element->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true, false,
                       true, 0);
 }
@@ -313,7 +300,7 @@ bool ItemDetailsPopupTweens::AppendTutorialHint(::Engine::Sequence& in) {
   const int32_t counter = Save().GetIntFromCore(ItemDetailsPopupController::ChestOpenedKey, 0);
   std::function<void()> atEnd;
   if (counter == 2 && !Save().GetBoolFromCore(ItemDetailsPopupController::UpgradeDoneKey, false)) {
-    Deactivate(&UITutorialElementsManager::buttonWeaponSlotUpgrade);
+    Elements::Deactivate(&UITutorialElementsManager::buttonWeaponSlotUpgrade);
     HideMentor();
     atEnd = [] {
       Point(&UITutorialElementsManager::buttonUpgradeItem);
@@ -322,7 +309,7 @@ bool ItemDetailsPopupTweens::AppendTutorialHint(::Engine::Sequence& in) {
                 EnumSpeechBubblePosition::UpHigh, true, false);
     };
   } else if (TutorialProgress::NewItemStep() == EnumTutorialNewItem::Unlocked) {
-    Deactivate(&UITutorialElementsManager::firstItemInInventory);
+    Elements::Deactivate(&UITutorialElementsManager::firstItemInInventory);
     HideMentor();
     atEnd = [] {
       Point(&UITutorialElementsManager::buttonEquipItem);

@@ -88,4 +88,18 @@ UITutorialElement* UITutorialElementsManager::Get(EnumUITutorialElements id) con
   return slot ? (this->*slot).Get() : nullptr;
 }
 
+UITutorialElement* UITutorialElementsManager::Live(Slot slot) {
+  UITutorialElementsManager* elements = Instance();
+  return elements && slot ? (elements->*slot).Get() : nullptr;
+}
+
+void UITutorialElementsManager::Deactivate(Slot slot) {
+  if (UITutorialElement* element = Live(slot)) element->Deactivate();
+}
+
+void UITutorialElementsManager::DeactivateIfActive(Slot slot) {
+  UITutorialElement* element = Live(slot);
+  if (element && element->isActive) element->Deactivate();
+}
+
 }  // namespace Quenthal

@@ -34,6 +34,12 @@ class UITutorialElementsManager : public ::Engine::Behaviour,
   void Register(UITutorialElement& element);
   // The live element of an id, or null.
   UITutorialElement* Get(EnumUITutorialElements id) const;
+  // The one manager's live element in a slot; null without either.
+  static UITutorialElement* Live(Slot slot);
+  // Switches a slot's element off, when there is one.
+  static void Deactivate(Slot slot);
+  // The same, leaving an element that is not showing alone.
+  static void DeactivateIfActive(Slot slot);
 
   // Template path of the touch burst that a pointing hand plays.
   std::string touchEffectTemplate;

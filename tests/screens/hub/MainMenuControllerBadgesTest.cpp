@@ -52,7 +52,9 @@ TEST_F(HubBadges, TheBadgesShowTheirCountOrMarkOnlyWhileThereIsSomethingToSee) {
   for (const auto& [points, shown] : {std::pair{0, false}, {-2, false}, {1, true}, {12, true}}) {
     hub->SetRemainingSkillPoints(points);
     EXPECT_EQ(Shown(hub->containerSkillsIndicator), shown) << points;
-    if (shown) EXPECT_EQ(Text(hub->labelSkillsIndicator), std::to_string(points));
+    if (shown) {
+      EXPECT_EQ(Text(hub->labelSkillsIndicator), std::to_string(points));
+    }
   }
   // The special events' tickets, once their tutorial has unlocked them.
   for (const auto& [step, ready, shown] :

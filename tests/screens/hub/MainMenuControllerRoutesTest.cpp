@@ -540,7 +540,9 @@ TEST_F(HubRoutes, TheDailyQuestsShortcutLeavesTheMissionsScreenForItsQuestsFeatu
     EXPECT_EQ(Queued(), c.kind);
     EXPECT_EQ(storyMap->GetGameObject()->ActiveSelf(), c.storyMap);
     EXPECT_EQ(Locks(), c.kind == EnumPopup::Count && !c.storyMap ? 0 : 1);
-    if (c.pvpHero != EnumClass::Count) EXPECT_EQ(shared->currentPvpCharacter(), c.pvpHero);
+    if (c.pvpHero != EnumClass::Count) {
+      EXPECT_EQ(shared->currentPvpCharacter(), c.pvpHero);
+    }
     if (c.kind == EnumPopup::Shop) {
       ASSERT_NE(QueuedArguments<ShopPopupRequest>(), nullptr);
       EXPECT_EQ(QueuedArguments<ShopPopupRequest>()->startingTab, EnumShopStartingTab::Gold);

@@ -57,7 +57,9 @@ TEST_F(UIButtonModesMapTest, TheFirstRuleThatHoldsChoosesTheLine) {
     tutorial->justTowerOfLegends = c.justUnlocked;
     button->SetInfoLabel();
     EXPECT_EQ(Key(line), c.key);
-    if (*c.parameter) EXPECT_EQ(Parameter(line), c.parameter);
+    if (*c.parameter) {
+      EXPECT_EQ(Parameter(line), c.parameter);
+    }
     EXPECT_EQ(button->IsInvoking("InvokeTimer"), std::string(c.key) == "ID_NEXT_BOSS_FIGHT_IN_X");
   }
 }

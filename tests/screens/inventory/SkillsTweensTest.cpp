@@ -136,7 +136,9 @@ TEST_F(SkillsTweens, TheUpgradeStepEntersWithoutThePanelAndAPickBringsItInBeside
   EXPECT_FLOAT_EQ(Y(tweens->containerSkillsCharacters), -305);
   for (size_t i = 0; i < highlights.size(); ++i) {
     EXPECT_EQ(highlights[i]->isActive, pointed[i]) << "buttonSkill" << i + 1;
-    if (pointed[i]) EXPECT_EQ(highlights[i]->currentIndicatorSide, EnumIndicatorSide::Bottom);
+    if (pointed[i]) {
+      EXPECT_EQ(highlights[i]->currentIndicatorSide, EnumIndicatorSide::Bottom);
+    }
   }
   EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkillsSelect);
   EXPECT_EQ(mentor->currentMentorSide, EnumMentorSide::Right);
