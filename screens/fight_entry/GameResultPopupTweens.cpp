@@ -1,7 +1,6 @@
 #include "screens/fight_entry/GameResultPopupTweens.h"
 
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/chests/UIChestTokensReward.h"
 #include "screens/fight_entry/GameResultPopupController.h"
@@ -49,17 +49,8 @@ constexpr Ease easeIn = UIConstants::tweenEaseIn;
 constexpr float kFast = 0.3f;
 constexpr float kBackgroundAlpha = 0.85f;
 
-template <class T>
-Transform* Tr(const ::Engine::Handle<T>& h) {
-  if constexpr (std::is_same_v<T, Transform>)
-    return h.Get();
-  else
-    return h ? h->GetTransform() : nullptr;
-}
-template <class T>
-void Show(const ::Engine::Handle<T>& h, bool shown) {
-  if (Transform* t = Tr(h)) t->GetGameObject()->SetActive(shown);
-}
+using ScreenParts::Show;
+using ScreenParts::Tr;
 void SetScale(Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
 }

@@ -1,7 +1,6 @@
 #include "screens/fight_entry/SummaryEnemiesPopupTweens.h"
 
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
@@ -15,12 +14,14 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -61,27 +62,10 @@ TopHUDTweens* HudTweens() {
   return hud ? hud->tweensController.Get() : nullptr;
 }
 
-template <class T>
-Transform* Tr(const ::Engine::Handle<T>& h) {
-  if constexpr (std::is_same_v<T, Transform>)
-    return h.Get();
-  else
-    return h ? h->GetTransform() : nullptr;
-}
-template <class T>
-void Show(const ::Engine::Handle<T>& h, bool shown) {
-  if (Transform* t = Tr(h)) t->GetGameObject()->SetActive(shown);
-}
-void SetLocalY(Transform* t, float y) {
-  if (!t) return;
-  const Vector3 p = t->LocalPosition();
-  t->SetLocalPosition({p.x, y, p.z});
-}
-void SetLocalZ(Transform* t, float z) {
-  if (!t) return;
-  const Vector3 p = t->LocalPosition();
-  t->SetLocalPosition({p.x, p.y, z});
-}
+using ScreenParts::Show;
+using ScreenParts::Tr;
+using ::Engine::SetLocalY;
+using ::Engine::SetLocalZ;
 void SetScale(Transform* t, Vector3 s) {
   if (t) t->SetLocalScale(s);
 }

@@ -35,10 +35,10 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/UIMythicItemsController.h"
 #include "screens/inventory/ItemStat.h"
-#include "screens/inventory/ShownParts.h"
 #include "screens/inventory/UIMythicSynergyController.h"
 #include "state/SharedManager.h"
 
@@ -48,7 +48,7 @@ namespace {
 namespace Tuning = PMBindings::Tuning;
 using Color = ::Engine::Color;
 
-using ShownParts::Show;
+using ScreenParts::Show;
 
 template <class T>
 void MoveTo(const ::Engine::Handle<T>& part, ::Engine::Vector3 at) {

@@ -21,10 +21,10 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/inventory/InventoryClassSlotsController.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
-#include "screens/inventory/ShownParts.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -35,7 +35,7 @@ using Color = ::Engine::Color;
 constexpr Color kPriceOutline = Color::FromBytes(19, 64, 36, 255);
 constexpr Color kSmeltCardDisabled = Color::FromBytes(130, 130, 130, 255);
 
-using ShownParts::Show;
+using ScreenParts::Show;
 
 void Colour(const ::Engine::Handle<ItemDetailsPopupController::Label>& label, Color text, Color outline) {
   if (auto* l = label.Get()) {

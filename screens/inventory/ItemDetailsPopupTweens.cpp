@@ -21,10 +21,10 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/ItemStat.h"
-#include "screens/inventory/ShownParts.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
@@ -39,7 +39,7 @@ using Color = ::Engine::Color;
 using Highlight = UITutorialElementsManager::Slot;
 using Elements = UITutorialElementsManager;
 
-using ShownParts::Show;
+using ScreenParts::Show;
 
 template <class T>
 ::Engine::Transform* TransformOf(const ::Engine::Handle<T>& part) {
