@@ -1,0 +1,46 @@
+// The hub's screens toured as a player taps them, headless, each tour on a
+// fresh save whose tutorial is switched off: the lines each tour must log,
+// in order.
+//   - inventory: the hub's first hero figure opens it, the second class slot
+//     switches hero, the back button closes it;
+//   - item details: the first card of the inventory's item row opens that
+//     item's details, the back key closes them and the inventory's back
+//     button goes to the hub.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/GameProgram.h"
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } tours[] = {
+      {"inventory-tour.txt",
+       {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Inventory: slot 1 Archer, ",
+        "Inventory: closed, hero records unchanged", "quit cleanly"}},
+      {"item-details-tour.txt",
+       {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Item details: WeaponShield ",
+        "Inventory: closed, hero records unchanged", "quit cleanly"}},
+  };
+  for (const auto& tour : tours) {
+    SCOPED_TRACE(tour.file);
+    const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + tour.file;
+    const GameProgramRun run = RunGameProgram(
+        {QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1200", "--ui-script", script}, false,
+         true});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, tour.lines));
+  }
+}
+
+}  // namespace
