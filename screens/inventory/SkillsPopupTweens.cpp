@@ -72,8 +72,10 @@ void SkillsPopupTweens::Awake() {
 
 void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
   if (direction == EnumTweenDirection::In) {
-    InAnimation(Callback([callback] {
-      UnlockBackKey();
+    ::Engine::Handle<SkillsPopupTweens> self(this);
+    InAnimation(Callback([self, callback] {
+      // The back-key levels the screen's request held through its entrance.
+      if (SkillsPopupTweens* tweens = self.Get()) tweens->ReleaseEntranceLocks();
       callback.InvokeIfSet();
     }));
   } else if (direction == EnumTweenDirection::Out) {

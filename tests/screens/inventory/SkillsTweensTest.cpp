@@ -41,9 +41,10 @@ class SkillsTweens : public SkillsScreenFixture {
     host.SetFrameTime(kStep);
   }
 
-  // Asks for the screen and runs until its entrance has begun (time 0).
+  // Asks for the screen as the hub does, its request holding the "skills"
+  // level, and runs until its entrance has begun (time 0).
   Tweens* StartEntrance(Tab tab) {
-    popups->ShowSkillsPopup(false, tab);
+    popups->QueueHolding(VARNBackButtonManager::Hold("skills"), [this, tab] { popups->ShowSkillsPopup(false, tab); });
     elapsed_ = 0;
     const bool started = host.RunUntil(
         [] {
@@ -57,6 +58,13 @@ class SkillsTweens : public SkillsScreenFixture {
     // Whole frames: the clock's sum of frame times drifts off a multiple.
     for (long frames = std::lround((t - elapsed_) / kStep); frames > 0; --frames) host.Step();
     elapsed_ = t;
+  }
+  static bool Holds(const std::string& holder) {
+    const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+    if (!back) return false;
+    for (const std::string& h : back->LockHolders())
+      if (h == holder) return true;
+    return false;
   }
   static int32_t BackLocks() {
     const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
@@ -88,9 +96,7 @@ TEST_F(SkillsTweens, TheEntranceBringsEachPartInAtItsOwnTimeAndGivesTheBackKeyBa
       {"passive tab y", [](const Tweens& t) { return Y(t.buttonSkillTabPassive); }, 0, 1.0f},
       {"heroes tab scale", [](const Tweens& t) { return S(t.buttonSkillTabCharacters); }, 1, 1.0f},
   };
-  // The level the hub's opening holds for the entrance to give back.
   ASSERT_NE(VARNBackButtonManager::Instance(), nullptr);
-  VARNBackButtonManager::Instance()->Lock(false);
   Tweens* tweens = StartEntrance(Tab::Passive);
   ASSERT_NE(tweens, nullptr);
   ASSERT_FALSE(tweens->tabSkillsPassive.empty());
@@ -107,6 +113,23 @@ TEST_F(SkillsTweens, TheEntranceBringsEachPartInAtItsOwnTimeAndGivesTheBackKeyBa
     EXPECT_EQ(tweens->isTweening, t < 1.0) << t;
   }
   EXPECT_EQ(BackLocks(), locksBefore - 1) << "one unlock as the entrance ends";
+  EXPECT_FALSE(Holds("skills")) << "the request's own level went back";
+}
+
+TEST_F(SkillsTweens, TheEntranceGivesBackItsRequestsLevelNotOneTakenByAnotherDuringIt) {
+  Tweens* tweens = StartEntrance(Tab::Passive);
+  ASSERT_NE(tweens, nullptr);
+  RunTo(0.5);
+  ASSERT_TRUE(Holds("skills"));
+  Engine::LockToken other = VARNBackButtonManager::Hold("someone else");
+  RunTo(1.1);
+  EXPECT_FALSE(tweens->isTweening);
+  EXPECT_FALSE(Holds("skills"));
+  EXPECT_TRUE(Holds("someone else")) << testing::PrintToString(VARNBackButtonManager::Instance()->LockHolders());
+  // Hiding later gives nothing back a second time.
+  const int32_t held = BackLocks();
+  RunExit(tweens);
+  EXPECT_EQ(BackLocks(), held) << testing::PrintToString(VARNBackButtonManager::Instance()->LockHolders());
 }
 
 TEST_F(SkillsTweens, TheUpgradeStepEntersWithoutThePanelAndAPickBringsItInBesideTheHeroesList) {
