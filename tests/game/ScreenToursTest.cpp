@@ -5,7 +5,10 @@
 //     switches hero, the back button closes it;
 //   - item details: the first card of the inventory's item row opens that
 //     item's details, the back key closes them and the inventory's back
-//     button goes to the hub.
+//     button goes to the hub;
+//   - hero: the worn weapon's slot icon opens its details, the back key
+//     closes them and the inventory, the hub's Skills button opens the
+//     skills screen and the back key closes it.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,10 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"item-details-tour.txt",
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Item details: WeaponShield ",
         "Inventory: closed, hero records unchanged", "quit cleanly"}},
+      {"hero-tour.txt",
+       {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Item details: WeaponShield Weapon ",
+        "Inventory: closed, hero records unchanged", "Hub: skills", "Skills: tab Characters, selected ",
+        "Skills: party unchanged", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);
