@@ -18,6 +18,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -175,16 +176,11 @@ void ItemDetailsPopupTweens::OnDisable() { BindTooltipButtons(false); }
 void ItemDetailsPopupTweens::BindTooltipButtons(bool bind) {
   const ItemDetailsPopupController* screen = Screen();
   if (!screen) return;
-  const auto hook = [bind](const ::Engine::Handle<::Engine::UIItem>& button, Callback action) {
-    ::Engine::UIItem* b = button.Get();
-    if (!b) return;
-    if (bind)
-      b->OnClick.Add(action);
-    else
-      b->OnClick.Remove(action);
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (ItemDetailsPopupTweens::*)()> buttons[] = {
+      {&screen->buttonTooltipMythicSynergy, &ItemDetailsPopupTweens::TooltipMythicSynergyShow},
+      {&screen->buttonTooltipMythicBonus, &ItemDetailsPopupTweens::TooltipMythicBonusShow},
   };
-  hook(screen->buttonTooltipMythicSynergy, Callback::Bind(this, &ItemDetailsPopupTweens::TooltipMythicSynergyShow));
-  hook(screen->buttonTooltipMythicBonus, Callback::Bind(this, &ItemDetailsPopupTweens::TooltipMythicBonusShow));
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 void ItemDetailsPopupTweens::Update() {
@@ -199,10 +195,7 @@ void ItemDetailsPopupTweens::PrepareScreen() {
   if (!prepared_) {
     prepared_ = true;
     // The template's buttons exist by the first set-up.
-    if (IsActiveAndEnabled()) {
-      BindTooltipButtons(false);
-      BindTooltipButtons(true);
-    }
+    if (IsActiveAndEnabled()) BindTooltipButtons(true);
   }
   if (::Engine::Transform* t = containerItemDetails.Get()) {
     Show(t->GetGameObject(), false);
@@ -440,25 +433,22 @@ void ItemDetailsPopupTweens::EvolveItem(Callback onComplete) {
     flow.Insert(kIn, Tweens::LocalMoveX(evolved, 0, 0.4f).SetEase(Ease::OutBack));
     flow.Insert(kIn, Tweens::Scale(evolved, 1.0f, 0.4f).SetEase(Ease::OutBack));
   }
+  // Both card stacks towards one look from `at`: pictures and counts fade, the stacks move and scale.
+  const auto cardStacks = [&](float at, float alpha, float y, float scale, float time, Ease ease) {
+    flow.Insert(at, SpriteAlphaTween(spriteEvolveCardsFrom, alpha, time).SetEase(Ease::InOutSine));
+    flow.Insert(at, SpriteAlphaTween(spriteEvolveCardsTo, alpha, time).SetEase(Ease::InOutSine));
+    flow.Insert(at, LabelToWhite(labelEvolveCardsFrom, alpha, time).SetEase(Ease::InOutSine));
+    flow.Insert(at, LabelToWhite(labelEvolveCardsTo, alpha, time).SetEase(Ease::InOutSine));
+    flow.Insert(at, MoveY(cards, y, time).SetEase(ease));
+    flow.Insert(at, ScaleTo(from, scale, time).SetEase(ease));
+    flow.Insert(at, ScaleTo(to, scale, time).SetEase(ease));
+  };
   const Ref<::Engine::Transform> cardsRef = containerEvolveCards;
   flow.InsertCallback(kIn, [cardsRef] { Show(cardsRef, true); });
-  flow.Insert(kIn, SpriteAlphaTween(spriteEvolveCardsFrom, 1, 0.4f).SetEase(Ease::InOutSine));
-  flow.Insert(kIn, SpriteAlphaTween(spriteEvolveCardsTo, 1, 0.4f).SetEase(Ease::InOutSine));
-  flow.Insert(kIn, LabelToWhite(labelEvolveCardsFrom, 1, 0.4f).SetEase(Ease::InOutSine));
-  flow.Insert(kIn, LabelToWhite(labelEvolveCardsTo, 1, 0.4f).SetEase(Ease::InOutSine));
-  flow.Insert(kIn, MoveY(cards, ePosContainerEvolveCards, 0.4f).SetEase(Ease::OutBack));
-  flow.Insert(kIn, ScaleTo(from, 1, 0.4f).SetEase(Ease::OutBack));
-  flow.Insert(kIn, ScaleTo(to, 1, 0.4f).SetEase(Ease::OutBack));
+  cardStacks(kIn, 1, ePosContainerEvolveCards, 1, 0.4f, Ease::OutBack);
   flow.InsertCallback(EvolveHelper1At, [this] { EvolveHelper1(); });
   // 1.0: the stacks out.
-  constexpr float kOut = 1.0f;
-  flow.Insert(kOut, SpriteAlphaTween(spriteEvolveCardsFrom, 0, 0.3f).SetEase(Ease::InOutSine));
-  flow.Insert(kOut, SpriteAlphaTween(spriteEvolveCardsTo, 0, 0.3f).SetEase(Ease::InOutSine));
-  flow.Insert(kOut, LabelToWhite(labelEvolveCardsFrom, 0, 0.3f).SetEase(Ease::InOutSine));
-  flow.Insert(kOut, LabelToWhite(labelEvolveCardsTo, 0, 0.3f).SetEase(Ease::InOutSine));
-  flow.Insert(kOut, MoveY(cards, sPosContainerEvolveCards, 0.3f).SetEase(Ease::OutQuad));
-  flow.Insert(kOut, ScaleTo(from, 0.7f, 0.3f).SetEase(Ease::OutQuad));
-  flow.Insert(kOut, ScaleTo(to, 0.7f, 0.3f).SetEase(Ease::OutQuad));
+  cardStacks(1.0f, 0, sPosContainerEvolveCards, 0.7f, 0.3f, Ease::OutQuad);
   flow.InsertCallback(EvolveHelper2At, [this] { EvolveHelper2(); });
   // 2.3: the dimmer away.
   flow.Insert(EvolveHelper2At + 1, SpriteAlphaTween(spriteUpgradeDimmer, 0, 0.4f).SetEase(Ease::InOutSine));
