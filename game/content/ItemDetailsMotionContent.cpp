@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -97,13 +98,28 @@ void BuildItemDetailsMotion(GameObject& root, Transform& panel, ItemDetailsPopup
   background->SetAlpha(0);
   tw->spriteBackground = background;
 
-  // Everything the layout placed slides in as one.
+  // The screen's own entrance is the one the player sees: the popup's would
+  // bring in an empty frame first.
+  if (auto* popup = root.GetComponent<PopupController>()) popup->EnterAnimation = EnumEnterAnimation::None;
+
+  // Everything the layout placed slides in as one, its frame too.
   std::vector<Transform*> parts;
   for (int i = 0; i < panel.ChildCount(); ++i) parts.push_back(panel.GetChild(i));
   GameObject* container = UIChild("ContainerItemDetails", &panel, {0, 0, 0});
   Transform* c = container->GetTransform();
   for (Transform* part : parts) part->SetParent(c, false);
   tw->containerItemDetails = c;
+  if (auto* frame = panel.GetGameObject()->GetComponent<Engine::SlicedSprite>()) {
+    auto* moving = UIChild("SpriteFrame", c, {0, 0, 0.01f})->AddComponent<Engine::SlicedSprite>();
+    moving->SetSprite(frame->Collection(), frame->SpriteName());
+    moving->borderLeft = frame->borderLeft;
+    moving->borderRight = frame->borderRight;
+    moving->borderTop = frame->borderTop;
+    moving->borderBottom = frame->borderBottom;
+    moving->SetDimensions(frame->Dimensions());
+    moving->SetColor(frame->GetColor());
+    frame->SetAlpha(0);
+  }
 
   // The flow's dimmer: over the screen, under the icon (z -7) and the
   // previewed rows (z -6) the flows lift above it.

@@ -166,9 +166,17 @@ class ItemDetailsTweensTest : public Testing::InventoryScreenFixture {
 TEST_F(ItemDetailsTweensTest, TheEntranceSlidesTheDetailsInOverTheBackgroundAndGivesTheBackKeyBack) {
   auto entry = Unworn(T::Helmet, R::Epic, 1, 1);
   ASSERT_NE(entry, nullptr);
-  Details* details = StartOpening(*entry);
-  ASSERT_NE(details, nullptr);
+  VARNPopupManager::Instance()->ShowItemDetailsNew(*entry, false, {}, {}, false, {}, false);
+  ASSERT_TRUE(host.RunUntil(
+      [] {
+        const Details* d = Details::Instance();
+        const PopupController* p = d ? d->popupController.Get() : nullptr;
+        return p && (p->IsWhileAnimation() || p->IsVisible());
+      },
+      400));
+  Details* details = Details::Instance();
   Tw* tw = details->tweensController.Get();
+  EXPECT_TRUE(tw->isTweening) << "the slide starts as the popup appears, not after an entrance of its own";
   Engine::Transform* container = tw->containerItemDetails.Get();
   ASSERT_NE(container, nullptr);
   int shownCompletions = 0;
@@ -177,6 +185,11 @@ TEST_F(ItemDetailsTweensTest, TheEntranceSlidesTheDetailsInOverTheBackgroundAndG
   EXPECT_TRUE(Shown(container->GetGameObject()));
   RunTo(0.2);
   EXPECT_GT(container->LocalPosition().y, Tw::sPosContainerItemDetails);
+  // Nothing drawn stands still while the rest slides, but the dark background and the popup's overlay.
+  for (const Engine::Sprite* s : details->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+    if (s->GetColor().a > 0 && !s->GetTransform()->IsChildOf(container) && s != tw->spriteBackground.Get() &&
+        s != details->popupController->Overlay.Get())
+      ADD_FAILURE() << s->GetGameObject()->Name() << " does not slide with the details";
   EXPECT_TRUE(tw->isTweening);
   EXPECT_GT(Alpha(tw->spriteBackground), 0.0f);
   EXPECT_LT(Alpha(tw->spriteBackground), Tw::BackgroundAlpha);
@@ -412,7 +425,7 @@ TEST_F(ItemDetailsTweensTest, EachRarityShakesTheCameraWithinItsRowAndLeavesItAt
   const float restRotation = t->LocalEulerZ();
   tw->ShakeCamera(R::Basic);
   host.StepSeconds(0.2);
-  EXPECT_EQ(t->LocalPosition(), rest) << "a rarity outside the table does not shake";
+  EXPECT_EQ(tw->camera->ViewShakeOffset(), Engine::Vector3::zero()) << "a rarity outside the table does not shake";
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.rarity));
     CameraShakeSpec spec{};
@@ -426,16 +439,20 @@ TEST_F(ItemDetailsTweensTest, EachRarityShakesTheCameraWithinItsRowAndLeavesItAt
     float maxOffset = 0, maxRotation = 0;
     for (int frame = 0; frame < 30; ++frame) {
       host.Step();
-      const Engine::Vector3 p = t->LocalPosition();
+      // The view shakes; the camera, which carries the screen, stays.
+      EXPECT_EQ(t->LocalPosition(), rest);
+      const Engine::Vector3 p = rest + tw->camera->ViewShakeOffset();
       maxOffset = std::max({maxOffset, std::abs(p.x - rest.x), std::abs(p.y - rest.y)});
-      maxRotation = std::max(maxRotation, std::abs(t->LocalEulerZ() - restRotation));
+      maxRotation = std::max(maxRotation, std::abs(tw->camera->ViewShakeRotation()));
       EXPECT_NEAR(p.z, rest.z, kNear);
     }
     EXPECT_GT(maxOffset, 0.2f * c.position);
     EXPECT_LE(maxOffset, c.position + kNear);
     EXPECT_LE(maxRotation, c.rotation + kNear);
     host.StepSeconds(0.1);
-    EXPECT_EQ(t->LocalPosition(), rest) << "back at rest after 0.5 s";
+    EXPECT_EQ(tw->camera->ViewShakeOffset(), Engine::Vector3::zero()) << "back at rest after 0.5 s";
+    EXPECT_EQ(tw->camera->ViewShakeRotation(), 0);
+    EXPECT_EQ(t->LocalPosition(), rest);
     EXPECT_FLOAT_EQ(t->LocalEulerZ(), restRotation);
   }
   // A second shake over a running one still ends at rest.
@@ -443,6 +460,7 @@ TEST_F(ItemDetailsTweensTest, EachRarityShakesTheCameraWithinItsRowAndLeavesItAt
   host.StepSeconds(0.2);
   tw->ShakeCamera(R::Common);
   host.StepSeconds(0.6);
+  EXPECT_EQ(tw->camera->ViewShakeOffset(), Engine::Vector3::zero());
   EXPECT_EQ(t->LocalPosition(), rest);
   Close(details);
 }
