@@ -4,8 +4,10 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/GameResultBannerContent.h"
 #include "game/content/PopupPrefabs.h"
@@ -25,6 +27,13 @@ constexpr float kBoxWidth = 240, kBoxHeight = 70, kBoxBorder = 16;
 constexpr float kButtonsRowY = -330;
 // The reward icons slide up into the panel's middle.
 constexpr float kIconsRowY = -40;
+// The icons stand at z 100 in their row (nearer is lower z): the row sits far
+// enough forward to draw them in front of the panel and the banner.
+constexpr float kIconsRowZ = -105;
+// Narrow enough to leave the raid's single reward icon (x 250) clear.
+constexpr float kRaidPanelWidth = 400, kRaidPanelHeight = 150, kRingSize = 130;
+// Above the story's reward column (x 350, from y 80 down in the icons' row).
+constexpr Engine::Vector3 kRewardsCaptionAt{350, 100, -3};
 
 struct ButtonParts {
   Engine::UIItem* item;
@@ -52,6 +61,58 @@ Label* ResultBox(const char* name, Engine::Transform* panel, const char* box, co
   Label* label = AddUILabel(UIChild("Label", object->GetTransform(), {24, 0, -0.3f}), 34, kBoxWidth - 90, 50);
   *container = object;
   return label;
+}
+
+// A radial fill of the result's atlas, stretched to `size` across.
+Engine::RadialFillSprite* Radial(const char* name, Engine::Transform* parent, Engine::Vector3 at, const char* art,
+                                 float size) {
+  auto* radial = UIChild(name, parent, at)->AddComponent<Engine::RadialFillSprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kGameResultCollection)) {
+    radial->SetSprite(atlas, art);
+    if (const auto* definition = radial->CurrentSprite())
+      radial->SetScale({size / definition->bounds.width, size / definition->bounds.height, 1});
+  }
+  return radial;
+}
+
+Label* PanelLabel(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width,
+                  const char* key = nullptr) {
+  Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, static_cast<float>(pixels) + 12);
+  if (key) label->SetText(key);
+  return label;
+}
+
+// The raid's health panel: the boss's health before this fight in the
+// damage radial, the health left in front of it, and both figures.
+void BuildRaidPanel(Engine::Transform* panel, GameResultPopupTweens& t) {
+  Engine::GameObject* box = UIChild("ContainerBossFightInformations", panel, {0, t.sPosContainerBossFightInformation, 0});
+  box->GetTransform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+  Engine::Transform* b = box->GetTransform();
+  AddUISlicedSprite(UIChild("Box", b, {0, 0, -1}), kGameResultCollection, "ResultRaidPanel", kRaidPanelWidth,
+                    kRaidPanelHeight, kBoxBorder);
+  constexpr float ringX = -110;
+  t.spriteRadialDecoration =
+      AddUISprite(UIChild("SpriteRadialDecoration", b, {ringX, 0, -1.1f}), kGameResultCollection, "ResultRaidRing",
+                  kRingSize, kRingSize);
+  t.spriteRadialDmgDone = Radial("SpriteRadialDmgDone", b, {ringX, 0, -1.2f}, "ResultRaidDamage", kRingSize - 22);
+  t.spriteRadialHpLeft = Radial("SpriteRadialHpLeft", b, {ringX, 0, -1.3f}, "ResultRaidHealth", kRingSize - 22);
+  t.labelTextDmgDone = PanelLabel("LabelTextDmgDone", b, {20, 30, -1.2f}, 26, 110, "ID_STAT_DAMAGE_TITLE");
+  t.labelDmgDone = PanelLabel("LabelDmgDone", b, {120, 30, -1.2f}, 30, 120);
+  t.labelTextHpLeft = PanelLabel("LabelTextHpLeft", b, {20, -30, -1.2f}, 26, 110, "ID_STAT_HP_TITLE");
+  t.labelHpLeft = PanelLabel("LabelHpLeft", b, {120, -30, -1.2f}, 30, 120);
+  t.containerBossFightInformations = b;
+  box->SetActive(false);
+}
+
+// The world boss's damage of this fight, counted up by the entry.
+void BuildWorldBossPanel(Engine::Transform* panel, GameResultPopupTweens& t) {
+  Engine::GameObject* box = UIChild("ContainerWorldBossDmgDone", panel, {0, 0, 0});
+  Engine::Transform* b = box->GetTransform();
+  AddUISlicedSprite(UIChild("Box", b, {0, 0, -1}), kGameResultCollection, "ResultRaidPanel", 320, 110, kBoxBorder);
+  t.labelTextWorldBossDmgDone = PanelLabel("LabelTextWorldBossDmgDone", b, {0, 22, -1.2f}, 26, 280, "ID_STAT_DAMAGE_TITLE");
+  t.labelWorldBossDmgDone = PanelLabel("LabelWorldBossDmgDone", b, {0, -18, -1.2f}, 40, 280);
+  t.containerWorldBossDmgDone = b;
+  box->SetActive(false);
 }
 
 }  // namespace
@@ -87,7 +148,18 @@ void BuildGameResultContent(Engine::GameObject& root) {
   c->conainerXpFromRaidBoss = xp;
   xp->SetActive(false);
 
-  c->containerItemIcons = UIChild("ContainerItemIcons", panel, {0, kIconsRowY, -2})->GetTransform();
+  c->containerItemIcons = UIChild("ContainerItemIcons", panel, {0, kIconsRowY, kIconsRowZ})->GetTransform();
+  GameResultPopupTweens* tweens = c->tweensController.Get();
+  // Stands where the icons start; the story places it beside its column.
+  Engine::GameObject* chest = UIChild("ContainerChestAward", c->containerItemIcons.Get(), {0, tweens->sPosContainerChestAward, -0.3f});
+  AddUISprite(chest, kGameResultCollection, "ResultChestAward", 96, 80);
+  chest->SetActive(false);
+  tweens->containerChestAward = chest->GetTransform();
+  Label* rewards = PanelLabel("LabelTextRewards", panel, kRewardsCaptionAt, 30, 200, "ID_REWARDS");
+  rewards->GetGameObject()->SetActive(false);
+  tweens->labelTextRewards = rewards;
+  BuildRaidPanel(panel, *tweens);
+  BuildWorldBossPanel(panel, *tweens);
 
   Engine::Transform* row = UIChild("ContainerButtons", panel, {0, kButtonsRowY, -2})->GetTransform();
   const ButtonParts menu = Button("ButtonGoToMainMenu", row, 0, "buttonSlicedBigYellow", "ID_MENU");
@@ -106,7 +178,6 @@ void BuildGameResultContent(Engine::GameObject& root) {
   c->labelButtonContinueStoryMode = next.label;
 
   // The animation moves the same buttons.
-  GameResultPopupTweens* tweens = c->tweensController.Get();
   tweens->gameResultPopupController = c;
   tweens->buttonGoToMainMenu = menu.item->GetTransform();
   tweens->buttonGoToMainMenuDefeat = menuDefeat.item->GetTransform();

@@ -1,5 +1,7 @@
 #include "screens/fight_entry/GameResultPopupTweens.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,14 +11,20 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/ParticlePictureFlash.h"
 #include "app/widgets/SpriteTweens.h"
+#include "app/widgets/icons/ItemIconBook.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconResource.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/types/EnumChestType.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/SoundEffects.h"
+#include "config/tuning/ClansTunables.h"
+#include "config/tuning/ProgressionTunables.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,6 +51,7 @@ using ::Engine::Tweens;
 using ::Engine::Vector3;
 using Location = EnumGameResultLocation;
 using Label = GameResultPopupTweens::Label;
+namespace Tuning = PMBindings::Tuning;
 
 constexpr float tIn = UIConstants::tweenTimeIn;
 constexpr Ease easeIn = UIConstants::tweenEaseIn;
@@ -387,10 +396,10 @@ void GameResultPopupTweens::EntryCompleted() {
 
 void GameResultPopupTweens::ShowSkipButton(bool shown) { Show(buttonSkipEntryAnimation, shown); }
 
-void GameResultPopupTweens::PlayWhooshAt(float time) {
-  VARNUtils::WaitForSecondsGlobal(this, time, Action([] {
+void GameResultPopupTweens::PlayWhooshAt(float time, const char* clip) {
+  VARNUtils::WaitForSecondsGlobal(this, time, Action([clip] {
                                     if (VARNAudioManager* audio = VARNAudioManager::Instance())
-                                      audio->PlayOneShoot(SoundEffects::Whoosh_v1);
+                                      audio->PlayOneShoot(clip);
                                   }));
 }
 
@@ -457,7 +466,7 @@ void GameResultPopupTweens::InContainerResultVictory(Sequence& s, bool fastTween
     Add(s, true, ScaleTo(rays, 1, 0.5f, Ease::OutBack));
     Add(s, true, MoveY(result, ePosContainerResult, tIn, easeIn).SetDelay(1));
     Add(s, true, ScaleTo(result, 1, tIn, easeIn));
-    PlayWhooshAt(time);
+    PlayWhooshAt(time, SoundEffects::Whoosh_v1);
     time += 2.7f;
     return;
   }
@@ -483,7 +492,7 @@ void GameResultPopupTweens::InContainerResultVictory(Sequence& s, bool fastTween
   }
   s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::VictoryBannerDetails));
   Add(s, true, ScaleTo(rays, 1, kFast, Ease::OutBack));
-  PlayWhooshAt(time);
+  PlayWhooshAt(time, SoundEffects::Whoosh_v1);
   time += kFast;
 }
 
@@ -508,7 +517,7 @@ void GameResultPopupTweens::InContainerResultDefeat(Sequence& s, bool fastTween,
       Add(s, true, MoveY(result, ePosContainerResult, tIn, easeIn).SetDelay(1));
       Add(s, true, ScaleTo(result, endScale, tIn, easeIn));
     }
-    PlayWhooshAt(time);
+    PlayWhooshAt(time, SoundEffects::Whoosh_v1);
     time += 2.7f;
     return;
   }
@@ -520,7 +529,7 @@ void GameResultPopupTweens::InContainerResultDefeat(Sequence& s, bool fastTween,
   Add(s, false, MoveY(skull, 66, kFast, Ease::OutBack));
   Add(s, true, ScaleTo(skull, 1, kFast, Ease::OutBack));
   s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::DefeatBannerDetails));
-  PlayWhooshAt(time);
+  PlayWhooshAt(time, SoundEffects::Whoosh_v1);
   time += 0.9f;
 }
 
@@ -585,14 +594,219 @@ void GameResultPopupTweens::TweenChestWidgetIn(float delay) {
   }, true).SetTarget(GetTransform());
 }
 
-// ---- Panels (their slide-ins come with the panels' own change) ------------------------------------
+// ---- Awards and boss panels ---------------------------------------------------------------------
 
-void GameResultPopupTweens::SeqInStartedContainerChestAward() {}
-void GameResultPopupTweens::SeqInStartedContainerBossFightInformation() {}
-void GameResultPopupTweens::SeqInStartedWorldBossDmgDone() {}
-void GameResultPopupTweens::InContainerAwards(Sequence&, bool, float&) {}
-void GameResultPopupTweens::InContainerBossFightInformations(Sequence&) {}
-void GameResultPopupTweens::InContainerWorldBoss(Sequence&, bool, float&) {}
+namespace {
+
+constexpr float kIconEndScaleStory = 0.6f, kIconEndScale = 0.75f;
+constexpr float kIconEndYStory = -136, kIconEndY = -80;
+
+bool ResourceDropped() {
+  const GameManager* fight = GameManager::Instance();
+  return fight && fight->lastItemResourceType != ItemResourceType::None;
+}
+bool NewBestLevel() {
+  SharedManager* state = SharedManager::Instance();
+  return state && state->justWinBestArena();
+}
+bool DiamondsOnArenaLevels() { return Tuning::Read(Tuning::Progression::DIAMONDS_ON_ARENA_LEVELS); }
+
+std::string Percent(float value) { return ::Engine::FormatSingle(value, "0.00") + "%"; }
+
+// The icon's place along one axis and its scale, joined to the sequence's last step.
+void MoveIcon(Sequence& s, Transform* icon, bool alongX, float to, float scale, float seconds, float delay) {
+  if (!icon) return;
+  Tween move = alongX ? Tweens::LocalMoveX(icon, to, seconds) : Tweens::LocalMoveY(icon, to, seconds);
+  s.Join(move.SetEase(easeIn).SetDelay(delay));
+  s.Join(ScaleTo(icon, scale, seconds, easeIn).SetDelay(delay));
+}
+
+// A radial's visible amount, from `from` when given, else from where it stands.
+Tween FillTo(const ::Engine::Handle<::Engine::RadialFillSprite>& radial, std::optional<float> from, float to,
+             float seconds, Ease ease) {
+  if (!radial) return Tween();
+  return Tweens::To([radial, from] { return from ? *from : (radial ? radial->FillAmount() : 0.0f); },
+                    [radial](float amount) {
+                      if (radial) radial->SetFillAmount(amount);
+                    },
+                    to, seconds)
+      .SetEase(ease);
+}
+
+// A label counting from one value to another, written at every step.
+Tween CountTo(const ::Engine::Handle<Label>& label, float from, float to, float seconds, Ease ease,
+              std::string (*format)(float)) {
+  if (!label) return Tween();
+  auto value = std::make_shared<float>(from);
+  return Tweens::To([value] { return *value; },
+                    [value, label, format](float v) {
+                      *value = v;
+                      if (label) label->SetTextDirectly(format(v));
+                    },
+                    to, seconds)
+      .SetEase(ease);
+}
+std::string KiloText(float value) { return VARNExtensions::KiloFormat(value); }
+
+}  // namespace
+
+void GameResultPopupTweens::SeqInStartedContainerChestAward() {
+  Transform* chest = Tr(containerChestAward);
+  if (!chest) return;
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  const Location origin = controller ? controller->currentPopupLocation : Location::ArenaBattle;
+  float x = 0;
+  if (origin == Location::ArenaBattle) {
+    // Clear of the reward column the awards slide in on its right.
+    const bool resource = ResourceDropped();
+    if (!NewBestLevel())
+      x = resource ? 75.0f : 0.0f;
+    else if (resource)
+      x = DiamondsOnArenaLevels() ? 255.0f : 195.0f;
+    else
+      x = DiamondsOnArenaLevels() ? 195.0f : 135.0f;
+  }
+  Place(chest, {x, sPosContainerChestAward, -0.3f}, 0.7f);
+  if (origin != Location::Tutorial && origin != Location::ArenaBattle) chest->GetGameObject()->SetActive(false);
+}
+
+void GameResultPopupTweens::InContainerAwards(Sequence& s, bool fastTween, float& time) {
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  if (!controller) return;
+  const bool story = StoryFight();
+  // The story's icons end smaller, in the column beside the chest widget.
+  ePosContainerCurrencyIconAward = story ? kIconEndYStory : kIconEndY;
+  const float endScale = story ? kIconEndScaleStory : kIconEndScale;
+  const float endX = ePosContainerCurrencyIconAwardX;
+  const float endY = ePosContainerCurrencyIconAward;
+  const bool resource = ResourceDropped();
+  Transform* gold = Tr(controller->itemIconGold);
+  Transform* resourceIcon = Tr(controller->itemIconResources);
+  const auto whoosh = [&](float at) { PlayWhooshAt(at, SoundEffects::Whoosh_v5); };
+  // The story's column slides in from the right along x; the other rows rise along y.
+  const auto slideIn = [&](Transform* icon, float seconds, float delay) {
+    MoveIcon(s, icon, true, endX, endScale, seconds, delay);
+  };
+  const auto rise = [&](Transform* icon, float seconds, float delay) {
+    MoveIcon(s, icon, false, endY, endScale, seconds, delay);
+  };
+  const auto riseAndWhoosh = [&](Transform* icon, float seconds, float delay) {
+    rise(icon, seconds, delay);
+    whoosh(time + 0.3f);
+    time += 0.1f;
+  };
+
+  switch (controller->currentPopupLocation) {
+    case Location::Tutorial:
+      whoosh(time + 0.3f);
+      if (!fastTween) time += 0.1f;
+      break;
+    case Location::ArenaBattle: {
+      if (!NewBestLevel()) {
+        if (resource) {
+          slideIn(resourceIcon, kFast, 0);
+          whoosh(time + 0.4f);
+        }
+        whoosh(time + 0.3f);
+        break;
+      }
+      if (!controller->usedItemIcons.empty())
+        if (auto* caption = labelTextRewards.Get()) {
+          caption->GetGameObject()->SetActive(true);
+          s.Join(LabelAlphaTween(labelTextRewards, 1, tIn).SetEase(Ease::InOutSine));
+        }
+      const bool diamonds = DiamondsOnArenaLevels();
+      const float seconds = fastTween ? kFast : tIn;
+      const float delay = fastTween ? 0.0f : 0.1f;
+      if (resource) slideIn(resourceIcon, seconds, delay);
+      slideIn(gold, seconds, delay);
+      if (diamonds) slideIn(Tr(controller->itemIconDiamonds), seconds, delay);
+      slideIn(Tr(controller->itemIconSkillPoints), seconds, delay);
+      if (fastTween) {
+        whoosh(time + 0.3f);
+        break;
+      }
+      // One whoosh an icon, all at once as the last one lands.
+      const int32_t n = 3 + (resource ? 1 : 0) + (diamonds ? 1 : 0);
+      for (int32_t i = 0; i < n; ++i) whoosh(time + 0.3f + 0.1f * static_cast<float>(n));
+      time += 0.5f;
+      break;
+    }
+    case Location::QuickMatch:
+      rise(gold, tIn, fastTween ? 0.3f : 0.1f);
+      whoosh(time + 0.3f);
+      break;
+    case Location::RealTimePvPFriendly:
+    case Location::ClanWars:
+      whoosh(time + 0.3f);
+      break;
+    case Location::RaidBoss:
+      if (resource) riseAndWhoosh(resourceIcon, kFast, 0);
+      break;
+    case Location::WorldBoss:
+      riseAndWhoosh(gold, tIn, 0.1f);
+      if (resource) riseAndWhoosh(resourceIcon, kFast, 0);
+      break;
+    case Location::SurvivalTower:
+      if (controller->isWon) {
+        if (Transform* book = Tr(controller->itemIconBook)) riseAndWhoosh(book, tIn, 0.1f);
+        riseAndWhoosh(Tr(controller->itemIconDiamonds), tIn, 0.1f);
+      }
+      riseAndWhoosh(gold, tIn, 0.1f);
+      break;
+    case Location::SpecialEvent:
+      break;
+  }
+}
+
+void GameResultPopupTweens::SeqInStartedContainerBossFightInformation() {
+  Transform* panel = Tr(containerBossFightInformations);
+  if (!panel) return;
+  Place(panel, {0, sPosContainerBossFightInformation, 0}, 0.7f);
+  panel->GetGameObject()->SetActive(true);
+}
+
+void GameResultPopupTweens::InContainerBossFightInformations(Sequence& s) {
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  const float hpLeft = controller ? controller->bossHpLeft : 0.0f;
+  const float dmgDone = controller ? controller->bossDmgDone : 0.0f;
+  Transform* panel = Tr(containerBossFightInformations);
+  Add(s, false, MoveY(panel, ePosContainerBossFightInformation, tIn, Ease::OutQuad));
+  Add(s, true, ScaleTo(panel, 1, tIn, easeIn));
+  for (const ::Engine::Handle<::Engine::Sprite>& sprite :
+       {::Engine::Handle<::Engine::Sprite>(spriteRadialDecoration), ::Engine::Handle<::Engine::Sprite>(spriteRadialHpLeft),
+        ::Engine::Handle<::Engine::Sprite>(spriteRadialDmgDone)})
+    if (sprite) s.Join(SpriteAlphaTween(sprite, 1, tIn).SetEase(Ease::InOutSine));
+  for (const auto* label : {&labelTextDmgDone, &labelTextHpLeft, &labelDmgDone, &labelHpLeft})
+    if (*label) s.Join(LabelAlphaTween(*label, 1, tIn).SetEase(Ease::InOutSine));
+
+  // The damage radial keeps the health before the fight; the HP radial over
+  // it shrinks to what is left, uncovering this fight's share.
+  const float before = hpLeft * 0.01f;
+  Add(s, false, FillTo(spriteRadialHpLeft, 1.0f, before, 1.5f * tIn, Ease::OutExpo));
+  Add(s, true, FillTo(spriteRadialDmgDone, 1.0f, before, 1.5f * tIn, Ease::OutExpo));
+  Add(s, false, FillTo(spriteRadialHpLeft, std::nullopt, (hpLeft - dmgDone) * 0.01f, 2 * tIn, Ease::InOutSine));
+  Add(s, true, CountTo(labelHpLeft, hpLeft, hpLeft - dmgDone, 2 * tIn, Ease::InQuad, Percent));
+  Add(s, true, CountTo(labelDmgDone, 0, dmgDone, 2 * tIn, Ease::InQuad, Percent));
+
+  if (Tuning::Read(Tuning::Clans::CLAN_XP_FOR_RAID_BOSS_FIGHT) < 1) return;
+  Add(s, false, spriteXp ? SpriteAlphaTween(spriteXp, 1, tIn).SetEase(Ease::InOutSine) : Tween());
+  Add(s, true, labelXpFromRaidBoss ? LabelAlphaTween(labelXpFromRaidBoss, 1, tIn).SetEase(Ease::InOutSine) : Tween());
+}
+
+void GameResultPopupTweens::SeqInStartedWorldBossDmgDone() { Show(containerWorldBossDmgDone, true); }
+
+void GameResultPopupTweens::InContainerWorldBoss(Sequence& s, bool fastTween, float&) {
+  const GameManager* fight = GameManager::Instance();
+  const float dealt = fight ? fight->worldBossDamageDealt : 0.0f;
+  const float fade = fastTween ? kFast : tIn;
+  const float count = fastTween ? 0.6f : 2 * tIn;
+  if (labelTextWorldBossDmgDone)
+    s.Append(LabelAlphaTween(labelTextWorldBossDmgDone, 1, fade).SetEase(Ease::InOutSine));
+  if (labelWorldBossDmgDone)
+    s.Append(LabelAlphaTween(labelWorldBossDmgDone, 1, fade).SetEase(Ease::InOutSine));
+  Add(s, true, CountTo(labelWorldBossDmgDone, 0, dealt, count, Ease::InQuad, KiloText));
+}
 
 // ---- Buttons ---------------------------------------------------------------------------------
 

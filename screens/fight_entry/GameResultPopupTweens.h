@@ -85,8 +85,8 @@ class GameResultPopupTweens final : public ScreenTweens, public ::Engine::SceneS
   void SeqInStartedButtonPlayAgainPvP();
   void InContainerResultVictory(::Engine::Sequence& sequence, bool fastTween, float& time);
   void InContainerResultDefeat(::Engine::Sequence& sequence, bool fastTween, float& time);
-  // The reward and boss panels' slide-ins come with their own change; until
-  // then these add nothing and the panels stand where the set-up put them.
+  // The reward icons' slide-in by origin, then the raid's health radials and
+  // counters, and the world boss's damage counting up.
   void InContainerAwards(::Engine::Sequence& sequence, bool fastTween, float& time);
   void InContainerBossFightInformations(::Engine::Sequence& sequence);
   void InContainerWorldBoss(::Engine::Sequence& sequence, bool fastTween, float& time);
@@ -165,7 +165,8 @@ class GameResultPopupTweens final : public ScreenTweens, public ::Engine::SceneS
  private:
   void EntryCompleted();
   void ShowSkipButton(bool shown);
-  void PlayWhooshAt(float time);
+  // `clip` plays `time` seconds of game time from now.
+  void PlayWhooshAt(float time, const char* clip);
   // A story fight's chest widget comes in `delay` seconds from now, at once after a skip.
   void TweenChestWidgetIn(float delay);
 

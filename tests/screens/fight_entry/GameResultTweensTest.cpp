@@ -161,12 +161,7 @@ TEST_F(GameResultTweens, TheRaidPanelWritesTheBossHealthWithTwoDecimals) {
   Result* result = Open(Location::RaidBoss, GameType::RaidBoss, true);
   Tweens* tweens = Of(result);
   ASSERT_NE(tweens, nullptr);
-  // The panel's labels come with the panel's own template; these stand in.
-  auto label = [](const char* name) {
-    return Engine::GameObject::Create(name)->AddComponent<Tweens::Label>();
-  };
-  tweens->labelHpLeft = label("LabelHpLeft");
-  tweens->labelDmgDone = label("LabelDmgDone");
+  ASSERT_TRUE(tweens->labelHpLeft && tweens->labelDmgDone);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     result->bossHpLeft = c.hpLeft;
