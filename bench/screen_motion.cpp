@@ -52,7 +52,9 @@ std::string DropFault(const ArenaMapController& map, const Engine::Camera& camer
   for (const auto& button : map.arenaButtons)
     if (button->tweenTarget->LocalPosition().y != 0 || button->tweenTarget->LocalScale().x != 1)
       return "a button did not land";
-  if (camera.GetTransform()->LocalPosition() != rest) return "the camera did not come back to rest";
+  if (camera.GetTransform()->LocalPosition() != rest || camera.ViewShakeOffset() != Engine::Vector3::zero() ||
+      camera.ViewShakeRotation() != 0)
+    return "the camera did not come back to rest";
   return {};
 }
 

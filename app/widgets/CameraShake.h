@@ -1,8 +1,11 @@
 #pragma once
-// A camera shake by rotation and position together, which ends with the
-// camera back at the pose it rests at (not at the origin: the game's cameras
-// stand back from what they draw). The sequence is tied to the camera, so a
-// shake its starter leaves behind still puts the camera back. Main thread.
+// A camera shake by rotation and position together. It shakes the camera's
+// view (Camera::SetViewShake), not its transform: the UI camera carries the
+// popups, which would otherwise shake along with it and look still. At the
+// end the camera is put at the pose it rests at (not at the origin: the
+// game's cameras stand back from what they draw); the view is steady again
+// then and also when the shake is killed early. The sequence is tied to the
+// camera, so a shake its starter leaves behind still ends. Main thread.
 
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"

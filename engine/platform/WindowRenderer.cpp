@@ -774,9 +774,8 @@ struct WindowRenderer::Impl {
   // ---- submission ----------------------------------------------------------
 
   static void ViewProjection(const Camera& camera, float out[16]) {
-    const Transform* t = camera.GetTransform();
-    const Vector3 p = t->Position();
-    const float angle = t->EulerZ() * Mathf::Deg2Rad;
+    const Vector3 p = camera.ViewPosition();
+    const float angle = camera.ViewEulerZ() * Mathf::Deg2Rad;
     const float c = std::cos(angle), s = std::sin(angle);
     const float size = camera.OrthographicSize() > 0 ? camera.OrthographicSize() : 1e-6f;
     const float sx = 1.0f / (size * camera.Aspect()), sy = 1.0f / size;

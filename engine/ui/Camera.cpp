@@ -61,23 +61,24 @@ int Camera::PixelHeight() const { return std::max(1, static_cast<int>(std::lroun
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
 float Camera::UnitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(PixelHeight()); }
 
+Vector3 Camera::ViewPosition() const { return GetTransform()->Position() + shakeOffset_; }
+float Camera::ViewEulerZ() const { return GetTransform()->EulerZ() + shakeRotation_; }
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const float u = UnitsPerPixel();
   const Rect pixels = PixelRect();
   const float lx = (screen.x - pixels.x - PixelWidth() * 0.5f) * u;
   const float ly = (screen.y - pixels.y - PixelHeight() * 0.5f) * u;
-  const Transform* t = GetTransform();
-  const float angle = t->EulerZ() * Mathf::Deg2Rad;
+  const float angle = ViewEulerZ() * Mathf::Deg2Rad;
   const float c = std::cos(angle), s = std::sin(angle);
-  const Vector3 p = t->Position();
+  const Vector3 p = ViewPosition();
   return {p.x + c * lx - s * ly, p.y + s * lx + c * ly, p.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const float u = UnitsPerPixel();
-  const Transform* t = GetTransform();
-  const Vector3 p = t->Position();
-  const float angle = t->EulerZ() * Mathf::Deg2Rad;
+  const Vector3 p = ViewPosition();
+  const float angle = ViewEulerZ() * Mathf::Deg2Rad;
   const float c = std::cos(angle), s = std::sin(angle);
   const float dx = world.x - p.x, dy = world.y - p.y;
   const float lx = c * dx + s * dy;

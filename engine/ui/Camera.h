@@ -36,6 +36,20 @@ class Camera final : public Behaviour {
   float Depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
 
+  // A shake of the view alone: an offset and z turn (degrees) added to the
+  // camera's pose where it draws and converts points, while the camera's
+  // transform, and so the objects it carries, stay put; those then shake on
+  // screen with everything else.
+  Vector3 ViewShakeOffset() const { return shakeOffset_; }
+  float ViewShakeRotation() const { return shakeRotation_; }
+  void SetViewShake(Vector3 offset, float degrees) {
+    shakeOffset_ = offset;
+    shakeRotation_ = degrees;
+  }
+  // Where the view stands: the world pose with the view shake.
+  Vector3 ViewPosition() const;
+  float ViewEulerZ() const;
+
   // The viewport in 0..1 of the screen, origin lower left.
   Rect ViewportRect() const { return viewport_; }
   void SetViewportRect(Rect viewport) { viewport_ = viewport; }
@@ -66,6 +80,8 @@ class Camera final : public Behaviour {
   int cullingMask_ = -1;
   float depth_ = 0;
   Rect viewport_{0, 0, 1, 1};
+  Vector3 shakeOffset_{};
+  float shakeRotation_ = 0;
 };
 
 }  // namespace Engine

@@ -332,11 +332,13 @@ TEST_F(StartCounter, TheCameraShakesByLevelAndEndsWhereItStood) {
     const float start = Engine::Time::CurrentTime();
     while (Engine::Time::CurrentTime() - start < 0.7f) {
       host.Step();
-      const Engine::Vector3 at = view->GetTransform()->LocalPosition();
+      // The view shakes; the camera and what it carries stay.
+      EXPECT_EQ(view->GetTransform()->LocalPosition(), rest);
+      const Engine::Vector3 at = rest + camera->ViewShakeOffset();
       const float away = std::max(std::abs(at.x - rest.x), std::abs(at.y - rest.y));
       if (away > 1e-4f) lastMove = Engine::Time::CurrentTime() - start;
       farthest = std::max(farthest, away);
-      turned = std::max(turned, std::abs(view->GetTransform()->LocalEulerZ()));
+      turned = std::max(turned, std::abs(camera->ViewShakeRotation()));
       EXPECT_EQ(at.z, rest.z);
     }
     EXPECT_GT(farthest, 0);
@@ -344,6 +346,8 @@ TEST_F(StartCounter, TheCameraShakesByLevelAndEndsWhereItStood) {
     EXPECT_GT(turned, 0);
     EXPECT_LE(turned, c.rotation + 1e-3f);
     EXPECT_LE(lastMove, c.seconds + kFrame);
+    EXPECT_EQ(camera->ViewShakeOffset(), Engine::Vector3::zero());
+    EXPECT_EQ(camera->ViewShakeRotation(), 0);
     EXPECT_EQ(view->GetTransform()->LocalPosition(), rest);
     EXPECT_EQ(view->GetTransform()->LocalEulerZ(), 0);
   }
@@ -366,6 +370,7 @@ TEST_F(StartCounter, WithoutAMainCameraTheCountdownsOwnCameraShakes) {
   host.StepSeconds(0.2);
   counter->ShakeCamera(4);
   host.StepSeconds(0.7);
+  EXPECT_EQ(uiCamera->ViewShakeOffset(), Engine::Vector3::zero());
   EXPECT_EQ(ui->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, -500}));
   EXPECT_EQ(ui->GetTransform()->LocalEulerZ(), 0);
   for (Engine::GameObject* o : {world, ui}) Engine::Object::Destroy(o);

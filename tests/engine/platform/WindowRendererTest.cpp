@@ -204,6 +204,24 @@ TEST_F(WindowRendererTest, CamerasDrawByDepthInTheirViewports) {
   }
 }
 
+// A view shake moves what the camera shows, also the objects it carries,
+// which a move of the camera itself would take along and leave still.
+TEST_F(WindowRendererTest, AViewShakeMovesTheWholePictureAlsoWhatTheCameraCarries) {
+  scene.MakeSprite("white", {-60, 0, 0}, Color::red());
+  GameObject* carried = scene.MakeSprite("white", {0, 0, 0}, Color::green(), scene.camera->GetTransform());
+  carried->GetTransform()->SetLocalPosition({60, 0, 20});
+  ExpectPixels(scene.Frame(), {{"the world's sprite", -40, 0, kRed},
+                               {"left of the carried one", 20, 0, kBlack},
+                               {"the carried one", 80, 0, kGreen}});
+  scene.camera->SetViewShake({20, 0, 0}, 0);
+  ExpectPixels(scene.Frame(), {{"the world's sprite's old right", -40, 0, kBlack},
+                               {"the world's sprite, moved left", -100, 0, kRed},
+                               {"the carried one, moved left", 20, 0, kGreen},
+                               {"its old right", 80, 0, kBlack}});
+  scene.camera->SetViewShake({}, 0);
+  ExpectPixels(scene.Frame(), {{"back", -40, 0, kRed}, {"the carried one back", 80, 0, kGreen}});
+}
+
 TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   Quenthal::Testing::LogCapture log;
   scene.MakeSprite("missing", {-50, 0, 0});

@@ -275,7 +275,7 @@ TEST_F(ArenaMapTweens, ButtonsFallOneAfterAnotherEachNudgingTheCameraThatComesBa
       if (started[k] < 0 && y < 640) started[k] = time;
       if (landed[k] < 0 && y == 0) landed[k] = time;
     }
-    const Engine::Vector3 off = camera->GetTransform()->LocalPosition() - rest;
+    const Engine::Vector3 off = camera->ViewShakeOffset();
     furthest = std::max({furthest, std::abs(off.x), std::abs(off.y)});
     const auto shots = OneShots();
     const size_t falls = static_cast<size_t>(std::count_if(shots.begin(), shots.end(), [](const std::string& s) {
@@ -294,7 +294,9 @@ TEST_F(ArenaMapTweens, ButtonsFallOneAfterAnotherEachNudgingTheCameraThatComesBa
   EXPECT_NEAR(firstSound, 0.6f, 0.025f) << "0.1 s into the first drop";
   EXPECT_GT(furthest, 0) << "landings nudge the camera";
   EXPECT_LE(furthest, 2.0f);
-  EXPECT_EQ(camera->GetTransform()->LocalPosition(), rest) << "and it comes back to where it rests";
+  EXPECT_EQ(camera->ViewShakeOffset(), Engine::Vector3::zero()) << "and the view comes back to rest";
+  EXPECT_EQ(camera->ViewShakeRotation(), 0);
+  EXPECT_EQ(camera->GetTransform()->LocalPosition(), rest);
   EXPECT_EQ(camera->GetTransform()->LocalEulerZ(), 0);
 }
 

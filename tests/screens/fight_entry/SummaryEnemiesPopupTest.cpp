@@ -46,6 +46,7 @@
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/fight_entry/SummaryFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -59,44 +60,13 @@ namespace {
 using Summary = SummaryEnemiesPopupController;
 using Location = EnumSummaryEnemiesLocation;
 
-class SummaryEnemiesPopup : public PopupTests::PopupFixture {
+class SummaryEnemiesPopup : public Testing::SummaryFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    PopupFixture::SetUp();
-    Orvandel::Core::Locale()->SetActiveLanguage(std::string("English"));
-    VARNSaveLoadManager::Instance().SetIntFromCore("currentTutorialFightAndInventoryStep", 8);
-    PluginManagerBinding::VideoCallback = nullptr;
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
-    chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
-    Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
-    pool = Testing::MakeShippedIconPool();
-    // A full boost pool unless a test empties it: no reminder before the fight.
-    chests->currentChestTokensBoost = 100;
-    // Video refills are not ad-limited from level 0 on.
-    remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL"] = "0";
-    remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL_HI_TIER"] = "0";
-    host.Step();
-    // After the game state's start, which reads the saved balances.
-    SharedManager::SetstoryModeDailyFights(0);
+    ASSERT_NO_FATAL_FAILURE(SummaryFixture::SetUp());
     shared->SetSkipTokens(50, "", false);
-    noInternet.emplace(SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; });
-  }
-  void TearDown() override {
-    Engine::Tweens::KillAll();
-    CurrentFight::ForcedEnemiesJSON = {};
-    PluginManagerBinding::VideoCallback = nullptr;
-    PopupFixture::TearDown();
-    Orvandel::Core::Reset();
   }
 
-  // Story progress: the frontier P and the reward level R.
-  static void Story(int32_t passed, int32_t rewardLevel) {
-    StoryManager::SetLastPassedLevelMain(passed);
-    Testing::SetRewardLevel(rewardLevel);
-  }
   static Engine::JsonValue Opponents(int32_t n) {
     std::string text = "[";
     for (int32_t i = 0; i < n; ++i)
@@ -132,18 +102,7 @@ class SummaryEnemiesPopup : public PopupTests::PopupFixture {
     host.Step();
   }
 
-  Testing::ShippedCoreHost core{host};
-  Testing::RemoteParametersFake remote;
-  TestSupport::NetworkReachabilityFake internet;
   Testing::LogCapture log;
-  SharedManager* shared = nullptr;
-  MentorController* mentor = nullptr;
-  TutorialManager* tutorial = nullptr;
-  ChestManager* chests = nullptr;
-  ItemIconManager* pool = nullptr;
-  int32_t noInternetPopups = 0;
-  // Filled after the set-up: the popup managers it builds take the slot first.
-  std::optional<NeighbourEntry<void()>> noInternet;
 };
 
 // ---- Set-up -------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/fight_entry/SummaryFixture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -51,40 +52,13 @@ using Location = EnumSummaryEnemiesLocation;
 
 constexpr float kNear = 1e-3f;
 
-class SummaryTweens : public PopupTests::PopupFixture {
+class SummaryTweens : public Testing::SummaryFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    PopupFixture::SetUp();
-    Orvandel::Core::Locale()->SetActiveLanguage(std::string("English"));
-    VARNSaveLoadManager::Instance().SetIntFromCore("currentTutorialFightAndInventoryStep", 8);
-    PluginManagerBinding::VideoCallback = nullptr;
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
-    chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
-    Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
-    Testing::MakeShippedIconPool();
-    chests->currentChestTokensBoost = 100;
-    remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL"] = "0";
-    remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL_HI_TIER"] = "0";
-    host.Step();
-    SharedManager::SetstoryModeDailyFights(0);
-    noInternet.emplace(SharedManagerNeighbours::ShowNoInternetPopup, [] {});
+    ASSERT_NO_FATAL_FAILURE(SummaryFixture::SetUp());
     Engine::Tweens::SetRandomSeed(7);
   }
-  void TearDown() override {
-    Engine::Tweens::KillAll();
-    CurrentFight::ForcedEnemiesJSON = {};
-    PluginManagerBinding::VideoCallback = nullptr;
-    PopupFixture::TearDown();
-    Orvandel::Core::Reset();
-  }
 
-  static void Story(int32_t passed, int32_t rewardLevel) {
-    StoryManager::SetLastPassedLevelMain(passed);
-    Testing::SetRewardLevel(rewardLevel);
-  }
   // The summary of level L, from the story map or the result screen, as its
   // entrance starts; the clock counts from there.
   Summary* Entering(int32_t level, Location where = Location::SagaMap) {
@@ -116,12 +90,6 @@ class SummaryTweens : public PopupTests::PopupFixture {
   }
   static bool Playing(const Engine::Handle<Engine::ParticleSystem>& p) { return p && p->IsPlaying(); }
 
-  Testing::ShippedCoreHost core{host};
-  Testing::RemoteParametersFake remote;
-  TestSupport::NetworkReachabilityFake internet;
-  SharedManager* shared = nullptr;
-  ChestManager* chests = nullptr;
-  std::optional<NeighbourEntry<void()>> noInternet;
   double now = 0;
 };
 
@@ -210,8 +178,10 @@ TEST_F(SummaryTweens, EachShakeLevelStaysWithinItsStrengthAndTimeAndEndsAtRest) 
     float maxRotation = 0, maxOffset = 0, lastTurned = 0, lastMoved = 0;
     for (float at = 0; at < 0.8f; at += PopupFixture::kFrame) {
       Step();
-      const float turned = std::abs(t->LocalEulerZ() - restRotation);
-      const Engine::Vector3 p = t->LocalPosition();
+      // The view shakes; the camera, which carries the summary, stays.
+      EXPECT_EQ(t->LocalPosition(), rest);
+      const float turned = std::abs(camera->ViewShakeRotation());
+      const Engine::Vector3 p = rest + camera->ViewShakeOffset();
       const float moved = std::max(std::abs(p.x - rest.x), std::abs(p.y - rest.y));
       EXPECT_NEAR(p.z, rest.z, kNear) << "the shake stays in the screen's plane";
       maxRotation = std::max(maxRotation, turned);
@@ -227,6 +197,8 @@ TEST_F(SummaryTweens, EachShakeLevelStaysWithinItsStrengthAndTimeAndEndsAtRest) 
     EXPECT_LE(lastTurned, c.rotationTime + 0.06f);
     EXPECT_GT(lastMoved, c.positionTime - 0.15f);
     EXPECT_LE(lastMoved, c.positionTime + 0.06f);
+    EXPECT_EQ(camera->ViewShakeOffset(), Engine::Vector3::zero());
+    EXPECT_EQ(camera->ViewShakeRotation(), 0);
     EXPECT_EQ(t->LocalPosition(), rest);
     EXPECT_FLOAT_EQ(t->LocalEulerZ(), restRotation);
   }

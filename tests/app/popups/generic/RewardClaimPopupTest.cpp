@@ -31,6 +31,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIManager.h"
 #include "game/content/AudioClipTable.h"
@@ -434,6 +435,8 @@ TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   RewardClaimPopupTweens& t = Tweens();
   ASSERT_TRUE(t.camera);
   Engine::Handle<Engine::Transform> cam(t.camera->GetTransform());
+  // The UI camera outlives the popup.
+  Engine::Handle<Engine::Camera> view(t.camera.Get());
   const Engine::Vector3 rest = cam->LocalPosition();
   ASSERT_NE(rest, Engine::Vector3::zero());  // the UI camera stands back from the popups
   controller->buttonClaim->SimulateClick();
@@ -447,7 +450,7 @@ TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   EXPECT_FLOAT_EQ(t.psRadialLines->SimulationSpeed(), 10);
 
   StepSeconds(0.3);
-  EXPECT_NE(cam->LocalPosition(), rest);  // shaking
+  EXPECT_NE(view->ViewShakeOffset(), Engine::Vector3::zero());  // shaking
   EXPECT_NEAR(Y(t.containerBanner), 410, 1e-3);
   EXPECT_NEAR(Y(t.buttonClaim), -700, 1e-3);
   EXPECT_NEAR(Scale(t.containerBanner), 0.7f, 1e-4);
@@ -472,7 +475,10 @@ TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   Settle();
   StepSeconds(0.5);
   EXPECT_FALSE(InputOn());
-  // Every shake has ended where the camera rested.
+  // Every shake has ended with a steady view and the camera where it rested.
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->ViewShakeOffset(), Engine::Vector3::zero());
+  EXPECT_EQ(view->ViewShakeRotation(), 0);
   EXPECT_EQ(cam->LocalPosition(), rest);
   EXPECT_FLOAT_EQ(cam->LocalEulerZ(), 0);
 }
