@@ -306,8 +306,9 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
 
   screen->containerLevelButtons = UIChild("LevelButtons", root->GetTransform(), {0, 0, -0.2f})->GetTransform();
   GameObject* marker = UIChild("PartyIndicator", root->GetTransform(), {0, 0, -0.25f});
-  // High enough to clear the stars of the tallest button, a boss's.
-  AddUISprite(UIChild("Arrow", marker->GetTransform(), {0, 120, 0}), kStoryMapCollection, "partyIndicator", 56, 64);
+  // With the marker's rise of 55 it ends 125 over its button: just clear of
+  // the stars of the tallest button, a boss's.
+  AddUISprite(UIChild("Arrow", marker->GetTransform(), {0, 70, 0}), kStoryMapCollection, "partyIndicator", 56, 64);
   marker->GetTransform()->SetLocalScale({0, 0, 0});
   screen->tPartyIndicator = marker->GetTransform();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/popups/PopupController.h"
@@ -120,10 +121,14 @@ TEST_F(StoryLevelButtonsOnTheMap, TheFrontierArrowStandsAboveItsButtonsStars) {
     const Engine::Rect puck = Level(c.button)->spriteButtonColorPuck->WorldBounds();
     const float x = arrow.x + arrow.width / 2;
     EXPECT_TRUE(x > puck.x && x < puck.x + puck.width) << "the arrow stands over its button";
+    float starsTop = 0;
     for (int k = 0; k < 3; ++k) {
       const Engine::Rect star = Level(c.button)->spritesStarsEmpty[k]->WorldBounds();
       EXPECT_GE(arrow.y, star.y + star.height) << "star " << k + 1;
+      starsTop = std::max(starsTop, star.y + star.height);
     }
+    // Just above them, not floating over the map: less than its own height away.
+    EXPECT_LT(arrow.y - starsTop, arrow.height);
     map->InitiateHidePopup();
     ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 200));
   }
