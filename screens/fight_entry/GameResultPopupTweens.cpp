@@ -657,7 +657,7 @@ void GameResultPopupTweens::SeqInStartedContainerChestAward() {
   const Location origin = controller ? controller->currentPopupLocation : Location::ArenaBattle;
   float x = 0;
   if (origin == Location::ArenaBattle) {
-    // Clear of the reward column the awards slide in on its right.
+    // The more the story pays, the further right it stands.
     const bool resource = ResourceDropped();
     if (!NewBestLevel())
       x = resource ? 75.0f : 0.0f;
