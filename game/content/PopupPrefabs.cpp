@@ -18,6 +18,7 @@
 #include "game/content/AccountSocialPopupPrefabs.h"
 #include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/CraftingEngagementPopupPrefabs.h"
+#include "game/content/CutscenesTheaterContent.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LanguagePopupPrefab.h"
@@ -176,7 +177,7 @@ void RegisterPopupTemplates() {
     if (auto* popup = root.GetComponent<PopupController>()) popup->DestroyOnHide = true;
   });
   RegisterLanguagePopupTemplate();
-  RegisterPopupTemplate("VARNPopupCutscenesTheater", TitledPanel("ID_CUTSCENES_THEATER", 900, 560));
+  RegisterCutscenesTheaterPopupTemplate();
 
   // The hero row that the summary and the hero pickers embed.
   RegisterPartyFormationTemplates();
