@@ -90,16 +90,16 @@ void BuildRaidPanel(Engine::Transform* panel, GameResultPopupTweens& t) {
   Engine::Transform* b = box->GetTransform();
   AddUISlicedSprite(UIChild("Box", b, {0, 0, -1}), kGameResultCollection, "ResultRaidPanel", kRaidPanelWidth,
                     kRaidPanelHeight, kBoxBorder);
-  constexpr float ringX = -110;
+  constexpr float ringX = -120;
   t.spriteRadialDecoration =
       AddUISprite(UIChild("SpriteRadialDecoration", b, {ringX, 0, -1.1f}), kGameResultCollection, "ResultRaidRing",
                   kRingSize, kRingSize);
   t.spriteRadialDmgDone = Radial("SpriteRadialDmgDone", b, {ringX, 0, -1.2f}, "ResultRaidDamage", kRingSize - 22);
   t.spriteRadialHpLeft = Radial("SpriteRadialHpLeft", b, {ringX, 0, -1.3f}, "ResultRaidHealth", kRingSize - 22);
-  t.labelTextDmgDone = PanelLabel("LabelTextDmgDone", b, {20, 30, -1.2f}, 26, 110, "ID_STAT_DAMAGE_TITLE");
-  t.labelDmgDone = PanelLabel("LabelDmgDone", b, {120, 30, -1.2f}, 30, 120);
-  t.labelTextHpLeft = PanelLabel("LabelTextHpLeft", b, {20, -30, -1.2f}, 26, 110, "ID_STAT_HP_TITLE");
-  t.labelHpLeft = PanelLabel("LabelHpLeft", b, {120, -30, -1.2f}, 30, 120);
+  t.labelTextDmgDone = PanelLabel("LabelTextDmgDone", b, {5, 30, -1.2f}, 26, 110, "ID_STAT_DAMAGE_TITLE");
+  t.labelDmgDone = PanelLabel("LabelDmgDone", b, {132, 30, -1.2f}, 30, 120);
+  t.labelTextHpLeft = PanelLabel("LabelTextHpLeft", b, {5, -30, -1.2f}, 26, 110, "ID_STAT_HP_TITLE");
+  t.labelHpLeft = PanelLabel("LabelHpLeft", b, {132, -30, -1.2f}, 30, 120);
   t.containerBossFightInformations = b;
   box->SetActive(false);
 }
