@@ -15,8 +15,13 @@
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/StringFormat.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -53,6 +58,32 @@ std::optional<PopupTemplate> EventSummaryTemplate(const std::string& name) {
       bundle ? Engine::BundledTemplatePath(*bundle, name, kPopupTemplateFolder) : std::nullopt;
   if (!path) return std::nullopt;
   return PopupTemplate{std::move(*path)};
+}
+
+// How far a popup's drawn parts reach in front of and behind its root.
+struct DepthReach {
+  float front = 0;
+  float back = 0;
+};
+
+DepthReach ReachOf(const PopupController& popup) {
+  // A smaller z is nearer the viewer. Offsets are summed down the tree with
+  // the half turn's mirrored depth; scale is left out, as the entrance
+  // scales the content up from below 1 and resting layouts keep z at 1.
+  DepthReach reach;
+  auto walk = [&](auto& self, const Engine::Transform& node, float z, float direction) -> void {
+    const Engine::GameObject* object = node.GetGameObject();
+    if (object->GetComponent<Engine::Sprite>() || object->GetComponent<Engine::TextMesh>() ||
+        object->GetComponent<Engine::MeshRenderer>() || object->GetComponent<Engine::TrailRenderer>()) {
+      reach.front = std::max(reach.front, -z);
+      reach.back = std::max(reach.back, z);
+    }
+    if (node.LocalEulerY() != 0) direction = -direction;
+    for (const Engine::Transform* child : node.Children())
+      self(self, *child, z + direction * child->LocalPosition().z, direction);
+  };
+  walk(walk, *popup.GetTransform(), 0, 1);
+  return reach;
 }
 
 }  // namespace
@@ -116,10 +147,41 @@ bool VARNPopupManager::AnyPopupHiding() const {
 }
 
 float VARNPopupManager::newDepth() const {
+  // From where each popup stands, not a sum of reservations: a kept screen
+  // stays where it is, and one that hid in the middle leaves the others put.
   float depth = 0;
   for (const auto& handle : visiblePopups_)
-    if (auto* popup = handle.Get(); popup && !popup->IsWhileHiding) depth -= popup->DepthRequired;
+    if (auto* popup = handle.Get(); popup && !popup->IsWhileHiding)
+      depth = std::min(depth, popup->GetTransform()->LocalPosition().z - ReservedDepth(*popup));
   return depth;
+}
+
+float VARNPopupManager::ReservedDepth(const PopupController& popup) {
+  const DepthReach reach = ReachOf(popup);
+  return std::max(popup.DepthRequired, reach.front + reach.back + kDepthMargin);
+}
+
+void VARNPopupManager::placeInFrontOfStack(PopupController& popup) const {
+  // The stack's nearest part; the reservations assume the new popup reaches
+  // no farther behind its root than the one below it, which a popup with a
+  // dimmer of its own does.
+  bool any = false;
+  float stackFront = 0;
+  for (const auto& handle : visiblePopups_) {
+    const PopupController* p = handle.Get();
+    if (!p || p == &popup || p->IsWhileHiding) continue;
+    const float nearest = p->GetTransform()->LocalPosition().z - ReachOf(*p).front;
+    stackFront = any ? std::min(stackFront, nearest) : nearest;
+    any = true;
+  }
+  if (!any) return;
+  Engine::Transform* t = popup.GetTransform();
+  Engine::Vector3 at = t->LocalPosition();
+  const float farthestAllowed = stackFront - kDepthMargin;
+  const float back = ReachOf(popup).back;
+  if (at.z + back <= farthestAllowed) return;
+  at.z = farthestAllowed - back;
+  t->SetLocalPosition(at);
 }
 
 // ---- Queue ----------------------------------------------------------------------------
@@ -235,6 +297,8 @@ void VARNPopupManager::showPopupFinished(PopupController* popup, bool ignoreDefa
                   [popup](const PopupHandle& p) { return p.Get() == popup; }))
     return;
 
+  // Again as it joins: its first frame may have laid out parts behind it.
+  placeInFrontOfStack(*popup);
   ++amountOfVisiblePopups_;
   popup->IsShowFinished = true;
   visiblePopups_.push_back(popup);
@@ -296,6 +360,7 @@ void VARNPopupManager::presentPopup(PopupController* popup, Action onShown, Acti
     return;
   }
   if (isWhileShowing_ && !presented_) presented_ = popup;
+  placeInFrontOfStack(*popup);
   popup->Show(std::move(onShown), std::move(onHidden), std::move(whileHide), Engine::Ease::OutBack);
 }
 

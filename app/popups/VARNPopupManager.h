@@ -183,9 +183,15 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   bool FindInQueue(EnumPopup kind) const;
   // Whether a popup of the visible stack is in its exit.
   bool AnyPopupHiding() const;
-  // Depth for the next popup: 0 minus the depths of the visible popups that
-  // are not hiding.
+  // Depth for the next popup: in front of what every visible popup that is
+  // not hiding reserves from its own depth (0 with none), so it stands
+  // wholly in front of them, wherever one below it hid.
   float newDepth() const;
+  // The depth a popup keeps for itself in the stack: its DepthRequired at
+  // least, or the span of its drawn parts (in front of and behind its root,
+  // shown or not) and kDepthMargin.
+  static float ReservedDepth(const PopupController& popup);
+  static constexpr float kDepthMargin = 1;
 
   // ---- The queue and the bookkeeping -------------------------------------------------
   // The per-frame step: takes the head of the queue when nothing is being
@@ -577,7 +583,8 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // The kind's template built under PopupsParent with its Type set; null when
   // the template is missing, after the presentation has been dropped.
   PopupController* instantiatePopup(EnumPopup kind);
-  // Starts the entrance of the popup this presentation made.
+  // Starts the entrance of the popup this presentation made, first moving
+  // it nearer when its own parts behind its root would reach the stack.
   void presentPopup(PopupController* popup, Action onShown, Action onHidden, Action whileHide);
   // The standard actions: showPopupFinished then the caller's callback;
   // the caller's callbackHide then hidePopupFinished; the removal of the
@@ -651,6 +658,10 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // Ends the presentation under way: the queue's level goes back; the
   // request's locks go to `keeper` when given, else back too.
   void endPresentation(PopupController* keeper);
+  // Moves `popup` nearer until its farthest part is kDepthMargin in front of
+  // the nearest part of the stack; with no stack it stays. Run as it is
+  // presented and again as it joins the stack.
+  void placeInFrontOfStack(PopupController& popup) const;
 
 
   std::deque<PopupAction> popupsActionQueue_;
