@@ -10,6 +10,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -27,6 +28,8 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
   if (!clip) return;
   if (name.empty()) name = clip->Name();
   auto state = std::make_unique<AnimationState>(name, std::move(clip));
+  state->owner_ = this;
+  PlayingChanged();
   for (auto& existing : states_) {
     if (existing->Name() == name) {
       existing = std::move(state);
@@ -38,6 +41,17 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
 
 void Animation::RemoveClip(const std::string& name) {
   std::erase_if(states_, [&](const auto& s) { return s->Name() == name; });
+  PlayingChanged();
+}
+
+const std::vector<AnimationState*>& Animation::Playing() {
+  if (playingStale_) {
+    playingStale_ = false;
+    playing_.clear();
+    for (const auto& s : states_)
+      if (s->enabled_) playing_.push_back(s.get());
+  }
+  return playing_;
 }
 
 AnimationState* Animation::GetState(const std::string& name) const {
@@ -156,6 +170,7 @@ void Animation::Rewind(const std::string& name) {
 }
 
 bool Animation::IsPlaying() const {
+  if (!playingStale_) return !playing_.empty();
   return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled_; });
 }
 
@@ -172,10 +187,12 @@ void Animation::AdvanceAnimation(float dt) {
   std::vector<AnimationEvent> fired;
   fired.swap(fired_);
   fired.clear();
-  for (auto& s : states_)
-    if (s->enabled_) Advance(*s, dt, fired);
+  // Nothing below starts or stops a state before the last loop, which only
+  // marks the list for a rebuild: one snapshot serves all three.
+  const std::vector<AnimationState*>& playing = Playing();
+  for (AnimationState* s : playing) Advance(*s, dt, fired);
   SampleStates();
-  for (auto& s : states_) {
+  for (AnimationState* s : playing) {
     if (s->finishing_) StopState(*s);
     else if (s->enabled_ && s->stopWhenFaded_ && !s->fading_ && s->weight_ <= 0) StopState(*s);
   }
@@ -334,8 +351,8 @@ void Animation::SampleStates() {
       t.work = -1;
     }
   }
-  for (const auto& s : states_) {
-    if (!s->enabled_ || s->weight_ <= 0) continue;
+  for (AnimationState* s : Playing()) {
+    if (s->weight_ <= 0) continue;
     const WrapMode mode = Resolve(*s);
     const double length = s->Length();
     double t = s->time_;
@@ -380,6 +397,10 @@ void Animation::SampleStates() {
       s->workSlotsGeneration_ = workGeneration_;
     }
     const int32_t* workSlots = s->workSlots_.data();
+    // The bones lie apart in memory and are read and written below: ask for
+    // all of them before the curves are evaluated.
+    for (size_t i = 0; i < bindings.size(); ++i)
+      if (workSlots[i] >= 0) Prefetch(work_[static_cast<size_t>(workSlots[i])].transform, sizeof(Transform));
     for (size_t i = 0; i < bindings.size(); ++i) {
       if (workSlots[i] < 0) continue;
       const AnimationBinding& b = bindings[i];

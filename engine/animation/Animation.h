@@ -94,8 +94,16 @@ class Animation final : public Behaviour, public AnimationTicker {
   // The slot's object, looked up again once the one found is gone.
   Transform* TargetAt(uint32_t slot);
   void Deliver(const AnimationEvent& event);
+  // A state started or stopped playing, or the states changed.
+  void PlayingChanged() { playingStale_ = true; }
+  // The playing states in the order they were added, rebuilt after a change.
+  const std::vector<AnimationState*>& Playing();
+  friend class AnimationState;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
+  // A rig holds dozens of clips and plays one or two: the frame walks these.
+  std::vector<AnimationState*> playing_;
+  bool playingStale_ = true;
   std::shared_ptr<AnimationClip> clip_;
   bool playAutomatically_ = true;
   WrapMode wrapMode_ = WrapMode::Once;

@@ -11,11 +11,10 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
 void AnimationCurve::AddKey(float time, float value) {
   auto it = std::lower_bound(keys_.begin(), keys_.end(), time,
                              [](const Keyframe& k, float t) { return k.time < t; });
-  if (it != keys_.end() && it->time == time) {
-    it->value = value;
-    return;
-  }
-  keys_.insert(it, Keyframe{time, value});
+  if (it != keys_.end() && it->time == time) it->value = value;
+  else keys_.insert(it, Keyframe{time, value});
+  single_ = keys_.size() == 1;
+  singleValue_ = keys_.front().value;
 }
 
 float AnimationCurve::Interpolate(float time) const {

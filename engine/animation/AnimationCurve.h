@@ -20,8 +20,9 @@ class AnimationCurve {
   // Keeps keys in time order; a key at an existing time replaces it.
   void AddKey(float time, float value);
   float Evaluate(float time) const {
-    // A curve of one key (a pose held through a clip) needs no search.
-    if (keys_.size() == 1) return keys_.front().value;
+    // A curve of one key (a pose held through a clip) needs no search, nor
+    // a read of its keys: most of a rig's curves are such held poses.
+    if (single_) return singleValue_;
     return Interpolate(time);
   }
   const std::vector<Keyframe>& Keys() const { return keys_; }
@@ -32,6 +33,9 @@ class AnimationCurve {
   float Interpolate(float time) const;
 
   std::vector<Keyframe> keys_;
+  // The value of the only key, copied beside the curve (keys_ lives apart).
+  bool single_ = false;
+  float singleValue_ = 0;
 };
 
 }  // namespace Engine

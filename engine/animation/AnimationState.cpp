@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationState.h"
 
+#include "engine/animation/Animation.h"
+
 namespace Engine {
 
 AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
@@ -27,6 +29,7 @@ void AnimationState::SetWeight(float weight) {
 
 void AnimationState::SetEnabled(bool enabled) {
   if (enabled && !enabled_) eventsFromStart_ = true;
+  if (enabled != enabled_ && owner_) owner_->PlayingChanged();
   enabled_ = enabled;
   if (!enabled) {
     fading_ = false;

@@ -44,6 +44,9 @@ class AnimationState {
 
  private:
   friend class Animation;
+  // The player that holds this state: told when the state starts or stops
+  // playing, so it walks its playing states alone each frame.
+  Animation* owner_ = nullptr;
   std::string name_;
   std::shared_ptr<AnimationClip> clip_;
   double time_ = 0;

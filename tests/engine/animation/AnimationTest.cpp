@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,71 @@ TEST_F(AnimationTest, BlendedClipsStartedApartFollowAReplacedObjectTogether) {
   GameObject* again = GameObject::Create("Arm", body);
   host.Step(2);
   EXPECT_FLOAT_EQ(again->GetTransform()->LocalPosition().x, 4);
+}
+
+// The frame walks only the playing states: whichever way a state starts or
+// stops (through the player, through the state itself, or by the clip list
+// changing under it), the next frame poses from exactly the states that play.
+TEST_F(AnimationTest, AStateStartedOrStoppedByAnyRoutePosesFromTheNextFrame) {
+  auto pose = [](const char* name, float x) {
+    auto clip = AnimationClip::Create(name, 1, WrapMode::Loop);
+    clip->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, x}});
+    return clip;
+  };
+  struct Case {
+    const char* what;
+    void (*change)(Animation&);
+    float expectedX;  // NAN: the arm is left where the last pose put it
+    bool playing;
+  };
+  const Case cases[] = {
+      {"the state switched on itself",
+       [](Animation& a) {
+         a["B"]->SetWeight(1);
+         a["B"]->SetEnabled(true);
+       },
+       2, true},
+      {"the state switched off itself", [](Animation& a) { a["A"]->SetEnabled(false); }, NAN, false},
+      {"stopped by name", [](Animation& a) { a.Stop("A"); }, NAN, false},
+      {"blended in beside", [](Animation& a) { a.Blend("B", 1, 0); }, 2, true},
+      {"its clip removed", [](Animation& a) { a.RemoveClip("A"); }, NAN, false},
+      {"its clip replaced, the new state not playing",
+       [](Animation& a) {
+         auto other = AnimationClip::Create("A", 1, WrapMode::Loop);
+         other->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 9}});
+         a.AddClip(other);
+       },
+       NAN, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transform* arm_ = arm->GetTransform();
+    animation->Stop();
+    animation->AddClip(pose("A", 1));
+    animation->AddClip(pose("B", 3));
+    animation->Play("A");
+    host.Step();
+    ASSERT_FLOAT_EQ(arm_->LocalPosition().x, 1);
+    arm_->SetLocalPosition({-5, 0, 0});  // only a pose written this frame moves it back
+    c.change(*animation);
+    host.Step();
+    if (std::isnan(c.expectedX)) EXPECT_FLOAT_EQ(arm_->LocalPosition().x, -5);
+    else EXPECT_FLOAT_EQ(arm_->LocalPosition().x, c.expectedX);
+    EXPECT_EQ(animation->IsPlaying(), c.playing);
+  }
+}
+
+// A held pose (one key) keeps no copy that goes stale: the key replaced, or a
+// second key added, is what the curve gives.
+TEST_F(AnimationTest, ACurveOfOneKeyFollowsItsKeyAsItIsReplacedOrJoined) {
+  AnimationCurve curve{{0.5f, 4}};
+  EXPECT_FLOAT_EQ(curve.Evaluate(0), 4);
+  curve.AddKey(0.5f, 6);
+  EXPECT_FLOAT_EQ(curve.Evaluate(2), 6);
+  curve.AddKey(1.5f, 10);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0), 6);
+  EXPECT_FLOAT_EQ(curve.Evaluate(1), 8);
+  EXPECT_FLOAT_EQ(AnimationCurve{}.Evaluate(1), 0);
 }
 
 }  // namespace
