@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/ui/MeshFilter.h"
 
 namespace Engine {
@@ -153,13 +154,22 @@ void Sprite::BuildMesh(Mesh& mesh) const {
   AppendQuad(mesh, LocalBounds(), u0, v0, u1, v1, Color32::FromColor(color_));
 }
 
+MeshFilter* Sprite::Filter() {
+  const uint64_t version = HierarchyVersion();
+  if (filterVersion_ != version) {
+    const GameObject* owner = GetGameObject();
+    filter_ = owner ? owner->GetComponent<MeshFilter>() : nullptr;
+    filterVersion_ = version;
+  }
+  return filter_;
+}
+
 void Sprite::Changed() {
   Build();
   MutableMesh();
   meshStale_ = true;
   // A filter draws the mesh as it stands: lay it out now.
-  if (GameObject* owner = GetGameObject())
-    if (auto* filter = owner->GetComponent<MeshFilter>()) filter->mesh = GetMesh();
+  if (MeshFilter* filter = Filter()) filter->mesh = GetMesh();
   ++buildVersion_;
   SpriteChanged.Raise(this);
 }

@@ -27,6 +27,8 @@
 
 namespace Engine {
 
+class MeshFilter;
+
 enum class SpriteAnchor {
   LowerLeft, LowerCenter, LowerRight,
   MiddleLeft, MiddleCenter, MiddleRight,
@@ -116,6 +118,11 @@ class Sprite : public Behaviour {
   uint64_t buildVersion_ = 0;
   mutable std::shared_ptr<Mesh> mesh_;
   mutable bool meshStale_ = false;
+  // The object's mesh filter as of a hierarchy version: components come and
+  // go only with a new version, and most sprites have none to look for.
+  MeshFilter* Filter();
+  MeshFilter* filter_ = nullptr;
+  uint64_t filterVersion_ = UINT64_MAX;
 };
 
 }  // namespace Engine

@@ -137,5 +137,23 @@ TEST_F(SpriteMeshTest, AMeshIsLaidOutWhenAskedForOrWhenAFilterDrawsIt) {
   EXPECT_EQ(Sprite::QuadsBuilt(), atStart + 2);
 }
 
+// The sprite remembers which filter its object holds between changes: a
+// filter destroyed, replaced or added between rebuilds must be seen.
+TEST_F(SpriteMeshTest, ARebuildReachesTheFilterTheObjectHoldsNow) {
+  auto* sprite = Make<Sprite>();
+  GameObject* object = sprite->GetGameObject();
+  auto* first = object->AddComponent<MeshFilter>();
+  sprite->SetColor(Color::red());
+  ASSERT_EQ(first->mesh, sprite->GetMesh());
+
+  Object::Destroy(first);  // outside a frame: freed at once
+  sprite->SetColor(Color::green());  // must not write into the freed filter
+
+  auto* second = object->AddComponent<MeshFilter>();
+  sprite->SetColor(Color::blue());
+  ASSERT_EQ(second->mesh, sprite->GetMesh());
+  EXPECT_EQ(second->mesh->colors32[0], (Color32{0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace Engine
