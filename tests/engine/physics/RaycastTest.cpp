@@ -87,5 +87,46 @@ TEST_F(RaycastTest, BoundsFollowTheTransformTree) {
   EXPECT_NEAR(turned.center().y, 1.0f, 1e-5f);
 }
 
+// Bounds read the world matrices the tree keeps between reads: whatever
+// changed above a box since it was last read (a parent moved, a bone turned
+// as an animation poses it, the box hung under another parent) shows at the
+// next read.
+TEST_F(RaycastTest, BoundsFollowWhatChangedAboveTheBoxSinceTheLastRead) {
+  struct Case {
+    const char* what;
+    void (*change)(Transform& root, Transform& bone, Transform& other);
+    float centreX, centreY;
+  };
+  const Case cases[] = {
+      {"the root moved", [](Transform& root, Transform&, Transform&) { root.SetPosition({5, 0, 0}); }, 7, 0},
+      {"the bone turned", [](Transform&, Transform& bone, Transform&) { bone.SetLocalEulerZ(90); }, 0, 2},
+      {"the root turned and moved",
+       [](Transform& root, Transform&, Transform&) {
+         root.SetLocalEulerZ(180);
+         root.SetPosition({1, 1, 0});
+       },
+       -1, 1},
+      {"the bone hung under another parent",
+       [](Transform&, Transform& bone, Transform& other) { bone.SetParent(&other, false); }, 102, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = GameObject::Create("Root");
+    GameObject* bone = GameObject::Create("Bone", root->GetTransform());
+    GameObject* other = GameObject::Create("Other");
+    other->GetTransform()->SetPosition({100, 0, 0});
+    auto* box = GameObject::Create("Box", bone->GetTransform())->AddComponent<BoxCollider>(Vector2{2, 0}, Vector2{1, 1});
+    ASSERT_FLOAT_EQ(box->Bounds().center().x, 2);  // read once: the chain is cached
+    c.change(*root->GetTransform(), *bone->GetTransform(), *other->GetTransform());
+    const Rect r = box->Bounds();
+    EXPECT_NEAR(r.center().x, c.centreX, 1e-5f);
+    EXPECT_NEAR(r.center().y, c.centreY, 1e-5f);
+    EXPECT_NEAR(r.width, 1, 1e-5f);
+    Object::Destroy(root);
+    Object::Destroy(other);
+    host.Step();
+  }
+}
+
 }  // namespace
 }  // namespace Engine
