@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RunWide.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
@@ -24,49 +21,23 @@
 #include "screens/fight_entry/ArenaMapSelector.h"
 #include "screens/fight_entry/ArenaMapSelectorDot.h"
 #include "state/SharedManager.h"
-#include "tests/support/CloudSaveFake.h"
-#include "tests/support/HubScene.h"
-#include "tests/support/TutorialProgressFake.h"
+#include "tests/support/StoryMapHub.h"
 
 namespace {
 
 using namespace Quenthal;
 using Map = ArenaMapPopupController;
 
-// The hub as the game reaches it, the fight tutorial behind the player.
-class StoryMapSelectorContent : public ::testing::Test {
+class StoryMapSelectorContent : public Testing::StoryMapHubFixture {
  protected:
+  StoryMapSelectorContent() : StoryMapHubFixture(true) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
-    map = Map::Instance();
-    back = VARNBackButtonManager::Instance();
-    ASSERT_TRUE(map && back);
-    ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 400)) << "the hub settles";
-    SharedManager::IsOfflineGameMode = false;
-    core.emplace(host);
-    tutorial.emplace(true, true);
+    ASSERT_NO_FATAL_FAILURE(StoryMapHubFixture::SetUp());
     selector = map->mapSelector.Get();
     ASSERT_NE(selector, nullptr);
   }
-  void TearDown() override {
-    tutorial.reset();
-    core.reset();
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
-
-  void Open(int32_t frontier) {
-    StoryManager::SetLastPassedLevelMain(frontier);
-    map->Show(back->TakeLock("test: story map"));
-    ASSERT_TRUE(host.RunUntil([this] { return !map->isTweening && !back->isLocked(); }, 400));
-  }
   float SlotScale(int i) const { return selector->slots[static_cast<size_t>(i)]->LocalScale().x; }
 
-  Engine::TestHost host{{.frameTime = 0.05f}};
-  std::optional<Testing::CloudSaveCore> core;
-  std::optional<Testing::TutorialProgressFake> tutorial;
-  Map* map = nullptr;
-  VARNBackButtonManager* back = nullptr;
   ArenaMapSelector* selector = nullptr;
 };
 
@@ -110,8 +81,7 @@ TEST_F(StoryMapSelectorContent, TheRowComesInWithTheMapFollowsItsArrowsAndGoesOu
   EXPECT_EQ(selector->currentSlot, 2);
   EXPECT_TRUE(selector->mapSelectorDots[2]->spriteBackgroundCurrent->GetGameObject()->ActiveSelf());
 
-  map->InitiateHidePopup();
-  ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 200));
+  Close();
   for (int i = 1; i < ArenaMapSelector::SlotsCount; ++i) EXPECT_FLOAT_EQ(SlotScale(i), 0.0f) << i;
   EXPECT_FLOAT_EQ(selector->tButtonNext->LocalPosition().y, ArenaMapSelector::ArrowsHiddenY);
 }

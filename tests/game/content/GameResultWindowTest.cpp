@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -11,30 +10,18 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/RunWide.h"
 #include "engine/platform/DesktopWindow.h"
-#include "engine/scene/SceneManager.h"
-#include "game/content/PopupPrefabs.h"
-#include "game/content/UIAtlases.h"
-#include "game/content/VARNManagers.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/ShippedIconPool.h"
 #include "tests/support/StoryProgressSave.h"
-#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb Channels(uint32_t rgba) {
-  return {static_cast<int>((rgba >> 24) & 0xFF), static_cast<int>((rgba >> 16) & 0xFF),
-          static_cast<int>((rgba >> 8) & 0xFF)};
-}
+using Quenthal::Testing::Channels;
 
 // A new best story level won, as the player sees the result once its entry
 // is over: the banner up top and, along the bottom, Play again and Continue
@@ -42,21 +29,12 @@ Rgb Channels(uint32_t rgba) {
 // in the test temp folder for a look.
 TEST(GameResultWindow, AStoryVictoryOffersPlayAgainAndContinueInGreenBesideTheMenu) {
   using namespace Quenthal;
-  auto& display = Testing::VirtualDisplay::Shared();
-  ASSERT_TRUE(display.Available()) << display.Error();
   Testing::RemoteParametersFake remote;
-  Testing::ShippedCoreHost core{{.frameTime = 0.05f}};
-  ASSERT_TRUE(core.Started());
-  Engine::TestHost& host = core.Host();
-  auto window = Engine::DesktopWindow::Open(
-      host.GetRuntime(), {.width = 1280, .height = 720, .title = "result", .vsync = false, .sound = false});
-  ASSERT_NE(window, nullptr);
-  RegisterUIAtlases();
-  RegisterPopupTemplates();
-  Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
-  Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
-  BuildPopupManagers(*managers);
-  auto* popups = managers->GetComponent<VARNPopupManager>();
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("result", "FightScene"));
+  Engine::TestHost& host = stage.Host();
+  Engine::DesktopWindow* window = &stage.Window();
+  VARNPopupManager* popups = &stage.Popups();
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
   Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
@@ -87,15 +65,13 @@ TEST(GameResultWindow, AStoryVictoryOffersPlayAgainAndContinueInGreenBesideTheMe
   // The buttons' row stands 258 below the middle; Play again 174 left of it,
   // Continue 174 right, both read above their captions.
   const int row = 360 + 258 - 20;
-  const Rgb again = Channels(shown.At(640 - 174 - 60, row));
-  const Rgb next = Channels(shown.At(640 + 174 + 60, row));
-  const Rgb menu = Channels(shown.At(640 - 60, row));
+  const Testing::PixelRgb again = Channels(shown.At(640 - 174 - 60, row));
+  const Testing::PixelRgb next = Channels(shown.At(640 + 174 + 60, row));
+  const Testing::PixelRgb menu = Channels(shown.At(640 - 60, row));
   EXPECT_GT(again.g, again.r + 40) << "Play again is green";
   EXPECT_GT(next.g, next.r + 40) << "Continue is green";
   EXPECT_GT(menu.r, menu.b + 60) << "the menu is yellow";
   EXPECT_GT(menu.g, menu.b + 40);
-  host.GetRuntime().Shutdown();
-  Engine::RunWideState::Reset();
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StoryMapHub.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -56,56 +57,16 @@ std::string Shown(const Engine::Handle<Map::Label>& label) {
 bool Active(const Engine::Handle<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
 bool Active(const Engine::Handle<Engine::UIItem>& button) { return button && button->GetGameObject()->ActiveSelf(); }
 
-// The game as it starts, the hub reached through a scene change, the fight
-// tutorial behind the player.
-class StoryMapScreen : public ::testing::Test {
+class StoryMapScreen : public Testing::StoryMapHubFixture {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
-    map = Map::Instance();
-    shared = SharedManager::Instance();
-    back = VARNBackButtonManager::Instance();
-    ASSERT_TRUE(map && shared && back);
-    ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 400)) << "the hub settles";
-    // The story resets' counts and the stars live in the module core's save,
-    // which an online game writes.
-    SharedManager::IsOfflineGameMode = false;
-    core.emplace(host);
-    ASSERT_NE(core->data, nullptr);
-    // Over the tutorial the hub made.
-    tutorial.emplace(true, true);
-  }
-  void TearDown() override {
-    tutorial.reset();
-    core.reset();
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
-
-  // Opens the map on the frontier P and waits for its entrance to end.
-  void Open(int32_t frontier) {
-    StoryManager::SetLastPassedLevelMain(frontier);
-    map->Show(back->TakeLock("test: story map"));
-    ASSERT_TRUE(host.RunUntil([this] { return !map->isTweening && !back->isLocked(); }, 200));
-  }
+  StoryMapScreen() : StoryMapHubFixture(true) {}
   // Until a map change and the boxes' comings and goings are over.
   void Settle() {
     ASSERT_TRUE(host.RunUntil([this] { return !map->isMapChanging; }, 100));
     host.StepSeconds(0.5);
   }
-  void Close() {
-    map->InitiateHidePopup();
-    ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 200));
-  }
   int32_t Ascend() { return shared->currentAscendLevel(); }
   const ArenaMapController* Controller() const { return map->currentMapController.Get(); }
-
-  Engine::TestHost host{{.frameTime = 0.05f}};
-  std::optional<Testing::CloudSaveCore> core;
-  std::optional<Testing::TutorialProgressFake> tutorial;
-  Map* map = nullptr;
-  SharedManager* shared = nullptr;
-  VARNBackButtonManager* back = nullptr;
 };
 
 TEST_F(StoryMapScreen, OpensOnTheFrontiersMapAndTierWithItsTenButtons) {

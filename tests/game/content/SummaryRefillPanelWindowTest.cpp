@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 
 #include "app/popups/VARNPopupManager.h"
@@ -14,54 +13,33 @@
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
 #include "engine/platform/DesktopWindow.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIItem.h"
-#include "game/content/PopupPrefabs.h"
-#include "game/content/UIAtlases.h"
-#include "game/content/VARNManagers.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/ShippedIconPool.h"
 #include "tests/support/StoryProgressSave.h"
-#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb Channels(uint32_t rgba) {
-  return {static_cast<int>((rgba >> 24) & 0xFF), static_cast<int>((rgba >> 16) & 0xFF),
-          static_cast<int>((rgba >> 8) & 0xFF)};
-}
+using Quenthal::Testing::Channels;
 
 TEST(SummaryRefillPanelWindow, TheOpenPanelCoversTheRewardsColumnWithTheOffers) {
   using namespace Quenthal;
-  auto& display = Testing::VirtualDisplay::Shared();
-  ASSERT_TRUE(display.Available()) << display.Error();
   Testing::RemoteParametersFake remote;
   remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL"] = "0";
   remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL_HI_TIER"] = "0";
-  Testing::ShippedCoreHost core{{.frameTime = 0.05f}};
-  ASSERT_TRUE(core.Started());
-  Engine::TestHost& host = core.Host();
-  auto window = Engine::DesktopWindow::Open(
-      host.GetRuntime(), {.width = 1280, .height = 720, .title = "summary", .vsync = false, .sound = false});
-  ASSERT_NE(window, nullptr);
-  RegisterUIAtlases();
-  RegisterPopupTemplates();
-  Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
-  Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
-  BuildPopupManagers(*managers);
-  auto* popups = managers->GetComponent<VARNPopupManager>();
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("summary", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  Engine::DesktopWindow* window = &stage.Window();
+  VARNPopupManager* popups = &stage.Popups();
   VARNSaveLoadManager::Instance().SetIntFromCore("currentTutorialFightAndInventoryStep", 8);
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
@@ -85,7 +63,7 @@ TEST(SummaryRefillPanelWindow, TheOpenPanelCoversTheRewardsColumnWithTheOffers) 
   ASSERT_NE(summary, nullptr);
   const std::filesystem::path dir(testing::TempDir());
   EXPECT_TRUE(window->WriteScreenshot(dir / "summary_refill_closed.png"));
-  const Rgb chanceClosed = Channels(window->ReadPixels().At(260, 310));
+  const Testing::PixelRgb chanceClosed = Channels(window->ReadPixels().At(260, 310));
 
   ASSERT_TRUE(summary->buttonRefill);
   summary->buttonRefill->SimulateClick();
@@ -96,16 +74,14 @@ TEST(SummaryRefillPanelWindow, TheOpenPanelCoversTheRewardsColumnWithTheOffers) 
   ASSERT_EQ(open.width, 1280);
   // The column's middle: the chance box's plain panel while closed, the
   // grown box's brown over it once open.
-  const Rgb covered = Channels(open.At(260, 310));
+  const Testing::PixelRgb covered = Channels(open.At(260, 310));
   EXPECT_NE(covered.r, chanceClosed.r) << "the grown box covers the chance box";
   // The diamond offer's button, right of the column's centre, in yellow
   // below its caption: the box's centre is 397 down the screen, the offer
   // 60 above it.
-  const Rgb button = Channels(open.At(285 + 40 + 48, 397 - 60 + 16));
+  const Testing::PixelRgb button = Channels(open.At(285 + 40 + 48, 397 - 60 + 16));
   EXPECT_GT(button.r, button.b + 60) << "the diamond refill button is yellow";
   EXPECT_GT(button.g, button.b + 40);
-  host.GetRuntime().Shutdown();
-  Engine::RunWideState::Reset();
 }
 
 }  // namespace

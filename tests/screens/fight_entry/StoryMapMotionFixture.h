@@ -1,78 +1,41 @@
 #pragma once
-// The story map as the hub shows it, with the fight tutorial behind the
-// player (online when the test reads the cloud save), on a host whose frames are short enough to read the
-// animations' timings from.
+// The story map's motion tests: the hub's story map (tests/support/StoryMapHub.h)
+// on a host whose frames are short enough to read the animations' timings
+// from, with the screen's animations, the log and the sounds at hand.
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <string>
 #include <vector>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "combat/records/StoryManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RunWide.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/fight_entry/ArenaMapPopupTweens.h"
-#include "state/SharedManager.h"
-#include "tests/support/CloudSaveFake.h"
-#include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TutorialProgressFake.h"
+#include "tests/support/StoryMapHub.h"
 
 namespace Quenthal::StoryMapMotion {
 
-class StoryMapMotionFixture : public ::testing::Test {
+class StoryMapMotionFixture : public Testing::StoryMapHubFixture {
  protected:
   using Map = ArenaMapPopupController;
   using Tweens = ArenaMapPopupTweens;
 
+  explicit StoryMapMotionFixture(bool online = false) : StoryMapHubFixture(online) {}
+
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
-    map = Map::Instance();
-    back = VARNBackButtonManager::Instance();
-    ASSERT_TRUE(map && back && map->tweensController);
+    ASSERT_NO_FATAL_FAILURE(StoryMapHubFixture::SetUp());
+    ASSERT_TRUE(map->tweensController);
     tweens = map->tweensController.Get();
-    ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 400)) << "the hub settles";
-    if (online_) {
-      // The skill points and the prestige values live in the module core's
-      // save, which an online game writes.
-      SharedManager::IsOfflineGameMode = false;
-      core.emplace(host);
-      ASSERT_NE(core->data, nullptr);
-    }
-    tutorial.emplace(true, true);
     host.SetFrameTime(kFrame);
   }
-  void TearDown() override {
-    tutorial.reset();
-    core.reset();
-    // Offline again, as the hub was reached: the next test's managers start so.
-    SharedManager::IsOfflineGameMode = true;
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
 
-  // Opens the map on the frontier P; the entrance is left running.
-  void Show(int32_t frontier) {
-    StoryManager::SetLastPassedLevelMain(frontier);
-    map->Show(back->TakeLock("test: story map"));
-  }
-  // Until the opening, the selector's entrance and the after-opening step are over.
-  void Opened() {
-    ASSERT_TRUE(host.RunUntil([this] { return !map->isTweening && !back->isLocked(); }, 600));
-  }
-  void Close() {
-    map->InitiateHidePopup();
-    ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 300));
-  }
   void Run(double seconds) { host.StepSeconds(seconds); }
 
   static bool Active(const Engine::Handle<Engine::Transform>& t) { return t && t->GetGameObject()->ActiveSelf(); }
@@ -85,19 +48,9 @@ class StoryMapMotionFixture : public ::testing::Test {
     return clips;
   }
 
-  explicit StoryMapMotionFixture(bool online = false) : online_(online) {}
-
   static constexpr float kFrame = 0.01f;
-  Engine::TestHost host{{.frameTime = 0.05f}};
-  std::optional<Testing::CloudSaveCore> core;
-  std::optional<Testing::TutorialProgressFake> tutorial;
   Testing::LogCapture log;
-  Map* map = nullptr;
   Tweens* tweens = nullptr;
-  VARNBackButtonManager* back = nullptr;
-
- private:
-  bool online_;
 };
 
 }  // namespace Quenthal::StoryMapMotion
