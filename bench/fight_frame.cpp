@@ -10,17 +10,23 @@
 #include <string>
 
 #include "app/popups/PopupTemplates.h"
+#include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/CurrentFight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
+#include "screens/inventory/UIMiniCharacterSelectorController.h"
+#include "screens/inventory/UIMiniCharacterSelectorSlot.h"
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
+#include "tests/support/RosterStates.h"
 
 namespace {
 
@@ -96,5 +102,65 @@ BENCHMARK(BM_ResultAwardsAppend)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 
 // ==== The enchantment screen's mini hero selector =====================================================
+// The row's eight slots made, set up and laid out on the enchanting screen as
+// the hub opens it, with three heroes unlocked. Goal: under 0.3 ms per row.
+// Each run's slots are checked: eight, 45 apart from -157.5, the first
+// unlocked hero (the warrior) alone selected, and no choice saved.
+
+constexpr double kGoalInstantiateUs = 300;
+
+std::string MiniSelectorFault(const Quenthal::UIMiniCharacterSelectorController& row) {
+  using Slot = Quenthal::UIMiniCharacterSelectorSlot;
+  if (row.characterSelectorSlots.size() != 8) return "not eight slots";
+  int selected = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    const Slot* slot = row.characterSelectorSlots[k].Get();
+    if (!slot) return "a slot is gone";
+    if (slot->GetTransform()->LocalPosition().x != -157.5f + 45.0f * static_cast<float>(k)) return "a slot is misplaced";
+    selected += slot->currentSlotState == Quenthal::UIMiniCharacterSelectorController::SlotState::Selected;
+  }
+  const Slot* first = row.currentlySelectedSlot.Get();
+  if (selected != 1 || !first || first->currentClassInSlot != Quenthal::EnumClass::WeaponShield)
+    return std::to_string(selected) + " selected, the row's choice " +
+           (first ? std::string(Quenthal::EnumName(first->currentClassInSlot)) : std::string("none")) +
+           " instead of the warrior alone";
+  if (Engine::PlayerPrefs::HasKey(Quenthal::UIMiniCharacterSelectorController::LastSelectedKey))
+    return "the set-up saved a choice";
+  return {};
+}
+
+void BM_MiniSelectorInstantiateButtons(benchmark::State& state) {
+  Quenthal::Testing::OpenedHub hub(true);
+  Quenthal::VARNPopupManager* popups = hub.reached ? Quenthal::VARNPopupManager::Instance() : nullptr;
+  if (!popups) {
+    state.SkipWithError("the hub did not open");
+    return;
+  }
+  // A player's first three heroes in the party, the other five still locked.
+  using Quenthal::EnumClass;
+  Quenthal::Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 2}});
+  Engine::PlayerPrefs::DeleteKey(Quenthal::UIMiniCharacterSelectorController::LastSelectedKey);
+  popups->ShowEnchantmentsPopup();
+  hub.host.RunUntil([] { return Quenthal::EnchantmentsPopupController::Instance() != nullptr; }, 120);
+  Quenthal::EnchantmentsPopupController* screen = Quenthal::EnchantmentsPopupController::Instance();
+  Quenthal::UIMiniCharacterSelectorController* row = screen ? screen->miniCharacterSelectorController.Get() : nullptr;
+  if (!row) {
+    state.SkipWithError("the enchanting screen or its hero row did not build");
+    return;
+  }
+  std::string fault = MiniSelectorFault(*row);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    row->InstantiateButtons();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (fault.empty()) fault = MiniSelectorFault(*row);
+    // The replaced slots go at the frame's end, as they do on screen.
+    hub.host.Step();
+  }
+  if (!fault.empty()) state.SkipWithError(("the row went wrong: " + fault).c_str());
+  state.counters["goal_us"] = kGoalInstantiateUs;
+  state.SetLabel("goal: < 300 us");
+}
+BENCHMARK(BM_MiniSelectorInstantiateButtons)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

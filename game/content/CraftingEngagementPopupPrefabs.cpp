@@ -1,7 +1,8 @@
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 
+#include "game/content/EnchantmentsContent.h"
+#include "game/content/MiniCharacterSelectorContent.h"
 #include "game/content/PopupPrefabs.h"
-#include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
@@ -19,8 +20,8 @@ void RegisterCraftingEngagementPopupTemplates() {
                         ScreenPair<PotionsCreationPopupController, PotionsCreationPopupTweens>());
   RegisterPopupTemplate("VARNPopupPotionsCollected", TitledPanel("ID_POTIONS_COLLECTED", 800, 560),
                         ScreenPair<PotionsCollectedPopupController, PotionsCollectedPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEnchantments", TitledPanel("ID_ENCHANTMENTS", 1000, 600),
-                        ScreenPair<EnchantmentsPopupController, EnchantmentsPopupTweens>());
+  RegisterMiniCharacterSelectorTemplates();
+  RegisterPopupTemplate("VARNPopupEnchantments", TitledPanel("ID_ENCHANTMENTS", 1000, 600), EnchantmentsScreenParts());
   RegisterPopupTemplate("VARNPopupMythicForge", TitledPanel("ID_MYTHIC_FORGE", 1000, 600),
                         ScreenPair<MythicForgePopupController, MythicForgePopupTweens>());
   RegisterPopupTemplate("VARNPopupTalismanSelection", TitledPanel("ID_TALISMANS", 1000, 600),

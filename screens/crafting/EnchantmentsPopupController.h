@@ -1,8 +1,10 @@
 #pragma once
 // The enchanting screen: its controller and its entry animation. For now the
-// set-up hooks the back action and the screen shows its item list and books'
-// table (set by its template) to the screens that reach them; the books, the
-// top-bar currencies and the enchanting itself come with the screen.
+// set-up hooks the back action, makes the mini hero selector's row and fills
+// the item list for the selected hero, and the screen shows its item list
+// and books' table (set by its template) to the screens that reach them; the
+// books, the top-bar currencies and the enchanting itself come with the
+// screen.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include "engine/core/Handle.h"
@@ -11,6 +13,8 @@
 #include "screens/crafting/UIEnchantedItemsController.h"
 
 namespace Quenthal {
+
+class UIMiniCharacterSelectorController;
 
 class EnchantmentsPopupTweens final : public ScreenTweens {
  public:
@@ -23,6 +27,10 @@ class EnchantmentsPopupController final : public ScreenController<EnchantmentsPo
  public:
   ::Engine::Handle<UIEnchantedItemsController> enchantedItemsController;
   ::Engine::Handle<UIEnchantmentController> enchantmentController;
+  ::Engine::Handle<UIMiniCharacterSelectorController> miniCharacterSelectorController;
+
+  // The back action hooked, then the hero row made before the list's first fill.
+  void Setup();
 };
 
 }  // namespace Quenthal
