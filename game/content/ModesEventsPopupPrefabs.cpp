@@ -6,12 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/StoryResetContent.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
 #include "screens/events/SpecialEventsPopupController.h"
-#include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
-#include "screens/fight_entry/StoryResetPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
@@ -34,10 +33,7 @@ void RegisterModesEventsPopupTemplates() {
                         ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
   RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
                         ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
-  RegisterPopupTemplate("VARNPopupStoryResetInfo", TitledPanel("ID_STORY_RESET", 700, 440, true),
-                        ScreenPair<StoryResetPopupController, StoryResetPopupTweens>());
-  RegisterPopupTemplate("VARNPopupPrestigeLevelReward", TitledPanel("ID_PRESTIGE_LEVEL", 700, 440, true),
-                        ScreenPair<PrestigeLevelRewardPopupController, PrestigeLevelRewardPopupTweens>());
+  RegisterStoryResetPopupTemplates();
   RegisterPopupTemplate("VARNPopupSpecialEvents", TitledPanel("ID_SPECIAL_EVENT", 900, 560, false),
                         ScreenPair<SpecialEventsPopupController, SpecialEventsPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventStart", TitledPanel("ID_EVENT", 900, 560, false),

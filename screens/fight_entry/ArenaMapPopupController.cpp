@@ -125,6 +125,17 @@ void HandOverToPopup() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
 }
 
+// The reset popup's request holds the input switch and a back-key level
+// (standing in for the queue's own): the popup's entrance end gives both
+// back, and so does a request that is dropped.
+void OpenStoryReset(VARNPopupManager& popups, const std::string& category) {
+  const std::string holder = "Story map: " + category;
+  ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
+  popups.QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
+    popups.QueueHolding(std::move(inputOff), [&] { popups.ShowStoryResetInfo(category); });
+  });
+}
+
 void ReportMasterLevelAgain() { RequestManager::ReportMasterStoryLevel(StoryManager::StoryLevel()); }
 
 // One failure handler for every report: a failed report is sent once more
@@ -577,17 +588,15 @@ void ArenaMapPopupController::AdvanceButton() {
   if (Frontier() < StoryManager::ResetValue()) return ResetInfoButton();
   VARNPopupManager* popups = Popups("AdvanceButton");
   if (!popups) return;
-  HandOverToPopup();
-  popups->ShowStoryResetInfo("reset");
+  OpenStoryReset(*popups, "reset");
 }
 
 void ArenaMapPopupController::ResetInfoButton() {
   if (BackLocked()) return;
   VARNPopupManager* popups = Popups("ResetInfoButton");
   if (!popups) return;
-  HandOverToPopup();
   ReportMasterLevel();
-  popups->ShowStoryResetInfo("info");
+  OpenStoryReset(*popups, "info");
 }
 
 void ArenaMapPopupController::SmallAdvanceButton() {
@@ -595,8 +604,7 @@ void ArenaMapPopupController::SmallAdvanceButton() {
   if (Frontier() < StoryManager::SmallResetValue()) return SmallResetInfoButton();
   VARNPopupManager* popups = Popups("SmallAdvanceButton");
   if (!popups) return;
-  HandOverToPopup();
-  popups->ShowStoryResetInfo("small_reset");
+  OpenStoryReset(*popups, "small_reset");
 }
 
 void ArenaMapPopupController::SmallResetInfoButton() {

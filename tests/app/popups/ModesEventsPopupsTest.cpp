@@ -10,8 +10,6 @@
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/SpecialEventsPopupController.h"
-#include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
-#include "screens/fight_entry/StoryResetPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
@@ -34,11 +32,7 @@ std::vector<std::string> Arguments(C&) {
   return {};
 }
 std::vector<std::string> Arguments(SurvivalRankingPopupController& c) { return {c.category}; }
-std::vector<std::string> Arguments(StoryResetPopupController& c) { return {c.category}; }
 std::vector<std::string> Arguments(EventInfoPopupController& c) { return {c.category}; }
-std::vector<std::string> Arguments(PrestigeLevelRewardPopupController& c) {
-  return {c.category, std::to_string(c.value)};
-}
 std::vector<std::string> Arguments(SpecialEventsPopupController& c) {
   return {std::to_string(static_cast<int32_t>(c.popupLocation)), std::to_string(c.medalsEarned)};
 }
@@ -110,12 +104,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
        ProbeFor<SurvivalRankingPopupController>(), false, 0, true},
       {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
        {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
-      {EnumPopup::StoryResetInfo, "VARNPopupStoryResetInfo",
-       [&](Action c, Action h) { popups->ShowStoryResetInfo("small_info", c, h); }, {"small_info"},
-       ProbeFor<StoryResetPopupController>(), false, 0, true},
-      {EnumPopup::PrestigeLevelReward, "VARNPopupPrestigeLevelReward",
-       [&](Action c, Action h) { popups->ShowPrestigeLevelReward("hard_mode", 0, c, h); }, {"hard_mode", "0"},
-       ProbeFor<PrestigeLevelRewardPopupController>(), false, 0, true},
       {EnumPopup::SpecialEvents, "VARNPopupSpecialEvents",
        [&](Action c, Action h) { popups->ShowSpecialEventsPopup(1, 7, c, h); }, {"1", "7"},
        ProbeFor<SpecialEventsPopupController>(), false, 0, false},
@@ -229,15 +217,7 @@ TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {
     std::string title;
     std::string body;
   };
-  const std::string reward = VARNPopupManager::Localized("ID_PRESTIGE_LEVEL_REWARD");
-  const std::string hardMode = VARNPopupManager::Localized("ID_PRESTIGE_LEVEL_RESET_2");
   const Case cases[] = {
-      {[&] { popups->ShowStoryResetInfo("reset"); }, "ID_STORY_RESET", ""},
-      {[&] { popups->ShowStoryResetInfo("info"); }, "ID_STORY_RESET_INFO", ""},
-      {[&] { popups->ShowPrestigeLevelReward("reward", 4); }, "ID_PRESTIGE_LEVEL", reward + " 4"},
-      {[&] { popups->ShowPrestigeLevelReward("hard_mode", 0); }, "ID_PRESTIGE_LEVEL", hardMode},
-      {[&] { popups->ShowPrestigeLevelReward("hard_mode", 2); }, "ID_PRESTIGE_LEVEL", reward + " 2\n" + hardMode},
-      {[&] { popups->ShowPrestigeLevelReward("other", 2); }, "ID_PRESTIGE_LEVEL", ""},
       {[&] { popups->ShowEventInfo("terms"); }, "ID_EVENT_TERMS", ""},
       {[&] { popups->ShowEventInfo("rules"); }, "ID_EVENT_INFO", ""},
   };
@@ -260,17 +240,7 @@ TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {
 }
 
 TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
-  // The story reset finishes its set-up and the ranking asks for its rows,
-  // both once, when the entrance is over.
-  popups->ShowStoryResetInfo("reset");
-  Settle();
-  auto* reset = Front()->GetComponent<StoryResetPopupController>();
-  EXPECT_FALSE(reset->setupFinished);
-  StepSeconds(0.5);
-  EXPECT_TRUE(reset->setupFinished);
-  PressBack();
-  Settle();
-
+  // The ranking asks for its rows once, when the entrance is over.
   popups->ShowSurvivalRanking("event");
   Settle();
   auto* ranking = Front()->GetComponent<SurvivalRankingPopupController>()->tweensController.Get();
