@@ -170,6 +170,8 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     const char* name;
     const char* category;
     void (Popup::*button)();
+    // The level of the reset's kind before it.
+    int32_t levelBefore;
     int32_t frontier;
     std::string question, body;
     int32_t passedAfter;
@@ -183,17 +185,21 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
   };
   const float gold = 500;
   const Case cases[] = {
-      {"story reset", "reset", &Popup::ResetButton, 950, VARNPopupManager::Localized("ID_STORY_RESET"),
+      {"first story reset", "reset", &Popup::ResetButton, 0, 950, VARNPopupManager::Localized("ID_STORY_RESET"),
        Format("ID_STORY_RESET_CONFIRMATION", {"900"}), 900, [] { return StoryManager::StoryLevel(); },
        EnumRewardType::Gold, 1'000'000, gold + 1'000'000, 5, true},
-      {"prestige reset", "small_reset", &Popup::SmallResetButton, 75, Format("ID_PRESTIGE_LEVEL", {"1"}),
+      {"fifth story reset", "reset", &Popup::ResetButton, 4, 1150, VARNPopupManager::Localized("ID_STORY_RESET"),
+       Format("ID_STORY_RESET_CONFIRMATION", {"950"}), 950, [] { return StoryManager::StoryLevel(); },
+       EnumRewardType::Gold, 1'200'000, gold + 1'200'000, 5, true},
+      {"first prestige reset", "small_reset", &Popup::SmallResetButton, 0, 75, Format("ID_PRESTIGE_LEVEL", {"1"}),
        Format("ID_STORY_RESET_CONFIRMATION", {"1"}), 0, [] { return StoryManager::SmallStoryLevel(); },
        EnumRewardType::SkillPoint, 30, gold, 35, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StoryManager::SetStoryLevel(0);
-    StoryManager::SetSmallStoryLevel(0);
+    const bool story = std::string(c.category) == "reset";
+    StoryManager::SetStoryLevel(story ? c.levelBefore : 0);
+    StoryManager::SetSmallStoryLevel(story ? 0 : c.levelBefore);
     SharedManager::SetskillPoints(5);
     SharedManager* shared = SharedManager::Instance();
     shared->SetGold(gold);
@@ -206,21 +212,21 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->Title->TextMesh()->Text(), c.question);
     EXPECT_EQ(Shown(question->Body), c.body);
-    EXPECT_EQ(c.level(), 0) << "nothing changes before the answer";
+    EXPECT_EQ(c.level(), c.levelBefore) << "nothing changes before the answer";
     const size_t savesBefore = Cloud().saveRequests.size();
     question->buttons[1]->SimulateClick();
     Run(0.05);
 
     EXPECT_EQ(StoryManager::LastPassedLevelMain(), c.passedAfter);
     EXPECT_EQ(shared->CurrentArenaLevel(), c.passedAfter);
-    EXPECT_EQ(c.level(), 1);
+    EXPECT_EQ(c.level(), c.levelBefore + 1);
     EXPECT_EQ(shared->Gold(), c.gold);
     EXPECT_EQ(SharedManager::skillPoints(), c.skillPoints);
     const bool reported = !RequestManager::QueuedScoreReports.empty() &&
                           RequestManager::QueuedScoreReports.back()->category == RequestManager::MasterLevelCategory;
     EXPECT_EQ(reported, c.reportsMasterLevel);
     if (reported) {
-      EXPECT_EQ(RequestManager::QueuedScoreReports.back()->score, 1);
+      EXPECT_EQ(RequestManager::QueuedScoreReports.back()->score, c.levelBefore + 1);
     }
     EXPECT_GT(Cloud().saveRequests.size(), savesBefore) << "the reset's progress goes to the cloud";
 
@@ -234,7 +240,7 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     HideClaim();
     PressBackKey();
     Run(3);
-    EXPECT_EQ(c.level(), 1);
+    EXPECT_EQ(c.level(), c.levelBefore + 1);
     EXPECT_EQ(reloads, 0) << "no reload before the save has succeeded";
     EXPECT_EQ(Shown<Popup>(), popup) << "the popup stays until the reload";
     while (!Cloud().pending.empty()) Cloud().Complete(true);
