@@ -336,6 +336,21 @@ TEST_F(ArenaMapTweens, AMapShownAgainShowsItsButtonsAtOnce) {
   Opened();
 }
 
+// In the first fight the marker stands in front of the mentor's dimmer from
+// its placing on, through its rise and its bob.
+TEST_F(ArenaMapTweens, InTheFirstFightTheMarkerStandsInFrontOfTheMentorsDimmer) {
+  tutorial->fightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  Show(0);
+  Engine::Transform* marker = map->tPartyIndicator.Get();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return marker->LocalScale().x > 0; }, 400)) << "the frontier's button lands";
+  EXPECT_EQ(marker->LocalPosition().z, -235) << "as placed";
+  Run(1.5);
+  EXPECT_GT(marker->LocalScale().x, 0.75f);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(Map::HighlightTweenId)) << "bobbing";
+  EXPECT_EQ(marker->LocalPosition().z, -235);
+}
+
 TEST_F(ArenaMapTweens, TheFrontierMarkerRisesInFrontOnceLargeAndBobsForever) {
   Show(5);
   Engine::Transform* marker = map->tPartyIndicator.Get();
