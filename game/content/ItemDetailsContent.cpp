@@ -33,8 +33,12 @@ using Screen = ItemDetailsPopupController;
 constexpr const char* kC = kItemDetailsCollection;
 // The item column's anchor; the screen places the icon holder at x -186.9 in it.
 constexpr Engine::Vector3 kItemArea{-90, -10, -1};
-// The information side: labels, portrait and rows, centred right of the column.
-constexpr float kInfoX = 180, kInfoY = 40, kRowX = 170, kLabelX = 130, kAvatarX = 380;
+// The information side: labels and rows, centred right of the column.
+constexpr float kInfoX = 180, kInfoY = 40, kRowX = 170, kLabelX = 130;
+// The class portrait stands left of the statistics panel's top, clear of the
+// panel (from x -70) and of the column's enchantment plate (to -177); its ring
+// is small enough to stay under the title bar (from y 250) in the Red look.
+constexpr float kAvatarX = -124, kAvatarRing = 88;
 constexpr float kRowTopY = 118, kRowStep = 56;
 constexpr float kBottomY = -240;
 constexpr float kMoreOptionsX = 180, kMoreOptionsY = -148;
@@ -129,7 +133,7 @@ void BuildLook(Screen& c, Transform* panel, bool red) {
     *f.rows[k] = BuildItemStatRow(*info, named(rowNames[k]).c_str(),
                                   {kRowX + dx, kRowTopY - kRowStep * static_cast<float>(k) + dy, -0.6f}, &c);
   f.characterBg = SlicedObject(named("ContainerCharacterBg").c_str(), panel, {kAvatarX, red ? 204.0f : 156.0f, -0.6f},
-                               named("CharacterBg"), 96, 96, 0);
+                               named("CharacterBg"), kAvatarRing, kAvatarRing, 0);
   f.background = SlicedObject(named("ContainerBackground").c_str(), panel, {0, -20, -0.2f}, named("Background"),
                               kItemDetailsWidth - 30, kItemDetailsHeight - 110, 24);
 }
@@ -179,6 +183,42 @@ void BuildMythicSkill(Screen& c, Transform* redInfo) {
   c.buttonTooltipMythicSynergy = AddTapArea(synergyTip, 48, 48);
 }
 
+// A panel button's value line: the parts it takes (a card stack and its
+// count), an arrow, and what they become with its count.
+struct ValueLineSpec {
+  const char* action;  // in the parts' names: "Sprite" + action + "Arrow"
+  const char* result;  // likewise: "Sprite" + action + result + "IconTo"
+  const char* resultSprite;
+  float y, iconSize, arrowSize, resultIconX, resultIconSize;
+  int pixels;
+  float resultLabelWidth;
+};
+
+struct ValueLine {
+  GameObject* container;
+  Engine::Sprite* iconFrom;
+  Label* labelFrom;
+  Engine::Sprite* arrow;
+  Engine::Sprite* iconTo;
+  Label* labelTo;
+};
+
+ValueLine BuildValueLine(Transform* button, const ValueLineSpec& spec) {
+  const std::string action = spec.action, result = spec.result;
+  ValueLine line{};
+  line.container = UIChild(("Container" + action + "Values").c_str(), button, {0, spec.y, -0.5f});
+  Transform* v = line.container->GetTransform();
+  line.iconFrom =
+      Picture(("Sprite" + action + "CardIconFrom").c_str(), v, {-62, 0, 0}, "cardsStackCommon", spec.iconSize);
+  line.labelFrom = Text(("Label" + action + "CardFrom").c_str(), v, {-30, 0, -0.1f}, spec.pixels, 44);
+  line.arrow = Picture(("Sprite" + action + "Arrow").c_str(), v, {2, 0, 0}, "arrowRight", spec.arrowSize);
+  line.iconTo = Picture(("Sprite" + action + result + "IconTo").c_str(), v, {spec.resultIconX, 0, 0}, spec.resultSprite,
+                        spec.resultIconSize);
+  line.labelTo =
+      Text(("Label" + action + result + "To").c_str(), v, {62, 0, -0.1f}, spec.pixels, spec.resultLabelWidth);
+  return line;
+}
+
 void BuildEvolveButton(Screen& c, Transform* panel) {
   Engine::SlicedSprite* background = nullptr;
   Engine::UIItem* button = ButtonAt("ButtonEvolve", panel, {20, kBottomY, -2}, kPanelButtonWidth, kPanelButtonHeight - 10,
@@ -190,14 +230,15 @@ void BuildEvolveButton(Screen& c, Transform* panel) {
       AddUISlicedSprite(UIChild("SpriteButtonEvolveBackgroundPad", b, {0, -4, 0.3f}), kC, "ButtonPad",
                         kPanelButtonWidth, kPanelButtonHeight - 6, 18);
   c.labelTextEvolve = Text("LabelTextEvolve", b, {0, 22, -0.5f}, 22, kPanelButtonWidth - 20, "ID_EVOLVE");
-  GameObject* values = UIChild("ContainerEvolveValues", b, {0, -14, -0.5f});
-  Transform* v = values->GetTransform();
-  c.spriteEvolveCardIconFrom = Picture("SpriteEvolveCardIconFrom", v, {-62, 0, 0}, "cardsStackCommon", 34);
-  c.labelEvolveCardFrom = Text("LabelEvolveCardFrom", v, {-30, 0, -0.1f}, 20, 44);
-  c.spriteEvolveArrow = Picture("SpriteEvolveArrow", v, {2, 0, 0}, "arrowRight", 22);
-  c.spriteEvolveCardIconTo = Picture("SpriteEvolveCardIconTo", v, {32, 0, 0}, "cardsStackRare", 34);
-  c.labelEvolveCardTo = Text("LabelEvolveCardTo", v, {62, 0, -0.1f}, 20, 40);
-  c.containerEvolveValues = values;
+  const ValueLine evolve = BuildValueLine(b, {.action = "Evolve", .result = "Card", .resultSprite = "cardsStackRare",
+                                              .y = -14, .iconSize = 34, .arrowSize = 22, .resultIconX = 32,
+                                              .resultIconSize = 34, .pixels = 20, .resultLabelWidth = 40});
+  c.spriteEvolveCardIconFrom = evolve.iconFrom;
+  c.labelEvolveCardFrom = evolve.labelFrom;
+  c.spriteEvolveArrow = evolve.arrow;
+  c.spriteEvolveCardIconTo = evolve.iconTo;
+  c.labelEvolveCardTo = evolve.labelTo;
+  c.containerEvolveValues = evolve.container;
   c.labelMaxRarity = Text("LabelMaxRarity", b, {0, -14, -0.5f}, 18, kPanelButtonWidth - 16, "ID_MAX_RARITY");
 }
 
@@ -218,14 +259,15 @@ void BuildMoreOptions(Screen& c, Transform* panel) {
   c.spriteButtonConvertBackgroundPad = AddUISlicedSprite(UIChild("SpriteButtonConvertBackgroundPad", b, {0, -4, 0.3f}),
                                                          kC, "ButtonPad", kPanelButtonWidth, kPanelButtonHeight + 4, 18);
   c.labelTextConvert = Text("LabelTextConvert", b, {0, 15.7f, -5}, 22, kPanelButtonWidth - 20, "ID_SMELT");
-  GameObject* values = UIChild("ContainerConvertValues", b, {0, -10, -0.5f});
-  Transform* v = values->GetTransform();
-  c.spriteConvertCardIconFrom = Picture("SpriteConvertCardIconFrom", v, {-62, 0, 0}, "cardsStackCommon", 30);
-  c.labelConvertCardFrom = Text("LabelConvertCardFrom", v, {-30, 0, -0.1f}, 18, 44);
-  c.spriteConvertArrow = Picture("SpriteConvertArrow", v, {2, 0, 0}, "arrowRight", 20);
-  c.spriteConvertIngotIconTo = Picture("SpriteConvertIngotIconTo", v, {30, 0, 0}, "iconCurrencyIngot", 28);
-  c.labelConvertIngotTo = Text("LabelConvertIngotTo", v, {62, 0, -0.1f}, 18, 44);
-  c.containerConvertValues = values;
+  const ValueLine smelt = BuildValueLine(b, {.action = "Convert", .result = "Ingot", .resultSprite = "iconCurrencyIngot",
+                                             .y = -10, .iconSize = 30, .arrowSize = 20, .resultIconX = 30,
+                                             .resultIconSize = 28, .pixels = 18, .resultLabelWidth = 44});
+  c.spriteConvertCardIconFrom = smelt.iconFrom;
+  c.labelConvertCardFrom = smelt.labelFrom;
+  c.spriteConvertArrow = smelt.arrow;
+  c.spriteConvertIngotIconTo = smelt.iconTo;
+  c.labelConvertIngotTo = smelt.labelTo;
+  c.containerConvertValues = smelt.container;
   Engine::Sprite* goldIcon = nullptr;
   c.labelConvertPrice = Price("LabelConvertPrice", b, {12, -34, -0.5f}, "SpriteConvertCurrencyIcon", "iconCurrencyGold",
                               &goldIcon);
