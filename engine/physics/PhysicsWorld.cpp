@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Guarded.h"
@@ -50,13 +51,26 @@ Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) {
     for (const Handle<Rigidbody>& handle : bodies_) {
       Rigidbody* body = handle.Get();
       if (!body || body->IsBeingDestroyed()) continue;
-      if (const GameObject* owner = body->GetGameObject()) bodyOf_.try_emplace(owner, body);
+      if (const GameObject* owner = body->GetGameObject())
+        bodyOf_.push_back({owner, body, static_cast<uint32_t>(bodyOf_.size())});
     }
+    // By owner, each owner's first body kept: a lookup is a binary search,
+    // and the rebuild (whenever the tree changes) allocates nothing.
+    std::sort(bodyOf_.begin(), bodyOf_.end(), [](const BodyOf& x, const BodyOf& y) {
+      return x.owner != y.owner ? std::less<>{}(x.owner, y.owner) : x.order < y.order;
+    });
+    bodyOf_.erase(std::unique(bodyOf_.begin(), bodyOf_.end(),
+                              [](const BodyOf& x, const BodyOf& y) { return x.owner == y.owner; }),
+                  bodyOf_.end());
     bodyOfVersion_ = HierarchyVersion();
   }
   if (bodyOf_.empty()) return nullptr;
-  for (const Transform* t = object.GetTransform(); t; t = t->Parent())
-    if (const auto it = bodyOf_.find(t->GetGameObject()); it != bodyOf_.end()) return it->second;
+  for (const Transform* t = object.GetTransform(); t; t = t->Parent()) {
+    const GameObject* owner = t->GetGameObject();
+    const auto it = std::lower_bound(bodyOf_.begin(), bodyOf_.end(), owner,
+                                     [](const BodyOf& entry, const GameObject* o) { return std::less<>{}(entry.owner, o); });
+    if (it != bodyOf_.end() && it->owner == owner) return it->body;
+  }
   return nullptr;
 }
 
@@ -172,7 +186,7 @@ void PhysicsWorld::GatherEntries() {
     if (body && !body->IsActiveAndEnabled()) body = nullptr;
     const GameObject* object = c.GetGameObject();
     const int layer = LayerIndex(object->Layer());
-    entries_.push_back({&c, body, c.Bounds(), 1u << layer, layerMatrix_[layer], object, c.IsTrigger(),
+    entries_.push_back({&c, body, c.Bounds(), 1u << layer, layerMatrix_[layer], object, c.Serial(), c.IsTrigger(),
                         body && !body->IsKinematic()});
   }
 }
@@ -221,9 +235,8 @@ void PhysicsWorld::FindCandidates() {
           continue;
       }
       uint32_t first = order_[oi], second = order_[oj];
-      if (entries_[first].collider->Serial() > entries_[second].collider->Serial()) std::swap(first, second);
-      candidates_.push_back({{entries_[first].collider->Serial(), entries_[second].collider->Serial()},
-                             first, second, trigger});
+      if (entries_[first].serial > entries_[second].serial) std::swap(first, second);
+      candidates_.push_back({{entries_[first].serial, entries_[second].serial}, first, second, trigger});
     }
   }
   std::sort(candidates_.begin(), candidates_.end(),

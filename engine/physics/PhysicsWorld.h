@@ -92,6 +92,7 @@ class PhysicsWorld final : public FrameSystem {
     // object: the sweep reads both for every pair it looks at.
     uint32_t meets;
     const GameObject* object;
+    uint64_t serial;  // the collider's, read here so the sweep stays in this list
     bool trigger;
     bool dynamic;
   };
@@ -149,7 +150,12 @@ class PhysicsWorld final : public FrameSystem {
   std::array<RecentListeners, 32> recent_{};
   size_t listenersPruneAt_ = 64;
   // Each object's first live body, rebuilt when the hierarchy version moves.
-  std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;
+  struct BodyOf {
+    const GameObject* owner;
+    Rigidbody* body;
+    uint32_t order;  // of registration
+  };
+  std::vector<BodyOf> bodyOf_;
   uint64_t bodyOfVersion_ = UINT64_MAX;
 };
 
