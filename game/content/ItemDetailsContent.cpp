@@ -194,29 +194,29 @@ struct ValueLineSpec {
   float resultLabelWidth;
 };
 
-struct ValueLine {
-  GameObject* container;
-  Engine::Sprite* iconFrom;
-  Label* labelFrom;
-  Engine::Sprite* arrow;
-  Engine::Sprite* iconTo;
-  Label* labelTo;
+// The screen's fields the line's parts go into.
+struct ValueLineFields {
+  Screen::Object& container;
+  Screen::Ref<Engine::Sprite>& iconFrom;
+  Screen::Ref<Label>& labelFrom;
+  Screen::Ref<Engine::Sprite>& arrow;
+  Screen::Ref<Engine::Sprite>& iconTo;
+  Screen::Ref<Label>& labelTo;
 };
 
-ValueLine BuildValueLine(Transform* button, const ValueLineSpec& spec) {
+void BuildValueLine(Transform* button, const ValueLineSpec& spec, const ValueLineFields& out) {
   const std::string action = spec.action, result = spec.result;
-  ValueLine line{};
-  line.container = UIChild(("Container" + action + "Values").c_str(), button, {0, spec.y, -0.5f});
-  Transform* v = line.container->GetTransform();
-  line.iconFrom =
+  GameObject* container = UIChild(("Container" + action + "Values").c_str(), button, {0, spec.y, -0.5f});
+  out.container = container;
+  Transform* v = container->GetTransform();
+  out.iconFrom =
       Picture(("Sprite" + action + "CardIconFrom").c_str(), v, {-62, 0, 0}, "cardsStackCommon", spec.iconSize);
-  line.labelFrom = Text(("Label" + action + "CardFrom").c_str(), v, {-30, 0, -0.1f}, spec.pixels, 44);
-  line.arrow = Picture(("Sprite" + action + "Arrow").c_str(), v, {2, 0, 0}, "arrowRight", spec.arrowSize);
-  line.iconTo = Picture(("Sprite" + action + result + "IconTo").c_str(), v, {spec.resultIconX, 0, 0}, spec.resultSprite,
-                        spec.resultIconSize);
-  line.labelTo =
+  out.labelFrom = Text(("Label" + action + "CardFrom").c_str(), v, {-30, 0, -0.1f}, spec.pixels, 44);
+  out.arrow = Picture(("Sprite" + action + "Arrow").c_str(), v, {2, 0, 0}, "arrowRight", spec.arrowSize);
+  out.iconTo = Picture(("Sprite" + action + result + "IconTo").c_str(), v, {spec.resultIconX, 0, 0}, spec.resultSprite,
+                       spec.resultIconSize);
+  out.labelTo =
       Text(("Label" + action + result + "To").c_str(), v, {62, 0, -0.1f}, spec.pixels, spec.resultLabelWidth);
-  return line;
 }
 
 void BuildEvolveButton(Screen& c, Transform* panel) {
@@ -230,15 +230,11 @@ void BuildEvolveButton(Screen& c, Transform* panel) {
       AddUISlicedSprite(UIChild("SpriteButtonEvolveBackgroundPad", b, {0, -4, 0.3f}), kC, "ButtonPad",
                         kPanelButtonWidth, kPanelButtonHeight - 6, 18);
   c.labelTextEvolve = Text("LabelTextEvolve", b, {0, 22, -0.5f}, 22, kPanelButtonWidth - 20, "ID_EVOLVE");
-  const ValueLine evolve = BuildValueLine(b, {.action = "Evolve", .result = "Card", .resultSprite = "cardsStackRare",
-                                              .y = -14, .iconSize = 34, .arrowSize = 22, .resultIconX = 32,
-                                              .resultIconSize = 34, .pixels = 20, .resultLabelWidth = 40});
-  c.spriteEvolveCardIconFrom = evolve.iconFrom;
-  c.labelEvolveCardFrom = evolve.labelFrom;
-  c.spriteEvolveArrow = evolve.arrow;
-  c.spriteEvolveCardIconTo = evolve.iconTo;
-  c.labelEvolveCardTo = evolve.labelTo;
-  c.containerEvolveValues = evolve.container;
+  BuildValueLine(b,
+                 {.action = "Evolve", .result = "Card", .resultSprite = "cardsStackRare", .y = -14, .iconSize = 34,
+                  .arrowSize = 22, .resultIconX = 32, .resultIconSize = 34, .pixels = 20, .resultLabelWidth = 40},
+                 {c.containerEvolveValues, c.spriteEvolveCardIconFrom, c.labelEvolveCardFrom, c.spriteEvolveArrow,
+                  c.spriteEvolveCardIconTo, c.labelEvolveCardTo});
   c.labelMaxRarity = Text("LabelMaxRarity", b, {0, -14, -0.5f}, 18, kPanelButtonWidth - 16, "ID_MAX_RARITY");
 }
 
@@ -259,15 +255,11 @@ void BuildMoreOptions(Screen& c, Transform* panel) {
   c.spriteButtonConvertBackgroundPad = AddUISlicedSprite(UIChild("SpriteButtonConvertBackgroundPad", b, {0, -4, 0.3f}),
                                                          kC, "ButtonPad", kPanelButtonWidth, kPanelButtonHeight + 4, 18);
   c.labelTextConvert = Text("LabelTextConvert", b, {0, 15.7f, -5}, 22, kPanelButtonWidth - 20, "ID_SMELT");
-  const ValueLine smelt = BuildValueLine(b, {.action = "Convert", .result = "Ingot", .resultSprite = "iconCurrencyIngot",
-                                             .y = -10, .iconSize = 30, .arrowSize = 20, .resultIconX = 30,
-                                             .resultIconSize = 28, .pixels = 18, .resultLabelWidth = 44});
-  c.spriteConvertCardIconFrom = smelt.iconFrom;
-  c.labelConvertCardFrom = smelt.labelFrom;
-  c.spriteConvertArrow = smelt.arrow;
-  c.spriteConvertIngotIconTo = smelt.iconTo;
-  c.labelConvertIngotTo = smelt.labelTo;
-  c.containerConvertValues = smelt.container;
+  BuildValueLine(b,
+                 {.action = "Convert", .result = "Ingot", .resultSprite = "iconCurrencyIngot", .y = -10, .iconSize = 30,
+                  .arrowSize = 20, .resultIconX = 30, .resultIconSize = 28, .pixels = 18, .resultLabelWidth = 44},
+                 {c.containerConvertValues, c.spriteConvertCardIconFrom, c.labelConvertCardFrom, c.spriteConvertArrow,
+                  c.spriteConvertIngotIconTo, c.labelConvertIngotTo});
   Engine::Sprite* goldIcon = nullptr;
   c.labelConvertPrice = Price("LabelConvertPrice", b, {12, -34, -0.5f}, "SpriteConvertCurrencyIcon", "iconCurrencyGold",
                               &goldIcon);
