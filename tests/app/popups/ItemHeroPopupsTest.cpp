@@ -208,8 +208,15 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     SCOPED_TRACE(keepAlive ? "kept alive" : "destroyed on hide");
     popups->KeepShopAlive = keepAlive;
     popups->ShowItemDetailsNew(helmet, false);
-    ASSERT_TRUE(
-        host.RunUntil([&] { return popups->ItemDetailsNew && popups->ItemDetailsNew->IsWhileAnimation(); }, 20));
+    // The screen slides in on its own, so its entrance is the screen's motion.
+    const auto entering = [&] {
+      const PopupController* popup = popups->ItemDetailsNew.Get();
+      if (!popup) return false;
+      const auto* details = popup->GetComponent<ItemDetailsPopupController>();
+      return popup->IsWhileAnimation() ||
+             (details && details->tweensController && details->tweensController->isTweening);
+    };
+    ASSERT_TRUE(host.RunUntil(entering, 20));
     popups->ShowItemDetailsNew(armor, false);
     EXPECT_TRUE(popups->Queue().empty()) << "dropped while animating";
     Settle();
@@ -250,8 +257,7 @@ TEST_F(ItemHeroPopupsTest, TheRandomSkinBuyRunsTheQueuedOkAction) {
   for (const bool withOk : {true, false}) {
     SCOPED_TRACE(withOk ? "with an ok action" : "without one");
     int oks = 0;
-    const UISkinDataList skins = {{EnumSkeleton::OrcFemale, EnumClass::Archer},
-                                  {EnumSkeleton::DrowMale, EnumClass::WeaponShield}};
+    const UISkinDataList skins = {{.skeleton = EnumSkeleton::OrcFemale}, {.skeleton = EnumSkeleton::DrowMale}};
     popups->ShowRandomSkinPopup(skins, "250", withOk ? Action([&] { ++oks; }) : Action{});
     Settle();
     auto* purchase = Front()->GetComponent<BuyRandomSkinPopupController>();
