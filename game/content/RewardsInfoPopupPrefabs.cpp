@@ -14,6 +14,7 @@
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
+#include "game/content/PanelPopupParts.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -25,24 +26,9 @@ namespace {
 
 constexpr float kButtonY = PopupFrameSpec{}.height / -2 + 70;
 
-// The base only shows and hides: the panel's own animation does the moves.
-PopupController& SelfAnimated(Engine::GameObject& root) {
-  auto* popup = root.GetComponent<PopupController>();
-  popup->EnterAnimation = EnumEnterAnimation::None;
-  popup->ExitAnimation = EnumExitAnimation::None;
-  popup->DestroyOnHide = true;
-  return *popup;
-}
-
-// The frame's labels are outlined ones.
-Orvandel::Localization::TextMeshOutline* Outlined(const Engine::Handle<PopupController::Label>& label) {
-  return dynamic_cast<Orvandel::Localization::TextMeshOutline*>(label.Get());
-}
-
-void WirePanel(GenericPopupTweens& tweens, PopupController& popup) {
-  tweens.container = popup.Content->GetTransform();
-  tweens.overlay = popup.Overlay;
-}
+using PanelPopupParts::Outlined;
+using PanelPopupParts::SelfAnimated;
+using PanelPopupParts::WirePanel;
 
 void FinishRewards(Engine::GameObject& root) {
   PopupController& popup = SelfAnimated(root);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/PanelPopupParts.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -25,22 +26,9 @@ constexpr float kTextX = 90, kTextWidth = 540;
 constexpr float kEmblemX = -270;
 constexpr float kButtonY = -kResetHeight / 2 + 70;
 
-// The base only shows and hides: the panel's own animation does the moves.
-PopupController& SelfAnimated(Engine::GameObject& root) {
-  auto* popup = root.GetComponent<PopupController>();
-  popup->EnterAnimation = EnumEnterAnimation::None;
-  popup->ExitAnimation = EnumExitAnimation::None;
-  popup->DestroyOnHide = true;
-  return *popup;
-}
-
-Label* Outlined(const Handle<PopupController::Label>& label) { return dynamic_cast<Label*>(label.Get()); }
-
-template <class Tweens>
-void WirePanel(Tweens& tweens, PopupController& popup) {
-  tweens.container = popup.Content->GetTransform();
-  tweens.overlay = popup.Overlay;
-}
+using PanelPopupParts::Outlined;
+using PanelPopupParts::SelfAnimated;
+using PanelPopupParts::WirePanel;
 
 // One line of a container: its key's text, wrapped to the room it has.
 Label* Line(const char* name, Engine::Transform* parent, float y, const char* key, int pixels, float height) {
