@@ -34,7 +34,7 @@ namespace {
 // A won story level that is a new best with a resource dropped, and the raid
 // figures of 62.5 % before and 12.5 % done: the chest award placed, the
 // awards block (the caption and the resource, gold and skill-point icons slid
-// in, three whooshes scheduled) and the raid panel's block appended to a
+// in, four whooshes scheduled) and the raid panel's block appended to a
 // fresh "InPopup" after the banner's 2.7 s. Goal: under 0.1 ms per pair. Each
 // run is checked: the schedule time moved on by 0.5 s, the chest award beside
 // the column at x 195, and the sequence 2.7 s long (the awards' 0.5 s, then
