@@ -321,11 +321,17 @@ void StoryResetPopupController::ReloadAfterRewardAndSave() {
                                   Action::Bind(this, &StoryResetPopupController::FinishWithReward));
 }
 
-void StoryResetPopupController::OnRewardHidden() { rewardHidden_ = true; }
+void StoryResetPopupController::OnRewardHidden() {
+  rewardHidden_ = true;
+  // The claim leaves the input off for its caller: held until the reload, or
+  // given back if this popup goes first.
+  inputOff_ = SharedManager::HoldUiInputOff("popup StoryResetInfo: reload");
+}
 
 bool StoryResetPopupController::RewardHiddenAndSaved() { return ResetSaveDone() && rewardHidden_; }
 
 void StoryResetPopupController::FinishWithReward() {
+  inputOff_.Release();
   SharedManager::EnableUiInput();
   if (MenuManager* menu = MenuManager::Instance()) menu->UpdateTopHUD(false);
   Reload();

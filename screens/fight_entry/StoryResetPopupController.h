@@ -98,6 +98,7 @@ class StoryResetPopupController final : public ::Engine::Behaviour,
 
   Action backAction_;
   ::Engine::LockToken exitLock_;
+  ::Engine::LockToken inputOff_;
   bool resetUnderway_ = false;
   bool resetSaveDone_ = false;
   bool saveAgain_ = false;

@@ -243,6 +243,7 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     EXPECT_EQ(c.level(), c.levelBefore + 1);
     EXPECT_EQ(reloads, 0) << "no reload before the save has succeeded";
     EXPECT_EQ(Shown<Popup>(), popup) << "the popup stays until the reload";
+    EXPECT_FALSE(InputOn()) << "the input stays off until the reload";
     while (!Cloud().pending.empty()) Cloud().Complete(true);
     Run(0.1);
     EXPECT_EQ(reloads, 1);
@@ -252,6 +253,25 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     Popups()->Clear();
     Run(0.1);
   }
+}
+
+TEST_F(StoryResetPopup, APopupGoneWhileItsResetWaitsForTheSaveLeavesTheInputOnAndNeverReloads) {
+  StoryManager::SetStoryLevel(0);
+  Popup* popup = Open("reset", 950);
+  ASSERT_NE(popup, nullptr);
+  popup->ResetButton();
+  PopupController* question = Question();
+  ASSERT_NE(question, nullptr);
+  question->buttons[1]->SimulateClick();
+  ASSERT_NE(Claim(), nullptr);
+  HideClaim();
+  ASSERT_FALSE(InputOn());
+  Engine::GameObject::Destroy(popup->GetGameObject());
+  Run(0.1);
+  EXPECT_TRUE(InputOn());
+  while (!Cloud().pending.empty()) Cloud().Complete(true);
+  Run(3);
+  EXPECT_EQ(reloads, 0);
 }
 
 TEST_F(StoryResetPopup, WithoutAGoldRewardTheHubReloadsTwoSecondsAfterTheSaveThatSucceeds) {
@@ -355,6 +375,9 @@ TEST_F(StoryResetPopup, TheMapsOpenersHandTheirLocksToThePopupWhichGivesThemBack
         Run(0.5);
         EXPECT_EQ(Front(), popup);
         EXPECT_TRUE(popup->IsVisible());
+        // Once in, the key closes it.
+        PressBackKey();
+        EXPECT_TRUE(host.RunUntil([] { return !Front(); }, 200));
       }
       EXPECT_EQ(back->LockCounter(), 0);
       EXPECT_TRUE(back->LockHolders().empty());
