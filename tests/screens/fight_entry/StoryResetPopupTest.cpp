@@ -21,6 +21,7 @@
 #include "screens/clans/RequestManager.h"
 #include "engine/ui/TextMesh.h"
 #include "screens/fight_entry/StoryResetPopupController.h"
+#include "screens/modes/SurvivalRankingPopupController.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/screens/fight_entry/StoryMapMotionFixture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -337,6 +338,19 @@ TEST_F(StoryResetPopup, InOfflineGameModeNeitherResetStartsAndTheNoInternetPopup
     Popups()->Clear();
     Run(0.1);
   }
+}
+
+TEST_F(StoryResetPopup, TheRankingOpensOverTheTermsAndItsEntranceGivesTheInputAndTheKeyBack) {
+  Popup* popup = Open("info", 950);
+  ASSERT_NE(popup, nullptr);
+  popup->RankingButton();
+  ASSERT_TRUE(host.RunUntil(
+      [] { return Shown<SurvivalRankingPopupController>() && !VARNBackButtonManager::Instance()->isLocked(); }, 300));
+  EXPECT_EQ(Shown<SurvivalRankingPopupController>()->category, "master_level");
+  EXPECT_TRUE(InputOn());
+  EXPECT_EQ(back->LockCounter(), 0);
+  Popups()->Clear();
+  Run(0.1);
 }
 
 TEST_F(StoryResetPopup, TheMapsOpenersHandTheirLocksToThePopupWhichGivesThemBackOnce) {
