@@ -9,6 +9,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "combat/records/SoundEffects.h"
 #include "combat/records/StoryManager.h"
+#include "engine/ui/ClickBindings.h"
 
 namespace Quenthal {
 namespace {
@@ -47,17 +48,15 @@ void PrestigeLevelRewardPopupController::Setup(const std::string& givenCategory,
 
 // ---- Buttons -----------------------------------------------------------------------------
 
-void PrestigeLevelRewardPopupController::OnEnable() {
-  if (auto* ok = buttonOk.Get()) {
-    const Action handler = Action::Bind(this, &PrestigeLevelRewardPopupController::OkButton);
-    ok->OnClick.Remove(handler);
-    ok->OnClick.Add(handler);
-  }
+void PrestigeLevelRewardPopupController::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (PrestigeLevelRewardPopupController::*)()> buttons[] =
+      {{&buttonOk, &PrestigeLevelRewardPopupController::OkButton}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
-void PrestigeLevelRewardPopupController::OnDisable() {
-  if (auto* ok = buttonOk.Get()) ok->OnClick.Remove(Action::Bind(this, &PrestigeLevelRewardPopupController::OkButton));
-}
+void PrestigeLevelRewardPopupController::OnEnable() { BindButtons(true); }
+
+void PrestigeLevelRewardPopupController::OnDisable() { BindButtons(false); }
 
 void PrestigeLevelRewardPopupController::OnDestroy() {
   // The back action is bound to this controller: it goes with it.

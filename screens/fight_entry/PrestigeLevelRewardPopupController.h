@@ -68,6 +68,7 @@ class PrestigeLevelRewardPopupController final
   void OnDestroy() override;
 
  private:
+  void BindButtons(bool bind);
   Action backAction_;
   ::Engine::LockToken exitLock_;
 };

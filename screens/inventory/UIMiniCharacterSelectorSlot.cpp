@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -36,15 +37,15 @@ void Fade(const ::Engine::Handle<::Engine::SlicedSprite>& sprite, float alpha) {
 
 }  // namespace
 
-void UIMiniCharacterSelectorSlot::OnEnable() {
-  if (auto* button = buttonSelect.Get())
-    button->OnClick.Add(::Engine::Delegate<void()>::Bind(this, &UIMiniCharacterSelectorSlot::TryToSelect));
+void UIMiniCharacterSelectorSlot::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (UIMiniCharacterSelectorSlot::*)()> buttons[] = {
+      {&buttonSelect, &UIMiniCharacterSelectorSlot::TryToSelect}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
-void UIMiniCharacterSelectorSlot::OnDisable() {
-  if (auto* button = buttonSelect.Get())
-    button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UIMiniCharacterSelectorSlot::TryToSelect));
-}
+void UIMiniCharacterSelectorSlot::OnEnable() { BindButtons(true); }
+
+void UIMiniCharacterSelectorSlot::OnDisable() { BindButtons(false); }
 
 void UIMiniCharacterSelectorSlot::Setup(EnumClass characterClass, bool isSelectedOnStart, bool isCharacterUnlocked) {
   Show(labelClassName, false);

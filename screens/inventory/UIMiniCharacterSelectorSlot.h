@@ -72,6 +72,7 @@ class UIMiniCharacterSelectorSlot final : public ::Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void BindButtons(bool bind);
   bool IsSelectedSlot() const;
   void PlaceName(float alpha);
   ::Engine::Sequence look_;
