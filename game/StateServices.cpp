@@ -20,6 +20,7 @@
 #include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "state/SkinsManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -67,6 +68,8 @@ void RegisterStateServices() {
                                                              &ExponeaManager::OnDayChanged};
   static NeighbourEntry<void(const std::string&, const std::string&)> exception{
       SharedManagerNeighbours::ReportException, &ExponeaManager::LogException};
+  static NeighbourEntry<void(EnumSkeleton, int32_t, const std::string&, int32_t, EnumCurrencyType, bool)> unlockSkin{
+      SkinsManagerNeighbours::ReportUnlockSkin, &ExponeaManager::OnUnlockSkin};
   static NeighbourEntry<void(std::function<void(int32_t)>, std::function<void()>)> resetNewDayFlag{
       SharedManagerNeighbours::ResetNewDayFlag, [](std::function<void(int32_t)> success, std::function<void()> failure) {
         RequestManager::ResetNewDayFlag(

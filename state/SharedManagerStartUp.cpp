@@ -238,7 +238,7 @@ void SharedManager::setup() {
   // 14, 15.
   SetupSkillPoints();
   N::ChestsInitialize.IfPresent();
-  if (auto* skins = SkinsManager::Instance()) skins->Init();
+  if (auto* skins = SkinsManager::Instance()) skins->LoadSkinsCollection();
   N::ShopInit.IfPresent();
   CharactersManager::Init();
   N::TrophyRoadInit.IfPresent();

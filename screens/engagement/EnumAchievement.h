@@ -9,10 +9,12 @@ namespace Quenthal {
 
 enum class EnumAchievement : int32_t {
   UpgradeLegendaryToLevel = 1,
+  FinishDailyQuests = 5,
   UseSkill = 6,
   UpgradeTalismanTo = 7,
   ReachTotalTrophies = 10,
   CollectGold = 12,
+  UnlockCollectibleOutfits = 13,
   GetStarsUpToLevel = 22,
 };
 

@@ -15,6 +15,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "screens/engagement/EnumAchievement.h"
 #include "state/SharedManagerNeighbours.h"
+#include "state/SkinsManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -68,6 +69,13 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
       SharedManagerNeighbours::SetAchievementProgress, [this](int32_t achievement, int32_t value) {
         SetProgressTo(static_cast<EnumAchievement>(achievement), value);
       }};
+  static_assert(static_cast<int32_t>(EnumAchievement::FinishDailyQuests) ==
+                SkinsManagerNeighbours::FinishDailyQuestsAchievement);
+  static_assert(static_cast<int32_t>(EnumAchievement::UnlockCollectibleOutfits) ==
+                SkinsManagerNeighbours::UnlockCollectibleOutfitsAchievement);
+  NeighbourEntry<int32_t(int32_t)> progressEntry_{
+      SkinsManagerNeighbours::AchievementProgress,
+      [this](int32_t achievement) { return Progress(static_cast<EnumAchievement>(achievement)); }};
 };
 
 }  // namespace Quenthal

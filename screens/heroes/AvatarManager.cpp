@@ -38,4 +38,10 @@ void AvatarManager::UnlockFromCharacters(EnumClass characterClass) {
                         std::string(EnumName(characterClass)) + " in yet");
 }
 
+void AvatarManager::UnlockFromCollectibleSkins(EnumSkeleton skeleton) {
+  // Debt: the race-skin avatars are kept and the collection saved once the collection exists.
+  ::Orvandel::Log::Info("AvatarManager: no avatar collection to unlock the avatar of " +
+                        std::string(EnumName(skeleton)) + " in yet");
+}
+
 }  // namespace Quenthal

@@ -7,10 +7,12 @@
 #include <cstdint>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumSkeleton.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
+#include "state/SkinsManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -21,6 +23,9 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // Unlocks the class's avatar when still locked and saves the collection;
   // any other class only saves.
   void UnlockFromCharacters(EnumClass characterClass);
+  // Unlocks the avatar of a race skin that has just become usable and saves
+  // the collection; a body without one only saves.
+  void UnlockFromCollectibleSkins(EnumSkeleton skeleton);
   static constexpr const char* CurrentlySelectedAvatarKey = "Avatar";
   // The avatar the player chose: the cloud int "Avatar", -1 for none.
   int32_t CurrentlySelectedAvatar() const;
@@ -37,6 +42,9 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   NeighbourEntry<void(EnumClass)> unlockFromCharactersEntry_{
       CharactersManagerNeighbours::UnlockAvatarFromCharacter,
       [this](EnumClass characterClass) { UnlockFromCharacters(characterClass); }};
+  NeighbourEntry<void(EnumSkeleton)> unlockFromCollectibleSkinsEntry_{
+      SkinsManagerNeighbours::UnlockAvatarFromCollectibleSkin,
+      [this](EnumSkeleton skeleton) { UnlockFromCollectibleSkins(skeleton); }};
 };
 
 }  // namespace Quenthal

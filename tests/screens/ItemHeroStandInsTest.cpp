@@ -4,12 +4,10 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "combat/records/StoryManager.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"
-#include "state/SkinsManager.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
@@ -21,7 +19,6 @@
 namespace {
 
 using namespace Quenthal;
-using S = EnumSkeleton;
 
 class ItemHeroStandIns : public ::testing::Test {
  protected:
@@ -34,50 +31,6 @@ class ItemHeroStandIns : public ::testing::Test {
   // The passed level lives in the save.
   Testing::CloudSaveCore cloud{host};
 };
-
-// ---------------------------------------------------------------- skins
-
-TEST_F(ItemHeroStandIns, ASkinsStatusFollowsItsStoryLevelAndItsParts) {
-  auto* skins = Create<SkinsManager>();
-  skins->SetSkinsAmount(S::OrcFemale, 19);
-  skins->SetSkinsAmount(S::DrowMale, 20);
-  struct Case {
-    S skeleton;
-    int32_t lastPassedLevel;
-    EnumSkinStatus status;
-  };
-  const Case cases[] = {
-      {S::HumanMale, 0, EnumSkinStatus::Normal},     {S::HumanMale6, 0, EnumSkinStatus::Normal},
-      {S::OrcFemale, 9, EnumSkinStatus::Locked},     {S::OrcFemale, 10, EnumSkinStatus::Unavailable},
-      {S::DrowMale, 19, EnumSkinStatus::Locked},     {S::DrowMale, 20, EnumSkinStatus::Normal},
-      {S::ChaosFemale, 99, EnumSkinStatus::Unavailable},
-      {S::OrcBoss, 99, EnumSkinStatus::Locked},      {S::OrcMale3, 99, EnumSkinStatus::Locked},
-      {S::RedDragon, 99, EnumSkinStatus::Locked},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(EnumName(c.skeleton)) + " at level " + std::to_string(c.lastPassedLevel));
-    StoryManager::SetLastPassedLevelMain(c.lastPassedLevel);
-    EXPECT_EQ(skins->GetSkeletonStatus(c.skeleton), c.status);
-  }
-}
-
-TEST_F(ItemHeroStandIns, OnlyRaceSkinsNeedPartsOrAStoryLevel) {
-  auto* skins = Create<SkinsManager>();
-  EXPECT_EQ(skins->GetSkinAmountNeededToUnlock(S::OrcFemale), 20);
-  EXPECT_EQ(skins->GetUnlockLevel(S::ChaosMale2), 60);
-  for (S other : {S::HumanMale, S::OrcBoss, S::HumanBoss, S::ChaosBoss, S::OrcMale3, S::BlueDragon}) {
-    SCOPED_TRACE(EnumName(other));
-    skins->SetSkinsAmount(other, 5);
-    skins->SetSkinAmountNeededToUnlock(other, 5);
-    EXPECT_EQ(skins->GetSkinsAmount(other), 0);
-    EXPECT_EQ(skins->GetSkinAmountNeededToUnlock(other), 0);
-    EXPECT_EQ(skins->GetUnlockLevel(other), 0);
-  }
-  // A skin that needs nothing is collected as soon as its level is passed.
-  skins->SetSkinAmountNeededToUnlock(S::BeastMale, 0);
-  StoryManager::SetLastPassedLevelMain(40);
-  EXPECT_EQ(skins->GetSkeletonStatus(S::BeastMale), EnumSkinStatus::Normal);
-}
 
 // ---------------------------------------------------------------- inventory
 

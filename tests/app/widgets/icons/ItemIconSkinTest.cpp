@@ -19,6 +19,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "combat/records/StoryManager.h"
 #include "state/SkinsManager.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -38,11 +39,11 @@ class ItemIconSkinTest : public ::testing::Test {
     chest->AddComponent<ChestOpenPopupController>();
     card = Engine::Templates::Instantiate(kItemIconSkinTemplate)->GetComponent<ItemIconSkin>();
   }
-  // A race skin that can be collected now, with `owned` of `needed` parts.
-  void Store(EnumSkeleton skin, int owned, int needed) {
-    skins->SetUnlockLevel(skin, 0);
-    skins->SetSkinAmountNeededToUnlock(skin, needed);
-    skins->SetSkinsAmount(skin, owned);
+  // A race skin that can be collected now (every race's story level
+  // passed), with `owned` parts.
+  void Store(EnumSkeleton skin, int owned) {
+    StoryManager::SetLastPassedLevelMain(50);
+    skins->AddCollectedSkin(skin, owned);
   }
   static std::string Text(const ItemIconSkin::Label& label) { return label->TextMesh()->Text(); }
   static bool Shown(const ItemIconSkin::Label& label) { return label->GetGameObject()->ActiveSelf(); }
@@ -62,12 +63,12 @@ class ItemIconSkinTest : public ::testing::Test {
 };
 
 TEST_F(ItemIconSkinTest, ChestGainCountsUpFromThePartsOwnedBefore) {
-  Store(EnumSkeleton::OrcFemale, 10, 20);
-  card->Setup(EnumSkeleton::OrcFemale, 3, 1, true, true, 3);
+  Store(EnumSkeleton::DrowFemale, 10);
+  card->Setup(EnumSkeleton::DrowFemale, 3, 1, true, true, 3);
   EXPECT_FLOAT_EQ(card->progressBar->Value(), 0.35f);
   EXPECT_EQ(Text(card->labelSkinQuantity), "7/20");
   EXPECT_EQ(Fill(), UIConstants::colorItemIconProgressBarBlue);
-  EXPECT_EQ(card->spriteSkinIcon->SpriteName(), "skinArcher4");
+  EXPECT_EQ(card->spriteSkinIcon->SpriteName(), "skinArcher5");
   EXPECT_EQ(card->spriteFrame->SpriteName(), "frameCurrencyGold");
   EXPECT_EQ(card->currentClass, EnumClass::Archer);
   EXPECT_FALSE(card->containerGainedSkins->ActiveSelf());
@@ -90,7 +91,7 @@ TEST_F(ItemIconSkinTest, ChestGainCountsUpFromThePartsOwnedBefore) {
 TEST_F(ItemIconSkinTest, AGainThatCompletesTheSkinBurstsAndTurnsGreen) {
   for (bool instant : {false, true}) {
     SCOPED_TRACE(instant);
-    Store(EnumSkeleton::DrowMale, 20, 20);
+    Store(EnumSkeleton::DrowMale, 20 - skins->GetSkinsAmount(EnumSkeleton::DrowMale));
     card->Setup(EnumSkeleton::DrowMale, 3, 1, true, true, 3);
     EXPECT_EQ(Text(card->labelSkinQuantity), "17/20");
     card->TweenProgressBarToUpgrade(true, instant);
@@ -106,10 +107,10 @@ TEST_F(ItemIconSkinTest, AGainThatCompletesTheSkinBurstsAndTurnsGreen) {
 }
 
 TEST_F(ItemIconSkinTest, ASkinNeedingNoPartsShowsCollectedWithAFullBar) {
-  Store(EnumSkeleton::OrcMale, 0, 0);
+  // A hero's own look needs none.
   for (bool fromChest : {true, false}) {
     SCOPED_TRACE(fromChest);
-    card->Setup(EnumSkeleton::OrcMale, 1, 1, true, fromChest, 0);
+    card->Setup(EnumSkeleton::HumanMale, 1, 1, true, fromChest, 0);
     EXPECT_FLOAT_EQ(card->progressBar->Value(), 1.0f);
     EXPECT_TRUE(card->isCollectedAlready);
     EXPECT_TRUE(Shown(card->labelCollected));
@@ -120,24 +121,23 @@ TEST_F(ItemIconSkinTest, ASkinNeedingNoPartsShowsCollectedWithAFullBar) {
 }
 
 TEST_F(ItemIconSkinTest, WithoutTheChestOpeningTheBarKeepsItsLook) {
-  Store(EnumSkeleton::OrcMale, 4, 20);
+  Store(EnumSkeleton::DrowMale, 4);
   Engine::Object::Destroy(chest);
   host.Step();
   card->progressBar->SetValue(0.9f);
-  card->Setup(EnumSkeleton::OrcMale, 5, 1, true, true, 2);
+  card->Setup(EnumSkeleton::DrowMale, 5, 1, true, true, 2);
   EXPECT_EQ(Text(card->labelSkinQuantity), "+5");
   EXPECT_FLOAT_EQ(card->progressBar->Value(), 0.9f);
 }
 
 TEST_F(ItemIconSkinTest, ALockedSkinShowsTheLockTheLevelAndAGreyPortrait) {
-  skins->SetUnlockLevel(EnumSkeleton::ChaosMale, 60);
-  skins->SetSkinAmountNeededToUnlock(EnumSkeleton::ChaosMale, 20);
+  StoryManager::SetLastPassedLevelMain(49);
   card->Setup(EnumSkeleton::ChaosMale, 1, 1, true, false, 0);
   host.Step();
   EXPECT_TRUE(card->containerSkinLocked->ActiveSelf());
   EXPECT_TRUE(card->containerProgressBar->ActiveSelf());
   EXPECT_TRUE(Shown(card->labelUnlockedAtLevel));
-  EXPECT_EQ(Text(card->labelUnlockedAtLevel), "Level 60");
+  EXPECT_EQ(Text(card->labelUnlockedAtLevel), "Level 50");
   EXPECT_FALSE(Shown(card->labelSkinQuantity));
   EXPECT_FALSE(Shown(card->labelCollected));
   EXPECT_FALSE(card->slicedSpriteProgressBar->GetGameObject()->ActiveSelf());
@@ -145,7 +145,7 @@ TEST_F(ItemIconSkinTest, ALockedSkinShowsTheLockTheLevelAndAGreyPortrait) {
   EXPECT_FLOAT_EQ(card->spriteSkinIconGrayscale->GrayscaleAmount(), 1.0f);
 
   // Unlocked again, the same card loses the lock and the grey.
-  skins->SetUnlockLevel(EnumSkeleton::ChaosMale, 0);
+  StoryManager::SetLastPassedLevelMain(50);
   card->Setup(EnumSkeleton::ChaosMale, 1, 1, true, false, 0);
   EXPECT_FALSE(card->containerSkinLocked->ActiveSelf());
   EXPECT_FALSE(Shown(card->labelUnlockedAtLevel));
@@ -169,7 +169,7 @@ TEST_F(ItemIconSkinTest, ASkinOutsideTheTableShowsNoPictureAndKeepsTheClass) {
 }
 
 TEST_F(ItemIconSkinTest, WornSkinTurnsOrangeAndBackToItsCollectedLook) {
-  Store(EnumSkeleton::BeastFemale, 20, 20);
+  Store(EnumSkeleton::BeastFemale, 5);
   card->Setup(EnumSkeleton::BeastFemale, 1, 1, true, false, 0);
   card->SelectSkin();
   EXPECT_TRUE(card->spriteOuterGlow->GetGameObject()->ActiveSelf());
@@ -202,7 +202,7 @@ namespace {
 // A screen's builder may set a card up before the card has woken: the grey
 // of a locked portrait must still land.
 TEST_F(ItemIconSkinTest, ACardSetUpInsideABuilderStillGreysALockedPortrait) {
-  skins->SetUnlockLevel(EnumSkeleton::DemonFemale, 50);
+  StoryManager::SetLastPassedLevelMain(39);
   Engine::Templates::Register("Tests/SkinCardHolder", [] {
     Engine::GameObject* holder = Engine::Templates::Instantiate(kItemIconSkinTemplate);
     holder->GetComponent<ItemIconSkin>()->Setup(EnumSkeleton::DemonFemale, 1, 1, true, false, 0);
