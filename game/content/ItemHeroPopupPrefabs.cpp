@@ -3,6 +3,7 @@
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/content/HeroCarouselContent.h"
 #include "game/content/HeroTooltipContent.h"
 #include "game/content/InventoryContent.h"
 #include "game/content/ItemDetailsContent.h"
@@ -10,6 +11,7 @@
 #include "game/content/SkillsContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/heroes/UICharactersSelector.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/SkinsSelectionPopupController.h"
 #include "screens/heroes/SwapCharacterInventoryPopupController.h"
@@ -28,7 +30,10 @@ void RegisterItemHeroPopupTemplates() {
                         [](Engine::GameObject& root) {
                           ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>()(root);
                           Engine::Transform* content = root.GetTransform()->Find("Content");
-                          AddHeroSelectionTooltip(content ? content : root.GetTransform(), 400, -220);
+                          Engine::Transform* into = content ? content : root.GetTransform();
+                          auto* screen = root.GetComponent<CharactersSelectionPopupController>();
+                          if (screen) screen->charactersSelector = BuildHeroCarousel(*into, screen);
+                          AddHeroSelectionTooltip(into, 400, -220);
                         });
   RegisterPopupTemplate("VARNPopupSkinSelection", TitledPanel("ID_SKINS", 1000, 600, false),
                         ScreenPair<SkinsSelectionPopupController, SkinsSelectionPopupTweens>());

@@ -1,0 +1,25 @@
+#pragma once
+// The hero carousel as the hero selection screen embeds it: a child
+// "HeroCarousel" holding the carousel, its row of eight class slots (in the
+// order WeaponShield, Archer, Mage, Assassin, Spearman, Reaper, Paladin,
+// Shinobi), the select and rubies buttons with their confirmation pads, the
+// hero-name label, the statistics panel, the full-screen dimmer, the two
+// helixes with their waypoints and the finish and swap particle effects.
+// Pictures: the collection "Heroes" (resources/Sprites/Heroes/).
+
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
+namespace Quenthal {
+
+class CharactersSelectionPopupController;
+class UICharactersSelector;
+
+inline constexpr const char* kHeroCarouselCollection = "Heroes";
+inline constexpr const char* kHeroCarouselObject = "HeroCarousel";
+
+// Built under parent in the hero selection location, linked to the screen.
+UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSelectionPopupController* screen);
+
+}  // namespace Quenthal

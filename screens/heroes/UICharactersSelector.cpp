@@ -1,0 +1,745 @@
+#include "screens/heroes/UICharactersSelector.h"
+
+#include <cstdlib>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/CameraShake.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/GameUtils.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/PlayerController.h"
+#include "combat/rig/SkeletonController.h"
+#include "combat/records/MenuHero.h"
+#include "combat/records/PlayersDataController.h"
+#include "config/PM_RemoteParameters.h"
+#include "config/analytics/Event_Manager.h"
+#include "config/analytics/ExponeaManager.h"
+#include "config/binding/PluginManagerBinding.h"
+#include "core/localization/LocalizedTextMesh.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "balance/utils/VARNExtensions.h"
+#include "screens/events/Event_BonusesManager.h"
+#include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/heroes/UICharactersSelectorSlot.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/UIHeroStatisticsController.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+using ::Engine::Color;
+using ::Engine::Ease;
+using ::Engine::Tweens;
+using ::Engine::Vector3;
+using N = EnumTutorialNewCharacters;
+
+template <class T>
+void Show(const ::Engine::Handle<T>& component, bool shown) {
+  if (!component) return;
+  if constexpr (std::is_same_v<T, ::Engine::GameObject>)
+    component->SetActive(shown);
+  else
+    component->GetGameObject()->SetActive(shown);
+}
+
+template <class T>
+::Engine::Transform* TransformOf(const ::Engine::Handle<T>& component) {
+  if (!component) return nullptr;
+  return component->GetGameObject()->GetTransform();
+}
+
+Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+
+bool IsChoosingStep(N step) {
+  return step == N::FirstCharacterChose || step == N::SecondCharacterChose || step == N::ThirdCharacterChose;
+}
+
+N NewCharactersStep() {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial ? static_cast<N>(tutorial->currentTutorialNewCharacters) : N::Finished;
+}
+
+CharacterBase* Figure(int32_t index) {
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared || index < 0 || index >= static_cast<int32_t>(shared->PlayerUI.size())) return nullptr;
+  return dynamic_cast<CharacterBase*>(shared->PlayerUI[static_cast<size_t>(index)].owner.Get());
+}
+
+void SetRigShown(CharacterBase* figure, bool shown) {
+  if (figure)
+    if (SkeletonController* rig = figure->Skeleton.Get())
+      if (::Engine::GameObject* container = rig->Container.Get()) container->SetActive(shown);
+}
+
+void SetLabelAlpha(const ::Engine::Handle<UICharactersSelector::Label>& label, float alpha) {
+  if (!label) return;
+  label->SetAlpha(alpha);
+}
+
+float LabelAlpha(const ::Engine::Handle<UICharactersSelector::Label>& label) {
+  if (!label) return 0;
+  return label->Color().a;
+}
+
+::Engine::Tween LabelFade(const ::Engine::Handle<UICharactersSelector::Label>& label, float alpha, float seconds) {
+  ::Engine::Handle<UICharactersSelector::Label> held = label;
+  return Tweens::To([held] { return LabelAlpha(held); }, [held](float a) { SetLabelAlpha(held, a); }, alpha, seconds)
+      .SetTarget(label ? label->GetGameObject() : nullptr);
+}
+
+::Engine::Tween SpriteFade(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha, float seconds) {
+  ::Engine::Handle<::Engine::Sprite> held = sprite;
+  return Tweens::To([held] { return held ? held->GetColor().a : 0.f; },
+                    [held](float a) {
+                      if (held) held->SetAlpha(a);
+                    },
+                    alpha, seconds)
+      .SetTarget(sprite ? sprite->GetGameObject() : nullptr);
+}
+
+void SetLocalY(::Engine::Transform* t, float y) {
+  if (!t) return;
+  Vector3 p = t->LocalPosition();
+  p.y = y;
+  t->SetLocalPosition(p);
+}
+
+void SetLocalZ(::Engine::Transform* t, float z) {
+  if (!t) return;
+  Vector3 p = t->LocalPosition();
+  p.z = z;
+  t->SetLocalPosition(p);
+}
+
+void PaintLabel(const ::Engine::Handle<UICharactersSelector::Label>& label, Color color, Color outline) {
+  if (!label) return;
+  label->SetColor(color);
+  label->SetOutlineColor(outline);
+}
+
+}  // namespace
+
+// ---- Tables ------------------------------------------------------------------
+
+int32_t UICharactersSelector::RubiesPrice(EnumClass characterClass) {
+  switch (characterClass) {
+    case EnumClass::Paladin: return std::max(0, PluginManagerBinding::GetCostPaladinInRubies());
+    case EnumClass::Shinobi: return std::max(0, PluginManagerBinding::GetCostShinobiInRubies());
+    default: return 0;
+  }
+}
+
+CameraShakeSpec UICharactersSelector::ShakeSpec(int32_t level, float duration) {
+  const float positionTime = duration + 0.1f;
+  switch (level) {
+    case 2: return {duration, 4, 15, 40, positionTime, 15, 20, 35, true};
+    case 3: return {duration, 6, 20, 45, positionTime, 20, 25, 40, true};
+    case 4: return {duration, 8, 25, 50, positionTime, 25, 30, 45, true};
+    default: return {duration, 0.5f, 5, 30, positionTime, 3, 10, 30, false};
+  }
+}
+
+::Engine::MinMaxGradient UICharactersSelector::SwapGradient(EnumClass characterClass) {
+  switch (characterClass) {
+    case EnumClass::WeaponShield: return {Rgb(255, 200, 92), Rgb(52, 214, 238)};
+    case EnumClass::Spearman: return {Rgb(43, 138, 234), Rgb(248, 150, 45)};
+    case EnumClass::Reaper:
+    case EnumClass::Paladin: return {Rgb(253, 153, 24), Rgb(197, 14, 36)};
+    case EnumClass::Assassin: return {Rgb(255, 13, 242), Rgb(241, 200, 175)};
+    case EnumClass::Archer: return {Rgb(250, 202, 103), Rgb(154, 202, 34)};
+    case EnumClass::Mage: return {Rgb(240, 50, 9), Rgb(255, 175, 10)};
+    case EnumClass::Shinobi: return {Rgb(52, 214, 238), Rgb(43, 138, 234)};
+    default: return {Color::white(), Color::white()};
+  }
+}
+
+// ---- Life cycle --------------------------------------------------------------
+
+void UICharactersSelector::Awake() {
+  Show(spriteDimmer, false);
+  if (!camera) {
+    ::Engine::Camera* found = ::Engine::Camera::Main();
+    if (!found)
+      found = ::Engine::Camera::ForLayer(GetGameObject()->Layer());
+    camera = ::Engine::Handle<::Engine::Camera>(found);
+  }
+}
+
+void UICharactersSelector::OnEnable() {
+  if (!InSelection()) return;
+  if (auto* button = buttonSelect.Get())
+    button->OnClick.Add(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::SelectHero));
+  if (auto* button = buttonRubies.Get())
+    button->OnClick.Add(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::UnlockByRubies));
+}
+
+void UICharactersSelector::OnDisable() {
+  if (auto* button = buttonSelect.Get())
+    button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::SelectHero));
+  if (auto* button = buttonRubies.Get())
+    button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::UnlockByRubies));
+}
+
+void UICharactersSelector::OnDestroy() {
+  Tweens::Kill(Id("UnlockConfirmationAlpha"));
+  Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
+  Tweens::Kill(Id("UnlockConfirmation"));
+  Tweens::Kill(Id("UnlockConfirmation_r"));
+  unlock_.Kill();
+  shake_.Kill(true);
+  guard_.End();
+  // The back key and the input come back with the tokens.
+  backKey_ = {};
+  input_ = {};
+}
+
+std::string UICharactersSelector::Id(const char* name) const {
+  return std::string(name) + std::to_string(GetGameObject()->GetInstanceID());
+}
+
+int32_t UICharactersSelector::CurrentCharacterSlot() const {
+  if (!InSelection()) return 0;
+  const int32_t slot = InventoryPopupControllerNew::currentCharacterSlot;
+  return slot >= 0 && slot <= 2 ? slot : 0;
+}
+
+EnumCharacterState UICharactersSelector::SlotState() const {
+  const UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  return slot ? slot->currentCharacterState : EnumCharacterState::Unselectable;
+}
+
+int64_t UICharactersSelector::SelectPrice() const {
+  const UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  if (!slot) return 0;
+  if (slot->currentUnlockCurrencyType == EnumCurrencyType::SharedCurrency)
+    return Event_BonusesManager::GetCost(Enum_Bonus::Shinobi);
+  return slot->unlockPrice;
+}
+
+// ---- Opening and preview -----------------------------------------------------
+
+void UICharactersSelector::SetStartingCharacter(EnumClass characterClass) {
+  if (!KnownLocation()) return;
+  currentlySelectedClass = characterClass;
+  currentlyPreviewedClass = characterClass;
+  const SharedManager* shared = SharedManager::Instance();
+  idOfCurrentlySelectedClassSlot = InSelection() && shared ? shared->GetPlayerIDByClass(characterClass) : 0;
+  // Debt: the skills panel and the skins screen's outfit list come with those screens.
+  for (const auto& handle : charactersSlots) {
+    UICharactersSelectorSlot* slot = handle.Get();
+    if (!slot || slot->currentClassInSlot != characterClass) continue;
+    slot->isSelected = true;
+    slot->MarkBackgroundAsSelected();
+    currentlySelectedSlot = handle;
+  }
+  RefreshCharactersState();
+  if (!InSelection()) return;
+  SetButtonSelectHero();
+  CloseConfirmationsAtOnce(true, true);
+  if (auto* panel = heroStatistics.Get()) panel->PrepareDefaultDisplayMode();
+  if (auto* screen = charactersSelectionController.Get()) screen->RefreshCharacterDescription(characterClass);
+  RefreshCharacterStatistics();
+  CheckForInPartyInconsistencies();
+}
+
+void UICharactersSelector::SetCharacterPreview() {
+  if (!KnownLocation()) return;
+  isCharacterPreviewBeingChanged = true;
+  switch (CurrentCharacterSlot()) {
+    case 1: CharactersManager::PreviewSecondCharacter(currentlyPreviewedClass); break;
+    case 2: CharactersManager::PreviewThirdCharacter(currentlyPreviewedClass); break;
+    default: CharactersManager::PreviewFirstCharacter(currentlyPreviewedClass); break;
+  }
+  if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
+  // Debt: the skins screen's outfit options come with that screen.
+  if (InSelection()) SetButtonSelectHero();
+  StartRoutine(PreviewRoutine());
+}
+
+::Engine::Routine UICharactersSelector::PreviewRoutine() {
+  const int32_t index = CurrentCharacterSlot();
+  SetRigShown(Figure(index), false);
+  if (SlotState() == EnumCharacterState::Locked)
+    if (CharacterBase* figure = Figure(index)) figure->SetBlackOutColor(0.4f, 0.1f, {}, true);
+  co_await ::Engine::WaitForSecondsRealtime{0.1f};
+  PlayParticlesCharacterSwap();
+  co_await ::Engine::WaitForSecondsRealtime{0.1f};
+  isCharacterPreviewBeingChanged = false;
+  if (CharactersManager::GetAvailableClasses(false).size() <= 2)
+    if (MainMenuCharactersTweens* figures = MainMenuCharactersTweens::Instance()) {
+      if (index == 1) figures->SetCenterPositionPlayer2();
+      if (index == 2) figures->SetCenterPositionPlayer3();
+    }
+  SetRigShown(Figure(index), true);
+  if (InSelection()) RefreshCharacterStatistics();
+}
+
+void UICharactersSelector::RefreshCharactersState() {
+  for (const auto& handle : charactersSlots)
+    if (UICharactersSelectorSlot* slot = handle.Get()) slot->SetupCharacterState();
+}
+
+void UICharactersSelector::RefreshCharacterStatistics() {
+  UIHeroStatisticsController* panel = heroStatistics.Get();
+  const CharacterBase* figure = Figure(idOfCurrentlySelectedClassSlot);
+  if (panel && figure) panel->ShowHeroStatistics(*figure);
+}
+
+void UICharactersSelector::CheckForInPartyInconsistencies() {
+  std::vector<EnumClass> shown;
+  if (const SharedManager* shared = SharedManager::Instance())
+    for (const MenuHeroView& figure : shared->PlayerUI)
+      if (figure) shown.push_back(figure->HeroClass());
+  bool changed = false;
+  for (const auto& handle : charactersSlots) {
+    const UICharactersSelectorSlot* slot = handle.Get();
+    if (!slot || slot->currentCharacterState != EnumCharacterState::InParty) continue;
+    if (std::find(shown.begin(), shown.end(), slot->currentClassInSlot) != shown.end()) continue;
+    CharactersManager::SetCharacterAsUnlocked(slot->currentClassInSlot, false, 0, false, "");
+    changed = true;
+  }
+  if (changed) RefreshCharactersState();
+}
+
+void UICharactersSelector::PlayParticlesCharacterSwap() {
+  colorPsCharacterSwap = SwapGradient(currentlyPreviewedClass);
+  for (const auto& handle : psCharacterSwap)
+    if (::Engine::ParticleSystem* ps = handle.Get()) {
+      ps->SetStartColor(colorPsCharacterSwap);
+      ps->Play();
+    }
+}
+
+// ---- Buttons -----------------------------------------------------------------
+
+void UICharactersSelector::RubiesButtonOut() {
+  ::Engine::Transform* rubies = TransformOf(buttonRubies);
+  ::Engine::Transform* name = TransformOf(labelHeroName);
+  const float out = UIConstants::tweenTimeOut;
+  if (name) Tweens::LocalMoveY(name, HiddenY, out).SetUpdate(true);
+  if (!rubies) return;
+  ::Engine::Handle<::Engine::UIItem> held = buttonRubies;
+  Tweens::LocalMoveY(rubies, HiddenY, out).SetUpdate(true);
+  Tweens::Scale(rubies, Vector3{0.5f, 0.5f, 0.001f}, out).SetUpdate(true).OnComplete([held] { Show(held, false); });
+}
+
+void UICharactersSelector::CloseConfirmationsAtOnce(bool select, bool rubies) {
+  if (select) {
+    isCharacterUnlockConfirmation = false;
+    Tweens::Kill(Id("UnlockConfirmationAlpha"));
+    Show(spriteConfirmationPad, false);
+    Show(labelConfirmation, false);
+    Show(spriteConfirmationMask, false);
+  }
+  if (rubies) {
+    isCharacterUnlockConfirmation_rubies = false;
+    Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
+    Show(spriteConfirmationPad_r, false);
+    Show(labelConfirmation_r, false);
+    Show(spriteConfirmationMask_r, false);
+  }
+}
+
+void UICharactersSelector::SetButtonSelectHero() {
+  const UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  if (!slot) return;
+  switch (slot->currentCharacterState) {
+    case EnumCharacterState::Locked: {
+      if (auto* background = spriteSelectBackground.Get()) background->SetSprite("buttonSlicedBigGreen");
+      Show(labelSelect, false);
+      const int64_t price = SelectPrice();
+      Show(unlockContent, price != 0);
+      Show(labelUnlockForFree, price == 0);
+      if (price != 0) {
+        if (auto* label = labelPrice.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(price));
+        if (auto* icon = spriteCurrencyIcon.Get())
+          icon->SetSprite(slot->currentUnlockCurrencyType == EnumCurrencyType::Gold       ? "iconCurrencyGold"
+                          : slot->currentUnlockCurrencyType == EnumCurrencyType::Diamonds ? "iconCurrencyDiamond"
+                                                                                          : "icon_shared_currency");
+      }
+      if (IsUnlockByRubies(slot->currentClassInSlot)) {
+        if (auto* label = labelRubiesPrice.Get())
+          label->SetTextDirectly(std::to_string(RubiesPrice(slot->currentClassInSlot)));
+        Show(buttonRubies, true);
+        const float in = UIConstants::tweenTimeIn;
+        if (::Engine::Transform* rubies = TransformOf(buttonRubies)) {
+          Tweens::LocalMoveY(rubies, RubiesButtonShownY, in).SetUpdate(true);
+          Tweens::Scale(rubies, Vector3{1, 1, 1}, in).SetUpdate(true);
+        }
+        if (::Engine::Transform* name = TransformOf(labelHeroName))
+          Tweens::LocalMoveY(name, HeroNameRaisedY, in).SetUpdate(true);
+      } else {
+        RubiesButtonOut();
+      }
+      if (isCharacterUnlockConfirmation) TweenCharacterUnlockToNormal();
+      if (isCharacterUnlockConfirmation_rubies) TweenCharacterUnlockToNormal_Rubies();
+      // Debt: the icon beside the price text comes with the text-placement helper.
+      break;
+    }
+    case EnumCharacterState::Unlocked:
+      if (auto* background = spriteSelectBackground.Get()) background->SetSprite("buttonSlicedBigYellow");
+      Show(labelSelect, true);
+      PaintLabel(labelSelect, UIConstants::colorUIButtonYellowLabel, UIConstants::colorUIButtonYellowLabelOutline);
+      Show(unlockContent, false);
+      Show(labelUnlockForFree, false);
+      CloseConfirmationsAtOnce(true, true);
+      RubiesButtonOut();
+      break;
+    case EnumCharacterState::InParty:
+      if (auto* background = spriteSelectBackground.Get()) background->SetSprite("buttonSlicedBigBW");
+      Show(labelSelect, true);
+      PaintLabel(labelSelect, UIConstants::colorUILabelDisabled, UIConstants::colorUILabelOutlineDisabled);
+      Show(unlockContent, false);
+      Show(labelUnlockForFree, false);
+      CloseConfirmationsAtOnce(isCharacterUnlockConfirmation, isCharacterUnlockConfirmation_rubies);
+      RubiesButtonOut();
+      break;
+    case EnumCharacterState::Unselectable: break;
+  }
+}
+
+// ---- Unlock and select -------------------------------------------------------
+
+void UICharactersSelector::SelectHero() {
+  UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  if (!slot || !KnownLocation()) return;
+  SharedManager* shared = SharedManager::Instance();
+  const N step = NewCharactersStep();
+  if (slot->currentCharacterState == EnumCharacterState::Locked) {
+    if (isCharacterUnlockConfirmation_rubies) TweenCharacterUnlockToNormal_Rubies();
+    const EnumCurrencyType currency = slot->currentUnlockCurrencyType;
+    const int64_t price = SelectPrice();
+    if (currency == EnumCurrencyType::SharedCurrency) {
+      const int64_t balance = Event_Manager::sharedCurrency();
+      if (balance < price) {
+        if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
+          std::vector<std::string> missing{std::to_string(price - balance)};
+          popups->ShowInformationPopup(VARNPopupManager::Localized("ID_NO_CRYSTALS_TITLE"), VARNPopupManager::LocalizedFormat("ID_NO_CRYSTALS_BODY", missing),
+                                       VARNPopupManager::Localized("ID_OK"), {}, {}, {}, true);
+        }
+        return;
+      }
+    } else if (currency == EnumCurrencyType::Gold) {
+      if (!shared || shared->Gold() < static_cast<float>(price)) {
+        GameUtils::ShowNoGoldPopup({}, {});
+        return;
+      }
+    } else if (currency == EnumCurrencyType::Diamonds) {
+      const int64_t diamonds = shared ? shared->Diamonds() : 0;
+      if (diamonds < price) {
+        GameUtils::ShowNoDiamondsPopup(
+            price - diamonds,
+            [] {
+              if (VARNPopupManager* popups = VARNPopupManager::Instance())
+                popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::Diamonds, EnumShopCause::Hud_coins,
+                                 true, {}, {}, false);
+            },
+            {}, false);
+        return;
+      }
+    } else {
+      return;
+    }
+    if (!isCharacterUnlockConfirmation) {
+      TweenCharacterUnlockToConfirmation();
+      return;
+    }
+    if (price > 0) {
+      if (currency == EnumCurrencyType::SharedCurrency) {
+        Event_Manager::SetsharedCurrency(Event_Manager::sharedCurrency() - price);
+        if (MenuManager* menu = MenuManager::Instance()) menu->UpdateTopHUDMinimalSharedCurrency();
+      } else if (currency == EnumCurrencyType::Gold) {
+        shared->SetGold(shared->Gold() - static_cast<float>(price), WalletSource, true);
+      } else {
+        shared->SetDiamonds(static_cast<int64_t>(shared->Diamonds()) - price, WalletSource, true);
+      }
+    }
+    FinishUnlock();
+    return;
+  }
+  if (slot->currentCharacterState != EnumCharacterState::Unlocked) return;
+  if (currentlySelectedClass == currentlyPreviewedClass && !IsChoosingStep(step)) return;
+  const EnumClass previous = currentlySelectedClass;
+  const EnumClass chosen = currentlyPreviewedClass;
+  if (step == N::Finished && previous != EnumClass::Count)
+    CharactersManager::SetCharacterAsUnlocked(previous, false, 0, false, UnlockSource);
+  if (shared) shared->SetupEquipedItemsFromInventory(chosen);
+  const float power = PlayersDataController::GetPower(chosen);
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    analytics->OnCharSwitch(UnlockSource, std::string(EnumName(previous)), std::string(EnumName(chosen)), power, 0, 0,
+                            "");
+  currentlySelectedClass = chosen;
+  CharactersManager::SetCharacterAsInParty(chosen);
+  switch (CurrentCharacterSlot()) {
+    case 1: CharactersManager::ChangeSecondCharacter(chosen); break;
+    case 2: CharactersManager::ChangeThirdCharacter(chosen); break;
+    default: CharactersManager::ChangeFirstCharacter(chosen); break;
+  }
+  if (shared) shared->RefreshCharacters();
+  RefreshCharactersState();
+  if (InSelection()) SetButtonSelectHero();
+  if (TutorialManager* tutorial = TutorialManager::Instance()) {
+    const bool oneHero = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER();
+    switch (step) {
+      case N::FirstCharacterChose:
+        tutorial->SetTutorialNewCharacters(oneHero ? N::SecondCharacterChose : N::FirstCharacterChoseCompleted);
+        break;
+      case N::SecondCharacterChose:
+        tutorial->SetTutorialNewCharacters(oneHero ? N::ThirdCharacterChose : N::SecondCharacterChoseCompleted);
+        break;
+      case N::ThirdCharacterChose: tutorial->SetTutorialNewCharacters(N::Finished); break;
+      default: break;
+    }
+  }
+  if (auto* screen = charactersSelectionController.Get()) screen->InitiateHidePopup();
+}
+
+void UICharactersSelector::UnlockByRubies() {
+  UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  if (!slot || !InSelection()) return;
+  if (isCharacterUnlockConfirmation) TweenCharacterUnlockToNormal();
+  const EnumClass hero = slot->currentClassInSlot;
+  if (hero != EnumClass::Paladin && hero != EnumClass::Shinobi) return;
+  SharedManager* shared = SharedManager::Instance();
+  const int32_t price = RubiesPrice(hero);
+  const int32_t rubies = shared ? shared->Rubies() : 0;
+  if (rubies < price) {
+    GameUtils::ShowNoRubiesPopup(price - rubies, {}, {});
+    return;
+  }
+  if (!isCharacterUnlockConfirmation_rubies) {
+    TweenCharacterUnlockToConfirmation_Rubies();
+    return;
+  }
+  shared->SetRubies(rubies - price, WalletSource, true);
+  FinishUnlock();
+}
+
+void UICharactersSelector::FinishUnlock() {
+  UnlockCharacter();
+  const N step = NewCharactersStep();
+  const EnumClass hero = currentlyPreviewedClass;
+  if (IsChoosingStep(step)) {
+    UnlockTween(guard_.Wrap([this] { SelectHero(); }));
+  } else {
+    UnlockTween();
+    CharactersManager::ActivateGamesWithBoost(hero);
+  }
+  // Debt: the story-mode unlock button comes with the hero selection screen.
+}
+
+void UICharactersSelector::UnlockCharacter() {
+  UICharactersSelectorSlot* slot = currentlySelectedSlot.Get();
+  if (!slot) return;
+  CharactersManager::SetCharacterAsUnlocked(slot->currentClassInSlot, false, 0, slot->unlockPrice > 0, UnlockSource);
+  slot->SetupCharacterState();
+  CharactersManager::SaveCharacterInfo();
+  if (NewCharactersStep() != N::Finished) VARNSaveLoadManager::Instance().Save();
+  // Debt: the drop-rate line comes with the hero selection screen.
+}
+
+// ---- Unlock animation --------------------------------------------------------
+
+void UICharactersSelector::MoveCharacterToFront() {
+  CharacterBase* figure = Figure(CurrentCharacterSlot());
+  if (!figure) return;
+  ::Engine::Transform* t = figure->GetGameObject()->GetTransform();
+  characterInitialPos = t->Position();
+  // Smaller z is nearer: the hero stands in front of the dimmer.
+  t->SetPosition(Vector3{characterInitialPos.x, characterInitialPos.y, characterInitialPos.z - CharacterFrontDepth});
+}
+
+void UICharactersSelector::ShakeCamera(int32_t level, float duration) {
+  ::Engine::Camera* cam = camera.Get();
+  if (!cam) return;
+  ::Engine::Transform* t = cam->GetGameObject()->GetTransform();
+  shake_.Kill();
+  shake_ = ShakeCameraThenRest(*cam, ShakeSpec(level, duration), {t->LocalPosition(), t->LocalEulerZ()});
+  shake_.SetUpdate(true);
+}
+
+void UICharactersSelector::UnlockTween(std::function<void()> followUp) {
+  if (!KnownLocation()) return;
+  backKey_ = VARNBackButtonManager::Hold("UICharactersSelector unlock");
+  input_ = SharedManager::HoldUiInputOff("UICharactersSelector unlock");
+  std::array<std::vector<Vector3>, 2> paths;
+  for (size_t side = 0; side < 2; ++side)
+    for (const auto& waypoint : helixWaypoints[side])
+      if (waypoint) paths[side].push_back(waypoint->GetTransform()->Position());
+  if (auto* dimmer = spriteDimmer.Get()) {
+    dimmer->SetAlpha(0);
+    dimmer->GetGameObject()->SetActive(true);
+  }
+  for (size_t side = 0; side < 2; ++side)
+    if (::Engine::ParticleSystem* helix = psHelix[side].Get(); helix && !paths[side].empty())
+      helix->GetGameObject()->GetTransform()->SetPosition(paths[side].front());
+
+  const int32_t index = CurrentCharacterSlot();
+  unlock_.Kill();
+  unlock_ = Tweens::NewSequence();
+  unlock_.SetUpdate(true);
+  unlock_.AppendCallback(guard_.Wrap([this, index] {
+    for (const auto& helix : psHelix)
+      if (helix) helix->Play();
+    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(UnlockSound);
+    MoveCharacterToFront();
+    if (InSelection()) TweenCharacterUnlockToFullWhite();
+    // Debt: the skins screen's diamonds outfit confirmation comes with that screen.
+    ShakeCamera(1, 0.9f);
+    if (CharacterBase* figure = Figure(index)) figure->SetBlackOutColor(0.9f, 1);
+  }));
+  unlock_.Append(SpriteFade(spriteDimmer, 0.85f, 0.7f).SetEase(Ease::InOutSine));
+  for (size_t side = 0; side < 2; ++side) {
+    ::Engine::ParticleSystem* helix = psHelix[side].Get();
+    if (!helix || paths[side].empty()) continue;
+    ::Engine::PathOptions options;
+    options.resolution = 10;
+    options.orient2D = true;
+    unlock_.Insert(0, Tweens::Path(helix->GetGameObject()->GetTransform(), paths[side], 1, options).SetEase(Ease::Linear));
+  }
+  unlock_.AppendInterval(std::max(0.f, 1.f - 0.7f));
+  unlock_.AppendCallback(guard_.Wrap([this, index] {
+    for (const auto& helix : psHelix)
+      if (helix) helix->Stop();
+    for (const auto& finish : psUnlockFinish)
+      if (finish) finish->Play();
+    ShakeCamera(3, 0.25f);
+    if (CharacterBase* figure = Figure(index)) {
+      figure->SetBlackOutColor(0, 0.2f, {}, false, true);
+      if (auto* player = dynamic_cast<PlayerController*>(figure)) player->PlayShowForceAnimation(true);
+    }
+  }));
+  unlock_.Append(SpriteFade(spriteDimmer, 0, UIConstants::tweenTimeOut).SetEase(Ease::InOutSine));
+  unlock_.OnComplete(guard_.Wrap([this, index, followUp = std::move(followUp)] {
+    if (CharacterBase* figure = Figure(index)) figure->GetGameObject()->GetTransform()->SetPosition(characterInitialPos);
+    if (InSelection()) SetButtonSelectHero();
+    Show(spriteDimmer, false);
+    backKey_ = {};
+    input_ = {};
+    if (followUp) followUp();
+  }));
+}
+
+// ---- Confirmations -----------------------------------------------------------
+
+void UICharactersSelector::TweenCharacterUnlockToConfirmation() {
+  isCharacterUnlockConfirmation = true;
+  Show(spriteConfirmationPad, true);
+  Show(labelConfirmation, true);
+  Show(spriteConfirmationMask, true);
+  SetLocalY(TransformOf(spriteConfirmationPad), PadNormalY);
+  SetLabelAlpha(labelConfirmation, 0);
+  if (auto* mask = spriteConfirmationMask.Get()) mask->SetAlpha(0);
+  SetLocalZ(TransformOf(spriteConfirmationMask), -0.01f);
+  Tweens::Kill(Id("UnlockConfirmation"));
+  Tweens::NewSequence()
+      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(LabelFade(labelConfirmation, 1, 0.1f).SetEase(Ease::InOutSine))
+      .SetId(Id("UnlockConfirmation"))
+      .SetUpdate(true);
+  Tweens::Kill(Id("UnlockConfirmationAlpha"));
+  Tweens::NewSequence()
+      .Append(SpriteFade(spriteConfirmationMask, 0.6f, 0.4f).SetEase(Ease::InOutSine))
+      .Append(SpriteFade(spriteConfirmationMask, 0, 0.4f).SetEase(Ease::InOutSine))
+      .SetLoops(-1)
+      .SetId(Id("UnlockConfirmationAlpha"))
+      .SetUpdate(true);
+}
+
+void UICharactersSelector::TweenCharacterUnlockToConfirmation_Rubies() {
+  isCharacterUnlockConfirmation_rubies = true;
+  Show(spriteConfirmationPad_r, true);
+  Show(labelConfirmation_r, true);
+  Show(spriteConfirmationMask_r, true);
+  SetLocalY(TransformOf(spriteConfirmationPad_r), PadNormalY);
+  SetLabelAlpha(labelConfirmation_r, 0);
+  if (auto* mask = spriteConfirmationMask_r.Get()) mask->SetAlpha(0);
+  SetLocalZ(TransformOf(spriteConfirmationMask_r), -0.01f);
+  Tweens::Kill(Id("UnlockConfirmation_r"));
+  Tweens::NewSequence()
+      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad_r), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(LabelFade(labelConfirmation_r, 1, 0.1f).SetEase(Ease::InOutSine))
+      .SetId(Id("UnlockConfirmation_r"))
+      .SetUpdate(true);
+  Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
+  Tweens::NewSequence()
+      .Append(SpriteFade(spriteConfirmationMask_r, 0.6f, 0.4f).SetEase(Ease::InOutSine))
+      .Append(SpriteFade(spriteConfirmationMask_r, 0, 0.4f).SetEase(Ease::InOutSine))
+      .SetLoops(-1)
+      .SetId(Id("UnlockConfirmationAlpha_r"))
+      .SetUpdate(true);
+}
+
+void UICharactersSelector::TweenCharacterUnlockToNormal() {
+  isCharacterUnlockConfirmation = false;
+  Tweens::Kill(Id("UnlockConfirmationAlpha"));
+  Tweens::Kill(Id("UnlockConfirmation"));
+  Tweens::NewSequence()
+      .Append(LabelFade(labelConfirmation, 0, 0.1f))
+      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(SpriteFade(spriteConfirmationMask, 0, 0.1f))
+      .SetId(Id("UnlockConfirmation"))
+      .SetUpdate(true)
+      .OnComplete(guard_.Wrap([this] {
+        Show(spriteConfirmationPad, false);
+        Show(labelConfirmation, false);
+        Show(spriteConfirmationMask, false);
+      }));
+}
+
+void UICharactersSelector::TweenCharacterUnlockToNormal_Rubies() {
+  isCharacterUnlockConfirmation_rubies = false;
+  Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
+  Tweens::Kill(Id("UnlockConfirmation_r"));
+  Tweens::NewSequence()
+      .Append(LabelFade(labelConfirmation_r, 0, 0.1f))
+      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad_r), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(SpriteFade(spriteConfirmationMask_r, 0, 0.1f))
+      .SetId(Id("UnlockConfirmation_r"))
+      .SetUpdate(true)
+      .OnComplete(guard_.Wrap([this] {
+        Show(spriteConfirmationPad_r, false);
+        Show(labelConfirmation_r, false);
+        Show(spriteConfirmationMask_r, false);
+      }));
+}
+
+void UICharactersSelector::TweenCharacterUnlockToFullWhite() {
+  const bool selectOpen = isCharacterUnlockConfirmation;
+  const bool rubiesOpen = isCharacterUnlockConfirmation_rubies;
+  isCharacterUnlockConfirmation = false;
+  Tweens::Kill(Id("UnlockConfirmationAlpha"));
+  const auto whiten = [this](const ::Engine::Handle<::Engine::Sprite>& pad, const ::Engine::Handle<Label>& label,
+                             const ::Engine::Handle<::Engine::Sprite>& mask, const char* id) {
+    SetLocalZ(TransformOf(mask), -6.1f);
+    Tweens::Kill(Id(id));
+    Tweens::NewSequence()
+        .Append(LabelFade(label, 0, 0.2f).SetEase(Ease::InOutSine))
+        .Append(Tweens::LocalMoveY(TransformOf(pad), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
+        .Join(SpriteFade(mask, 0.7f, 0.7f).SetEase(Ease::InOutSine))
+        .SetId(Id(id))
+        .SetUpdate(true);
+  };
+  if (selectOpen) whiten(spriteConfirmationPad, labelConfirmation, spriteConfirmationMask, "UnlockConfirmation");
+  if (rubiesOpen) whiten(spriteConfirmationPad_r, labelConfirmation_r, spriteConfirmationMask_r, "UnlockConfirmation_r");
+}
+
+}  // namespace Quenthal
