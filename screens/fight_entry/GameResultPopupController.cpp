@@ -331,16 +331,20 @@ void GameResultPopupController::SetLevelIndicatorPos(int32_t index, float finalP
 void GameResultPopupController::RefreshCurrencyIconOnChestOpen() {
   SharedManager* state = SharedManager::Instance();
   if (currentPopupLocation != Location::ArenaBattle || !state || !state->justWinBestArena()) return;
-  auto place = [](const ::Engine::Handle<ItemIconCurrency>& icon, ::Engine::Vector3 at) {
-    if (auto* i = icon.Get()) i->GetTransform()->SetPosition(at);
+  // The icons keep their depth: their row already stands them in front of the panel.
+  auto place = [](const ::Engine::Handle<ItemIconCurrency>& icon, float x, float y) {
+    if (auto* i = icon.Get()) {
+      ::Engine::Transform* t = i->GetTransform();
+      t->SetPosition({x, y, t->Position().z});
+    }
   };
   if (Tuning::Read(Tuning::Progression::DIAMONDS_ON_ARENA_LEVELS)) {
-    place(itemIconGold, {-180, -80, 100});
-    place(itemIconDiamonds, {-60, -80, 100});
-    place(itemIconSkillPoints, {60, -80, 100});
+    place(itemIconGold, -180, -80);
+    place(itemIconDiamonds, -60, -80);
+    place(itemIconSkillPoints, 60, -80);
   } else {
-    place(itemIconGold, {-130, -80, 100});
-    place(itemIconSkillPoints, {0, -80, 100});
+    place(itemIconGold, -130, -80);
+    place(itemIconSkillPoints, 0, -80);
   }
 }
 
