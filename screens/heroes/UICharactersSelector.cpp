@@ -640,87 +640,63 @@ void UICharactersSelector::UnlockTween(std::function<void()> followUp) {
 
 // ---- Confirmations -----------------------------------------------------------
 
-void UICharactersSelector::TweenCharacterUnlockToConfirmation() {
-  isCharacterUnlockConfirmation = true;
-  Show(spriteConfirmationPad, true);
-  Show(labelConfirmation, true);
-  Show(spriteConfirmationMask, true);
-  SetLocalY(TransformOf(spriteConfirmationPad), PadNormalY);
-  SetLabelAlpha(labelConfirmation, 0);
-  if (auto* mask = spriteConfirmationMask.Get()) mask->SetAlpha(0);
-  SetLocalZ(TransformOf(spriteConfirmationMask), -0.01f);
-  Tweens::Kill(Id("UnlockConfirmation"));
+UICharactersSelector::ConfirmationParts UICharactersSelector::SelectConfirmation() {
+  return {spriteConfirmationPad, labelConfirmation, spriteConfirmationMask, isCharacterUnlockConfirmation,
+          "UnlockConfirmation", "UnlockConfirmationAlpha"};
+}
+
+UICharactersSelector::ConfirmationParts UICharactersSelector::RubiesConfirmation() {
+  return {spriteConfirmationPad_r, labelConfirmation_r, spriteConfirmationMask_r,
+          isCharacterUnlockConfirmation_rubies, "UnlockConfirmation_r", "UnlockConfirmationAlpha_r"};
+}
+
+void UICharactersSelector::ToConfirmation(const ConfirmationParts& parts) {
+  parts.flag = true;
+  Show(parts.pad, true);
+  Show(parts.label, true);
+  Show(parts.mask, true);
+  SetLocalY(TransformOf(parts.pad), PadNormalY);
+  SetLabelAlpha(parts.label, 0);
+  if (auto* mask = parts.mask.Get()) mask->SetAlpha(0);
+  SetLocalZ(TransformOf(parts.mask), -0.01f);
+  Tweens::Kill(Id(parts.sequenceId));
   Tweens::NewSequence()
-      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart))
-      .Join(LabelFade(labelConfirmation, 1, 0.1f).SetEase(Ease::InOutSine))
-      .SetId(Id("UnlockConfirmation"))
+      .Append(Tweens::LocalMoveY(TransformOf(parts.pad), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(LabelFade(parts.label, 1, 0.1f).SetEase(Ease::InOutSine))
+      .SetId(Id(parts.sequenceId))
       .SetUpdate(true);
-  Tweens::Kill(Id("UnlockConfirmationAlpha"));
+  Tweens::Kill(Id(parts.blinkId));
   Tweens::NewSequence()
-      .Append(SpriteFade(spriteConfirmationMask, 0.6f, 0.4f).SetEase(Ease::InOutSine))
-      .Append(SpriteFade(spriteConfirmationMask, 0, 0.4f).SetEase(Ease::InOutSine))
+      .Append(SpriteFade(parts.mask, 0.6f, 0.4f).SetEase(Ease::InOutSine))
+      .Append(SpriteFade(parts.mask, 0, 0.4f).SetEase(Ease::InOutSine))
       .SetLoops(-1)
-      .SetId(Id("UnlockConfirmationAlpha"))
+      .SetId(Id(parts.blinkId))
       .SetUpdate(true);
 }
 
-void UICharactersSelector::TweenCharacterUnlockToConfirmation_Rubies() {
-  isCharacterUnlockConfirmation_rubies = true;
-  Show(spriteConfirmationPad_r, true);
-  Show(labelConfirmation_r, true);
-  Show(spriteConfirmationMask_r, true);
-  SetLocalY(TransformOf(spriteConfirmationPad_r), PadNormalY);
-  SetLabelAlpha(labelConfirmation_r, 0);
-  if (auto* mask = spriteConfirmationMask_r.Get()) mask->SetAlpha(0);
-  SetLocalZ(TransformOf(spriteConfirmationMask_r), -0.01f);
-  Tweens::Kill(Id("UnlockConfirmation_r"));
+void UICharactersSelector::ToNormal(const ConfirmationParts& parts) {
+  parts.flag = false;
+  Tweens::Kill(Id(parts.blinkId));
+  Tweens::Kill(Id(parts.sequenceId));
+  const ::Engine::Handle<::Engine::Sprite> pad = parts.pad, mask = parts.mask;
+  const ::Engine::Handle<Label> label = parts.label;
   Tweens::NewSequence()
-      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad_r), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart))
-      .Join(LabelFade(labelConfirmation_r, 1, 0.1f).SetEase(Ease::InOutSine))
-      .SetId(Id("UnlockConfirmation_r"))
-      .SetUpdate(true);
-  Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
-  Tweens::NewSequence()
-      .Append(SpriteFade(spriteConfirmationMask_r, 0.6f, 0.4f).SetEase(Ease::InOutSine))
-      .Append(SpriteFade(spriteConfirmationMask_r, 0, 0.4f).SetEase(Ease::InOutSine))
-      .SetLoops(-1)
-      .SetId(Id("UnlockConfirmationAlpha_r"))
-      .SetUpdate(true);
-}
-
-void UICharactersSelector::TweenCharacterUnlockToNormal() {
-  isCharacterUnlockConfirmation = false;
-  Tweens::Kill(Id("UnlockConfirmationAlpha"));
-  Tweens::Kill(Id("UnlockConfirmation"));
-  Tweens::NewSequence()
-      .Append(LabelFade(labelConfirmation, 0, 0.1f))
-      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
-      .Join(SpriteFade(spriteConfirmationMask, 0, 0.1f))
-      .SetId(Id("UnlockConfirmation"))
+      .Append(LabelFade(label, 0, 0.1f))
+      .Append(Tweens::LocalMoveY(TransformOf(pad), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
+      .Join(SpriteFade(mask, 0, 0.1f))
+      .SetId(Id(parts.sequenceId))
       .SetUpdate(true)
-      .OnComplete(guard_.Wrap([this] {
-        Show(spriteConfirmationPad, false);
-        Show(labelConfirmation, false);
-        Show(spriteConfirmationMask, false);
-      }));
+      .OnComplete([pad, label, mask] {
+        Show(pad, false);
+        Show(label, false);
+        Show(mask, false);
+      });
 }
 
-void UICharactersSelector::TweenCharacterUnlockToNormal_Rubies() {
-  isCharacterUnlockConfirmation_rubies = false;
-  Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
-  Tweens::Kill(Id("UnlockConfirmation_r"));
-  Tweens::NewSequence()
-      .Append(LabelFade(labelConfirmation_r, 0, 0.1f))
-      .Append(Tweens::LocalMoveY(TransformOf(spriteConfirmationPad_r), PadNormalY, 0.2f).SetEase(Ease::OutQuart))
-      .Join(SpriteFade(spriteConfirmationMask_r, 0, 0.1f))
-      .SetId(Id("UnlockConfirmation_r"))
-      .SetUpdate(true)
-      .OnComplete(guard_.Wrap([this] {
-        Show(spriteConfirmationPad_r, false);
-        Show(labelConfirmation_r, false);
-        Show(spriteConfirmationMask_r, false);
-      }));
-}
+void UICharactersSelector::TweenCharacterUnlockToConfirmation() { ToConfirmation(SelectConfirmation()); }
+void UICharactersSelector::TweenCharacterUnlockToConfirmation_Rubies() { ToConfirmation(RubiesConfirmation()); }
+void UICharactersSelector::TweenCharacterUnlockToNormal() { ToNormal(SelectConfirmation()); }
+void UICharactersSelector::TweenCharacterUnlockToNormal_Rubies() { ToNormal(RubiesConfirmation()); }
 
 void UICharactersSelector::TweenCharacterUnlockToFullWhite() {
   const bool selectOpen = isCharacterUnlockConfirmation;

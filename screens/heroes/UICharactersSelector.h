@@ -155,6 +155,19 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   void RubiesButtonOut();
   void CloseConfirmationsAtOnce(bool select, bool rubies);
   std::string Id(const char* name) const;
+  // One unlock button's confirmation: pad, label, mask, its flag and tween ids.
+  struct ConfirmationParts {
+    ::Engine::Handle<::Engine::Sprite> pad;
+    ::Engine::Handle<Label> label;
+    ::Engine::Handle<::Engine::Sprite> mask;
+    bool& flag;
+    const char* sequenceId;
+    const char* blinkId;
+  };
+  ConfirmationParts SelectConfirmation();
+  ConfirmationParts RubiesConfirmation();
+  void ToConfirmation(const ConfirmationParts& parts);
+  void ToNormal(const ConfirmationParts& parts);
   ::Engine::Routine PreviewRoutine();
   void MoveCharacterToFront();
 

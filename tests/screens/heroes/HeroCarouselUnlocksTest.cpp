@@ -199,6 +199,12 @@ TEST_F(HeroCarouselUnlocks, EachUnlockButtonClosesTheOthersConfirmation) {
   EXPECT_FALSE(Shown(carousel->spriteConfirmationPad_r));
   EXPECT_TRUE(carousel->isCharacterUnlockConfirmation);
 
+  Preview(carousel, EnumClass::Reaper);
+  Preview(carousel, EnumClass::Paladin);
+  EXPECT_FALSE(carousel->isCharacterUnlockConfirmation) << "another hero previewed lowers it";
+  EXPECT_FALSE(Shown(carousel->spriteConfirmationPad));
+  EXPECT_EQ(shared->Diamonds(), 1000);
+
   Tap(carousel->buttonRubies);
   Tap(carousel->buttonRubies, 3);
   EXPECT_EQ(shared->Rubies(), 60) << "the rubies price";
