@@ -7,6 +7,7 @@
 #include "app/widgets/CameraShake.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/UIManager.h"
 
 namespace Quenthal::HeroCarouselTests {
 namespace {
@@ -220,6 +221,22 @@ TEST_F(HeroCarouselSlots, TheUnlockAnimationShakesItsCameraAndLeavesItSteady) {
   EXPECT_EQ(camera->ViewShakeOffset().x, 0);
   EXPECT_EQ(camera->ViewShakeOffset().y, 0);
   EXPECT_FALSE(back->isLocked());
+}
+
+TEST_F(HeroCarouselSlots, AScreenGoneMidUnlockLeavesTheBackKeyAndTheInputOn) {
+  SetTerms(EnumClass::Spearman, {0, 1});
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  Preview(carousel, EnumClass::Spearman);
+  Tap(carousel->buttonSelect);
+  Tap(carousel->buttonSelect, 0.2);
+  ASSERT_TRUE(carousel->IsUnlockAnimationRunning());
+  ASSERT_TRUE(back->isLocked());
+  ASSERT_FALSE(Engine::UIManager::Instance()->InputEnabled());
+  Engine::GameObject::Destroy(Front()->GetGameObject());
+  StepSeconds(3);
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled());
 }
 
 }  // namespace
