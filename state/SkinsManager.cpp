@@ -246,7 +246,8 @@ void SkinsManager::LoadSavedLists() {
 }
 
 void SkinsManager::SaveSkinsCollection() {
-  collectedSkins.resize(skinsCount, 0);
+  // Unread parts are never written over with zeros.
+  if (!initialized_) LoadSavedLists();
   SavedCountList::Write(SkinsCollectionKey, collectedSkins);
 }
 
