@@ -217,7 +217,9 @@ TEST_F(ArenaMapTweens, BoxesSlideAndButtonsPopInAndOutWithoutRestartingWhenShown
 
     tweens->ShowSlide(c.slide);
     EXPECT_TRUE(t->GetGameObject()->ActiveSelf());
-    if (c.moves) EXPECT_FLOAT_EQ(t->LocalPosition().y, c.hiddenY);
+    if (c.moves) {
+      EXPECT_FLOAT_EQ(t->LocalPosition().y, c.hiddenY);
+    }
     EXPECT_FLOAT_EQ(t->LocalScale().x, c.startScale);
     Run(c.in / 2);
     const Engine::Vector3 midway = t->LocalPosition();
@@ -226,7 +228,9 @@ TEST_F(ArenaMapTweens, BoxesSlideAndButtonsPopInAndOutWithoutRestartingWhenShown
     EXPECT_EQ(t->LocalPosition().y, midway.y) << "a show of a shown element does not restart it";
     EXPECT_EQ(t->LocalScale().x, midScale);
     Run(c.in / 2 + 0.03);
-    if (c.moves) EXPECT_FLOAT_EQ(t->LocalPosition().y, c.shownY);
+    if (c.moves) {
+      EXPECT_FLOAT_EQ(t->LocalPosition().y, c.shownY);
+    }
     EXPECT_FLOAT_EQ(t->LocalScale().x, c.shownScale);
 
     tweens->HideSlide(c.slide);
@@ -234,7 +238,9 @@ TEST_F(ArenaMapTweens, BoxesSlideAndButtonsPopInAndOutWithoutRestartingWhenShown
     EXPECT_TRUE(t->GetGameObject()->ActiveSelf()) << "it stays until its tween ends";
     Run(0.08);
     EXPECT_FALSE(t->GetGameObject()->ActiveSelf());
-    if (c.moves) EXPECT_FLOAT_EQ(t->LocalPosition().y, c.hiddenY);
+    if (c.moves) {
+      EXPECT_FLOAT_EQ(t->LocalPosition().y, c.hiddenY);
+    }
     EXPECT_FLOAT_EQ(t->LocalScale().x, c.hiddenScale);
   }
 }

@@ -174,9 +174,13 @@ TEST_F(Options, InTheHubTheSubscriptionFrameAndTheVipBadgeFollowTheirValues) {
     vip->currentVipLevel = c.vipLevel;
     OptionsController* o = Open();
     EXPECT_EQ(Shown(o->spritePlayerAvatarFrame), c.frame);
-    if (c.frame) EXPECT_EQ(o->spritePlayerAvatarFrame->SpriteName(), "playerAvatarFrameType2");
+    if (c.frame) {
+      EXPECT_EQ(o->spritePlayerAvatarFrame->SpriteName(), "playerAvatarFrameType2");
+    }
     EXPECT_EQ(Shown(o->vipBadge), c.badge);
-    if (c.badge) EXPECT_EQ(Direct(o->vipLvl), "5");
+    if (c.badge) {
+      EXPECT_EQ(Direct(o->vipLvl), "5");
+    }
     EXPECT_TRUE(Shown(o->spritePlayerAvatarIconGear));
     EXPECT_NE(o->spritePlayerAvatarStandardFrame->GetColor(), UIConstants::colorUILabelDisabled);
     Destroy(o);

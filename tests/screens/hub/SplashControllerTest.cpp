@@ -278,8 +278,9 @@ TEST_F(Splash, ADamagedCloudSaveIsShownOnTheOverlayWithItsReasonWhenItIsFoundOrR
     host->StepSeconds(8);
     EXPECT_EQ(Requested(), "");
     EXPECT_TRUE(overlay->IsShowingDamagedSave());
-    if (beforeTheWait)
+    if (beforeTheWait) {
       EXPECT_FALSE(logs.Contains("SplashController: waiting for the cloud save")) << "said as damaged, not as a wait";
+    }
     Engine::Object::Destroy(splash->GetGameObject());
     Engine::Object::Destroy(overlay->GetGameObject());
     host->Step(1);

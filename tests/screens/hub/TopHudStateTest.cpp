@@ -172,7 +172,9 @@ TEST_F(TopHudState, AHideWithForcedSocialsKeepsThemOnScreen) {
     EXPECT_EQ(t.State(), State::Hidden);
     EXPECT_EQ(Testing::TopBar::Active(t.tweens->containerSocialButtons), force);
     EXPECT_EQ(Testing::TopBar::Active(t.tweens->containerClanButton), force);
-    if (force) EXPECT_FLOAT_EQ(Testing::TopBar::X(t.tweens->containerClanButton), 100);
+    if (force) {
+      EXPECT_FLOAT_EQ(Testing::TopBar::X(t.tweens->containerClanButton), 100);
+    }
   }
 }
 
