@@ -518,6 +518,8 @@ void UICharactersSelector::UnlockByRubies() {
   if (isCharacterUnlockConfirmation) TweenCharacterUnlockToNormal();
   const EnumClass hero = slot->currentClassInSlot;
   if (hero != EnumClass::Paladin && hero != EnumClass::Shinobi) return;
+  // The rubies confirmation stays open through the unlock animation: an owned hero is never paid again.
+  if (slot->currentCharacterState != EnumCharacterState::Locked) return;
   SharedManager* shared = SharedManager::Instance();
   const int32_t price = RubiesPrice(hero);
   const int32_t rubies = shared ? shared->Rubies() : 0;

@@ -42,17 +42,8 @@ int32_t FigureOfStep(N step) {
 }  // namespace
 
 std::string UICharactersSelectorSlot::ClassNameKey(EnumClass characterClass) {
-  switch (characterClass) {
-    case EnumClass::WeaponShield: return "ID_CHARACTER_CLASS_WARRIOR";
-    case EnumClass::Spearman: return "ID_CHARACTER_CLASS_SPEARMAN";
-    case EnumClass::Reaper: return "ID_CHARACTER_CLASS_REAPER";
-    case EnumClass::Assassin: return "ID_CHARACTER_CLASS_ASSASSIN";
-    case EnumClass::Archer: return "ID_CHARACTER_CLASS_ARCHER";
-    case EnumClass::Mage: return "ID_CHARACTER_CLASS_MAGE";
-    case EnumClass::Paladin: return "ID_CHARACTER_CLASS_PALADIN";
-    case EnumClass::Shinobi: return "ID_CHARACTER_CLASS_SHINOBI";
-    default: return "";
-  }
+  const char* key = ::Quenthal::ClassNameKey(characterClass);
+  return key ? key : "";
 }
 
 void UICharactersSelectorSlot::OnEnable() {

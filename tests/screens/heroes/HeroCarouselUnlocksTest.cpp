@@ -212,6 +212,25 @@ TEST_F(HeroCarouselUnlocks, EachUnlockButtonClosesTheOthersConfirmation) {
   EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Paladin), 1);
 }
 
+TEST_F(HeroCarouselUnlocks, ARubiesTapDuringTheUnlockAnimationPaysNothingMore) {
+  SetTerms(EnumClass::Paladin, {300, 0});
+  remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
+  shared->SetRubies(100);
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  Preview(carousel, EnumClass::Paladin);
+  Tap(carousel->buttonRubies);
+  Tap(carousel->buttonRubies, 0.2);
+  ASSERT_TRUE(carousel->IsUnlockAnimationRunning());
+  ASSERT_EQ(shared->Rubies(), 60);
+  ASSERT_TRUE(carousel->isCharacterUnlockConfirmation_rubies) << "still open while the hero is revealed";
+  Tap(carousel->buttonRubies, 3);
+  EXPECT_EQ(shared->Rubies(), 60) << "paid once";
+  EXPECT_FALSE(carousel->IsUnlockAnimationRunning());
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Paladin), 1);
+}
+
 TEST_F(HeroCarouselUnlocks, TooFewRubiesAsksForRubiesAndOpensNoConfirmation) {
   SetTerms(EnumClass::Shinobi, {300, 0});
   shared->SetRubies(20);
