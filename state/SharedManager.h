@@ -1302,6 +1302,9 @@ class SharedManager : public ::Engine::Behaviour,
   // The Mythic entries not forged yet (level 0) of unlocked classes, in list
   // order.
   InventoryList GetItemsToForge() const;
+  // The class's Legendary and Mythic entries, in list order: what the
+  // enchanting screen offers.
+  InventoryList GetItemsForEnchanting(EnumClass enumClass) const;
 
   // --- match starters (combat/match/SharedManagerStarters*.cpp) ---
   // Story start of the intro and the dummy arena: reports the level, keeps

@@ -158,6 +158,15 @@ void SharedManager::CreateMythicItem(EnumItemType itemType, EnumClass enumClass,
   VARNSaveLoadManager::Instance().Save();
 }
 
+SharedManager::InventoryList SharedManager::GetItemsForEnchanting(EnumClass enumClass) const {
+  InventoryList enchantable;
+  for (const auto& entry : allItemsInInventory)
+    if (entry && entry->ItemClass == enumClass &&
+        (entry->Rarity == EnumItemRarity::Legendary || entry->Rarity == EnumItemRarity::Mythic))
+      enchantable.push_back(entry);
+  return enchantable;
+}
+
 SharedManager::InventoryList SharedManager::GetItemsToForge() const {
   InventoryList toForge;
   for (const auto& entry : allItemsInInventory)

@@ -5,6 +5,7 @@
 // resources/<jsonPath>.json (resources/JSONs/README.md) and its developer
 // lines begin "^<logPrefix>: ".
 
+#include "balance/loader/EnchantmentsDataHandler.h"
 #include "balance/loader/FeatureDataSetLoader.h"
 
 namespace Quenthal {
@@ -67,13 +68,6 @@ class VipDataHandler final : public FeatureDataHandler<VipDataHandler> {
 class ChestsDataHandler final : public FeatureDataHandler<ChestsDataHandler> {
  public:
   static constexpr FeatureDataSet dataSet{"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData"};
-};
-
-// The enchantment kinds, their statistics and costs.
-class EnchantmentsDataHandler final : public FeatureDataHandler<EnchantmentsDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA",
-                                          "EnchantmentsData"};
 };
 
 // The survival tower's floors and rewards.

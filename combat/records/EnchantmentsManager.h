@@ -1,21 +1,46 @@
 #pragma once
-// The enchantments as item statistics read them: an enchantment's primary
-// statistic and its damage reduction, each as one (stat, value) pair; the
-// prices of enchanting and disenchanting by the item's current enchantment
-// level (remote lists); the player's tome stocks, one per element, kept in
-// the cloud save and stored at each write; and what a fighter's enchanted
-// pieces together do in a fight.
-// Debt: the enchantment data set is not read yet, so every enchantment
-// answers (DamagePercentReduction, 0), as None does.
+// The enchantment model: the four elements' parameter records (filled from
+// the "ENCHANTMENTS_DATA" data set by its loader), what a fighter's
+// enchanted pieces together do in a fight, the display values, primary
+// statistics and damage reductions of single pieces, the prices of
+// enchanting and disenchanting (three remote lists, read once a run), the
+// player's tome balances, one per element, read from and written to the
+// cloud save at every access (a write does not save the container), and the
+// random tome draws of chests and deals.
+// Main thread. The records are zeros until the loader's first fill.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "balance/types/ItemStatEnums.h"
 #include "combat/records/EnchantmentParameters.h"
 
+namespace Engine {
+class JsonValue;
+}
+
 namespace Quenthal {
+
+// The tome kinds in the order the screens show them.
+enum class EnchantmentBookType : int { Ice = 0, Electricity = 1, Toxicity = 2, Fire = 3, None = 4 };
+
+// One element's numbers; fractions unless said otherwise.
+struct Enchantment {
+  EnchantmentType enchantmentType = EnchantmentType::None;
+  float percentOfDamageBase = 0;
+  float percentOfDamageIncreasePerLevel = 0;
+  float chanceToCastBase = 0;
+  float chanceToCastIncreasePerLevel = 0;
+  float ticksTimeBase = 0;
+  float ticksTimeDecreasedPerLevel = 0;
+  EnumItemStat primaryStatType = EnumItemStat::HP;
+  float primaryStatBase = 0;
+  float damageReductionBase = 0;
+  float damageReductionIncreasedPerLevel = 0;
+};
 
 class EnchantmentsManager {
  public:
@@ -29,37 +54,52 @@ class EnchantmentsManager {
     int32_t level = 0;
   };
 
-  // The fight parameters of the weapon's enchantment type: the damage
-  // modifier by the weapon's level (0 below level 1); the armour, helmet and
-  // gear enchanted with the same type raise the cast chance (Lightning, Ice)
-  // or shorten the tick time (Poison, Fire) by their levels; pieces of
-  // another type count for nothing. All 0 when the weapon has none.
+  Enchantment lightning;
+  Enchantment poison;
+  Enchantment fire;
+  Enchantment ice;
+
+  // Rebuilds the four records from positions 0..3 of the document's
+  // "Enchantments" (Lightning, Poison, Fire, Ice); an absent number or
+  // element reads 0. The price lists are not touched.
+  void SetRemoteData(const Engine::JsonValue& document);
+  // The record of an element; none for None and other values.
+  const Enchantment* RecordOf(EnchantmentType type) const;
+
+  // The fight parameters of the weapon's element: the damage modifier by
+  // the weapon's level (0 below level 1); the armour, helmet and gear of the
+  // same element add to the cast chance (Lightning, Ice) or cut the tick
+  // interval (Poison, Fire) by their levels. All 0 when the weapon has none.
+  // A tick interval cut to 0 or below is taken as LeastTicksTime.
   EnchantmentParameters GetParametersFromEnchantment(EnchantmentPiece weapon, EnchantmentPiece armor,
                                                      EnchantmentPiece helmet, EnchantmentPiece gear) const;
-  // When set, answers GetParametersFromEnchantment in place of the table
+  // When set, answers GetParametersFromEnchantment in place of the records
   // (tests set it and clear it).
   using ParametersRule = std::function<EnchantmentParameters(EnchantmentPiece weapon, EnchantmentPiece armor,
                                                               EnchantmentPiece helmet, EnchantmentPiece gear)>;
   static inline ParametersRule parametersOverride;
-
-  // The per-level numbers of GetParametersFromEnchantment. A weapon goes to
-  // level 20 and the other pieces to 10: a fully enchanted weapon's hits
-  // deal one more basic blow, and three fully enchanted pieces of its type
-  // bring a strike chance from one hit in ten to almost one in two, or the
-  // ticks from two seconds down to half a second (the floor, so a lasting
-  // effect never ticks every frame).
-  static constexpr float DamageModifierPerWeaponLevel = 0.05f;
-  static constexpr float BaseCastChance = 0.1f;
-  static constexpr float CastChancePerPieceLevel = 0.0125f;
-  static constexpr float BaseTicksTime = 2.0f;
-  static constexpr float TicksTimeCutPerPieceLevel = 0.05f;
+  // A lasting effect never ticks every frame nor stops ticking.
   static constexpr float LeastTicksTime = 0.5f;
 
-  // The primary statistic and its base value times 100.
+  // Display values of one piece (a level of 0 counts as 1 in the first two).
+  float GetCurrentCastChanceFromEnchant(EnchantmentType type, int level) const;
+  float GetCurrentTimeReductionFromEnchant(EnchantmentType type, int level) const;
+  float GetCurrentDamageFromEnchant(EnchantmentType type, int level) const;
+
+  // The element's primary statistic and its base value times 100.
   StatValue GetPrimaryStat(EnchantmentType enchantmentType) const;
   // The base reduction plus the reduction per level above 1, times 100 when
   // forCharacter.
   StatValue GetDamageReduction(EnchantmentType enchantmentType, int enchantmentLevel, bool forCharacter) const;
+
+  // The three remote price lists, parsed at their first use and kept for
+  // the run; a list that is not comma-separated whole numbers, or is empty,
+  // is its built-in default, with one error line.
+  const std::vector<int32_t>& pricesListInGold() const;
+  const std::vector<int32_t>& pricesListInToms() const;
+  const std::vector<int32_t>& disenchantPricesListInDiamonds() const;
+  // The next use reads the lists again, as a new run does.
+  void ForgetPriceLists();
 
   // The price of raising an enchantment from currentLevelEnchant: the gold
   // and tome lists at that level, their last entry past the end.
@@ -85,6 +125,17 @@ class EnchantmentsManager {
   // and take no write.
   int TomCount(EnchantmentType element) const;
   void SetTomCount(EnchantmentType element, int count);
+
+  // Adds the tomes to a random element's balance and returns the element.
+  EnchantmentType GetEnchantmentTypeForChest(int quantity);
+  // A random element for a tome offer; no balance changes.
+  EnchantmentType GetEnchantmentTypeForDirectDeal() const;
+
+  static EnchantmentBookType TranslateEnchantmentTypeToBookType(EnchantmentType type);
+  static EnchantmentType TranslateBookTypeToEnchantmentType(EnchantmentBookType type);
+
+ private:
+  mutable std::optional<std::vector<int32_t>> gold_, toms_, diamonds_;
 };
 
 }  // namespace Quenthal

@@ -6,6 +6,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
+#include "combat/records/EnchantmentsManager.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -359,9 +360,17 @@ TEST_F(ItemsTest, EffectCountsFollowTheShippedLists) {
 
 TEST_F(ItemsTest, EnchantmentEffectsForEverySlotButTheWeapon) {
   using Effects = std::vector<Items::StatValue>;
-  const Effects reduction = {{S::DamagePercentReduction, 0}, {S::DamagePercentReduction, 0}};
+  EnchantmentsManager& enchantments = EnchantmentsManager::Instance();
+  const Enchantment before = enchantments.fire;
+  enchantments.fire.primaryStatType = S::Damage;
+  enchantments.fire.primaryStatBase = 0.5f;
+  enchantments.fire.damageReductionBase = 0.25f;
+  enchantments.fire.damageReductionIncreasedPerLevel = 0.125f;
+  // The primary stat, then the reduction at the level for a hero (times 100).
+  const Effects effects = {{S::Damage, 50}, {S::DamagePercentReduction, 50}};
   for (T slot : {T::Helmet, T::Armor, T::AdditionalGear})
-    EXPECT_EQ(items->GetAllExtraEffectsFromEnchantment(EnchantmentType::Fire, 3, slot, false), reduction);
+    EXPECT_EQ(items->GetAllExtraEffectsFromEnchantment(EnchantmentType::Fire, 3, slot, false), effects);
+  enchantments.fire = before;
   EXPECT_TRUE(items->GetAllExtraEffectsFromEnchantment(EnchantmentType::Fire, 3, T::Weapon, false).empty());
   EXPECT_TRUE(items->GetAllExtraEffectsFromEnchantment(EnchantmentType::Fire, 3, T::Count, false).empty());
 }
