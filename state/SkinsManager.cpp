@@ -520,6 +520,8 @@ void SkinsManager::SetInUseOutfits() {
 }
 
 void SkinsManager::CheckIfUsingLockedSkin() {
+  // Judged against an unread collection, every worn skin would look locked.
+  if (!initialized_) LoadSavedLists();
   std::optional<Engine::JsonValue> roster = RosterSave::Read("SkinsManager.CheckIfUsingLockedSkin");
   if (!roster) return;
   const int32_t level = StoryManager::LastPassedLevelMain();

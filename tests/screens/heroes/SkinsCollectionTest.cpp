@@ -507,6 +507,22 @@ TEST_F(SkinsCollection, AHeroWearingWhatIsNoLongerUsableGoesBackToItsOwnLook) {
   EXPECT_EQ(RosterSave::Writes(), writes);
 }
 
+TEST_F(SkinsCollection, ARepairBeforeTheSetUpJudgesTheSavedCollection) {
+  StoryManager::SetLastPassedLevelMain(50);
+  Save().SetStringFromCore("SkinsCollectionList", "0,0,0,0,0,0,0,0,0,15,0,0,0,0,0,0,0,0,0,0,0");
+  Save().SetStringFromCore("collectedClassSkinsWeaponShield", "1,0,0");
+  // WeaponShield wears its unlocked first outfit, the Spearman the usable Orc body.
+  RosterSave::Write(Engine::JsonReader::Parse(R"([{"Class":"0","Skeleton":"0","Outfit":"1"},)"
+                                              R"({"Class":"1","Skeleton":"31","Outfit":"0"}])")
+                        .value);
+  const uint64_t writes = RosterSave::Writes();
+  skins->CheckIfUsingLockedSkin();
+  EXPECT_EQ(RosterSave::Writes(), writes);
+  const Engine::JsonValue roster = *RosterSave::Read("test");
+  EXPECT_EQ(roster[0]["Outfit"].ToJson(), R"("1")");
+  EXPECT_EQ(roster[1]["Skeleton"].ToJson(), R"("31")");
+}
+
 // ---------------------------------------------------------------- the developer menu
 
 TEST_F(SkinsCollection, TheDeveloperMenusPartsForEveryBodyComeOnlyInDeveloperBuilds) {
