@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
@@ -64,8 +68,24 @@ class InventoryScreenFixture : public ::testing::Test {
     return in ? InventoryPopupControllerNew::Instance() : nullptr;
   }
 
+  // Scripted pointer and keys in place of the window's.
+  void ScriptInput() {
+    input = std::make_shared<Engine::InputScript>();
+    Engine::InputSystem::Install(host.GetRuntime()).SetSource(input);
+  }
+  // A press of the primary pointer away from every button, and its release
+  // a frame later (after ScriptInput).
+  void Tap() {
+    input->MoveMouse({-5000, -5000});
+    input->PressMouse();
+    host.Step();
+    input->ReleaseMouse();
+    host.Step();
+  }
+
   Engine::TestHost host;
   SharedManager* shared = nullptr;
+  std::shared_ptr<Engine::InputScript> input;
 };
 
 }  // namespace Quenthal::Testing

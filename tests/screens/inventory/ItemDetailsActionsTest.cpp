@@ -57,8 +57,7 @@ class ItemDetailsActions : public Testing::InventoryScreenFixture {
     noInternet.emplace(SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; });
     SetTutorialCounter(3);
     Save().SetBoolFromCore(Details::UpgradeDoneKey, true);
-    input = std::make_shared<Engine::InputScript>();
-    Engine::InputSystem::Install(host.GetRuntime()).SetSource(input);
+    ScriptInput();
     heroClass = Hero(0)->HeroClass();
     // The starting inventory: one entry per class, type and rarity.
     shared->LoadInventoryObjects(0);
@@ -122,14 +121,21 @@ class ItemDetailsActions : public Testing::InventoryScreenFixture {
     host.StepSeconds(1);
   }
 
-  // A press of the primary pointer, then its release a frame later,
-  // both away from every button.
-  void Tap() {
-    input->MoveMouse({-5000, -5000});
-    input->PressMouse();
-    host.Step();
-    input->ReleaseMouse();
-    host.Step();
+  // A levelled common helmet holding exactly the parts its upgrade or evolve
+  // needs, its rare next rarity owned, open in the details.
+  struct ReadyFlow {
+    Details* details = nullptr;
+    std::shared_ptr<JsonEntity_Item> entry;
+    std::shared_ptr<JsonEntity_Item> next;
+  };
+  ReadyFlow OpenReadyFor(bool evolve) {
+    ReadyFlow ready{nullptr, Unworn(T::Helmet, R::Common, 1, 0), Unworn(T::Helmet, R::Rare, 0, 1)};
+    if (!ready.entry || !ready.next) return {};
+    ready.details = Open(*ready.entry);
+    if (!ready.details) return {};
+    ready.entry->ItemQuantity = evolve ? ready.details->evolveCostParts : ready.details->upgradeCostParts;
+    ready.details->Refresh();
+    return ready;
   }
 
   Engine::TestHost& Host() { return host; }
@@ -138,7 +144,6 @@ class ItemDetailsActions : public Testing::InventoryScreenFixture {
   TestSupport::NetworkReachabilityFake network;
   std::optional<NeighbourEntry<void()>> noInternet;
   int noInternetPopups = 0;
-  std::shared_ptr<Engine::InputScript> input;
   C heroClass = C::WeaponShield;
 };
 
@@ -282,13 +287,8 @@ TEST_F(ItemDetailsActions, AnUpgradeFlowHoldsTheBackKeyUntilItEndsOrTheBackKeyOr
 TEST_F(ItemDetailsActions, TheReleaseEndingTheTapThatStartsAFlowDoesNotSkipIt) {
   for (const bool evolve : {false, true}) {
     SCOPED_TRACE(evolve ? "evolve" : "upgrade");
-    auto entry = Unworn(T::Helmet, R::Common, 1, 0);
-    auto next = Unworn(T::Helmet, R::Rare, 0, 1);
-    ASSERT_TRUE(entry && next);
-    Details* details = Open(*entry);
+    auto [details, entry, next] = OpenReadyFor(evolve);
     ASSERT_NE(details, nullptr);
-    entry->ItemQuantity = evolve ? details->evolveCostParts : details->upgradeCostParts;
-    details->Refresh();
     bool running = false;
     // The button's click comes with the release, in the release's frame.
     input->MoveMouse({-5000, -5000});
@@ -413,13 +413,8 @@ TEST_F(ItemDetailsActions, ATapDuringTheEvolveFlowEndsItAndTheEvolvedIconGoesAtT
 TEST_F(ItemDetailsActions, AScreenDestroyedMidFlowGivesTheFlowsLevelBackOnceAndLeavesNoSkipBehind) {
   for (const bool evolve : {false, true}) {
     SCOPED_TRACE(evolve ? "evolve" : "upgrade");
-    auto entry = Unworn(T::Helmet, R::Common, 1, 0);
-    auto next = Unworn(T::Helmet, R::Rare, 0, 1);
-    ASSERT_TRUE(entry && next);
-    Details* details = Open(*entry);
+    auto [details, entry, next] = OpenReadyFor(evolve);
     ASSERT_NE(details, nullptr);
-    entry->ItemQuantity = evolve ? details->evolveCostParts : details->upgradeCostParts;
-    details->Refresh();
     evolve ? details->TryToEvolve() : details->TryToUpgrade();
     ASSERT_TRUE(evolve ? details->evolveFlowIsTweening : details->upgradeFlowIsTweening);
     // A level of someone else's: a second give-back would take it.

@@ -66,8 +66,7 @@ class ItemDetailsTweensTest : public Testing::InventoryScreenFixture {
     Save().SetIntFromCore(Details::ChestOpenedKey, 3);
     Save().SetBoolFromCore(Details::UpgradeDoneKey, true);
     Save().SetBoolFromCore("ItemEvolved", true);
-    input = std::make_shared<Engine::InputScript>();
-    Engine::InputSystem::Install(host.GetRuntime()).SetSource(input);
+    ScriptInput();
     heroClass = Hero(0)->HeroClass();
     shared->LoadInventoryObjects(0);
     shared->SetGold(1e8f);
@@ -127,14 +126,6 @@ class ItemDetailsTweensTest : public Testing::InventoryScreenFixture {
     details->InitiateHidePopup();
     host.StepSeconds(1);
   }
-  // A press of the primary pointer away from every button, and its release.
-  void Tap() {
-    input->MoveMouse({-5000, -5000});
-    input->PressMouse();
-    host.Step();
-    input->ReleaseMouse();
-    host.Step();
-  }
   // Runs the frames up to `at` seconds after `Mark`.
   void Mark() { elapsed = 0; }
   void RunTo(double at) {
@@ -156,7 +147,6 @@ class ItemDetailsTweensTest : public Testing::InventoryScreenFixture {
   std::unique_ptr<Testing::ShippedCoreHost> core;
   TestSupport::NetworkReachabilityFake network;
   std::optional<NeighbourEntry<void()>> noInternet;
-  std::shared_ptr<Engine::InputScript> input;
   C heroClass = C::WeaponShield;
   double elapsed = 0;
 };
