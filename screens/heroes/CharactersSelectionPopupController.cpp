@@ -5,7 +5,6 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/CharactersManager.h"
-#include "config/PM_RemoteParameters.h"
 #include "screens/heroes/UICharactersSelector.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
@@ -76,25 +75,11 @@ void CharactersSelectionPopupController::ChooseOnClose() {
     const EnumClass chosen = selectedCharacter;
     if (!CharactersManager::CheckIfClassIsUnlocked(chosen))
       CharactersManager::SetCharacterAsUnlocked(chosen, false, 0, false, "charactersSelectior");
-    CharactersManager::SetCharacterAsInParty(chosen);
-    switch (InventoryPopupControllerNew::currentCharacterSlot) {
-      case 1: CharactersManager::ChangeSecondCharacter(chosen); break;
-      case 2: CharactersManager::ChangeThirdCharacter(chosen); break;
-      default: CharactersManager::ChangeFirstCharacter(chosen); break;
-    }
+    UICharactersSelector::PutInPartySlot(chosen, InventoryPopupControllerNew::currentCharacterSlot);
     CharactersManager::SaveCharacterInfo();
     if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
   }
-  const bool oneHero = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER();
-  switch (step) {
-    case N::FirstCharacterChose:
-      tutorial->SetTutorialNewCharacters(oneHero ? N::SecondCharacterChose : N::FirstCharacterChoseCompleted);
-      break;
-    case N::SecondCharacterChose:
-      tutorial->SetTutorialNewCharacters(oneHero ? N::ThirdCharacterChose : N::SecondCharacterChoseCompleted);
-      break;
-    default: tutorial->SetTutorialNewCharacters(N::Finished); break;
-  }
+  UICharactersSelector::AdvanceHeroChoice(step);
 }
 
 }  // namespace Quenthal

@@ -487,29 +487,37 @@ void UICharactersSelector::SelectHero() {
     analytics->OnCharSwitch(UnlockSource, std::string(EnumName(previous)), std::string(EnumName(chosen)), power, 0, 0,
                             "");
   currentlySelectedClass = chosen;
+  PutInPartySlot(chosen, CurrentCharacterSlot());
+  if (shared) shared->RefreshCharacters();
+  RefreshCharactersState();
+  if (InSelection()) SetButtonSelectHero();
+  AdvanceHeroChoice(step);
+  if (auto* screen = charactersSelectionController.Get()) screen->InitiateHidePopup();
+}
+
+void UICharactersSelector::PutInPartySlot(EnumClass chosen, int32_t slot) {
   CharactersManager::SetCharacterAsInParty(chosen);
-  switch (CurrentCharacterSlot()) {
+  switch (slot) {
     case 1: CharactersManager::ChangeSecondCharacter(chosen); break;
     case 2: CharactersManager::ChangeThirdCharacter(chosen); break;
     default: CharactersManager::ChangeFirstCharacter(chosen); break;
   }
-  if (shared) shared->RefreshCharacters();
-  RefreshCharactersState();
-  if (InSelection()) SetButtonSelectHero();
-  if (TutorialManager* tutorial = TutorialManager::Instance()) {
-    const bool oneHero = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER();
-    switch (step) {
-      case N::FirstCharacterChose:
-        tutorial->SetTutorialNewCharacters(oneHero ? N::SecondCharacterChose : N::FirstCharacterChoseCompleted);
-        break;
-      case N::SecondCharacterChose:
-        tutorial->SetTutorialNewCharacters(oneHero ? N::ThirdCharacterChose : N::SecondCharacterChoseCompleted);
-        break;
-      case N::ThirdCharacterChose: tutorial->SetTutorialNewCharacters(N::Finished); break;
-      default: break;
-    }
+}
+
+void UICharactersSelector::AdvanceHeroChoice(N step) {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (!tutorial) return;
+  const bool oneHero = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER();
+  switch (step) {
+    case N::FirstCharacterChose:
+      tutorial->SetTutorialNewCharacters(oneHero ? N::SecondCharacterChose : N::FirstCharacterChoseCompleted);
+      break;
+    case N::SecondCharacterChose:
+      tutorial->SetTutorialNewCharacters(oneHero ? N::ThirdCharacterChose : N::SecondCharacterChoseCompleted);
+      break;
+    case N::ThirdCharacterChose: tutorial->SetTutorialNewCharacters(N::Finished); break;
+    default: break;
   }
-  if (auto* screen = charactersSelectionController.Get()) screen->InitiateHidePopup();
 }
 
 void UICharactersSelector::UnlockByRubies() {

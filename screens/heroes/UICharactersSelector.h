@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "balance/utils/TutorialProgress.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LifetimeGuard.h"
@@ -73,6 +74,11 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   static CameraShakeSpec ShakeSpec(int32_t level, float duration);
   // The start colours of the swap particles for a class.
   static ::Engine::MinMaxGradient SwapGradient(EnumClass characterClass);
+  // Puts `chosen` in the party, in party slot `slot` (0 to 2).
+  static void PutInPartySlot(EnumClass chosen, int32_t slot);
+  // Moves the hero-choice track on from the choosing step a hero was chosen
+  // at; any other step stays.
+  static void AdvanceHeroChoice(EnumTutorialNewCharacters step);
 
   CharactersLocation currentCharactersLocation = CharactersLocation::CharactersSelection;
   EnumClass currentlySelectedClass = EnumClass::Count;
