@@ -7,14 +7,9 @@
 
 #include "balance/loader/EnchantmentsDataHandler.h"
 #include "balance/loader/FeatureDataSetLoader.h"
+#include "balance/loader/ShopDataHandler.h"
 
 namespace Quenthal {
-
-// The shop's offers, packs and prices.
-class ShopDataHandler final : public FeatureDataHandler<ShopDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"SHOP_DATA", "JSONs/json_shopData", "SHOP DATA", "ShopData"};
-};
 
 // The special events and their fights.
 class SpecialEventsDataHandler final : public FeatureDataHandler<SpecialEventsDataHandler> {

@@ -38,7 +38,7 @@ std::function<FeatureDataSetLoader*()> InstanceOf() {
 
 const std::vector<Loader>& FeatureLoaders() {
   static const std::vector<Loader> loaders = {
-      {"SHOP_DATA", "JSONs/json_shopData", "SHOP DATA", "ShopData", InstanceOf<ShopDataHandler>()},
+      {"SHOP_DATA", "JSONs/json_shopItemsData", "SHOP DATA", "ShopData", InstanceOf<ShopDataHandler>()},
       {"SPECIAL_EVENTS_DATA", "JSONs/json_specialEventsData", "SPECIAL EVENTS DATA", "SpecialEventsData",
        InstanceOf<SpecialEventsDataHandler>()},
       {"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA", "CharactersData",
