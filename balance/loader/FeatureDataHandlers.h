@@ -7,6 +7,7 @@
 
 #include "balance/loader/EnchantmentsDataHandler.h"
 #include "balance/loader/FeatureDataSetLoader.h"
+#include "balance/loader/MissionsDataHandler.h"
 #include "balance/loader/ShopDataHandler.h"
 
 namespace Quenthal {
@@ -37,13 +38,6 @@ class IncentiveRewardsDataHandler final : public FeatureDataHandler<IncentiveRew
  public:
   static constexpr FeatureDataSet dataSet{"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData",
                                           "INCENTIVE REWARDS DATA", "IncentiveRewardsData"};
-};
-
-// The daily and progress missions.
-class MissionsDataHandler final : public FeatureDataHandler<MissionsDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"MISSIONS_DATA", "JSONs/json_missionsData", "MISSIONS DATA",
-                                          "MissionsData"};
 };
 
 // The world boss fights and their rewards.

@@ -47,7 +47,7 @@ const std::vector<Loader>& FeatureLoaders() {
        InstanceOf<TrophyRoadDataHandler>()},
       {"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
        InstanceOf<IncentiveRewardsDataHandler>()},
-      {"MISSIONS_DATA", "JSONs/json_missionsData", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
+      {"MISSIONS_DATA", "JSONs/json_missions", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
       {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
        InstanceOf<WorldBossDataHandler>()},
       {"VIP_DATA", "JSONs/json_vipData", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
