@@ -31,9 +31,11 @@ constexpr const char* kC = kHeroCarouselCollection;
 constexpr std::array<EnumClass, 8> kSlotOrder{EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage,
                                               EnumClass::Assassin,     EnumClass::Spearman, EnumClass::Reaper,
                                               EnumClass::Paladin,      EnumClass::Shinobi};
-// The slot row across the screen's top, the buttons under the hero.
-constexpr float kRowY = 190, kSlotStep = 112, kSlotScale = 0.9f;
-constexpr float kButtonsY = -235, kSelectX = 0, kRubiesX = 250;
+// The slot row across the screen's top; the buttons and the hero's name
+// stand in anchors on the screen's bottom edge, which the screen's entrance
+// raises them from.
+constexpr float kRowY = 235, kSlotStep = 112, kSlotScale = 0.9f;
+constexpr float kBottomY = -360, kSelectX = 0, kRubiesX = 260;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
 // Back to front.
 constexpr float kInsideZ = 0.2f, kFrameZ = 0.15f, kPortraitZ = 0.1f, kMarkZ = 0.05f;
@@ -112,11 +114,13 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSel
   for (size_t i = 0; i < kSlotOrder.size(); ++i)
     carousel->charactersSlots.emplace_back(Slot(row, static_cast<int>(i), kSlotOrder[i], carousel, screen));
 
-  carousel->labelHeroName = Text("LabelHeroName", UIChild("HeroName", r, {0, -160, 0})->GetTransform(), {0, 0, 0},
-                                 34, 360);
+  Transform* nameAnchor = UIChild(kHeroNameAnchor, r, {0, kBottomY, 0})->GetTransform();
+  carousel->labelHeroName =
+      Text("LabelHeroName", UIChild("HeroName", nameAnchor, {0, 0, 0})->GetTransform(), {0, 0, 0}, 34, 360);
 
   // The select button: background, label, free label, price with icon, confirmation set.
-  GameObject* select = UIChild("ButtonSelect", r, {kSelectX, kButtonsY, 0});
+  Transform* selectAnchor = UIChild(kSelectAnchor, r, {kSelectX, kBottomY, 0})->GetTransform();
+  GameObject* select = UIChild("ButtonSelect", selectAnchor, {0, 0, 0});
   Transform* s = select->GetTransform();
   carousel->spriteConfirmationPad = AddUISprite(UIChild("SpriteConfirmationPad", s, {0, 12.35f, 0.3f}), kC,
                                                 "confirmationPad", kButtonWidth - 20, 60);
@@ -142,7 +146,8 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSel
 
   // The rubies button, for Paladin and Shinobi; it waits shrunk until shown.
   // It sits on the button row and rises from it (local heights 0 to 63.3).
-  Transform* rubiesHolder = UIChild("RubiesHolder", r, {kRubiesX, kButtonsY, 0})->GetTransform();
+  Transform* buyAnchor = UIChild(kBuyAnchor, r, {kRubiesX, kBottomY, 0})->GetTransform();
+  Transform* rubiesHolder = UIChild("RubiesHolder", buyAnchor, {0, 0, 0})->GetTransform();
   GameObject* rubies = UIChild("ButtonRubies", rubiesHolder, {0, 0, 0});
   Transform* rb = rubies->GetTransform();
   carousel->spriteConfirmationPad_r = AddUISprite(UIChild("SpriteConfirmationPad_r", rb, {0, 12.35f, 0.3f}), kC,

@@ -18,6 +18,11 @@ class UICharactersSelector;
 
 inline constexpr const char* kHeroCarouselCollection = "Heroes";
 inline constexpr const char* kHeroCarouselObject = "HeroCarousel";
+// Anchors on the screen's bottom edge holding "HeroName", "ButtonSelect"
+// and "RubiesHolder", which the hero selection's entrance raises.
+inline constexpr const char* kHeroNameAnchor = "AnchorHeroName";
+inline constexpr const char* kSelectAnchor = "AnchorButtonSelect";
+inline constexpr const char* kBuyAnchor = "AnchorButtonBuy";
 
 // Built under parent in the hero selection location, linked to the screen.
 UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSelectionPopupController* screen);

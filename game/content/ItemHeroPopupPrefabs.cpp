@@ -3,15 +3,12 @@
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/content/HeroCarouselContent.h"
-#include "game/content/HeroTooltipContent.h"
+#include "game/content/HeroSelectionContent.h"
 #include "game/content/InventoryContent.h"
 #include "game/content/ItemDetailsContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SkillsContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
-#include "screens/heroes/CharactersSelectionPopupController.h"
-#include "screens/heroes/UICharactersSelector.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/SkinsSelectionPopupController.h"
 #include "screens/heroes/SwapCharacterInventoryPopupController.h"
@@ -26,15 +23,7 @@ void RegisterItemHeroPopupTemplates() {
   RegisterEquipEffectTemplates();
   RegisterPopupTemplate(kItemDetailsTemplateName, ItemDetailsPopupFrame(), BuildItemDetailsPopup);
   RegisterPopupTemplate(kSkillsPopupTemplate, SkillsPopupFrame(), BuildSkillsPopup);
-  RegisterPopupTemplate("VARNPopupCharactersSelection", TitledPanel("ID_CHOOSE_YOUR_HERO", 1000, 600, false),
-                        [](Engine::GameObject& root) {
-                          ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>()(root);
-                          Engine::Transform* content = root.GetTransform()->Find("Content");
-                          Engine::Transform* into = content ? content : root.GetTransform();
-                          auto* screen = root.GetComponent<CharactersSelectionPopupController>();
-                          if (screen) screen->charactersSelector = BuildHeroCarousel(*into, screen);
-                          AddHeroSelectionTooltip(into, 400, -220);
-                        });
+  RegisterPopupTemplate(kHeroSelectionTemplate, HeroSelectionFrame(), BuildHeroSelectionPopup);
   RegisterPopupTemplate("VARNPopupSkinSelection", TitledPanel("ID_SKINS", 1000, 600, false),
                         ScreenPair<SkinsSelectionPopupController, SkinsSelectionPopupTweens>());
 

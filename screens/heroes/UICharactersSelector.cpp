@@ -33,6 +33,7 @@
 #include "balance/utils/VARNExtensions.h"
 #include "screens/events/Event_BonusesManager.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/heroes/UICharactersSelectionSkills.h"
 #include "screens/heroes/UICharactersSelectorSlot.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MenuManager.h"
@@ -242,7 +243,8 @@ void UICharactersSelector::SetStartingCharacter(EnumClass characterClass) {
   currentlyPreviewedClass = characterClass;
   const SharedManager* shared = SharedManager::Instance();
   idOfCurrentlySelectedClassSlot = InSelection() && shared ? shared->GetPlayerIDByClass(characterClass) : 0;
-  // Debt: the skills panel and the skins screen's outfit list come with those screens.
+  if (auto* skills = charactersSelectionSkills.Get()) skills->SetSkills();
+  // Debt: the skins screen's outfit list comes with that screen.
   for (const auto& handle : charactersSlots) {
     UICharactersSelectorSlot* slot = handle.Get();
     if (!slot || slot->currentClassInSlot != characterClass) continue;
@@ -553,7 +555,7 @@ void UICharactersSelector::FinishUnlock() {
     UnlockTween();
     CharactersManager::ActivateGamesWithBoost(hero);
   }
-  // Debt: the story-mode unlock button comes with the hero selection screen.
+  if (auto* screen = charactersSelectionController.Get(); screen && InSelection()) screen->HideStoryModeButton();
 }
 
 void UICharactersSelector::UnlockCharacter() {
@@ -563,7 +565,7 @@ void UICharactersSelector::UnlockCharacter() {
   slot->SetupCharacterState();
   CharactersManager::SaveCharacterInfo();
   if (NewCharactersStep() != N::Finished) VARNSaveLoadManager::Instance().Save();
-  // Debt: the drop-rate line comes with the hero selection screen.
+  if (auto* screen = charactersSelectionController.Get(); screen && InSelection()) screen->SetItemDropRate();
 }
 
 // ---- Unlock animation --------------------------------------------------------

@@ -52,6 +52,7 @@ class TextMeshOutline;
 namespace Quenthal {
 
 class CharactersSelectionPopupController;
+class UICharactersSelectionSkills;
 class UICharactersSelectorSlot;
 class UIHeroStatisticsController;
 struct CameraShakeSpec;
@@ -117,6 +118,7 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   std::array<::Engine::Handle<::Engine::ParticleSystem>, 2> psCharacterSwap;
   ::Engine::Handle<UIHeroStatisticsController> heroStatistics;
   ::Engine::Handle<CharactersSelectionPopupController> charactersSelectionController;
+  ::Engine::Handle<UICharactersSelectionSkills> charactersSelectionSkills;
 
   // The party slot being edited (0..2); 0 in the skins screen.
   int32_t CurrentCharacterSlot() const;

@@ -13,6 +13,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/heroes/UICharactersSelectionSkills.h"
 #include "screens/heroes/UICharactersSelector.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -135,7 +136,10 @@ void UICharactersSelectorSlot::Select() {
   if (currentCharactersLocation == CharactersLocation::CharactersSelection) {
     if (auto* screen = charactersSelectionController.Get()) screen->RefreshCharacterDescription(currentClassInSlot);
   }
-  // Debt: the skins screen's name, skin list and the skills panel come with those screens.
+  if (currentCharactersLocation == CharactersLocation::CharactersSelection ||
+      currentCharactersLocation == CharactersLocation::Skins)
+    if (auto* skills = carousel->charactersSelectionSkills.Get()) skills->SetSkills();
+  // Debt: the skins screen's name and skin list come with that screen.
   carousel->SetCharacterPreview();
 }
 

@@ -134,6 +134,13 @@ TEST_F(ItemHeroPopupsTest, EachMadeScreenOpensThroughTheQueueWithItsEntryAndCall
     StepSeconds(1);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
+    // The hero selection hands back to the hero inventory it is opened from.
+    if (c.kind == EnumPopup::CharactersSelection) {
+      ASSERT_NE(Front(), nullptr);
+      EXPECT_EQ(Front()->Type, EnumPopup::Inventory);
+      CloseFront();
+      StepSeconds(1);
+    }
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
     CloseFront();
   }
@@ -283,9 +290,12 @@ TEST_F(ItemHeroPopupsTest, SetUpsGetTheQueuedValues) {
   for (const Case c : {Case{EnumClass::Shinobi, EnumClass::Shinobi}, Case{EnumClass::Count, EnumClass::Mage}}) {
     popups->ShowCharactersSelectionPopup(c.asked);
     Settle();
-    EXPECT_EQ(Front()->GetComponent<CharactersSelectionPopupController>()->selectedCharacter, c.selected);
+    EXPECT_EQ(Front()->GetComponent<CharactersSelectionPopupController>()->characterSelectedOnStart, c.selected);
     StepSeconds(0.5);
     CloseFront();
+    // Closing hands back to the hero inventory.
+    StepSeconds(1);
+    if (Front()) CloseFront();
   }
 
   popups->ShowSkillsPopup(false, SkillsPopupController::SkillTab::Passive);

@@ -102,6 +102,10 @@ class HeroCarouselFixture : public PopupTests::PopupFixture {
 
   // The screen as the popup manager shows it, once its entrance is over.
   Carousel* Open(EnumClass hero) {
+    // Closing after the tutorial brings the hero inventory back: each
+    // opening starts from an empty stack.
+    popups->Clear();
+    Step();
     popups->ShowCharactersSelectionPopup(hero);
     Settle();
     StepSeconds(1);

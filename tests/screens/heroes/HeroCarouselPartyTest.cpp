@@ -84,7 +84,8 @@ TEST_F(HeroCarouselParty, ChoosingAnOwnedHeroAfterTheTutorialSwapsWithItsPartySl
   EXPECT_EQ(static_cast<N>(tutorial->currentTutorialNewCharacters), N::Finished);
   Settle();
   StepSeconds(1);
-  EXPECT_EQ(Front(), nullptr) << "the screen closed";
+  const PopupController* front = Front();
+  EXPECT_EQ(front ? front->Type : EnumPopup::Count, EnumPopup::Inventory) << "the screen closed, back to the inventory";
 }
 
 TEST_F(HeroCarouselParty, OpeningTurnsPartyHeroesNotOnAHubFigureBackToOwned) {

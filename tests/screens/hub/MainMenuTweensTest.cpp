@@ -140,7 +140,7 @@ TEST_F(HubScreenSlides, ArrivingAtAHeroChoiceOpensTheSelectionForItsSlotAndNever
     Settle();
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->Type, EnumPopup::CharactersSelection);
-    EXPECT_EQ(Front()->GetComponent<CharactersSelectionPopupController>()->selectedCharacter, EnumClass::Assassin)
+    EXPECT_EQ(Front()->GetComponent<CharactersSelectionPopupController>()->characterSelectedOnStart, EnumClass::Assassin)
         << "no class asked: the roster's first locked hero";
     StepSeconds(6);
     EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly);
@@ -160,6 +160,7 @@ TEST_F(HubScreenSlides, ArrivingAtAHeroChoiceOpensTheSelectionForItsSlotAndNever
     tutorial->currentTutorialNewCharacters = Choice::Finished;
     CloseFront();
     EXPECT_TRUE(Screen().isVisible);
+    StepSeconds(1);  // the key comes back once the hub's own entrance is over
     EXPECT_EQ(back->LockCounter(), 0);
     StepSeconds(5.5);  // the show's later refresh
   }

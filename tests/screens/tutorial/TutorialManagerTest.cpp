@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/PopupController.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/calculator/Chests.h"
 #include "balance/utils/CharactersManager.h"
-#include "balance/utils/Converters.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/FightNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
@@ -26,8 +24,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
 #include "engine/ui/Sprite.h"
-#include "screens/heroes/CharactersSelectionPopupController.h"
-#include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "screens/tutorial/UITutorialInGameController.h"
@@ -797,63 +793,6 @@ TEST_F(TutorialMessages, TheStepNumbersNameRealStepsAndRunWithoutGaps) {
   for (const char* unnumbered : {"EntryStep_StartEasyFight", "EntryStep_ShowInput_Jump", "EntryStep_ShowInput_Attack",
                                  "FightAndInventoryStep_FirstFight"})
     EXPECT_FALSE(TutorialManager::tutorialStepNumber.count(unnumbered)) << unnumbered;
-}
-
-// ---------------------------------------------------------------- the hero choice
-
-using TutorialHeroChoice = TutorialTest;
-
-// Until the carousel comes, closing the hero screen at a choosing step makes
-// its choice: the starting hero into the edited slot and the track on, so
-// the hub does not open the screen again.
-TEST_F(TutorialHeroChoice, ClosingTheHeroScreenAtAChoosingStepMakesTheChoice) {
-  using N = EnumTutorialNewCharacters;
-  struct Case {
-    N before;
-    const char* oneHero;
-    int32_t slot;
-    N after;
-  };
-  const Case cases[] = {
-      {N::FirstCharacterChose, "false", 0, N::FirstCharacterChoseCompleted},
-      {N::FirstCharacterChose, "true", 0, N::SecondCharacterChose},
-      {N::SecondCharacterChose, "false", 1, N::SecondCharacterChoseCompleted},
-      {N::SecondCharacterChose, "true", 1, N::ThirdCharacterChose},
-      {N::ThirdCharacterChose, "true", 2, N::Finished},
-      {N::ThirdCharacterChose, "false", 2, N::Finished},
-      {N::FirstCharacterChoseCompleted, "true", 1, N::FirstCharacterChoseCompleted},
-      {N::Finished, "true", 0, N::Finished},
-  };
-  TutorialManager* tutorial = CreateTutorial();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.before) << " one hero " << c.oneHero);
-    pm.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.oneHero;
-    // The knight is in the party, so the archer is the first hero still locked.
-    Testing::SetRosterStates({{EnumClass::WeaponShield, 2}});
-    VARNSaveLoadManager::Instance().SetIntFromCore("firstCharacterID", 7);
-    VARNSaveLoadManager::Instance().SetIntFromCore("secondCharacterID", 6);
-    VARNSaveLoadManager::Instance().SetIntFromCore("thirdCharacterID", 5);
-    tutorial->currentTutorialNewCharacters = c.before;
-    InventoryPopupControllerNew::currentCharacterSlot = c.slot;
-    Engine::GameObject* screen = Engine::GameObject::Create("VARNPopupCharactersSelection");
-    auto* popup = screen->AddComponent<PopupController>();
-    popup->ExitAnimation = EnumExitAnimation::None;
-    auto* controller = screen->AddComponent<CharactersSelectionPopupController>();
-    controller->Setup(EnumClass::Count);
-    ASSERT_EQ(controller->selectedCharacter, EnumClass::Archer);
-
-    popup->Hide({}, false, Engine::Ease::Linear, 0, true);
-    EXPECT_EQ(tutorial->currentTutorialNewCharacters, c.after);
-    const bool chose = c.before != c.after;
-    EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Archer), chose ? 2 : 0);
-    const int32_t ids[] = {CharactersManager::firstCharacterID(), CharactersManager::secondCharacterID(),
-                           CharactersManager::thirdCharacterID()};
-    EXPECT_EQ(ids[c.slot] == Converters::GetIdInJSONByClass(EnumClass::Archer), chose) << "into the edited slot";
-    EXPECT_EQ(Stored("currentTutorialNewCharacters"), chose ? static_cast<int32_t>(c.after) : -1);
-    data->RemoveProperty("currentTutorialNewCharacters");
-    Engine::GameObject::Destroy(screen);
-    host->Step();
-  }
 }
 
 }  // namespace

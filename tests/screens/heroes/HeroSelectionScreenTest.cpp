@@ -1,0 +1,276 @@
+// The hero selection screen around its carousel: the starting hero the
+// roster picks, the item-drop bonus area, the story-level button and its
+// text, the description of the hero under view, its tooltips, and closing:
+// what it saves, the hub figure it puts back, and the tutorial's choosing
+// steps that keep it open.
+
+#include "tests/screens/heroes/HeroSelectionFixture.h"
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManagerNeighbours.h"
+#include "balance/utils/Converters.h"
+#include "config/NeighbourSlot.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/utils/VARNUtils.h"
+
+namespace Quenthal::HeroCarouselTests {
+namespace {
+
+using Screen = CharactersSelectionPopupController;
+
+TEST_F(HeroSelectionFixture, OpenedWithNoClassItStartsOnTheFirstLockedHeroOfItsOrder) {
+  const auto owned = [](std::initializer_list<EnumClass> heroes) {
+    std::vector<std::pair<EnumClass, int32_t>> states;
+    for (EnumClass hero : heroes) states.emplace_back(hero, 1);
+    return states;
+  };
+  struct Row {
+    std::vector<std::pair<EnumClass, int32_t>> roster;
+    EnumClass expected;
+  };
+  using C = EnumClass;
+  const Row rows[] = {
+      // WeaponShield first, whatever the others.
+      {owned({C::Archer, C::Mage, C::Assassin, C::Spearman, C::Paladin, C::Shinobi, C::Reaper}), C::WeaponShield},
+      {owned({C::WeaponShield, C::Archer}), C::Mage},
+      {owned({C::WeaponShield, C::Archer, C::Mage, C::Assassin}), C::Spearman},
+      {owned({C::WeaponShield, C::Archer, C::Mage, C::Assassin, C::Spearman, C::Paladin, C::Reaper}), C::Shinobi},
+      // Reaper is never picked: with only it locked there is no start class.
+      {owned({C::WeaponShield, C::Archer, C::Mage, C::Assassin, C::Spearman, C::Paladin, C::Shinobi}), C::Count},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(EnumName(row.expected));
+    Testing::SetRosterStates();
+    for (auto [hero, state] : row.roster) CharactersManager::GetCharacterInfo(hero).state = state;
+    Carousel* carousel = Open(EnumClass::Count);
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(screen->characterSelectedOnStart, row.expected);
+    if (row.expected != EnumClass::Count) {
+      EXPECT_EQ(carousel->currentlyPreviewedClass, row.expected);
+    }
+    popups->Clear();
+    Step();
+  }
+  // A class asked for is the start, locked or not.
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}});
+  ASSERT_NE(Open(EnumClass::Mage), nullptr);
+  EXPECT_EQ(screen->characterSelectedOnStart, EnumClass::Mage);
+}
+
+TEST_F(HeroSelectionFixture, TheDropRateAreaShowsTheBonusOnlyBeyondThreeHeroesAndOnlyAfterTheTutorial) {
+  struct Case {
+    int owned;
+    N step;
+    const char* perHero;  // the remote bonus per further hero; empty for its default
+    bool area, bonusShown;
+    const char* bonus;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {3, N::Finished, "", true, false, "", ""},
+      {4, N::Finished, "", true, true, "+10%", "10%"},
+      {6, N::Finished, "15", true, true, "+45%", "15%"},
+      {5, N::FirstCharacterChoseCompleted, "", false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.owned << " heroes, step " << static_cast<int>(c.step));
+    if (*c.perHero)
+      remote.remote["_GAME_BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER"] = c.perHero;
+    else
+      remote.remote.erase("_GAME_BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER");
+    Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 2}});
+    const EnumClass more[] = {EnumClass::Assassin, EnumClass::Spearman, EnumClass::Reaper};
+    for (int i = 3; i < c.owned; ++i) CharactersManager::GetCharacterInfo(more[i - 3]).state = 1;
+    tutorial->currentTutorialNewCharacters = c.step;
+    ASSERT_NE(Open(EnumClass::WeaponShield), nullptr);
+    EXPECT_EQ(screen->charactersTutorial, c.step != N::Finished);
+    EXPECT_EQ(Shown(screen->containerCharacterBonus), c.area);
+    if (c.area) {
+      EXPECT_EQ(Shown(screen->labelItemDropRateBonus), c.bonusShown);
+      EXPECT_EQ(Shown(screen->labelTextItemDropRate), c.bonusShown);
+      EXPECT_EQ(Shown(screen->labelTextItemDropRateNoCharacters), !c.bonusShown);
+    }
+    if (c.bonusShown) {
+      EXPECT_EQ(Text(screen->labelItemDropRateBonus), c.bonus);
+      EXPECT_EQ(Parameter(screen->tooltipItemDropRate.description), c.tooltip);
+    }
+    tutorial->currentTutorialNewCharacters = N::Finished;
+    popups->Clear();
+    Step();
+  }
+}
+
+TEST_F(HeroSelectionFixture, TheStoryLevelReadsOneAboveTheIndexWithItsOrdinalInTheHighlightColour) {
+  struct Case {
+    const char* language;
+    int32_t index;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"English", 0, "<color=#FFD053FF>1st</color>"}, {"English", 1, "<color=#FFD053FF>2nd</color>"},
+      {"English", 2, "<color=#FFD053FF>3rd</color>"}, {"English", 4, "<color=#FFD053FF>5th</color>"},
+      {"English", 10, "<color=#FFD053FF>11th</color>"}, {"Polish", 4, "<color=#FFD053FF>5.</color>"},
+  };
+  for (const Case& c : cases) {
+    Orvandel::Core::Locale()->SetActiveLanguage(std::string(c.language));
+    EXPECT_EQ(Screen::StoryLevelText(c.index), c.text) << c.language << " " << c.index;
+  }
+}
+
+TEST_F(HeroSelectionFixture, TheStoryLevelButtonShowsForAHeroTheStoryUnlocksAndOnlyAfterTheTutorial) {
+  struct Case {
+    int32_t unlockLevel;
+    N step;
+    bool shown;
+  };
+  const Case cases[] = {
+      {4, N::Finished, true},
+      {1, N::Finished, true},
+      {0, N::Finished, false},
+      {4, N::FirstCharacterChoseCompleted, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.unlockLevel << ", step " << static_cast<int>(c.step));
+    CharacterInfo& reaper = CharactersManager::GetCharacterInfo(EnumClass::Reaper);
+    reaper.unlockLevel = c.unlockLevel;
+    reaper.isSelectableInTutorial = false;
+    tutorial->currentTutorialNewCharacters = c.step;
+    Carousel* carousel = Open(EnumClass::WeaponShield);
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_FALSE(Shown(screen->buttonStoryModeUnlock)) << "the party hero is no story unlock";
+    Preview(carousel, EnumClass::Reaper);
+    EXPECT_EQ(Shown(screen->buttonStoryModeUnlock), c.shown);
+    if (c.shown) {
+      EXPECT_NEAR(screen->buttonStoryModeUnlock->GetTransform()->LocalScale().x, 1, 1e-3);
+      EXPECT_EQ(Parameter(screen->tooltipStoryModeUnlock.description), Screen::StoryLevelText(c.unlockLevel));
+      // Back to a hero with no story level: the button goes.
+      Preview(carousel, EnumClass::Archer);
+      EXPECT_FALSE(Shown(screen->buttonStoryModeUnlock));
+    }
+    tutorial->currentTutorialNewCharacters = N::Finished;
+    popups->Clear();
+    Step();
+  }
+}
+
+TEST_F(HeroSelectionFixture, TheDescriptionFollowsTheHeroUnderView) {
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  EXPECT_EQ(Key(screen->labelCharacterClassName), "ID_CHARACTER_CLASS_WARRIOR");
+  EXPECT_EQ(Text(screen->labelCharacterName), "GRAZ");
+  Preview(carousel, EnumClass::Mage);
+  EXPECT_EQ(Key(screen->labelCharacterClassName), "ID_CHARACTER_CLASS_MAGE");
+  EXPECT_EQ(Key(screen->labelCharacterDescription), "ID_CHARACTER_CLASS_DESC_MAGE");
+  EXPECT_EQ(Text(screen->labelCharacterName), "TALOC");
+  EXPECT_EQ(screen->labelCharacterName->Color(), UIConstants::colorLabelCharacterNameMainMage);
+  EXPECT_TRUE(Shown(screen->labelCharacterName)) << "the name stands under the hero";
+  // A value outside the eight classes keeps the texts and names nobody.
+  screen->RefreshCharacterDescription(EnumClass::Count);
+  EXPECT_EQ(Key(screen->labelCharacterClassName), "ID_CHARACTER_CLASS_MAGE");
+  EXPECT_EQ(Text(screen->labelCharacterName), "NAME");
+}
+
+TEST_F(HeroSelectionFixture, ADropRateTooltipOpenedByATapClosesOnTheNextPressAnywhere) {
+  for (int c = 3; c < 6; ++c) CharactersManager::GetCharacterInfo(static_cast<EnumClass>(c)).state = 1;
+  ASSERT_NE(Open(EnumClass::WeaponShield), nullptr);
+  const Engine::Transform* bubble = screen->tooltipItemDropRate.container.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
+
+  TapWithPointer(screen->buttonCharacterDropRate);
+  EXPECT_TRUE(screen->tooltipDropRateActive) << "not closed by the press that opened it";
+  StepSeconds(0.3);
+  EXPECT_TRUE(bubble->GetGameObject()->ActiveSelf());
+  EXPECT_NEAR(bubble->LocalScale().x, 1, 1e-3);
+
+  // A press on its own button closes it; the click after it opens nothing.
+  TapWithPointer(screen->buttonCharacterDropRate);
+  StepSeconds(0.3);
+  EXPECT_FALSE(screen->tooltipDropRateActive);
+  EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(HeroSelectionFixture, ClosingAfterTheTutorialSavesOnlyAChangedPartyAndPutsTheHubFigureBack) {
+  auto& save = VARNSaveLoadManager::Instance();
+  // The hub figure each preview puts on a party slot's stand.
+  std::vector<std::pair<int32_t, int32_t>> previews;
+  NeighbourEntry<void(int32_t, int32_t)> preview{CharactersManagerNeighbours::PreviewCharacter,
+                                                 [&](int32_t view, int32_t id) { previews.emplace_back(view, id); }};
+  const auto id = [](EnumClass hero) { return Converters::GetIdInJSONByClass(hero); };
+  struct Case {
+    N step;
+    bool saved;
+  };
+  for (const Case c : {Case{N::Finished, false}, Case{N::FirstCharacterChoseCompleted, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    tutorial->currentTutorialNewCharacters = c.step;
+    Carousel* carousel = Open(EnumClass::WeaponShield);
+    ASSERT_NE(carousel, nullptr);
+    Preview(carousel, EnumClass::Assassin);
+    ASSERT_FALSE(previews.empty());
+    ASSERT_EQ(previews.back(), std::make_pair(0, id(EnumClass::Assassin))) << "only looked at";
+    previews.clear();
+    save.SetStringFromCore("characterWeaponShield", "untouched");
+    PressBack();
+    Settle();
+    StepSeconds(1);
+    // After the tutorial the hero inventory comes back; during it, the hub.
+    const PopupController* front = Front();
+    EXPECT_EQ(front ? front->Type : EnumPopup::Count, c.step == N::Finished ? EnumPopup::Inventory : EnumPopup::Count);
+    EXPECT_EQ(save.GetStringFromCore("characterWeaponShield", "") != "untouched", c.saved);
+    if (c.step == N::Finished) {
+      ASSERT_FALSE(previews.empty());
+      EXPECT_EQ(previews.back(), std::make_pair(0, id(EnumClass::WeaponShield))) << "the party hero again";
+    }
+    tutorial->currentTutorialNewCharacters = N::Finished;
+    popups->Clear();
+    Step();
+  }
+}
+
+TEST_F(HeroSelectionFixture, AtAChoosingStepTheBackKeyBringsTheMentorAndTheScreenStays) {
+  struct Case {
+    bool oneHero;
+    N step;
+    const char* entranceLine;
+    bool stays;
+  };
+  const Case cases[] = {
+      {true, N::FirstCharacterChose, "ID_TUTORIAL_CHOOSE_ONE_GLADIATOR", true},
+      {false, N::FirstCharacterChose, "ID_TUTORIAL_NEW_CHARACTER_FIRST", true},
+      {false, N::SecondCharacterChose, "ID_TUTORIAL_NEW_CHARACTER_SECOND", true},
+      {false, N::ThirdCharacterChose, "ID_TUTORIAL_NEW_CHARACTER_THIRD", true},
+      // One-hero flow: its later steps are no choosing steps and say nothing.
+      {true, N::SecondCharacterChose, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "one hero " << c.oneHero << ", step " << static_cast<int>(c.step));
+    remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.oneHero ? "TRUE" : "FALSE";
+    tutorial->currentTutorialNewCharacters = c.step;
+    mentor->currentAudioID.clear();
+    ASSERT_NE(Open(EnumClass::WeaponShield), nullptr);
+    EXPECT_EQ(mentor->currentAudioID, c.entranceLine);
+    EXPECT_EQ(Shown(screen->buttonClose) && screen->buttonClose->GetTransform()->LocalScale().x > 0.9f, !c.stays)
+        << "the close button comes only when the screen may be left";
+    mentor->Hide();
+    StepSeconds(1);
+    mentor->currentAudioID.clear();
+    PressBack();
+    Settle();
+    StepSeconds(1);
+    if (c.stays) {
+      EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIAL_NEW_CHARACTER_DONT_LEAVE_WITHOUT");
+      EXPECT_NE(Front(), nullptr) << "the screen stays";
+      EXPECT_EQ(static_cast<N>(tutorial->currentTutorialNewCharacters), c.step) << "no choice made for the player";
+    } else {
+      EXPECT_EQ(Front(), nullptr) << "back to the hub";
+    }
+    mentor->Hide();
+    tutorial->currentTutorialNewCharacters = N::Finished;
+    popups->Clear();
+    StepSeconds(1);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::HeroCarouselTests
