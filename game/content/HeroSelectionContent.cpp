@@ -47,11 +47,11 @@ Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels,
 
 // A speech-bubble tooltip (frame, inside, arrow under it, wrapped text),
 // built hidden; its arrow points down at (arrowX, the bubble's bottom).
-Screen::Tooltip Bubble(const char* name, Transform* parent, Engine::Vector3 at, float width, float height,
+TooltipBubble Bubble(const char* name, Transform* parent, Engine::Vector3 at, float width, float height,
                        float arrowX) {
   GameObject* container = UIChild(name, parent, at);
   Transform* t = container->GetTransform();
-  Screen::Tooltip tooltip;
+  TooltipBubble tooltip;
   tooltip.container = t;
   tooltip.frame = AddUISlicedSprite(UIChild("SpriteFrame", t, {0, 0, 0}), kUICollection, "tooltipBorder", width,
                                     height, 20);
@@ -83,8 +83,8 @@ void BuildSkills(Transform* side, UICharactersSelector* carousel) {
     // The bubble opens above the icons, across the side's width.
     GameObject* tooltipObject = UIChild(i == 0 ? "SkillTooltip1" : "SkillTooltip2", t, {0, 0, -3});
     auto* tooltip = tooltipObject->AddComponent<UICharactersSelectionSkillTooltip>();
-    const Screen::Tooltip bubble = Bubble("ContainerTooltipSkill", tooltipObject->GetTransform(), {0, 130, 0},
-                                          kSideWidth + 20, 150, x);
+    const TooltipBubble bubble = Bubble("ContainerTooltipSkill", tooltipObject->GetTransform(), {0, 130, 0},
+                                        kSideWidth + 20, 150, x);
     tooltip->skills = skills;
     tooltip->containerTooltipSkill = bubble.container;
     tooltip->spriteBackgroundFrame = bubble.frame;

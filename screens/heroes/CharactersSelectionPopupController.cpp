@@ -10,7 +10,6 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "app/widgets/SpriteTweens.h"
 #include "balance/calculator/Items.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
@@ -122,62 +121,6 @@ void Show(const ::Engine::Handle<T>& part, bool shown) {
     part->SetActive(shown);
   else
     part->GetGameObject()->SetActive(shown);
-}
-
-::Engine::Tween Fade(const ::Engine::Handle<::Engine::SlicedSprite>& sprite, float alpha, float seconds) {
-  return SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(sprite.Get()), alpha, seconds).SetEase(Ease::InOutSine);
-}
-
-::Engine::Tween Fade(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha, float seconds) {
-  return SpriteAlphaTween(sprite, alpha, seconds).SetEase(Ease::InOutSine);
-}
-
-::Engine::Tween Fade(const ::Engine::Handle<Label>& label, float alpha, float seconds) {
-  return LabelAlphaTween(label, alpha, seconds).SetEase(Ease::InOutSine);
-}
-
-void PrepareTooltip(const Self::Tooltip& tooltip) {
-  if (::Engine::Transform* container = tooltip.container.Get()) {
-    container->SetLocalScale({0, 0, 0});
-    container->GetGameObject()->SetActive(false);
-  }
-  if (auto* s = tooltip.frame.Get()) s->SetAlpha(0);
-  if (auto* s = tooltip.inside.Get()) s->SetAlpha(0);
-  if (auto* s = tooltip.arrow.Get()) s->SetAlpha(0);
-  if (auto* l = tooltip.description.Get()) l->SetAlpha(0);
-}
-
-void ShowTooltip(const Self::Tooltip& tooltip, const std::string& showId, const std::string& hideId,
-                 ::Engine::GameObject* owner) {
-  if (Tweens::IsTweening(hideId)) Tweens::Kill(hideId);
-  ::Engine::Transform* container = tooltip.container.Get();
-  if (container) container->GetGameObject()->SetActive(true);
-  ::Engine::Sequence sequence = Tweens::NewSequence();
-  if (container) sequence.Join(Tweens::Scale(container, 1, 0.2f).SetEase(Ease::OutBack));
-  sequence.Join(Fade(tooltip.frame, 1, 0.25f));
-  sequence.Join(Fade(tooltip.inside, 1, 0.2f));
-  sequence.Join(Fade(tooltip.arrow, 1, 0.2f));
-  sequence.Join(Fade(tooltip.description, 1, 0.2f));
-  sequence.SetId(showId).SetUpdate(true).SetTarget(owner);
-}
-
-// Hides the tooltip; `done` runs when the hide has finished.
-void HideTooltip(const Self::Tooltip& tooltip, const std::string& showId, const std::string& hideId,
-                 ::Engine::GameObject* owner, std::function<void()> done) {
-  Tweens::Kill(showId);
-  Tweens::Kill(hideId);
-  ::Engine::Sequence sequence = Tweens::NewSequence();
-  if (::Engine::Transform* container = tooltip.container.Get())
-    sequence.Join(Tweens::Scale(container, 0, 0.15f).SetEase(Ease::InBack));
-  sequence.Join(Fade(tooltip.frame, 0, 0.25f));
-  sequence.Join(Fade(tooltip.inside, 0, 0.2f));
-  sequence.Join(Fade(tooltip.arrow, 0, 0.2f));
-  sequence.Join(Fade(tooltip.description, 0, 0.2f));
-  ::Engine::Handle<::Engine::Transform> container = tooltip.container;
-  sequence.SetId(hideId).SetUpdate(true).SetTarget(owner).OnComplete([container, done = std::move(done)] {
-    if (container) container->GetGameObject()->SetActive(false);
-    done();
-  });
 }
 
 ::Engine::Routine BlinkHubFigure(int32_t slot) {
@@ -393,29 +336,29 @@ void Self::HideStoryModeButton() {
 
 // ---- Tooltips -----------------------------------------------------------------------
 
-void Self::TooltipDropRatePrepare() { PrepareTooltip(tooltipItemDropRate); }
-void Self::TooltipStoryModeUnlockPrepare() { PrepareTooltip(tooltipStoryModeUnlock); }
+void Self::TooltipDropRatePrepare() { tooltipItemDropRate.Prepare(); }
+void Self::TooltipStoryModeUnlockPrepare() { tooltipStoryModeUnlock.Prepare(); }
 
 void Self::TooltipDropRateShow() {
   if (tooltipDropRateActive) return;
   tooltipDropRateActive = true;
-  ShowTooltip(tooltipItemDropRate, "ShowDropRateTooltip", "HideDropRateTooltip", GetGameObject());
+  tooltipItemDropRate.Show("ShowDropRateTooltip", "HideDropRateTooltip", GetGameObject());
 }
 
 void Self::TooltipStoryModeUnlockShow() {
   if (tooltipStoryModeUnlockActive) return;
   tooltipStoryModeUnlockActive = true;
-  ShowTooltip(tooltipStoryModeUnlock, "ShowStoryModeUnlockTooltip", "HideStoryModeUnlockTooltip", GetGameObject());
+  tooltipStoryModeUnlock.Show("ShowStoryModeUnlockTooltip", "HideStoryModeUnlockTooltip", GetGameObject());
 }
 
 void Self::TooltipDropRateHide() {
-  HideTooltip(tooltipItemDropRate, "ShowDropRateTooltip", "HideDropRateTooltip", GetGameObject(),
-              guard_.Wrap([this] { tooltipDropRateActive = false; }));
+  tooltipItemDropRate.Hide("ShowDropRateTooltip", "HideDropRateTooltip", GetGameObject(),
+                           guard_.Wrap([this] { tooltipDropRateActive = false; }));
 }
 
 void Self::TooltipStoryModeUnlockHide() {
-  HideTooltip(tooltipStoryModeUnlock, "ShowStoryModeUnlockTooltip", "HideStoryModeUnlockTooltip", GetGameObject(),
-              guard_.Wrap([this] { tooltipStoryModeUnlockActive = false; }));
+  tooltipStoryModeUnlock.Hide("ShowStoryModeUnlockTooltip", "HideStoryModeUnlockTooltip", GetGameObject(),
+                              guard_.Wrap([this] { tooltipStoryModeUnlockActive = false; }));
 }
 
 // ---- Closing ------------------------------------------------------------------------

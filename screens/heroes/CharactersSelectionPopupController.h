@@ -29,6 +29,7 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "screens/heroes/CharactersSelectionTweens.h"
+#include "screens/heroes/TooltipBubble.h"
 
 namespace Engine {
 class GameObject;
@@ -53,13 +54,7 @@ class CharactersSelectionPopupController final : public ::Engine::Behaviour {
   using Label = ::Orvandel::Localization::TextMeshOutline;
 
   // The parts of one of the screen's two tooltips.
-  struct Tooltip {
-    ::Engine::Handle<::Engine::Transform> container;
-    ::Engine::Handle<::Engine::SlicedSprite> frame;
-    ::Engine::Handle<::Engine::SlicedSprite> inside;
-    ::Engine::Handle<::Engine::Sprite> arrow;
-    ::Engine::Handle<Label> description;
-  };
+  using Tooltip = TooltipBubble;
 
   // A class's description texts; null outside the eight classes.
   struct ClassTexts {

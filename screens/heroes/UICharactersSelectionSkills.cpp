@@ -1,34 +1,14 @@
 #include "screens/heroes/UICharactersSelectionSkills.h"
 
-#include "app/widgets/SpriteTweens.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/heroes/UICharactersSelector.h"
 
 namespace Quenthal {
-namespace {
-
-using ::Engine::Ease;
-using ::Engine::Tweens;
-using Label = ::Orvandel::Localization::TextMeshOutline;
-
-::Engine::Tween Fade(::Engine::Sprite* sprite, float alpha, float seconds) {
-  return SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(sprite), alpha, seconds).SetEase(Ease::InOutSine);
-}
-
-::Engine::Tween Fade(Label* label, float alpha, float seconds) {
-  return LabelAlphaTween(::Engine::Handle<Label>(label), alpha, seconds).SetEase(Ease::InOutSine);
-}
-
-}  // namespace
 
 // ---- Tooltip -------------------------------------------------------------------
 
@@ -40,49 +20,22 @@ std::string UICharactersSelectionSkillTooltip::HideSequenceId() const {
   return "HideSkillTooltip" + std::to_string(GetGameObject()->GetInstanceID());
 }
 
-void UICharactersSelectionSkillTooltip::Prepare() {
-  if (::Engine::Transform* container = containerTooltipSkill.Get()) {
-    container->SetLocalScale({0, 0, 0});
-    container->GetGameObject()->SetActive(false);
-  }
-  if (auto* s = spriteBackgroundFrame.Get()) s->SetAlpha(0);
-  if (auto* s = spriteBackgroundInside.Get()) s->SetAlpha(0);
-  if (auto* s = spriteArrow.Get()) s->SetAlpha(0);
-  if (auto* l = labelTooltipSkillDesc.Get()) l->SetAlpha(0);
+TooltipBubble UICharactersSelectionSkillTooltip::Bubble() const {
+  return {containerTooltipSkill, spriteBackgroundFrame, spriteBackgroundInside, spriteArrow, labelTooltipSkillDesc};
 }
+
+void UICharactersSelectionSkillTooltip::Prepare() { Bubble().Prepare(); }
 
 void UICharactersSelectionSkillTooltip::Show() {
   if (tooltipActive) return;
   tooltipActive = true;
-  if (Tweens::IsTweening(HideSequenceId())) Tweens::Kill(HideSequenceId());
-  ::Engine::Transform* container = containerTooltipSkill.Get();
-  if (container) container->GetGameObject()->SetActive(true);
-  ::Engine::Sequence sequence = Tweens::NewSequence();
-  if (container) sequence.Join(Tweens::Scale(container, 1, 0.2f).SetEase(Ease::OutBack));
-  if (auto* s = spriteBackgroundFrame.Get()) sequence.Join(Fade(s, 1, 0.25f));
-  if (auto* s = spriteBackgroundInside.Get()) sequence.Join(Fade(s, 1, 0.2f));
-  if (auto* s = spriteArrow.Get()) sequence.Join(Fade(s, 1, 0.2f));
-  if (auto* l = labelTooltipSkillDesc.Get()) sequence.Join(Fade(l, 1, 0.2f));
-  sequence.SetId(ShowSequenceId()).SetUpdate(true).SetTarget(GetGameObject());
+  Bubble().Show(ShowSequenceId(), HideSequenceId(), GetGameObject());
 }
 
 void UICharactersSelectionSkillTooltip::Hide() {
-  Tweens::Kill(ShowSequenceId());
-  Tweens::Kill(HideSequenceId());
-  ::Engine::Sequence sequence = Tweens::NewSequence();
-  if (::Engine::Transform* container = containerTooltipSkill.Get())
-    sequence.Join(Tweens::Scale(container, 0, 0.15f).SetEase(Ease::InBack));
-  if (auto* s = spriteBackgroundFrame.Get()) sequence.Join(Fade(s, 0, 0.25f));
-  if (auto* s = spriteBackgroundInside.Get()) sequence.Join(Fade(s, 0, 0.2f));
-  if (auto* s = spriteArrow.Get()) sequence.Join(Fade(s, 0, 0.2f));
-  if (auto* l = labelTooltipSkillDesc.Get()) sequence.Join(Fade(l, 0, 0.2f));
   ::Engine::Handle<UICharactersSelectionSkillTooltip> self(this);
-  sequence.SetId(HideSequenceId()).SetUpdate(true).SetTarget(GetGameObject()).OnComplete([self] {
-    UICharactersSelectionSkillTooltip* tooltip = self.Get();
-    if (!tooltip) return;
-    tooltip->tooltipActive = false;
-    if (::Engine::Transform* container = tooltip->containerTooltipSkill.Get())
-      container->GetGameObject()->SetActive(false);
+  Bubble().Hide(ShowSequenceId(), HideSequenceId(), GetGameObject(), [self] {
+    if (UICharactersSelectionSkillTooltip* tooltip = self.Get()) tooltip->tooltipActive = false;
   });
 }
 

@@ -18,6 +18,7 @@
 #include "balance/types/EnumClass.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "screens/heroes/TooltipBubble.h"
 
 namespace Engine {
 class SlicedSprite;
@@ -57,6 +58,9 @@ class UICharactersSelectionSkillTooltip final : public ::Engine::Behaviour {
  protected:
   void Awake() override { Prepare(); }
   void Update() override;
+
+ private:
+  TooltipBubble Bubble() const;
 };
 
 class UICharactersSelectionSkills final : public ::Engine::Behaviour {
