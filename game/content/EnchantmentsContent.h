@@ -1,13 +1,26 @@
 #pragma once
 // The enchanting screen's template parts inside its titled panel: the
-// controller and its animation, the item list and the books' table the
-// screen and its neighbours reach, and the mini hero selector's row under
-// the title, wired to both.
+// screen mask with its particles, the tome counts and the close button under
+// the top edge, the left side (the mini hero selector over two columns of
+// item rows), and the right bottom (the item platform, the four tome
+// platforms, the price line and the enchant, upgrade and disenchant
+// buttons). Also the row template under kEnchantedItemTemplate. Pictures:
+// the collection "Enchantments" (resources/Sprites/Enchantments) and the
+// element icons and tomes of "Icons".
 
 #include "game/content/PopupPrefabs.h"
 
 namespace Quenthal {
 
+inline constexpr const char* kEnchantedItemTemplate = "Zuli2/UIPrefabs/Enchantments/UIEnchantedItem";
+inline constexpr const char* kEnchantmentsCollection = "Enchantments";
+
+// Registers the row template and returns the screen's finish.
 PopupFinish EnchantmentsScreenParts();
+
+class ModesMapPopupController;
+// The modes map's enchanting entry, until the map is built: a button in the
+// map's middle, hidden until the map shows.
+void AttachModesMapEnchantingEntry(ModesMapPopupController& map);
 
 }  // namespace Quenthal

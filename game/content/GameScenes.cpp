@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
+#include "game/content/EnchantmentsContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
 #include "game/content/SceneChangeContent.h"
@@ -80,7 +81,7 @@ void BuildHub() {
   // The hub screen: background and light, the heroes in party-slot order,
   // the button groups; then the modes map and the story map over it.
   BuildHubScreen(*root);
-  UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
+  AttachModesMapEnchantingEntry(*UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>());
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
 

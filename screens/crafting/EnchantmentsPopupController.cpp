@@ -1,16 +1,126 @@
 #include "screens/crafting/EnchantmentsPopupController.h"
 
+#include <string>
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/UIBackgroundCleanerController.h"
+#include "app/widgets/UIBackgroundCleanerElement.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "combat/records/SoundEffects.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/ClickBindings.h"
+#include "engine/ui/UIItem.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
 
 namespace Quenthal {
+namespace {
 
-void EnchantmentsPopupController::Setup() {
-  HookBackButton();
-  // The list is filled for the hero the row selects, so the row comes first.
-  if (auto* selector = miniCharacterSelectorController.Get()) selector->InstantiateButtons();
-  if (auto* items = enchantedItemsController.Get()) items->RefreshItems();
+constexpr float kHideSeconds = 0.35f;
+
+bool BackKeyLocked() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  return back && back->isLocked();
 }
 
-void EnchantmentsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+TopHUDTweens* HudTweens() {
+  TopHUDController* hud = TopHUDController::Instance();
+  return hud ? hud->tweensController.Get() : nullptr;
+}
+
+template <class F>
+void ForEachCurrenciesElement(F&& f) {
+  UIBackgroundCleanerController* cleaner = UIBackgroundCleanerController::instance();
+  if (!cleaner) return;
+  cleaner->CleanupElements();
+  for (const auto& handle : cleaner->backgroundCleanerElements)
+    if (UIBackgroundCleanerElement* element = handle.Get();
+        element && element->elementId == UIBackgroundCleanerController::ElementId::TopHudCurrencies)
+      f(*element);
+}
+
+}  // namespace
+
+void EnchantmentsPopupController::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (EnchantmentsPopupController::*)()> buttons[] = {
+      {&buttonClose, &EnchantmentsPopupController::InitiateHidePopup}};
+  ::Engine::BindClicks(this, buttons, bind);
+}
+
+void EnchantmentsPopupController::OnEnable() { BindButtons(true); }
+
+void EnchantmentsPopupController::OnDisable() { BindButtons(false); }
+
+void EnchantmentsPopupController::Setup() {
+  if (!popupController) popupController = GetComponent<PopupController>();
+  if (auto* popup = popupController.Get())
+    popup->AfterAddBackButtonAction = Action::Bind(this, &EnchantmentsPopupController::SetupBack);
+  ForEachCurrenciesElement([this](UIBackgroundCleanerElement& element) {
+    element.Show();
+    ::Engine::Transform* t = element.GetTransform();
+    originalCurrenciesPos = t->LocalPosition();
+    t->SetLocalPosition({originalCurrenciesPos.x, originalCurrenciesPos.y, 0});
+  });
+  if (TopHUDTweens* hud = HudTweens()) hud->CurrenciesPosChangeInstant(true);
+  SetBooksAmount();
+  // The list is filled for the hero the row selects, so the row comes first.
+  if (auto* selector = miniCharacterSelectorController.Get()) selector->InstantiateButtons();
+  if (auto* items = enchantedItemsController.Get()) items->PopulateScroll(false);
+  if (auto* panel = enchantmentController.Get()) panel->SetupInformations();
+}
+
+void EnchantmentsPopupController::SetBooksAmount() {
+  const EnchantmentsManager& model = EnchantmentsManager::Instance();
+  const std::pair<::Engine::Handle<Label>*, int> counts[] = {{&labelIceTomCount, model.iceTomCount()},
+                                                             {&labelElectricityTomCount, model.lightningTomCount()},
+                                                             {&labelPoisonTomCount, model.poisonTomCount()},
+                                                             {&labelFireTomCount, model.fireTomCount()}};
+  for (const auto& [label, count] : counts)
+    if (Label* l = label->Get()) l->SetTextDirectly(std::to_string(count));
+}
+
+void EnchantmentsPopupController::SetupBack() {
+  ::Engine::Handle<EnchantmentsPopupController> self(this);
+  backAction_ = Action([self] {
+    if (auto* screen = self.Get()) screen->InitiateHidePopup();
+  });
+  // The popup takes it off the stack when it hides or goes.
+  PopupController::AddBackActionOf(popupController.Get(), backAction_);
+}
+
+void EnchantmentsPopupController::InitiateHidePopup() {
+  if (BackKeyLocked()) return;
+  closeLock_ = VARNBackButtonManager::Hold("popup Enchantments: closing");
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  // The exit's end runs HidePopup.
+  if (auto* tweens = tweensController.Get())
+    tweens->TweenScreen(ScreenTweens::EnumTweenDirection::Out);
+  else
+    HidePopup();
+}
+
+void EnchantmentsPopupController::HidePopup() {
+  ForEachCurrenciesElement([this](UIBackgroundCleanerElement& element) {
+    element.GetTransform()->SetLocalPosition(originalCurrenciesPos);
+    element.Hide();
+  });
+  if (TopHUDController* hud = TopHUDController::Instance()) {
+    hud->EnableDiamondsButton();
+    hud->EnableGoldButton();
+  }
+  if (TopHUDTweens* hud = HudTweens()) {
+    hud->CurrenciesPosChangeInstant(false);
+    hud->InHudFullInstantly();
+  }
+  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
+  closeLock_.Release();
+}
 
 }  // namespace Quenthal

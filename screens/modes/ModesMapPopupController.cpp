@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/popups/VARNPopupManager.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "net/server/RewardManager.h"
 #include "screens/ScreenStandIn.h"
@@ -15,7 +17,17 @@ void TweenHub(MainMenuTweens::EnumTweenDirection direction) {
   if (MainMenuTweens* hub = MainMenuTweens::Instance()) hub->TweenScreen(direction);
 }
 
+void ShowEntries(const ::Engine::Handle<::Engine::GameObject>& entries, bool shown) {
+  if (entries) entries->SetActive(shown);
+}
+
 }  // namespace
+
+void ModesMapPopupController::ShowEnchantmentsPopup() {
+  if (!isShown || isTweening) return;
+  ::Orvandel::Log::Info("Modes map: enchantments");
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowEnchantmentsPopup();
+}
 
 void ModesMapPopupController::Show() { Show({}); }
 
@@ -25,6 +37,7 @@ void ModesMapPopupController::Show(::Engine::LockToken entranceLock) {
   isShown = true;
   isTweening = true;
   GetGameObject()->SetActive(true);
+  ShowEntries(containerEntries, true);
   TweenHub(MainMenuTweens::EnumTweenDirection::Out);
   run_.Kill(false);
   run_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [this] {
@@ -42,6 +55,7 @@ void ModesMapPopupController::Hide() {
   run_.Kill(false);
   run_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::Out, [this] {
     isTweening = false;
+    ShowEntries(containerEntries, false);
     GetGameObject()->SetActive(false);
   });
 }

@@ -2,12 +2,15 @@
 // The modes map screen of the hub. Show brings it in and slides the hub
 // out; Hide takes it away and slides the hub back in. The map's modes,
 // entries and badges come with the modes hub; the game server's pending
-// rewards are read here for the hub's badge. Main thread; Instance is set
-// when created and cleared when destroyed.
+// rewards are read here for the hub's badge. Until the map is built it
+// shows one entry while shown: the enchanting screen. Main thread; Instance
+// is set when created and cleared when destroyed.
 
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
@@ -33,6 +36,12 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // while the list is missing or empty. A record that is not an object
   // with a text "name" names nothing.
   static bool IsRewardAvailable(std::string_view tag);
+
+  // The entries shown with the map; set by the hub's builder, which wires
+  // the enchanting entry's button to ShowEnchantmentsPopup.
+  ::Engine::Handle<::Engine::GameObject> containerEntries;
+  // The enchanting entry: the enchanting screen opens over the map.
+  void ShowEnchantmentsPopup();
 
   // From Show until Hide.
   bool isShown = false;

@@ -9,7 +9,6 @@
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
-#include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
@@ -120,8 +119,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
       {EnumPopup::PotionsCollected, "VARNPopupPotionsCollected",
        [&](Action c, Action h) { popups->ShowPotionsCollectedPopup(c, h); },
        ScreenProbe<PotionsCollectedPopupController>, -5, "", true, false, true},
-      {EnumPopup::Enchantments, "VARNPopupEnchantments", [&](Action c, Action h) { popups->ShowEnchantmentsPopup(c, h); },
-       ScreenProbe<EnchantmentsPopupController>, -5, "", true, false, true},
       {EnumPopup::MythicForge, "VARNPopupMythicForge", [&](Action c, Action h) { popups->ShowMythicForgePopup(c, h); },
        ScreenProbe<MythicForgePopupController>, -5, "", true, false, true},
       {EnumPopup::TalismansSelection, "VARNPopupTalismanSelection",

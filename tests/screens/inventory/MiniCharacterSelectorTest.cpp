@@ -246,12 +246,14 @@ TEST_F(MiniCharacterSelector, AnAcceptedTapSwapsTheLooksRebuildsTheListAndSavesT
 
   // With an item picked, the item is told the hero changed instead.
   auto* item = Engine::GameObject::Create("Item")->AddComponent<UIEnchantedItem>();
-  item->isSelected = true;
-  items->currentlySelectedItem = item;
+  item->enchantedItemsController = items;
+  item->enchantmentController = screen;
+  item->SetAsSelected();
+  const int32_t refreshes = screen->InformationRefreshes();
   Tap(Of(C::Mage));
-  EXPECT_EQ(item->CharacterChanges(), 1);
-  EXPECT_FALSE(item->isSelected);
-  EXPECT_EQ(screen->InformationRefreshes(), 1);
+  EXPECT_EQ(item->currentSlotState, UIEnchantedItem::SlotState::Unselected);
+  EXPECT_EQ(items->currentlySelectedItem.Get(), nullptr);
+  EXPECT_EQ(screen->InformationRefreshes(), refreshes + 1) << "the item's deselection refreshes the panel once";
   EXPECT_EQ(Saved(), SharedManager::GetClassId(C::Mage));
 
   // The old slot can be chosen again once its fade is over.

@@ -1,0 +1,488 @@
+// The enchanting screen as a player reaches it: the hub booted with the
+// tutorial done and the cloud save up, then the screen opened through the
+// popup manager. Its rows (state, names, levels, effect texts), the
+// selection and its platforms, the animations after an enchant or a
+// disenchant, and the screen's entrance and exit with the top bar.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIcon.h"
+#include "balance/constants/UIConstants.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/UIItem.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "screens/crafting/EnchantmentsPopupController.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/UIEnchantmentController.h"
+#include "screens/crafting/UIStonePlatform.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/inventory/UIMiniCharacterSelectorController.h"
+#include "screens/inventory/UIMiniCharacterSelectorSlot.h"
+#include "state/LocalText.h"
+#include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/NetworkReachabilityFake.h"
+#include "tests/support/RosterStates.h"
+
+namespace Quenthal {
+namespace {
+
+using C = EnumClass;
+using T = EnumItemType;
+using R = EnumItemRarity;
+using E = EnchantmentType;
+using Row = UIEnchantedItem;
+using State = UIEnchantedItem::SlotState;
+using Screen = EnchantmentsPopupController;
+
+class EnchantmentsScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hub = std::make_unique<Testing::OpenedHub>(true);
+    ASSERT_TRUE(hub->reached) << "the hub loads";
+    ASSERT_TRUE(hub->GoOnline()) << "the cloud save is up";
+    network.Set(true);
+    shared = SharedManager::Instance();
+    ASSERT_NE(shared, nullptr);
+    shared->allItemsInInventory.clear();
+    for (int c = 0; c < static_cast<int>(C::Count); ++c)
+      shared->BaseItems(shared->allItemsInInventory, static_cast<C>(c));
+    // The warrior's screen: the hero picker starts on the saved choice.
+    UIMiniCharacterSelectorController::SetlastSelectedCharacterClass(SharedManager::GetClassId(C::WeaponShield));
+    SharedManager::lastMessage.clear();
+    SharedManager::lastMessageTime = 0;
+    // The shipped enchantment records, whatever the boot's data-set loader has read so far.
+    const std::optional<std::string> shipped = Engine::Resources::LoadText("JSONs/json_enchantmentsData.json");
+    ASSERT_TRUE(shipped.has_value());
+    const Engine::JsonReadResult document = Engine::JsonReader::Parse(*shipped);
+    ASSERT_TRUE(document.ok);
+    EnchantmentsManager::Instance().SetRemoteData(document.value);
+  }
+  void TearDown() override {
+    Engine::Tweens::KillAll();
+    Testing::SetRosterStates();
+    hub.reset();
+  }
+
+  Engine::TestHost& host() { return hub->host; }
+  void Step(float seconds) { host().StepSeconds(seconds); }
+
+  std::shared_ptr<JsonEntity_Item> Entry(C heroClass, T type, R rarity) {
+    auto entry = shared->GetEntityFromInventory(rarity, type, heroClass);
+    EXPECT_NE(entry, nullptr) << "no stored entry";
+    return entry;
+  }
+  // An entry the player holds (level 1, one part) or not, with its element.
+  void Prepare(C heroClass, T type, R rarity, bool owned, E element, int32_t level) {
+    auto entry = Entry(heroClass, type, rarity);
+    if (!entry) return;
+    entry->ItemLevel = owned ? 1 : 0;
+    entry->ItemQuantity = owned ? 1 : 0;
+    entry->EnchantmentType = element;
+    entry->EnchantmentLevel = level;
+  }
+
+  // Opens the screen as the modes map's entry does and waits for the
+  // start of its own entrance.
+  Screen* Open() {
+    VARNPopupManager::Instance()->ShowEnchantmentsPopup();
+    const bool in = host().RunUntil(
+        [] {
+          Screen* screen = Screen::Instance();
+          EnchantmentsPopupTweens* tweens = screen ? screen->tweensController.Get() : nullptr;
+          return tweens && tweens->isTweening;
+        },
+        400);
+    return in ? Screen::Instance() : nullptr;
+  }
+  Screen* OpenSettled() {
+    Screen* screen = Open();
+    Step(1.2f);
+    return screen;
+  }
+
+  UIEnchantedItemsController* List(Screen* screen) { return screen->enchantedItemsController.Get(); }
+  UIEnchantmentController* Panel(Screen* screen) { return screen->enchantmentController.Get(); }
+  Row* RowOf(Screen* screen, T type, R rarity) {
+    for (const auto& row : List(screen)->items)
+      if (row && row->item.Type == type && row->item.Rarity == rarity) return row.Get();
+    return nullptr;
+  }
+  static void Tap(const Engine::Handle<Engine::UIItem>& button) { button->OnClick.Raise(); }
+  static std::string TextOf(const Engine::Handle<Row::Label>& label) {
+    return label ? label->TextMesh()->Text() : "<none>";
+  }
+  template <class P>
+  static bool Shown(const Engine::Handle<P>& part) {
+    return part && part->GetGameObject()->ActiveSelf();
+  }
+  static bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+
+  std::unique_ptr<Testing::OpenedHub> hub;
+  TestSupport::NetworkReachabilityFake network;
+  SharedManager* shared = nullptr;
+};
+
+// ---- Rows --------------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, RowsOfferOwnedOrEnchantedItemsAndGreyTheOthers) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  Prepare(C::WeaponShield, T::Helmet, R::Legendary, false, E::Ice, 3);
+  Prepare(C::WeaponShield, T::Armor, R::Legendary, false, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(List(screen)->items.size(), 8u) << "the hero's Legendary and Mythic items";
+  EXPECT_EQ(List(screen)->items.front()->item.Type, T::Weapon) << "owned items first";
+
+  struct Case {
+    const char* name;
+    T type;
+    State state;
+    const char* button;
+    Engine::Color label;
+  };
+  const Case cases[] = {
+      {"owned", T::Weapon, State::Unselected, "buttonSlicedBigYellow", UIConstants::colorUIButtonYellowLabel},
+      {"not owned, with an element", T::Helmet, State::Unselected, "buttonSlicedBigYellow",
+       UIConstants::colorUIButtonYellowLabel},
+      {"not owned, plain", T::Armor, State::Unavailable, "buttonSlicedBigBW", UIConstants::colorUILabelDisabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Row* row = RowOf(screen, c.type, R::Legendary);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->currentSlotState, c.state);
+    EXPECT_EQ(row->spriteButtonSelect->SpriteName(), c.button);
+    EXPECT_EQ(row->labelButtonSelect->Color(), c.label);
+  }
+
+  // The plain unowned row only toasts; the ice helmet's row is named with its element.
+  Row* armour = RowOf(screen, T::Armor, R::Legendary);
+  Tap(armour->buttonSelect);
+  EXPECT_EQ(SharedManager::lastMessage, LocalText("ID_ITEM_UNAVAILABLE"));
+  EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+  EXPECT_EQ(armour->currentSlotState, State::Unavailable);
+  EXPECT_EQ(List(screen)->currentlySelectedItem.Get(), nullptr);
+  EXPECT_EQ(TextOf(RowOf(screen, T::Helmet, R::Legendary)->labelItemName),
+            LocalText("ID_ITEM_HELMET") + " / " + LocalText("ID_ENCHANT_NAME_ICE"));
+  EXPECT_EQ(TextOf(RowOf(screen, T::Weapon, R::Legendary)->labelItemName), LocalText("ID_WEAPON_SWORD"));
+  EXPECT_TRUE(Shown(RowOf(screen, T::Weapon, R::Legendary)->labelNotEnchanted));
+  EXPECT_FALSE(Shown(RowOf(screen, T::Weapon, R::Legendary)->containerEnchantmentInfo));
+}
+
+TEST_F(EnchantmentsScreen, LevelsTurnGoldAtTheirSlotsLimit) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Fire, 20);
+  Prepare(C::WeaponShield, T::Weapon, R::Mythic, true, E::Fire, 19);
+  Prepare(C::WeaponShield, T::Armor, R::Legendary, true, E::Fire, 10);
+  Prepare(C::WeaponShield, T::Armor, R::Mythic, true, E::Fire, 9);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const std::string lvl = LocalText("ID_LVL");
+  const struct {
+    T type;
+    R rarity;
+    std::string level;
+  } cases[] = {
+      {T::Weapon, R::Legendary, "<color=#FCC24EFF>" + lvl + " 20</color>"},
+      {T::Weapon, R::Mythic, "<color=#95EE00FF>" + lvl + " 19</color>"},
+      {T::Armor, R::Legendary, "<color=#FCC24EFF>" + lvl + " 10</color>"},
+      {T::Armor, R::Mythic, "<color=#95EE00FF>" + lvl + " 9</color>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    Row* row = RowOf(screen, c.type, c.rarity);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf(row->labelLevel), c.level);
+    EXPECT_EQ(TextOf(row->labelElementName), "<color=#F0401DFF>" + LocalText("ID_ENCHANT_NAME_FIRE") + "</color>");
+    EXPECT_TRUE(Shown(row->containerLevel));
+    EXPECT_FALSE(Shown(row->labelNotEnchanted));
+  }
+}
+
+TEST(EnchantedItemNames, EachSlotAndClassHasItsKey) {
+  const struct {
+    C heroClass;
+    T type;
+    const char* key;
+  } cases[] = {
+      {C::Mage, T::Helmet, "ID_ITEM_HELMET"},          {C::Spearman, T::Weapon, "ID_WEAPON_SPEAR"},
+      {C::Reaper, T::Weapon, "ID_WEAPON_SCYTHE"},      {C::Assassin, T::Weapon, "ID_WEAPON_DAGGERS"},
+      {C::Archer, T::Weapon, "ID_WEAPON_BOW"},         {C::Mage, T::Weapon, "ID_WEAPON_STAFF"},
+      {C::Shinobi, T::Weapon, "ID_WEAPON_SHINOBIGATANA"}, {C::Paladin, T::Weapon, "ID_WEAPON_SWORD"},
+      {C::WeaponShield, T::Weapon, "ID_WEAPON_SWORD"}, {C::Reaper, T::AdditionalGear, "ID_ITEM_SKULL"},
+      {C::Assassin, T::AdditionalGear, "ID_ITEM_FLASK"}, {C::Archer, T::AdditionalGear, "ID_ITEM_QUIVER"},
+      {C::Mage, T::AdditionalGear, "ID_ITEM_BOOK"},    {C::Shinobi, T::AdditionalGear, "ID_ITEM_TANTO"},
+      {C::Spearman, T::AdditionalGear, "ID_ITEM_SHIELD"}, {C::Paladin, T::Armor, "ID_ITEM_ARMOR"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Row::GetItemName(c.heroClass, c.type), c.key) << c.key;
+}
+
+// ---- Descriptions ------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, DescriptionsCarryTheElementsValuesAtTheRowsLevel) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Fire, 3);
+  Prepare(C::WeaponShield, T::Weapon, R::Mythic, true, E::Poison, 2);
+  Prepare(C::WeaponShield, T::Helmet, R::Legendary, true, E::Ice, 4);
+  Prepare(C::WeaponShield, T::Armor, R::Legendary, true, E::None, 2);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const EnchantmentsManager& model = EnchantmentsManager::Instance();
+  const auto percent = [](float fraction) { return Row::PercentValue(fraction); };
+  const std::string fireOpen = "<color=#F0401DFF>", poisonOpen = "<color=#AAFF1BFF>";
+
+  Row* fire = RowOf(screen, T::Weapon, R::Legendary);
+  EXPECT_EQ(fire->labelDescription->LocalizedStringKey(), "ID_ENCHANT_DESC_WEAPON_FIRE");
+  EXPECT_EQ(fire->labelDescription->Parameters(), (std::vector<std::string>{"", ""}));
+  EXPECT_TRUE(Shown(fire->labelEffectTwoLines));
+  EXPECT_FALSE(Shown(fire->labelEffect1));
+  EXPECT_EQ(fire->labelEffectTwoLines->LocalizedStringKey(), "ID_ENCHANT_DESC_EFFECT_WEAPON_FIRE");
+  EXPECT_EQ(fire->labelEffectTwoLines->Parameters(),
+            (std::vector<std::string>{fireOpen, "</color>", percent(model.GetCurrentDamageFromEnchant(E::Fire, 3)),
+                                      "<color=#95EE00FF>" + Engine::FormatSingle(model.fire.ticksTimeBase, "0.###") +
+                                          "</color>"}));
+  EXPECT_EQ(percent(model.GetCurrentDamageFromEnchant(E::Fire, 3)), "<color=#95EE00FF>15%</color>")
+      << "the shipped numbers: 0.05 + 0.05 per level above 1";
+
+  Row* poison = RowOf(screen, T::Weapon, R::Mythic);
+  EXPECT_TRUE(Shown(poison->labelEffect1));
+  EXPECT_TRUE(Shown(poison->labelEffect2));
+  EXPECT_FALSE(Shown(poison->labelEffectTwoLines));
+  EXPECT_EQ(poison->labelEffect1->Parameters()[0], poisonOpen);
+  EXPECT_EQ(poison->labelEffect2->LocalizedStringKey(), "ID_ENCHANT_DESC_EFFECT_WEAPON_TOXICITY_2");
+  EXPECT_EQ(poison->labelEffect2->Parameters(), (std::vector<std::string>{"<color=#95EE00FF>10%</color>"}));
+
+  Row* ice = RowOf(screen, T::Helmet, R::Legendary);
+  EXPECT_EQ(ice->labelDescription->LocalizedStringKey(), "ID_ENCHANT_DESC_OTHER_ICE");
+  EXPECT_EQ(ice->labelEffectTwoLines->LocalizedStringKey(), "ID_ENCHANT_DESC_EFFECT_OTHER_ICE");
+  EXPECT_EQ(ice->labelEffectTwoLines->Parameters(),
+            (std::vector<std::string>{percent(model.ice.primaryStatBase),
+                                      percent(model.GetDamageReduction(E::Ice, 4, false).second),
+                                      percent(model.GetCurrentCastChanceFromEnchant(E::Ice, 4))}));
+
+  // A level without an element describes nothing but keeps the two empty parameters.
+  Row* plain = RowOf(screen, T::Armor, R::Legendary);
+  EXPECT_EQ(plain->labelDescription->Parameters(), (std::vector<std::string>{"", ""}));
+  EXPECT_FALSE(Shown(plain->labelEffect1));
+  EXPECT_FALSE(Shown(plain->labelEffectTwoLines));
+}
+
+// ---- Selection ---------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, ASecondTapDeselectsAndLowersEveryPlatform) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  Prepare(C::WeaponShield, T::Helmet, R::Legendary, true, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantedItemsController* list = List(screen);
+  UIEnchantmentController* panel = Panel(screen);
+  UIStonePlatform* item = list->itemStonePlatform.Get();
+  UIStonePlatform* fireBook = panel->bookPlatforms[3].Get();
+  Row* weapon = RowOf(screen, T::Weapon, R::Legendary);
+  Row* helmet = RowOf(screen, T::Helmet, R::Legendary);
+
+  Tap(weapon->buttonSelect);
+  EXPECT_EQ(weapon->currentSlotState, State::Selected);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), weapon);
+  EXPECT_TRUE(Shown(weapon->spritePlatform));
+  EXPECT_EQ(TextOf(weapon->labelButtonSelect), LocalText("ID_DESELECT"));
+  EXPECT_TRUE(panel->IsStonePlatformItemTweening());
+  // A tap while the platform rises changes nothing.
+  Tap(helmet->buttonSelect);
+  EXPECT_EQ(helmet->currentSlotState, State::Unselected);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), weapon);
+  Step(0.4f);
+  EXPECT_TRUE(item->isActive);
+
+  Tap(fireBook->button);
+  Step(0.4f);
+  EXPECT_TRUE(fireBook->isActive);
+  EXPECT_EQ(panel->selectedBook, E::Fire);
+  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_PRICES");
+  EXPECT_EQ(panel->labelInformation->Parameters(), (std::vector<std::string>{"20000", "1"}));
+
+  // Another row takes the selection over; the platforms stay up for a fitting tome.
+  Tap(helmet->buttonSelect);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), helmet);
+  EXPECT_EQ(weapon->currentSlotState, State::Unselected);
+  EXPECT_FALSE(Shown(weapon->spritePlatform));
+  Step(0.4f);
+  EXPECT_TRUE(fireBook->isActive);
+
+  Tap(helmet->buttonSelect);
+  EXPECT_EQ(helmet->currentSlotState, State::Unselected);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
+  EXPECT_EQ(TextOf(helmet->labelButtonSelect), LocalText("ID_SELECT"));
+  Step(0.4f);
+  EXPECT_FALSE(item->isActive);
+  EXPECT_FALSE(fireBook->isActive);
+  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_SELECT_ITEM");
+}
+
+TEST_F(EnchantmentsScreen, AnotherHeroDeselectsTheRowAndLowersItsPlatformBeforeTheListIsRebuilt) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  Prepare(C::Archer, T::Weapon, R::Legendary, true, E::Poison, 2);
+  Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 1}});
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantedItemsController* list = List(screen);
+  Row* weapon = RowOf(screen, T::Weapon, R::Legendary);
+  Tap(weapon->buttonSelect);
+  Step(0.4f);
+  ASSERT_TRUE(list->itemStonePlatform->isActive);
+
+  UIMiniCharacterSelectorSlot* archer = nullptr;
+  for (const auto& slot : screen->miniCharacterSelectorController->characterSelectorSlots)
+    if (slot->currentClassInSlot == C::Archer) archer = slot.Get();
+  ASSERT_NE(archer, nullptr);
+  Engine::Handle<Row> old(weapon);
+  Tap(archer->buttonSelect);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
+  EXPECT_EQ(Panel(screen)->labelInformation->LocalizedStringKey(), "ID_ENCHANT_SELECT_ITEM")
+      << "the panel was told of the deselection";
+  EXPECT_TRUE(list->itemStonePlatform->isTweening) << "the item platform goes down";
+  Step(0.4f);
+  EXPECT_FALSE(old) << "the old rows are gone";
+  EXPECT_FALSE(list->itemStonePlatform->isActive);
+  ASSERT_FALSE(list->items.empty());
+  EXPECT_EQ(list->items.front()->item.ItemClass, C::Archer);
+  EXPECT_TRUE(list->isScrollPopulated);
+}
+
+// ---- Animations --------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, AnOperationFlashesTheElementsMaskThenRefreshesThePlatformsCard) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    const char* name;
+    E element;  // None: a disenchant
+    Engine::Color mask;
+    float end;
+  } cases[] = {
+      {"lightning", E::Lightning, Engine::Color::FromBytes(241, 206, 11, 255), 1.55f},
+      {"poison", E::Poison, Engine::Color::FromBytes(94, 223, 10, 255), 1.55f},
+      {"fire", E::Fire, Engine::Color::FromBytes(221, 51, 34, 255), 1.55f},
+      {"ice", E::Ice, Engine::Color::FromBytes(54, 205, 253, 255), 1.55f},
+      {"disenchant", E::None, Engine::Color::FromBytes(22, 39, 51, 255), 1.3f},
+  };
+  Row* row = RowOf(screen, T::Weapon, R::Legendary);
+  ItemIcon* card = List(screen)->itemStonePlatform->itemIcon.Get();
+  ASSERT_NE(card, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The end sets the card up again at the platform's scale.
+    card->GetTransform()->SetLocalScale({1, 1, 1});
+    if (c.element == E::None)
+      row->ItemRefreshDisenchanted();
+    else
+      row->ItemRefreshEnchanted(c.element);
+    Step(0.25f);
+    EXPECT_TRUE(Shown(row->spriteMask));
+    EXPECT_EQ(row->spriteMask->GetColor().WithAlpha(1), c.mask);
+    Step(c.end - 0.25f - 0.05f);
+    EXPECT_FLOAT_EQ(card->GetTransform()->LocalScale().x, 1) << "not yet";
+    EXPECT_EQ(row->currentSlotState, State::Selected) << "set up again as the selected row";
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(card->GetTransform()->LocalScale().x, Row::PlatformIconScale) << "the platform's card set up again";
+    EXPECT_FALSE(Shown(row->spriteMask));
+  }
+}
+
+TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  EnchantmentsManager& model = EnchantmentsManager::Instance();
+  model.SetfireTomCount(5);
+  shared->SetGold(100000);
+  shared->SetDiamonds(1000);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(TextOf(screen->labelFireTomCount), "5");
+  UIEnchantmentController* panel = Panel(screen);
+  Row* row = RowOf(screen, T::Weapon, R::Legendary);
+  Tap(row->buttonSelect);
+  Step(0.4f);
+  Tap(panel->bookPlatforms[3]->button);
+  Step(0.4f);
+
+  Testing::LogCapture log;
+  Tap(panel->buttonEnchant);
+  EXPECT_TRUE(panel->isEnchantConfirmationActive) << "the first tap only asks";
+  EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 0);
+  Tap(panel->buttonEnchant);
+  EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 1);
+  EXPECT_FLOAT_EQ(shared->Gold(), 80000);
+  EXPECT_EQ(TextOf(screen->labelFireTomCount), "4");
+  EXPECT_TRUE(log.Contains("Enchantments: enchant WeaponShield Weapon Fire level 1 price 20000 gold 1 tomes"));
+  Step(1.7f);
+  EXPECT_EQ(row->enchantmentLevel, 1) << "the row set up again at the new level";
+  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_PRICES_UPGRADE");
+  EXPECT_EQ(panel->labelInformation->Parameters(), (std::vector<std::string>{"50000", "5", "100", "1"}));
+  EXPECT_FALSE(Shown(panel->buttonEnchant));
+  EXPECT_TRUE(Shown(panel->buttonUpgrade));
+  EXPECT_TRUE(Shown(panel->buttonDisenchant));
+
+  Tap(panel->buttonDisenchant);
+  Tap(panel->buttonDisenchant);
+  EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 0);
+  EXPECT_EQ(shared->Diamonds(), 900);
+  EXPECT_EQ(TextOf(screen->labelFireTomCount), "5");
+  EXPECT_TRUE(log.Contains("Enchantments: disenchant WeaponShield Weapon Fire level 1 price 100 diamonds 1 tomes back"));
+}
+
+// ---- The screen --------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, TheMaskSweepsInAndTheExitEndsWithTheTopBarPutBack) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EnchantmentsPopupTweens* tweens = screen->tweensController.Get();
+  Engine::Transform* mask = tweens->containerScreenMask.Get();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->GetGameObject()->ActiveSelf());
+  Step(0.25f);
+  const float midway = mask->LocalPosition().x;
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 1310);
+  Step(0.3f);
+  EXPECT_NEAR(mask->LocalPosition().x, 0, 0.5f) << "at x 0 after 0.5 s";
+  Step(0.5f);
+  EXPECT_FALSE(mask->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(tweens->isTweening);
+  EXPECT_NEAR(tweens->containerLeftSide->LocalPosition().x, 196, 0.5f);
+  EXPECT_NEAR(tweens->containerRightBottom->LocalPosition().y, 120.5f, 0.5f);
+
+  PopupController* popup = screen->popupController.Get();
+  screen->InitiateHidePopup();
+  Step(0.75f);
+  EXPECT_TRUE(popup->IsVisible()) << "the out sequence runs to 0.8 s";
+  EXPECT_FALSE(popup->IsWhileAnimation());
+  Step(0.1f);
+  EXPECT_TRUE(popup->IsWhileAnimation()) << "HidePopup hides the popup";
+  TopHUDController* hud = TopHUDController::Instance();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->tweensController->currentTopHudState, EnumTopHudState::VisibleFull);
+  Step(0.5f);
+  EXPECT_EQ(Screen::Instance(), nullptr) << "the screen goes with its popup";
+}
+
+}  // namespace
+}  // namespace Quenthal
