@@ -163,7 +163,8 @@ TEST_F(SkinsCollection, TheLastPartUnlocksTheAvatarCountsTheSkinAndSavesTheList)
   EXPECT_EQ(skins->GetSkeletonStatus(S::UndeadMale), Status::Normal);
   EXPECT_EQ(avatarsUnlocked, std::vector<S>{S::UndeadMale});
   EXPECT_EQ(CollectibleOutfits(), 1);
-  EXPECT_EQ(TakeSaves(), 1u);
+  // The list's save, and the outfits achievement's first tier (one outfit) saving.
+  EXPECT_EQ(TakeSaves(), 2u);
   EXPECT_EQ(Save().GetStringFromCore("SkinsCollectionList", ""), "0,0,0,0,0,0,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 
   // The Spearman wears the male line: the WeaponShield's parts are his too.
