@@ -1,8 +1,10 @@
 #pragma once
 // The collected potions: its controller and its entry animation. For now the
-// set-up hooks the back action; the potion list comes with the potions.
+// set-up hooks the back action and fills the brewed-potions list; taking a
+// potion closes the screen through its popup.
 // Main thread.
 
+#include "engine/core/Handle.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -13,6 +15,17 @@ class PotionsCollectedPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class PotionsCollectedPopupController final : public ScreenController<PotionsCollectedPopupTweens> {};
+class UICreatedPotionsController;
+
+class PotionsCollectedPopupController final : public ScreenController<PotionsCollectedPopupTweens> {
+ public:
+  // Set by the template; may be empty.
+  ::Engine::Handle<UICreatedPotionsController> createdPotionsController;
+
+  // The back action hooked, then the list filled.
+  void Setup();
+  // Closes the screen through its popup.
+  void InitiateHidePopup();
+};
 
 }  // namespace Quenthal

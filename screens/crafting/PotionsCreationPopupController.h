@@ -1,9 +1,11 @@
 #pragma once
 // The potion cauldron: its controller and its entry animation. For now the
-// set-up hooks the back action; the recipe list and the collected resources
-// come with the cauldron.
+// set-up hooks the back action and fills the recipe list once; the
+// cauldron's look and the collected resources' place come with the
+// cauldron.
 // Main thread.
 
+#include "engine/core/Handle.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -14,6 +16,15 @@ class PotionsCreationPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class PotionsCreationPopupController final : public ScreenController<PotionsCreationPopupTweens> {};
+class UIPotionsRecipesController;
+
+class PotionsCreationPopupController final : public ScreenController<PotionsCreationPopupTweens> {
+ public:
+  // Set by the template; may be empty.
+  ::Engine::Handle<UIPotionsRecipesController> recipesController;
+
+  // The back action hooked, then the recipe list filled once.
+  void Setup();
+};
 
 }  // namespace Quenthal

@@ -1,0 +1,233 @@
+// The crafting screens' parts that the enchanting, cauldron, potion and
+// talisman screens build on: the collected-resources panel (showing,
+// hiding, the stored choice and the spent quantities), the brewed-potions
+// list's order and a potion taken for the fight, a recipe's two-tap brew,
+// and a talisman button's look and details.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
+#include "screens/crafting/UICollectedResources.h"
+#include "screens/crafting/UICreatedPotionsController.h"
+#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/UIPotionsRecipesController.h"
+#include "screens/crafting/UITalismanButton.h"
+#include "screens/crafting/UITalismanGroup.h"
+#include "state/ConsumableItemsManager.h"
+#include "state/ItemResourcesManager.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace Quenthal {
+namespace {
+
+using Label = Orvandel::Localization::TextMeshOutline;
+using SlotsState = UICollectedResources::ResourcesSlotsState;
+using P = ConsumableItemType;
+
+Label* NewLabel(const char* name, Engine::Transform* parent = nullptr) {
+  return AddUILabel(UIChild(name, parent, {0, 0, 0}), 20, 100, 24);
+}
+
+class CraftingForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(core.Started());
+    Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
+    potions = ConsumableItemsManager::Instance();
+    ASSERT_NE(potions, nullptr);
+    for (ConsumableItem& potion : potions->allConsumableItems) potion.quantity = 0;
+  }
+  void TearDown() override {
+    Engine::Tweens::KillAll();
+    Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
+    for (const char* name : templates) Engine::Templates::Unregister(name);
+    Engine::RunWideState::Reset();
+  }
+  void Step(float seconds) { core.Host().StepSeconds(seconds); }
+
+  Testing::ShippedCoreHost core{Engine::TestHostOptions{.frameTime = 1.0f / 60}};
+  ConsumableItemsManager* potions = nullptr;
+  std::vector<const char*> templates;
+};
+
+// ---- The collected-resources panel -------------------------------------------------------
+
+TEST_F(CraftingForms, TheResourcesPanelSlidesKeepsItsChoiceAndFloatsWhatABrewSpent) {
+  auto* panel = Engine::GameObject::Create("CollectedResources")->AddComponent<UICollectedResources>();
+  Engine::GameObject* slots = Engine::GameObject::Create("Slots");
+  panel->containerSlots = slots->GetTransform();
+  for (ItemResourceType type : {ItemResourceType::Beast, ItemResourceType::BeastBoss}) {
+    UICollectedResources::Slot slot;
+    slot.type = type;
+    slot.labelCount = NewLabel("Count", slots->GetTransform());
+    slot.labelSpent = NewLabel("Spent", slots->GetTransform());
+    slot.labelSpent->GetGameObject()->SetActive(false);
+    panel->slots.push_back(slot);
+  }
+
+  panel->HideResources(false);
+  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 0);
+  panel->ToggleResourcesVisibility();
+  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening) << "a toggle while sliding does nothing";
+  Step(0.4f);
+  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
+  EXPECT_FLOAT_EQ(slots->GetTransform()->LocalPosition().y, panel->hiddenY);
+
+  panel->ToggleResourcesVisibility();
+  Step(0.4f);
+  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Enabled);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1);
+  panel->HideResources(true);
+  Step(0.4f);
+  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1) << "ignoreKeySave keeps it";
+
+  panel->SetData({{ItemResourceType::BeastBoss, 3}});
+  const Label* spentBoss = panel->slots[1].labelSpent.Get();
+  EXPECT_TRUE(spentBoss->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(spentBoss->TextMesh()->Text(), "-3");
+  EXPECT_FALSE(panel->slots[0].labelSpent->GetGameObject()->ActiveSelf()) << "only what the recipe took";
+  const int32_t held = ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::BeastBoss);
+  EXPECT_EQ(panel->slots[1].labelCount->TextMesh()->Text(), std::to_string(held));
+  Step(1.0f);
+  EXPECT_FALSE(spentBoss->GetGameObject()->ActiveSelf()) << "floated up and gone";
+}
+
+// ---- The brewed potions ------------------------------------------------------------------
+
+Engine::GameObject* BuildCreatedPotion() {
+  Engine::GameObject* root = Engine::GameObject::Create("CreatedPotion");
+  auto* potion = root->AddComponent<UICreatedPotion>();
+  potion->spritePotion = root->AddComponent<Engine::Sprite>();
+  potion->labelQuantity = NewLabel("Quantity", root->GetTransform());
+  potion->button = root->AddComponent<Engine::UIItem>();
+  return root;
+}
+
+TEST_F(CraftingForms, TheBrewedPotionsListHeldOnesFirstThenTheOthersInCatalogueOrder) {
+  constexpr const char* kTemplate = "Tests/CraftingForms/CreatedPotion";
+  Engine::Templates::Register(kTemplate, &BuildCreatedPotion);
+  templates.push_back(kTemplate);
+  potions->GetConsumableItem(P::DodgeBoost)->quantity = 2;
+  potions->GetConsumableItem(P::DmgBoost)->quantity = 1;
+  auto* list = Engine::GameObject::Create("CreatedPotions")->AddComponent<UICreatedPotionsController>();
+  list->templatePotion = kTemplate;
+  list->PopulateScroll();
+  ASSERT_EQ(list->potions.size(), 9u);
+  std::vector<P> expected{P::DmgBoost, P::DodgeBoost};
+  for (const ConsumableItem& potion : potions->allConsumableItems)
+    if (potion.quantity == 0) expected.push_back(potion.type);
+  std::vector<P> shown;
+  for (const auto& potion : list->potions) shown.push_back(potion->potion.type);
+  EXPECT_EQ(shown, expected) << "held first, each group in catalogue order";
+  EXPECT_FLOAT_EQ(list->potions[1]->GetTransform()->LocalPosition().x, list->spacingX);
+}
+
+// ---- A recipe row ------------------------------------------------------------------------
+
+Engine::GameObject* BuildRecipe() {
+  Engine::GameObject* root = Engine::GameObject::Create("Recipe");
+  auto* row = root->AddComponent<UIPotionRecipe>();
+  row->labelHeld = NewLabel("Held", root->GetTransform());
+  Engine::GameObject* create = Engine::GameObject::Create("Create");
+  create->GetTransform()->SetParent(root->GetTransform(), false);
+  row->buttonCreate = create->AddComponent<Engine::UIItem>();
+  Engine::GameObject* pad = Engine::GameObject::Create("Confirmation");
+  pad->GetTransform()->SetParent(root->GetTransform(), false);
+  pad->SetActive(false);
+  row->containerCreateConfirmation = pad;
+  return root;
+}
+
+TEST_F(CraftingForms, ABrewTakesTwoTapsAndOneConfirmationWaitsAtATime) {
+  constexpr const char* kTemplate = "Tests/CraftingForms/Recipe";
+  Engine::Templates::Register(kTemplate, &BuildRecipe);
+  templates.push_back(kTemplate);
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  for (const ConsumableItem& potion : potions->allConsumableItems)
+    for (const auto& [type, amount] : potion.itemRecipe) resources->AddItemResource(type, amount * 4, "test");
+  auto* list = Engine::GameObject::Create("Recipes")->AddComponent<UIPotionsRecipesController>();
+  list->templateRecipe = kTemplate;
+  list->PopulateScroll();
+  ASSERT_EQ(list->recipes.size(), potions->allConsumableItems.size());
+  UIPotionRecipe* first = list->recipes[0].Get();
+  UIPotionRecipe* second = list->recipes[1].Get();
+  ASSERT_TRUE(first->isPotionCreatable);
+  const int32_t before = potions->GetConsumableItem(first->potion.type)->quantity;
+
+  first->buttonCreate->OnClick.Raise();
+  EXPECT_TRUE(first->isCreateButtonConfirmationActive);
+  EXPECT_TRUE(first->containerCreateConfirmation->ActiveSelf());
+  EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before) << "the first tap only asks";
+  second->buttonCreate->OnClick.Raise();
+  EXPECT_FALSE(first->isCreateButtonConfirmationActive) << "another row's confirmation lowers this one";
+  EXPECT_EQ(list->currentPotionRecipeConfirmation.Get(), second);
+
+  first->buttonCreate->OnClick.Raise();
+  first->buttonCreate->OnClick.Raise();
+  EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before + 1);
+  EXPECT_EQ(list->recipes[0]->labelHeld->TextMesh()->Text(), std::to_string(before + 1)) << "the rows refreshed";
+  EXPECT_FALSE(first->containerCreateConfirmation->ActiveSelf());
+}
+
+// ---- A talisman button -------------------------------------------------------------------
+
+TEST_F(CraftingForms, ATalismanButtonShowsItsLockLevelAndWearerAndSelectsItselfForDetails) {
+  auto* group = Engine::GameObject::Create("TalismanGroup")->AddComponent<UITalismanGroup>();
+  Engine::GameObject* root = Engine::GameObject::Create("Talisman");
+  auto* button = root->AddComponent<UITalismanButton>();
+  button->labelLevel = NewLabel("Level", root->GetTransform());
+  button->spriteTalisman = root->AddComponent<Engine::Sprite>();
+  Engine::GameObject* padlock = Engine::GameObject::Create("Padlock");
+  padlock->GetTransform()->SetParent(root->GetTransform(), false);
+  button->containerPadlock = padlock;
+  Engine::GameObject* wearer = Engine::GameObject::Create("Wearer");
+  wearer->GetTransform()->SetParent(root->GetTransform(), false);
+  RegisterUIAtlases();
+  button->spriteWearer = AddUISprite(wearer, "MiniCharacterSelector", "iconClassWeaponShield");
+  button->buttonDetails = root->AddComponent<Engine::UIItem>();
+  group->buttons.emplace_back(button);
+  // Made in place, not from a template: the tap is bound when the button is next enabled.
+  root->SetActive(false);
+  root->SetActive(true);
+
+  Talisman locked;
+  locked.type = TalismanType::Fury;
+  button->Setup(locked);
+  EXPECT_TRUE(padlock->ActiveSelf());
+  EXPECT_FALSE(button->labelLevel->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(wearer->ActiveSelf());
+
+  Talisman worn = locked;
+  worn.level = 2;
+  worn.playerClass = EnumClass::Mage;
+  button->Setup(worn);
+  EXPECT_FALSE(padlock->ActiveSelf());
+  EXPECT_TRUE(button->labelLevel->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(button->labelLevel->LocalizedStringKey(), "ID_LEVEL_LONG_X");
+  EXPECT_EQ(button->labelLevel->Parameters(), (std::vector<std::string>{"3"})) << "levels count from 1";
+  EXPECT_TRUE(wearer->ActiveSelf());
+  EXPECT_EQ(button->spriteWearer->SpriteName(), "iconClassMage");
+
+  button->buttonDetails->OnClick.Raise();
+  EXPECT_EQ(group->currentlySelectedTalisman.Get(), button);
+}
+
+}  // namespace
+}  // namespace Quenthal
