@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
@@ -20,6 +22,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -247,6 +250,7 @@ void Self::Setup(EnumClass characterSelected) {
     if (carousel) carousel->SetStartingCharacter(characterSelected);
   }
 
+  ::Engine::Debug::Log(fmt::format("Hero selection: opened on {}", EnumName(characterSelectedOnStart)));
   if (NewCharactersFinished()) {
     charactersTutorial = false;
     Show(containerCharacterBonus, true);
@@ -379,10 +383,12 @@ void Self::InitiateHidePopup() {
   const bool finished = NewCharactersFinished();
   if (finished) CheckIfCurrentCharacterIsSelected();
   const EnumClass selected = carousel ? carousel->currentlySelectedClass : characterSelectedOnStart;
-  if (selected != characterSelectedOnStart || !finished) {
+  const bool save = selected != characterSelectedOnStart || !finished;
+  if (save) {
     CharactersManager::SaveCharacterInfo();
     VARNSaveLoadManager::Instance().Save();
   }
+  ::Engine::Debug::Log(fmt::format("Hero selection: closed, hero records {}", save ? "saved" : "unchanged"));
   if (CharactersSelectionTweens* tweens = tweensController.Get())
     tweens->TweenScreen(CharactersSelectionTweens::EnumTweenDirection::Out);
   else

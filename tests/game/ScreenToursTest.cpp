@@ -8,7 +8,10 @@
 //     button goes to the hub;
 //   - hero: the worn weapon's slot icon opens its details, the back key
 //     closes them and the inventory, the hub's Skills button opens the
-//     skills screen and the back key closes it.
+//     skills screen and the back key closes it;
+//   - hero selection: the inventory's heroes button opens it, a slot and a
+//     skill icon are tapped, the back key closes it back to the inventory
+//     and then closes that.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,10 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Item details: WeaponShield Weapon ",
         "Inventory: closed, hero records unchanged", "Hub: skills", "Skills: tab Characters, selected ",
         "Skills: party unchanged", "quit cleanly"}},
+      {"hero-selection-tour.txt",
+       {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Hero selection: opened on WeaponShield",
+        "Hero selection: closed, hero records unchanged", "Inventory: slot 0 WeaponShield, ",
+        "Inventory: closed, hero records unchanged", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);
