@@ -18,6 +18,10 @@ int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(DailyRewardsReadyKey, 0);
 }
 
+void SurvivalTowerManager::SetTickets(int32_t tickets) {
+  VARNSaveLoadManager::Instance().SetIntFromCore(TicketsKey, tickets);
+}
+
 void SurvivalTowerManager::ReduceTickets() {
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   save.SetIntFromCore(TicketsKey, tickets() - 1);

@@ -50,6 +50,7 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   // The tickets left for tower runs, saved under "ticketsSurvivalTower".
   // Debt: their daily refill and purchase come with the tower itself.
   int32_t tickets() const;
+  void SetTickets(int32_t tickets);
   // One ticket spent by a run's start, and saved.
   void ReduceTickets();
   // 1 while the tower's daily rewards wait to be collected, saved under

@@ -1,6 +1,7 @@
 #include "screens/modes/ColosseumManager.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "screens/shop/ShopManager.h"
 
 namespace Quenthal {
 
@@ -10,6 +11,15 @@ int32_t ColosseumManager::freeEntriesLeft() const {
 
 int32_t ColosseumManager::payEntriesLeft() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(PayEntriesKey, 0);
+}
+
+void ColosseumManager::SetfreeEntriesLeft(int32_t entries) {
+  VARNSaveLoadManager::Instance().SetIntFromCore(FreeEntriesKey, entries);
+}
+
+int32_t ColosseumManager::maxFreeEntries() const {
+  const ShopManager* shop = ShopManager::Instance();
+  return shop ? shop->subscriptionFreeEntryColosseum : 0;
 }
 
 void ColosseumManager::ReduceEntries() {

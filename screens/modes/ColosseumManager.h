@@ -24,6 +24,10 @@ class ColosseumManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // the colosseum's document; until then none is left before one is given.
   int32_t freeEntriesLeft() const;
   int32_t payEntriesLeft() const;
+  void SetfreeEntriesLeft(int32_t entries);
+  // Free entries a day: the colosseum's own (debt: none until its document
+  // comes) and the subscription's extra ones.
+  int32_t maxFreeEntries() const;
   // Spends a free entry when one is left, else a paid one, else nothing;
   // the paid entry's diamonds were taken before the run started.
   void ReduceEntries();

@@ -1,10 +1,15 @@
 #pragma once
-// The special offer screen: its controller and its entry animation. For now
-// the set-up records the offer and whether the popup hides with particles;
-// the offer's tile and checkout come with the shop. Main thread.
+// The special offer screen: its controller and its entry animation. The
+// set-up records the offer and whether the popup hides with particles; the
+// offer itself is read from the shop (its data-set member, and for the event
+// offer the three sub-offers of the player's spender level). The offer's
+// tile and checkout come with the shop screens. Main thread.
+
+#include <array>
 
 #include "config/analytics/ShopEnums.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/shop/ShopManager.h"
 
 namespace Quenthal {
 
@@ -20,6 +25,22 @@ class NewSpecialOfferPopupController final : public ScreenController<NewSpecialO
     specialOfferType = offer;
     hideWithParticles = withParticles;
     HookBackButton();
+  }
+
+  // The shown offer's member of the shop data set; none without one.
+  const ::Engine::JsonValue* OfferData() const { return ShopManager::OfferByName(specialOfferType); }
+  // The event offer's three sub-offers, by the spender level without its
+  // random raise: below 3 spenders 1 to 3, at 3 spenders 2 to 4, above 3
+  // spenders 3 to 5.
+  static std::array<EnumSpecialOffers, 3> EventSubOffers(const ShopManager& shop,
+                                                         const ShopManager::EventOffer& event) {
+    const std::array<int32_t, 5> ids{event.idSpecialOfferSpender1, event.idSpecialOfferSpender2,
+                                     event.idSpecialOfferSpender3, event.idSpecialOfferSpender4,
+                                     event.idSpecialOfferSpender5};
+    const int32_t level = shop.GetSpenderLevel(false);
+    const size_t first = level < 3 ? 0 : level == 3 ? 1 : 2;
+    return {static_cast<EnumSpecialOffers>(ids[first]), static_cast<EnumSpecialOffers>(ids[first + 1]),
+            static_cast<EnumSpecialOffers>(ids[first + 2])};
   }
 
   EnumSpecialOffers specialOfferType = EnumSpecialOffers::welcomeOfferSmall;

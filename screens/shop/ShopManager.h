@@ -1,28 +1,58 @@
 #pragma once
-// The shop logic as the rest of the game reads it: what the player's active
-// subscriptions add (fractions, 0 while none is active), how much the player
-// has spent, the special offers' times and the subscription rewards waiting
-// to be shown. Offers, subscriptions and spending come with the shop; until
-// then every fraction is 0, the spender tier is the lowest, 1, no offer runs
-// and no subscription grants anything.
-// Instance is set when created and cleared when destroyed. Main thread.
+// The shop logic, one singleton the shop's screens, the hub and the fights
+// read. Its parts live in their own sources:
+//   ShopManager.cpp              life cycle, the offer parameters of the data
+//                                set, the frame step and the re-basing on
+//                                the server time
+//   ShopManagerPacks.cpp         spender level, diamond, gold and skip-token
+//                                packs, the daily gold-pack limit
+//   ShopManagerOffers.cpp        the special-offer list and its rules
+//   ShopManagerContents.cpp      what an offer holds and the grant of a
+//                                bought one
+//   ShopManagerSubscriptions.cpp the subscription's perks and daily rewards
+// Rules it keeps: the active offers are one flat list of (id, seconds left)
+// pairs, saved after every change; their timers run on unscaled real time
+// and are re-based on the server time at load and at every resume, so an
+// offer runs out while the game is closed too. Daily rewards wait in saved
+// pending amounts until the hub presents them. Instance is set when created
+// and cleared when destroyed. Main thread.
 
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/loader/ShopDataHandler.h"
 #include "balance/types/EnumChestType.h"
+#include "balance/types/EnumClass.h"
+#include "balance/types/ItemEnums.h"
 #include "config/CurrentSource.h"
 #include "config/analytics/AnalyticsSources.h"
+#include "config/analytics/ShopEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/text/DateTime.h"
+#include "screens/shop/ShopEventOffer.h"
+#include "screens/shop/ShopPackEnums.h"
+#include "screens/shop/ShopSavedNumber.h"
 #include "state/SharedManagerNeighbours.h"
 
+namespace Engine {
+class JsonValue;
+}
+
 namespace Quenthal {
+
+struct JsonEntity_Item;
 
 class ShopManager : public ::Engine::Behaviour,
                     public ::Engine::SceneSingleton<ShopManager>,
@@ -31,104 +61,239 @@ class ShopManager : public ::Engine::Behaviour,
  public:
   // The current shop manager is also the rewards' subscription source and
   // the analytics' spending source.
-  ShopManager() {
-    CurrentSource<GMCalculator::ISubscriptionBonuses>::Set(*this);
-    CurrentSource<IShopSpending>::Set(*this);
-  }
-  ~ShopManager() override {
-    CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(*this);
-    CurrentSource<IShopSpending>::Clear(*this);
-  }
+  ShopManager();
+  ~ShopManager() override;
 
   static ShopManager* instance() { return Instance(); }
 
-  // --- special offers ---
-  // The event's special offer; graphicId names its content bundle.
-  struct EventOffer {
-    int32_t graphicId = 0;
-  };
+  // The shop data set's document; none before one is prepared.
+  static const ::Engine::JsonValue* ShopData();
+  // The member of "specialOffers" of that id, by position (the add, timer
+  // and spender reads) or by name (contents and grants); none when absent.
+  static const ::Engine::JsonValue* OfferByPosition(int32_t id);
+  static const ::Engine::JsonValue* OfferByName(EnumSpecialOffers offer);
+
+  // Sets up the event offer, starts the wait for the first re-basing and the
+  // subscription part. Called by the game state's set-up.
+  void Init();
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  // ===== [Offer parameters] =====
+  // Copied from the data set's "offersParameters" at every application; a
+  // missing member reads as 0 or false.
+  void SetSpecialOfferParameters();
+  int32_t levelForWelcomeOffer = 2;
+  bool doubleOfferEnabled = true;
+  // Seconds.
+  int32_t maxTimeWithoutOffer = 57600;
+  int32_t arenaTriesForHelpOffer = 5;
+  int32_t minArenaLevelForHelpOffer = 7;
+  int32_t procentageChanceForHelpOffer = 20;
+  int32_t bestOfferPlace = 1;
+  int32_t mostPopularPlace = 4;
+
+  // ===== [Spender level and packs] (ShopManagerPacks.cpp) =====
+  // 1 to 5, from the best offer price bought, else the data set's table;
+  // with the modifier a random raise for the offers being added.
+  int32_t GetSpenderLevel(bool withRandomModifier) const;
+  static constexpr const char* CurrentCostValueKey = "CurrentCostValue";
+  // Keeps the largest base price of a bought special offer.
+  void SetNewCostValue(int32_t value);
+  // Raised by bought offers and packs, lowered by expired offers; reported,
+  // never part of the level. A negative write is ignored.
+  struct SpenderValue : ShopSavedNumber<int32_t, ShopStore::Cloud> {
+    using ShopSavedNumber::ShopSavedNumber;
+    SpenderValue& operator=(int32_t value) {
+      if (value >= 0) Set(value);
+      return *this;
+    }
+  } spenderValue{"SpenderLevel", 0};
+  std::vector<EnumDiamondPackTypes> GetCurrentDiamondPacks() const;
+  std::vector<EnumGoldPackTypes> GetCurrentGoldPacks() const;
+  int32_t GetGoldPackCost(int32_t packId) const;
+  int32_t GetGoldInPack(int32_t packId) const;
+  float GetModifierFromLevel() const;
+  // Gold packs still purchasable today; every write raises
+  // OnGoldPackStatusChange.
+  static constexpr const char* PurchaseGoldPackLimitKey = "purchaseGoldPackLimit";
+  int32_t purchaseGoldPackLimit() const;
+  void SetpurchaseGoldPackLimit(int32_t limit);
+  ::Engine::Event<> OnGoldPackStatusChange;
+  // The day change's renewal of the limit.
+  void SetNewPurchaseGoldPackLimit();
+  int32_t GetSkipTokensInPack(int32_t packId) const;
+  int32_t GetSkipTokensPackCost(int32_t packId) const;
+  // A gold pack was bought while the shop was open.
+  bool goldPackBought = false;
+
+  // ===== [Special offers: list and rules] (ShopManagerOffers.cpp) =====
+  static constexpr int32_t offersLimit = 3;
   static constexpr float NoOfferTime = 2000000;
-  // The smallest remaining time in seconds among the running special offers
-  // and the event offer; NoOfferTime when none runs.
+  static constexpr float NoTimer = -std::numeric_limits<float>::infinity();
+  static constexpr const char* SpecialOffersKey = "specialOffers";
+  static constexpr const char* NewLandQueueKey = "newLandOffersForAdd";
+  static constexpr const char* OffersAddedKey = "SpecialOffersAdded";
+  static constexpr const char* SaveTimeKey = "Quenthal_Save_Time_To_End_Special_Offert";
+  static constexpr const char* TimeWithoutOfferKey = "Quenthal_Time_Without_Offer";
+  static constexpr const char* EventOfferTimeKey = "Quenthal_Save_Event_Offer";
+
+  // The pairs (id, seconds left at the last re-basing), read from the save
+  // on first use.
+  const std::vector<int32_t>& specialOffers();
+  // Pending new-land offers: below 100 a queued new-land offer, from 100 the
+  // offer id + 100 to add directly.
+  const std::vector<int32_t>& newLandOffersForAdd();
+  std::vector<EnumSpecialOffers> GetCurrentSpecialOffers();
+  bool CheckCurrentSpecialOfferIsAdded(EnumSpecialOffers id);
+  void AddNewSpecialOffer(int32_t id, bool ShowOnFace);
+  void AddWelcomeOffer();
+  void AddNewLandOffer();
+  void AddHelpOffer();
+  void AddDebugHelpOffer();
+  void AddUpgradeHelpOffer();
+  // index is the offer's place in the list; timeOver: it ran out.
+  void RemoveSpecialOfferAt(int32_t index, bool timeOver);
+  void RemoveSpecialOfferByID(EnumSpecialOffers id);
+  void ClearEventOffers();
+  // The offer the hub presents next; -1 for none.
+  ShopSavedNumber<int32_t, ShopStore::Device> justAddedSpecialOfferId{"justAddedSpecialOfferId", -1};
+
+  // ===== [Special offers: timers] (ShopManager.cpp) =====
+  // The running timer of each active offer, in list order; not saved.
+  std::vector<float> _timeToEndSpecialOffer;
+  bool _timeToEndSpecialOffer_set = false;
+  float _timeWithoutSpecialOffer = 0;
+  float GetTimeToEndSpecialOffer(int32_t index) const;
+  float GetTimeToEndEventOffer() const;
+  float GetTimeToNextDeals() const;
+  // The smallest running timer (the event offer's too); NoOfferTime when
+  // none runs.
   float GetShortestTime() const;
-  // The seconds left of each running special offer and of the event offer.
-  // Debt: the offers and their timers come with the shop; until then none
-  // runs unless one is put here.
-  std::vector<float> runningOfferTimes;
-  // Raised whenever a running offer's (or the direct deals') whole seconds
-  // left change.
+  void NotifyAboutTimeChange() { OnSpecialOfferTimeChange.Raise(); }
+  // Raised on whole-second changes of any timer and on list changes.
   ::Engine::Event<> OnSpecialOfferTimeChange;
+  // One frame's count-down of every timer by d seconds of real time.
+  void UpdateTimers(float d);
+  // Re-bases every timer on the server time now.
+  void LoadLastUpdateTime();
+  void UpdateTimersWithTime(const ::Engine::DateTime& time);
+  void SaveLastUpdateTime(const ::Engine::DateTime& time);
+  void SaveTimeWitoutOffer(const ::Engine::DateTime& time);
+  void RefreshDirectDealsTime();
+  // Waits for the first re-basing, then presents and tidies the offers.
+  ::Engine::Routine LoadUpdateTime();
+
+  // ===== [Event offer and direct deals] =====
+  using EventOffer = ShopEventOffer;
   std::optional<EventOffer> currentEventOffer;
   bool enventOfferWasShown = false;
-  // A special offer added since it was last shown; -1 for none.
-  int32_t justAddedSpecialOfferId = -1;
+  float _timeToEndEventOffer = NoTimer;
+  bool _timeToEndEventOffer_set = false;
+  float _timeToEndDirectDeals = NoTimer;
+  bool _timeToEndDirectDeals_set = false;
+  // Debt: the event offer's set-up comes with the event offer itself.
+  void PrepareEventOffer() {}
+  // Debt: the direct deals' renewal comes with the direct deals.
+  void SetNewDirectDeals() {}
 
-  // Extra gold and items the chest and reward formulas add to 1.
+  // ===== [Offer contents and grants] (ShopManagerContents.cpp) =====
+  EnumChestType GetChestTypeFromString(std::string_view text) const;
+  static EnumChestType ClassChest(EnumClass heroClass);
+  int32_t GetBestPlayerID() const;
+  int32_t GetWeakestPlayerID() const;
+  // An item the player never owned (offers, missions, the wheel); seeded by
+  // the offers added for an offer, so a card and its grant agree.
+  std::shared_ptr<JsonEntity_Item> GetNecesseryItem(EnumClass itemClass, EnumItemRarity rarity, EnumItemType itemType,
+                                                    bool specialOffer) const;
+  // An item the player already owns (direct deals, free rewards).
+  std::shared_ptr<JsonEntity_Item> GetUnlockedNecesseryItem(EnumClass itemClass, EnumItemRarity rarity,
+                                                            EnumItemType itemType) const;
+  // Diamonds of an offer or pack with the VIP bonus, down to a multiple of 5.
+  static int32_t DiamondsWithVipBonus(int32_t quantity);
+  void SpecialOfferBought(EnumSpecialOffers offer);
+
+  // ===== [Subscriptions] (ShopManagerSubscriptions.cpp) =====
+  int32_t subscriptionAvatarFrameType = -1;
   float subscriptionGoldDropBonus = 0;
   float subscriptionItemDropBonus = 0;
-  // The part of a chest's refill time the subscription takes off.
   float subscriptionChestTimeReductionPercentage = 0;
-  int32_t spenderValue = 0;
-
-  // The spender tier, 1 to 5.
-  int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
-  // Reads the shop's offers, limits and subscriptions from the save.
-  void Init();
-
-  // --- the day change ---
-  // Set once the shop has applied its subscription state after the
-  // purchases were restored (SetPropertiesFromSubscriptions).
+  int32_t subscriptionTicketsForSurvivalTower = 0;
+  int32_t subscriptionFreeEntryColosseum = 0;
+  float subscriptionAdditionalVipPointsDropBonus = 0;
+  float subscriptionAdditionalGoldPurchase = 0;
+  // Set once the perks were worked out after the purchases were restored.
   static inline bool subscriptionIsInitialized = false;
   static inline ::Engine::RunWide runWide_{subscriptionIsInitialized};
-  // The day changed since the subscriptions' daily rewards were last given.
-  bool isDayChangedDirtyToSubscription = false;
-  // Debt: the direct deals and the gold packs' purchase limit come with the
-  // shop; these renew nothing yet.
-  void SetNewDirectDeals() {}
-  void SetNewPurchaseGoldPackLimit() {}
-  // Once the purchases are restored, a pending day change gives the
-  // subscriptions' daily rewards, once. Debt: no subscription grants a daily
-  // reward yet, so only the mark is cleared.
-  void HandleSubscriptionDayChanged();
-
-  // --- subscription rewards ---
-  // The avatar frame the subscriptions grant; -1 when none does.
-  int32_t subscriptionAvatarFrameType = -1;
-  // Rewards the subscriptions granted, waiting to be shown.
-  int32_t diamondsToCollect = 0;
-  int32_t goldToCollect = 0;
+  // The store product of a subscription type.
+  static std::string SubscriptionProductId(int32_t type);
+  static bool IsSubscriptionActive(int32_t type);
+  // Daily rewards waiting for the hub; saved with the day they were given
+  // for, so closing the game before they show loses none.
+  static constexpr const char* PendingChestsKey = "subscriptionPendingChests";
   std::vector<EnumChestType> listToSave;
-  // Once the store has restored the purchases, works out the subscriptions'
-  // perks and marks them set up. Debt: no subscription grants a perk yet,
-  // so the perks stay at none.
-  void SetPropertiesFromSubscriptions();
-  // Saves the waiting chests with the special offers' chests, then shows
-  // what waits, one popup after the other: the diamonds, the gold (each
-  // paid, set to 0 and the top bar refreshed as its popup closes), then the
-  // opening of the last waiting offer chest. callbackFinish runs once the
-  // last has closed, at once when nothing waits. A popup that cannot be
-  // shown now (no popup manager, or one of its kind already up) ends the
-  // round without callbackFinish, and what it would have paid waits for
-  // the next round. Debt: the survival tickets and colosseum entries the
-  // subscriptions top up come with the shop.
-  void ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
+  ShopSavedNumber<int32_t, ShopStore::Cloud> goldToCollect{"subscriptionPendingGold", 0};
+  ShopSavedNumber<int32_t, ShopStore::Cloud> diamondsToCollect{"subscriptionPendingDiamonds", 0};
+  // A day change whose subscription rewards are still to be given.
+  ShopSavedNumber<bool, ShopStore::Cloud> isDayChangedDirtyToSubscription{"isDayChangedDirtyToSubscription", false};
+  ShopSavedNumber<bool, ShopStore::Cloud> ForceDaySubRewards{"ForceDaySubRewards", false};
+  static std::string RewardsKey(int32_t type) { return "SubscriptionsRewards" + std::to_string(type); }
+  static std::string LastDayKey(int32_t type) { return "subscriptionLastDay" + std::to_string(type); }
+  static constexpr const char* SubscriptionForPurchaseKey = "subscriptionForPurchase";
+  std::string subscriptionForPurchase() const;
+  void SetsubscriptionForPurchase(const std::string& text);
+  // The rewards text last shown on each type's card.
+  std::map<int32_t, std::string> lastSeenSubscriptions;
+  // Raised when a subscription starts, for the cards.
+  static ::Engine::Event<>& RefreshSubscriptions();
 
-  // --- special offers the fight's result brings ---
-  // Debt: the offers themselves come with the shop; each call is counted.
-  void AddWelcomeOffer() { ++welcomeOffersAdded; }
-  void AddNewLandOffer() { ++newLandOffersAdded; }
-  void AddHelpOffer() { ++helpOffersAsked; }
-  int32_t welcomeOffersAdded = 0;
-  int32_t newLandOffersAdded = 0;
-  int32_t helpOffersAsked = 0;
+  void RestorePurchasesSucceeded();
+  void SetPropertiesFromSubscriptions();
+  void HandleSubscriptionDayChanged();
+  void GiveDailyRewardsFromSubscryptions();
+  // Shows what waits, one popup after another: diamonds, gold, then the
+  // last queued offer chest; callbackFinish runs when the last has closed
+  // (at once when nothing waits). Also tops up the tower tickets and the
+  // colosseum's free entries to their daily limits.
+  void ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
+  // The store's subscription events.
+  void SubscriptionStarted(const std::string& productId);
+  void SubscriptionEnded(const std::string& productId);
+  int32_t SurvivalTowerTicketsLimit() const;
 
  private:
+  void LoadOffers();
+  void SaveOffers();
+  void SaveNewLandQueue();
+  void PushNewLandTier();
+  bool ListFull();
+  void AddHelpOfferOfSize(bool big);
+  // The server time now, from the game state's corrected clock.
+  static ::Engine::DateTime ServerNow();
   void ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
+  void SavePendingChests();
+  void LoadPendingChests();
+  void RefreshRewardsKey(int32_t type, const ::Engine::JsonValue& subscription);
+
+  std::vector<int32_t> specialOffers_;
+  std::vector<int32_t> newLandOffersForAdd_;
+  bool offersLoaded_ = false;
+  bool queueLoaded_ = false;
+  int32_t idForRemove = -1;
+  int32_t lastTime = -1;
+  int32_t lastTimeDirecDeals = -1;
+  int32_t lastTimeEventOffer = -1;
+  // The real-time clock at the previous frame; below 0 before the first.
+  float lastFrameRealtime_ = -1;
+  bool restoreSubscribed_ = false;
+
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
   float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }
   int32_t SpenderValue() const override { return spenderValue; }
   int32_t SpenderLevel() const override { return GetSpenderLevel(false); }
+  NeighbourEntry<void()> parametersEntry_{ShopDataHandler::SetSpecialOfferParameters,
+                                          [this] { SetSpecialOfferParameters(); }};
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::ShopInit, [this] { Init(); }};
   NeighbourEntry<bool()> subscriptionEntry_{SharedManagerNeighbours::SubscriptionInitialized,
                                             [] { return subscriptionIsInitialized; }};

@@ -1,6 +1,7 @@
 #include "sdk/store/Store.h"
 
 #include "core/logging/Log.h"
+#include "engine/core/RunWide.h"
 
 namespace PM {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct StoreState {
   std::vector<std::string> products;
   int initCount = 0;
+  std::set<std::string> activeSubscriptions;
 };
 
 StoreState& State() {
@@ -32,6 +34,26 @@ void PluginManager::Store::InitInapps(const std::vector<std::string>& productIds
 ::Engine::Event<const std::string&, const PurchaseEventArgs&>& PluginManager::Store::PurchaseSucceeded() {
   static ::Engine::Event<const std::string&, const PurchaseEventArgs&> event;
   return event;
+}
+
+::Engine::Event<>& PluginManager::Store::RestorePurchasesSucceeded() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+bool PluginManager::Store::IsSubscriptionActive(const std::string& productId) {
+  return State().activeSubscriptions.contains(productId);
+}
+
+void PluginManager::Store::SetSubscriptionActive(const std::string& productId, bool active) {
+  // A test's subscriptions never reach the next test.
+  static const bool enrolled = [] {
+    ::Engine::RunWideState::Enrol([] { State().activeSubscriptions.clear(); });
+    return true;
+  }();
+  (void)enrolled;
+  if (active) State().activeSubscriptions.insert(productId);
+  else State().activeSubscriptions.erase(productId);
 }
 
 const std::vector<std::string>& PluginManager::Store::InitializedProducts() { return State().products; }

@@ -22,6 +22,7 @@
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
+#include "sdk/store/Store.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -50,8 +51,10 @@ class HubScreenSlides : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     tutorial = Make<TutorialManager>("Tutorial");
     shop = Make<ShopManager>("Shop");
-    // Restored purchases, so that each read of the shop's subscription state shows.
+    // Restored purchases and a live subscription, so that each read of the
+    // shop's subscription state shows (a day's grant takes the day's mark).
     Make<IAPManager>("IAP")->_restorePurchasesSucceeded = true;
+    PM::PluginManager::Store::SetSubscriptionActive(ShopManager::SubscriptionProductId(0), true);
     controller = Make<MainMenuController>("HubManagers");
     Engine::GameObject* inventory = Engine::GameObject::Create("Inventory");
     inventory->AddComponent<PopupController>();

@@ -32,7 +32,7 @@ class UIButtonShopTest : public Testing::HubButtonsFixture {
   }
   // The shop's shortest offer time becomes `seconds` and it says so.
   void OfferTime(float seconds) {
-    shop->runningOfferTimes = {seconds, seconds + 100};
+    shop->_timeToEndSpecialOffer = {seconds, seconds + 100};
     shop->OnSpecialOfferTimeChange.Raise();
   }
   bool SpecialFace() const {
@@ -77,7 +77,7 @@ TEST_F(UIButtonShopTest, TheFaceFollowsWhetherAnyOfferRuns) {
   OfferTime(120);
   EXPECT_TRUE(SpecialFace());
   EXPECT_TRUE(button->showSpecialOfferTime);
-  shop->runningOfferTimes.clear();
+  shop->_timeToEndSpecialOffer.clear();
   shop->OnSpecialOfferTimeChange.Raise();
   EXPECT_FALSE(SpecialFace());
   EXPECT_FALSE(button->showSpecialOfferTime);

@@ -1,0 +1,107 @@
+// The spender level, the gold packs' prices and contents and their daily
+// limit.
+
+#include <gtest/gtest.h>
+
+#include "combat/records/StoryManager.h"
+#include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/screens/shop/ShopTestVip.h"
+
+namespace {
+
+using namespace Quenthal;
+
+class ShopSpenderLevel : public Testing::ShopFixture {};
+
+TEST_F(ShopSpenderLevel, TheBestOfferBoughtDecidesTheLevel) {
+  const struct {
+    int32_t bestCost;
+    int32_t level;
+  } cases[] = {{1, 2}, {9, 2}, {10, 3}, {28, 3}, {29, 4}, {49, 4}, {50, 5}, {-4, 1}};
+  for (const auto& c : cases) {
+    Save().SetIntFromCore(ShopManager::CurrentCostValueKey, c.bestCost);
+    EXPECT_EQ(shop->GetSpenderLevel(false), c.level) << "best cost " << c.bestCost;
+  }
+}
+
+TEST_F(ShopSpenderLevel, WithoutAPurchaseTheDataSetTableSwitchesLevelsOff) {
+  const struct {
+    const char* table;
+    int32_t level;
+  } cases[] = {{"[1,1,0,5]", 4}, {"[1,1,1,0]", 5}, {"[0,1,1,1]", 2}, {"[1,0,1,1]", 3}, {"[1,1,1,1]", 1}};
+  for (const auto& c : cases) {
+    UseShopData(std::string(R"({"spenderLevel":)") + c.table + "}");
+    EXPECT_EQ(shop->GetSpenderLevel(false), c.level) << c.table;
+  }
+  // Switched off, the best purchase no longer counts either.
+  remote.remote["_GAME_SHOP_SPENDER_LEVEL_BASED_ON_BEST_PURCHASE"] = "false";
+  Save().SetIntFromCore(ShopManager::CurrentCostValueKey, 50);
+  EXPECT_EQ(shop->GetSpenderLevel(false), 1);
+}
+
+TEST_F(ShopSpenderLevel, TheRandomModifierRaisesTheLevelUpToFive) {
+  Save().SetIntFromCore(ShopManager::CurrentCostValueKey, 29);  // level 4
+  // The second draw comes only after a first one above 0.2.
+  random->PushValue(0.2f);
+  EXPECT_EQ(shop->GetSpenderLevel(true), 4);
+  EXPECT_EQ(random->PendingValues(), 0u);
+  for (const float r2 : {0.5f, 0.6f}) {
+    random->PushValues({0.3f, r2});
+    EXPECT_EQ(shop->GetSpenderLevel(true), 5) << "capped, r2 " << r2;
+  }
+  Save().SetIntFromCore(ShopManager::CurrentCostValueKey, 0);
+  UseShopData(R"({"spenderLevel":[1,1,1,1]})");
+  const struct {
+    float r2;
+    int32_t level;
+  } raises[] = {{0.5f, 2}, {0.51f, 3}, {0.81f, 4}, {0.96f, 5}};
+  for (const auto& c : raises) {
+    random->PushValues({0.9f, c.r2});
+    EXPECT_EQ(shop->GetSpenderLevel(true), c.level) << c.r2;
+  }
+  random->PushValues({0.9f, 0.9f});
+  EXPECT_EQ(shop->GetSpenderLevel(false), 1) << "no draw without the modifier";
+  EXPECT_EQ(random->PendingValues(), 2u);
+}
+
+TEST_F(ShopSpenderLevel, GoldPacksScaleWithTheStoryLevelAndTheVipReduction) {
+  const struct {
+    int32_t storyLevel;
+    float modifier;
+  } cases[] = {{59, 1}, {60, 2}, {119, 2}, {899, 4}, {1000, 4.2f}, {1400, 4.4f}};
+  for (const auto& c : cases) {
+    StoryManager::SetLastPassedLevelMain(c.storyLevel);
+    EXPECT_FLOAT_EQ(shop->GetModifierFromLevel(), c.modifier) << "level " << c.storyLevel;
+  }
+  StoryManager::SetLastPassedLevelMain(10);
+  EXPECT_EQ(shop->GetGoldPackCost(static_cast<int32_t>(EnumGoldPackTypes::medium)), 50);
+  EXPECT_EQ(shop->GetGoldPackCost(static_cast<int32_t>(EnumGoldPackTypes::large)), 250);
+  EXPECT_EQ(shop->GetGoldPackCost(9), 10) << "another pack costs as the small one";
+  Testing::ShopTestVip vip({{BonusType::ReductionGoldChestCostPercentage, 10}});
+  EXPECT_EQ(shop->GetGoldPackCost(static_cast<int32_t>(EnumGoldPackTypes::medium)), 45);
+}
+
+TEST_F(ShopSpenderLevel, TheDayChangeRenewsTheGoldPackLimitWithVipAndSubscription) {
+  EXPECT_EQ(shop->purchaseGoldPackLimit(), 3) << "before the first day change";
+  int changes = 0;
+  shop->OnGoldPackStatusChange.Add([&] { ++changes; });
+  Testing::ShopTestVip vip({{BonusType::AdditionalGoldPurchase, 2}});
+  shop->subscriptionAdditionalGoldPurchase = 1;
+  SharedManagerNeighbours::SetNewPurchaseGoldPackLimit();
+  EXPECT_EQ(shop->purchaseGoldPackLimit(), 8);
+  EXPECT_EQ(changes, 1);
+  shop->SetpurchaseGoldPackLimit(7);
+  EXPECT_EQ(changes, 2) << "every write is told";
+}
+
+TEST_F(ShopSpenderLevel, ABestCostIsKeptOnlyWhenItBeatsTheSavedOneAndNegativeSpendingIsIgnored) {
+  shop->SetNewCostValue(30);
+  shop->SetNewCostValue(12);
+  EXPECT_EQ(Save().GetIntFromCore(ShopManager::CurrentCostValueKey, 0), 30);
+  shop->spenderValue = 12;
+  shop->spenderValue = -3;
+  EXPECT_EQ(shop->spenderValue, 12);
+  EXPECT_EQ(Save().GetIntFromCore("SpenderLevel", 0), 12);
+}
+
+}  // namespace
