@@ -274,3 +274,55 @@ TEST_F(HeroSelectionFixture, AtAChoosingStepTheBackKeyBringsTheMentorAndTheScree
 
 }  // namespace
 }  // namespace Quenthal::HeroCarouselTests
+
+namespace Quenthal::HeroCarouselTests {
+namespace {
+
+TEST_F(HeroSelectionFixture, TheEntranceBringsEachPartFromItsHiddenPlaceAndTheExitTakesItBack) {
+  using Tweens = CharactersSelectionTweens;
+  struct Part {
+    const char* name;
+    Engine::Handle<Engine::Transform> Tweens::*part;
+    bool alongX;
+    float hidden, shown;
+    bool scales;
+  };
+  const Part parts[] = {
+      {"close", &Tweens::buttonClose, false, 120, -39, true},
+      {"left side", &Tweens::containerLeftSide, true, -320, 165, false},
+      {"right side", &Tweens::containerRightSide, true, 320, -165, false},
+      {"select", &Tweens::buttonSelectHero, false, -137, 62, true},
+      {"buy", &Tweens::buttonBuyHero, false, -137, 62, true},
+      {"try hero", &Tweens::buttonTryHero, false, -137, 62, true},
+      {"name", &Tweens::labelCharacterName, false, -53, 146, true},
+  };
+  const auto at = [](const Engine::Transform* t, bool alongX) {
+    return alongX ? t->LocalPosition().x : t->LocalPosition().y;
+  };
+  ASSERT_NE(Open(EnumClass::WeaponShield), nullptr);
+  Tweens* tweens = screen->tweensController.Get();
+  ASSERT_NE(tweens, nullptr);
+  for (const Part& p : parts) {
+    const Engine::Transform* t = (tweens->*p.part).Get();
+    ASSERT_NE(t, nullptr) << p.name;
+    EXPECT_NEAR(at(t, p.alongX), p.shown, 1e-3) << p.name;
+    EXPECT_NEAR(t->LocalScale().x, 1, 1e-3) << p.name;
+  }
+  bool ended = false;
+  tweens->OutPopup(Tweens::Callback([&] { ended = true; }));
+  StepSeconds(0.15);
+  EXPECT_FALSE(ended) << "the exit lasts the shared out time";
+  StepSeconds(0.3);
+  EXPECT_TRUE(ended);
+  for (const Part& p : parts) {
+    const Engine::Transform* t = (tweens->*p.part).Get();
+    EXPECT_NEAR(at(t, p.alongX), p.hidden, 1e-3) << p.name;
+    if (p.scales) {
+      EXPECT_NEAR(t->LocalScale().x, 0.7f, 1e-3) << p.name;
+    }
+    EXPECT_FALSE(t->GetGameObject()->ActiveSelf()) << p.name << " put away";
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::HeroCarouselTests
