@@ -16,10 +16,8 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "combat/records/SoundEffects.h"
-#include "combat/rig/SkeletonController.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Debug.h"
@@ -40,7 +38,6 @@
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/MentorController.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -53,32 +50,11 @@ using N = EnumTutorialNewCharacters;
 using Self = CharactersSelectionPopupController;
 using Label = Self::Label;
 
-N NewCharactersStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? static_cast<N>(tutorial->currentTutorialNewCharacters) : N::Finished;
-}
-
-bool FightAndInventoryFinished() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return !tutorial || static_cast<EnumTutorialFightAndInventoryStep>(tutorial->currentTutorialFightAndInventoryStep) ==
-                          EnumTutorialFightAndInventoryStep::Finished;
-}
+using TutorialProgress::NewCharactersStep;
 
 bool OneHeroOnly() { return PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER(); }
 
 int32_t CurrentSlot() { return std::clamp(InventoryPopupControllerNew::currentCharacterSlot, 0, 2); }
-
-CharacterBase* HubFigure(int32_t slot) {
-  SharedManager* shared = SharedManager::Instance();
-  if (!shared || slot < 0 || slot >= static_cast<int32_t>(shared->PlayerUI.size())) return nullptr;
-  return dynamic_cast<CharacterBase*>(shared->PlayerUI[static_cast<size_t>(slot)].owner.Get());
-}
-
-void SetFigureShown(int32_t slot, bool shown) {
-  if (CharacterBase* figure = HubFigure(slot))
-    if (SkeletonController* rig = figure->Skeleton.Get())
-      if (::Engine::GameObject* container = rig->Container.Get()) container->SetActive(shown);
-}
 
 struct NameColours {
   EnumClass heroClass;
@@ -127,9 +103,9 @@ void Show(const ::Engine::Handle<T>& part, bool shown) {
 }
 
 ::Engine::Routine BlinkHubFigure(int32_t slot) {
-  SetFigureShown(slot, false);
+  UICharactersSelector::SetHubFigureShown(slot, false);
   co_await ::Engine::WaitForSecondsRealtime{0.1f};
-  SetFigureShown(slot, true);
+  UICharactersSelector::SetHubFigureShown(slot, true);
 }
 
 void ShowMentorLine(const char* key) {
@@ -265,7 +241,7 @@ void Self::Setup(EnumClass characterSelected) {
     Show(containerCharacterBonus, false);
   }
 
-  if (OneHeroOnly() ? FightAndInventoryFinished() : NewCharactersFinished())
+  if (OneHeroOnly() ? TutorialProgress::IsFightAndInventoryFinished() : NewCharactersFinished())
     if (TopHUDTweens* hud = TopHUDTweens::Instance()) {
       hud->ShowCurrencyRubies();
       hud->ShowCurrencySharedCurrency();

@@ -506,6 +506,8 @@ void UICharactersSelector::PutInPartySlot(EnumClass chosen, int32_t slot) {
   }
 }
 
+void UICharactersSelector::SetHubFigureShown(int32_t slot, bool shown) { SetRigShown(Figure(slot), shown); }
+
 void UICharactersSelector::AdvanceHeroChoice(N step) {
   TutorialManager* tutorial = TutorialManager::Instance();
   if (!tutorial) return;

@@ -80,6 +80,8 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   // Moves the hero-choice track on from the choosing step a hero was chosen
   // at; any other step stays.
   static void AdvanceHeroChoice(EnumTutorialNewCharacters step);
+  // Shows or hides the rig of the hub figure of party slot `slot` (0 to 2).
+  static void SetHubFigureShown(int32_t slot, bool shown);
 
   CharactersLocation currentCharactersLocation = CharactersLocation::CharactersSelection;
   EnumClass currentlySelectedClass = EnumClass::Count;
