@@ -85,24 +85,24 @@ GameObject* BuildRow() {
   row->labelNotEnchanted = LeftLabel("NotEnchanted", t, {-70, 0, -0.3f}, 15, 170, 40, true);
   row->labelNotEnchanted->SetText("ID_ENCHANT_NOT_ENCHANTED");
   row->labelNotEnchanted->SetColor(UIConstants::colorUILabelDisabled);
-  row->spriteEnchantmentEmpty = AddUISprite(UIChild("EnchantmentEmpty", t, {118, 24, -0.3f}), kEnchantmentsCollection,
-                                            "enchantEmpty", 30, 30);
+  row->spriteEnchantmentEmpty = AddUISprite(UIChild("EnchantmentEmpty", t, {118, 28, -0.3f}), kEnchantmentsCollection,
+                                            "enchantEmpty", 26, 26);
 
   GameObject* info = UIChild("EnchantmentInfo", t, {0, 0, -0.3f});
   Transform* it = info->GetTransform();
   row->containerEnchantmentInfo = info;
-  row->labelDescription = LeftLabel("Description", it, {-70, 13, 0}, 12, 170, 16);
+  row->labelDescription = LeftLabel("Description", it, {-70, 13, 0}, 12, 150, 16);
   row->labelEffectCaption = LeftLabel("EffectCaption", it, {-70, -2, 0}, 12, 170, 14);
   row->labelEffectCaption->SetText("ID_ENCHANT_EFFECT");
-  row->labelEffect1 = LeftLabel("Effect1", it, {-70, -17, 0}, 12, 170, 14);
-  row->labelEffect2 = LeftLabel("Effect2", it, {-70, -32, 0}, 12, 170, 14);
-  row->labelEffectTwoLines = LeftLabel("EffectTwoLines", it, {-70, -25, 0}, 12, 170, 30, true);
+  row->labelEffect1 = LeftLabel("Effect1", it, {-70, -17, 0}, 11, 150, 14);
+  row->labelEffect2 = LeftLabel("Effect2", it, {-70, -32, 0}, 11, 150, 14);
+  row->labelEffectTwoLines = LeftLabel("EffectTwoLines", it, {-70, -25, 0}, 11, 150, 30, true);
 
-  row->spriteEnchantment = AddUISprite(UIChild("Enchantment", t, {118, 24, -0.3f}), kIcons, "enchantFire", 30, 30);
+  row->spriteEnchantment = AddUISprite(UIChild("Enchantment", t, {118, 28, -0.3f}), kIcons, "enchantFire", 26, 26);
   GameObject* level = UIChild("Level", t, {118, 0, -0.3f});
   row->containerLevel = level;
-  row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, -4, 0}, 11, 60, 14);
-  row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -18, 0}, 13, 60, 16);
+  row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, 9, 0}, 11, 60, 13);
+  row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -5, 0}, 12, 60, 14);
 
   GameObject* select = UIChild("ButtonSelect", t, {118, -30, -0.4f});
   row->spriteButtonSelect =
@@ -163,14 +163,15 @@ void BuildTomes(EnchantmentsPopupController& screen, Transform* top, Enchantment
                         {"bookOfElectricity", &screen.labelElectricityTomCount},
                         {"bookOfToxicity", &screen.labelPoisonTomCount},
                         {"bookOfFire", &screen.labelFireTomCount}};
-  float x = 150;
+  // Right of the centred title, left of the close button.
+  float x = 175;
   for (const Tome& tome : order) {
     GameObject* counter = UIChild(tome.sprite, tomes->GetTransform(), {x, 0, 0});
     AddUISlicedSprite(UIChild("Background", counter->GetTransform(), {14, 0, 0.1f}), kEnchantmentsCollection,
                       "tomeCounterBackground", 70, 30, 10);
     AddUISprite(UIChild("Icon", counter->GetTransform(), {-12, 0, -0.1f}), kIcons, tome.sprite, 34, 34);
     *tome.label = LabelAt("Count", counter->GetTransform(), {22, 0, -0.1f}, 17, 46, 22);
-    x += 80;
+    x += 70;
   }
 }
 

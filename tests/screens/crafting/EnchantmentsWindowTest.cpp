@@ -1,0 +1,71 @@
+// The enchanting screen in a real window, as the player sees it once its
+// entrance is over and the first row is picked: the dark sweep gone, the
+// picked row's yellow button and its gold outline. The picture is kept in
+// the test temp folder for a look.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/popups/VARNPopupManager.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/ui/UIItem.h"
+#include "screens/crafting/EnchantmentsPopupController.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/inventory/UIMiniCharacterSelectorController.h"
+#include "state/SharedManager.h"
+#include "tests/support/PopupWindowStage.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedIconPool.h"
+
+namespace {
+
+using Quenthal::Testing::Channels;
+
+TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
+  using namespace Quenthal;
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("enchantments", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  Testing::MakeShippedIconPool();
+  host.Step();
+  shared->allItemsInInventory.clear();
+  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
+  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
+  ASSERT_NE(weapon, nullptr);
+  weapon->ItemLevel = 5;
+  weapon->ItemQuantity = 1;
+  weapon->EnchantmentType = EnchantmentType::Fire;
+  weapon->EnchantmentLevel = 4;
+  UIMiniCharacterSelectorController::SetlastSelectedCharacterClass(0);
+  EnchantmentsManager::Instance().SetfireTomCount(25);
+
+  stage.Popups().ShowEnchantmentsPopup();
+  host.StepSeconds(2);
+  EnchantmentsPopupController* screen = EnchantmentsPopupController::Instance();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantedItemsController* list = screen->enchantedItemsController.Get();
+  ASSERT_FALSE(list->items.empty());
+  list->items.front()->buttonSelect->OnClick.Raise();
+  host.StepSeconds(1);
+  const Engine::WindowPixels shown = stage.Window().ReadPixels();
+  const std::filesystem::path shot = std::filesystem::path(testing::TempDir()) / "popup_enchantments.png";
+  EXPECT_TRUE(stage.Window().WriteScreenshot(shot));
+
+  ASSERT_EQ(shown.width, 1280);
+  // The first row's select button, beside its label: the left side's first column, 118 right of and 30
+  // below the row's middle.
+  const Testing::PixelRgb button = Channels(shown.At(640 - 386 + 196 - 155 + 118 - 13, 360 - 135 + 30 + 11));
+  EXPECT_GT(button.r, button.b + 60) << "the picked row's button is yellow";
+  EXPECT_GT(button.g, button.b + 40);
+  // The sweep has left: the panel's right half is not the mask's near-black.
+  const Testing::PixelRgb right = Channels(shown.At(640 + 300, 360));
+  EXPECT_GT(right.r + right.g + right.b, 60);
+}
+
+}  // namespace
