@@ -7,6 +7,9 @@
 // selection also sets up its hero row); the screens' contents come with the
 // events. Main thread.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
@@ -47,7 +50,15 @@ class EventCharacterUpgradePopupTweens final : public EventScreenTweens {};
 class EventCharacterUpgradePopupController final : public ScreenController<EventCharacterUpgradePopupTweens> {};
 
 class EventCurrencyShopPopupTweens final : public EventScreenTweens {};
-class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {};
+// The event currency shop. Debt: granting a bought pack's event currency
+// (its quantity from the event's settings), the save and the display come
+// with the events; until then SetItems keeps the packs handed to it, in order.
+class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {
+ public:
+  // pack: the event-currency pack, by the id the store's product ids key it with.
+  void SetItems(int32_t pack) { itemsSet.push_back(pack); }
+  std::vector<int32_t> itemsSet;
+};
 
 class EventBonusesShopPopupTweens final : public EventScreenTweens {};
 class EventBonusesShopPopupController final : public ScreenController<EventBonusesShopPopupTweens> {};
