@@ -43,6 +43,13 @@ const ::Engine::JsonValue& Subscriptions() {
   return data ? (*data)["subscriptions"] : none;
 }
 
+std::vector<int32_t> ChestNumbers(const std::vector<EnumChestType>& chests) {
+  std::vector<int32_t> numbers;
+  numbers.reserve(chests.size());
+  for (const EnumChestType chest : chests) numbers.push_back(static_cast<int32_t>(chest));
+  return numbers;
+}
+
 constexpr int32_t kBasic = static_cast<int32_t>(EnumSubscriptionTypes::basic);
 constexpr const char* kRewardSource = "INAPP";
 
@@ -177,10 +184,7 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
 }
 
 void ShopManager::SavePendingChests() {
-  std::vector<int32_t> chests;
-  chests.reserve(listToSave.size());
-  for (const EnumChestType chest : listToSave) chests.push_back(static_cast<int32_t>(chest));
-  Save().SetStringFromCore(PendingChestsKey, VARNUtils::ToCommaString(chests));
+  Save().SetStringFromCore(PendingChestsKey, VARNUtils::ToCommaString(ChestNumbers(listToSave)));
 }
 
 void ShopManager::LoadPendingChests() {
@@ -199,10 +203,7 @@ int32_t ShopManager::SurvivalTowerTicketsLimit() const {
 void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
   LoadPendingChests();
   if (!listToSave.empty()) {
-    std::vector<int32_t> chests;
-    chests.reserve(listToSave.size());
-    for (const EnumChestType chest : listToSave) chests.push_back(static_cast<int32_t>(chest));
-    SharedManager::AddSpecialOfferChest(chests);
+    SharedManager::AddSpecialOfferChest(ChestNumbers(listToSave));
     listToSave.clear();
     SavePendingChests();
   }

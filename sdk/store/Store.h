@@ -5,8 +5,10 @@
 // over) for whoever asks. PurchaseSucceeded is raised by the billing bridge
 // (by tests on the desktop) once per succeeded purchase. Main thread.
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -25,18 +27,53 @@ class PluginManager::Store {
   // (product id, purchase arguments) of each succeeded purchase.
   static ::Engine::Event<const std::string&, const PurchaseEventArgs&>& PurchaseSucceeded();
 
-  // Raised once the store has restored the player's owned purchases.
+  // Whether the store has initialised the product.
+  static bool IsInappInited(const std::string& productId);
+  // Starts a purchase; its result comes as PurchaseSucceeded or
+  // PurchaseFailed. The desktop only records the request.
+  static void BuyInapp(const std::string& productId, bool isConsumable);
+  // Asks for the owned purchases; the answer comes as RestorePurchases-
+  // Succeeded or RestorePurchasesFailed. The desktop only counts the ask.
+  static void RestoreInapps();
+  // The price, a blank and the currency code ("0.00 USD" before the product
+  // is initialised); the display text (empty until then); the currency code
+  // ("USD" when the store gives none).
+  static std::string GetInappPriceWithoutSpecialCharacters(const std::string& productId);
+  static std::string GetInappFormattedPrice(const std::string& productId);
+  static std::string GetInappCurrencyCode(const std::string& productId);
+
+  // The store's answers.
   static ::Engine::Event<>& RestorePurchasesSucceeded();
+  static ::Engine::Event<>& RestorePurchasesFailed();
+  static ::Engine::Event<>& InitPurchasesSucceeded();
+  static ::Engine::Event<>& InitPurchasesFailed();
+  static ::Engine::Event<const std::string&>& PurchaseFailed();
+  static ::Engine::Event<const std::string&>& SubscriptionStarted();
+  static ::Engine::Event<const std::string&>& SubscriptionEnded();
   // Whether a subscription of that product is active, as the store reports
   // it. The desktop has no platform store: its state is what was set here
   // (by tests), none active at start.
   static bool IsSubscriptionActive(const std::string& productId);
   static void SetSubscriptionActive(const std::string& productId, bool active);
 
+  // What the desktop store answers, as tests set it: a product initialised
+  // with its prices (price text without special characters, display text,
+  // currency code).
+  struct DesktopPrice {
+    std::string priceWithoutSpecialCharacters;
+    std::string formattedPrice;
+    std::string currencyCode;
+  };
+  static void SetInappInited(const std::string& productId, DesktopPrice price);
+  // Every BuyInapp asked (product id, consumable), oldest first; how many
+  // restores were asked.
+  static const std::vector<std::pair<std::string, bool>>& PurchaseRequests();
+  static int RestoreRequests();
+
   // The list of the last InitInapps, and how many were made in this run.
   static const std::vector<std::string>& InitializedProducts();
   static int InitInappsCount();
-  // Forgets both and the active subscriptions (a new run).
+  // Forgets all of it (a new run).
   static void Reset();
 };
 
