@@ -306,11 +306,7 @@ int32_t Animation::WorkFor(CachedTarget& target, Transform* transform) {
   for (size_t i = 0; i < work_.size() && index < 0; ++i)
     if (work_[i].transform == transform) index = static_cast<int32_t>(i);
   if (index < 0) {
-    TargetWork w{};
-    w.transform = transform;
-    for (int p = 0; p < kAnimatedPropertyCount; ++p) w.head[p] = w.tail[p] = -1;
-    w.touched = false;
-    work_.push_back(w);
+    work_.push_back({transform});
     index = static_cast<int32_t>(work_.size() - 1);
   }
   target.resolved = transform;
@@ -323,23 +319,68 @@ namespace {
 // the object's cached world values good.
 bool Differs(float a, float b) { return std::bit_cast<uint32_t>(a) != std::bit_cast<uint32_t>(b); }
 
-void Pose(AnimatedProperty property, float value, Vector3& position, float& turn, Vector3& scale) {
-  switch (property) {
-    case AnimatedProperty::PositionX: position.x = value; break;
-    case AnimatedProperty::PositionY: position.y = value; break;
-    case AnimatedProperty::PositionZ: position.z = value; break;
-    case AnimatedProperty::RotationZ: turn = value; break;
-    case AnimatedProperty::ScaleX: scale.x = value; break;
-    case AnimatedProperty::ScaleY: scale.y = value; break;
-    case AnimatedProperty::ScaleZ: scale.z = value; break;
-  }
-}
 }  // namespace
+
+double Animation::SampleTime(const AnimationState& s) const {
+  const WrapMode mode = Resolve(s);
+  const double length = s.Length();
+  double t = s.time_;
+  if (length > 0 && mode == WrapMode::Loop) {
+    t = std::fmod(t, length);
+    if (t < 0) t += length;
+    // The exact end of a pass shows the last pose, not the first.
+    if (t == 0 && s.time_ != 0) t = s.speed_ >= 0 ? length : 0;
+  } else if (length > 0 && mode == WrapMode::PingPong) {
+    double m = std::fmod(t, 2 * length);
+    if (m < 0) m += 2 * length;
+    t = m <= length ? m : 2 * length - m;
+  } else {
+    t = std::clamp(t, 0.0, length);
+  }
+  return t;
+}
+
+bool Animation::BindState(AnimationState& s, uint64_t pass, uint64_t version) {
+  const AnimationClip& clip = s.Clip();
+  const std::vector<AnimationBinding>& bindings = clip.Bindings();
+  bool changed = false;
+  if (s.targetSlotsRevision_ != clip.BindingsRevision() || s.targetSlots_.size() != bindings.size()) {
+    s.targetSlots_.clear();
+    for (const AnimationBinding& b : bindings) s.targetSlots_.push_back(TargetSlot(b.path));
+    s.targetSlotsRevision_ = clip.BindingsRevision();
+    s.workSlotsVersion_ = UINT64_MAX;
+    changed = true;
+  }
+  // Objects go and paths change only with the tree's version: while it
+  // stands, each binding poses the object it found last time.
+  if (s.workSlotsVersion_ == version && s.workSlotsGeneration_ == workGeneration_ &&
+      s.workSlots_.size() == bindings.size())
+    return changed;
+  if (s.workSlots_.size() != bindings.size()) {
+    s.workSlots_.assign(bindings.size(), -1);
+    changed = true;
+  }
+  if (s.workSlotsGeneration_ != workGeneration_) changed = true;
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    CachedTarget& cached = targets_[s.targetSlots_[i]];
+    // Nothing is destroyed while the pass runs: a slot found once in it
+    // stands for the rest.
+    if (cached.sampledIn != pass) {
+      Transform* target = TargetAt(s.targetSlots_[i]);
+      cached.sampledIn = pass;
+      if (target) WorkFor(cached, target);
+      else cached.work = -1;
+    }
+    if (s.workSlots_[i] != cached.work) changed = true;
+    s.workSlots_[i] = cached.work;
+  }
+  s.workSlotsVersion_ = version;
+  s.workSlotsGeneration_ = workGeneration_;
+  return changed;
+}
 
 void Animation::SampleStates() {
   static_assert(static_cast<int>(AnimatedProperty::ScaleZ) + 1 == kAnimatedPropertyCount);
-  std::vector<Contribution>& parts = parts_;
-  parts.clear();
   const uint64_t pass = ++samplingPass_;
   const uint64_t version = HierarchyVersion();
   // Entries of objects that went away pile up when targets keep changing.
@@ -351,147 +392,138 @@ void Animation::SampleStates() {
       t.work = -1;
     }
   }
+  sampled_.clear();
   for (AnimationState* s : Playing()) {
     if (s->weight_ <= 0) continue;
-    const WrapMode mode = Resolve(*s);
-    const double length = s->Length();
-    double t = s->time_;
-    if (length > 0 && mode == WrapMode::Loop) {
-      t = std::fmod(t, length);
-      if (t < 0) t += length;
-      // The exact end of a pass shows the last pose, not the first.
-      if (t == 0 && s->time_ != 0) t = s->speed_ >= 0 ? length : 0;
-    } else if (length > 0 && mode == WrapMode::PingPong) {
-      double m = std::fmod(t, 2 * length);
-      if (m < 0) m += 2 * length;
-      t = m <= length ? m : 2 * length - m;
-    } else {
-      t = std::clamp(t, 0.0, length);
+    if (BindState(*s, pass, version)) ++bindingsEpoch_;
+    // Layers high to low, in the order added within one: the few states
+    // are placed by insertion, which keeps that order.
+    size_t at = sampled_.size();
+    sampled_.push_back(s);
+    for (; at > 0 && sampled_[at - 1]->layer_ < s->layer_; --at) sampled_[at] = sampled_[at - 1];
+    sampled_[at] = s;
+  }
+  if (sampled_.empty()) return;
+
+  Plan& plan = plan_;
+  bool current = plan.valid && plan.epoch == bindingsEpoch_ && plan.workGeneration == workGeneration_ &&
+                 plan.states == sampled_;
+  for (size_t i = 0; current && i < sampled_.size(); ++i)
+    current = plan.layers[i] == sampled_[i]->layer_ && plan.clips[i] == &sampled_[i]->Clip() &&
+              plan.curveRevisions[i] == plan.clips[i]->CurvesRevision();
+  if (!current) BuildPlan();
+  // The bones lie apart in memory and are read and written below: ask for
+  // all of them before the curves are evaluated.
+  for (const PlanObject& o : plan.objects) Prefetch(o.transform, sizeof(Transform));
+
+  // Per object and property: layers high to low, each taking its weight
+  // from what the higher ones left (a layer's parts scaled to fit), the
+  // parts of one layer in the order seen; the weights are then normalised.
+  SlotSums* sums = sums_.data();
+  for (const uint32_t slot : plan.slots) sums[slot] = {0, 1, 0, 0, UINT32_MAX};
+  const PlanBinding* bindings = plan.bindings.data();
+  const size_t stateCount = sampled_.size();
+  const auto scaleOf = [](const SlotSums& x) {
+    return x.layerWeight > x.remaining ? x.remaining / x.layerWeight : 1.0f;
+  };
+  for (size_t begin = 0; begin < stateCount;) {
+    const int layer = sampled_[begin]->layer_;
+    size_t end = begin + 1;
+    while (end < stateCount && sampled_[end]->layer_ == layer) ++end;
+    for (size_t si = begin; si < end; ++si) {
+      const float weight = sampled_[si]->weight_;
+      for (uint32_t k = plan.stateBegin[si]; k < plan.stateBegin[si + 1]; ++k)
+        sums[bindings[k].slot].layerWeight += weight;
     }
+    for (size_t si = begin; si < end; ++si) {
+      const float weight = sampled_[si]->weight_;
+      const float t = static_cast<float>(SampleTime(*sampled_[si]));
+      for (uint32_t k = plan.stateBegin[si]; k < plan.stateBegin[si + 1]; ++k) {
+        const PlanBinding& b = bindings[k];
+        SlotSums& x = sums[b.slot];
+        if (!(x.remaining > 0)) continue;
+        const float value = b.curve ? b.curve->Evaluate(t) : b.constant;
+        const float scale = scaleOf(x);
+        x.sum += value * weight * scale;
+        x.total += weight * scale;
+      }
+    }
+    if (end < stateCount) {
+      // Each property's share of this layer is taken once, however many
+      // parts it had.
+      const auto group = static_cast<uint32_t>(begin);
+      for (uint32_t k = plan.stateBegin[begin]; k < plan.stateBegin[end]; ++k) {
+        SlotSums& x = sums[bindings[k].slot];
+        if (x.group == group) continue;
+        x.group = group;
+        if (x.remaining > 0) x.remaining -= x.layerWeight * scaleOf(x);
+        x.layerWeight = 0;
+      }
+    }
+    begin = end;
+  }
+  // Each object's properties are written together; an unchanged value is
+  // not written, so an object held still keeps its cached world values.
+  for (size_t o = 0; o < plan.objects.size(); ++o) {
+    Transform* t = plan.objects[o].transform;
+    const Vector3 p0 = t->LocalPosition(), sc0 = t->LocalScale();
+    const float turn0 = t->LocalEulerZ();
+    float v[kAnimatedPropertyCount] = {p0.x, p0.y, p0.z, turn0, sc0.x, sc0.y, sc0.z};
+    const SlotSums* own = sums + o * kAnimatedPropertyCount;
+    for (uint32_t bits = plan.objects[o].properties; bits != 0; bits &= bits - 1) {
+      const int property = std::countr_zero(bits);
+      if (own[property].total <= 0) continue;
+      v[property] = own[property].sum / own[property].total;
+    }
+    if (Differs(v[0], p0.x) || Differs(v[1], p0.y) || Differs(v[2], p0.z)) t->SetLocalPosition({v[0], v[1], v[2]});
+    if (Differs(v[3], turn0)) t->SetLocalEulerZ(v[3]);
+    if (Differs(v[4], sc0.x) || Differs(v[5], sc0.y) || Differs(v[6], sc0.z)) t->SetLocalScale({v[4], v[5], v[6]});
+  }
+}
+
+void Animation::BuildPlan() {
+  Plan& plan = plan_;
+  plan.states = sampled_;
+  plan.layers.clear();
+  plan.clips.clear();
+  plan.curveRevisions.clear();
+  plan.objects.clear();
+  plan.stateBegin.clear();
+  plan.bindings.clear();
+  plan.slots.clear();
+  plan.epoch = bindingsEpoch_;
+  plan.workGeneration = workGeneration_;
+  // Each object's number in the plan, by its entry in work_.
+  objectOf_.assign(work_.size(), -1);
+  for (AnimationState* s : sampled_) {
     const AnimationClip& clip = s->Clip();
+    plan.layers.push_back(s->layer_);
+    plan.clips.push_back(&clip);
+    plan.curveRevisions.push_back(clip.CurvesRevision());
+    plan.stateBegin.push_back(static_cast<uint32_t>(plan.bindings.size()));
     const std::vector<AnimationBinding>& bindings = clip.Bindings();
-    if (s->targetSlotsRevision_ != clip.BindingsRevision() || s->targetSlots_.size() != bindings.size()) {
-      s->targetSlots_.clear();
-      for (const AnimationBinding& b : bindings) s->targetSlots_.push_back(TargetSlot(b.path));
-      s->targetSlotsRevision_ = clip.BindingsRevision();
-      s->workSlotsVersion_ = UINT64_MAX;
-    }
-    // Objects go and paths change only with the tree's version: while it
-    // stands, each binding poses the object it found last time.
-    if (s->workSlotsVersion_ != version || s->workSlotsGeneration_ != workGeneration_ ||
-        s->workSlots_.size() != bindings.size()) {
-      s->workSlots_.resize(bindings.size());
-      for (size_t i = 0; i < bindings.size(); ++i) {
-        CachedTarget& cached = targets_[s->targetSlots_[i]];
-        // Nothing is destroyed while the pass runs: a slot found once in it
-        // stands for the rest.
-        if (cached.sampledIn != pass) {
-          Transform* target = TargetAt(s->targetSlots_[i]);
-          cached.sampledIn = pass;
-          if (target) WorkFor(cached, target);
-          else cached.work = -1;
-        }
-        s->workSlots_[i] = cached.work;
-      }
-      s->workSlotsVersion_ = version;
-      s->workSlotsGeneration_ = workGeneration_;
-    }
-    const int32_t* workSlots = s->workSlots_.data();
-    // The bones lie apart in memory and are read and written below: ask for
-    // all of them before the curves are evaluated.
-    for (size_t i = 0; i < bindings.size(); ++i)
-      if (workSlots[i] >= 0) Prefetch(work_[static_cast<size_t>(workSlots[i])].transform, sizeof(Transform));
     for (size_t i = 0; i < bindings.size(); ++i) {
-      if (workSlots[i] < 0) continue;
+      const int32_t work = s->workSlots_[i];
+      if (work < 0) continue;
+      int32_t& object = objectOf_[static_cast<size_t>(work)];
+      if (object < 0) {
+        object = static_cast<int32_t>(plan.objects.size());
+        plan.objects.push_back({work_[static_cast<size_t>(work)].transform, 0});
+      }
       const AnimationBinding& b = bindings[i];
-      TargetWork& w = work_[static_cast<size_t>(workSlots[i])];
-      if (!w.touched) {
-        w.touched = true;
-        touched_.push_back(static_cast<int32_t>(&w - work_.data()));
-      }
-      const auto index = static_cast<int32_t>(parts.size());
-      parts.push_back({s->layer_, s->weight_, b.curve.Evaluate(static_cast<float>(t)), -1});
-      const auto p = static_cast<size_t>(b.property);
-      if (w.tail[p] < 0) w.head[p] = index;
-      else parts[static_cast<size_t>(w.tail[p])].next = index;
-      w.tail[p] = index;
+      const auto property = static_cast<uint32_t>(b.property);
+      uint32_t& properties = plan.objects[static_cast<size_t>(object)].properties;
+      const uint32_t slot = static_cast<uint32_t>(object) * kAnimatedPropertyCount + property;
+      if (!(properties & (1u << property))) plan.slots.push_back(slot);
+      properties |= 1u << property;
+      // A held pose is copied here: its curve need not be read each frame.
+      if (b.curve.Keys().size() == 1) plan.bindings.push_back({slot, b.curve.Keys().front().value, nullptr});
+      else plan.bindings.push_back({slot, 0.0f, &b.curve});
     }
   }
-  // Per object and property, layers high to low, in the order seen within a
-  // layer; each object's properties are written together. Which object is
-  // written first does not matter: each writes its own values.
-  std::vector<int32_t>& group = layered_;
-  for (const int32_t touchedIndex : touched_) {
-    TargetWork& w = work_[static_cast<size_t>(touchedIndex)];
-    Transform* t = w.transform;
-    Vector3 p = t->LocalPosition();
-    Vector3 sc = t->LocalScale();
-    float turn = t->LocalEulerZ();
-    const Vector3 p0 = p, sc0 = sc;
-    const float turn0 = turn;
-    for (int property = 0; property < kAnimatedPropertyCount; ++property) {
-      const int32_t head = w.head[property];
-      if (head < 0) continue;
-      w.head[property] = w.tail[property] = -1;
-      // Mostly every part is of one layer: blended straight from the list,
-      // with the same sums in the same order as the general case below.
-      const int headLayer = parts[static_cast<size_t>(head)].layer;
-      bool mixed = false;
-      float oneLayerWeight = 0;
-      for (int32_t i = head; i >= 0 && !mixed; i = parts[static_cast<size_t>(i)].next) {
-        mixed = parts[static_cast<size_t>(i)].layer != headLayer;
-        oneLayerWeight += parts[static_cast<size_t>(i)].weight;
-      }
-      if (!mixed) {
-        const float scale = oneLayerWeight > 1.0f ? 1.0f / oneLayerWeight : 1.0f;
-        float sum = 0, total = 0;
-        for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) {
-          const Contribution& c = parts[static_cast<size_t>(i)];
-          sum += c.value * c.weight * scale;
-          total += c.weight * scale;
-        }
-        if (total <= 0) continue;
-        Pose(static_cast<AnimatedProperty>(property), sum / total, p, turn, sc);
-        continue;
-      }
-      group.clear();
-      for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) group.push_back(i);
-      // A handful of parts: a stable insertion sort in place, without the
-      // buffer a library stable sort asks the heap for each time.
-      if (mixed)
-        for (size_t i = 1; i < group.size(); ++i) {
-          const int32_t moving = group[i];
-          const int layer = parts[static_cast<size_t>(moving)].layer;
-          size_t j = i;
-          for (; j > 0 && parts[static_cast<size_t>(group[j - 1])].layer < layer; --j) group[j] = group[j - 1];
-          group[j] = moving;
-        }
-      const size_t end = group.size();
-      float remaining = 1, sum = 0, total = 0;
-      for (size_t i = 0; i < end && remaining > 0;) {
-        const int layer = parts[static_cast<size_t>(group[i])].layer;
-        size_t j = i;
-        float layerWeight = 0;
-        while (j < end && parts[static_cast<size_t>(group[j])].layer == layer)
-          layerWeight += parts[static_cast<size_t>(group[j++])].weight;
-        const float scale = layerWeight > remaining ? remaining / layerWeight : 1.0f;
-        for (size_t k = i; k < j; ++k) {
-          const Contribution& c = parts[static_cast<size_t>(group[k])];
-          sum += c.value * c.weight * scale;
-          total += c.weight * scale;
-        }
-        remaining -= layerWeight * scale;
-        i = j;
-      }
-      if (total <= 0) continue;
-      Pose(static_cast<AnimatedProperty>(property), sum / total, p, turn, sc);
-    }
-    w.touched = false;
-    if (Differs(p.x, p0.x) || Differs(p.y, p0.y) || Differs(p.z, p0.z)) t->SetLocalPosition(p);
-    if (Differs(turn, turn0)) t->SetLocalEulerZ(turn);
-    if (Differs(sc.x, sc0.x) || Differs(sc.y, sc0.y) || Differs(sc.z, sc0.z)) t->SetLocalScale(sc);
-  }
-  touched_.clear();
+  plan.stateBegin.push_back(static_cast<uint32_t>(plan.bindings.size()));
+  sums_.resize(plan.objects.size() * kAnimatedPropertyCount);
+  plan.valid = true;
 }
 
 void Animation::Deliver(const AnimationEvent& event) {

@@ -122,31 +122,64 @@ class Animation final : public Behaviour, public AnimationTicker {
   };
   uint64_t samplingPass_ = 0;
   std::vector<CachedTarget> targets_;
-  // One curve's value for one object's property this frame, linked to the
-  // next one of the same object and property in the order seen; kept
-  // between frames so sampling allocates nothing once warmed up.
-  struct Contribution {
-    int layer;
-    float weight;
-    float value;
-    int32_t next;
-  };
   static constexpr int kAnimatedPropertyCount = 7;
-  // Per animated object, the first and last contribution to each property
-  // this frame; one entry per object, however many paths reach it.
+  // One entry per animated object, however many paths reach it.
   struct TargetWork {
     Transform* transform;
-    int32_t head[kAnimatedPropertyCount];
-    int32_t tail[kAnimatedPropertyCount];
-    bool touched;
   };
   int32_t WorkFor(CachedTarget& target, Transform* transform);
-  std::vector<Contribution> parts_;
   std::vector<TargetWork> work_;
   // Moves whenever work_ is emptied: entry numbers kept elsewhere are void.
   uint64_t workGeneration_ = 0;
-  std::vector<int32_t> touched_;
-  std::vector<int32_t> layered_;
+  // The state's local sampling time for its wrap mode.
+  double SampleTime(const AnimationState& state) const;
+  // Brings the state's binding-to-entry table up to date; true when any
+  // entry changed.
+  bool BindState(AnimationState& state, uint64_t pass, uint64_t version);
+  void BuildPlan();
+  // The contributing states of this frame (weight above zero), layers high
+  // to low and in the order added within a layer.
+  std::vector<AnimationState*> sampled_;
+  // Moves whenever some state's binding-to-entry table changes.
+  uint64_t bindingsEpoch_ = 0;
+  // What the contributing states pose, laid out for the blend: each animated
+  // object's properties take a dense slot of sums, and each state a run of
+  // bindings that name their slot (a held pose carries its value). Rebuilt
+  // only when the contributing states, their layers or their bindings change.
+  struct PlanBinding {
+    uint32_t slot;   // object * kAnimatedPropertyCount + property
+    float constant;  // the curve's only key, when curve is null
+    const AnimationCurve* curve;
+  };
+  struct PlanObject {
+    Transform* transform;
+    uint32_t properties;  // bit per animated property
+  };
+  struct Plan {
+    std::vector<AnimationState*> states;
+    std::vector<int> layers;
+    std::vector<const AnimationClip*> clips;
+    std::vector<uint64_t> curveRevisions;
+    uint64_t epoch = UINT64_MAX;
+    uint64_t workGeneration = UINT64_MAX;
+    std::vector<PlanObject> objects;
+    // Per state, its bindings in their order: [stateBegin[i], stateBegin[i + 1]).
+    std::vector<uint32_t> stateBegin;
+    std::vector<PlanBinding> bindings;
+    // The slots any binding names, each once.
+    std::vector<uint32_t> slots;
+    bool valid = false;
+  };
+  Plan plan_;
+  // One property's blend: the weight of the layer being added, what the
+  // higher layers left, and the weighted sums; `group` is the last layer
+  // whose share was taken from `remaining`.
+  struct SlotSums {
+    float layerWeight, remaining, sum, total;
+    uint32_t group;
+  };
+  std::vector<SlotSums> sums_;
+  std::vector<int32_t> objectOf_;
   std::vector<AnimationEvent> fired_;
   std::vector<std::string> warnedNames_;
 };

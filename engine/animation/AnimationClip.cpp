@@ -9,6 +9,7 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
 
 void AnimationClip::SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve) {
   length_ = std::max(length_, curve.EndTime());
+  ++curvesRevision_;
   for (AnimationBinding& b : bindings_) {
     if (b.path == path && b.property == property) {
       b.curve = std::move(curve);

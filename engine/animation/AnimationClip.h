@@ -44,6 +44,7 @@ class AnimationClip {
   void ClearCurves() {
     bindings_.clear();
     ++bindingsRevision_;
+    ++curvesRevision_;
   }
 
   const std::vector<AnimationBinding>& Bindings() const { return bindings_; }
@@ -51,6 +52,9 @@ class AnimationClip {
   // replaced in place keeps its path): what is built from the bindings'
   // paths stays good while it stands still.
   uint64_t BindingsRevision() const { return bindingsRevision_; }
+  // Moves whenever any curve is set, replaced or cleared: what is copied
+  // from the curves stays good while it stands still.
+  uint64_t CurvesRevision() const { return curvesRevision_; }
   const std::vector<AnimationEvent>& Events() const { return events_; }
 
  private:
@@ -59,6 +63,7 @@ class AnimationClip {
   WrapMode wrapMode_;
   std::vector<AnimationBinding> bindings_;
   uint64_t bindingsRevision_ = 0;
+  uint64_t curvesRevision_ = 0;
   std::vector<AnimationEvent> events_;
 };
 

@@ -368,6 +368,58 @@ TEST_F(AnimationTest, AStateStartedOrStoppedByAnyRoutePosesFromTheNextFrame) {
 
 // A held pose (one key) keeps no copy that goes stale: the key replaced, or a
 // second key added, is what the curve gives.
+// What the sampling lays out once for the playing clips (held values copied,
+// objects found, layers ordered) must follow a change made between frames
+// while the same clips play on.
+TEST_F(AnimationTest, AChangeBetweenFramesToPlayingClipsIsPosedOnTheNextFrame) {
+  struct Case {
+    const char* what;
+    void (*change)(AnimationClip& low, AnimationClip& high, Animation& player, Transform& arm);
+    float x;
+    float y = 0;  // not animated: whatever was set stays
+  };
+  const Case cases[] = {
+      {"nothing changed: the two share by weight", [](AnimationClip&, AnimationClip&, Animation&, Transform&) {}, 5},
+      {"a held value replaced in place",
+       [](AnimationClip& low, AnimationClip&, Animation&, Transform&) {
+         low.SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 4}});
+       },
+       7},
+      {"a held value given a second key",
+       [](AnimationClip& low, AnimationClip&, Animation&, Transform&) {
+         low.SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 0}, {10, 100}});
+       },
+       6.5f},  // the low clip stands at 3 (0.3 s in)
+      {"the other clip raised to a higher layer",
+       [](AnimationClip&, AnimationClip&, Animation& player, Transform&) { player["High"]->SetLayer(1); }, 10},
+      {"the object moved by hand after the pose",
+       [](AnimationClip&, AnimationClip&, Animation&, Transform& arm) { arm.SetLocalPosition({-50, 1, 0}); }, 5, 1},
+      {"the other clip cleared",
+       [](AnimationClip&, AnimationClip& high, Animation&, Transform&) { high.ClearCurves(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* figure = GameObject::Create("Figure");
+    GameObject* limb = GameObject::Create("Arm", GameObject::Create("Body", figure->GetTransform())->GetTransform());
+    auto* player = figure->AddComponent<Animation>();
+    auto low = AnimationClip::Create("Low", 20, WrapMode::Loop);
+    low->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 0}});
+    auto high = AnimationClip::Create("High", 20, WrapMode::Loop);
+    high->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 10}});
+    player->AddClip(low);
+    player->AddClip(high);
+    player->Blend("Low", 1, 0);
+    player->Blend("High", 1, 0);
+    host.Step(2);
+    EXPECT_FLOAT_EQ(limb->GetTransform()->LocalPosition().x, 5);
+    c.change(*low, *high, *player, *limb->GetTransform());
+    host.Step();
+    EXPECT_FLOAT_EQ(limb->GetTransform()->LocalPosition().x, c.x);
+    EXPECT_FLOAT_EQ(limb->GetTransform()->LocalPosition().y, c.y);
+    Object::Destroy(figure);
+  }
+}
+
 TEST_F(AnimationTest, ACurveOfOneKeyFollowsItsKeyAsItIsReplacedOrJoined) {
   AnimationCurve curve{{0.5f, 4}};
   EXPECT_FLOAT_EQ(curve.Evaluate(0), 4);
