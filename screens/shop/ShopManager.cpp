@@ -130,16 +130,15 @@ void ShopManager::UpdateTimersWithTime(const ::Engine::DateTime& time) {
   _timeToEndSpecialOffer_set = true;
   const std::string saved = CloudOrDeviceString(SaveTimeKey);
   LoadOffers();
-  if (saved.empty()) {
-    Save().SetStringFromCore(SaveTimeKey, time.ToString());
-  } else {
-    const int64_t elapsed = WholeSecondsBetween(VARNUtils::ParseDateTime(saved, time), time);
-    for (size_t i = 1; i < specialOffers_.size(); i += 2) {
-      specialOffers_[i] = ::Engine::Mathf::SaturateToInt(int64_t{specialOffers_[i]} - elapsed);
-      _timeToEndSpecialOffer.push_back(static_cast<float>(specialOffers_[i]));
-    }
-    SaveOffers();
+  // Without a saved moment the pairs still get their timers (nothing has
+  // elapsed), or they would never run out and the two lists would part.
+  const int64_t elapsed = saved.empty() ? 0 : WholeSecondsBetween(VARNUtils::ParseDateTime(saved, time), time);
+  if (saved.empty()) Save().SetStringFromCore(SaveTimeKey, time.ToString());
+  for (size_t i = 1; i < specialOffers_.size(); i += 2) {
+    specialOffers_[i] = ::Engine::Mathf::SaturateToInt(int64_t{specialOffers_[i]} - elapsed);
+    _timeToEndSpecialOffer.push_back(static_cast<float>(specialOffers_[i]));
   }
+  if (!saved.empty()) SaveOffers();
 
   const std::string withoutOffer = CloudOrDeviceString(TimeWithoutOfferKey);
   if (withoutOffer.empty()) {

@@ -53,6 +53,17 @@ TEST_F(SpecialOfferTimers, AnOfferThatRanOutWhileClosedGoesInTheFirstFrameAfterT
   }
 }
 
+TEST_F(SpecialOfferTimers, PairsSavedWithoutAMomentStillGetTheirTimers) {
+  Save().SetStringFromCore(ShopManager::SpecialOffersKey, "2,300,13,40");
+  shop->LoadLastUpdateTime();
+  EXPECT_EQ(shop->GetTimeToEndSpecialOffer(0), 300);
+  EXPECT_EQ(shop->GetTimeToEndSpecialOffer(1), 40);
+  EXPECT_FALSE(Save().GetStringFromCore(ShopManager::SaveTimeKey, "").empty());
+  shop->UpdateTimers(41);
+  shop->UpdateTimers(0.01f);
+  EXPECT_EQ(Ids(), std::vector{EnumSpecialOffers::offerHelpWarriorSmall});
+}
+
 TEST_F(SpecialOfferTimers, TwoOffersEndingInOneFrameGoInTwoFramesTheLaterFirst) {
   shop->_timeToEndSpecialOffer_set = true;
   shop->AddNewSpecialOffer(0, false);
