@@ -9,6 +9,7 @@
 #include "combat/records/EnchantmentsManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
@@ -32,14 +33,6 @@ using Label = UIEnchantedItem::Label;
 
 constexpr float kFade = 0.2f;
 constexpr float kHiddenIconScale = 0.7f;
-
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (component) component->GetGameObject()->SetActive(shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void Alpha(const ::Engine::Handle<Label>& label, float alpha) {
   if (label) label->SetAlpha(alpha);
@@ -179,9 +172,9 @@ void UIEnchantedItem::BindButtons(bool bind) {
 
 void UIEnchantedItem::OnEnable() {
   BindButtons(true);
-  Show(containerEnchantedWith, false);
-  Show(spriteMask, false);
-  Show(labelDisenchanted, false);
+  ::Engine::SetActive(containerEnchantedWith, false);
+  ::Engine::SetActive(spriteMask, false);
+  ::Engine::SetActive(labelDisenchanted, false);
 }
 
 void UIEnchantedItem::OnDisable() { BindButtons(false); }
@@ -235,11 +228,11 @@ void UIEnchantedItem::Setup(const JsonEntity_Item& itemData, bool refresh) {
 }
 
 void UIEnchantedItem::SetItemAsNotEnchanted() {
-  Show(labelNotEnchanted, true);
-  Show(spriteEnchantmentEmpty, true);
-  Show(containerEnchantmentInfo, false);
-  Show(containerLevel, false);
-  Show(spriteEnchantment, false);
+  ::Engine::SetActive(labelNotEnchanted, true);
+  ::Engine::SetActive(spriteEnchantmentEmpty, true);
+  ::Engine::SetActive(containerEnchantmentInfo, false);
+  ::Engine::SetActive(containerLevel, false);
+  ::Engine::SetActive(spriteEnchantment, false);
 }
 
 void UIEnchantedItem::SetItemAsEnchanted() {
@@ -248,14 +241,14 @@ void UIEnchantedItem::SetItemAsEnchanted() {
                                                           LocalText(ElementNameKey(enchantmentType)) + CloseColour
                                                     : std::string());
   Text(labelLevel, LevelText(item.Type, enchantmentLevel));
-  Show(containerEnchantmentInfo, true);
-  Show(containerLevel, true);
-  Show(spriteEnchantment, true);
-  Show(labelNotEnchanted, false);
-  Show(spriteEnchantmentEmpty, false);
-  Show(labelEffect1, false);
-  Show(labelEffect2, false);
-  Show(labelEffectTwoLines, false);
+  ::Engine::SetActive(containerEnchantmentInfo, true);
+  ::Engine::SetActive(containerLevel, true);
+  ::Engine::SetActive(spriteEnchantment, true);
+  ::Engine::SetActive(labelNotEnchanted, false);
+  ::Engine::SetActive(spriteEnchantmentEmpty, false);
+  ::Engine::SetActive(labelEffect1, false);
+  ::Engine::SetActive(labelEffect2, false);
+  ::Engine::SetActive(labelEffectTwoLines, false);
   SetItemEnchantmentParameters();
 }
 
@@ -263,7 +256,7 @@ void UIEnchantedItem::SetLabelKey(const ::Engine::Handle<Label>& label, const st
                                   std::vector<std::string> parameters) {
   if (!label) return;
   label->SetText(key, &parameters);
-  Show(label, true);
+  ::Engine::SetActive(label, true);
 }
 
 void UIEnchantedItem::SetItemEnchantmentParameters() {
@@ -387,8 +380,8 @@ void UIEnchantedItem::SetAsSelected() {
   currentSlotState = SlotState::Selected;
   if (auto* list = enchantedItemsController.Get()) list->currentlySelectedItem = this;
   if (auto* label = labelButtonSelect.Get()) label->SetText("ID_DESELECT");
-  Show(spritePlatform, true);
-  Show(spriteSelectionOutline, true);
+  ::Engine::SetActive(spritePlatform, true);
+  ::Engine::SetActive(spriteSelectionOutline, true);
   if (auto* panel = enchantmentController.Get()) {
     panel->DeactivateButtonsConfirmationsState();
     panel->SetupInformations();
@@ -400,8 +393,8 @@ void UIEnchantedItem::SetAsDeselected(bool updatePanel) {
   if (auto* list = enchantedItemsController.Get(); list && list->currentlySelectedItem.Get() == this)
     list->currentlySelectedItem = {};
   if (auto* label = labelButtonSelect.Get()) label->SetText("ID_SELECT");
-  Show(spritePlatform, false);
-  Show(spriteSelectionOutline, false);
+  ::Engine::SetActive(spritePlatform, false);
+  ::Engine::SetActive(spriteSelectionOutline, false);
   if (updatePanel)
     if (auto* panel = enchantmentController.Get()) panel->SetupInformations();
 }
@@ -437,23 +430,23 @@ void UIEnchantedItem::PrepareItemDisechantedElements(bool refresh) {
 }
 
 void UIEnchantedItem::ShowEnchantedInformations() {
-  Show(containerEnchantedWith, true);
-  Show(spriteMask, true);
+  ::Engine::SetActive(containerEnchantedWith, true);
+  ::Engine::SetActive(spriteMask, true);
 }
 
 void UIEnchantedItem::HideEnchantedInformations() {
-  Show(containerEnchantedWith, false);
-  Show(spriteMask, false);
+  ::Engine::SetActive(containerEnchantedWith, false);
+  ::Engine::SetActive(spriteMask, false);
 }
 
 void UIEnchantedItem::ShowDisenchantedInformations() {
-  Show(labelDisenchanted, true);
-  Show(spriteMask, true);
+  ::Engine::SetActive(labelDisenchanted, true);
+  ::Engine::SetActive(spriteMask, true);
 }
 
 void UIEnchantedItem::HideDisenchantedInformations() {
-  Show(labelDisenchanted, false);
-  Show(spriteMask, false);
+  ::Engine::SetActive(labelDisenchanted, false);
+  ::Engine::SetActive(spriteMask, false);
 }
 
 void UIEnchantedItem::FinishOperation() {

@@ -8,6 +8,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
@@ -19,11 +20,6 @@
 
 namespace Quenthal {
 namespace {
-
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (component) component->GetGameObject()->SetActive(shown);
-}
 
 const char* ElementName(EnchantmentType type) {
   switch (type) {
@@ -116,9 +112,9 @@ void UIEnchantmentController::SetupInformations() {
   UIEnchantedItem* row = SelectedRow();
   const bool enchanted = row && row->enchantmentLevel > 0;
   const bool atLimit = row && row->enchantmentLevel >= SharedManager::EnchantmentMaxLevel(row->item.Type);
-  Show(buttonEnchant, row && !enchanted);
-  Show(buttonUpgrade, enchanted && !atLimit);
-  Show(buttonDisenchant, enchanted);
+  ::Engine::SetActive(buttonEnchant, row && !enchanted);
+  ::Engine::SetActive(buttonUpgrade, enchanted && !atLimit);
+  ::Engine::SetActive(buttonDisenchant, enchanted);
 
   const EnchantmentsManager& model = EnchantmentsManager::Instance();
   const auto confirmKey = [](bool confirming, const char* key) { return confirming ? "ID_ENCHANT_CONFIRM" : key; };

@@ -7,6 +7,7 @@
 #include "balance/constants/UIConstants.h"
 #include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -22,14 +23,6 @@ namespace {
 
 // The grey of a locked talisman's art.
 constexpr ::Engine::Color kLockedTint{0.45f, 0.45f, 0.45f, 1};
-
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (component) component->GetGameObject()->SetActive(shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void UITalismanButton::Setup(const Talisman& shown) {
   if (auto* level = labelLevel.Get()) {
     const std::vector<std::string> shownLevel{std::to_string(shown.level + 1)};
     level->SetText("ID_LEVEL_LONG_X", &shownLevel);
-    Show(labelLevel, !locked);
+    ::Engine::SetActive(labelLevel, !locked);
   }
   if (auto* background = spriteTalismanBackground.Get(); background && look) {
     background->SetSprite(look->backgroundSprite);
@@ -63,13 +56,13 @@ void UITalismanButton::Setup(const Talisman& shown) {
     picture->SetSprite(look->talismanSprite);
     picture->SetColor(locked ? kLockedTint : ::Engine::Color::white());
   }
-  Show(containerPadlock, locked);
+  ::Engine::SetActive(containerPadlock, locked);
   const bool worn = !locked && shown.playerClass != EnumClass::Count;
   if (auto* wearer = spriteWearer.Get(); wearer && worn)
     wearer->SetSprite(std::string(WearerIconPrefix) + std::string(EnumName(shown.playerClass)));
-  Show(spriteWearer, worn);
+  ::Engine::SetActive(spriteWearer, worn);
   TalismansManager* talismans = TalismansManager::Current();
-  Show(containerUpgradeArrow, !locked && talismans && talismans->IsUpgradeTalismanAvailable(shown));
+  ::Engine::SetActive(containerUpgradeArrow, !locked && talismans && talismans->IsUpgradeTalismanAvailable(shown));
 }
 
 void UITalismanButton::ShowDetails() {
