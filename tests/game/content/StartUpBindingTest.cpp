@@ -78,7 +78,7 @@ TEST(StartUpBinding, TheFirstSetUpReachesTheManagersItPreparesAndTheyOutliveTheH
   ASSERT_TRUE(Engine::SceneManager::LoadScene(Quenthal::kFirstScene));
   ASSERT_TRUE(host.RunUntil([] { return Quenthal::SharedManager::IsSetupComplete; }, 20));
 
-  const char* const prepared[] = {"MissionsManager:", "FreePacksManager:", "ChestManager:", "ShopManager:",
+  const char* const prepared[] = {"Missions:", "FreePacksManager:", "ChestManager:", "ShopManager:",
                                   "TrophyRoadManager:", "DirectDealsManager:"};
   auto lines = [&](const char* prefix) {
     size_t count = 0;
