@@ -11,7 +11,9 @@
 #include "state/SkinsManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/screens/shop/ShopTestVip.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/InventoryRecords.h"
+#include "config/analytics/ExponeaManager.h"
 
 namespace {
 
@@ -140,11 +142,27 @@ TEST_F(ShopOfferGrants, TheCardsOfOneOfferShowTheSameItemUntilAnotherOfferIsAdde
   EXPECT_EQ(random->Seeds()[4], 3) << "each seeded draw is followed by a fresh seed";
 }
 
-TEST_F(ShopOfferGrants, WithEveryItemOwnedARandomItemStillGrowsByTheOffersParts) {
+TEST_F(ShopOfferGrants, WithEveryItemOwnedARandomItemStillGrowsByTheOffersPartsAndIsReported) {
+  Testing::AnalyticsRecorder recorder;
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
   EpicInventory(1);
   OfferWith(R"([{"contentType":"item","itemClass":"Random","itemRarity":"Epic","itemType":"Random","quantity":10}])");
   shop->SpecialOfferBought(EnumSpecialOffers::welcomeOfferSmall);
   EXPECT_EQ(EpicParts(), 12 + 10);
+  const Testing::AnalyticsRecorder::Event* reward = recorder.Last("reward");
+  ASSERT_NE(reward, nullptr);
+  const auto text = [&](const char* key) {
+    const PM::PropertyValue* value = reward->own.Find(key);
+    return value && value->Text() ? *value->Text() : std::string();
+  };
+  EXPECT_EQ(text("type"), "Item");
+  EXPECT_EQ(text("source"), "SpecialOffer");
+  EXPECT_EQ(text("rarity"), "Epic");
+  EXPECT_TRUE(text("name").ends_with("Epic")) << text("name");
+  const PM::PropertyValue* amount = reward->own.Find("amount");
+  ASSERT_NE(amount, nullptr);
+  ASSERT_NE(amount->Int64(), nullptr);
+  EXPECT_EQ(*amount->Int64(), 11) << "the parts owned after the grant";
 }
 
 TEST_F(ShopOfferGrants, NeverOwnedAndOwnedSearchesPickTheirKindOfEntry) {
