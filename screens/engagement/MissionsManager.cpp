@@ -28,6 +28,7 @@
 #include "engine/random/Random.h"
 #include "screens/engagement/MissionsData.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
@@ -193,14 +194,12 @@ MissionsManager::Achievement BuiltInAchievementRecord(size_t kind) {
 // The story level rewards are sized by.
 int32_t RewardLevel() { return StoryManager::LastPassedLevelMain_ForRewards() + 1; }
 
-// The reward's item: one of the inventory's records of that class and
-// rarity, of any slot. Debt: the shop's item picker takes this over once it
-// is built.
+// The reward's item, as the shop picks one for a class and rarity of any
+// slot; without a shop, the inventory's record of a random slot.
 std::shared_ptr<JsonEntity_Item> NecessaryItem(SharedManager& shared, EnumClass heroClass, EnumItemRarity rarity) {
+  if (const ShopManager* shop = ShopManager::Instance())
+    return shop->GetNecesseryItem(heroClass, rarity, EnumItemType::Count, false);
   if (heroClass == EnumClass::Count) heroClass = static_cast<EnumClass>(::Engine::Random::Range(0, kHeroClasses));
-  if (rarity == EnumItemRarity::Count)
-    rarity = static_cast<EnumItemRarity>(::Engine::Random::Range(static_cast<int32_t>(EnumItemRarity::Common),
-                                                                 static_cast<int32_t>(EnumItemRarity::Mythic) + 1));
   const auto type = static_cast<EnumItemType>(::Engine::Random::Range(0, static_cast<int32_t>(EnumItemType::Count)));
   return shared.GetEntityFromInventory(rarity, type, heroClass);
 }

@@ -24,6 +24,7 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "screens/engagement/MissionsData.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -319,6 +320,7 @@ TEST_F(MissionsManagerTest, EachCycleRewardIsPaidSavedAndShownWithItsFixedArgume
 
 TEST_F(MissionsManagerTest, AnItemRewardAddsPartsToAnItemOfADailyClassAndShowsThatItem) {
   PrepareBalance();
+  Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
   for (EnumItemType type : {EnumItemType::Helmet, EnumItemType::Armor, EnumItemType::Weapon, EnumItemType::AdditionalGear})
     shared->allItemsInInventory.push_back(Testing::InventoryRecord(EnumClass::Mage, type, EnumItemRarity::Rare, 0, 0, 1, 1));
   shared->PlayerUI[0] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::Mage));
