@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -81,11 +82,14 @@ void EnchantmentsPopupTweens::TweenScreen(EnumTweenDirection direction) {
       hud->DisableDiamondsButton(true, true);
       hud->DisableGoldButton(true, true);
     }
+    entranceLock_ = VARNBackButtonManager::Hold("popup Enchantments: entrance");
     ::Engine::Handle<EnchantmentsPopupTweens> self(this);
     InPopup([self] {
-      if (EnchantmentsPopupTweens* tweens = self.Get()) SetActive(tweens->containerScreenMask.Get(), false);
       if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
-      UnlockBackKey();
+      if (EnchantmentsPopupTweens* tweens = self.Get()) {
+        SetActive(tweens->containerScreenMask.Get(), false);
+        tweens->entranceLock_.Release();
+      }
     });
     return;
   }

@@ -7,8 +7,10 @@
 // the screen's HidePopup runs at 0.8 s.
 //
 // Rules it keeps:
-//   - The in sequence ends with one back-key unlock; the out sequence
-//     leaves the key to the controller's HidePopup.
+//   - The in sequence holds a back-key level of its own and gives it back
+//     at its end (or when this object goes), so nothing closes the screen
+//     mid-entrance; the out sequence leaves the key to the controller's
+//     HidePopup.
 //   - A new run replaces one still going (its end never runs); a run stops,
 //     end and all, when this object goes.
 //   - Every part may be missing from the template; what is missing is skipped.
@@ -16,6 +18,7 @@
 // On unscaled time. Main thread.
 
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/StdFunction.h"
 #include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
@@ -72,6 +75,7 @@ class EnchantmentsPopupTweens final : public ScreenTweens {
  private:
   void PlayParticles(bool loop, float speedA, float speedB);
   ::Engine::Sequence run_;
+  ::Engine::LockToken entranceLock_;
 };
 
 }  // namespace Quenthal

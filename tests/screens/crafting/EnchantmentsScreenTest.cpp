@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/constants/UIConstants.h"
@@ -458,6 +459,9 @@ TEST_F(EnchantmentsScreen, TheMaskSweepsInAndTheExitEndsWithTheTopBarPutBack) {
   Engine::Transform* mask = tweens->containerScreenMask.Get();
   ASSERT_NE(mask, nullptr);
   EXPECT_TRUE(mask->GetGameObject()->ActiveSelf());
+  // The entrance holds the back key: a close now is ignored.
+  screen->InitiateHidePopup();
+  EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked());
   Step(0.25f);
   const float midway = mask->LocalPosition().x;
   EXPECT_GT(midway, 0);
@@ -467,6 +471,7 @@ TEST_F(EnchantmentsScreen, TheMaskSweepsInAndTheExitEndsWithTheTopBarPutBack) {
   Step(0.5f);
   EXPECT_FALSE(mask->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(tweens->isTweening);
+  EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "given back at the entrance's end";
   EXPECT_NEAR(tweens->containerLeftSide->LocalPosition().x, 196, 0.5f);
   EXPECT_NEAR(tweens->containerRightBottom->LocalPosition().y, 120.5f, 0.5f);
 
