@@ -209,6 +209,7 @@ struct SharedManagerNeighbours {
 
   // ---- the wallet ----
   // An achievement advanced (EnumAchievement, by value).
+  // filled by MissionsManager while it lives
   static inline NeighbourSlot<void(int32_t achievement, int32_t value)> AdvanceAchievement;
   // The top bar's skill-point reminder may show again.
   static inline NeighbourSlot<void()> ClearSkillReminderShown;
@@ -356,6 +357,7 @@ struct SharedManagerNeighbours {
   static constexpr int32_t UpgradeTalismanToAchievement = 7;  // EnumAchievement::UpgradeTalismanTo
   // Missions: an achievement's progress raised to the value (EnumAchievement
   // by value).
+  // filled by MissionsManager while it lives
   static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
   // Analytics: an in-game currency spent (currency an EnumCurrencyType by
   // value), a talisman's new level as shown with the price of its next
@@ -431,8 +433,8 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<bool()> UpgradeButtonHighlighted;
   static inline NeighbourSlot<void()> SwitchOffUpgradeButtonHighlight;
   // Missions (the achievements through the talismans' SetAchievementProgress
-  // above): a daily quest advanced by its name. Debt: the daily quests come
-  // with the missions.
+  // above): a daily quest advanced by its name (an EnumDailyQuest member's).
+  // filled by MissionsManager while it lives
   static inline NeighbourSlot<void(const std::string& quest, int32_t value)> AdvanceDailyQuest;
   // Analytics (payments through the talismans' ReportVirtualPayment above):
   // an item upgraded, an item evolved.
