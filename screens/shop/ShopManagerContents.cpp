@@ -12,6 +12,8 @@
 #include "balance/types/EnumSkeleton.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/analytics/ExponeaManager.h"
@@ -138,22 +140,59 @@ EnumChestType ShopManager::GetChestTypeFromString(std::string_view text) const {
   return EnumChestType::ClassWarrior;
 }
 
+namespace {
+
+// In a fight, the powers of its warrior, archer and mage as heroes 0, 1 and
+// 2; a missing one counts 0.
+std::array<float, 3> FightPowers() {
+  std::array<float, 3> powers{};
+  const GameManager* fight = GameManager::Instance();
+  if (!fight) return powers;
+  for (const auto& handle : fight->Players) {
+    const CharacterBase* fighter = handle.Get();
+    if (!fighter) continue;
+    switch (fighter->RigClass()) {
+      case EnumClass::WeaponShield: powers[0] = fighter->POWER(); break;
+      case EnumClass::Archer: powers[1] = fighter->POWER(); break;
+      case EnumClass::Mage: powers[2] = fighter->POWER(); break;
+      default: break;
+    }
+  }
+  return powers;
+}
+
+}  // namespace
+
+namespace {
+
+// The hub's three heroes' powers; one that is missing counts 0.
+std::array<float, 3> MenuPowers() {
+  std::array<float, 3> powers{};
+  for (size_t i = 0; i < powers.size(); ++i)
+    if (const IMenuHero* hero = MenuHero(i)) powers[i] = hero->HeroPower();
+  return powers;
+}
+
+}  // namespace
+
 int32_t ShopManager::GetBestPlayerID() const {
-  // Debt: in a fight scene the fighters' powers decide; without the hub's
-  // heroes the first slot counts as the strongest.
-  if (!MenuHero(0) || !MenuHero(1) || !MenuHero(2)) return 0;
-  int32_t best = 0;
-  if (MenuHero(1)->HeroPower() > MenuHero(0)->HeroPower()) best = 1;
-  if (MenuHero(2)->HeroPower() > MenuHero(static_cast<size_t>(best))->HeroPower()) best = 2;
-  return best;
+  if (MenuHero(0)) {
+    const std::array<float, 3> p = MenuPowers();
+    const int32_t best = p[1] > p[0] ? 1 : 0;
+    return p[2] > p[static_cast<size_t>(best)] ? 2 : best;
+  }
+  const std::array<float, 3> p = FightPowers();
+  return p[2] > std::max(p[0], p[1]) ? 2 : p[1] > p[0] ? 1 : 0;
 }
 
 int32_t ShopManager::GetWeakestPlayerID() const {
-  if (!MenuHero(0) || !MenuHero(1) || !MenuHero(2)) return 0;
-  int32_t weakest = 0;
-  if (MenuHero(1)->HeroPower() < MenuHero(0)->HeroPower()) weakest = 1;
-  if (MenuHero(2)->HeroPower() < MenuHero(static_cast<size_t>(weakest))->HeroPower()) weakest = 2;
-  return weakest;
+  if (MenuHero(0)) {
+    const std::array<float, 3> p = MenuPowers();
+    const int32_t weakest = p[1] < p[0] ? 1 : 0;
+    return p[2] < p[static_cast<size_t>(weakest)] ? 2 : weakest;
+  }
+  const std::array<float, 3> p = FightPowers();
+  return p[2] < std::min(p[0], p[1]) ? 2 : p[1] < p[0] ? 1 : 0;
 }
 
 std::shared_ptr<JsonEntity_Item> ShopManager::GetNecesseryItem(EnumClass itemClass, EnumItemRarity rarity,

@@ -12,6 +12,7 @@
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/screens/shop/ShopTestVip.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/FakeMenuHero.h"
 #include "tests/support/InventoryRecords.h"
 #include "config/analytics/ExponeaManager.h"
 
@@ -124,6 +125,24 @@ TEST_F(ShopOfferGrants, ChestNamesGiveTheirChestsAndUnknownOnesTheWarriors) {
                {"ClassPaladin", EnumChestType::ClassPaladin},  {"BestClass", EnumChestType::ClassWarrior},
                {"WeakestClass", EnumChestType::ClassWarrior},  {"Dragon", EnumChestType::ClassWarrior}};
   for (const auto& c : cases) EXPECT_EQ(shop->GetChestTypeFromString(c.name), c.chest) << c.name;
+}
+
+TEST_F(ShopOfferGrants, TheBestAndWeakestClassChestsFollowTheHubHeroesPowers) {
+  const struct {
+    std::array<float, 3> powers;
+    EnumChestType best, weakest;
+  } cases[] = {
+      {{10, 30, 20}, EnumChestType::ClassArcher, EnumChestType::ClassWarrior},
+      {{10, 30, 5}, EnumChestType::ClassArcher, EnumChestType::ClassMage},
+      {{40, 30, 50}, EnumChestType::ClassMage, EnumChestType::ClassArcher},
+      {{20, 20, 20}, EnumChestType::ClassWarrior, EnumChestType::ClassWarrior},
+  };
+  for (const auto& c : cases) {
+    for (size_t slot = 0; slot < 3; ++slot)
+      shared->PlayerUI[slot] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::WeaponShield, c.powers[slot]));
+    EXPECT_EQ(shop->GetChestTypeFromString("BestClass"), c.best);
+    EXPECT_EQ(shop->GetChestTypeFromString("WeakestClass"), c.weakest);
+  }
 }
 
 TEST_F(ShopOfferGrants, TheCardsOfOneOfferShowTheSameItemUntilAnotherOfferIsAdded) {
