@@ -190,6 +190,8 @@ TEST_F(HubScreenSlides, InOneHeroModeALaterChoiceShowsTheHubWithItsSocialButtons
 
 // ---------------------------------------------------------------- screens opened from the hub
 
+// The hero selection is left out: after the tutorial it hands back to the
+// hero inventory it is opened from (its own tests see both ways back).
 TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePvpOneSlidesItOut) {
   struct Case {
     const char* name;
@@ -197,7 +199,6 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
     bool slidesTheHubOut;
   };
   const Case cases[] = {
-      {"hero selection", [&] { popups->ShowCharactersSelectionPopup(EnumClass::Mage); }, false},
       {"skins", [&] { popups->ShowSkinsSelectionPopup(); }, false},
       {"special events", [&] { popups->ShowSpecialEventsPopup(0, 0); }, false},
       {"clan", [&] { popups->ShowClanPopup(); }, false},
