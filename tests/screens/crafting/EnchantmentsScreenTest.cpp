@@ -36,6 +36,7 @@
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
+#include "screens/modes/ModesMapPopupController.h"
 #include "screens/inventory/UIMiniCharacterSelectorSlot.h"
 #include "state/LocalText.h"
 #include "state/SharedManager.h"
@@ -448,6 +449,19 @@ TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation
   EXPECT_EQ(shared->Diamonds(), 900);
   EXPECT_EQ(TextOf(screen->labelFireTomCount), "5");
   EXPECT_TRUE(log.Contains("Enchantments: disenchant WeaponShield Weapon Fire level 1 price 100 diamonds 1 tomes back"));
+}
+
+TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapIsShown) {
+  ModesMapPopupController* map = ModesMapPopupController::Instance();
+  ASSERT_NE(map, nullptr);
+  Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonEnchantments");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->GetGameObject()->ActiveInHierarchy()) << "hidden with the map";
+  map->Show();
+  Step(0.5f);
+  ASSERT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
+  entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
+  EXPECT_TRUE(host().RunUntil([] { return Screen::Instance() != nullptr; }, 120));
 }
 
 // ---- The screen --------------------------------------------------------------------------
