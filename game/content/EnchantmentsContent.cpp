@@ -110,8 +110,6 @@ GameObject* BuildRow() {
   row->buttonSelect = AddTapArea(select, 70, 28);
   row->labelButtonSelect = LabelAt("Label", select->GetTransform(), {0, 0, -0.1f}, 14, 62, 20);
   row->labelButtonSelect->SetText("ID_SELECT");
-  // The row's details button has no action on this screen: the card itself is not tappable here.
-  row->buttonDetails = AddTapArea(UIChild("ButtonDetails", holder->GetTransform(), {0, 0, -2}), 1, 1);
 
   row->spriteMask = AddUISlicedSprite(UIChild("Mask", t, {0, 0, -1}), kEnchantmentsCollection, "enchantRowMask",
                                       kRowWidth, kRowHeight, 14);

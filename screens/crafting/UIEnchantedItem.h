@@ -85,6 +85,7 @@ class UIEnchantedItem final : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::GameObject> containerLevel;
   ::Engine::Handle<Label> labelElementName, labelLevel;
   ::Engine::Handle<::Engine::SlicedSprite> spritePlatform, spriteSelectionOutline;
+  // The details button has no action on this screen; a template may leave it out.
   ::Engine::Handle<::Engine::UIItem> buttonSelect, buttonDetails;
   ::Engine::Handle<::Engine::SlicedSprite> spriteButtonSelect;
   ::Engine::Handle<Label> labelButtonSelect;
