@@ -9,6 +9,7 @@
 #include "balance/loader/FeatureDataSetLoader.h"
 #include "balance/loader/MissionsDataHandler.h"
 #include "balance/loader/ShopDataHandler.h"
+#include "balance/loader/VipDataHandler.h"
 
 namespace Quenthal {
 
@@ -45,12 +46,6 @@ class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandle
  public:
   static constexpr FeatureDataSet dataSet{"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA",
                                           "WorldBossData"};
-};
-
-// The VIP levels and their bonuses.
-class VipDataHandler final : public FeatureDataHandler<VipDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"VIP_DATA", "JSONs/json_vipData", "VIP DATA", "VipData"};
 };
 
 // The chests and their opening rules.

@@ -2,6 +2,8 @@
 // The kinds of VIP benefit. Data sets list a level's benefits in this order
 // by member name, so the values never change.
 
+#include <iterator>
+
 namespace Quenthal {
 
 enum class BonusType : int {
@@ -29,5 +31,31 @@ enum class BonusType : int {
 };
 
 inline constexpr int kBonusTypeCount = 21;
+
+// The member names of a level's "bonuses" object, by kind.
+inline constexpr const char* kBonusTypeNames[] = {
+    "DailyDiamonds",
+    "DailyNormalChest",
+    "DailyBigChest",
+    "DailyBossChest",
+    "ItemResourceMultiplier",
+    "ItemResourceDropChance",
+    "AdditionalGoldPercentage",
+    "AdditionalItemsPercentage",
+    "AdditionalSpecialEventTicket",
+    "AdditionalDamageWorldAndRaidBossPercentage",
+    "AdditionalDiamondsFromOffersPercentage",
+    "ReductionChestTimeNormal",
+    "ReductionChestTimeBig",
+    "ReductionChestTimeBossSparkingGrand",
+    "AdditionalGoldPurchase",
+    "ReductionGoldChestCostPercentage",
+    "DifferentNickNameColorOnChats",
+    "ItemDropRateModifierRare",
+    "ItemDropChanceModifierEpic",
+    "ItemDropChanceModifierLegendary",
+    "StoryModeDailyFightLimit",
+};
+static_assert(std::size(kBonusTypeNames) == kBonusTypeCount, "one name per benefit kind");
 
 }  // namespace Quenthal

@@ -1,8 +1,9 @@
 #pragma once
 // A member of a clan as the clan screens list it. Of its fields, only what
 // the game reads so far: the member's player id and name, which open the
-// member's profile card.
+// member's profile card, and the donations still open to the member today.
 
+#include <cstdint>
 #include <string>
 
 namespace Quenthal {
@@ -11,6 +12,8 @@ class ClanMember {
  public:
   std::string playerId;
   std::string nickname;
+  // 0 until a server record fills it.
+  int32_t DonationsAvailable = 0;
 };
 
 }  // namespace Quenthal

@@ -5,6 +5,10 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/EnumNames.h"
 #include "core/logging/Log.h"
+#include "engine/core/Delegate.h"
+#include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/engagement/vip/VipManager.h"
 
 namespace Quenthal {
 
@@ -42,6 +46,32 @@ void AvatarManager::UnlockFromCollectibleSkins(EnumSkeleton skeleton) {
   // Debt: the race-skin avatars are kept and the collection saved once the collection exists.
   ::Orvandel::Log::Info("AvatarManager: no avatar collection to unlock the avatar of " +
                         std::string(EnumName(skeleton)) + " in yet");
+}
+
+void AvatarManager::UpdateAvatar() {
+  if (OPLUX::MultiplayerState::isInitialized) {
+    SendAvatar();
+    return;
+  }
+  // One wait, however often the level changes before the server answers.
+  const auto ready = ::Engine::Delegate<void()>::Bind(this, &AvatarManager::OnServerInitialized);
+  OPLUX::OPLUXHandler::Initialized.Remove(ready);
+  OPLUX::OPLUXHandler::Initialized.Add(ready);
+}
+
+void AvatarManager::OnServerInitialized() {
+  OPLUX::OPLUXHandler::Initialized.Remove(::Engine::Delegate<void()>::Bind(this, &AvatarManager::OnServerInitialized));
+  SendAvatar();
+}
+
+void AvatarManager::OnDestroy() {
+  OPLUX::OPLUXHandler::Initialized.Remove(::Engine::Delegate<void()>::Bind(this, &AvatarManager::OnServerInitialized));
+}
+
+void AvatarManager::SendAvatar() const {
+  const VipManager* vip = VipManager::Current();
+  ::Orvandel::Log::Info("AvatarManager: avatar description sent with VIP level " +
+                        std::to_string(vip ? vip->currentVipLevel : 0));
 }
 
 }  // namespace Quenthal

@@ -35,8 +35,19 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // boss avatars come with the profile screens; the call is counted.
   void UnlockFromBoss() { ++unlockFromBossCalls; }
   int32_t unlockFromBossCalls = 0;
+  // Sends the player's avatar description, which carries the VIP level, to
+  // the game server: at once when the game-server client has set the
+  // player's data, else as soon as it reports so. Debt: the description
+  // comes with the profile screens; sending logs the VIP level it carries.
+  // Virtual, so a test can record the requests.
+  virtual void UpdateAvatar();
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void OnServerInitialized();
+  void SendAvatar() const;
   NeighbourEntry<void()> loadAvatarCollectionEntry_{SharedManagerNeighbours::LoadAvatarCollection,
                                                     [this] { LoadAvatarCollection(); }};
   NeighbourEntry<void(EnumClass)> unlockFromCharactersEntry_{

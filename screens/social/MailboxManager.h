@@ -1,11 +1,14 @@
 #pragma once
 // The player's mailbox: the mailbox data while it is connected for the
 // current player, the event raised after its content changed (on the main
-// thread), and what the day change asks of it: the pending invitations
-// removed. Debt: the cloud client's mailbox connects it (SetMails); until
-// then there is no mailbox data. Instance is set when created and cleared
-// when destroyed. Main thread.
+// thread), reward mails to the player's own mailbox, and what the day change
+// asks of it: the pending invitations removed. Debt: the cloud client's
+// mailbox connects it (SetMails); until then there is no mailbox data and
+// reward mails are held back. Instance is set when created and cleared when
+// destroyed. Main thread.
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +32,15 @@ struct MailboxData {
   std::optional<std::vector<MailboxMessage>> messages;
 };
 
+// A reward mail to the player's own mailbox.
+struct MailboxRewardMessage {
+  std::string title;
+  std::string text;
+  // Reward keys ("gems", "regular", ...) and their quantities.
+  std::map<std::string, int32_t> items;
+  std::string type;
+};
+
 class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MailboxManager> {
  public:
   // The current mailbox's data; null while none is connected.
@@ -38,11 +50,17 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   }
   // The mailbox's content as it now stands (none: disconnected); raises
   // MailboxRefreshed.
-  void SetMails(std::optional<MailboxData> mails) {
-    mails_ = std::move(mails);
-    MailboxRefreshed.Raise();
-  }
+  void SetMails(std::optional<MailboxData> mails);
   static inline ::Engine::Event<> MailboxRefreshed;
+
+  // Sends a reward mail to the player's own mailbox; false, and nothing
+  // sent, without items. While no mailbox is connected the mail is held
+  // back (heldBackRewardMessages) and sent once one is. Debt: sending comes
+  // with the cloud client's mailbox; a sent mail is only logged. Virtual, so
+  // a test can record the mails.
+  virtual bool SendRewardMessage(const std::string& title, const std::string& text,
+                                 const std::map<std::string, int32_t>& items, const std::string& type);
+  std::vector<MailboxRewardMessage> heldBackRewardMessages;
 
   // Debt: the mailbox's messages come with the cloud social screens; there
   // are no invitations to remove yet.
@@ -52,6 +70,7 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   static inline ::Engine::RunWide runWide_{MailboxRefreshed};
 
  private:
+  void Send(const MailboxRewardMessage& message) const;
   std::optional<MailboxData> mails_;
   NeighbourEntry<void()> invitationsEntry_{SharedManagerNeighbours::RemoveMailboxInvitations,
                                            [this] { RemoveInvitations(); }};

@@ -50,7 +50,7 @@ const std::vector<Loader>& FeatureLoaders() {
       {"MISSIONS_DATA", "JSONs/json_missions", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
       {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
        InstanceOf<WorldBossDataHandler>()},
-      {"VIP_DATA", "JSONs/json_vipData", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
+      {"VIP_DATA", "JSONs/json_vip", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
       {"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData", InstanceOf<ChestsDataHandler>()},
       {"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA", "EnchantmentsData",
        InstanceOf<EnchantmentsDataHandler>()},

@@ -1,0 +1,76 @@
+// The least forms the VIP manager leans on: the avatar update that waits
+// for the game-server client, and reward mails held back while no mailbox
+// is connected.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+#include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/social/MailboxManager.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+constexpr const char* kSent = "AvatarManager: avatar description sent with VIP level 0";
+
+struct ServerNotInitialized {
+  ServerNotInitialized() { OPLUX::MultiplayerState::isInitialized = false; }
+  ~ServerNotInitialized() { OPLUX::MultiplayerState::isInitialized = false; }
+};
+
+TEST(VipNeighbours, TheAvatarIsSentAtOnceWithAnInitializedServerElseOnceWhenItReportsSo) {
+  ServerNotInitialized server;
+  Engine::TestHost host;
+  auto* avatars = Engine::GameObject::Create("Avatars")->AddComponent<AvatarManager>();
+  LogCapture log;
+
+  avatars->UpdateAvatar();
+  avatars->UpdateAvatar();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 0u) << "the desktop waits";
+  OPLUX::MultiplayerState::isInitialized = true;
+  OPLUX::OPLUXHandler::Initialized.Raise();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 1u) << "one wait however often asked";
+  OPLUX::OPLUXHandler::Initialized.Raise();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 1u);
+
+  avatars->UpdateAvatar();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 2u);
+
+  // A manager that ends while waiting is no longer asked.
+  OPLUX::MultiplayerState::isInitialized = false;
+  avatars->UpdateAvatar();
+  Engine::Object::Destroy(avatars->GetGameObject());
+  host.Step();
+  OPLUX::OPLUXHandler::Initialized.Raise();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 2u);
+}
+
+TEST(VipNeighbours, RewardMailsNeedItemsAndWaitForAConnectedMailbox) {
+  Engine::TestHost host;
+  auto* mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
+  LogCapture log;
+  EXPECT_FALSE(mailbox->SendRewardMessage("T", "B", {}, "custom"));
+  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty());
+
+  EXPECT_TRUE(mailbox->SendRewardMessage("T", "B", {{"gems", 5}}, "custom"));
+  EXPECT_TRUE(mailbox->SendRewardMessage("U", "C", {{"big", 1}}, "custom"));
+  ASSERT_EQ(mailbox->heldBackRewardMessages.size(), 2u);
+  EXPECT_FALSE(log.Contains("Mailbox: reward mail"));
+
+  mailbox->SetMails(MailboxData{});
+  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty());
+  EXPECT_TRUE(log.Contains("Mailbox: reward mail \"T\" (custom) sent with gems 5"));
+  EXPECT_TRUE(log.Contains("Mailbox: reward mail \"U\" (custom) sent with big 1"));
+  EXPECT_TRUE(mailbox->SendRewardMessage("V", "D", {{"boss", 2}}, "custom"));
+  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty()) << "a connected mailbox sends at once";
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
