@@ -11,8 +11,6 @@
 //   - The currency counters get back the local place they had at set-up.
 // Main thread; Instance is set when created and cleared when destroyed.
 
-#include <array>
-
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"

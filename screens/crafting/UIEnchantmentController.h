@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "balance/types/ItemStatEnums.h"
 #include "engine/core/Behaviour.h"
