@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "core/logging/Log.h"
+#include "engine/text/TextCase.h"
 
 namespace Quenthal {
 
@@ -35,6 +37,27 @@ void MailboxManager::Send(const MailboxRewardMessage& message) const {
   for (const auto& [key, count] : message.items)
     listed += (listed.empty() ? "" : ", ") + key + " " + std::to_string(count);
   ::Orvandel::Log::Info("Mailbox: reward mail \"" + message.title + "\" (" + message.type + ") sent with " + listed);
+}
+
+void MailboxManager::ExecuteCommand(const std::string& command, const std::string& value) {
+  if (::Engine::ToLowerInvariant(command) != "fix") {
+    ::Orvandel::Log::Info("Mailbox: support command \"" + command + "\" is not run here yet");
+    return;
+  }
+  const size_t split = value.find(';');
+  const bool twoParts = split != std::string::npos && value.find(';', split + 1) == std::string::npos;
+  if (!twoParts || value.substr(0, split) != RestoredPurchasesFlag) {
+    ::Orvandel::Log::Info("Mailbox: the fix \"" + value + "\" names no flag it may set");
+    return;
+  }
+  // A bool as the runtime reads one: "true" or "false" in any case.
+  const std::string flag = ::Engine::ToLowerInvariant(value.substr(split + 1));
+  if (flag != "true" && flag != "false") {
+    ::Orvandel::Log::Warning("Mailbox: the fix \"" + value + "\" holds no bool; nothing set");
+    return;
+  }
+  VARNSaveLoadManager::Instance().SetBoolFromCore(RestoredPurchasesFlag, flag == "true");
+  VARNSaveLoadManager::Instance().Save();
 }
 
 }  // namespace Quenthal

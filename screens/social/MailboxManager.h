@@ -66,6 +66,13 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   // are no invitations to remove yet.
   void RemoveInvitations() {}
 
+  // The cloud flag a support command sets to count the purchases as restored.
+  static constexpr const char* RestoredPurchasesFlag = "Kemo";
+  // Runs one support command (compared lower-cased) with its value. Debt:
+  // only "fix" of the restored-purchases flag for now ("Kemo;true"), written
+  // to the cloud save and saved; the other commands come with the mailbox.
+  void ExecuteCommand(const std::string& command, const std::string& value);
+
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{MailboxRefreshed};
 
