@@ -190,6 +190,9 @@ void Animation::AdvanceAnimation(float dt) {
   // Nothing below starts or stops a state before the last loop, which only
   // marks the list for a rebuild: one snapshot serves all three.
   const std::vector<AnimationState*>& playing = Playing();
+  // The objects posed last frame are nearly always those posed below: they
+  // are asked for now, so that they arrive while the states move on.
+  for (const PlanObject& o : plan_.objects) Prefetch(o.transform, sizeof(Transform));
   for (AnimationState* s : playing) Advance(*s, dt, fired);
   SampleStates();
   for (AnimationState* s : playing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
@@ -191,9 +192,12 @@ Transform* Transform::GetChild(int index) const {
 Transform* Transform::Find(const std::string& path) const {
   const Transform* at = this;
   size_t start = 0;
-  while (at && start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+  const std::string_view whole(path);
+  while (at && start <= whole.size()) {
+    size_t slash = whole.find('/', start);
+    // A view of the part: rigs look bones up by path, and a copy each would allocate.
+    const std::string_view part =
+        whole.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     const Transform* next = nullptr;
     for (Transform* child : at->children_)
       if (child->GetGameObject()->Name() == part && !child->GetGameObject()->IsBeingDestroyed()) {
@@ -201,7 +205,7 @@ Transform* Transform::Find(const std::string& path) const {
         break;
       }
     at = next;
-    if (slash == std::string::npos) break;
+    if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   return const_cast<Transform*>(at == this ? nullptr : at);

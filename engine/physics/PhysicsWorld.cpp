@@ -99,6 +99,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   // see a consistent set.
   std::vector<std::pair<PairKey, Contact>>& next = nextContacts_;
   next.clear();
+  pushedThisStep_ = false;
   events_.clear();
   // Events go in key order; a pair that stays keeps its handles instead of
   // taking new ones.
@@ -246,9 +247,10 @@ void PhysicsWorld::FindCandidates() {
 void PhysicsWorld::Resolve(Candidate& candidate, Contact& contact) {
   Entry& ea = entries_[candidate.first];
   Entry& eb = entries_[candidate.second];
-  // Earlier pushes in this step may have moved either box.
-  const Rect a = ea.collider->Bounds();
-  const Rect b = eb.collider->Bounds();
+  // Earlier pushes in this step may have moved either box; before the first
+  // one the gathered bounds still hold.
+  const Rect a = pushedThisStep_ ? ea.collider->Bounds() : ea.bounds;
+  const Rect b = pushedThisStep_ ? eb.collider->Bounds() : eb.bounds;
   const float overlapX = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
   const float overlapY = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
 
@@ -294,6 +296,7 @@ void PhysicsWorld::Resolve(Candidate& candidate, Contact& contact) {
 }
 
 void PhysicsWorld::PushBody(Rigidbody& body, Vector2 delta) {
+  pushedThisStep_ = true;
   body.GetTransform()->Translate(Vector3{delta.x, delta.y, 0});
 }
 

@@ -133,6 +133,8 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Candidate> candidates_;
   std::vector<PendingEvent> events_;
   std::vector<std::pair<PairKey, Contact>> nextContacts_;
+  // A solid contact pushed a body since the bounds were gathered.
+  bool pushedThisStep_ = false;
   struct KnownListeners {
     // The object's components when they were looked through, in order: a
     // gone one (or one whose address a new one took) no longer matches.

@@ -139,6 +139,19 @@ TEST_F(PhysicsWorldTest, FallingBodyLandsOnGroundAndReportsCollisionEnterOnce) {
   EXPECT_EQ(body->GetComponent<ContactLog>()->lastNormal, (Vector2{0, 1}));
 }
 
+// The second of two solid contacts in one step sees where the first push
+// left the body: sunk into two slabs of one height, it comes out once.
+TEST_F(PhysicsWorldTest, ABodyPushedOutOfOneBoxIsNotPushedAgainByTheNextItHadSunkInto) {
+  Box("Left", {-1, -1}, {2, 2}, false);
+  Box("Right", {1, -1}, {2, 2}, false);
+  GameObject* body = Box("Body", {0, 0.3f}, {1, 1}, false);
+  body->AddComponent<Rigidbody>()->SetUseGravity(false);
+  host.Step();
+  EXPECT_NEAR(body->GetTransform()->Position().y, 0.5f, 1e-5f);
+  EXPECT_EQ(Count(log, "Body:CollisionEnter:Left"), 1);
+  EXPECT_EQ(Count(log, "Body:CollisionEnter:Right"), 1);
+}
+
 TEST_F(PhysicsWorldTest, CallbacksReachTheBodyObjectOfAChildCollider) {
   GameObject* root = GameObject::Create("Fighter");
   root->AddComponent<Rigidbody>()->SetUseGravity(false);
