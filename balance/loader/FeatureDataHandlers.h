@@ -5,6 +5,7 @@
 // resources/<jsonPath>.json (resources/JSONs/README.md) and its developer
 // lines begin "^<logPrefix>: ".
 
+#include "balance/loader/ChestsDataHandler.h"
 #include "balance/loader/EnchantmentsDataHandler.h"
 #include "balance/loader/FeatureDataSetLoader.h"
 #include "balance/loader/MissionsDataHandler.h"
@@ -46,12 +47,6 @@ class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandle
  public:
   static constexpr FeatureDataSet dataSet{"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA",
                                           "WorldBossData"};
-};
-
-// The chests and their opening rules.
-class ChestsDataHandler final : public FeatureDataHandler<ChestsDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData"};
 };
 
 // The survival tower's floors and rewards.

@@ -1,6 +1,9 @@
 #pragma once
 // The kinds of chest: what the chest saga hands out, what shops and rewards
-// grant, and what the chest screens show. Saves keep these values as ints.
+// grant, and what the chest screens show. Saves keep these values as ints;
+// analytics and reward sources carry their names.
+
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 
@@ -25,6 +28,33 @@ enum class EnumChestType : int {
   ClassPaladin = 17,
   ClassShinobi = 18,
   Count = 19,
+};
+
+template <>
+struct EnumNames<EnumChestType> {
+  using C = EnumChestType;
+  static constexpr auto entries = EnumTable<C::Count>({
+      {C::Regular, "Regular"},
+      {C::Big, "Big"},
+      {C::Sponsor, "Sponsor"},
+      {C::SmallItems, "SmallItems"},
+      {C::MediumItems, "MediumItems"},
+      {C::BigItems, "BigItems"},
+      {C::ClassWarrior, "ClassWarrior"},
+      {C::ClassArcher, "ClassArcher"},
+      {C::ClassMage, "ClassMage"},
+      {C::ClassAssassin, "ClassAssassin"},
+      {C::ClassSpearman, "ClassSpearman"},
+      {C::ClassReaper, "ClassReaper"},
+      {C::ChampionsChest, "ChampionsChest"},
+      {C::ChestForGold, "ChestForGold"},
+      {C::Grand, "Grand"},
+      {C::Sparking, "Sparking"},
+      {C::Boss, "Boss"},
+      {C::ClassPaladin, "ClassPaladin"},
+      {C::ClassShinobi, "ClassShinobi"},
+      {C::Count, "Count"},
+  });
 };
 
 }  // namespace Quenthal

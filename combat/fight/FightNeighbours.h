@@ -43,6 +43,7 @@ struct FightNeighbours {
   static inline NeighbourSlot<void(std::function<void()> done)> InitializeInGameTutorialFlow;
   // The chests' just-added token counts that the result shows: zeroed.
   // Empty: nothing to zero.
+  // filled by ChestManager while it lives
   static inline NeighbourSlot<void()> ClearJustAddedChestTokens;
   // The connectivity monitor stops for the fight. Empty: none runs.
   static inline NeighbourSlot<void()> StopReachabilityCheck;

@@ -63,6 +63,7 @@ struct FightResultNeighbours {
   // The champions chest's win. Empty: nothing added. (An arena win's chest
   // tokens go through FightNeighbours::AddTokensFormArena, as the rewards'
   // do.)
+  // filled by ChestManager while it lives
   static inline NeighbourSlot<void()> MatchWinChampion;
   // Achievements by name: raised by an amount, or to a value. Empty: none.
   static inline NeighbourSlot<void(const std::string& achievement, int32_t amount)> AdvanceAchievement;

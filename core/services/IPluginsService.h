@@ -52,6 +52,10 @@ class IVideo {
   // since the last ask raises AvailabilityChanged with the new answer.
   virtual bool IsAvailable(const std::string& variant) = 0;
   virtual ::Engine::Event<bool>& AvailabilityChanged() = 0;
+  // The same change with the name of the video source that reported it.
+  virtual ::Engine::Event<const std::string&, bool>& AvailabilityChange() = 0;
+  // Prepares the next video of the placement.
+  virtual void Cache(const std::string& variant) = 0;
   virtual void Show(const std::string& variant) = 0;
   virtual ::Engine::Event<const std::string&>& ShowingSuccess() = 0;
   virtual ::Engine::Event<const std::string&>& ShowingCancel() = 0;

@@ -45,28 +45,30 @@ std::optional<int64_t> ChestOpenPopupController::GainedParts(const std::shared_p
 
 void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callback, bool bought, bool fromGame,
                                             bool championsChest, int32_t level) {
-  chestType = championsChest ? EnumChestType::ChampionsChest : chest;
+  chestWasOpen = false;
+  readyToOpen = false;
   callback_ = std::move(callback);
   isBought = bought;
   isFromGame = fromGame;
   isChampionsChest = championsChest;
-  arenaLevel = level == 0 ? StoryManager::LastPassedLevelMain_ForRewards() : level;
-  readyToOpen = false;
-  if (std::string name = ChestBannerName(chestType); !name.empty()) bannerName = std::move(name);
+  currentArenaLevel = level == 0 ? StoryManager::LastPassedLevelMain_ForRewards() : level;
+  if (championsChest) {
+    currentChestType = EnumChestType::ChampionsChest;
+    bannerName = "ID_CHAMPIONSCHEST";
+  } else {
+    currentChestType = chest;
+    if (std::string name = ChestBannerName(chest); !name.empty()) bannerName = std::move(name);
+  }
 }
 
 void ChestOpenPopupController::Setup() {
   HookBackButton();
+  ComputeBoosts();
 }
 
 void ChestOpenPopupController::PopupInFinished() {
+  EnqueueAndSaveItems();
   readyToOpen = true;
-  // Rolling a bought chest uses up its pending entry, so the chain of
-  // bought chests moves on to the next one.
-  if (isBought) SharedManager::RemoveLastSpecialOfferChest();
-  // Taken out first: the callback may prepare the next chest.
-  Callback callback = std::exchange(callback_, Callback{});
-  callback.InvokeIfSet();
 }
 
 }  // namespace Quenthal

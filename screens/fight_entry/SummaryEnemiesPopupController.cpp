@@ -411,7 +411,7 @@ void SummaryEnemiesPopupController::SetChestTokensData() {
   SetOfferLook(false, chests->currentRefillByDiamondsLimit() >= 1 && wallet && wallet->Diamonds() >= price);
   CheckVideoAds();
 
-  const ChestManager::ChestTokensData& data = chests->chestTokensData;
+  const ChestTokensData& data = chests->chestTokensData;
   SetText(labelAdditionalTokensVideoAd, "+" + std::to_string(data.tokensBoostRefilledByAds));
   SetText(labelBoostMultiplierVideoAd, "x" + Shortest(data.tokensBoostMultiplier));
   SetText(labelAdditionalTokensDiamonds, "+" + std::to_string(data.tokensBoostRefilledByDiamonds));

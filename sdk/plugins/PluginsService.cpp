@@ -37,6 +37,11 @@ std::string PluginsSystem::GetDeviceLocalization() {
   return region;
 }
 
+namespace {
+// The one video source on the desktop.
+const std::string kVideoSource = "PluginManager";
+}  // namespace
+
 PluginsVideo::~PluginsVideo() { StopListening(); }
 
 bool PluginsVideo::IsAvailable(const std::string& variant) {
@@ -45,9 +50,12 @@ bool PluginsVideo::IsAvailable(const std::string& variant) {
   if (available != last) {
     last = available;
     availabilityChanged_.Raise(available);
+    availabilityChange_.Raise(kVideoSource, available);
   }
   return available;
 }
+
+void PluginsVideo::Cache(const std::string& variant) { ::PM::PluginManager::CacheAdWithVariant(variant); }
 
 void PluginsVideo::Show(const std::string& variant) {
   ListenToFacade();

@@ -63,6 +63,10 @@ class PluginsVideo : public IVideo {
   // last ask for the same placement raises AvailabilityChanged.
   bool IsAvailable(const std::string& variant) override;
   ::Engine::Event<bool>& AvailabilityChanged() override { return availabilityChanged_; }
+  // Raised with AvailabilityChanged; the source is the plug-in manager.
+  ::Engine::Event<const std::string&, bool>& AvailabilityChange() override { return availabilityChange_; }
+  // Asks the plug-in manager to cache a video of the placement.
+  void Cache(const std::string& variant) override;
   void Show(const std::string& variant) override;
   ::Engine::Event<const std::string&>& ShowingSuccess() override { return showingSuccess_; }
   ::Engine::Event<const std::string&>& ShowingCancel() override { return showingCancel_; }
@@ -81,6 +85,7 @@ class PluginsVideo : public IVideo {
 
   ::Engine::Event<const std::string&> showingSuccess_, showingCancel_, showingFail_;
   ::Engine::Event<bool> availabilityChanged_;
+  ::Engine::Event<const std::string&, bool> availabilityChange_;
   std::map<std::string, bool> lastAvailable_;
   bool showing_ = false;
   ::Engine::LifetimeGuard guard_;

@@ -51,7 +51,7 @@ const std::vector<Loader>& FeatureLoaders() {
       {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
        InstanceOf<WorldBossDataHandler>()},
       {"VIP_DATA", "JSONs/json_vip", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
-      {"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData", InstanceOf<ChestsDataHandler>()},
+      {"CHESTS_DATA", "JSONs/json_chests", "CHESTS DATA", "ChestsData", InstanceOf<ChestsDataHandler>()},
       {"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA", "EnchantmentsData",
        InstanceOf<EnchantmentsDataHandler>()},
       {"SURVIVAL_TOWER_DATA", "JSONs/json_survivalTowerData", "SURVIVAL TOWER DATA", "SurvivalTowerData",

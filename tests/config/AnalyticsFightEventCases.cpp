@@ -9,7 +9,9 @@
 #include "combat/rig/SkeletonController.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
-#include "screens/chests/ChestManager.h"
+#include "config/CurrentSource.h"
+#include "config/analytics/AnalyticsSources.h"
+#include "engine/core/Behaviour.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsEventCase.h"
@@ -65,8 +67,21 @@ void Tutorial(AnalyticsEventContext& context, Step fightStep, Entry entryStep) {
   tutorial->currentTutorialEntryStep = entryStep;
 }
 
-void ChestPool(AnalyticsEventContext& context, int32_t pool) {
-  Add<ChestManager>(context, "ChestManager")->currentChestTokensBoost = pool;
+// The chests' boost pool as the events read it; the row sets it.
+class ChestPoolSource final : public Engine::Behaviour, private IChestTokens {
+ public:
+  ChestPoolSource() { CurrentSource<IChestTokens>::Set(*this); }
+  ~ChestPoolSource() override { CurrentSource<IChestTokens>::Clear(*this); }
+  int32_t pool = 0;
+
+ private:
+  int32_t ChestTokensBoost() const override { return pool; }
+};
+
+ChestPoolSource* ChestPool(AnalyticsEventContext& context, int32_t pool) {
+  auto* source = Add<ChestPoolSource>(context, "ChestManager");
+  source->pool = pool;
+  return source;
 }
 
 // A fight manager whose opponent's rig is, or is not, a boss's.
@@ -307,11 +322,11 @@ AnalyticsEventCase WholeFight() {
   return {"fight_end_and_unit_carry_the_start_and_the_pool_of_their_moment",
           [](AnalyticsEventContext& c) {
             FightStatics statics;
-            ChestPool(c, 5);
+            ChestPoolSource* pool = ChestPool(c, 5);
             Add<SkillsManager>(c, "SkillsManager")->skillPointsAdded[EnumSkills::PercentageDamageBonus] = 6;
             GameManager::CurrentGameType = GameType::WorldBoss;
             PlainStart(c.manager, GameType::WorldBoss, GameMode::SinglePlayer, 1.5f, 0);
-            ChestManager::Instance()->currentChestTokensBoost = 9;
+            pool->pool = 9;
             c.manager.damage_dealt = 3210.5f;
             c.manager.damage_received = 640.f;
             c.manager.OnLevelEnd("Won", 1, 1, 95, true, true, GameType::WorldBoss, true, 3000.5f);

@@ -70,22 +70,20 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner);
     open->PrepareChest(c.chest, {}, true, false, c.champions, c.level);
-    EXPECT_EQ(open->chestType, c.expectedKind);
-    EXPECT_EQ(open->arenaLevel, c.expectedLevel);
+    EXPECT_EQ(open->currentChestType, c.expectedKind);
+    EXPECT_EQ(open->currentArenaLevel, c.expectedLevel);
     EXPECT_TRUE(open->isBought);
     EXPECT_FALSE(open->isFromGame);
     EXPECT_EQ(open->isChampionsChest, c.champions);
     info->Setup(c.chest, true);
     EXPECT_EQ(info->chestType, c.chest);
     EXPECT_EQ(info->bannerName, c.banner);
-    if (!c.champions) {
-      EXPECT_EQ(open->bannerName, c.banner);
-    }
+    EXPECT_EQ(open->bannerName, c.champions ? "ID_CHAMPIONSCHEST" : c.banner);
   }
   // A kind without a banner leaves the last one.
-  info->Setup(EnumChestType::ClassMage, false);
+  info->Setup(EnumChestType::ChampionsChest, false);
   EXPECT_EQ(info->bannerName, "ID_BOSSBOX");
-  EXPECT_EQ(info->chestType, EnumChestType::ClassMage);
+  EXPECT_EQ(info->chestType, EnumChestType::ChampionsChest);
   EXPECT_FALSE(info->forceOpenNow);
 }
 

@@ -95,8 +95,8 @@ TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenRe
     EXPECT_EQ(queued->arenaLevel, carried);
     ChestOpenPopupController* chest = ReadyChest();
     ASSERT_NE(chest, nullptr);
-    EXPECT_EQ(chest->arenaLevel, carried);
-    EXPECT_EQ(chest->chestType, EnumChestType::Grand);
+    EXPECT_EQ(chest->currentArenaLevel, carried);
+    EXPECT_EQ(chest->currentChestType, EnumChestType::Grand);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(hides, 0);
     EXPECT_EQ(back->LockCounter(), 0) << "the presentation's locks are all given back at the entrance end";
@@ -123,7 +123,7 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherOldestFirst) 
     chest = next;
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isBought);
-    opened.push_back(next->chestType);
+    opened.push_back(next->currentChestType);
     EXPECT_EQ(hides, 0) << "callbackHide waits for the last chest of the chain";
   }
   EXPECT_EQ(opened, (std::vector<EnumChestType>{EnumChestType::Big, EnumChestType::Sparking}));

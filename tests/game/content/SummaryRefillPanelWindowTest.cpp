@@ -48,8 +48,12 @@ TEST(SummaryRefillPanelWindow, TheOpenPanelCoversTheRewardsColumnWithTheOffers) 
   Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
   Testing::MakeShippedIconPool();
   host.Step();
-  chests->tokensFromLevelBase = 10;
-  chests->currentChestTokensBoost = 4;
+  // A win of any level brings 10 base tokens.
+  chests->chestTokensData.tokensFromArena = 10;
+  chests->chestTokensData.tokensFirstTimeArenaMultiplier = 1;
+  chests->chestTokensData.tokensFirstTimeBossMultiplier = 1;
+  chests->chestTokensData.levelDifferenceModifierPerTier = 1000;
+  chests->SetcurrentChestTokensBoost(4);
   shared->SetDiamonds(500, "", false);
   StoryManager::SetLastPassedLevelMain(60);
   Testing::SetRewardLevel(60);

@@ -184,7 +184,11 @@ TEST_F(SummaryEnemiesPopup, TheRefillOffersStandByTheAdLimit) {
 }
 
 TEST_F(SummaryEnemiesPopup, TheChestTokenLabelsMoveUpWhenARefillWouldAddTokens) {
-  chests->tokensFromLevelBase = 10;
+  // A win of any level brings 10 base tokens.
+  chests->chestTokensData.tokensFromArena = 10;
+  chests->chestTokensData.tokensFirstTimeArenaMultiplier = 1;
+  chests->chestTokensData.tokensFirstTimeBossMultiplier = 1;
+  chests->chestTokensData.levelDifferenceModifierPerTier = 1000;
   chests->chestTokensData.tokensBoostMultiplier = 2;
   struct Case {
     const char* name;
@@ -201,7 +205,7 @@ TEST_F(SummaryEnemiesPopup, TheChestTokenLabelsMoveUpWhenARefillWouldAddTokens) 
   Story(30, 30);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    chests->currentChestTokensBoost = c.pool;
+    chests->SetcurrentChestTokensBoost(c.pool);
     Summary* summary = Open(30);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(Text(summary->labelChestTokensReward.Get()), "+10");
@@ -467,7 +471,7 @@ TEST_F(SummaryEnemiesPopup, AShopRequestDroppedAfterItIsQueuedLeavesTheSummaryUs
 
 TEST_F(SummaryEnemiesPopup, TheLackOfTokensReminderComesOnceAndFightStartsTheFight) {
   Story(30, 30);
-  chests->currentChestTokensBoost = 0;
+  chests->SetcurrentChestTokensBoost(0);
   Summary* summary = Open(30);
   ASSERT_NE(summary, nullptr);
   Tap(summary->buttonFight.Get());

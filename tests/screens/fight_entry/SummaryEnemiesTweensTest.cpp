@@ -302,8 +302,12 @@ TEST_F(SummaryTweens, TheRefillPanelOpensAndClosesOneRunAtATime) {
 }
 
 TEST_F(SummaryTweens, ARefillThatFillsThePoolClosesThePanelMidOpening) {
-  chests->tokensFromLevelBase = 10;
-  chests->currentChestTokensBoost = 4;
+  // A win of any level brings 10 base tokens.
+  chests->chestTokensData.tokensFromArena = 10;
+  chests->chestTokensData.tokensFirstTimeArenaMultiplier = 1;
+  chests->chestTokensData.tokensFirstTimeBossMultiplier = 1;
+  chests->chestTokensData.levelDifferenceModifierPerTier = 1000;
+  chests->SetcurrentChestTokensBoost(4);
   Story(60, 60);
   Summary* summary = Entering(60);
   Tweens* tw = Of(summary);
@@ -313,7 +317,7 @@ TEST_F(SummaryTweens, ARefillThatFillsThePoolClosesThePanelMidOpening) {
   tw->buttonToggleRefillInfo->SimulateClick();
   now = 0;
   To(0.3);
-  chests->currentChestTokensBoost = 100;
+  chests->SetcurrentChestTokensBoost(100);
   ChestManager::OnRefillByTime.Raise();
   EXPECT_FALSE(summary->refillIsActive);
   EXPECT_FALSE(Engine::Tweens::IsTweening(Tweens::kShowRefillInfoId)) << "the opening is cut short";

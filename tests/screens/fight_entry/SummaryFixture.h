@@ -51,7 +51,7 @@ class SummaryFixture : public PopupTests::PopupFixture {
     chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
     pool = MakeShippedIconPool();
-    chests->currentChestTokensBoost = 100;
+    chests->SetcurrentChestTokensBoost(100);
     remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL"] = "0";
     remote.remote["_GAME_LIMITED_ADS_UNTIL_LEVEL_HI_TIER"] = "0";
     host.Step();

@@ -206,11 +206,11 @@ TEST_F(HubEntryCompletion, AWaitingChestOpensFirstAndItsHideRunsThePassBeforeThe
       for (EnumChestType expected : c.opened) {
         ChestOpenPopupController* chest = ReadyChest(previousId);
         ASSERT_NE(chest, nullptr);
-        EXPECT_EQ(chest->chestType, expected);
+        EXPECT_EQ(chest->currentChestType, expected);
         EXPECT_EQ(chest->isBought, c.bought);
         EXPECT_FALSE(chest->isFromGame);
         EXPECT_FALSE(chest->isChampionsChest);
-        EXPECT_EQ(chest->arenaLevel, 37) << "the story's level for level 0";
+        EXPECT_EQ(chest->currentArenaLevel, 37) << "the story's level for level 0";
         EXPECT_EQ(passesBeforeCallback, -1) << "nothing before the last chest has hidden";
         EXPECT_EQ(Passes(), 0u);
         previousId = chest->GetInstanceID();
