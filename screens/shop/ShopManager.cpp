@@ -132,8 +132,11 @@ void ShopManager::UpdateTimersWithTime(const ::Engine::DateTime& time) {
   LoadOffers();
   // Without a saved moment the pairs still get their timers (nothing has
   // elapsed), or they would never run out and the two lists would part.
-  const int64_t elapsed = saved.empty() ? 0 : WholeSecondsBetween(VARNUtils::ParseDateTime(saved, time), time);
-  if (saved.empty()) Save().SetStringFromCore(SaveTimeKey, time.ToString());
+  const ::Engine::DateTime savedAt = saved.empty() ? time : VARNUtils::ParseDateTime(saved, time);
+  // A saved moment ahead of now (a clock moved back) adds no time and is
+  // rewritten, or every resume would add the same gap to the offers again.
+  const int64_t elapsed = std::max<int64_t>(WholeSecondsBetween(savedAt, time), 0);
+  if (saved.empty() || savedAt > time) Save().SetStringFromCore(SaveTimeKey, time.ToString());
   for (size_t i = 1; i < specialOffers_.size(); i += 2) {
     specialOffers_[i] = ::Engine::Mathf::SaturateToInt(int64_t{specialOffers_[i]} - elapsed);
     _timeToEndSpecialOffer.push_back(static_cast<float>(specialOffers_[i]));

@@ -64,6 +64,27 @@ TEST_F(SpecialOfferTimers, PairsSavedWithoutAMomentStillGetTheirTimers) {
   EXPECT_EQ(Ids(), std::vector{EnumSpecialOffers::offerHelpWarriorSmall});
 }
 
+TEST_F(SpecialOfferTimers, ASavedMomentThatDoesNotParseOrLiesAheadAddsNoTime) {
+  const std::string cases[] = {"not a moment", "2027-13-45 99:99:99",
+                               Engine::DateTime::UtcNow().AddSeconds(86400 * 30).ToString()};
+  for (const std::string& moment : cases) {
+    SCOPED_TRACE(moment);
+    Save().SetStringFromCore(ShopManager::SpecialOffersKey, "13,500");
+    Save().SetStringFromCore(ShopManager::SaveTimeKey, moment);
+    auto* loaded = Engine::GameObject::Create("Loaded")->AddComponent<ShopManager>();
+    // Load, then two resumes: the timer never grows past its saved seconds.
+    for (int rebase = 0; rebase < 3; ++rebase) {
+      loaded->LoadLastUpdateTime();
+      EXPECT_NEAR(loaded->GetTimeToEndSpecialOffer(0), 500, 1) << rebase;
+    }
+    const auto saved = Engine::DateTime::Parse(Save().GetStringFromCore(ShopManager::SaveTimeKey, ""));
+    ASSERT_TRUE(saved.has_value()) << "rewritten as a moment";
+    EXPECT_LE(*saved, Engine::DateTime::UtcNow().AddSeconds(1));
+    Engine::Object::Destroy(loaded->GetGameObject());
+    host->Step();
+  }
+}
+
 TEST_F(SpecialOfferTimers, TwoOffersEndingInOneFrameGoInTwoFramesTheLaterFirst) {
   shop->_timeToEndSpecialOffer_set = true;
   shop->AddNewSpecialOffer(0, false);
