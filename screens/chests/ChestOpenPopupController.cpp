@@ -7,6 +7,9 @@
 #include "config/CurrentSource.h"
 #include "combat/records/StoryManager.h"
 #include "screens/chests/ChestBannerName.h"
+#include "screens/engagement/EnumAchievement.h"
+#include "screens/engagement/EnumDailyQuest.h"
+#include "screens/engagement/MissionsManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -67,6 +70,10 @@ void ChestOpenPopupController::Setup() {
 }
 
 void ChestOpenPopupController::PopupInFinished() {
+  if (MissionsManager* missions = MissionsManager::Instance()) {
+    missions->IncreaseProgressBy(EnumAchievement::OpenChestAcvievement, 1);
+    missions->IncreaseProgressBy(EnumDailyQuest::OpenChest, 1);
+  }
   EnqueueAndSaveItems();
   readyToOpen = true;
 }
