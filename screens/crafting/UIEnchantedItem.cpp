@@ -179,7 +179,14 @@ void UIEnchantedItem::OnEnable() {
 
 void UIEnchantedItem::OnDisable() { BindButtons(false); }
 
-void UIEnchantedItem::OnDestroy() { Tweens::Kill(TweenId()); }
+void UIEnchantedItem::OnDestroy() {
+  // The operation is already paid: a flash cut short still writes its save.
+  const bool pendingSave = IsRefreshing();
+  Tweens::Kill(TweenId());
+  if (pendingSave) VARNSaveLoadManager::Instance().Save();
+}
+
+bool UIEnchantedItem::IsRefreshing() const { return show_.IsActive() || hide_.IsActive(); }
 
 // ---- Set-up -------------------------------------------------------------------------------
 

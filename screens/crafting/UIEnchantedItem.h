@@ -112,6 +112,8 @@ class UIEnchantedItem final : public ::Engine::Behaviour {
   void OnCharacterChange();
   void ItemRefreshEnchanted(EnchantmentType enchantment);
   void ItemRefreshDisenchanted();
+  // An operation's flash is still running (the row shows the old level).
+  bool IsRefreshing() const;
 
   static std::string GetItemName(EnumClass heroClass, EnumItemType itemType);
   void SetItemAsEnchanted();

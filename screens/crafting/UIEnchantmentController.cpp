@@ -142,7 +142,8 @@ void UIEnchantmentController::SetupInformations() {
 
 void UIEnchantmentController::TryToEnchant() {
   UIEnchantedItem* row = SelectedRow();
-  if (!row || IsAnyStonePlatformBookTweening() || IsStonePlatformItemTweening()) return;
+  // While the row flashes it still holds the level before the last operation.
+  if (!row || row->IsRefreshing() || IsAnyStonePlatformBookTweening() || IsStonePlatformItemTweening()) return;
   const EnchantmentType book = row->enchantmentLevel > 0 ? row->enchantmentType : selectedBook;
   if (book == EnchantmentType::None) return;
   isDisenchantConfirmationActive = false;
@@ -152,12 +153,15 @@ void UIEnchantmentController::TryToEnchant() {
     return;
   }
   DeactivateButtonsConfirmationsState();
+  SetupInformations();
   Enchant(*row);
 }
 
 void UIEnchantmentController::TryToDisenchant() {
   UIEnchantedItem* row = SelectedRow();
-  if (!row || row->enchantmentLevel < 1 || IsAnyStonePlatformBookTweening() || IsStonePlatformItemTweening()) return;
+  if (!row || row->enchantmentLevel < 1 || row->IsRefreshing() || IsAnyStonePlatformBookTweening() ||
+      IsStonePlatformItemTweening())
+    return;
   isEnchantConfirmationActive = false;
   if (!isDisenchantConfirmationActive) {
     isDisenchantConfirmationActive = true;
@@ -165,6 +169,7 @@ void UIEnchantmentController::TryToDisenchant() {
     return;
   }
   DeactivateButtonsConfirmationsState();
+  SetupInformations();
   Disenchant(*row);
 }
 

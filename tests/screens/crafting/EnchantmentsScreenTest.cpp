@@ -451,6 +451,57 @@ TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation
   EXPECT_TRUE(log.Contains("Enchantments: disenchant WeaponShield Weapon Fire level 1 price 100 diamonds 1 tomes back"));
 }
 
+TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  EnchantmentsManager::Instance().SetfireTomCount(50);
+  shared->SetGold(1000000);
+  shared->SetDiamonds(100000);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantmentController* panel = Panel(screen);
+  Row* row = RowOf(screen, T::Weapon, R::Legendary);
+  Tap(row->buttonSelect);
+  Step(0.4f);
+  Tap(panel->bookPlatforms[3]->button);
+  Step(0.4f);
+
+  const struct {
+    const char* name;
+    Engine::Handle<Engine::UIItem>* button;
+    int32_t levelAfter;
+    float flash;
+  } cases[] = {
+      {"enchant", &panel->buttonEnchant, 1, 1.55f},
+      {"upgrade", &panel->buttonUpgrade, 2, 1.55f},
+      {"disenchant", &panel->buttonDisenchant, 0, 1.3f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tap(*c.button);
+    Tap(*c.button);
+    ASSERT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, c.levelAfter);
+    const float gold = shared->Gold();
+    const auto diamonds = shared->Diamonds();
+    EXPECT_NE(panel->labelButtonEnchant->LocalizedStringKey(), "ID_ENCHANT_CONFIRM") << "the paid tap clears it";
+    EXPECT_NE(panel->labelButtonDisenchant->LocalizedStringKey(), "ID_ENCHANT_CONFIRM");
+    // The row still shows the old level: two more taps, at once and mid-flash, do nothing.
+    for (const auto& button : {panel->buttonEnchant, panel->buttonUpgrade, panel->buttonDisenchant}) {
+      Tap(button);
+      Tap(button);
+    }
+    Step(0.5f);
+    for (const auto& button : {panel->buttonEnchant, panel->buttonUpgrade, panel->buttonDisenchant}) {
+      Tap(button);
+      Tap(button);
+    }
+    EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, c.levelAfter);
+    EXPECT_FLOAT_EQ(shared->Gold(), gold);
+    EXPECT_EQ(shared->Diamonds(), diamonds);
+    Step(c.flash - 0.5f + 0.1f);
+    EXPECT_EQ(row->enchantmentLevel, c.levelAfter);
+  }
+}
+
 TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapIsShown) {
   ModesMapPopupController* map = ModesMapPopupController::Instance();
   ASSERT_NE(map, nullptr);
