@@ -124,6 +124,9 @@ void ShopManager::LoadLastUpdateTime() {
   _timeToEndSpecialOffer.clear();
   UpdateTimersWithTime(now);
   SaveLastUpdateTime(now);
+  // The timers now hold the server's count: the next frame must not take
+  // off again the gap a suspended game spent since its last frame.
+  lastFrameRealtime_ = -1;
 }
 
 void ShopManager::UpdateTimersWithTime(const ::Engine::DateTime& time) {

@@ -178,4 +178,22 @@ TEST_F(SpecialOfferTimers, AResumeAfterTheGameLoadedRebasesEveryTimer) {
   EXPECT_GT(Engine::DateTime::Parse(Save().GetStringFromCore(ShopManager::SaveTimeKey, "")).value(), then);
 }
 
+TEST_F(SpecialOfferTimers, TimeSpentSuspendedIsCountedOnceByTheResume) {
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  shared->GameLoaded = true;
+  Save().SetStringFromCore(ShopManager::SpecialOffersKey, "13,500");
+  shop->LoadLastUpdateTime();
+  host->StepSeconds(1);
+  const float before = shop->GetTimeToEndSpecialOffer(0);
+  // A phone suspends the game: no frames run for 100 s, then it resumes.
+  host->GetRuntime().SetPaused(true);
+  host->Clock().Advance(100);
+  Save().SetStringFromCore(ShopManager::SaveTimeKey, Engine::DateTime::UtcNow().AddSeconds(-100).ToString());
+  host->GetRuntime().SetPaused(false);
+  EXPECT_NEAR(shop->GetTimeToEndSpecialOffer(0), 400, 1) << "re-based on the server time";
+  host->Step();
+  EXPECT_NEAR(shop->GetTimeToEndSpecialOffer(0), 400, 1) << "not counted a second time by the frame";
+  EXPECT_LT(before, 500.0f) << "the frames before ran";
+}
+
 }  // namespace
