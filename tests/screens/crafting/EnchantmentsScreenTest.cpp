@@ -83,6 +83,8 @@ class EnchantmentsScreen : public ::testing::Test {
     Engine::Tweens::KillAll();
     Testing::SetRosterStates();
     hub.reset();
+    // GoOnline took the game online; the next program's test starts offline, as the boot does.
+    SharedManager::IsOfflineGameMode = true;
   }
 
   Engine::TestHost& host() { return hub->host; }
