@@ -129,6 +129,13 @@ void ShopManager::LoadLastUpdateTime() {
   lastFrameRealtime_ = -1;
 }
 
+int64_t ShopManager::SecondsSinceOffersRebased() {
+  const std::string saved = CloudOrDeviceString(SaveTimeKey);
+  if (saved.empty()) return 0;
+  const ::Engine::DateTime now = ServerNow();
+  return std::max<int64_t>(WholeSecondsBetween(VARNUtils::ParseDateTime(saved, now), now), 0);
+}
+
 void ShopManager::UpdateTimersWithTime(const ::Engine::DateTime& time) {
   _timeToEndSpecialOffer_set = true;
   const std::string saved = CloudOrDeviceString(SaveTimeKey);

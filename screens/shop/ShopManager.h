@@ -270,6 +270,8 @@ class ShopManager : public ::Engine::Behaviour,
   void AddHelpOfferOfSize(bool big);
   // The server time now, from the game state's corrected clock.
   static ::Engine::DateTime ServerNow();
+  // Whole seconds from the saved re-basing moment to now (0 without one).
+  static int64_t SecondsSinceOffersRebased();
   void ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
   void SavePendingChests();
   void LoadPendingChests();

@@ -9,6 +9,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
 #include "engine/json/JsonValue.h"
+#include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
@@ -113,7 +114,9 @@ void ShopManager::AddNewSpecialOffer(int32_t id, bool ShowOnFace) {
   if (ShowOnFace) justAddedSpecialOfferId = id;
   _timeToEndSpecialOffer.push_back(static_cast<float>(availability));
   specialOffers_.push_back(id);
-  specialOffers_.push_back(availability);
+  // Saved seconds count from the last re-basing moment: an offer added since
+  // then carries that gap on top, or the next load would take it off again.
+  specialOffers_.push_back(::Engine::Mathf::SaturateToInt(int64_t{availability} + SecondsSinceOffersRebased()));
   SaveOffers();
 }
 

@@ -178,6 +178,20 @@ TEST_F(SpecialOfferTimers, AResumeAfterTheGameLoadedRebasesEveryTimer) {
   EXPECT_GT(Engine::DateTime::Parse(Save().GetStringFromCore(ShopManager::SaveTimeKey, "")).value(), then);
 }
 
+TEST_F(SpecialOfferTimers, AnOfferAddedAfterTheRebasingKeepsItsWholeTimeAtTheNextLoad) {
+  const int32_t availability = (*ShopManager::OfferByPosition(13))["availabilityTime"].AsInt();
+  const Engine::DateTime rebased = Engine::DateTime::UtcNow().AddSeconds(-200);
+  Save().SetStringFromCore(ShopManager::SaveTimeKey, rebased.ToString());
+  shop->_timeToEndSpecialOffer_set = true;
+  shop->AddNewSpecialOffer(13, false);
+  EXPECT_EQ(shop->GetTimeToEndSpecialOffer(0), availability);
+
+  auto* loaded = Engine::GameObject::Create("Loaded")->AddComponent<ShopManager>();
+  loaded->LoadLastUpdateTime();
+  EXPECT_NEAR(loaded->GetTimeToEndSpecialOffer(0), availability, 1) << "the 200 s before it was added are not its";
+  Engine::Object::Destroy(loaded->GetGameObject());
+}
+
 TEST_F(SpecialOfferTimers, TimeSpentSuspendedIsCountedOnceByTheResume) {
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   shared->GameLoaded = true;
