@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/popups/EnumVipCurrencySource.h"
-#include "app/popups/PopupController.h"
+#include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardPopups.h"
@@ -521,8 +521,7 @@ void MissionsManager::ShowReward(int32_t rewardType, int64_t quantity, EnumCurre
   VARNPopupManager* popups = VARNPopupManager::Instance();
   // The popup manager drops a request while its reward popup is up; nothing
   // would then hand the lock and the input back.
-  const PopupController* shown = popups ? popups->RewardClaimPopup.Get() : nullptr;
-  if (!popups || (shown && (shown->IsVisible() || shown->IsWhileAnimation()))) {
+  if (!popups || PopupOpeners::VisibleOrAnimating(popups->RewardClaimPopup)) {
     if (followUp) followUp();
     return;
   }

@@ -381,6 +381,34 @@ TEST_F(MissionsManagerTest, ARefusedRewardPopupGivesTheLockAndTheInputBackAtOnce
   EXPECT_TRUE(InputOn());
 }
 
+TEST_F(MissionsManagerTest, MalformedSavedListsLoadAsWholeListsOfTheirSizes) {
+  const char* const keys[] = {"AchievementProgress", "AchievementTierRewards", "DailyMissionsProgress",
+                              "DailyMissionsIsClaimed", "DailyRewardsStatus"};
+  const char* const texts[] = {"a,b", "1,,3", "99999999999", "-4", "", ",", "7,"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    for (const char* key : keys) Save().SetStringFromCore(key, text);
+    missions->Init();
+    EXPECT_EQ(missions->achievementProgress.size(), 23u);
+    EXPECT_EQ(missions->achievementTierRewards.size(), 23u);
+    EXPECT_EQ(missions->dailyProgress.size(), 10u);
+    EXPECT_EQ(missions->dailyIsClaimed.size(), 10u);
+    EXPECT_GE(missions->dailyRewardsStatus.size(), 10u);
+    EXPECT_EQ(missions->achievements.size(), 23u);
+    EXPECT_EQ(missions->dailyQuests.size(), 10u);
+    // A saved tier count below 0 leaves nothing to claim.
+    const int32_t diamonds = shared->Diamonds();
+    if (missions->achievements.at(Kind::PassLevelInStoryMode).tierRewardClaimed < 0) {
+      missions->ClaimReward(Kind::PassLevelInStoryMode);
+      EXPECT_EQ(shared->Diamonds(), diamonds);
+    }
+    // The queries index the lists by the saved values; under the sanitizer a read past an end fails here.
+    for (int32_t place = 0; place < missions->GetDailyRewardsCount(); ++place)
+      missions->GetCurrentDailyRewardState(place);
+    missions->AnyRewardAvailable();
+  }
+}
+
 TEST_F(MissionsManagerTest, TheDayChangeOpensWhatTheDayReachedThenResetsTheDayAndMovesToTheNextCycle) {
   // Seven cycles of the shipped document; today the last.
   ASSERT_EQ(data->dailyQuestsRewardCycles.size(), 7u);
