@@ -35,6 +35,7 @@
 #include "screens/chests/FreePacksManager.h"
 #include "screens/engagement/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/league/TrophyRoadManager.h"
@@ -123,6 +124,8 @@ void RegisterGameContent() {
       // The tutorial's tracks, which the splash reads to send a fresh save
       // into the first fight.
       shared->AddComponent<TutorialManager>();
+      // On its own surviving object; there before the set-up applies the VIP data set.
+      VipManager::Instance();
       // Its toast and overlays, on its own object.
       BuildSharedManagerContent(*shared->GetComponent<SharedManager>(), *managers);
     }

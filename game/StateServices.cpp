@@ -16,7 +16,6 @@
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/engagement/vip/VipServices.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"
@@ -46,7 +45,6 @@ void RegisterStateServices() {
   RegisterNotificationsServices();
   RegisterServerServices();
   RegisterAliasesServices();
-  RegisterVipServices();
 
   static NeighbourEntry<void()> reachability{SharedManagerNeighbours::RestartReachabilityCheck,
                                              [] {

@@ -21,7 +21,7 @@ class VipDataHandler final : public FeatureDataHandler<VipDataHandler> {
 
   // The VIP manager's SetRemoteData over the document in use; answers its
   // levels, level and points in a few words.
-  // filled by RegisterVipServices (screens/engagement/vip/VipServices.h) for the whole run
+  // filled by VipManager (screens/engagement/vip/) while it lives
   static inline NeighbourSlot<std::string(const Engine::JsonValue&)> ApplyToVipManager;
 
   // Hands the document to the VIP manager and marks the loader Initialized.

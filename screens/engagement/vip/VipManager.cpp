@@ -102,6 +102,11 @@ void VipManager::SetRemoteData(const Engine::JsonValue& document) {
   SetCurrentVipLevel(true);
 }
 
+std::string VipManager::Summary() const {
+  return std::to_string(GetVipLevelsCount()) + " levels, level " + std::to_string(currentVipLevel) + " at " +
+         std::to_string(vipPoints()) + " points";
+}
+
 // ---------------------------------------------------------------- levels and points
 
 void VipManager::SetCurrentVipLevel(bool init) {

@@ -13,7 +13,9 @@
 //     OnLevelChange, an empty queue), while an addition of points pays the
 //     effects of the level just below the new one up to it;
 //   - until the data set is applied there are no levels: the level is 0 and
-//     bonuses is empty, so every benefit reads 0;
+//     bonuses is empty, so every benefit reads 0; the loader reaches the
+//     manager that lives when it applies, so the game makes the manager
+//     before its set-up;
 //   - a data set of fewer than two levels still gives sound progress-bar
 //     bounds: one level's threshold for both, or 0 without levels;
 //   - points saturate at the ends of the int range, so does a price's worth.
@@ -28,7 +30,9 @@
 #include <vector>
 
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/loader/VipDataHandler.h"
 #include "balance/types/BonusType.h"
+#include "config/NeighbourSlot.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -142,6 +146,13 @@ class VipManager : public Engine::Behaviour,
   int32_t VipPoints() const override { return vipPoints(); }
   int32_t VipLevel() const override { return currentVipLevel; }
   void ClearSources() const;
+  // What the loader's log line says of the applied data set.
+  std::string Summary() const;
+  NeighbourEntry<std::string(const Engine::JsonValue&)> dataSetEntry_{
+      VipDataHandler::ApplyToVipManager, [this](const Engine::JsonValue& document) {
+        SetRemoteData(document);
+        return Summary();
+      }};
 };
 
 }  // namespace Quenthal

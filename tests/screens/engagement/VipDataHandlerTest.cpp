@@ -7,7 +7,6 @@
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "screens/engagement/vip/VipServices.h"
 #include "tests/screens/engagement/VipFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -22,7 +21,6 @@ class VipData : public VipFixture {
     VipFixture::SetUp();
     std::filesystem::create_directories(resources.Path() / "JSONs");
     std::filesystem::copy_file(shipped, resources.Path() / "JSONs" / "json_vip.json");
-    RegisterVipServices();
     loader = VipDataHandler::Instance();
   }
   static std::string Cached() { return Engine::PlayerPrefs::GetString("VIP_DATA", "<none>"); }
