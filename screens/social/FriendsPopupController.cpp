@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "core/logging/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/text/StringFormat.h"
+#include "engine/text/TextCase.h"
+#include "engine/text/TimeSpan.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/chests/FreePacksManager.h"
 
 namespace Quenthal {
 namespace {
@@ -43,6 +49,32 @@ int32_t FriendsPopupController::CanShowRequestsIndicator(const std::vector<::Tar
     VARNSaveLoadManager::Instance().SetString(SeenInvitesKey, ::Engine::JsonWriter::Write(list));
   }
   return static_cast<int32_t>(unseen);
+}
+
+void FriendsPopupController::OnEnable() {
+  FreePacksManager::OnFreePackTimerChange.Add(
+      ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
+}
+
+void FriendsPopupController::OnDisable() {
+  FreePacksManager::OnFreePackTimerChange.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
+}
+
+void FriendsPopupController::SetAvailabilityTime() {
+  const int32_t left = ::OPLUX::MultiplayerState::remainingDayTime;
+  if (left < 1) {
+    nextItemsTimerText = ::Engine::ToUpper(VARNPopupManager::Localized("ID_SPECIALOFFER_LASTCHANCE"));
+    return;
+  }
+  const ::Engine::TimeSpan span(0, 0, left);
+  const int64_t hours = static_cast<int64_t>(span.TotalHours());
+  if (hours >= 1)
+    nextItemsTimerText = ::Engine::Format("{0:0}h {1:00}m", hours, span.Minutes());
+  else if (span.Minutes() > 0)
+    nextItemsTimerText = ::Engine::Format("{0:0}m {1:00}s", span.Minutes(), span.Seconds());
+  else
+    nextItemsTimerText = ::Engine::Format("{0:0}s", span.Seconds());
 }
 
 }  // namespace Quenthal

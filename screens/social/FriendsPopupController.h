@@ -1,10 +1,12 @@
 #pragma once
 // The friends screen: its controller and its entry animation. For now the
-// set-up hooks the back action and the requests indicator counts the unseen
-// invitations; the friend list, the hearts and the tabs come with the
-// friends. Main thread.
+// set-up hooks the back action, the requests indicator counts the unseen
+// invitations, and while enabled the screen keeps the friend shop's
+// next-items countdown, on each second of the chest timers; the friend
+// list, the hearts and the tabs come with the friends. Main thread.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "net/cloud/FriendsModule.h"
@@ -25,6 +27,17 @@ class FriendsPopupController final : public FinishingScreenController<FriendsPop
   // of them without a list; 0 for no invitations). With update the ids of
   // all of them become the seen list.
   static int32_t CanShowRequestsIndicator(const std::vector<::TarvoskCloud::Friends::User>* invites, bool update);
+
+  // The time left in the game server's day, when the friend shop's stock
+  // changes: "{0:0}h {1:00}m", "{0:0}m {1:00}s" or "{0:0}s", and the
+  // upper-cased last-chance text below a second. Debt: the shop tab's label
+  // shows it once the friend shop's tab arrives.
+  void SetAvailabilityTime();
+  std::string nextItemsTimerText;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Quenthal

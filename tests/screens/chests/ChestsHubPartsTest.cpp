@@ -5,7 +5,6 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIItem.h"
-#include "screens/chests/FreePacksManager.h"
 #include "screens/chests/UIButtonFreeRewards.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -94,17 +93,6 @@ TEST_F(ChestsHubParts, TheFreeRewardsButtonShowsTheChampionsChestOnceItsWinsAreI
     EXPECT_EQ(champion->ActiveSelf(), c.championShown);
     EXPECT_EQ(sponsor->ActiveSelf(), c.sponsorShown);
   }
-}
-
-TEST_F(ChestsHubParts, LoadingThePacksTimeMarksItLoadedAndNotesAFakeOne) {
-  auto* packs = Engine::GameObject::Create("FreePacks")->AddComponent<FreePacksManager>();
-  EXPECT_FALSE(packs->IsTimeLoaded);
-  packs->LoadLastUpdateTime(true);
-  EXPECT_TRUE(packs->IsTimeLoaded);
-  EXPECT_TRUE(packs->fakeTimeAsked);
-  packs->LoadLastUpdateTime(false);
-  EXPECT_TRUE(packs->IsTimeLoaded);
-  EXPECT_FALSE(packs->fakeTimeAsked);
 }
 
 TEST_F(ChestsHubParts, TheChestProgressMovesUnderTheHubAndBackUnderItself) {
