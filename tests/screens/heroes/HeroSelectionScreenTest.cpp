@@ -326,3 +326,95 @@ TEST_F(HeroSelectionFixture, TheEntranceBringsEachPartFromItsHiddenPlaceAndTheEx
 
 }  // namespace
 }  // namespace Quenthal::HeroCarouselTests
+
+namespace Quenthal::HeroCarouselTests {
+namespace {
+
+// Every way a close request can end: dropped while something else holds the
+// back key or the hero under view changes, run once however many requests
+// follow it, or cut off by the screen going mid-entrance or mid-exit. None
+// may leave a back-key level behind.
+TEST_F(HeroSelectionFixture, ACloseRequestIsDroppedOrRunsOnceAndNeverLeavesTheBackKeyHeld) {
+  auto& save = VARNSaveLoadManager::Instance();
+  enum class Way { OtherHolder, PreviewChanging, TwiceOver, GoneMidExit, GoneMidEntrance };
+  struct Case {
+    const char* name;
+    Way way;
+    N step;  // during the tutorial a close that passes always saves
+    EnumPopup front;
+  };
+  const Case cases[] = {
+      {"another holder has the back key", Way::OtherHolder, N::FirstCharacterChoseCompleted,
+       EnumPopup::CharactersSelection},
+      {"the hero under view is changing", Way::PreviewChanging, N::FirstCharacterChoseCompleted,
+       EnumPopup::CharactersSelection},
+      {"close button, then the back key", Way::TwiceOver, N::Finished, EnumPopup::Inventory},
+      {"the screen goes mid-exit", Way::GoneMidExit, N::Finished, EnumPopup::Count},
+      {"the screen goes mid-entrance", Way::GoneMidEntrance, N::Finished, EnumPopup::Count},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.way == Way::GoneMidEntrance) {
+      popups->Clear();
+      Step();
+      popups->ShowCharactersSelectionPopup(EnumClass::Count);
+      Step(3);
+      ASSERT_TRUE(back->isLocked()) << "the entrance holds the back key";
+      popups->Clear();
+      StepSeconds(1);
+      EXPECT_FALSE(back->isLocked()) << "the entrance's levels went with the screen";
+      continue;
+    }
+    tutorial->currentTutorialNewCharacters = c.step;
+    Carousel* carousel = Open(EnumClass::WeaponShield);
+    ASSERT_NE(carousel, nullptr);
+    Preview(carousel, EnumClass::Assassin);
+    save.SetStringFromCore("characterWeaponShield", "untouched");
+    switch (c.way) {
+      case Way::OtherHolder: {
+        auto other = VARNBackButtonManager::Hold("test: another holder");
+        screen->buttonClose->SimulateClick();
+        StepSeconds(1);
+        break;
+      }
+      case Way::PreviewChanging:
+        SlotOf(carousel, EnumClass::Mage)->buttonSelect->SimulateClick();
+        ASSERT_TRUE(carousel->isCharacterPreviewBeingChanged);
+        screen->buttonClose->SimulateClick();
+        StepSeconds(1);
+        break;
+      case Way::TwiceOver:
+        screen->buttonClose->SimulateClick();
+        PressBack();
+        screen->InitiateHidePopup();
+        Settle();
+        StepSeconds(1);
+        // One closing level rides with the inventory's request; this
+        // inventory has no entrance of its own to give it back.
+        EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"hero selection: closing"});
+        ASSERT_NE(Front(), nullptr);
+        Front()->ReleaseEntranceLocks();
+        break;
+      case Way::GoneMidExit:
+        screen->buttonClose->SimulateClick();
+        StepSeconds(0.1);
+        ASSERT_TRUE(back->isLocked()) << "the exit holds the back key";
+        popups->Clear();
+        StepSeconds(1);
+        break;
+      case Way::GoneMidEntrance: break;
+    }
+    const PopupController* front = Front();
+    EXPECT_EQ(front ? front->Type : EnumPopup::Count, c.front);
+    if (c.front == EnumPopup::CharactersSelection) {
+      EXPECT_EQ(save.GetStringFromCore("characterWeaponShield", ""), "untouched") << "a dropped request saves nothing";
+    }
+    EXPECT_FALSE(back->isLocked()) << "no back-key level left behind: " << testing::PrintToString(back->LockHolders());
+    tutorial->currentTutorialNewCharacters = N::Finished;
+    popups->Clear();
+    StepSeconds(1);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::HeroCarouselTests
