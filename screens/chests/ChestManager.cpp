@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
@@ -24,6 +26,7 @@
 #include "config/EnumLocation.h"
 #include "config/EnumVideoAction.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/TextNumbers.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/ChestTokensTunables.h"
 #include "config/tuning/ChestsTunables.h"
@@ -132,7 +135,31 @@ void ChestManager::OnChestSkillsChanged() {
 
 int32_t ChestManager::currentStepInSaga() const { return Save().GetIntFromCore(CurrentSagaStepKey, 0); }
 
-std::vector<int32_t> ChestManager::Saga() { return PMBindings::PM_RemoteParameters::CHESTS_SAGA(); }
+namespace {
+
+// The chest types of a saga text, or nothing when any entry is no chest type.
+std::optional<std::vector<int32_t>> SagaEntries(std::string_view text) {
+  std::vector<int32_t> saga;
+  for (std::string_view piece : TextNumbers::SplitAtCommas(text)) {
+    const std::optional<int32_t> type = TextNumbers::ParseListInt(piece);
+    if (!type || *type < 0 || *type >= static_cast<int32_t>(EnumChestType::Count)) return std::nullopt;
+    saga.push_back(*type);
+  }
+  return saga;
+}
+
+}  // namespace
+
+std::vector<int32_t> ChestManager::Saga() {
+  const auto& tunable = PMBindings::Tuning::Chests::CHESTS_SAGA;
+  const std::string text = Read(tunable);
+  if (!text.empty()) {
+    if (std::optional<std::vector<int32_t>> saga = SagaEntries(text)) return *std::move(saga);
+    Orvandel::Log::Error(
+        fmt::format("ChestManager: the chest saga \"{}\" is no list of chest types; the shipped saga is used.", text));
+  }
+  return *SagaEntries(tunable.defaultValue);
+}
 
 // Read on every call, parsed only when the remote text changes.
 const std::vector<int32_t>& ChestManager::CurrentSaga() const {

@@ -87,7 +87,8 @@ class ChestManager : public ::Engine::Behaviour,
   void SetcurrentAdsLimitBaseTokens(int32_t value);
   int32_t currentRefillByDiamondsLimit() const;
   void SetcurrentRefillByDiamondsLimit(int32_t value);
-  // The saga as read now: the remote list, the shipped one when that is empty.
+  // The saga as read now: the remote list, the shipped one when that is empty
+  // or holds anything but chest types (then with an error line).
   static std::vector<int32_t> Saga();
 
   // ---- the chest ----

@@ -32,6 +32,7 @@
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -262,6 +263,36 @@ TEST_F(ChestTokens, EachChestTypeNeedsItsOwnTokensLessTheSubscriptionsShare) {
   Subscription quarter(0.25f);
   chests->chestTokensData.bossChestTokensNeeded = 300;
   EXPECT_EQ(chests->GetNeededTokensForCurrentChest(), 225);
+}
+
+TEST_F(ChestTokens, ASagaTextOfNoChestTypesIsTheShippedSagaWithOneErrorLine) {
+  struct Case {
+    const char* text;
+    std::vector<int32_t> saga;  // empty: the shipped one
+    bool error;
+  };
+  const Case cases[] = {
+      {"1, 16,0", {1, 16, 0}, false},
+      {"", {}, false},
+      {"a,b", {}, true},
+      {",,", {}, true},
+      {"0,1,x", {}, true},
+      {"0,19", {}, true},
+      {"-1", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    pm.remote["_GAME_CHESTS_SAGA"] = c.text;
+    Testing::LogCapture log;
+    const std::vector<int32_t> saga = ChestManager::Saga();
+    if (c.saga.empty())
+      EXPECT_EQ(saga.size(), 240u);
+    else
+      EXPECT_EQ(saga, c.saga);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.error ? 1u : 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+    if (c.error) EXPECT_TRUE(log.Contains("chest saga"));
+  }
 }
 
 TEST_F(ChestTokens, AFullChestOpensAndMovesTheSagaOnUnlessTheGameRefusesOnlineFeatures) {
