@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/HeroCarouselContent.h"
+#include "game/content/HeroStatisticsContent.h"
 #include "game/content/HeroTooltipContent.h"
 #include "game/content/InventoryContent.h"
 #include "game/content/MotionAnchors.h"
@@ -168,7 +169,8 @@ void BuildRightSide(Screen& screen, CharactersSelectionTweens& tweens, Transform
   if (carousel)
     if (Transform* statistics = carousel->GetTransform()->Find("Statistics")) {
       statistics->SetParent(side, false);
-      statistics->SetLocalPosition({0, 95, 0});
+      // Wider than the side: its right edge lines up with the side's so it stays on screen.
+      statistics->SetLocalPosition({(kSideWidth - kHeroStatisticsWidth * kHeroStatisticsScale) / 2, 95, 0});
     }
   BuildDropRate(screen, side);
   BuildStoryButton(screen, side);
