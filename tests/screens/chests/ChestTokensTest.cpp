@@ -252,13 +252,13 @@ TEST_F(ChestTokens, TutorialFightsGiveTheirMultipliersWhateverTheLevel) {
 }
 
 TEST_F(ChestTokens, EachChestTypeNeedsItsOwnTokensLessTheSubscriptionsShare) {
-  pm.remote["_GAME_CHESTS_SAGA"] = "1,16,14,15,2,12,6";
-  const int32_t needed[] = {200, 300, 500, 400, 100, 100, 100};
-  for (int32_t step = 0; step < 7; ++step) {
+  pm.remote["_GAME_CHESTS_SAGA"] = "1,16,14,15,2,12,6,3,5";
+  const int32_t needed[] = {200, 300, 500, 400, 100, 100, 100, 100, 100};
+  for (int32_t step = 0; step < 9; ++step) {
     Save().SetIntFromCore("CurrentSagaStep", step);
     EXPECT_EQ(chests->GetNeededTokensForCurrentChest(), needed[step]) << step;
   }
-  Save().SetIntFromCore("CurrentSagaStep", 8);
+  Save().SetIntFromCore("CurrentSagaStep", 10);
   EXPECT_EQ(chests->currentChestType(), EnumChestType::Boss) << "the step wraps over a shorter saga";
   Subscription quarter(0.25f);
   chests->chestTokensData.bossChestTokensNeeded = 300;
@@ -273,6 +273,7 @@ TEST_F(ChestTokens, ASagaTextOfNoChestTypesIsTheShippedSagaWithOneErrorLine) {
   };
   const Case cases[] = {
       {"1, 16,0", {1, 16, 0}, false},
+      {" 18 ", {18}, false},
       {"", {}, false},
       {"a,b", {}, true},
       {",,", {}, true},
@@ -285,13 +286,16 @@ TEST_F(ChestTokens, ASagaTextOfNoChestTypesIsTheShippedSagaWithOneErrorLine) {
     pm.remote["_GAME_CHESTS_SAGA"] = c.text;
     Testing::LogCapture log;
     const std::vector<int32_t> saga = ChestManager::Saga();
-    if (c.saga.empty())
+    if (c.saga.empty()) {
       EXPECT_EQ(saga.size(), 240u);
-    else
+    } else {
       EXPECT_EQ(saga, c.saga);
+    }
     EXPECT_EQ(log.Count(Engine::LogType::Error), c.error ? 1u : 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
-    if (c.error) EXPECT_TRUE(log.Contains("chest saga"));
+    if (c.error) {
+      EXPECT_TRUE(log.Contains("chest saga"));
+    }
   }
 }
 
