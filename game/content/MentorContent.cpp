@@ -158,7 +158,8 @@ void BuildMentorContent(Engine::GameObject& managers) {
   Engine::GameObject* bubbles = UIChild("ContainerSpeechBubble", container->GetTransform(), {300, 270, -1});
   Engine::Transform* bubblesAt = bubbles->GetTransform();
   mentor->containerSpeechBubble = bubblesAt;
-  mentor->buttonTapToHideBubble = TapArea("TapToHideBubble", bubblesAt, {0, 0, -2}, kNormalBubble.width, 200);
+  // Behind the bubbles, so the answer buttons of the confirmation bubble take their own taps.
+  mentor->buttonTapToHideBubble = TapArea("TapToHideBubble", bubblesAt, {0, 0, 0.5f}, kNormalBubble.width, 200);
   mentor->containerSpeechBubbleNormal = Bubble("Normal", bubblesAt, kNormalBubble, {0, 0, 0}, 120);
 
   mentor->containerSpeechBubbleVideo = Bubble("Video", bubblesAt, kVideoBubble, {0, -95, 0}, 90);

@@ -20,12 +20,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIClipPlayer.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/MentorContent.h"
 #include "game/content/UIParts.h"
@@ -489,6 +494,53 @@ TEST_F(MentorPresenter, AVideoStepPlaysItsClipAndAConfirmationAnswersThroughItsB
   mentor->buttonConfirmation->SimulateClick();
   SecondsUntil([&] { return Hidden(); });
   EXPECT_EQ(ran, (std::vector<std::string>{"confirmed", "hidden"}));
+}
+
+// The rate-me question is answered by a finger on its buttons, as the
+// player taps them: the bubble's own tap area must not cover them, while a
+// tap beside the bubble leaves the question on screen.
+TEST_F(MentorPresenter, TheRatingQuestionIsAnsweredByATapOnEitherButtonAndNotByATapBeside) {
+  ASSERT_TRUE(core.Started());
+  auto* camera = mentor->GetGameObject()->GetTransform()->Parent()->GetGameObject()->AddComponent<Engine::Camera>();
+  camera->SetOrthographicSize(kUIHalfHeight);
+  Engine::UIManager::Install(host.GetRuntime());
+  auto fingers = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(fingers);
+  const auto tap = [&](Engine::Vector3 world) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    fingers->BeginTouch(0, {screen.x, screen.y});
+    host.Step();
+    fingers->EndTouch(0);
+    host.Step();
+  };
+  const auto centreOf = [](const Engine::UIItem* button) {
+    const auto corners = button->GetComponent<Engine::UIHitArea>()->WorldCorners();
+    return Engine::Vector3{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0};
+  };
+  struct Case {
+    const char* answer;
+    Engine::UIItem* button;
+    std::vector<std::string> ran;
+  };
+  const Case cases[] = {
+      {"later", mentor->buttonRejection.Get(), {"hidden"}},
+      {"confirm", mentor->buttonConfirmation.Get(), {"confirmed", "hidden"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ran.clear();
+    SharedManagerNeighbours::ShowRateMeMentor("Rate us?", "ID_RATE_ME_TEXT_HARD", [&] { ran.push_back("confirmed"); },
+                                              [&] { ran.push_back("hidden"); });
+    SecondsUntil([&] { return Visible(); });
+    ASSERT_TRUE(Visible());
+    tap({-500, 300, 0});
+    SecondsUntil([&] { return Hidden(); });
+    EXPECT_TRUE(Visible()) << "a tap beside the bubble is no answer";
+    tap(centreOf(c.button));
+    SecondsUntil([&] { return Hidden(); });
+    EXPECT_TRUE(Hidden());
+    EXPECT_EQ(ran, c.ran);
+  }
 }
 
 // What the central state asks of the mentor: a line of a key with its
