@@ -13,7 +13,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "state/SharedManager.h"
 
 namespace {

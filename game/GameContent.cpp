@@ -33,7 +33,7 @@
 #include "screens/shop/IAPManager.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/HolidaysManager.h"

@@ -6,7 +6,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "balance/types/EnumChestType.h"
 #include "game/StateServices.h"
-#include "screens/engagement/EnumAchievement.h"
+#include "screens/engagement/missions/EnumAchievement.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {

@@ -7,9 +7,9 @@
 #include "config/CurrentSource.h"
 #include "combat/records/StoryManager.h"
 #include "screens/chests/ChestBannerName.h"
-#include "screens/engagement/EnumAchievement.h"
-#include "screens/engagement/EnumDailyQuest.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/EnumAchievement.h"
+#include "screens/engagement/missions/EnumDailyQuest.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -25,7 +25,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/engagement/EnumDailyQuest.h"
+#include "screens/engagement/missions/EnumDailyQuest.h"
 #include "screens/hub/UIButtonPvp.h"
 #include "screens/hub/UIMenuCharacterFeedback.h"
 #include "state/SharedManagerNeighbours.h"

@@ -24,7 +24,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "core/logging/Log.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/events/SpecialEventsPopupController.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"

@@ -31,7 +31,7 @@
 #include "core/logging/Log.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanPopupController.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/events/SpecialEventsPopupController.h"

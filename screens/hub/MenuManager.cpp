@@ -4,7 +4,7 @@
 
 #include "combat/fighters/CharacterBase.h"
 #include "config/analytics/Event_Manager.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/TopHUDTweens.h"

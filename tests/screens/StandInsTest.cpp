@@ -12,7 +12,7 @@
 #include "engine/core/RunWide.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"

@@ -16,7 +16,7 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/clans/RequestManager.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"

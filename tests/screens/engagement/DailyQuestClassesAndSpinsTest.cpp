@@ -5,7 +5,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"

@@ -17,7 +17,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/SkinsManager.h"
 #include "state/SkinsManagerNeighbours.h"

@@ -14,7 +14,7 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIManager.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/events/EventsPopups.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/heroes/HeroesPopups.h"

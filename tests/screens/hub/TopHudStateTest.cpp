@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"

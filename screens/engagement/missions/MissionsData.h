@@ -15,7 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
-#include "screens/engagement/MissionsRecords.h"
+#include "screens/engagement/missions/MissionsRecords.h"
 
 namespace Quenthal {
 

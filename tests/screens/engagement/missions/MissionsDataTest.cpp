@@ -1,4 +1,4 @@
-#include "screens/engagement/MissionsData.h"
+#include "screens/engagement/missions/MissionsData.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal {

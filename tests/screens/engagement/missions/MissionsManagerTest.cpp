@@ -2,7 +2,7 @@
 // progress hook and its guard, claims, the saved lists, the daily cycle's
 // payments with their popups, and the day change.
 
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "engine/ui/UIManager.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
-#include "screens/engagement/MissionsData.h"
+#include "screens/engagement/missions/MissionsData.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"

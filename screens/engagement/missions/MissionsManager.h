@@ -35,9 +35,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
-#include "screens/engagement/EnumAchievement.h"
-#include "screens/engagement/EnumDailyQuest.h"
-#include "screens/engagement/MissionsRecords.h"
+#include "screens/engagement/missions/EnumAchievement.h"
+#include "screens/engagement/missions/EnumDailyQuest.h"
+#include "screens/engagement/missions/MissionsRecords.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/SkinsManagerNeighbours.h"
 

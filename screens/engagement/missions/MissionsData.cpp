@@ -1,4 +1,4 @@
-#include "screens/engagement/MissionsData.h"
+#include "screens/engagement/missions/MissionsData.h"
 
 #include <array>
 

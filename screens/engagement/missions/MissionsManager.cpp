@@ -1,4 +1,4 @@
-#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/missions/MissionsManager.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/random/Random.h"
-#include "screens/engagement/MissionsData.h"
+#include "screens/engagement/missions/MissionsData.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
