@@ -127,7 +127,7 @@ void VipManager::SetCurrentVipLevel(bool init) {
     SetBarBounds();
     bonuses = count == 0 ? std::map<BonusType, float>{} : vipLevels[static_cast<size_t>(currentVipLevel)].bonuses;
     if (!init) {
-      PayLevelChange();
+      PayLevelChange(currentVipLevel > oldLevel);
       OnLevelChange.Raise();
     }
     if (AvatarManager* avatars = AvatarManager::Instance()) avatars->UpdateAvatar();
@@ -153,10 +153,11 @@ void VipManager::SetBarBounds() {
 }
 
 // Measured against the level just below the new one, even when an addition
-// crosses several levels.
-void VipManager::PayLevelChange() {
+// crosses several levels; points taken away pay nothing, or each drop and
+// climb back would hand out the same tickets and gold packs again.
+void VipManager::PayLevelChange(bool rose) {
   const int32_t below = currentVipLevel - 1;
-  if (below >= 0) {
+  if (rose && below >= 0) {
     const int32_t tickets = IntegerPart(BenefitOf(currentVipLevel, BonusType::AdditionalSpecialEventTicket)) -
                             IntegerPart(BenefitOf(below, BonusType::AdditionalSpecialEventTicket));
     if (SpecialEventsManager* events = SpecialEventsManager::Instance())

@@ -140,8 +140,8 @@ class VipManager : public Engine::Behaviour,
   // the subscription's share; 0 for an empty table.
   int32_t DailyBonusAt(int64_t day) const;
   void SetBarBounds();
-  // A level change's effects on the event tickets, gold packs and chests.
-  void PayLevelChange();
+  // A level change's effects on the event tickets, gold packs (a rise only) and chests.
+  void PayLevelChange(bool rose);
   std::optional<float> VipBonus(BonusType bonus) const override;
   int32_t VipPoints() const override { return vipPoints(); }
   int32_t VipLevel() const override { return currentVipLevel; }

@@ -191,6 +191,30 @@ TEST_F(Vip, ApplyingTheDataSetWorksTheLevelOutWithoutEffectsWhileALaterAdditionH
   EXPECT_EQ(avatars->updates, 2);
 }
 
+// Only a rise pays: a drop, a reload of the data set or working the level out
+// again must not hand out the tickets and gold packs a second time.
+TEST_F(Vip, ADropAReloadOrARepeatedWorkingOutPaysNoTicketsOrGoldPacks) {
+  Apply(FourLevels(), 650);
+  ASSERT_EQ(vip->currentVipLevel, 3);
+  shop->SetpurchaseGoldPackLimit(3);
+  events->ticketsAmount = 10;
+
+  vip->AddVipPoints(-400);
+  EXPECT_EQ(vip->currentVipLevel, 1);
+  EXPECT_EQ(vip->vipLevelDifference, -2);
+  EXPECT_EQ(vip->bonuses.at(BonusType::AdditionalSpecialEventTicket), 1);
+  EXPECT_EQ(chests->refreshes, 1) << "the chests still follow the lower reductions";
+  EXPECT_EQ(levelChanges, 1);
+
+  vip->SetRemoteData(ParseVipDocument(FourLevels()));
+  vip->SetCurrentVipLevel(false);
+  vip->SetCurrentVipLevel(false);
+  EXPECT_EQ(vip->currentVipLevel, 1);
+  EXPECT_EQ(events->ticketsAmount, 10);
+  EXPECT_EQ(shop->purchaseGoldPackLimit(), 3);
+  EXPECT_EQ(levelChanges, 1);
+}
+
 TEST_F(Vip, PointsSaturateAtTheEndsOfTheRange) {
   Apply(FourLevels(), Limits::max() - 5);
   vip->AddVipPoints(Limits::max());
