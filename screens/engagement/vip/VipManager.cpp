@@ -184,8 +184,9 @@ void VipManager::AddVipPoints(int32_t amount) {
 int32_t VipManager::GetVipPointsFromPrice(std::string_view price) const {
   float dollars = 0;
   if (!VARNUtils::TryParseFloat(price, dollars)) dollars = kUnreadablePrice;
-  // Halves to even, as the store's prices have always been rounded; a huge price saturates.
-  const double whole = std::nearbyint(static_cast<double>(dollars));
+  // Halves to even, as the store's prices have always been rounded; a huge price saturates,
+  // and a negative one from a broken product table is worth nothing rather than taking points.
+  const double whole = std::max(0.0, std::nearbyint(static_cast<double>(dollars)));
   return Engine::Mathf::ToInt(whole * vipPointCurrency.vipPointsForBaseCostDollar);
 }
 

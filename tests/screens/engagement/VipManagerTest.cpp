@@ -234,6 +234,7 @@ TEST_F(Vip, APriceGivesItsNearestWholeDollarsHalvesToEvenAtTheDollarRate) {
   const std::pair<const char*, int32_t> cases[] = {
       {"4.99", 500}, {"not a price", 500}, {"", 500},   {"9,99", 1000},
       {"4.5", 400},  {"5.5", 600},         {"0.49", 0}, {"1e30", Limits::max()},
+      {"-4.99", 0},
   };
   for (const auto& [price, points] : cases) EXPECT_EQ(vip->GetVipPointsFromPrice(price), points) << price;
 }
