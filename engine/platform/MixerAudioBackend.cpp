@@ -119,6 +119,19 @@ Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
   return chunk;
 }
 
+int MixerAudioBackend::StartOnFreeChannel(Mix_Chunk* chunk, int loops, int volume) {
+  // The mixer thread mixes a channel from the moment a sound starts on it,
+  // so its volume is set while it is still idle: set after the start, the
+  // first buffer could sound at whatever the channel played last.
+  const int channels = Mix().Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix().Mix_Playing(channel)) continue;  // paused ones count as playing
+    Mix().Mix_Volume(channel, volume);
+    return Mix().Mix_PlayChannel(channel, chunk, loops);
+  }
+  return -1;
+}
+
 int MixerAudioBackend::ChannelOf(int source) const {
   auto it = channels_.find(source);
   if (it == channels_.end()) return -1;
@@ -213,9 +226,8 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
       Mix_Chunk* chunk = Clip(c.clip);
       if (!chunk) break;
       const bool loop = c.kind == AudioCommand::Kind::Play && c.loop;
-      const int channel = Mix().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+      const int channel = StartOnFreeChannel(chunk, loop ? -1 : 0, MixerVolume(c));
       if (channel < 0) break;  // every channel busy: this sound is dropped
-      Mix().Mix_Volume(channel, MixerVolume(c));
       if (c.kind == AudioCommand::Kind::Play) channels_[c.source] = {channel, chunk};
       break;
     }

@@ -55,6 +55,9 @@ class MixerAudioBackend final : public IAudioBackend {
 
   Mix_Chunk* Clip(const std::string& name);
   int ChannelOf(int source) const;
+  // Starts the chunk on an idle channel already set to `volume`; -1 when
+  // every channel is busy.
+  int StartOnFreeChannel(Mix_Chunk* chunk, int loops, int volume);
   static int MixerVolume(const AudioCommand& command);
   void PlayStream(const AudioCommand& command);
   void SubmitToStream(const AudioCommand& command);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/MixerAudioBackend.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
@@ -166,6 +172,50 @@ TEST_F(MixerAudioBackendTest, ADamagedFileIsOneWarningAndSilence) {
   AudioSource* music = Source("song");
   music->Play();
   EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID())) << "another clip still plays";
+}
+
+// The mixer thread mixes a channel as soon as a sound starts on it: the
+// volume must be the sound's by then, or a sound meant to be silent is heard
+// for a buffer at the channel's earlier volume. A second thread looks at the
+// channels as the mixer would while sounds at volume 0 start and stop.
+TEST_F(MixerAudioBackendTest, ASoundStartsAtItsOwnVolume) {
+  SharedLibrary mixer;
+  ASSERT_TRUE(mixer.Open("libSDL2_mixer-2.0.so.0"));
+  decltype(&::Mix_Playing) playing = nullptr;
+  decltype(&::Mix_Volume) volume = nullptr;
+  decltype(&::Mix_HaltChannel) halt = nullptr;
+  ASSERT_TRUE(mixer.Resolve("Mix_Playing", playing));
+  ASSERT_TRUE(mixer.Resolve("Mix_Volume", volume));
+  ASSERT_TRUE(mixer.Resolve("Mix_HaltChannel", halt));
+  std::mutex scanning;  // held by the watcher's scan, and while the channels are reset
+  std::atomic<bool> stop{false};
+  std::atomic<int> loudStarts{0};
+  std::thread watcher([&] {
+    while (!stop) {
+      const std::lock_guard<std::mutex> scan(scanning);
+      for (int channel = 0; channel < 32; ++channel)
+        if (playing(channel) && volume(channel, -1) != 0) ++loudStarts;
+    }
+  });
+  AudioCommand sound;
+  sound.clip = "beep";
+  sound.length = 0.3f;
+  sound.volume = 0;
+  for (int i = 0; i < 2000 && loudStarts == 0; ++i) {
+    if (i % 16 == 0) {
+      // Idle channels keep the volume of the louder sounds they played.
+      const std::lock_guard<std::mutex> scan(scanning);
+      halt(-1);
+      volume(-1, MIX_MAX_VOLUME);
+    }
+    sound.kind = i % 2 ? AudioCommand::Kind::OneShot : AudioCommand::Kind::Play;
+    sound.source = 1000 + i;
+    backend->Submit(sound);
+  }
+  stop = true;
+  watcher.join();
+  halt(-1);
+  EXPECT_EQ(loudStarts, 0) << "a sound at volume 0 was mixed at its channel's earlier volume";
 }
 
 }  // namespace
