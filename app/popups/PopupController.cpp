@@ -53,11 +53,18 @@ void PopupController::OnDestroy() {
   entranceLocks_.clear();
   untilHiddenLocks_.clear();
   RemoveBackActions();
-  auto* manager = VARNPopupManager::Instance();
-  if (!manager) return;
-  if (entering_) manager->presentationAborted(this);
-  // A popup that dies in its exit would otherwise hold the queue for good.
-  if (IsWhileHiding) manager->IsWhileHiding = false;
+  Action answer = std::move(hiddenAnswer_);
+  hiddenAnswer_ = {};
+  if (auto* manager = VARNPopupManager::Instance()) {
+    if (entering_) manager->presentationAborted(this);
+    // A popup that dies in its exit would otherwise hold the queue for good.
+    if (IsWhileHiding) manager->IsWhileHiding = false;
+  }
+  // Gone with its parent, the whole popup layer is being torn down: no caller
+  // is told. Gone on its own, its caller (one waiting for the hide) is.
+  const Engine::Transform* parent = GetTransform()->Parent();
+  if (parent && parent->GetGameObject()->IsBeingDestroyed()) return;
+  answer.InvokeIfSet();
 }
 
 // ---- Locks and back actions -----------------------------------------------------------------
@@ -292,12 +299,19 @@ void PopupController::CompleteExit() {
     overlay->GetGameObject()->SetActive(false);
   }
   if (auto* content = Content.Get()) content->SetActive(false);
+  // Taken out before they run: this exit's callbacks, and what they hold,
+  // end with it, even in a kept popup that is shown again much later.
   Action hide = std::move(hideCallback_);
   hideCallback_ = {};
+  Action hidden = std::move(hideCallbackFromShow_);
+  hideCallbackFromShow_ = {};
+  const Action owed = hiddenAnswer_;
   hide.InvokeIfSet();
   if (!self) return;
-  hideCallbackFromShow_.InvokeIfSet();
+  hidden.InvokeIfSet();
   if (!self) return;
+  // Answered by the on-hidden action; one a new showing owes stays.
+  if (hiddenAnswer_ == owed) hiddenAnswer_ = {};
   // A hidden popup keeps no back action and holds nothing.
   RemoveBackActions();
   ReleaseUntilHidden();

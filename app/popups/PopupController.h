@@ -19,6 +19,9 @@
 //     those held until it has hidden) and the back actions registered for
 //     it go with it: given back and removed when it is destroyed at any
 //     moment, and its back actions also when its exit ends.
+//   - Its caller's hide callback runs once: at the exit end, or when it is
+//     destroyed on its own before that. Destroyed with its parent or by a
+//     clear, it runs none. What an ended exit's callbacks hold is let go.
 // Feature screens put their own controller beside it; none derives from it.
 
 #include <string>
@@ -116,6 +119,12 @@ class PopupController : public Engine::Behaviour {
   // Held until the popup has hidden; its on-hidden action gives them back.
   void HoldUntilHidden(Engine::LockToken lock);
   void ReleaseUntilHidden();
+  // The caller's hide callback of the request this popup presents, made
+  // at-most-once: its on-hidden action runs it at the exit end; a popup
+  // destroyed on its own before then runs it as it goes, so a caller
+  // waiting for the hide hears of it. A clear of the popups drops it.
+  void OweHiddenAnswer(Action answer) { hiddenAnswer_ = std::move(answer); }
+  void DropHiddenAnswer() { hiddenAnswer_ = {}; }
   // Pushes a back action of this popup's own (a feature screen's), which
   // leaves the back-action stack when the popup's exit ends or it goes.
   void AddBackAction(Action action);
@@ -177,6 +186,7 @@ class PopupController : public Engine::Behaviour {
   std::vector<Engine::LockToken> entranceLocks_;
   std::vector<Engine::LockToken> untilHiddenLocks_;
   std::vector<Action> ownBackActions_;
+  Action hiddenAnswer_;
   // Each fade carries its own number: a fade's end only counts while it is
   // still the popup's latest one.
   uint64_t fadeSerial_ = 0;

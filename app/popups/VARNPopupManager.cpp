@@ -258,7 +258,11 @@ void VARNPopupManager::endPresentation(PopupController* keeper) {
   delaying_ = false;
   presented_ = nullptr;
   queueLock_.Release();
-  std::vector<Engine::LockToken> locks = tempAction_.TakeLocks();
+  // Nothing of the ended request stays here: its popup holds the callbacks
+  // it needs, and what the caller's callbacks hold goes with them.
+  PopupAction ended = std::exchange(tempAction_, PopupAction{});
+  owedAnswer_ = {};
+  std::vector<Engine::LockToken> locks = ended.TakeLocks();
   if (keeper) keeper->HoldEntranceLocks(std::move(locks));
 }
 
@@ -355,11 +359,13 @@ PopupController* VARNPopupManager::instantiatePopup(EnumPopup kind) {
 void VARNPopupManager::presentPopup(PopupController* popup, Action onShown, Action onHidden, Action whileHide) {
   // A kept popup still on screen or moving refuses to show again; without an
   // entrance to end it, the presentation ends here or the queue waits for good.
+  OwedAnswer owed = std::exchange(owedAnswer_, OwedAnswer{});
   if (popup->IsVisible() || popup->IsWhileAnimation()) {
     if (!presented_) dropPresentation("its popup is still visible or animating");
     return;
   }
   if (isWhileShowing_ && !presented_) presented_ = popup;
+  if (owed.popup.Get() == popup) popup->OweHiddenAnswer(std::move(owed.answer));
   placeInFrontOfStack(*popup);
   popup->Show(std::move(onShown), std::move(onHidden), std::move(whileHide), Engine::Ease::OutBack);
 }
@@ -377,8 +383,11 @@ VARNPopupManager::Action VARNPopupManager::standardOnShown(PopupController* popu
 VARNPopupManager::Action VARNPopupManager::standardOnHidden(PopupController* popup, Action callbackHide) {
   Engine::Handle<VARNPopupManager> self(this);
   PopupHandle handle(popup);
-  return Action([self, handle, callbackHide] {
-    callbackHide.InvokeIfSet();
+  // The exit end and a destroy before it both end the request: one answer.
+  Action answer = callbackHide.Once();
+  owedAnswer_ = OwedAnswer{handle, answer};
+  return Action([self, handle, answer] {
+    answer.InvokeIfSet();
     if (self) self->hidePopupFinished(handle.Get());
   });
 }
@@ -480,8 +489,13 @@ void VARNPopupManager::Clear() {
 
   auto popups = std::move(visiblePopups_);
   visiblePopups_.clear();
+  // Their callers are leaving with the scene: none is answered, or it
+  // would queue its next step into the scene that follows.
   for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-    if (auto* popup = it->Get()) popup->Destroy();
+    if (auto* popup = it->Get()) {
+      popup->DropHiddenAnswer();
+      popup->Destroy();
+    }
   amountOfVisiblePopups_ = 0;
 }
 

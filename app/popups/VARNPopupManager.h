@@ -22,6 +22,10 @@
 //   - The one-shot flag belongs to the next request queued, queued or
 //     dropped, and is spent by the next entrance end as well.
 //   - A popup that hid leaves the visible stack wherever it stands.
+//   - The caller's callbackHide runs once: when its popup has hidden, or
+//     when the popup is destroyed on its own before that. Clear drops the
+//     callbackHide of the popups it destroys. Nothing of an ended request
+//     is kept once its presentation ends.
 // Main thread only. Instance is set when created, cleared when destroyed.
 // The openers of each group of kinds live beside that group's screens (the
 // file named at each section below), with the struct of the arguments each
@@ -678,6 +682,13 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // Handed by QueueHolding to the request its opener is about to queue.
   std::vector<Engine::LockToken> pendingLocks_;
   PopupHandle presented_;
+  // The caller's hide callback standardOnHidden made for a popup, handed
+  // to it by presentPopup once its entrance starts.
+  struct OwedAnswer {
+    PopupHandle popup;
+    Action answer;
+  };
+  OwedAnswer owedAnswer_;
   uint64_t nextSerial_ = 0;
   Engine::RoutineHandle preload_;
 };

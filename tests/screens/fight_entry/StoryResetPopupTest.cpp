@@ -275,6 +275,33 @@ TEST_F(StoryResetPopup, APopupGoneWhileItsResetWaitsForTheSaveLeavesTheInputOnAn
   EXPECT_EQ(reloads, 0);
 }
 
+// The reward popup is the reset's wait: gone before it hid, it still ends
+// that wait (a clear of the popups takes the reset popup along instead).
+TEST_F(StoryResetPopup, ARewardPopupDestroyedBeforeItHidStillLetsTheResetReloadOnce) {
+  StoryManager::SetStoryLevel(0);
+  Popup* popup = Open("reset", 950);
+  ASSERT_NE(popup, nullptr);
+  popup->ResetButton();
+  PopupController* question = Question();
+  ASSERT_NE(question, nullptr);
+  question->buttons[1]->SimulateClick();
+  RewardClaimPopupController* claim = Claim();
+  ASSERT_NE(claim, nullptr);
+  const Engine::Handle<Popup> stays(popup);
+  Engine::GameObject::Destroy(claim->GetGameObject());
+  Run(0.5);
+  EXPECT_TRUE(stays) << "the reset popup stays until the reload";
+  EXPECT_EQ(reloads, 0) << "not before the save";
+  while (!Cloud().pending.empty()) Cloud().Complete(true);
+  Run(0.5);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_TRUE(InputOn());
+  Run(3);
+  EXPECT_EQ(reloads, 1);
+  Popups()->Clear();
+  Run(0.1);
+}
+
 TEST_F(StoryResetPopup, WithoutAGoldRewardTheHubReloadsTwoSecondsAfterTheSaveThatSucceeds) {
   Testing::RemoteParametersFake remote;
   remote.remote["_GAME_STORY_RESET_GOLD_REWARD"] = "0";
