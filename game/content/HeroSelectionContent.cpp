@@ -1,6 +1,7 @@
 #include "game/content/HeroSelectionContent.h"
 
 #include "app/popups/PopupController.h"
+#include "app/widgets/UICharactersSelectionCharacterTooltip.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,10 @@ constexpr const char* kC = kHeroCarouselCollection;
 constexpr float kLeftEdge = -640, kRightEdge = 640, kCloseY = 228, kBottomY = -360, kSidesY = -20;
 constexpr float kSideWidth = 300;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
+// In the slot row's space: the shelf spans the eight slots with their names,
+// the info button stands past the last slot.
+constexpr float kRowShelfX = 45, kRowShelfY = -16, kRowShelfWidth = 1030, kRowShelfHeight = 140;
+constexpr float kRowInfoX = 520, kRowInfoY = 0;
 
 Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height = 0,
             bool wrap = false) {
@@ -176,6 +181,26 @@ void BuildRightSide(Screen& screen, CharactersSelectionTweens& tweens, Transform
   BuildStoryButton(screen, side);
 }
 
+// The slot row's shelf, and at its right end the bubble that explains the
+// heroes of the row.
+void BuildSlotRowParts(Transform* row) {
+  // The screen lets the hub show through; the shelf keeps the hub's sky
+  // (its moon among it) from reading as parts of the row.
+  AddUISlicedSprite(UIChild("SpriteShelf", row, {kRowShelfX, kRowShelfY, 0.4f}), kUICollection, "popupFrame",
+                    kRowShelfWidth, kRowShelfHeight, 24);
+  UICharactersSelectionCharacterTooltip* tooltip = AddHeroSelectionTooltip(row, kRowInfoX, kRowInfoY);
+  if (!tooltip) return;
+  tooltip->referencedObject = row->GetGameObject();
+  if (auto* button = tooltip->button.Get()) button->GetTransform()->SetLocalScale({0.75f, 0.75f, 1});
+  // Under the row the bubble opens down and to the left, over the screen's
+  // right side, its arrow turned up at the button.
+  if (Transform* bubble = tooltip->containerTooltip.Get()) bubble->SetLocalPosition({-120, -150, -1});
+  if (auto* arrow = tooltip->spriteArrow.Get()) {
+    arrow->GetTransform()->SetLocalPosition({120, 100, -0.1f});
+    arrow->SetFlipY(true);
+  }
+}
+
 }  // namespace
 
 PopupFrameSpec HeroSelectionFrame() {
@@ -229,8 +254,8 @@ void BuildHeroSelectionPopup(GameObject& root) {
 
   BuildLeftSide(*screen, *tweens, panel, carousel);
   BuildRightSide(*screen, *tweens, panel, carousel);
-  // The bubble that explains the heroes, beside the try-hero button.
-  AddHeroSelectionTooltip(panel, 560, -298);
+  if (carousel)
+    if (Transform* row = carousel->GetTransform()->Find("Slots")) BuildSlotRowParts(row);
   tweens->PrepareScreen();
   screen->SetEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/UICharactersSelectionCharacterTooltip.h"
 #include "balance/calculator/Items.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/heroes/UICharactersSelectionSkills.h"
 #include "screens/heroes/UICharactersSelector.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -203,7 +205,42 @@ void Self::Update() {
 
 void Self::SetupBack() {
   // Kept by the popup, which takes it off the stack as it hides or goes.
-  PopupController::AddBackActionOf(popupController.Get(), ::Engine::Delegate<void()>::Bind(this, &Self::InitiateHidePopup));
+  PopupController::AddBackActionOf(popupController.Get(), ::Engine::Delegate<void()>::Bind(this, &Self::BackPressed));
+}
+
+void Self::BackPressed() {
+  // An open tooltip goes first; the screen stays.
+  if (!HideOpenTooltips()) InitiateHidePopup();
+  // The key took this action off the stack: a screen that stays keeps
+  // answering it, instead of the popup's plain hide underneath.
+  const PopupController* popup = popupController.Get();
+  if (!closingLock_.IsHeld() && popup && !popup->IsWhileHiding && !popup->IsBeingDestroyed()) SetupBack();
+}
+
+bool Self::HideOpenTooltips() {
+  bool hid = false;
+  if (tooltipDropRateActive) {
+    TooltipDropRateHide();
+    hid = true;
+  }
+  if (tooltipStoryModeUnlockActive) {
+    TooltipStoryModeUnlockHide();
+    hid = true;
+  }
+  if (const UICharactersSelector* carousel = charactersSelector.Get())
+    if (const UICharactersSelectionSkills* skills = carousel->charactersSelectionSkills.Get())
+      for (const auto& handle : {skills->skillTooltip1, skills->skillTooltip2})
+        if (UICharactersSelectionSkillTooltip* tooltip = handle.Get(); tooltip && tooltip->tooltipActive) {
+          tooltip->Hide();
+          hid = true;
+        }
+  for (UICharactersSelectionCharacterTooltip* tooltip :
+       GetGameObject()->GetComponentsInChildren<UICharactersSelectionCharacterTooltip>())
+    if (tooltip->tooltipActive) {
+      tooltip->Hide();
+      hid = true;
+    }
+  return hid;
 }
 
 void Self::Setup(EnumClass characterSelected) {
@@ -212,8 +249,9 @@ void Self::Setup(EnumClass characterSelected) {
     popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &Self::SetupBack);
   UICharactersSelector* carousel = charactersSelector.Get();
   if (characterSelected == EnumClass::Count) {
+    // No unlock here: the hub's back-key level rides with the request and
+    // the screen's entrance gives it back.
     characterSelectedOnStart = FirstLockedClass();
-    // The hub's back-key level rides with the request; the entrance gives it back.
     EnumClass start = characterSelectedOnStart;
     // With no hero left to unlock the carousel opens on the slot's own hero.
     if (start == EnumClass::Count)

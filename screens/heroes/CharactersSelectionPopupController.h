@@ -16,7 +16,8 @@
 //   - Closing after the tutorial puts the hub figure back on the party
 //     hero when another hero was only looked at.
 //   - A tooltip that opens on a tap stays open through that frame; the
-//     next press anywhere closes it.
+//     next press anywhere closes it, and so does the back key, which then
+//     leaves the screen open.
 // Main thread.
 
 #include <cstdint>
@@ -119,6 +120,11 @@ class CharactersSelectionPopupController final : public ::Engine::Behaviour {
   void TooltipStoryModeUnlockHide();
   void CheckIfCurrentCharacterIsSelected();
   void SetupBack();
+  // The back key: hides the open tooltips if any, else asks to close; the
+  // screen keeps its back action while it stays.
+  void BackPressed();
+  // Starts hiding every open tooltip of the screen; false when none was open.
+  bool HideOpenTooltips();
 
  protected:
   void OnEnable() override;

@@ -206,6 +206,14 @@ void UICharactersSelector::OnDestroy() {
   Tweens::Kill(Id("UnlockConfirmation_r"));
   unlock_.Kill();
   shake_.Kill(true);
+  // Gone mid-unlock: the hub figure stays behind the carousel, so it goes
+  // back to its place and its own colours.
+  if (CharacterBase* figure = frontFigure_.Get()) {
+    Tweens::Kill(figure->GetGameObject());
+    figure->SetupBasicColorWhite();
+    figure->BlackOutColor(0);
+  }
+  PutFigureBack();
   guard_.End();
   // The back key and the input come back with the tokens.
   backKey_ = {};
@@ -576,9 +584,19 @@ void UICharactersSelector::MoveCharacterToFront() {
   CharacterBase* figure = Figure(CurrentCharacterSlot());
   if (!figure) return;
   ::Engine::Transform* t = figure->GetGameObject()->GetTransform();
-  characterInitialPos = t->Position();
+  // A figure still in front from an unlock cut short keeps its first place.
+  if (frontFigure_.Get() != figure) {
+    PutFigureBack();
+    characterInitialPos = t->Position();
+  }
+  frontFigure_ = ::Engine::Handle<CharacterBase>(figure);
   // Smaller z is nearer: the hero stands in front of the dimmer.
   t->SetPosition(Vector3{characterInitialPos.x, characterInitialPos.y, characterInitialPos.z - CharacterFrontDepth});
+}
+
+void UICharactersSelector::PutFigureBack() {
+  if (CharacterBase* figure = frontFigure_.Get()) figure->GetGameObject()->GetTransform()->SetPosition(characterInitialPos);
+  frontFigure_ = {};
 }
 
 void UICharactersSelector::ShakeCamera(int32_t level, float duration) {
@@ -642,8 +660,8 @@ void UICharactersSelector::UnlockTween(std::function<void()> followUp) {
     }
   }));
   unlock_.Append(SpriteFade(spriteDimmer, 0, UIConstants::tweenTimeOut).SetEase(Ease::InOutSine));
-  unlock_.OnComplete(guard_.Wrap([this, index, followUp = std::move(followUp)] {
-    if (CharacterBase* figure = Figure(index)) figure->GetGameObject()->GetTransform()->SetPosition(characterInitialPos);
+  unlock_.OnComplete(guard_.Wrap([this, followUp = std::move(followUp)] {
+    PutFigureBack();
     if (InSelection()) SetButtonSelectHero();
     Show(spriteDimmer, false);
     backKey_ = {};

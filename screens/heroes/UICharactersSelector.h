@@ -14,7 +14,8 @@
 //   - Nothing is charged when the balance is short: the game-wide popup
 //     opens instead and no confirmation opens.
 //   - The unlock animation holds the back key and the touch input and gives
-//     both back at its end or when the carousel goes.
+//     both back at its end or when the carousel goes; a carousel gone
+//     mid-animation also puts the hub figure back in its place and colours.
 //   - Confirmation blinks carry this instance's id, so two carousels never
 //     stop each other's loops.
 // Main thread.
@@ -51,6 +52,7 @@ class TextMeshOutline;
 
 namespace Quenthal {
 
+class CharacterBase;
 class CharactersSelectionPopupController;
 class UICharactersSelectionSkills;
 class UICharactersSelectorSlot;
@@ -180,7 +182,11 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   void ToNormal(const ConfirmationParts& parts);
   ::Engine::Routine PreviewRoutine();
   void MoveCharacterToFront();
+  // The figure moved in front goes back to characterInitialPos.
+  void PutFigureBack();
 
+  // The hub figure an unlock moved in front, until it is put back.
+  ::Engine::Handle<CharacterBase> frontFigure_;
   ::Engine::Sequence unlock_;
   ::Engine::Sequence shake_;
   ::Engine::LockToken backKey_;

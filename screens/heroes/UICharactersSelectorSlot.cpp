@@ -1,12 +1,16 @@
 #include "screens/heroes/UICharactersSelectorSlot.h"
 
+#include <fmt/format.h>
+
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/Converters.h"
 #include "combat/records/MenuHero.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -38,6 +42,19 @@ bool IsChoosingStep(N step) {
 // The hub figure whose hero a choosing step replaces.
 int32_t FigureOfStep(N step) {
   return step == N::SecondCharacterChose ? 1 : step == N::ThirdCharacterChose ? 2 : 0;
+}
+
+// The hero standing on that figure. Without the figure (the hub's views not
+// loaded) it is the party slot's saved hero, which the figure would show:
+// else a choosing step, which cannot be left, would price its free heroes.
+EnumClass HeroOnFigure(int32_t figure) {
+  if (const SharedManager* shared = SharedManager::Instance())
+    if (const MenuHeroView& view = shared->PlayerUI[static_cast<size_t>(figure)]) return view->HeroClass();
+  const int32_t id = figure == 1   ? CharactersManager::secondCharacterID()
+                     : figure == 2 ? CharactersManager::thirdCharacterID()
+                                   : CharactersManager::firstCharacterID();
+  ::Engine::Debug::LogWarning(fmt::format("Hero carousel: no hub figure {}, reading its party slot instead", figure));
+  return Converters::GetClassByIdInJSON(id);
 }
 
 }  // namespace
@@ -84,9 +101,8 @@ void UICharactersSelectorSlot::Setup() {
     if (record.isSelectableInTutorial && hasHero) {
       if (IsChoosingStep(step)) {
         // Free only while the figure the step fills still shows a locked hero.
-        const SharedManager* shared = SharedManager::Instance();
-        const MenuHeroView* figure = shared ? &shared->PlayerUI[static_cast<size_t>(FigureOfStep(step))] : nullptr;
-        if (figure && *figure && CharactersManager::GetCharacterState((*figure)->HeroClass()) == 0) {
+        const EnumClass onFigure = HeroOnFigure(FigureOfStep(step));
+        if (IsHeroClass(onFigure) && CharactersManager::GetCharacterState(onFigure) == 0) {
           currentUnlockCurrencyType = EnumCurrencyType::Diamonds;
           unlockPrice = 0;
         }

@@ -82,6 +82,30 @@ TEST_F(HeroCarouselSlots, TheTutorialGateAndTheFreeOfferAreDecidedAtSetUpAndSurv
   }
 }
 
+// Without the hub's figure the choosing step reads the party slot's saved
+// hero, which the figure would show: a step that cannot be left must not
+// lose its free offer to a missing view.
+TEST_F(HeroCarouselSlots, WithoutItsHubFigureTheChoosingStepReadsThePartySlotsHero) {
+  OneHeroOnly(false);
+  tutorial->currentTutorialNewCharacters = N::FirstCharacterChose;
+  SetTerms(EnumClass::Spearman, {5000, 1, true});
+  const MenuHeroView figure = shared->PlayerUI[0];
+  shared->PlayerUI[0] = {};
+  for (const auto& [slotHeroLocked, price] : {std::pair{true, 0}, std::pair{false, 5000}}) {
+    SCOPED_TRACE(slotHeroLocked);
+    CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = slotHeroLocked ? 0 : 2;
+    Carousel* carousel = Open(EnumClass::Archer);
+    ASSERT_NE(carousel, nullptr);
+    Preview(carousel, EnumClass::Spearman);
+    EXPECT_EQ(carousel->SelectPrice(), price);
+    EXPECT_EQ(Shown(carousel->labelUnlockForFree), price == 0);
+    popups->Clear();
+    Step();
+  }
+  shared->PlayerUI[0] = figure;
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 2;
+}
+
 TEST_F(HeroCarouselSlots, PartyHeroesShowVioletForTheEditedSlotsHeroAndPlainForTheOthers) {
   InventoryPopupControllerNew::currentCharacterSlot = 1;
   Carousel* carousel = Open(EnumClass::Archer);
@@ -223,20 +247,29 @@ TEST_F(HeroCarouselSlots, TheUnlockAnimationShakesItsCameraAndLeavesItSteady) {
   EXPECT_FALSE(back->isLocked());
 }
 
-TEST_F(HeroCarouselSlots, AScreenGoneMidUnlockLeavesTheBackKeyAndTheInputOn) {
+TEST_F(HeroCarouselSlots, AScreenGoneMidUnlockGivesBackTheBackKeyTheInputAndTheHubFigure) {
   SetTerms(EnumClass::Spearman, {0, 1});
   Carousel* carousel = Open(EnumClass::WeaponShield);
   ASSERT_NE(carousel, nullptr);
   Preview(carousel, EnumClass::Spearman);
+  PlayerUIController* figure = rigs->figures[0];
+  const Engine::Vector3 place = figure->GetTransform()->Position();
   Tap(carousel->buttonSelect);
-  Tap(carousel->buttonSelect, 0.2);
+  // Into the darkening, with the figure stepped in front of the dimmer.
+  Tap(carousel->buttonSelect, 0.6);
   ASSERT_TRUE(carousel->IsUnlockAnimationRunning());
   ASSERT_TRUE(back->isLocked());
   ASSERT_FALSE(Engine::UIManager::Instance()->InputEnabled());
+  ASSERT_LT(figure->GetTransform()->Position().z, place.z);
+  ASSERT_LT(figure->Skeleton->BodyColor.r, 0.8f);
   Engine::GameObject::Destroy(Front()->GetGameObject());
   StepSeconds(3);
   EXPECT_FALSE(back->isLocked());
   EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled());
+  const Engine::Vector3 now = figure->GetTransform()->Position();
+  EXPECT_FLOAT_EQ(now.z, place.z) << "back behind the hub's parts";
+  EXPECT_FLOAT_EQ(now.x, place.x);
+  EXPECT_EQ(figure->Skeleton->BodyColor, Engine::Color::white()) << "no longer darkened";
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/UICharactersSelectionCharacterTooltip.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
 #include "balance/utils/Converters.h"
 #include "config/NeighbourSlot.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNUtils.h"
+#include "screens/heroes/UICharactersSelectionSkills.h"
 
 namespace Quenthal::HeroCarouselTests {
 namespace {
@@ -190,6 +192,66 @@ TEST_F(HeroSelectionFixture, ADropRateTooltipOpenedByATapClosesOnTheNextPressAny
   EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
 }
 
+// The back key with a tooltip open closes the tooltip and leaves the screen
+// open; the next press closes the screen.
+TEST_F(HeroSelectionFixture, TheBackKeyClosesAnOpenTooltipFirst) {
+  using Tooltip = UICharactersSelectionCharacterTooltip;
+  enum class Which { Skill1, Skill2, DropRate, StoryLevel, RowInfo };
+  const auto skills = [this] { return screen->charactersSelector->charactersSelectionSkills.Get(); };
+  const auto rowInfo = [this] { return screen->GetGameObject()->GetComponentInChildren<Tooltip>(); };
+  struct Case {
+    const char* name;
+    Which which;
+  };
+  const Case cases[] = {{"first skill", Which::Skill1},
+                        {"second skill", Which::Skill2},
+                        {"drop rate", Which::DropRate},
+                        {"story level", Which::StoryLevel},
+                        {"the slot row's bubble", Which::RowInfo}};
+  // Beyond three heroes for the drop-rate bonus; the Reaper unlocks in the story.
+  for (int c = 3; c < 6; ++c) CharactersManager::GetCharacterInfo(static_cast<EnumClass>(c)).state = 1;
+  CharacterInfo& reaper = CharactersManager::GetCharacterInfo(EnumClass::Reaper);
+  reaper.state = 0;
+  reaper.unlockLevel = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Carousel* carousel = Open(EnumClass::WeaponShield);
+    ASSERT_NE(carousel, nullptr);
+    if (c.which == Which::StoryLevel) Preview(carousel, EnumClass::Reaper);
+    const auto open = [&]() -> bool {
+      switch (c.which) {
+        case Which::Skill1: return skills()->skillTooltip1->tooltipActive;
+        case Which::Skill2: return skills()->skillTooltip2->tooltipActive;
+        case Which::DropRate: return screen->tooltipDropRateActive;
+        case Which::StoryLevel: return screen->tooltipStoryModeUnlockActive;
+        case Which::RowInfo: return rowInfo()->tooltipActive;
+      }
+      return false;
+    };
+    switch (c.which) {
+      case Which::Skill1: TapWithPointer(skills()->buttonSkill1); break;
+      case Which::Skill2: TapWithPointer(skills()->buttonSkill2); break;
+      case Which::DropRate: TapWithPointer(screen->buttonCharacterDropRate); break;
+      case Which::StoryLevel: TapWithPointer(screen->buttonStoryModeUnlock); break;
+      case Which::RowInfo: TapWithPointer(rowInfo()->button); break;
+    }
+    StepSeconds(0.3);
+    ASSERT_TRUE(open());
+    PressBack();
+    StepSeconds(0.5);
+    EXPECT_FALSE(open()) << "the tooltip went";
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Type, EnumPopup::CharactersSelection) << "the screen stays";
+    const Engine::Handle<PopupController> heroScreen(Front());
+    PressBack();
+    Settle();
+    StepSeconds(1);
+    EXPECT_FALSE(heroScreen) << "the next press closes the screen";
+    popups->Clear();
+    Step();
+  }
+}
+
 TEST_F(HeroSelectionFixture, ClosingAfterTheTutorialSavesOnlyAChangedPartyAndPutsTheHubFigureBack) {
   auto& save = VARNSaveLoadManager::Instance();
   // The hub figure each preview puts on a party slot's stand.
@@ -262,6 +324,16 @@ TEST_F(HeroSelectionFixture, AtAChoosingStepTheBackKeyBringsTheMentorAndTheScree
       EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIAL_NEW_CHARACTER_DONT_LEAVE_WITHOUT");
       EXPECT_NE(Front(), nullptr) << "the screen stays";
       EXPECT_EQ(static_cast<N>(tutorial->currentTutorialNewCharacters), c.step) << "no choice made for the player";
+      // Pressed again once the mentor is gone: the same answer.
+      mentor->Hide();
+      StepSeconds(1);
+      mentor->currentAudioID.clear();
+      PressBack();
+      Settle();
+      StepSeconds(1);
+      EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIAL_NEW_CHARACTER_DONT_LEAVE_WITHOUT");
+      ASSERT_NE(Front(), nullptr);
+      EXPECT_EQ(Front()->Type, EnumPopup::CharactersSelection) << "the screen stays on the second press too";
     } else {
       EXPECT_EQ(Front(), nullptr) << "back to the hub";
     }
