@@ -5,6 +5,7 @@
 // FriendsManager reads the connected one. Debt: the cloud client's login
 // connects it; until then nothing does. Main thread.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace TarvoskCloud::Friends {
 struct User {
   std::string id;
   std::string name;
+};
+
+// The service's "points_collected": the hearts credited and the ids of the
+// friends whose hearts they were.
+struct PointsCollectedEventArgs {
+  int32_t collected_points = 0;
+  std::vector<std::string> received_list;
 };
 
 class FriendsModule : public TarvoskCloudModule {

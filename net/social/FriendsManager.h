@@ -1,9 +1,13 @@
 #pragma once
 // The game's side of the cloud friends: the module while it is connected for
-// the current player, and the event raised when the friends data changed
-// (raised on the main thread). Debt: the friend list, its requests and the
-// hearts come with the cloud social screens. Static state only; main thread.
+// the current player, the events raised when the friends data or the friend
+// points changed (raised on the main thread), and the crediting of the
+// hearts collected from friends. Debt: the friend list and its requests
+// come with the cloud social screens. Static state only; main thread.
 
+#include <cstdint>
+
+#include "config/NeighbourSlot.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 #include "net/cloud/FriendsModule.h"
@@ -17,9 +21,18 @@ class FriendsManager {
     return ::TarvoskCloud::Friends::FriendsModule::Connected();
   }
 
+  // The service credited hearts collected from friends: they go to the
+  // friend shop's count of hearts received today and to the player's
+  // hearts, then the save. A count below 1 is refused with a log line.
+  static void OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args);
+
+  // filled by FriendShopManager while it lives
+  static inline NeighbourSlot<void(int32_t)> AddReceivedPoints;
+
   static inline ::Engine::Event<> FriendsDataModified;
+  static inline ::Engine::Event<> FriendPointsModified;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{FriendsDataModified};
+  static inline ::Engine::RunWide runWide_{FriendsDataModified, FriendPointsModified};
 };
 
 }  // namespace Quenthal

@@ -5,6 +5,7 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "config/PM_RemoteParameters.h"
 #include "core/logging/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
@@ -13,7 +14,9 @@
 #include "engine/text/TextCase.h"
 #include "engine/text/TimeSpan.h"
 #include "net/server/MultiplayerState.h"
+#include "net/social/FriendsManager.h"
 #include "screens/chests/FreePacksManager.h"
+#include "screens/shop/FriendShopManager.h"
 
 namespace Quenthal {
 namespace {
@@ -54,11 +57,41 @@ int32_t FriendsPopupController::CanShowRequestsIndicator(const std::vector<::Tar
 void FriendsPopupController::OnEnable() {
   FreePacksManager::OnFreePackTimerChange.Add(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
+  FriendsManager::FriendPointsModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
+  SetDailyMax();
 }
 
 void FriendsPopupController::OnDisable() {
   FreePacksManager::OnFreePackTimerChange.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
+  FriendsManager::FriendPointsModified.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
+}
+
+void FriendsPopupController::ShowShop() {
+  FriendShopManager* shop = FriendShopManager::Instance();
+  if (!FriendsManager::GetFriends() || !shop) {
+    if (!shop) ::Orvandel::Log::Warning("FriendsPopupController: no friend shop to show; the shop tab shows no data");
+    noDataAvailableShown = true;
+    shopTilesShown = false;
+    return;
+  }
+  noDataAvailableShown = false;
+  shopTilesShown = true;
+  SetAvailabilityTime();
+  shop->RefreshFriendShopsAmounts();
+  const FriendShopManager::FriendShop& gold = shop->friendShopSlot1;
+  const FriendShopManager::FriendShop& tickets = shop->friendShopSlot2;
+  const FriendShopManager::FriendShop& chest = shop->friendShopSlot3;
+  goldPack = {EnumGoldPackTypes::large, gold.cost, gold.amount, true, gold.purchased};
+  directDeal = {tickets.cost, tickets.amount, tickets.purchased};
+  // The chest card of the friend shop is the shop's chest item 2.
+  itemChest = {2, chest.cost, chest.chestType, true, chest.purchased};
+}
+
+void FriendsPopupController::SetDailyMax() {
+  dailyMaxText = std::to_string(FriendShopManager::receivedPoints()) + "/" +
+                 std::to_string(::PMBindings::PM_RemoteParameters::MAX_FRIENDS());
 }
 
 void FriendsPopupController::SetAvailabilityTime() {

@@ -1,16 +1,20 @@
 #pragma once
 // The friends screen: its controller and its entry animation. For now the
 // set-up hooks the back action, the requests indicator counts the unseen
-// invitations, and while enabled the screen keeps the friend shop's
-// next-items countdown, on each second of the chest timers; the friend
-// list, the hearts and the tabs come with the friends. Main thread.
+// invitations, the shop tab fills its three tiles from the friend shop's
+// slots, and while enabled the screen keeps the friend shop's next-items
+// countdown, on each second of the chest timers, and the count of hearts
+// received today; the friend list and the other tabs come with the
+// friends. Main thread.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "balance/types/EnumChestType.h"
 #include "net/cloud/FriendsModule.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/shop/ShopPackEnums.h"
 
 namespace Quenthal {
 
@@ -34,6 +38,46 @@ class FriendsPopupController final : public FinishingScreenController<FriendsPop
   // shows it once the friend shop's tab arrives.
   void SetAvailabilityTime();
   std::string nextItemsTimerText;
+
+  // The shop tab. Without friends data only the no-data label shows;
+  // otherwise the gold slot goes on a large gold pack, the tickets on a
+  // direct deal and the chest on a chest tile, all in their friends look,
+  // after the gold follows the player's level.
+  void ShowShop();
+  // Debt: the tiles are the shop's cards once they exist; until then each
+  // keeps the set-up it was given.
+  struct GoldPackTile {
+    EnumGoldPackTypes kind = EnumGoldPackTypes::small;
+    int32_t price = 0;
+    int32_t quantity = 0;
+    bool friendsVariant = false;
+    bool purchased = false;
+    bool operator==(const GoldPackTile&) const = default;
+  };
+  struct DirectDealTile {
+    int32_t cost = 0;
+    int32_t amount = 0;
+    bool purchased = false;
+    bool operator==(const DirectDealTile&) const = default;
+  };
+  struct ChestTile {
+    int32_t id = 0;
+    int32_t price = 0;
+    EnumChestType chestType = EnumChestType::Regular;
+    bool friendsVariant = false;
+    bool purchased = false;
+    bool operator==(const ChestTile&) const = default;
+  };
+  bool noDataAvailableShown = false;
+  bool shopTilesShown = false;
+  GoldPackTile goldPack;
+  DirectDealTile directDeal;
+  ChestTile itemChest;
+
+  // The hearts received from friends today against the most friends, as
+  // "12/50".
+  void SetDailyMax();
+  std::string dailyMaxText;
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,27 @@
+#include "net/social/FriendsManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "core/logging/Log.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args) {
+  if (args.collected_points < 1) {
+    ::Orvandel::Log::Warning("FriendsManager: the service credited " + std::to_string(args.collected_points) +
+                             " collected hearts; only a positive count is credited");
+    return;
+  }
+  AddReceivedPoints.IfPresent(args.collected_points);
+  // The hearts setter keeps the limit; the sum must not wrap before it does.
+  const int64_t hearts = static_cast<int64_t>(SharedManager::hearts()) + args.collected_points;
+  SharedManager::Sethearts(static_cast<int32_t>(std::min<int64_t>(hearts, std::numeric_limits<int32_t>::max())));
+  VARNSaveLoadManager::Instance().Save();
+  FriendPointsModified.Raise();
+}
+
+}  // namespace Quenthal
