@@ -125,7 +125,8 @@ void FreePacksManager::OnTimeLoaded(const ::Engine::DateTime& now) {
   IsTimeLoaded = true;
   updateTimersWithTime(now);
   OnFreePackTimerChange.Raise();
-  if (!timersLogged_) {
+  // A load while the server refreshes its time leaves the timers as they were.
+  if (!timersLogged_ && !::OPLUX::MultiplayerState::refreshingServerTime) {
     timersLogged_ = true;
     LogTimers();
   }
@@ -206,7 +207,14 @@ void FreePacksManager::updateTimersWithTime(const ::Engine::DateTime& now) {
 
 float FreePacksManager::PeriodLeft(const char* key, float length, const ::Engine::DateTime& now,
                                    void (FreePacksManager::*save)(const ::Engine::DateTime&, bool)) {
-  const float left = length - Seconds(now - StoredMoment(key, now));
+  const std::optional<::Engine::DateTime> stored = ::Engine::DateTime::Parse(Save().GetStringFromCore(key, ""));
+  if (!stored) {
+    // Counted as now at every load, the period would never run out: it starts from this one.
+    ::Orvandel::Log::Warning(std::string("FreePacksManager: \"") + key + "\" holds no date-time; its period starts now");
+    (this->*save)(now, true);
+    return length;
+  }
+  const float left = length - Seconds(now - *stored);
   if (left <= length) return left;
   (this->*save)(now, true);
   return length;

@@ -12,7 +12,7 @@
 //    time has set it, and counts down only while set and above 0;
 //  - a stored moment in the future (the clock was set back) clamps its timer
 //    to the full length and is rewritten as now; a text that does not parse
-//    counts as now;
+//    counts as now, and is rewritten as now so that its period runs out;
 //  - nothing is recomputed while the game-server client refreshes its time:
 //    the ticks freeze, and the first one after the refresh reloads and lets
 //    the central state check for a new day;

@@ -25,6 +25,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -183,7 +184,7 @@ TEST_F(FreePacksTimers, ThePeriodsRunFromTheirStoredMomentsAndAClockSetBackStart
       {"an hour gone", 3600, kChampions - 3600, kAds - 3600, std::nullopt},
       {"run out", 90000, kChampions - 90000, kAds - 90000, std::nullopt},
       {"a moment in the future", -3600, kChampions, kAds, 0.0},
-      {"a text that does not parse counts as now", std::nullopt, kChampions, kAds, std::nullopt},
+      {"a text that does not parse counts as now", std::nullopt, kChampions, kAds, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +199,15 @@ TEST_F(FreePacksTimers, ThePeriodsRunFromTheirStoredMomentsAndAClockSetBackStart
     Engine::GameObject::Destroy(packs->GetGameObject());
     host.Step();
   }
+}
+
+TEST_F(FreePacksTimers, APeriodWhoseMomentDoesNotParseRunsFromTheLoadThatFoundIt) {
+  Packs* packs = Make("not a date", At(-1), "31/31/2021 99:00:00", At(5000));
+  Load(packs);
+  SetServerTime(kNow + 100);
+  Load(packs);
+  EXPECT_FLOAT_EQ(packs->GetTimeToNextChempionsChest(), kChampions - 100);
+  EXPECT_FLOAT_EQ(packs->GetTimeToNextAds(), kAds - 100);
 }
 
 TEST_F(FreePacksTimers, TheSponsorChestCountsToItsStoredMomentAndIsReadyAtOnceOnTheTutorialsFirstChest) {
@@ -302,6 +312,22 @@ TEST_F(FreePacksTimers, WhileTheServerRefreshesItsTimeTheTimersFreezeAndTheNextT
   EXPECT_EQ(dayChecks, 1) << "once per refresh";
 }
 
+TEST_F(FreePacksTimers, TheTimersAreLoggedOnceTheFirstLoadHasRecomputedThem) {
+  Testing::LogCapture log;
+  chests->SetcurrentChestTokensBoost(50);
+  Packs* packs = MakeSettled();
+  OPLUX::MultiplayerState::refreshingServerTime = true;
+  Load(packs);
+  EXPECT_FALSE(log.Contains("chest timers:")) << "frozen: nothing was recomputed";
+  OPLUX::MultiplayerState::refreshingServerTime = false;
+  Load(packs);
+  Load(packs);
+  std::vector<std::string> lines;
+  for (const auto& line : log.Lines())
+    if (line.message.find("chest timers:") != std::string::npos) lines.push_back(line.message);
+  EXPECT_EQ(lines, std::vector<std::string>{"chest timers: sponsor 5000, champions 86399, refill 599, ads 43199"});
+}
+
 TEST_F(FreePacksTimers, CollectingTheSponsorChestStoresTheNextMomentOnlyWhenItIsReady) {
   struct Case {
     const char* name;
@@ -349,6 +375,26 @@ TEST_F(FreePacksTimers, WithoutAServerTimeTheTimersKeepTheirValuesAndTheSponsorC
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_FLOAT_EQ(packs->GetTimeToNextFreePack_02(), 5000) << "kept from the last load";
   EXPECT_EQ(Stored(Packs::NextSponsorChestKey), passed);
+}
+
+TEST_F(FreePacksTimers, AManagerGoneWhileItsServerWaitsRunReachesNothingAndItsCollectionAnswersNo) {
+  const std::string runOut = At(-kChampions - 10);
+  Packs* packs = Make(runOut, At(-1), At(-1), At(-20));
+  Load(packs);
+  Save().SetBoolFromCore(Packs::ChampionsChestIsActiveKey, false);
+  serverTime = 0;
+  EXPECT_FALSE(packs->IsChampionsChestReady()) << "a new period waits for its moment";
+  packs->LoadLastUpdateTime(false);
+  std::vector<bool> answers;
+  packs->CollectFreePack_02([&answers](bool collected) { answers.push_back(collected); });
+  Engine::GameObject::Destroy(packs->GetGameObject());
+  host.Step();
+
+  SetServerTime(kNow + 50);
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(Stored(Packs::ChampionsChestKey), runOut);
+  EXPECT_EQ(Stored(Packs::NextSponsorChestKey), At(-70));
 }
 
 TEST_F(FreePacksTimers, ABackFromTheBackgroundReloadsFromTheServerExceptInOfflineGameMode) {
