@@ -47,6 +47,7 @@
 #include "combat/records/PlayersDataController.h"
 #include "engine/json/JsonValue.h"
 #include "state/Ranking.h"
+#include "state/InventoryTextCache.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/VideoVariants.h"
 #include "state/WeekQueue.h"
@@ -1545,6 +1546,8 @@ class SharedManager : public ::Engine::Behaviour,
   int32_t rubies_ = 0;
   int64_t ingots_ = 0;
   float skipTokens_ = 0;
+  // The inventory's saved text, written again only where records changed.
+  InventoryTextCache inventoryText_;
 };
 
 }  // namespace Quenthal

@@ -192,7 +192,7 @@ void SharedManager::SaveInventory(const std::string& json, bool /*useSave*/) {
   Save().SetStringFromCore(InventorySaveKey, json);
 }
 
-void SharedManager::SaveInventoryObjects() { SaveInventory(ListText(allItemsInInventory, false), true); }
+void SharedManager::SaveInventoryObjects() { SaveInventory(inventoryText_.Text(allItemsInInventory), true); }
 
 void SharedManager::SaveInventoryObjects(bool /*useSave*/) { SaveInventoryObjects(); }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -300,6 +301,50 @@ TEST_F(InventoryMerge, AFirstPartMarksTheEntryNewAndLaterPartsOnlyAddUp) {
   const auto stored = JsonEntity_Item::CreateFromJSON(saved.value.Items()[24], EnumClass::Count, false);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->ItemQuantity, 2) << "the merge saves";
+}
+
+TEST_F(InventoryMerge, EverySaveAfterGrantsAndChangesInPlaceStoresTheWholeListAsItNowStandsAndReloadsToIt) {
+  auto fresh = [&] {
+    std::string text = "[";
+    for (const auto& record : state->allItemsInInventory) {
+      if (text.size() > 1) text += ',';
+      JsonEntity_Item::AppendJSON(text, *record);
+    }
+    return text + "]";
+  };
+  auto& list = state->allItemsInInventory;
+  const std::function<void()> steps[] = {
+      [&] { state->AddListOfItemsToInventory({Part(EnumClass::Mage, EnumItemType::Armor, EnumItemRarity::Epic, 3)}, true); },
+      // Changed in place through the shared records, as the screens do.
+      [&] { list[40]->IsNew = false; list[41]->ItemQuantity = 5; state->SaveInventoryObjects(); },
+      [&] { state->SetLevelInInventoryItems(*list[12], 6); state->SaveInventoryObjects(); },
+      [&] { state->AddListOfItemsToInventory({Part(EnumClass::Mage, EnumItemType::Armor, EnumItemRarity::Epic, 1),
+                                              Part(EnumClass::Archer, EnumItemType::Weapon, EnumItemRarity::Rare, 2)}, true); },
+      [&] { list[41]->ItemQuantity = 0; state->SaveInventoryObjects(); },
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    steps[i]();
+    const std::string saved = Saved();
+    ASSERT_EQ(saved, fresh());
+    const std::vector<JsonEntity_Item> held = [&] {
+      std::vector<JsonEntity_Item> copy;
+      for (const auto& record : list) copy.push_back(*record);
+      return copy;
+    }();
+    state->LoadInventoryObjects(0);
+    ASSERT_EQ(list.size(), held.size());
+    // The stats are made again from the level when read, so they are left aside.
+    for (size_t r = 0; r < held.size(); ++r) {
+      const JsonEntity_Item& read = *list[r];
+      EXPECT_TRUE(read.Type == held[r].Type && read.ItemClass == held[r].ItemClass && read.Rarity == held[r].Rarity &&
+                  read.Index == held[r].Index && read.ItemLevel == held[r].ItemLevel &&
+                  read.ItemQuantity == held[r].ItemQuantity && read.IsNew == held[r].IsNew &&
+                  read.IsEquiped == held[r].IsEquiped)
+          << "record " << r;
+    }
+    EXPECT_EQ(Saved(), saved) << "reading the save back changes nothing";
+  }
 }
 
 TEST_F(InventoryMerge, GrantedItemsWithoutAnEntryAreDroppedAndTheRestMerged) {
