@@ -14,6 +14,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ChestProgressWidgetContent.h"
 #include "game/content/HubHeroContent.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/SceneChangeContent.h"
@@ -439,6 +440,8 @@ void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   Engine::GameObject* chests = UIChild("ChestsProgressParent", edge, {240, -112, 0});
   chests->GetTransform()->SetLocalScale(hidden);
   tweens.containerChestsProgressParent = chests->GetTransform();
+  // The run's chest widget, which the hub's layout puts under the holder.
+  BuildChestProgressWidget();
 }
 
 void BuildChooseHeroButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller) {

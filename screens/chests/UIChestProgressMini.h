@@ -1,62 +1,226 @@
 #pragma once
-// The hub's small chest-progress widget: the current chest's bar with its
-// open and info buttons. In the hub its progress container stands under the
-// hub's own parent for it; anywhere else, and before a scene change, it is
-// back under the widget, hidden, with the buttons off. Debt: its progress
-// and what the buttons do come with the chests. Main thread; Instance is set
-// when created and cleared when destroyed.
+// The small chest panel: the current chest of the chest-token saga, the
+// token bar (tokens held against tokens needed), the boost pool bar with its
+// multiplier and its refill count-down, a tap-to-open call-out on a full
+// chest, the refill panel's numbers and the chest's open button. It reads
+// the chest-token model and shows it; it changes the model only through the
+// model's own operations (opening the chest, refills).
+//
+// Rules it keeps:
+//   - one widget; Instance is set when created and cleared when destroyed;
+//   - created hidden: a layout preparation shows it (SetData activates it);
+//   - while enabled it listens to its five buttons and six model and timer
+//     events; the disable of its own creation-time deactivation only clears
+//     ignoreNextDisable, any later one takes every handler off;
+//   - on the hub its visible panel stands under the hub's chest holder with
+//     its buttons off until the hub has come in; before every scene change
+//     the panel goes back under the widget, hidden.
+// Main thread.
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/UIItem.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "screens/chests/ChestManager.h"
+
+namespace Engine {
+class ParticleSystem;
+class SlicedSprite;
+class Sprite;
+class UIItem;
+class UIProgressBar;
+}  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
+class UIEffectFadeTransition;
+
 class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<UIChestProgressMini> {
  public:
+  template <class T>
+  using H = ::Engine::Handle<T>;
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+
+  enum class CurrentPosition : int32_t { MainMenu = 0, Independent = 1 };
+
+  // The boost bar's thumb colours by its fill, and the boost numbers' colour
+  // of an empty pool.
+  static inline const ::Engine::Color colorProgressBoostDepleted = ::Engine::Color::FromBytes(238, 0, 84, 255);
+  static inline const ::Engine::Color colorProgressBoostNormal = ::Engine::Color::FromBytes(0, 130, 238, 255);
+  static inline const ::Engine::Color colorProgressBoostFull = ::Engine::Color::FromBytes(149, 238, 0, 255);
+  // The token label's prefix of a chest at the token cap.
+  static constexpr const char* MaxPrefix = "<color=#EE0054FF>MAX ";
+  static constexpr const char* MaxSuffix = "</color>";
+  // The call-out's loop, one for the game.
+  static constexpr const char* TapToOpenTweenId = "TapToOpen";
+  static constexpr float BarTweenSeconds = 0.4f;
+
   UIChestProgressMini();
   ~UIChestProgressMini() override;
 
-  // Set by the widget's builder.
-  std::vector<::Engine::Handle<::Engine::GameObject>> containers;
-  std::vector<::Engine::Handle<::Engine::UIItem>> buttons;
-  // The bar and its labels, which the hub moves with its own screen.
-  ::Engine::Handle<::Engine::GameObject> containerProgress;
+  // ---- set by the widget's builder ----
+  // Shows the multiplier beside the token icon.
+  bool isEnabledTokensBonus = true;
+  // The visible panel: the part that moves between holders.
+  H<::Engine::GameObject> containerChestProgress;
+  H<::Engine::Sprite> spriteChestToken;
+  H<Label> labelBoostsMultiplier;
+  H<::Engine::ParticleSystem> psChestTokenSideSparks;
+  H<::Engine::ParticleSystem> psChestTokenPointSparks;
+  // Token bar.
+  H<::Engine::UIProgressBar> progressBarTokens;
+  H<::Engine::SlicedSprite> spriteProgressTokensBg;
+  H<::Engine::Sprite> spriteProgressTokensThumb;
+  H<::Engine::Sprite> spriteProgressTokensFull;
+  H<Label> labelTokensCurrent;
+  H<UIEffectFadeTransition> fadeTransitionProgressTokens;
+  H<::Engine::ParticleSystem> psProgresTokensWanderingSparks;
+  // Boost bar.
+  H<::Engine::Transform> containerProgressBarBoosts;
+  H<::Engine::UIProgressBar> progressBarBoosts;
+  H<::Engine::Sprite> spriteProgressBoostsBg;
+  H<::Engine::Sprite> spriteProgressBoostsThumb;
+  H<Label> labelBoostsCurrent;
+  // A localized text with the tokens of a time refill ({0}) and its time ({1}).
+  H<Label> labelBoostsTimer;
+  H<UIEffectFadeTransition> fadeTransitionProgressBoosts;
+  H<::Engine::ParticleSystem> psProgresBoostsWanderingSparks;
+  H<::Engine::ParticleSystem> psProgresBoostsExplodeGlow;
+  // Chest and call-out.
+  H<::Engine::Transform> containerChest;
+  H<::Engine::Sprite> spriteChest;
+  H<::Engine::GameObject> spriteChestBackgroundReadyToOpen;
+  H<::Engine::GameObject> spriteChestBackgroundReadyToOpenAd;
+  H<::Engine::GameObject> containerTapToOpen;
+  // Hints and buttons.
+  H<Label> labelTextTapToRefill;
+  H<Label> labelTextTapToClose;
+  // The boost bar: opens and closes the refill panel.
+  H<::Engine::UIItem> buttonRefill;
+  // The chest.
+  H<::Engine::UIItem> buttonChestOpen;
+  // Refill panel.
+  H<::Engine::GameObject> containerRefillInfo;
+  H<Label> labelAvailableAds;
+  H<Label> labelAvailableRefillByDiamonds;
+  H<::Engine::Transform> containerRefillVideoAd;
+  H<Label> labelBoostMultiplierVideoAd;
+  H<Label> labelAdditionalTokensVideoAd;
+  H<::Engine::UIItem> buttonRefillVideoAd;
+  H<::Engine::GameObject> spriteButtonRefillVideoAdDimmer;
+  H<::Engine::Transform> containerRefillDiamonds;
+  H<Label> labelBoostMultiplierDiamonds;
+  H<Label> labelAdditionalTokensDiamonds;
+  H<::Engine::UIItem> buttonRefillDiamonds;
+  H<::Engine::GameObject> spriteButtonRefillDiamondsDimmer;
+  H<Label> labelButtonRefillDiamonds;
+  // Video-ad token button.
+  H<::Engine::GameObject> containerChestTokensAdRefill;
+  H<::Engine::UIItem> buttonChestTokensAdRefill;
+  H<Label> labelTimerChestTokenRefillNextAd;
 
-  // Containers hidden, the progress container back under the widget at
-  // position 0, buttons disabled, the widget's own tweens killed, so nothing
-  // of it plays on while the scene changes.
-  void PrepareMainModeIndependent();
-  // The progress container shown under the hub's containerChestsProgressParent.
-  void PrepareMainModeMainMenu(::Engine::Transform* containerChestsProgressParent);
-  // The widget switched on and its buttons enabled.
+  // ---- run-time state ----
+  CurrentPosition currentPosition = CurrentPosition::Independent;
+  // The stand-alone entrance runs.
+  bool isTweeningMain = false;
+  bool isTweeningRefillInfo = false;
+  bool isRefillInfoActive = false;
+  bool isTweeningAddTokens = false;
+  // The next disable is the creation's own deactivation.
+  bool ignoreNextDisable = false;
+  ChestTokensAdRefillState currentButtonChestTokensAdRefillState = ChestTokensAdRefillState::Disabled;
+  // Where flying tokens start; made with the widget.
+  H<::Engine::Transform> tCurrencySource;
+
+  // ---- the hub ----
+  // The hub layout: the panel under the hub's chest holder, every fixed
+  // element in place, both bars set at once, then SetData(true).
+  void PrepareMainModeMainMenu();
+  // Every number of the model. mainMenu: the hub layout (MAX prefix at the
+  // cap, the video token button refreshed); the token figure leaves out the
+  // last fight's or video's tokens, which the token flight adds visibly.
+  void SetData(bool mainMenu);
+  // The model's values after a chest opened or the pool refilled, the bars
+  // moving there in BarTweenSeconds.
+  void RefreshDataAfterChestOpen();
+  // The chest sprite of the model's chest type; a type without one keeps the
+  // sprite shown.
+  void SetCurrentChest();
+  // The chest's click: opens the current chest (or its information popup),
+  // except while the back key is locked or the boost refill tutorial runs.
+  void OpenChest();
   void ActivateComponent();
-  // The buttons disabled; the bar stays where it is, so the hub can slide it
-  // away with its own screen.
   void DeactivateComponent();
+  // The free-pack timers' tick: the next video count-down and the boost
+  // refill's tokens and time.
+  void UpdateTokenRefillTime();
+  // The bars' value tweens (the counting text comes with the bars' own
+  // animation; setText is taken for it).
+  void TweenProgressBarTokens(float endValue, float duration, bool setText);
+  void TweenProgressBarBoosts(float endValue, float duration, bool setText);
+
+  // ---- the refill panel and the video token button ----
+  void ToggleRefillInfo();
+  void RefillVideoAd();
+  void RefillDiamonds();
+  void RefillChestTokensVideoAd();
+  void RefreshChestTokensAdRefill();
+  void CheckVideoAds();
+
+  // ---- away from the hub ----
+  // Containers hidden, the panel back under the widget at position 0,
+  // buttons off, the widget's own tweens killed, so nothing of it plays on
+  // while the scene changes.
+  void PrepareMainModeIndependent();
   // The stand-alone widget grows in (prepareComponent: first shown and its
-  // progress back under it); ignored while it is tweening.
+  // panel back under it); ignored while it is tweening.
   void TweenInModeIndependent(bool prepareComponent);
-  // When a result screen exists, the progress container moves into its
+  // When a result screen exists, the panel moves into its
   // containerChestsProgressParent at position 0 and scale 1.
   void ReparentForGameResult();
-  // While TweenInModeIndependent runs.
-  bool isTweening = false;
 
   // The id of the widget's own tweens: this text and the instance id.
   std::string TweensId() const;
 
+  // "h:mm"-style count-down text of the widget's timers: "{0:0}h {1:00}m"
+  // from an hour, whole minutes ("{0:0}m") from a minute, seconds ("{0:0}s")
+  // below; empty at 0 or less and for minus infinity (no timer known).
+  static std::string TimerText(float seconds);
+
  protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  void Subscribe(bool subscribe);
   void SetButtonsEnabled(bool enabled);
+  void ShowTapToOpen();
+  void HideTapToOpen();
+  void ShowTutorialFirstChest();
+  void ShowTutorialRefill();
+  void OnRefillTutorialMentorHidden();
+  void RefillChestTokensVideoAdFinished();
+  // The token label at `shown` tokens; withMax: the MAX prefix at the cap.
+  void SetTokensLabel(ChestManager& model, int32_t shown, bool withMax);
+  void SetLimitLabels(const ChestManager& model);
+  void SetDiamondsOptionLook(const ChestManager& model);
+  void PlaceBoostTimer(const ChestManager& model);
+  void SetBoostsMultiplier(const ChestManager& model, bool refillPanelToo);
+  std::string BarTweenId(const char* bar) const;
+
+  // The figures SetData logged last.
+  std::string lastDataLine_;
 };
 
 }  // namespace Quenthal

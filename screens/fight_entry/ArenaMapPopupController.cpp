@@ -735,8 +735,7 @@ void ArenaMapPopupController::Close(bool popBackAction) {
   }
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* chests = UIChestProgressMini::Instance()) {
-    const MainMenuTweens* hub = MainMenuTweens::Instance();
-    chests->PrepareMainModeMainMenu(hub ? hub->containerChestsProgressParent.Get() : nullptr);
+    chests->PrepareMainModeMainMenu();
     chests->ActivateComponent();
   }
   HidePartyIndicator();

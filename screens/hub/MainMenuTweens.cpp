@@ -207,7 +207,7 @@ void MainMenuTweens::PrepareScreen() {
     t->SetLocalPosition({240, -112, 0});
     t->SetLocalScale(minScale);
   }
-  if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeMainMenu(containerChestsProgressParent.Get());
+  if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeMainMenu();
 
   ::Engine::SetActive(containerDirectDealsToast, false);
   SetScale(containerDirectDealsToast, minScale);

@@ -49,7 +49,7 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
   N::DeactivateProgressMinis();  // no widgets: nothing to do
   auto* chest = Engine::GameObject::Create("ChestProgress")->AddComponent<Quenthal::UIChestProgressMini>();
   auto* open = Engine::GameObject::Create("Open", chest->GetTransform())->AddComponent<Engine::UIItem>();
-  chest->buttons.push_back(open);
+  chest->buttonChestOpen = open;
   N::DeactivateProgressMinis();
   EXPECT_FALSE(open->Enabled());
 }

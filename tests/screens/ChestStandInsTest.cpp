@@ -154,8 +154,8 @@ TEST_F(ChestStandIns, TheChestProgressWidgetGoesPlainBeforeASceneChange) {
   EXPECT_EQ(UIChestProgressMini::Instance(), mini);
   Engine::GameObject* container = Engine::GameObject::Create("Container", object->GetTransform());
   auto* button = Engine::GameObject::Create("Button", object->GetTransform())->AddComponent<Engine::UIItem>();
-  mini->containers.push_back(container);
-  mini->buttons.push_back(button);
+  mini->containerRefillInfo = container;
+  mini->buttonChestOpen = button;
   // Another widget's tween plays on.
   float mine = 0, other = 0;
   Engine::Tweens::To([&] { return mine; }, [&](float v) { mine = v; }, 1.0f, 1.0f).SetId(mini->TweensId());

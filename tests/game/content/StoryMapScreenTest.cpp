@@ -401,8 +401,8 @@ TEST_F(StoryMapScreen, TheCloseButtonAndTheBackKeyBothReturnToTheHub) {
     // The hub's chest widget, where the hub has one, is back in its place.
     const auto* chests = UIChestProgressMini::Instance();
     const auto* hub = MainMenuTweens::Instance();
-    if (chests && hub && chests->containerProgress) {
-      EXPECT_EQ(chests->containerProgress->GetTransform()->Parent(), hub->containerChestsProgressParent.Get());
+    if (chests && hub && chests->containerChestProgress) {
+      EXPECT_EQ(chests->containerChestProgress->GetTransform()->Parent(), hub->containerChestsProgressParent.Get());
     }
   }
 }

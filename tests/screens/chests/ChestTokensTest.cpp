@@ -500,7 +500,7 @@ TEST_F(ChestTokens, TheWidgetsMoveIntoTheResultScreenAndGrowIn) {
   Engine::GameObject* widget = Engine::GameObject::Create("ChestProgressMini");
   auto* mini = widget->AddComponent<UIChestProgressMini>();
   Engine::GameObject* progress = Engine::GameObject::Create("Progress", widget->GetTransform());
-  mini->containerProgress = progress;
+  mini->containerChestProgress = progress;
   progress->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
 
   mini->ReparentForGameResult();
@@ -520,12 +520,12 @@ TEST_F(ChestTokens, TheWidgetsMoveIntoTheResultScreenAndGrowIn) {
   mini->TweenInModeIndependent(true);
   EXPECT_TRUE(widget->ActiveSelf());
   EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform());
-  EXPECT_TRUE(mini->isTweening);
+  EXPECT_TRUE(mini->isTweeningMain);
   host.StepSeconds(0.15);
   const float halfway = widget->GetTransform()->LocalScale().x;
   mini->TweenInModeIndependent(false);
   EXPECT_EQ(widget->GetTransform()->LocalScale().x, halfway);
-  ASSERT_TRUE(host.RunUntil([&] { return !mini->isTweening; }, 40));
+  ASSERT_TRUE(host.RunUntil([&] { return !mini->isTweeningMain; }, 40));
   EXPECT_EQ(widget->GetTransform()->LocalScale().x, 1);
 
   auto* reward = Engine::GameObject::Create("TokensReward")->AddComponent<UIChestTokensReward>();

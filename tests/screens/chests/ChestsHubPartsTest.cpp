@@ -7,6 +7,7 @@
 #include "engine/ui/UIItem.h"
 #include "screens/chests/UIButtonFreeRewards.h"
 #include "screens/chests/UIChestProgressMini.h"
+#include "screens/hub/MainMenuTweens.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
@@ -100,25 +101,27 @@ TEST_F(ChestsHubParts, TheChestProgressMovesUnderTheHubAndBackUnderItself) {
   auto* mini = widget->AddComponent<UIChestProgressMini>();
   Engine::GameObject* progress = Engine::GameObject::Create("Progress", widget->GetTransform());
   auto* open = Engine::GameObject::Create("Open", widget->GetTransform())->AddComponent<Engine::UIItem>();
-  mini->containerProgress = progress;
-  mini->buttons.push_back(open);
+  mini->containerChestProgress = progress;
+  mini->buttonChestOpen = open;
+  auto* hub = Engine::GameObject::Create("Hub")->AddComponent<MainMenuTweens>();
   Engine::GameObject* hubParent = Engine::GameObject::Create("containerChestsProgressParent");
   hubParent->GetTransform()->SetLocalPosition({240, -112, 0});
+  hub->containerChestsProgressParent = hubParent->GetTransform();
 
   mini->DeactivateComponent();
   EXPECT_FALSE(open->Enabled());
   EXPECT_TRUE(progress->ActiveSelf()) << "only the buttons go off";
-  widget->SetActive(false);
   mini->ActivateComponent();
-  EXPECT_TRUE(widget->ActiveSelf());
   EXPECT_TRUE(open->Enabled());
 
-  mini->PrepareMainModeMainMenu(hubParent->GetTransform());
+  mini->PrepareMainModeMainMenu();
   EXPECT_EQ(progress->GetTransform()->Parent(), hubParent->GetTransform());
   EXPECT_TRUE(progress->ActiveSelf());
+  EXPECT_TRUE(widget->ActiveSelf());
+  EXPECT_FALSE(open->Enabled()) << "on until the hub has come in";
   // The hub's screen slides its parent; the bar goes with it.
   hubParent->GetTransform()->SetLocalPosition({-159, -112, 0});
-  EXPECT_FLOAT_EQ(progress->GetTransform()->Position().x, -159 - 240);
+  EXPECT_FLOAT_EQ(progress->GetTransform()->Position().x, -159);
 
   mini->PrepareMainModeIndependent();
   EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform());
@@ -127,7 +130,8 @@ TEST_F(ChestsHubParts, TheChestProgressMovesUnderTheHubAndBackUnderItself) {
   EXPECT_FALSE(progress->ActiveSelf());
   EXPECT_FALSE(open->Enabled());
 
-  mini->PrepareMainModeMainMenu(nullptr);
+  hub->containerChestsProgressParent = {};
+  mini->PrepareMainModeMainMenu();
   EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform()) << "no hub parent: it stays";
 }
 

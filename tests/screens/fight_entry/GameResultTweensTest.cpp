@@ -319,7 +319,7 @@ TEST_F(GameResultTweens, HidingAWonStoryResultPutsBackTheCurrencyIconsAndTheChes
   Engine::GameObject* widget = Engine::GameObject::Create("ChestProgressMini");
   auto* mini = widget->AddComponent<UIChestProgressMini>();
   Engine::GameObject* progress = Engine::GameObject::Create("Progress", widget->GetTransform());
-  mini->containerProgress = progress;
+  mini->containerChestProgress = progress;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Result* result = Open(c.where, c.type, c.won);

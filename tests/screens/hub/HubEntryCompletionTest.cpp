@@ -57,7 +57,7 @@ TEST_F(HubEntryCompletion, AnArrivalNotesTheButtonsPlacesAndWakesTheFiguresAndTh
   auto* badge = figure->GetGameObject()->AddComponent<UIMenuCharacterFeedback>();
   controller->editCharacter1 = Engine::Handle<Engine::UIItem>(figure);
   auto* open = Engine::GameObject::Create("Open")->AddComponent<Engine::UIItem>();
-  chests->buttons = {Engine::Handle<Engine::UIItem>(open)};
+  chests->buttonChestOpen = open;
   Leave();
   badge->isClicked = true;
   ASSERT_FALSE(figure->Enabled());
