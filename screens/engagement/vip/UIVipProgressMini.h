@@ -40,6 +40,13 @@ class UIVipProgressMini : public Engine::Behaviour,
   // and the back key, and switches the badge off.
   void DeactivateComponent();
   bool isTweening() const { return isTweening_; }
+
+  // The shop shows the badge while it is open. Debt: least forms until the
+  // badge's own place and motion in the shop land; they only keep the mark.
+  void ShowInShop() { isShownInShop_ = true; }
+  void HideInShop() { isShownInShop_ = false; }
+  bool IsShownInShop() const { return isShownInShop_; }
+
   CurrencySource currentCurrencySource() const { return currentCurrencySource_; }
 
  protected:
@@ -52,6 +59,7 @@ class UIVipProgressMini : public Engine::Behaviour,
   void ReleaseInput();
 
   bool isTweening_ = false;
+  bool isShownInShop_ = false;
   bool inputDisabled_ = false;
   // Held while the points play.
   ::Engine::LockToken inputOff_;
