@@ -17,6 +17,7 @@
 #include "screens/shop/FriendShopManager.h"
 #include "screens/social/FriendsPopupController.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -105,6 +106,15 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   FriendsManager::OnPointsCollected({5, {}});
   EXPECT_EQ(FriendShopManager::receivedPoints(), std::numeric_limits<int32_t>::max());
   FriendsManager::FriendPointsModified -= onModified;
+}
+
+TEST_F(FriendsShopTab, ANewDayStartsTheReceivedHeartsAtNone) {
+  FriendsManager::OnPointsCollected({6, {}});
+  ASSERT_EQ(FriendShopManager::receivedPoints(), 6);
+  SharedManagerNeighbours::FriendShopOnDayChange();
+  EXPECT_EQ(FriendShopManager::receivedPoints(), 0);
+  FriendsManager::OnPointsCollected({1, {}});
+  EXPECT_EQ(friends->dailyMaxText, "1/50");
 }
 
 TEST_F(FriendsShopTab, WithoutTheFriendShopTheHeartsAreStillCredited) {
