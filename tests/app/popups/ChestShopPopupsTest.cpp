@@ -100,7 +100,8 @@ TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenRe
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(hides, 0);
     EXPECT_EQ(back->LockCounter(), 0) << "the presentation's locks are all given back at the entrance end";
-    CloseFront();
+    CloseChest();
+    Settle();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(hides, 1);
   }
@@ -118,7 +119,7 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherOldestFirst) 
   std::vector<EnumChestType> opened;
   for (int i = 0; i < 2; ++i) {
     const int previousId = chest->GetInstanceID();
-    PressBack();
+    CloseChest();
     ChestOpenPopupController* next = ReadyChest(previousId);
     chest = next;
     ASSERT_NE(next, nullptr);
@@ -128,7 +129,8 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherOldestFirst) 
   }
   EXPECT_EQ(opened, (std::vector<EnumChestType>{EnumChestType::Big, EnumChestType::Sparking}));
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
-  CloseFront();
+  CloseChest();
+  Settle();
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
   EXPECT_EQ(back->LockCounter(), 0);
@@ -141,7 +143,8 @@ TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesAndRunsOutOfflineToo)
   popups->ShowChestOpen(EnumChestType::Regular, {}, Action([&] { ++hides; }));
   ASSERT_NE(ReadyChest(), nullptr);
   RequestManager::isPlayerBanned = true;
-  CloseFront();
+  CloseChest();
+  Settle();
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(FrontChest(), nullptr);
   EXPECT_EQ(back->LockCounter(), 0);
@@ -155,11 +158,12 @@ TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesAndRunsOutOfflineToo)
   ASSERT_NE(first, nullptr);
   SharedManager::IsOfflineGameMode = true;
   const int firstId = first->GetInstanceID();
-  PressBack();
+  CloseChest();
   ChestOpenPopupController* chained = ReadyChest(firstId);
   ASSERT_NE(chained, nullptr);
   EXPECT_TRUE(chained->isBought);
-  CloseFront();
+  CloseChest();
+  Settle();
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(FrontChest(), nullptr);
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
@@ -206,6 +210,7 @@ TEST_F(ChestShopPopupsTest, TheShopMarksItselfShownAndIsOneAtATime) {
   StepSeconds(0.5);
   EXPECT_EQ(back->LockCounter(), 0);
   CloseFront();
+  StepSeconds(1);  // the shop's exit: its indicator, its parts, then the popup
   EXPECT_EQ(hides, 1);
 
   // Without KeepShopAlive the next request builds a new shop at its own tab.
@@ -229,6 +234,7 @@ TEST_F(ChestShopPopupsTest, AKeptShopIsSetUpAgainSoItDoesNotBlockTheQueue) {
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->DestroyOnHide);
   CloseFront();
+  StepSeconds(1);
   open(Shop::StartingTab::Rubies);
   popups->ShowOptions();
   Settle();

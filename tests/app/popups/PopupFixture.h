@@ -26,6 +26,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "engine/ui/UIItem.h"
 #include "screens/chests/ChestOpenPopupController.h"
 
 namespace PopupTests {
@@ -101,6 +102,27 @@ class PopupFixture : public ::testing::Test {
         [&] { return FrontChest() && FrontChest()->GetInstanceID() != previousId && FrontChest()->readyToOpen; },
         200));
     return FrontChest();
+  }
+  // Takes the front chest through to its end as a player in a hurry does:
+  // two quick presses of the back key show everything, and once the icons
+  // have landed a third closes it. Answers once the chest has gone.
+  void CloseChest() {
+    Quenthal::ChestOpenPopupController* chest = FrontChest();
+    ASSERT_NE(chest, nullptr);
+    const int id = chest->GetInstanceID();
+    using State = Quenthal::ChestOpenPopupController::PopupState;
+    if (chest->currentPopupState != State::Opened) {
+      PressBack();
+      PressBack();
+    }
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+          return chest->currentPopupState == State::Opened && !back->isLocked() &&
+                 chest->buttonProceedPopupState->GetGameObject()->ActiveSelf();
+        },
+        200));
+    PressBack();
+    ASSERT_TRUE(host.RunUntil([&] { return !FrontChest() || FrontChest()->GetInstanceID() != id; }, 200));
   }
   // A title as the openers write it: the active language's text (the key
   // itself while no locale runs), upper-cased.

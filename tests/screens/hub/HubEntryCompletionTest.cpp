@@ -214,7 +214,7 @@ TEST_F(HubEntryCompletion, AWaitingChestOpensFirstAndItsHideRunsThePassBeforeThe
         EXPECT_EQ(passesBeforeCallback, -1) << "nothing before the last chest has hidden";
         EXPECT_EQ(Passes(), 0u);
         previousId = chest->GetInstanceID();
-        PressBack();
+        CloseChest();
       }
       StepSeconds(0.5);
       EXPECT_EQ(passesBeforeCallback, 1) << "the pass first";

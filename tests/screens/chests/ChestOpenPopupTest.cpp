@@ -1,0 +1,494 @@
+// The chest opening popup as the game presents it: the taps and the skip,
+// the reveal's order and its shared icons for identical items, the items-
+// left card, the rows, the closing in the hub and in the fight, the chain
+// of offer chests, the hub hints, and the back-key levels it takes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
+#include "app/widgets/icons/ItemIconManager.h"
+#include "balance/calculator/Chests.h"
+#include "balance/utils/CharactersManager.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "screens/chests/ChestOpenPopupController.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/hub/HubScreenFixture.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedIconPool.h"
+#include "tests/support/StoryProgressSave.h"
+#include "tests/support/UITutorialElementParts.h"
+
+namespace Quenthal {
+namespace {
+
+using Chest = ChestOpenPopupController;
+using State = Chest::PopupState;
+using Kind = Chest::IconKind;
+using Engine::Vector3;
+using PopupTests::Action;
+
+// What a test puts in the chest instead of a roll.
+struct Contents {
+  int32_t diamonds = 0, gold = 0, skipTokens = 0, skins = 0, resources = 0, books = 0;
+  // (rarity, type) of each item record, in roll order; all of the first class.
+  std::vector<std::pair<EnumItemRarity, EnumItemType>> items{};
+};
+
+std::shared_ptr<JsonEntity_Item> Record(EnumItemRarity rarity, EnumItemType type) {
+  auto item = std::make_shared<JsonEntity_Item>();
+  item->Rarity = rarity;
+  item->Type = type;
+  item->ItemClass = EnumClass::WeaponShield;
+  item->ItemQuantity = 3;
+  item->IsNew = true;
+  return item;
+}
+
+bool Near(Vector3 a, Vector3 b) {
+  return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
+}
+
+class ChestOpenPopup : public PopupTests::PopupFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(core.Started());
+    PopupFixture::SetUp();
+    Orvandel::Core::Locale()->SetActiveLanguage(std::string("English"));
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    pool = Testing::MakeShippedIconPool();
+    Testing::SetRewardLevel(30);
+    host.Step();
+  }
+  void TearDown() override {
+    Engine::Tweens::KillAll();
+    SharedManager::SetspecialOffertChestSave({});
+    SharedManager::EnableUiInput();
+    PopupFixture::TearDown();
+    Orvandel::Core::Reset();
+  }
+  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+  // The chest shown and, once its entrance is under way, filled with
+  // `contents` in place of a roll; answers it ready to open.
+  Chest* Present(EnumChestType type, const Contents& contents, Action hide = {}) {
+    popups->ShowChestOpen(type, {}, std::move(hide));
+    EXPECT_TRUE(host.RunUntil([&] { return FrontChest() != nullptr; }, 40));
+    Chest* chest = FrontChest();
+    if (!chest) return nullptr;
+    chest->contentsGranted = true;
+    chest->diamondsInChest = contents.diamonds;
+    chest->goldInChest = contents.gold;
+    chest->skipTokensInChest = contents.skipTokens;
+    chest->skinsInChest = contents.skins;
+    chest->skinTypeInChest = EnumSkeleton::HumanMale;
+    chest->resourceInChest = contents.resources;
+    chest->resourceTypeInChest = ItemResourceType::Beast;
+    chest->booksInChest = contents.books;
+    chest->enchantmentBookTypeInChest = EnchantmentType::Fire;
+    for (const auto& [rarity, type] : contents.items) chest->gainedItems.push_back(Record(rarity, type));
+    chest->allItemsCount = static_cast<int32_t>(contents.items.size());
+    for (int32_t n : {contents.diamonds, contents.gold, contents.skipTokens, contents.skins, contents.resources,
+                      contents.books})
+      if (n > 0) ++chest->allItemsCount;
+    EXPECT_TRUE(host.RunUntil([&] { return chest->currentPopupState != State::NotReady; }, 40));
+    return chest;
+  }
+  void Tap(Chest* chest) {
+    ASSERT_NE(chest->buttonProceedPopupState.Get(), nullptr);
+    chest->buttonProceedPopupState->SimulateClick();
+  }
+  // Everything is shown, in place, and the closing tap may come.
+  static bool SlotInDone(Chest* chest) {
+    return chest->currentPopupState == State::Opened && chest->buttonProceedPopupState->GetGameObject()->ActiveSelf();
+  }
+  // Closes an opened chest by a tap and waits until it has gone.
+  void Close(Chest* chest) {
+    const int id = chest->GetInstanceID();
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return !FrontChest() || FrontChest()->GetInstanceID() != id; }, 200));
+    Settle();
+  }
+  // As drawn: a label first shown this frame takes its text at its start.
+  std::string ItemsLeftLabel(Chest* chest) {
+    Step();
+    return chest->labelItemsLeftInChest->TextMesh()->Text();
+  }
+
+  Testing::ShippedCoreHost core{host};
+  Testing::RemoteParametersFake remote;
+  SharedManager* shared = nullptr;
+  ItemIconManager* pool = nullptr;
+};
+
+// ---- Taps ----------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, TwoQuickTapsOnTheClosedChestShowEverythingInItsRowAtOnce) {
+  int hides = 0;
+  Chest* chest = Present(EnumChestType::Regular,
+                         {.diamonds = 5, .gold = 120, .items = {{EnumItemRarity::Common, EnumItemType::Helmet},
+                                                                {EnumItemRarity::Rare, EnumItemType::Weapon}}},
+                         Action([&] { ++hides; }));
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->itemsLeftInChest, 4);
+  Tap(chest);
+  EXPECT_EQ(chest->currentPopupState, State::ReadyToOpen) << "the chest opens on its own time";
+  StepSeconds(0.5);
+  Tap(chest);
+  EXPECT_TRUE(chest->skipAnimUsed);
+  EXPECT_EQ(chest->currentPopupState, State::Opened);
+  ASSERT_EQ(chest->allIcons.size(), 4u);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+  StepSeconds(0.5);
+  EXPECT_EQ(ItemsLeftLabel(chest), "0");
+  EXPECT_FALSE(chest->containerItemsLeftInChest->ActiveSelf()) << "the card has left";
+  for (size_t i = 0; i < chest->allIcons.size(); ++i) {
+    SCOPED_TRACE(i);
+    Engine::Transform* t = chest->allIcons[i].object->GetTransform();
+    EXPECT_TRUE(Near(t->Position(), chest->allPositions[i]));
+    EXPECT_FLOAT_EQ(t->LocalScale().x, 1.0f);
+  }
+  EXPECT_EQ(back->LockCounter(), 0);
+  Close(chest);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_FALSE(pool->diamondIcon->GetGameObject()->ActiveSelf()) << "the icons go back to the pool";
+}
+
+TEST_F(ChestOpenPopup, TapsASecondApartFinishTheCurrentIconThenParkItAndRevealTheNext) {
+  Chest* chest = Present(EnumChestType::Regular, {.diamonds = 5, .gold = 120});
+  ASSERT_NE(chest, nullptr);
+  Tap(chest);
+  ASSERT_TRUE(host.RunUntil([&] { return chest->currentAnimationStep == 1; }, 60));
+  Step(2);
+  ItemIconCurrency* diamonds = pool->diamondIcon.Get();
+  ASSERT_EQ(chest->itemIconCurrency.Get(), diamonds);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(ChestOpenPopupTweens::CurrencyEntryId));
+
+  Tap(chest);
+  EXPECT_FALSE(chest->skipAnimUsed) << "more than a second after the opening tap";
+  EXPECT_FALSE(Engine::Tweens::IsTweening(ChestOpenPopupTweens::CurrencyEntryId));
+  EXPECT_TRUE(Near(diamonds->GetTransform()->Position(), {0, 20, chest->zStart}));
+  EXPECT_FLOAT_EQ(diamonds->GetTransform()->LocalScale().x, Chest::RevealScale);
+  EXPECT_EQ(chest->allIcons.size(), 1u) << "the icon stays at its spot";
+
+  StepSeconds(1.1);
+  Tap(chest);
+  EXPECT_FALSE(chest->skipAnimUsed);
+  EXPECT_FLOAT_EQ(diamonds->GetTransform()->Position().y, Chest::ParkedHeight);
+  EXPECT_FLOAT_EQ(diamonds->GetTransform()->LocalScale().x, chest->scalePercentageIcon);
+  ASSERT_EQ(chest->allIcons.size(), 2u);
+  EXPECT_EQ(chest->itemIconCurrency.Get(), pool->goldIcon.Get());
+  EXPECT_EQ(chest->currentAnimationStep, 1);
+}
+
+TEST_F(ChestOpenPopup, QuickChestsOpenAndRevealWithoutATapAndOneTapCloses) {
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  int hides = 0;
+  Chest* chest = Present(EnumChestType::Big, {.gold = 50, .items = {{EnumItemRarity::Epic, EnumItemType::Armor}}},
+                         Action([&] { ++hides; }));
+  ASSERT_NE(chest, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 40));
+  EXPECT_EQ(chest->allIcons.size(), 2u);
+  EXPECT_EQ(back->LockCounter(), 0);
+  Close(chest);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(FrontChest(), nullptr);
+}
+
+// ---- Reveal --------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, ContentsComeOutInTheirOrderAndIdenticalItemsShareOneIcon) {
+  using R = EnumItemRarity;
+  using T = EnumItemType;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<R, T>> items;
+  };
+  const Case cases[] = {
+      {"duplicate in the middle", {{R::Rare, T::Helmet}, {R::Rare, T::Helmet}, {R::Epic, T::Weapon}}},
+      {"duplicate last", {{R::Rare, T::Helmet}, {R::Epic, T::Weapon}, {R::Rare, T::Helmet}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Chest* chest = Present(EnumChestType::Grand, {.diamonds = 3, .gold = 90, .skipTokens = 2, .skins = 1,
+                                                  .resources = 4, .books = 2, .items = c.items});
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->itemsLeftInChest, 8) << "two distinct items and six other contents";
+    Tap(chest);
+    StepSeconds(0.2);
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    const std::vector<Kind> kinds = {Kind::Currency, Kind::Currency, Kind::Item,     Kind::Item,
+                                     Kind::Skin,     Kind::Resource, Kind::Book,     Kind::Currency};
+    ASSERT_EQ(chest->allIcons.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(chest->allIcons[i].kind, kinds[i]) << i;
+    EXPECT_EQ(chest->allIcons[0].object.Get(), pool->diamondIcon->GetGameObject());
+    EXPECT_EQ(chest->allIcons[1].object.Get(), pool->goldIcon->GetGameObject());
+    EXPECT_EQ(chest->allIcons[7].object.Get(), pool->skipTokensIcon->GetGameObject());
+    EXPECT_EQ(chest->allIcons[2].item->itemBasicInfo.itemType, T::Helmet);
+    EXPECT_EQ(chest->allIcons[3].item->itemBasicInfo.itemType, T::Weapon);
+    EXPECT_NE(chest->allIcons[2].object.Get(), chest->allIcons[3].object.Get());
+    Close(chest);
+  }
+}
+
+TEST_F(ChestOpenPopup, TheItemsLeftCardSitsOnTheOpenedChestByChestType) {
+  struct Case {
+    EnumChestType type;
+    float x;
+  };
+  const Case cases[] = {{EnumChestType::Sponsor, 130},     {EnumChestType::SmallItems, 115},
+                        {EnumChestType::MediumItems, 115}, {EnumChestType::ChestForGold, 115},
+                        {EnumChestType::Regular, 125},     {EnumChestType::Big, 125},
+                        {EnumChestType::Grand, 120},       {EnumChestType::Boss, 120}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Chest* chest = Present(c.type, {.gold = 10});
+    ASSERT_NE(chest, nullptr);
+    Engine::Transform* card = chest->containerItemsLeftInChest->GetTransform();
+    EXPECT_EQ(card->Parent(), chest->chestOpenContainer.Get());
+    EXPECT_TRUE(Near(card->LocalPosition(), {c.x, -28, -22}));
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return chest->currentPopupState == State::Opening; }, 60));
+    EXPECT_EQ(ItemsLeftLabel(chest), "1") << "as the chest has opened";
+    // Gone mid-reveal: the gold icon it showed goes back to the pool, not with it.
+    ASSERT_TRUE(host.RunUntil([&] { return !chest->allIcons.empty(); }, 20));
+    Engine::Object::Destroy(Front()->GetGameObject());
+    Settle();
+    Step();
+    ASSERT_TRUE(pool->goldIcon);
+    EXPECT_EQ(pool->goldIcon->GetTransform()->Parent(), pool->GetTransform());
+  }
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, IconsLieInOneOrTwoRowsSpacedByTheCamerasAspect) {
+  Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
+  ASSERT_NE(chest, nullptr);
+  const float aspect = chest->camera->Aspect();
+  const float z = chest->GetTransform()->Position().z - 2;
+  for (const float s : {1.0f, 0.9f}) {
+    SCOPED_TRACE(s);
+    chest->scalePercentageIcon = s;
+    const float d = s * 165 + (aspect / 1.3333334f * 60 - 60);
+    chest->GetEndPositionsForIcons(3);
+    ASSERT_EQ(chest->allPositions.size(), 3u);
+    EXPECT_TRUE(Near(chest->allPositions[0], {-d, s * 60, z}));
+    EXPECT_TRUE(Near(chest->allPositions[2], {d, s * 60, z}));
+    chest->GetEndPositionsForIcons(5);
+    ASSERT_EQ(chest->allPositions.size(), 5u);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(Near(chest->allPositions[i], {d * i - d * 1.5f, s * 85 + s * 97.5f, z})) << i;
+    EXPECT_TRUE(Near(chest->allPositions[4], {0, s * 85 - s * 97.5f, z})) << "one icon centred below";
+  }
+  Engine::Object::Destroy(Front()->GetGameObject());
+  Settle();
+  Step();
+
+  // Thirteen icons or more sit at the smaller scale.
+  using R = EnumItemRarity;
+  using T = EnumItemType;
+  for (const auto& [extraItems, scale] : {std::pair{12, 0.9f}, std::pair{11, 1.0f}}) {
+    Contents many{.diamonds = 1};
+    for (int i = 0; i < extraItems; ++i)
+      many.items.push_back({static_cast<R>(1 + i % 5), static_cast<T>(i / 5)});
+    Chest* full = Present(EnumChestType::Grand, many);
+    ASSERT_NE(full, nullptr);
+    Tap(full);
+    ASSERT_TRUE(host.RunUntil([&] { return full->currentPopupState == State::Opening; }, 60));
+    EXPECT_FLOAT_EQ(full->scalePercentageIcon, scale) << extraItems + 1 << " icons";
+    Engine::Object::Destroy(Front()->GetGameObject());
+    Settle();
+    Step();
+  }
+}
+
+// ---- Closing -------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, TheFightSceneGetsTheBackKeyBeforeTheOutAnimationAndTheHubAtItsEnd) {
+  struct Case {
+    const char* scene;
+    int32_t locksDuringOut;
+  };
+  for (const Case c : {Case{"Main_Scene", 1}, Case{"FightScene", 0}}) {
+    SCOPED_TRACE(c.scene);
+    if (std::string(c.scene) != "Main_Scene") EnterScene(c.scene);
+    Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
+    ASSERT_NE(chest, nullptr);
+    Tap(chest);
+    StepSeconds(0.2);
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return chest->allIcons.empty(); }, 60)) << "the icons have fallen out";
+    EXPECT_TRUE(chest->tweensController->isTweening) << "the out-animation runs";
+    EXPECT_EQ(back->LockCounter(), c.locksDuringOut);
+    ASSERT_TRUE(host.RunUntil([&] { return FrontChest() == nullptr; }, 60));
+    Settle();
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
+  int hides = 0;
+  Chest* first = Present(EnumChestType::Regular, {.gold = 10}, Action([&] { ++hides; }));
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(first); }, 40));
+  const int firstId = first->GetInstanceID();
+  Tap(first);
+  ASSERT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest()->GetInstanceID() != firstId; }, 200));
+  Chest* second = FrontChest();
+  EXPECT_TRUE(second->isBought);
+  EXPECT_EQ(second->currentChestType, EnumChestType::Big);
+  EXPECT_EQ(hides, 0) << "the caller hears after the last chest";
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(second); }, 60));
+  Close(second);
+  EXPECT_EQ(hides, 1);
+  EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+// ---- Hints ---------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, TheSecondRegularChestPointsAtTheHeroWhoseItemToUpgrade) {
+  struct Case {
+    int heroes;
+    int32_t hero;
+  };
+  Testing::HubScreen hub;
+  auto* elements = Engine::GameObject::Create("TutorialElements")->AddComponent<UITutorialElementsManager>();
+  UITutorialElement* slots[] = {
+      Testing::MakeHighlightElement("Character1", nullptr, EnumUITutorialElements::buttonCharacter1),
+      Testing::MakeHighlightElement("Character2", nullptr, EnumUITutorialElements::buttonCharacter2)};
+  ASSERT_EQ(elements->buttonCharacter2.Get(), slots[1]);
+  PlayerUIController* figures[3];
+  for (size_t slot = 0; slot < 3; ++slot) figures[slot] = Testing::MakeHubFigure(*shared, slot);
+  Step();
+  const EnumClass roster[] = {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage};
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  for (const Case c : {Case{2, 2}, Case{1, 1}, Case{3, 1}}) {
+    SCOPED_TRACE(c.heroes);
+    Testing::SetRosterStates();
+    for (int i = 0; i < c.heroes; ++i) CharactersManager::GetCharacterInfo(roster[i]).state = 2;
+    Save().SetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 2);
+    Save().SetBoolFromCore("UpgradeDone", false);
+    Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 40));
+    Close(chest);
+    Engine::Transform* shown =
+        (c.hero == 2 ? hub.figures->containerPlayer2 : hub.figures->containerPlayer1).Get();
+    EXPECT_FLOAT_EQ(shown->LocalPosition().z, -40) << "the hero comes to the front";
+    EXPECT_TRUE(slots[c.hero - 1]->isActive);
+    EXPECT_FALSE(slots[2 - c.hero]->isActive);
+    EXPECT_EQ(Engine::Tweens::IsTweening(figures[0]->GetGameObject()), c.hero == 2)
+        << "only beside a second hero is the first one darkened";
+    hub.figures->ResetFromTutorial();
+    for (UITutorialElement* slot : slots) slot->Deactivate();
+    StepSeconds(0.5);
+  }
+}
+
+// ---- Back-key levels, an empty chest, a popup gone early --------------------------------------
+
+TEST_F(ChestOpenPopup, TheSlotInGivesBackOnlyTheLevelsTheChestTook) {
+  struct Case {
+    const char* name;
+    bool skipBeforeReveal;
+  };
+  for (const Case c : {Case{"skip before the reveal", true}, Case{"skip during the reveal", false}}) {
+    SCOPED_TRACE(c.name);
+    Chest* chest = Present(EnumChestType::Regular, {.diamonds = 2, .gold = 10});
+    ASSERT_NE(chest, nullptr);
+    Tap(chest);
+    if (c.skipBeforeReveal) {
+      StepSeconds(0.3);
+    } else {
+      ASSERT_TRUE(host.RunUntil([&] { return chest->currentAnimationStep == 1; }, 60));
+      StepSeconds(1.1);
+      Tap(chest);  // finishes the diamonds' entry
+    }
+    Tap(chest);
+    ASSERT_TRUE(chest->skipAnimUsed);
+    // Another holder (a popup waiting in the queue) locks the key meanwhile.
+    Engine::LockToken other = VARNBackButtonManager::Hold("queued popup");
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    EXPECT_EQ(back->LockCounter(), 1) << "the other holder's level stays";
+    other.Release();
+    EXPECT_EQ(back->LockCounter(), 0);
+    Close(chest);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+TEST_F(ChestOpenPopup, AChestWithNothingToShowOpensStraightToItsClosingTap) {
+  int hides = 0;
+  Chest* chest = Present(EnumChestType::Regular, {}, Action([&] { ++hides; }));
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->itemsLeftInChest, 0);
+  Tap(chest);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 80));
+  EXPECT_TRUE(chest->allIcons.empty());
+  StepSeconds(0.3);
+  EXPECT_FALSE(chest->containerItemsLeftInChest->ActiveSelf()) << "no card counts nothing";
+  EXPECT_EQ(back->LockCounter(), 0);
+  Close(chest);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(FrontChest(), nullptr);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ChestOpenPopup, AChestGoneDuringItsEntranceStillGrantsItsContentsOnce) {
+  struct Case {
+    const char* name;
+    bool destroyEarly;
+  };
+  for (const Case c : {Case{"gone during the entrance", true}, Case{"opened and closed", false}}) {
+    SCOPED_TRACE(c.name);
+    int callbacks = 0;
+    Save().SetBoolFromCore(Chest::QuickChestsKey, !c.destroyEarly);
+    const int32_t opened = Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0);
+    popups->ShowChestOpen(EnumChestType::Regular, Action([&] { ++callbacks; }));
+    ASSERT_TRUE(host.RunUntil([&] { return FrontChest() != nullptr; }, 40));
+    Chest* chest = FrontChest();
+    EXPECT_FALSE(chest->contentsGranted);
+    if (c.destroyEarly) {
+      Engine::Object::Destroy(Front()->GetGameObject());
+      Step();
+    } else {
+      ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+      EXPECT_EQ(callbacks, 1);
+      Close(chest);
+    }
+    Settle();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0), opened + 1) << "counted once";
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal
