@@ -13,6 +13,11 @@ std::string BinaryText::SerializeToString(const TypeInfo& type, const void* valu
   return BinarySerializer::SerializeToString(type, value);
 }
 
+std::shared_ptr<const std::string> BinaryText::SerializeToString(const TypeInfo& type, const void* value,
+                                                                Serialization::LastEncodedDocument& last) {
+  return BinarySerializer::SerializeToString(type, value, last);
+}
+
 std::shared_ptr<Serialization::AsyncEncoding> BinaryText::SerializeToStringAsync(const TypeInfo& type,
                                                                                 const void* value,
                                                                                 TextCallback callback) {

@@ -11,6 +11,7 @@
 
 namespace Orvandel::Serialization {
 class AsyncEncoding;
+struct LastEncodedDocument;
 }
 
 namespace Orvandel::Data {
@@ -42,6 +43,10 @@ class BinaryText {
   static int PendingAsyncOperations();
 
   static std::string SerializeToString(const TypeInfo& type, const void* value);
+  // The same text; the same values as last time give last time's text
+  // without encoding them again (LastEncodedDocument.h).
+  static std::shared_ptr<const std::string> SerializeToString(const TypeInfo& type, const void* value,
+                                                              Serialization::LastEncodedDocument& last);
   static std::shared_ptr<Serialization::AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* value,
                                                                              TextCallback callback);
   // An object of exactly `type`, or an error.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <type_traits>
 
 #include "core/json/Json.h"
 #include "core/platform/Application.h"
@@ -11,6 +12,7 @@
 #include "data/containers/BinaryText.h"
 #include "data/containers/DataContainerUtility.h"
 #include "data/serialization/AsyncEncoding.h"
+#include "data/serialization/LastEncodedDocument.h"
 
 namespace Orvandel::Data {
 
@@ -219,6 +221,11 @@ void DataContainer::Serialize(const T& value, bool forceSynchronousSerialization
           // The values are captured here; the callback comes on a later frame.
           std::erase_if(pendingEncodings_, [](const auto& e) { return e->IsDelivered(); });
           pendingEncodings_.push_back(BinaryText::SerializeToStringAsync(value, callback));
+        } else if constexpr (std::is_same_v<T, StoredPropertiesMap>) {
+          if (!lastWholeText_) lastWholeText_ = std::make_shared<Serialization::LastEncodedDocument>();
+          const std::shared_ptr<const std::string> text =
+              BinaryText::SerializeToString(TypeRegistry::Of<T>(), &value, *lastWholeText_);
+          callback(true, *text);
         } else {
           callback(true, BinaryText::SerializeToString(value));
         }

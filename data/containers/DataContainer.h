@@ -33,6 +33,7 @@
 
 namespace Orvandel::Serialization {
 class AsyncEncoding;
+struct LastEncodedDocument;
 }
 
 namespace Orvandel::Data {
@@ -177,6 +178,8 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   uint64_t writeSequence_ = 0;
   uint64_t supersededBefore_ = 0;
   std::vector<std::shared_ptr<Serialization::AsyncEncoding>> pendingEncodings_;
+  // The whole-container text last written at once; made on first use.
+  std::shared_ptr<Serialization::LastEncodedDocument> lastWholeText_;
   std::string formatterTypeName_;
   SerializationFormat format_ = SerializationFormat::Binary;
 

@@ -47,12 +47,15 @@ class BinaryObjectSerializer {
       Token token;
       uint32_t name = 0;  // a record's type name or a field name: its place in `names`
       uint64_t bits = 0;  // a number's bits, a count, or a text's length in `texts`
+      bool operator==(const Item&) const = default;
     };
     std::vector<Item> items;
     std::vector<std::string> names;
     std::string texts;
     // Encoding refuses documents larger than this.
     size_t maxDocumentSize = DefaultMaxDocumentSize;
+    // Equal graphs encode to equal bytes.
+    bool operator==(const ObjectGraph&) const = default;
   };
 
   explicit BinaryObjectSerializer(std::shared_ptr<ITypeNameConverter> converter);

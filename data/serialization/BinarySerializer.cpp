@@ -98,6 +98,17 @@ std::string BinarySerializer::SerializeToString(const TypeInfo& type, const void
   return ::Engine::Base64::Encode(bytes);
 }
 
+std::shared_ptr<const std::string> BinarySerializer::SerializeToString(const TypeInfo& type, const void* input,
+                                                                      LastEncodedDocument& last) {
+  if (RefuseMissingInput(input)) return std::make_shared<const std::string>();
+  BinaryObjectSerializer::ObjectGraph graph = Serializer().Capture(type, input);
+  if (last.text && graph == last.graph) return last.text;
+  auto text = std::make_shared<const std::string>(::Engine::Base64::Encode(BinaryObjectSerializer::Encode(graph)));
+  last.graph = std::move(graph);
+  last.text = text;
+  return text;
+}
+
 std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeAsync(const TypeInfo& type, const void* input,
                                                                BytesCallback callback) {
   if (!input) throw ArgumentNullException("input");

@@ -25,6 +25,7 @@
 #include "data/serialization/AsyncEncoding.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/ITypeNameConverter.h"
+#include "data/serialization/LastEncodedDocument.h"
 #include "data/serialization/SerializationException.h"
 #include "engine/core/Delegate.h"
 
@@ -47,6 +48,11 @@ class BinarySerializer {
   }
   // Empty when there are no bytes.
   static std::string SerializeToString(const TypeInfo& type, const void* input);
+  // As SerializeToString, for a writer that keeps its last document: the
+  // same values captured again give last's text without encoding; other
+  // values are encoded and replace last. The text stays valid while held.
+  static std::shared_ptr<const std::string> SerializeToString(const TypeInfo& type, const void* input,
+                                                              LastEncodedDocument& last);
   template <class T>
   static std::string SerializeToString(const T& input) {
     const ObjectRef ref = Resolve(input);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/containers/BinaryText.h"
 #include "data/containers/DataContainerUtility.h"
 #include "data/properties/SmartPropertyTypes.h"
 #include "engine/device/PlayerPrefs.h"
@@ -279,6 +280,65 @@ TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWrites
       saveAll(*container, list);
       EXPECT_EQ(stored(format), (StoredInts{{"a", 10}, {"b", 2}}));
     }
+  }
+}
+
+// A whole binary save that captures the very values of the last one hands
+// back that save's text without encoding; every save must still store
+// exactly what encoding its values afresh gives, and read back to them.
+TEST_F(PersistenceTest, EveryWholeBinarySaveStoresWhatEncodingItsValuesAfreshGives) {
+  using Orvandel::Data::DataContainer;
+  using Orvandel::SmartProperty;
+  WriteConfig(kTwoWholeTexts);
+  StartProcess();
+  auto container = OpenWholeText("list", Orvandel::Data::SerializationFormat::Binary);
+  auto textRecord = [](const std::string& key, const std::string& value) {
+    auto made = std::make_shared<Orvandel::Data::PropertyData>();
+    made->SetKey(key);
+    made->SetProperty(std::make_shared<SmartProperty<std::string>>(value));
+    return made;
+  };
+  auto intOf = [](const DataContainer::Record& r) { return std::static_pointer_cast<SmartProperty<int32_t>>(r->Property()); };
+  auto textOf = [](const DataContainer::Record& r) {
+    return std::static_pointer_cast<SmartProperty<std::string>>(r->Property());
+  };
+  std::vector<DataContainer::Record> list = {IntRecord("b", 2), textRecord("inventory", "[{\"Type\":\"1\"}]"),
+                                             IntRecord("a", 1)};
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"an int through its handle", [&] { intOf(list[0])->SetValue(20); }},
+      {"an int without an event", [&] { intOf(list[2])->Update(11); }},
+      {"a text grown", [&] { textOf(list[1])->SetValue(textOf(list[1])->Value() + ",{}"); }},
+      {"a text of the same length", [&] { textOf(list[1])->Update("[{\"Type\":\"2\"}],{}"); }},
+      {"nothing again", [] {}},
+      {"changed and changed back", [&] { intOf(list[0])->SetValue(21); intOf(list[0])->SetValue(20); }},
+      {"a record's version", [&] { list[2]->SetVersion(3); }},
+      {"a record added that sorts first", [&] { list.push_back(IntRecord("0first", 7)); }},
+      {"a record removed", [&] { list.erase(list.begin()); }},
+      {"a handle replaced by an equal one", [&] { list[0]->SetProperty(std::make_shared<SmartProperty<std::string>>(textOf(list[0])->Value())); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    bool saved = false;
+    container->SaveAllRecords(list, true, [&](bool ok, const std::string&) { saved = ok; });
+    ASSERT_TRUE(saved);
+    DataContainer::StoredPropertiesMap fresh;
+    for (const auto& record : list) fresh.try_emplace(record->Key()).first->second = record;
+    EXPECT_EQ(Store().GetString("chunk_list_0"), Orvandel::Data::BinaryText::SerializeToString(fresh));
+  }
+  DataContainer::PropertiesMap read;
+  ASSERT_TRUE(OpenWholeText("list", Orvandel::Data::SerializationFormat::Binary)->TryLoadAll(read, nullptr));
+  ASSERT_EQ(read.size(), list.size());
+  for (const auto& record : list) {
+    const auto* found = read.Find(record->Key());
+    ASSERT_NE(found, nullptr) << record->Key();
+    EXPECT_EQ((*found)->Property()->ToString(), record->Property()->ToString()) << record->Key();
+    EXPECT_EQ((*found)->Version(), record->Version()) << record->Key();
   }
 }
 
