@@ -40,6 +40,10 @@ constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftAnchorX = -386;
 // One row: 300 x 94, its card at 0.45 of the 150 x 190 card (the row's 0.6 in a 0.75 holder).
 constexpr float kRowWidth = 300, kRowHeight = 94, kRowCardHolderScale = 0.75f;
 constexpr float kRowSpacingX = 310, kRowSpacingY = 100;
+// The hero row under the title bar, its picked hero's caption clear of the
+// bar's bottom edge (80 under the panel's top), and the list's first line
+// under the row.
+constexpr float kHeroRowY = 180, kListY = 108;
 // The right bottom container's x, and its rows above the bottom anchor at their shown height.
 constexpr float kRightX = 300;
 
@@ -200,15 +204,15 @@ void BuildLeftSide(EnchantmentsPopupController& screen, Transform* panel, Enchan
   GameObject* left = UIChild("ContainerLeftSide", anchor->GetTransform(), {tweens.sPosContainerLeftSide, 0, -1});
   tweens.containerLeftSide = left->GetTransform();
   items.GetTransform()->SetParent(left->GetTransform(), false);
-  items.GetTransform()->SetLocalPosition({0, 135, 0});
+  items.GetTransform()->SetLocalPosition({0, kListY, 0});
   items.templateItem = kEnchantedItemTemplate;
   items.spacingX = kRowSpacingX;
   items.spacingY = kRowSpacingY;
-  GameObject* dimmer = UIChild("Dimmer", left->GetTransform(), {0, -10, -3});
+  GameObject* dimmer = UIChild("Dimmer", left->GetTransform(), {0, kListY - 1.5f * kRowSpacingY, -3});
   items.dimmer = AddUISprite(dimmer, kEnchantmentsCollection, "enchantRowMask", 630, 420);
   items.dimmer->SetColor(Engine::Color::FromBytes(22, 39, 51, 0));
   dimmer->SetActive(false);
-  if (UIMiniCharacterSelectorController* row = AttachMiniCharacterSelector(left->GetTransform(), {0, 200, 0}))
+  if (UIMiniCharacterSelectorController* row = AttachMiniCharacterSelector(left->GetTransform(), {0, kHeroRowY, 0}))
     screen.miniCharacterSelectorController = row;
 }
 

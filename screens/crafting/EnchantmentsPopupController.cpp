@@ -58,6 +58,12 @@ void EnchantmentsPopupController::OnEnable() { BindButtons(true); }
 
 void EnchantmentsPopupController::OnDisable() { BindButtons(false); }
 
+void EnchantmentsPopupController::OnDestroy() {
+  // Gone before its exit ended (a scene change, the popups cleared): the
+  // top bar is still the screen's.
+  GiveTopBarBack();
+}
+
 void EnchantmentsPopupController::Setup() {
   if (!popupController) popupController = GetComponent<PopupController>();
   if (auto* popup = popupController.Get())
@@ -69,6 +75,7 @@ void EnchantmentsPopupController::Setup() {
     t->SetLocalPosition({originalCurrenciesPos.x, originalCurrenciesPos.y, 0});
   });
   if (TopHUDTweens* hud = HudTweens()) hud->CurrenciesPosChangeInstant(true);
+  holdsTopBar_ = true;
   SetBooksAmount();
   // The list is filled for the hero the row selects, so the row comes first.
   if (auto* selector = miniCharacterSelectorController.Get()) selector->InstantiateButtons();
@@ -107,6 +114,13 @@ void EnchantmentsPopupController::InitiateHidePopup() {
 }
 
 void EnchantmentsPopupController::HidePopup() {
+  GiveTopBarBack();
+  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
+  closeLock_.Release();
+}
+
+void EnchantmentsPopupController::GiveTopBarBack() {
+  if (!std::exchange(holdsTopBar_, false)) return;
   ForEachCurrenciesElement([this](UIBackgroundCleanerElement& element) {
     element.GetTransform()->SetLocalPosition(originalCurrenciesPos);
     element.Hide();
@@ -119,8 +133,6 @@ void EnchantmentsPopupController::HidePopup() {
     hud->CurrenciesPosChangeInstant(false);
     hud->InHudFullInstantly();
   }
-  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
-  closeLock_.Release();
 }
 
 }  // namespace Quenthal

@@ -8,7 +8,9 @@
 // Rules it keeps:
 //   - Closing does nothing while the back key is locked; a close holds one
 //     back-key level until HidePopup, or until the screen goes.
-//   - The currency counters get back the local place they had at set-up.
+//   - The currency counters get back the local place they had at set-up,
+//     and the top bar its buttons and full look, also when the screen goes
+//     mid-entrance or mid-exit.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include "engine/core/Delegate.h"
@@ -64,9 +66,15 @@ class EnchantmentsPopupController final : public ScreenController<EnchantmentsPo
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void BindButtons(bool bind);
+  // The counters to their place, the currency buttons on, the full bar
+  // shown: once, by HidePopup or by the screen going before it.
+  void GiveTopBarBack();
+  // From the set-up that moved the bar until it is given back.
+  bool holdsTopBar_ = false;
   ::Engine::LockToken closeLock_;
   Action backAction_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -554,6 +556,90 @@ TEST_F(EnchantmentsScreen, TheMaskSweepsInAndTheExitEndsWithTheTopBarPutBack) {
   EXPECT_EQ(hud->tweensController->currentTopHudState, EnumTopHudState::VisibleFull);
   Step(0.5f);
   EXPECT_EQ(Screen::Instance(), nullptr) << "the screen goes with its popup";
+}
+
+// The picked hero's caption, the hero row and the list stand apart from
+// one another and from the title bar, top to bottom.
+TEST_F(EnchantmentsScreen, TheHeroCaptionStandsClearOfTheTitleBarAndTheRowOfTheList) {
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  PopupController* popup = screen->popupController.Get();
+  const Engine::Transform* bar = popup->Content->GetTransform()->Find("TitleBar");
+  ASSERT_NE(bar, nullptr);
+  const auto* barSprite = bar->GetGameObject()->GetComponent<Engine::SlicedSprite>();
+  ASSERT_NE(barSprite, nullptr);
+  const float barBottom = bar->Position().y - barSprite->Dimensions().y / 2;
+  const UIMiniCharacterSelectorSlot* picked = screen->miniCharacterSelectorController->currentlySelectedSlot.Get();
+  ASSERT_NE(picked, nullptr);
+  ASSERT_TRUE(Shown(picked->labelClassName));
+  const Engine::Transform* caption = picked->labelClassName->GetTransform();
+  const Engine::Rect text = picked->labelClassName->TextMesh()->LocalBounds();
+  EXPECT_LE(caption->Position().y + text.y + text.height, barBottom) << "the caption under the title bar";
+  const Row* first = List(screen)->items.front().Get();
+  ASSERT_NE(first, nullptr);
+  const float listTop = first->GetTransform()->Position().y + first->spriteBackground->Dimensions().y / 2;
+  // The buttons are 42 high.
+  EXPECT_LE(listTop, picked->GetTransform()->Position().y - 21) << "the list under the hero buttons";
+}
+
+// The unavailable row's toast is the game's own, in front of every popup:
+// no part of the screen, rows included, may stand nearer than it.
+TEST_F(EnchantmentsScreen, TheUnavailableRowsToastStandsInFrontOfEveryPartOfTheScreen) {
+  Prepare(C::WeaponShield, T::Helmet, R::Legendary, false, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Row* row = RowOf(screen, T::Helmet, R::Legendary);
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->currentSlotState, State::Unavailable);
+  Tap(row->buttonSelect);
+  Step(0.3f);
+  ASSERT_TRUE(shared->MessageLabel && shared->MessageBackground);
+  ASSERT_TRUE(shared->MessageLabel->GetGameObject()->ActiveInHierarchy()) << "the toast is up";
+  const float toast = std::max(shared->MessageLabel->GetTransform()->Position().z,
+                               shared->MessageBackground->GetTransform()->Position().z);
+  float nearest = std::numeric_limits<float>::max();
+  const auto walk = [&](auto& self, const Engine::Transform& node) -> void {
+    const Engine::GameObject* object = node.GetGameObject();
+    if (!object->ActiveSelf()) return;
+    if (object->GetComponent<Engine::Sprite>() || object->GetComponent<Engine::TextMesh>())
+      nearest = std::min(nearest, node.Position().z);
+    for (const Engine::Transform* child : node.Children()) self(self, *child);
+  };
+  walk(walk, *screen->GetTransform());
+  ASSERT_LT(nearest, std::numeric_limits<float>::max());
+  EXPECT_LT(toast, nearest) << "a smaller z is nearer";
+}
+
+// A screen gone before its exit ends (a scene change, the popups cleared)
+// never ran HidePopup: it gives the top bar back as it goes.
+TEST_F(EnchantmentsScreen, AScreenGoneMidEntranceOrMidExitGivesTheTopBarBack) {
+  TopHUDController* hud = TopHUDController::Instance();
+  ASSERT_NE(hud, nullptr);
+  TopHUDTweens* bar = hud->tweensController.Get();
+  ASSERT_NE(bar, nullptr);
+  const float counters = bar->containerCurrencies->LocalPosition().x;
+  enum class When { MidEntrance, MidExit };
+  for (When when : {When::MidEntrance, When::MidExit}) {
+    SCOPED_TRACE(when == When::MidEntrance ? "mid-entrance" : "mid-exit");
+    Screen* screen = when == When::MidEntrance ? Open() : OpenSettled();
+    ASSERT_NE(screen, nullptr);
+    if (when == When::MidEntrance) {
+      Step(0.3f);
+    } else {
+      screen->InitiateHidePopup();
+      Step(0.4f);
+    }
+    ASSERT_NE(bar->containerCurrencies->LocalPosition().x, counters) << "the screen moved the counters";
+    ASSERT_FALSE(hud->colliderButtonGold->Enabled());
+    Engine::GameObject::Destroy(screen->GetGameObject());
+    Step(0.5f);
+    ASSERT_EQ(Screen::Instance(), nullptr);
+    EXPECT_EQ(bar->containerCurrencies->LocalPosition().x, counters);
+    EXPECT_TRUE(hud->colliderButtonGold->Enabled());
+    EXPECT_TRUE(hud->colliderButtonDiamonds->Enabled());
+    EXPECT_EQ(bar->currentTopHudState, EnumTopHudState::VisibleFull);
+    EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "no back-key level left behind";
+  }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   ASSERT_EQ(shown.width, 1280);
   // The first row's select button, beside its label: the left side's first column, 118 right of and 30
   // below the row's middle.
-  const Testing::PixelRgb button = Channels(shown.At(640 - 386 + 196 - 155 + 118 - 13, 360 - 135 + 30 + 11));
+  const Testing::PixelRgb button = Channels(shown.At(640 - 386 + 196 - 155 + 118 - 13, 360 - 108 + 30 + 8));
   EXPECT_GT(button.r, button.b + 60) << "the picked row's button is yellow";
   EXPECT_GT(button.g, button.b + 40);
   // The sweep has left: the panel's right half is not the mask's near-black.
