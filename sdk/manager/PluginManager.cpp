@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/text/GeneralFormat.h"
 
 namespace PM {
@@ -218,6 +219,8 @@ void PluginManager::ReportAchievement(const std::string& achievementId, float pe
   Achievements()[achievementId] = percent;
   ::Orvandel::Log::Info([&] { return "Achievement '" + achievementId + "' at " + Engine::FloatToText(percent) + "%"; });
 }
+
+void PluginManager::BlockAdsAfterBuyingInapp() { ::Engine::PlayerPrefs::SetInt(AdsBlockedKey, 1); }
 
 std::optional<float> PluginManager::ReportedAchievement(const std::string& achievementId) {
   auto it = Achievements().find(achievementId);

@@ -96,6 +96,11 @@ class PluginManager {
   static void LogEvent(const std::string& eventName);
   static void ReportAchievement(const std::string& achievementId, float percent);
 
+  // After a real-money purchase: from then on no interstitials, banners or
+  // background ads (the device int AdsBlockedKey is 1).
+  static constexpr const char* AdsBlockedKey = "PM_BLOCK_ADS_AFTER_INAPP";
+  static void BlockAdsAfterBuyingInapp();
+
   // The last percent reported for the achievement in this run.
   static std::optional<float> ReportedAchievement(const std::string& achievementId);
 };
