@@ -1,41 +1,90 @@
 #pragma once
-// The purchase manager as the rest of the game reads it: whether the product
-// list has been handed to the store, whether restoring purchases has been
-// answered and whether it succeeded,
-// and the maps from offer or pack kind to store product id that the store
-// binding collects the product list from. Purchases and the products come
-// with the shop; until then every map is empty and the subscription to the
-// store's events does nothing (virtual, so a test can record it).
+// The game's side of every real-money purchase: it maps each thing sold
+// (special offers, diamond packs, the subscription, ruby packs, event-currency
+// packs) to its store product id, asks the plug-in manager's store for prices
+// and purchases, listens to the store's events and grants what a succeeded
+// purchase bought, with its analytics reports.
+//
+// Rules it keeps:
+//   - Only the store's success event for a product grants it, and what it
+//     grants comes from the product id and the shop data set, never from an
+//     amount the purchase carries. A failure only reports.
+//   - A card waiting for its price holds one PriceUpdate: at most one
+//     subscription to the store's products event, run once, dropped with the
+//     card.
+//   - A restore's success stays known through a later failure; the readiness
+//     is cleared only by the game state's repeated set-up.
+//   - Every handler on the store's static events goes with the manager.
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
+#include "config/NeighbourSlot.h"
 #include "config/analytics/ShopEnums.h"
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "config/binding/StoreProductIds.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/core/SceneSingleton.h"
+#include "screens/shop/ShopPackEnums.h"
 #include "state/SharedManagerNeighbours.h"
+
+namespace PM {
+struct PurchaseEventArgs;
+}  // namespace PM
 
 namespace Quenthal {
 
 class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<IAPManager> {
  public:
+  // A card's wait for the store to load its products, so that it can ask for
+  // its price again: one subscription at most, whatever number of times the
+  // card asks; it runs the card's callback once and ends, and it ends with
+  // its holder, so a card that is gone is never called.
+  class PriceUpdate {
+   public:
+    explicit PriceUpdate(::Engine::Delegate<void()> updatePrice = {}) : updatePrice_(std::move(updatePrice)) {}
+    ~PriceUpdate() { Drop(); }
+    PriceUpdate(const PriceUpdate&) = delete;
+    PriceUpdate& operator=(const PriceUpdate&) = delete;
+
+    void SetCallback(::Engine::Delegate<void()> updatePrice) { updatePrice_ = std::move(updatePrice); }
+    // Subscribes to the store's products event unless already subscribed.
+    void Wait();
+    void Drop();
+    bool IsWaiting() const;
+    const ::Engine::LifetimeGuard& Guard() const { return guard_; }
+
+   private:
+    ::Engine::Delegate<void()> Handler();
+    void OnProductsInitialised();
+    ::Engine::Delegate<void()> updatePrice_;
+    ::Engine::LifetimeGuard guard_;
+  };
+
   IAPManager() = default;
+  ~IAPManager() override;
 
-  // Subscribes to the store's restore, init, purchase and subscription events.
-  // The desktop has no store to restore from, so the restore counts as
-  // answered and not succeeded; the store's real restore comes with the shop.
-  virtual void InitInApps() { OnRestorePurchasesFinished(false); }
-  // Asks the store to restore the player's purchases. Debt: the store's
-  // restore comes with the shop; nothing is asked yet.
-  virtual void RestorePurchases() {}
+  static IAPManager* instance() { return Instance(); }
 
+  // Subscribes the handlers to the store's eight events; a second call
+  // changes nothing. Called once by the plug-in binding.
+  virtual void InitInApps();
+  // Asks the store to restore the player's purchases; its success shows a
+  // toast on the hub.
+  virtual void RestorePurchases();
+
+  // ===== [Readiness] =====
   bool isIAPReady = false;
+  bool IsIapsReady() const { return isIAPReady; }
   bool _restorePurchasesSucceeded = false;
-  bool restorePurchasesSucceeded() const { return _restorePurchasesSucceeded; }
+  // Also true while the cloud flag the mailbox's support command writes is.
+  bool restorePurchasesSucceeded() const;
+  void SetrestorePurchasesSucceeded(bool value) { _restorePurchasesSucceeded = value; }
   // The store has answered a restore, successfully or not: what waits for
   // the restore waits for this, so a failed one holds nothing up for ever.
   bool _restorePurchasesFinished = false;
@@ -47,26 +96,107 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     _restorePurchasesFinished = true;
   }
 
-  // Store product ids by kind, kept below the shop for the store binding to
-  // read (config/binding/StoreProductIds.h); these are the same maps.
+  // ===== [Product tables] =====
+  // The binding hands the forward tables to the store; these are the same
+  // tables as config/binding/StoreProductIds.h's.
   static inline std::map<EnumSpecialOffers, std::string>& IAPMapOffers = StoreProductIds::Offers;
   static inline std::map<EnumDiamondPackTypes, std::string>& IAPMapDiamonds = StoreProductIds::Diamonds;
   static inline std::map<int32_t, std::string>& IAPMapSubscription = StoreProductIds::Subscription;
   static inline std::map<int32_t, std::string>& IAPMapRubies = StoreProductIds::Rubies;
   static inline std::map<int32_t, std::string>& IAPMapEventCurrency = StoreProductIds::EventCurrency;
+  static inline std::map<std::string, EnumSpecialOffers>& IAPMapOffersReversed = StoreProductIds::OffersReversed;
+  static inline std::map<std::string, EnumDiamondPackTypes>& IAPMapDiamondsReversed =
+      StoreProductIds::DiamondsReversed;
+  static inline std::map<std::string, int32_t>& IAPMapSubscriptionReversed = StoreProductIds::SubscriptionReversed;
+  static inline std::map<std::string, int32_t>& IAPMapRubiesReversed = StoreProductIds::RubiesReversed;
+  static inline std::map<std::string, int32_t>& IAPMapEventCurrencyReversed = StoreProductIds::EventCurrencyReversed;
+
+  // The product id of a kind; empty for one that has none (the free pack).
+  static std::string ProductId(EnumSpecialOffers value);
+  static std::string ProductId(EnumDiamondPackTypes value);
+  static std::string ProductId(EnumSubscriptionTypes value);
+  static std::string ProductId(EnumRubiesPackTypes value);
+  static std::string ProductId(EnumEventCurrencyPackTypes value);
+  // Rubies a ruby pack grants.
+  static int32_t RubiesInPack(EnumRubiesPackTypes value);
+
+  // ===== [Prices] =====
+  // The store's price without special characters: the amount, a blank and
+  // the currency code ("0.00 USD" until the store has loaded the product).
+  static std::string GetPrice(EnumSpecialOffers value);
+  static std::string GetPrice(EnumDiamondPackTypes value);
+  static std::string GetPrice(EnumSubscriptionTypes value);
+  static std::string GetPrice(EnumRubiesPackTypes value);
+  static std::string GetPrice(EnumEventCurrencyPackTypes value);
+  // The store's display price; while the store answers nothing usable ("",
+  // "0", "$", "0.00", "0.00 USD") the empty text, and updatePrice waits for
+  // the store's products to ask again.
+  static std::string GetFormattedPrice(EnumSpecialOffers value, PriceUpdate& updatePrice);
+  static std::string GetFormattedPrice(EnumDiamondPackTypes value, PriceUpdate& updatePrice);
+  static std::string GetFormattedPrice(EnumSubscriptionTypes value, PriceUpdate& updatePrice);
+  static std::string GetFormattedPrice(EnumRubiesPackTypes value, PriceUpdate& updatePrice);
+  static std::string GetFormattedPrice(EnumEventCurrencyPackTypes value, PriceUpdate& updatePrice);
+  static bool IsMissingPrice(std::string_view text);
+
+  // ===== [Purchases] =====
+  // Starts the store's purchase behind the loading indicator; a product the
+  // store has not initialised starts nothing, answers callback(false) and
+  // hides the indicator. The result comes later through the store's events.
+  void BuyIAP(const std::string& productId, bool isConsumable, ::Engine::Delegate<void(bool)> callback = {});
+  void BuyIAP(EnumSpecialOffers value) { BuyIAP(ProductId(value), true); }
+  void BuyIAP(EnumDiamondPackTypes value) { BuyIAP(ProductId(value), true); }
+  void BuyIAP(EnumSubscriptionTypes value) { BuyIAP(ProductId(value), true); }
+  void BuyIAP(EnumRubiesPackTypes value) { BuyIAP(ProductId(value), true); }
+  void BuyIAP(EnumEventCurrencyPackTypes value) { BuyIAP(ProductId(value), true); }
+
+  // A succeeded purchase: counted, granted, ads blocked, indicator hidden, saved.
+  void HandlePurchaseSucceded(const std::string& productId);
+  // The grant and reports of a bought product; an id of no table grants nothing.
+  void HandleIAPReward(const std::string& productId);
+  // A failed purchase: reported, indicator hidden, saved.
+  void HandlePurchaseFailed(const std::string& productId);
+  static void SubscriptionStarted(const std::string& productId);
+  static void SubscriptionEnded(const std::string& productId);
+
+  // The checkout's "bought" step after a grant.
+  // filled by nothing yet: the shop's checkout fills it while it lives
+  static inline NeighbourSlot<void()> CheckoutBuySuccess;
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  // The store's events.
+  void OnRestoreSucceeded() { OnRestorePurchasesFinished(true); }
+  void OnRestoreFailed() { OnRestorePurchasesFinished(false); }
+  void OnInitSucceeded() { isIAPReady = true; }
+  void OnInitFailed() { isIAPReady = false; }
+  void OnPurchaseSucceeded(const std::string& productId, const PM::PurchaseEventArgs& args);
+  void OnPurchaseFailed(const std::string& productId) { HandlePurchaseFailed(productId); }
+  void OnSubscriptionStarted(const std::string& productId) { SubscriptionStarted(productId); }
+  void OnSubscriptionEnded(const std::string& productId) { SubscriptionEnded(productId); }
+  // The toast of a restore the player asked for.
+  void OnAskedRestoreSucceeded();
+  void Subscribe(bool subscribe);
+
+  // Whether anything was granted (and so is to be saved).
+  bool GrantReward(const std::string& productId);
+  void GrantDiamondPack(EnumDiamondPackTypes pack);
+  void GrantSpecialOffer(EnumSpecialOffers offer);
+  void GrantRubies(EnumRubiesPackTypes pack);
+  void GrantEventCurrency(EnumEventCurrencyPackTypes pack);
+  void ClearReadiness() {
+    isIAPReady = false;
+    _restorePurchasesSucceeded = false;
+    _restorePurchasesFinished = false;
+  }
+
   NeighbourEntry<void()> initEntry_{PluginManagerBindingNeighbours::InitInApps, [this] { InitInApps(); }};
   NeighbourEntry<bool()> readyEntry_{PluginManagerBindingNeighbours::MarkIapReady, [this] {
     const bool wasReady = isIAPReady;
     isIAPReady = true;
     return wasReady;
   }};
-  void ClearReadiness() {
-    isIAPReady = false;
-    _restorePurchasesSucceeded = false;
-    _restorePurchasesFinished = false;
-  }
   NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
   NeighbourEntry<bool()> restoredEntry_{SharedManagerNeighbours::PurchasesRestoreFinished,
                                         [this] { return restorePurchasesFinished(); }};

@@ -43,9 +43,6 @@ TEST_F(EconomyStandIn, ShopWithoutSubscriptionsOrProducts) {
   EXPECT_EQ(shop->GetSpenderLevel(false), 1);
   auto* iap = Create<IAPManager>();
   EXPECT_FALSE(iap->isIAPReady);
-  EXPECT_TRUE(IAPManager::IAPMapOffers.empty() && IAPManager::IAPMapDiamonds.empty() &&
-              IAPManager::IAPMapSubscription.empty() && IAPManager::IAPMapRubies.empty() &&
-              IAPManager::IAPMapEventCurrency.empty());
 }
 
 // Analytics send the member names and the store keys its products by them:

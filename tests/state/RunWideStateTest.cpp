@@ -24,7 +24,7 @@ TEST(RunWideState, TheOneResetPutsTheGamesFlagsCountersAndTablesBack) {
   VARNConstants::VARNDefaultTimeScale = 0.5f;
   GameManager::CurrentGameType = GameType::WorldBoss;
   StoryManager::InitLastPassedLevelMain(40);
-  IAPManager::IAPMapOffers[EnumSpecialOffers::welcomeOfferBig] = "offer_big";
+  IAPManager::IAPMapOffers.clear();
 
   Engine::RunWideState::Reset();
   EXPECT_FALSE(SharedManager::IsOfflineGameMode);
@@ -36,7 +36,7 @@ TEST(RunWideState, TheOneResetPutsTheGamesFlagsCountersAndTablesBack) {
   EXPECT_EQ(VARNConstants::VARNDefaultTimeScale, 1.0f);
   EXPECT_EQ(GameManager::CurrentGameType, GameType::ArenaBattle);
   EXPECT_EQ(StoryManager::lastPassedLevelMain, -1) << "the story's mirror";
-  EXPECT_TRUE(IAPManager::IAPMapOffers.empty());
+  EXPECT_EQ(IAPManager::IAPMapOffers.size(), 38u) << "the shipped product table";
 }
 
 }  // namespace
