@@ -451,13 +451,14 @@ void UIChestProgressMini::SetCurrentChest() {
 
 // ---- the bars and the call-out ----------------------------------------------------------------
 
+namespace {
+
 // Debt: a plain value tween until the bars' own animation lands.
-void UIChestProgressMini::TweenProgressBarTokens(float endValue, float duration, bool) {
-  ::Engine::UIProgressBar* bar = progressBarTokens.Get();
+void TweenBar(const ::Engine::Handle<::Engine::UIProgressBar>& target, float endValue, float duration,
+              const std::string& id) {
+  ::Engine::UIProgressBar* bar = target.Get();
   if (!bar) return;
-  const std::string id = BarTweenId("Tokens");
   Tweens::Kill(id);
-  ::Engine::Handle<::Engine::UIProgressBar> target(bar);
   Tweens::To([target] { return target ? target->Value() : 0.0f; },
              [target](float v) {
                if (auto* b = target.Get()) b->SetValue(v);
@@ -467,19 +468,14 @@ void UIChestProgressMini::TweenProgressBarTokens(float endValue, float duration,
       .SetTarget(bar);
 }
 
+}  // namespace
+
+void UIChestProgressMini::TweenProgressBarTokens(float endValue, float duration, bool) {
+  TweenBar(progressBarTokens, endValue, duration, BarTweenId("Tokens"));
+}
+
 void UIChestProgressMini::TweenProgressBarBoosts(float endValue, float duration, bool) {
-  ::Engine::UIProgressBar* bar = progressBarBoosts.Get();
-  if (!bar) return;
-  const std::string id = BarTweenId("Boosts");
-  Tweens::Kill(id);
-  ::Engine::Handle<::Engine::UIProgressBar> target(bar);
-  Tweens::To([target] { return target ? target->Value() : 0.0f; },
-             [target](float v) {
-               if (auto* b = target.Get()) b->SetValue(v);
-             },
-             endValue, duration)
-      .SetId(id)
-      .SetTarget(bar);
+  TweenBar(progressBarBoosts, endValue, duration, BarTweenId("Boosts"));
 }
 
 // Debt: the call-out shows and pulses; its entrance and sparks come with the bars' own animation.
