@@ -1,14 +1,14 @@
 #include "game/content/ChestShopPopupPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "game/content/ChestOpenPopupContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ShopPopupContent.h"
 #include "screens/chests/ChestInfoPopupController.h"
-#include "screens/chests/ChestOpenPopupController.h"
 #include "screens/chests/FreeRewardsPopupController.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "screens/shop/NewSpecialOfferPopupController.h"
 #include "screens/shop/ShopIncentivePopupController.h"
-#include "screens/shop/ShopPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -23,12 +23,10 @@ PopupFinish ControllerOnly() {
 void RegisterChestShopPopupTemplates() {
   RegisterPopupTemplate("VARNPopupChestInfo", TitledPanel("ID_CHEST_CONTENTS", 800, 560, true),
                         ControllerOnly<ChestInfoPopupController>());
-  RegisterPopupTemplate("VARNPopupChestOpen", TitledPanel("ID_OPEN_CHEST", 900, 600, false),
-                        ScreenPair<ChestOpenPopupController, ChestOpenPopupTweens>());
+  RegisterChestOpenPopupTemplate();
   RegisterPopupTemplate("VARNPopupFreeRewards", TitledPanel("ID_FREE_REWARDS", 900, 560, false),
                         ScreenPair<FreeRewardsPopupController, FreeRewardsPopupTweens>());
-  RegisterPopupTemplate("VARNPopupShop", TitledPanel("ID_SHOP", 1100, 620, false),
-                        ScreenPair<ShopPopupController, ShopPopupTweens>());
+  RegisterPopupTemplate("VARNPopupShop", ShopScreenFrame(), ShopScreenParts());
   RegisterPopupTemplate("VARNPopupNewSpecialOffer", TitledPanel("ID_SPECIAL_OFFER", 900, 560, true),
                         ScreenPair<NewSpecialOfferPopupController, NewSpecialOfferPopupTweens>());
   RegisterPopupTemplate("VARNPopupDoubleSpecialOffer", TitledPanel("ID_DOUBLE_DIAMONDS", 800, 520, true),

@@ -9,4 +9,9 @@ void DirectDealsManager::LoadDirectDeals() {
   ::Orvandel::Log::Info("DirectDealsManager: no saved direct deals to read yet");
 }
 
+void DirectDealsManager::SetNewDirectDeals() {
+  // Debt: the roll of the deals comes with the direct deals themselves.
+  ::Orvandel::Log::Info("DirectDealsManager: new direct deals asked for; none are rolled yet");
+}
+
 }  // namespace Quenthal

@@ -1,62 +1,311 @@
 #include "screens/shop/ShopPopupController.h"
 
-#include <string>
+#include <fmt/format.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/GameUtils.h"
+#include "config/analytics/ExponeaManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/UIItem.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
-#include "screens/hub/UIBackgroundLight.h"
+#include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/shop/DirectDealsManager.h"
+#include "screens/shop/ShopManager.h"
+#include "screens/shop/ShopPopupTweens.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
+namespace {
 
-void ShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
+using Action = ::Engine::Delegate<void()>;
+using Direction = ShopPopupTweens::EnumTweenDirection;
+
+bool BackLocked() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  return back && back->isLocked();
 }
 
-void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause cause, bool executeCharacterTweens,
+TopHUDTweens* BarTweens(TopHUDController* hud) { return hud ? hud->tweensController.Get() : nullptr; }
+
+void PlayPopupSound() {
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
+}
+
+}  // namespace
+
+ShopPopupController::ShopPopupController() = default;
+ShopPopupController::~ShopPopupController() = default;
+
+void ShopPopupController::Awake() {
+  ClaimInstance();
+  if (!popupController) popupController = GetComponent<PopupController>();
+}
+
+void ShopPopupController::OnEnable() { Bind(true); }
+void ShopPopupController::OnDisable() { Bind(false); }
+void ShopPopupController::OnDestroy() { ReleaseInstance(); }
+
+void ShopPopupController::Bind(bool bind) {
+  const struct {
+    ::Engine::UIItem* button;
+    void (ShopPopupController::*method)();
+  } buttons[] = {
+      {buttonClose.Get(), &ShopPopupController::InitiateHidePopup},
+      {buttonRefreshDailyDeal.Get(), &ShopPopupController::RefreshDailyDeal},
+  };
+  for (const auto& [button, method] : buttons) {
+    if (!button) continue;
+    const Action handler = Action::Bind(this, method);
+    button->OnClick.Remove(handler);
+    if (bind) button->OnClick.Add(handler);
+  }
+}
+
+// ---- Opening -------------------------------------------------------------------------------
+
+void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause openCause, bool characterTweens,
                                 bool boost) {
+  // The builder links the buttons after this object woke.
+  Bind(true);
+  boostPopup = boost;
+  // The player is looking at the deals now: the hub's marks go.
+  if (DirectDealsManager* deals = DirectDealsManager::Instance()) {
+    deals->showDirectDealToast = false;
+    deals->newDirectDeals = false;
+  }
+  ShopManager* shop = ShopManager::Instance();
+  if (shop) shop->RefreshDirectDealsTime();
+  // The bar's counters would lead into the shop again while it is open.
+  TopHUDController* hud = TopHUDController::Instance();
+  if (hud) hud->DisableCurrencyButtons();
+
   popupLocation = location;
   startingTab = tab;
-  cause_ = cause;
-  executeCharacterTweens_ = executeCharacterTweens;
-  boostPopup = boost;
-  HookBackButton();
-  if (auto* popup = GetComponent<PopupController>())
-    popup->SubscribeToOnHideOnce(::Engine::Delegate<void()>::Bind(this, &ShopPopupController::OnShopHidden));
-  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::DarkenWhileShown(*popup);
-  // The bar's counters would lead into the shop again while it is open.
-  if (auto* hud = TopHUDController::Instance()) hud->DisableCurrencyButtons();
+  cause = openCause;
+  executeCharacterTweens = characterTweens;
+  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnShopOpen(std::string(EnumName(cause)));
+  ::Orvandel::Log::Info(fmt::format("Shop: opened {} at tab {}, cause {}",
+                                    location == PopupLocation::MainMenu ? "over the hub" : "over a screen",
+                                    EnumName(tab), EnumName(cause)));
+
+  if (PopupController* popup = popupController.Get()) {
+    popup->AfterAddBackButtonAction = Action::Bind(this, &ShopPopupController::SetupBack);
+    popup->SubscribeToOnHideOnce(Action::Bind(this, &ShopPopupController::OnPopupHidden));
+  }
+  restored_ = false;
+  currentPopupMode = PopupMode::Scroll;
+
   itemsBuilt = false;
   hasOpenTab_ = false;
   // A set-up again replaces the build under way: the new tab is the one to open.
   StopRoutine(building_);
   building_ = StartRoutine(BuildShopItems());
+
+  if (shop) shop->goldPackBought = false;
+
+  TopHUDTweens* bar = BarTweens(hud);
+  if (location == PopupLocation::MainMenu) {
+    if (bar) bar->ShowCurrencyRubies();
+  } else if (hud && tab == StartingTab::SkipTokens) {
+    // The skip-token counter stands in front of the dimmer, beside the
+    // diamonds, both showing without being shortcuts.
+    hud->CurrenciesToFront();
+    hud->SkipTokensToFront();
+    hud->EnableSkipTokensButton();
+    hud->EnableDiamondsButton();
+    hud->DisableSkipTokensButton(true, true);
+    hud->DisableDiamondsButton(true, true);
+    if (bar) bar->SkipTokensPosChangeInstant(false);
+  } else if (hud && boostPopup) {
+    hud->CurrenciesToFront();
+    hud->DisableDiamondsButton(true, true);
+    hud->DisableGoldButton(true, true);
+  }
+  RefreshDailyDealButton();
 }
 
 ::Engine::Routine ShopPopupController::BuildShopItems() {
+  // Debt: the list's sections come with the shop's item list; one frame stands in for its build.
   co_await ::Engine::NextFrame{};
   itemsBuilt = true;
   // The popup on this object is the one the manager presents (and keeps as
   // its Shop); only now may the queue go on.
   if (auto* popups = VARNPopupManager::Instance())
-    if (auto* popup = GetComponent<PopupController>()) popups->ShowPopupFinished(popup);
-  if (auto* tweens = tweensController.Get()) tweens->TweenScreen(ScreenTweens::EnumTweenDirection::In);
-  openTab_ = startingTab;
+    if (PopupController* popup = popupController.Get()) popups->ShowPopupFinished(popup);
+  if (ShopPopupTweens* tweens = tweensController.Get()) tweens->TweenScreen(Direction::In);
+  ScrollToSection(startingTab);
+}
+
+void ShopPopupController::SetupBack() {
+  PopupController::AddBackActionOf(popupController.Get(),
+                                   Action::Bind(this, &ShopPopupController::InitiateHidePopupFromBack));
+}
+
+void ShopPopupController::ScrollToSection(StartingTab tab) {
+  openTab_ = tab;
   hasOpenTab_ = true;
 }
 
-void ShopPopupController::OnShopHidden() {
-  if (auto* hud = TopHUDController::Instance()) hud->EnableCurrencyButtons();
-  MenuManager* menu = MenuManager::Instance();
-  if (popupLocation == PopupLocation::MainMenu) {
-    if (menu) menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
-    if (auto* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In);
+void ShopPopupController::ScrollToDiamonds() { ScrollToSection(StartingTab::Diamonds); }
+
+void ShopPopupController::UnfocusItem() { currentPopupMode = PopupMode::Scroll; }
+
+// ---- The direct deals' refresh ---------------------------------------------------------------
+
+void ShopPopupController::RefreshDailyDealButton() {
+  const DirectDealsManager* deals = DirectDealsManager::Instance();
+  const bool shown = deals && deals->resetsAvailable > 0;
+  ::Engine::SetActive(buttonRefreshDailyDeal, shown);
+  if (auto* cost = labelRefreshDailyDealCost.Get(); cost && shown)
+    cost->SetTextDirectly(std::to_string(::PMBindings::Tuning::Read(REFRESH_DIRECT_DEAL_COST)));
+}
+
+void ShopPopupController::RefreshDailyDeal() {
+  if (BackLocked()) return;
+  DirectDealsManager* deals = DirectDealsManager::Instance();
+  SharedManager* wallet = SharedManager::Instance();
+  if (!deals || deals->resetsAvailable < 1 || !wallet) return;
+  const int32_t cost = ::PMBindings::Tuning::Read(REFRESH_DIRECT_DEAL_COST);
+  const int32_t diamonds = wallet->Diamonds();
+  if (diamonds < cost) {
+    GameUtils::ShowNoDiamondsPopup(static_cast<int64_t>(cost) - diamonds,
+                                   Action::Bind(this, &ShopPopupController::ScrollToDiamonds), {}, false);
     return;
   }
-  if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->OnHide();
-  if (startingTab == StartingTab::SkipTokens && menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
+  wallet->SetDiamonds(static_cast<int64_t>(diamonds) - cost, RefreshSource, true);
+  deals->resetsAvailable = deals->resetsAvailable - 1;
+  deals->SetNewDirectDeals();
+  RefreshDailyDealButton();
+  // Debt: the deal cards take the new deals once the shop's list builds them.
+}
+
+// ---- Closing ------------------------------------------------------------------------------
+
+void ShopPopupController::InitiateHidePopupFromBack() {
+  InitiateHidePopup();
+  // The key popped this action; a shop that stays open must still close by it.
+  if (!closing_ && !IsBeingDestroyed())
+    PopupController::AddBackActionOf(popupController.Get(),
+                                     Action::Bind(this, &ShopPopupController::InitiateHidePopupFromBack));
+}
+
+void ShopPopupController::InitiateHidePopup() {
+  if (BackLocked() || closing_) return;
+  if (currentPopupMode == PopupMode::ItemFocus) {
+    UnfocusItem();
+    return;
+  }
+  closing_ = true;
+  // An owned level of its own: a one-shot exemption for the next request
+  // would outlive a shop destroyed mid-exit and spare some unrelated popup.
+  closeLock_ = VARNBackButtonManager::Hold("shop: closing");
+  ShopManager* shop = ShopManager::Instance();
+  if (shop && shop->goldPackBought) VARNSaveLoadManager::Instance().Save();
+
+  TopHUDController* hud = TopHUDController::Instance();
+  TopHUDTweens* bar = BarTweens(hud);
+  ShopPopupTweens* tweens = tweensController.Get();
+  if (popupLocation == PopupLocation::MainMenu) {
+    if (bar) bar->HideCurrencyRubies();
+    if (tweens) tweens->TweenScreen(Direction::Out);
+    else HidePopup();
+    PlayPopupSound();
+    return;
+  }
+  if (tweens) tweens->TweenScreen(Direction::Out);
+  MenuManager* menu = MenuManager::Instance();
+  if (startingTab == StartingTab::SkipTokens) {
+    // A hidden bar starts no hide and would never call back: its counters go back now.
+    if (!menu || menu->currentTopHudState() == EnumTopHudState::Hidden) RestoreSkipTokensCounter();
+    else menu->ToggleTopHUD(EnumTopHudState::Hidden, Action(&ShopPopupController::RestoreSkipTokensCounter));
+  } else if (boostPopup && menu) {
+    menu->ToggleTopHUD(EnumTopHudState::Hidden);
+  }
+  PlayPopupSound();
+  if (InventoryPopupControllerNew::IsOpen() && hud) {
+    hud->EnableDiamondsButton();
+    if (bar) bar->SetDefaultZOrder();
+  }
+  if (!tweens) HidePopup();
+}
+
+void ShopPopupController::RestoreSkipTokensCounter() {
+  TopHUDController* hud = TopHUDController::Instance();
+  if (!hud) return;
+  hud->CurrenciesResetZpos();
+  hud->SkipTokensResetZpos();
+  hud->DisableDiamondsButton(false, false);
+  hud->EnableSkipTokensButton();
+  if (TopHUDTweens* bar = BarTweens(hud)) bar->SkipTokensPosChangeInstant(true);
+}
+
+void ShopPopupController::HidePopup() {
+  ::Orvandel::Log::Info("Shop: closed");
+  // Given back before the popup's hide step runs, so that step finds nothing left to do.
+  RestoreAfterHide(std::move(closeLock_));
+  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
+}
+
+void ShopPopupController::OnPopupHidden() {
+  if (restored_) return;
+  // Hidden by someone else (the popup manager closing everything, the
+  // popup's own back action): what the close request would have put back.
+  TopHUDController* hud = TopHUDController::Instance();
+  if (popupLocation == PopupLocation::MainMenu) {
+    if (TopHUDTweens* bar = BarTweens(hud)) bar->HideCurrencyRubies();
+  } else if (startingTab == StartingTab::SkipTokens) {
+    RestoreSkipTokensCounter();
+  }
+  if (ShopPopupTweens* tweens = tweensController.Get()) tweens->EndAfterHide();
+  RestoreAfterHide(std::move(closeLock_));
+}
+
+void ShopPopupController::RestoreAfterHide(::Engine::LockToken hubReturnLock) {
+  if (restored_) return;
+  restored_ = true;
+  closing_ = false;
+  TopHUDController* hud = TopHUDController::Instance();
+  if (hud) hud->EnableCurrencyButtons();
+  MenuManager* menu = MenuManager::Instance();
+  if (popupLocation == PopupLocation::Popup) {
+    if (startingTab == StartingTab::SkipTokens) {
+      if (menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
+    } else if (boostPopup && hud) {
+      hud->CurrenciesResetZpos();
+      hud->EnableDiamondsButton();
+      hud->EnableGoldButton();
+    }
+    hubReturnLock.Release();
+    return;
+  }
+  if (menu) menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
+  const bool showHeroes = std::exchange(executeCharacterTweens, false);
+  // The hub's return outlives this screen, which goes with its popup: the
+  // level and the heroes' return travel with the callback.
+  auto held = std::make_shared<::Engine::LockToken>(std::move(hubReturnLock));
+  Action returned([held, showHeroes] {
+    held->Release();
+    if (showHeroes)
+      if (InventoryPopupControllerNew* inventory = InventoryPopupControllerNew::Instance()) inventory->OnHide();
+  });
+  if (MainMenuTweens* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In, returned);
+  else returned();
 }
 
 }  // namespace Quenthal

@@ -11,7 +11,9 @@
 //     skills screen and the back key closes it;
 //   - hero selection: the inventory's heroes button opens it, a slot and a
 //     skill icon are tapped, the back key closes it back to the inventory
-//     and then closes that.
+//     and then closes that;
+//   - shop: the hub's shop button opens it over the hub, its close button
+//     closes it.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Hero selection: opened on WeaponShield",
         "Hero selection: closed, hero records unchanged", "Inventory: slot 0 WeaponShield, ",
         "Inventory: closed, hero records unchanged", "quit cleanly"}},
+      {"shop-tour.txt",
+       {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button", "Shop: closed",
+        "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);

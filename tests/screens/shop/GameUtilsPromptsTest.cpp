@@ -78,8 +78,9 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
     EXPECT_EQ(calls, std::vector<std::string>{"hide"});
     // A level someone else takes meanwhile outlives the shop's entrance and close.
     Engine::LockToken other = back->TakeLock("someone else");
-    // The shop is marked shown before its own entrance ends; a close waits for that end.
-    StepSeconds(0.5);
+    // The shop is marked shown before its own entrance (the dimmer, then its
+    // parts) ends; a close waits for that end.
+    StepSeconds(1.0);
     EXPECT_EQ(back->LockCounter(), 1) << "the entrance gave back its own level only";
     EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"someone else"});
     popups->CloseAllPopups();
