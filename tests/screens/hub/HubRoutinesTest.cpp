@@ -64,6 +64,10 @@ class HubRoutines : public Testing::HubArrivalFixture {
                                                      [this](const std::string& stage) {
                                                        dayChanges += stage == "start";
                                                      }};
+  // The VIP login bonus is the VIP screens' to test: here it grants nothing,
+  // whether or not an earlier test of the run filled the game's own entry,
+  // whose bonus would put a reward popup (and its back-key level) in the hub.
+  NeighbourEntry<void()> vipDaily{SharedManagerNeighbours::CheckVipDailyBonuses, [] {}};
 };
 
 // ---------------------------------------------------------------- the day change
