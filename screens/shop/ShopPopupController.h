@@ -19,9 +19,7 @@
 // The item list is built in one frame for now and marks the popup shown.
 // Main thread; Instance is the screen made last, cleared when it goes.
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "config/EnumNames.h"
 #include "config/tuning/Tunable.h"
