@@ -157,6 +157,8 @@ void ChestOpenPopupController::GrantOnce() {
 void ChestOpenPopupController::PopupInFinished() {
   GrantOnce();
   readyToOpen = true;
+  // A second entrance finds the chest already on its way.
+  if (currentPopupState != PopupState::NotReady) return;
   SetupItemsLeftInChest();
   currentPopupState = PopupState::ReadyToOpen;
   const ChestOpenPopupTweens* tweens = tweensController.Get();
