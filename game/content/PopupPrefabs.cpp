@@ -16,7 +16,6 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/AccountSocialPopupPrefabs.h"
-#include "game/content/ChestOpenPopupContent.h"
 #include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/CutscenesTheaterContent.h"
@@ -194,7 +193,6 @@ void RegisterPopupTemplates() {
   RegisterReceivedPopupTemplates();
   // Chests, shop and offers.
   RegisterChestShopPopupTemplates();
-  RegisterChestOpenPopupTemplate();
   // Crafting, talismans and daily engagement.
   RegisterCraftingEngagementPopupTemplates();
   // The account, profiles and social screens.
