@@ -27,6 +27,17 @@ std::shared_ptr<Serialization::AsyncEncoding> BinaryText::SerializeToStringAsync
       }));
 }
 
+std::shared_ptr<Serialization::AsyncEncoding> BinaryText::SerializeToStringAsync(
+    const TypeInfo& type, const void* value, TextCallback callback,
+    std::shared_ptr<Serialization::LastEncodedDocument> last) {
+  return BinarySerializer::SerializeToStringAsync(
+      type, value,
+      BinarySerializer::TextCallback([callback = std::move(callback)](bool ok, const std::string& text) {
+        if (callback) callback(ok, text);
+      }),
+      std::move(last));
+}
+
 std::shared_ptr<void> BinaryText::Deserialize(const TypeInfo& type, const std::string& text) {
   auto made = BinarySerializer::DeserializeFromString(type, text);
   if (!made) throw InvalidCastException("The stored text holds no object.");

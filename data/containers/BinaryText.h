@@ -49,6 +49,9 @@ class BinaryText {
                                                               Serialization::LastEncodedDocument& last);
   static std::shared_ptr<Serialization::AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* value,
                                                                              TextCallback callback);
+  static std::shared_ptr<Serialization::AsyncEncoding> SerializeToStringAsync(
+      const TypeInfo& type, const void* value, TextCallback callback,
+      std::shared_ptr<Serialization::LastEncodedDocument> last);
   // An object of exactly `type`, or an error.
   static std::shared_ptr<void> Deserialize(const TypeInfo& type, const std::string& text);
 };

@@ -211,6 +211,11 @@ bool DataContainer::HasPendingWrites() const {
                      [](const auto& e) { return !e->IsDelivered(); });
 }
 
+const std::shared_ptr<Serialization::LastEncodedDocument>& DataContainer::LastWholeText() {
+  if (!lastWholeText_) lastWholeText_ = std::make_shared<Serialization::LastEncodedDocument>();
+  return lastWholeText_;
+}
+
 template <class T>
 void DataContainer::Serialize(const T& value, bool forceSynchronousSerialization,
                               std::function<void(bool, const std::string&)> callback) {
@@ -220,11 +225,14 @@ void DataContainer::Serialize(const T& value, bool forceSynchronousSerialization
         if (serializeOnThread_ && !forceSynchronousSerialization && !completingPendingWrites_) {
           // The values are captured here; the callback comes on a later frame.
           std::erase_if(pendingEncodings_, [](const auto& e) { return e->IsDelivered(); });
-          pendingEncodings_.push_back(BinaryText::SerializeToStringAsync(value, callback));
+          if constexpr (std::is_same_v<T, StoredPropertiesMap>)
+            pendingEncodings_.push_back(
+                BinaryText::SerializeToStringAsync(TypeRegistry::Of<T>(), &value, callback, LastWholeText()));
+          else
+            pendingEncodings_.push_back(BinaryText::SerializeToStringAsync(value, callback));
         } else if constexpr (std::is_same_v<T, StoredPropertiesMap>) {
-          if (!lastWholeText_) lastWholeText_ = std::make_shared<Serialization::LastEncodedDocument>();
           const std::shared_ptr<const std::string> text =
-              BinaryText::SerializeToString(TypeRegistry::Of<T>(), &value, *lastWholeText_);
+              BinaryText::SerializeToString(TypeRegistry::Of<T>(), &value, *LastWholeText());
           callback(true, *text);
         } else {
           callback(true, BinaryText::SerializeToString(value));

@@ -165,6 +165,7 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
  private:
   template <class T>
   void Serialize(const T& value, bool forceSynchronousSerialization, std::function<void(bool, const std::string&)> callback);
+  const std::shared_ptr<Serialization::LastEncodedDocument>& LastWholeText();
 
   void OnProviderDataUpdateConflict(const IDataProvider::ConflictingProviders& conflicts,
                                     const IDataProvider::Action& useCurrent, const IDataProvider::Action& useAlternative,
@@ -178,7 +179,7 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   uint64_t writeSequence_ = 0;
   uint64_t supersededBefore_ = 0;
   std::vector<std::shared_ptr<Serialization::AsyncEncoding>> pendingEncodings_;
-  // The whole-container text last written at once; made on first use.
+  // The whole-container text last written; made on first use.
   std::shared_ptr<Serialization::LastEncodedDocument> lastWholeText_;
   std::string formatterTypeName_;
   SerializationFormat format_ = SerializationFormat::Binary;

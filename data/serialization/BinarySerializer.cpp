@@ -102,9 +102,9 @@ std::shared_ptr<const std::string> BinarySerializer::SerializeToString(const Typ
                                                                       LastEncodedDocument& last) {
   if (RefuseMissingInput(input)) return std::make_shared<const std::string>();
   BinaryObjectSerializer::ObjectGraph graph = Serializer().Capture(type, input);
-  if (last.text && graph == last.graph) return last.text;
+  if (last.Holds(graph)) return last.text;
   auto text = std::make_shared<const std::string>(::Engine::Base64::Encode(BinaryObjectSerializer::Encode(graph)));
-  last.graph = std::move(graph);
+  last.graph = std::make_shared<const BinaryObjectSerializer::ObjectGraph>(std::move(graph));
   last.text = text;
   return text;
 }
@@ -114,7 +114,12 @@ std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeAsync(const TypeInfo& 
   if (!input) throw ArgumentNullException("input");
   if (!callback) throw ArgumentNullException("callback");
   // The object is copied here, on the calling thread; the worker only sees the copy.
-  auto graph = std::make_shared<const BinaryObjectSerializer::ObjectGraph>(Serializer().Capture(type, input));
+  return EncodeOnWorker(std::make_shared<const BinaryObjectSerializer::ObjectGraph>(Serializer().Capture(type, input)),
+                        std::move(callback));
+}
+
+std::shared_ptr<AsyncEncoding> BinarySerializer::EncodeOnWorker(
+    std::shared_ptr<const BinaryObjectSerializer::ObjectGraph> graph, BytesCallback callback) {
   const int64_t callFrame = CurrentFrame();
   auto encoding = std::make_shared<AsyncEncoding>(std::move(callback));
   ++Pending();
@@ -154,6 +159,34 @@ std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeToStringAsync(const Ty
       return;
     }
     callback(true, ::Engine::Base64::Encode(bytes));
+  });
+}
+
+std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeToStringAsync(const TypeInfo& type, const void* input,
+                                                                       TextCallback callback,
+                                                                       std::shared_ptr<LastEncodedDocument> last) {
+  if (!input) throw ArgumentNullException("input");
+  if (!callback) throw ArgumentNullException("callback");
+  if (!last) throw ArgumentNullException("last");
+  auto graph = std::make_shared<const BinaryObjectSerializer::ObjectGraph>(Serializer().Capture(type, input));
+  if (last->Holds(*graph)) {
+    // Nothing to encode; the answer still comes on a later frame.
+    auto encoding = std::make_shared<AsyncEncoding>(AsyncEncoding::Callback(
+        [callback, text = last->text](bool, const Bytes&, const std::string&) { callback(true, *text); }));
+    ++Pending();
+    encoding->Complete(true, {}, {});
+    DeliverOnLaterFrame(CurrentFrame(), encoding);
+    return encoding;
+  }
+  return EncodeOnWorker(graph, [callback, graph, last](bool success, const Bytes& bytes, const std::string& error) {
+    if (!success) {
+      callback(false, error);
+      return;
+    }
+    auto text = std::make_shared<const std::string>(::Engine::Base64::Encode(bytes));
+    last->graph = graph;
+    last->text = text;
+    callback(true, *text);
   });
 }
 

@@ -68,6 +68,12 @@ class BinarySerializer {
   }
   static std::shared_ptr<AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* input,
                                                                TextCallback callback);
+  // As SerializeToStringAsync, for a writer that keeps its last document (as
+  // the synchronous form with `last`): the same values give last's text on a
+  // later frame without a worker; a finished encoding replaces last.
+  static std::shared_ptr<AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* input,
+                                                               TextCallback callback,
+                                                               std::shared_ptr<LastEncodedDocument> last);
   template <class T>
   static std::shared_ptr<AsyncEncoding> SerializeToStringAsync(const T& input, TextCallback callback) {
     const ObjectRef ref = Resolve(input);
@@ -109,6 +115,9 @@ class BinarySerializer {
 
  private:
   static BinaryObjectSerializer& Serializer();
+  // Encodes the captured graph on a thread of its own; the result comes on a later frame.
+  static std::shared_ptr<AsyncEncoding> EncodeOnWorker(std::shared_ptr<const BinaryObjectSerializer::ObjectGraph> graph,
+                                                       BytesCallback callback);
 
   template <class T>
   static ObjectRef Resolve(const T& input) {

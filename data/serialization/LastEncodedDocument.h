@@ -5,7 +5,8 @@
 // it gave last time instead of encoding anew. A container keeps one for its
 // whole-container text, which a save often writes again unchanged.
 //
-// Main thread only, like the writes that use it.
+// Main thread only: the threaded writes read and replace it when they
+// capture and when they deliver.
 
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 namespace Orvandel::Serialization {
 
 struct LastEncodedDocument {
-  BinaryObjectSerializer::ObjectGraph graph;
+  // Shared with an encoding that may still run on a worker thread.
+  std::shared_ptr<const BinaryObjectSerializer::ObjectGraph> graph;
   // Shared so that a caller still reading it may see it replaced.
   std::shared_ptr<const std::string> text;
+  bool Holds(const BinaryObjectSerializer::ObjectGraph& values) const { return text && graph && *graph == values; }
 };
 
 }  // namespace Orvandel::Serialization

@@ -291,7 +291,6 @@ TEST_F(PersistenceTest, EveryWholeBinarySaveStoresWhatEncodingItsValuesAfreshGiv
   using Orvandel::SmartProperty;
   WriteConfig(kTwoWholeTexts);
   StartProcess();
-  auto container = OpenWholeText("list", Orvandel::Data::SerializationFormat::Binary);
   auto textRecord = [](const std::string& key, const std::string& value) {
     auto made = std::make_shared<Orvandel::Data::PropertyData>();
     made->SetKey(key);
@@ -302,43 +301,54 @@ TEST_F(PersistenceTest, EveryWholeBinarySaveStoresWhatEncodingItsValuesAfreshGiv
   auto textOf = [](const DataContainer::Record& r) {
     return std::static_pointer_cast<SmartProperty<std::string>>(r->Property());
   };
-  std::vector<DataContainer::Record> list = {IntRecord("b", 2), textRecord("inventory", "[{\"Type\":\"1\"}]"),
-                                             IntRecord("a", 1)};
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-  };
-  const Case cases[] = {
-      {"nothing", [] {}},
-      {"an int through its handle", [&] { intOf(list[0])->SetValue(20); }},
-      {"an int without an event", [&] { intOf(list[2])->Update(11); }},
-      {"a text grown", [&] { textOf(list[1])->SetValue(textOf(list[1])->Value() + ",{}"); }},
-      {"a text of the same length", [&] { textOf(list[1])->Update("[{\"Type\":\"2\"}],{}"); }},
-      {"nothing again", [] {}},
-      {"changed and changed back", [&] { intOf(list[0])->SetValue(21); intOf(list[0])->SetValue(20); }},
-      {"a record's version", [&] { list[2]->SetVersion(3); }},
-      {"a record added that sorts first", [&] { list.push_back(IntRecord("0first", 7)); }},
-      {"a record removed", [&] { list.erase(list.begin()); }},
-      {"a handle replaced by an equal one", [&] { list[0]->SetProperty(std::make_shared<SmartProperty<std::string>>(textOf(list[0])->Value())); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    c.apply();
-    bool saved = false;
-    container->SaveAllRecords(list, true, [&](bool ok, const std::string&) { saved = ok; });
-    ASSERT_TRUE(saved);
-    DataContainer::StoredPropertiesMap fresh;
-    for (const auto& record : list) fresh.try_emplace(record->Key()).first->second = record;
-    EXPECT_EQ(Store().GetString("chunk_list_0"), Orvandel::Data::BinaryText::SerializeToString(fresh));
-  }
-  DataContainer::PropertiesMap read;
-  ASSERT_TRUE(OpenWholeText("list", Orvandel::Data::SerializationFormat::Binary)->TryLoadAll(read, nullptr));
-  ASSERT_EQ(read.size(), list.size());
-  for (const auto& record : list) {
-    const auto* found = read.Find(record->Key());
-    ASSERT_NE(found, nullptr) << record->Key();
-    EXPECT_EQ((*found)->Property()->ToString(), record->Property()->ToString()) << record->Key();
-    EXPECT_EQ((*found)->Version(), record->Version()) << record->Key();
+  for (const bool threaded : {false, true}) {
+    SCOPED_TRACE(threaded ? "encoded on a worker" : "encoded at once");
+    const std::string id = threaded ? "threaded" : "list";
+    auto container = OpenWholeText(id, Orvandel::Data::SerializationFormat::Binary);
+    container->SetSerializeOnThread(threaded);
+    std::vector<DataContainer::Record> list = {IntRecord("b", 2), textRecord("inventory", "[{\"Type\":\"1\"}]"),
+                                               IntRecord("a", 1)};
+    struct Case {
+      const char* change;
+      std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"an int through its handle", [&] { intOf(list[0])->SetValue(20); }},
+        {"an int without an event", [&] { intOf(list[2])->Update(11); }},
+        {"a text grown", [&] { textOf(list[1])->SetValue(textOf(list[1])->Value() + ",{}"); }},
+        {"a text of the same length", [&] { textOf(list[1])->Update("[{\"Type\":\"2\"}],{}"); }},
+        {"nothing again", [] {}},
+        {"changed and changed back", [&] { intOf(list[0])->SetValue(21); intOf(list[0])->SetValue(20); }},
+        {"a record's version", [&] { list[2]->SetVersion(3); }},
+        {"a record added that sorts first", [&] { list.push_back(IntRecord("0first", 7)); }},
+        {"a record removed", [&] { list.erase(list.begin()); }},
+        {"a handle replaced by an equal one",
+         [&] { list[0]->SetProperty(std::make_shared<SmartProperty<std::string>>(textOf(list[0])->Value())); }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.change);
+      c.apply();
+      bool answered = false, saved = false;
+      container->SaveAllRecords(list, false, [&](bool ok, const std::string&) { answered = true; saved = ok; });
+      if (threaded) {
+        EXPECT_FALSE(answered) << "a threaded save answers on a later frame, also with nothing to encode";
+        ASSERT_TRUE(RunUntilDone([&] { return answered; }));
+      }
+      ASSERT_TRUE(saved);
+      DataContainer::StoredPropertiesMap fresh;
+      for (const auto& record : list) fresh.try_emplace(record->Key()).first->second = record;
+      EXPECT_EQ(Store().GetString("chunk_" + id + "_0"), Orvandel::Data::BinaryText::SerializeToString(fresh));
+    }
+    DataContainer::PropertiesMap read;
+    ASSERT_TRUE(OpenWholeText(id, Orvandel::Data::SerializationFormat::Binary)->TryLoadAll(read, nullptr));
+    ASSERT_EQ(read.size(), list.size());
+    for (const auto& record : list) {
+      const auto* found = read.Find(record->Key());
+      ASSERT_NE(found, nullptr) << record->Key();
+      EXPECT_EQ((*found)->Property()->ToString(), record->Property()->ToString()) << record->Key();
+      EXPECT_EQ((*found)->Version(), record->Version()) << record->Key();
+    }
   }
 }
 
