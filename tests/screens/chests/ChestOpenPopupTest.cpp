@@ -215,6 +215,37 @@ TEST_F(ChestOpenPopup, QuickChestsOpenAndRevealWithoutATapAndOneTapCloses) {
   EXPECT_EQ(FrontChest(), nullptr);
 }
 
+TEST_F(ChestOpenPopup, ATapDuringABrandNewItemsEntryIsIgnoredSoItsPresentationCompletes) {
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 2;
+  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
+  const EnumItemType type = GMCalculator::Chests::GetType(2);
+  const auto entry = shared->GetEntityFromInventory(EnumItemRarity::Common, type, EnumClass::WeaponShield);
+  ASSERT_TRUE(entry);
+  entry->ItemLevel = 0;
+  entry->ItemQuantity = 5;
+  struct Case {
+    const char* name;
+    int64_t gained;
+    bool tapTaken;
+  };
+  for (const Case c : {Case{"every card from this chest", 5, false}, Case{"owned before", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    Chest* chest = Present(EnumChestType::Regular, {.items = {{EnumItemRarity::Common, type}}});
+    ASSERT_NE(chest, nullptr);
+    chest->quantityPerItem[entry] = c.gained;
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return chest->currentAnimationStep == 1; }, 60));
+    ASSERT_EQ(chest->itemIcon->jsonEntity, entry);
+    Tap(chest);
+    EXPECT_FALSE(chest->skipAnimUsed);
+    EXPECT_EQ(Engine::Tweens::IsTweening(ChestOpenPopupTweens::ItemEntryId), !c.tapTaken);
+    Engine::Object::Destroy(Front()->GetGameObject());
+    Settle();
+    Step();
+  }
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 0;
+}
+
 // ---- Reveal --------------------------------------------------------------------------------
 
 TEST_F(ChestOpenPopup, ContentsComeOutInTheirOrderAndIdenticalItemsShareOneIcon) {
