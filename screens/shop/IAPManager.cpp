@@ -9,6 +9,7 @@
 #include "config/EnumRewardSource.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/json/JsonValue.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -65,8 +66,8 @@ void ReportPayment(const char* type, std::string_view name, const PaymentFacts& 
 // The shop's opening cause when it was opened over the hub, else empty.
 std::string ShopCause() {
   const ShopPopupController* shop = ShopPopupController::Instance();
-  if (!shop || shop->popupLocation != EnumShopLocation::MainMenu) return {};
-  return std::string(EnumName(shop->OpenCause()));
+  if (!shop || shop->currentPopupLocation != EnumShopLocation::MainMenu) return {};
+  return std::string(EnumName(shop->cause));
 }
 
 void AddVipPoints(const std::string& baseCost) {
@@ -264,7 +265,11 @@ void IAPManager::BuyIAP(const std::string& productId, bool isConsumable, ::Engin
   }
   ::Orvandel::Log::Info([&] { return "IAPManager: purchase of " + productId + " started"; });
   if (shared) shared->ToggleLoadingIndicator(true, true);
-  Store::BuyInapp(productId, isConsumable);
+  // A store that fails to start the purchase will never answer it: the indicator goes now.
+  if (!::Engine::Guarded("IAPManager: the store's BuyInapp", [&] { Store::BuyInapp(productId, isConsumable); })) {
+    callback.InvokeIfSet(false);
+    if (shared) shared->ToggleLoadingIndicator(false);
+  }
 }
 
 void IAPManager::OnPurchaseSucceeded(const std::string& productId, const PM::PurchaseEventArgs& args) {
@@ -291,10 +296,11 @@ void IAPManager::HandlePurchaseSucceded(const std::string& productId) {
 }
 
 void IAPManager::HandleIAPReward(const std::string& productId) {
-  bool granted = false;
+  // A grant that throws half-way may have changed the wallet already: it is saved too.
+  bool granted = true;
   {
     const SavesAsOne saves;
-    granted = GrantReward(productId);
+    ::Engine::Guarded("IAPManager: a purchase's grant", [&] { granted = GrantReward(productId); });
   }
   if (granted) SaveGame();
 }

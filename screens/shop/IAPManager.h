@@ -12,8 +12,9 @@
 //   - A card waiting for its price holds one PriceUpdate: at most one
 //     subscription to the store's products event, run once, dropped with the
 //     card.
-//   - A restore's success stays known through a later failure; the readiness
-//     is cleared only by the game state's repeated set-up.
+//   - The store's restore events set whether purchases are restored, a
+//     failure too; an answer counted without the store's word (the desktop's)
+//     keeps an earlier success. The game state's repeated set-up clears both.
 //   - Every handler on the store's static events goes with the manager.
 // Instance is set when created and cleared when destroyed. Main thread.
 
@@ -89,8 +90,8 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   // the restore waits for this, so a failed one holds nothing up for ever.
   bool _restorePurchasesFinished = false;
   bool restorePurchasesFinished() const { return _restorePurchasesFinished; }
-  // Where the store's answer to a restore arrives. A success stays known
-  // through a later failure.
+  // A restore counted as answered; an earlier success stays known through a
+  // false here (the store's own failure event clears it, OnRestoreFailed).
   void OnRestorePurchasesFinished(bool succeeded) {
     if (succeeded) _restorePurchasesSucceeded = true;
     _restorePurchasesFinished = true;
@@ -168,7 +169,10 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
  private:
   // The store's events.
   void OnRestoreSucceeded() { OnRestorePurchasesFinished(true); }
-  void OnRestoreFailed() { OnRestorePurchasesFinished(false); }
+  void OnRestoreFailed() {
+    _restorePurchasesSucceeded = false;
+    _restorePurchasesFinished = true;
+  }
   void OnInitSucceeded() { isIAPReady = true; }
   void OnInitFailed() { isIAPReady = false; }
   void OnPurchaseSucceeded(const std::string& productId, const PM::PurchaseEventArgs& args);

@@ -202,7 +202,11 @@ TEST_F(IAPManagerStore, TheStoresEventsReachTheManagerOnceAndNeverAfterItGoes) {
   Store::RestorePurchasesSucceeded().Raise();
   EXPECT_TRUE(iap->restorePurchasesSucceeded());
   Store::RestorePurchasesFailed().Raise();
-  EXPECT_TRUE(iap->restorePurchasesSucceeded()) << "a success stays known";
+  EXPECT_FALSE(iap->restorePurchasesSucceeded()) << "the store's later failure is its newest word";
+  EXPECT_TRUE(iap->restorePurchasesFinished());
+  Store::RestorePurchasesSucceeded().Raise();
+  iap->InitInApps();
+  EXPECT_TRUE(iap->restorePurchasesSucceeded()) << "the desktop's counted answer is no failure of the store";
 
   const auto counts = [] {
     return std::vector<size_t>{Store::PurchaseSucceeded().Count(),         Store::PurchaseFailed().Count(),
@@ -243,7 +247,9 @@ TEST_F(IAPManagerStore, AnAskedRestoreShowsItsToastOnceAndOnlyOnTheHub) {
     EXPECT_EQ(Store::RestoreRequests(), asked + 2);
     Store::RestorePurchasesSucceeded().Raise();
     EXPECT_EQ(!SharedManager::lastMessage.empty(), c.toast);
-    if (c.toast) EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+    if (c.toast) {
+      EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+    }
     SharedManager::lastMessage.clear();
     Store::RestorePurchasesSucceeded().Raise();
     EXPECT_TRUE(SharedManager::lastMessage.empty()) << "one toast per ask";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/device/PlayerPrefs.h"
 #include "screens/shop/ShopPopupController.h"
@@ -18,7 +20,10 @@ class PurchaseGrants : public Testing::PurchaseFixture {
  protected:
   void SetUp() override {
     PurchaseFixture::SetUp();
-    checkout_ = std::make_unique<NeighbourEntry<void()>>(IAPManager::CheckoutBuySuccess, [this] { ++checkouts; });
+    checkout_ = std::make_unique<NeighbourEntry<void()>>(IAPManager::CheckoutBuySuccess, [this] {
+      ++checkouts;
+      if (checkoutThrows) throw std::runtime_error("the checkout went mid-purchase");
+    });
   }
   void TearDown() override {
     checkout_.reset();
@@ -31,6 +36,7 @@ class PurchaseGrants : public Testing::PurchaseFixture {
                 R"("quantityDiamondsInPack":)" + std::to_string(mediumDouble) + R"(,"spenderValue":7}}})");
   }
   int32_t checkouts = 0;
+  bool checkoutThrows = false;
 
  private:
   std::unique_ptr<NeighbourEntry<void()>> checkout_;
@@ -164,7 +170,7 @@ TEST_F(PurchaseGrants, AShopOpenedOverTheHubNamesItsCauseAsThePaymentsSource) {
   } cases[] = {{EnumShopLocation::MainMenu, "Hud_gems"}, {EnumShopLocation::Popup, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
-    shopPopup->popupLocation = c.location;
+    shopPopup->currentPopupLocation = c.location;
     iap->HandleIAPReward("Kestrune_SmallRubiesPack");
     EXPECT_EQ(Property("payment", "source"), c.source);
   }
@@ -181,6 +187,21 @@ TEST_F(PurchaseGrants, ASucceededPurchaseIsCountedGrantedBlocksAdsHidesTheIndica
   EXPECT_EQ(shared->Diamonds(), 100);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(PM::PluginManager::AdsBlockedKey, 0), 1);
   EXPECT_FALSE(indicator->ActiveSelf());
+  EXPECT_GT(SettledSaves(), saves);
+}
+
+TEST_F(PurchaseGrants, AGrantThatThrowsHalfWayStillEndsThePurchaseAndSavesWhatItGranted) {
+  DiamondSections(100, 200);
+  shared->SetDiamonds(0);
+  indicator->SetActive(true);
+  checkoutThrows = true;
+  const size_t saves = SettledSaves();
+  StoreSucceeds("Kestrune_DiamondsMediumPack");
+  EXPECT_EQ(shared->Diamonds(), 100) << "granted before the throw";
+  EXPECT_EQ(checkouts, 1);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(PM::PluginManager::AdsBlockedKey, 0), 1);
+  EXPECT_FALSE(indicator->ActiveSelf());
+  EXPECT_FALSE(Save().Save_Lock()) << "the held saves are let go";
   EXPECT_GT(SettledSaves(), saves);
 }
 
