@@ -9,13 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/loader/ShopDataHandler.h"
 #include "bench/DataCoreWorld.h"
 #include "bench/PeerRatio.h"
+#include "bench/ShippedShopData.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
@@ -37,20 +35,8 @@ constexpr const char* kProduct = "Kestrune_DiamondsMediumPack";
 // The shipped medium pack, with no VIP bonus.
 constexpr int32_t kPackDiamonds = 550;
 
-// The shipped document, read once before the data core points the resources
-// at its own folder for good.
-const std::string& ShippedShopText() {
-  static const std::string text = [] {
-    std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_shopItemsData.json");
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-  }();
-  return text;
-}
-
 struct World {
-  const std::string& shopText = ShippedShopText();
+  const std::string& shopText = Bench::ShippedShopText();
   Bench::DataCoreWorld core{Bench::CloudContainerOptions("purchases")};
   Quenthal::Testing::RemoteParametersFake remote;
   Quenthal::Testing::AnalyticsRecorder recorder;

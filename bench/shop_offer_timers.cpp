@@ -9,12 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "balance/loader/ShopDataHandler.h"
 #include "bench/CountingAllocator.h"
 #include "bench/DataCoreWorld.h"
+#include "bench/ShippedShopData.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
 #include "engine/core/GameObject.h"
@@ -31,20 +29,8 @@ using Quenthal::ShopManager;
 constexpr float kStart = 4096;
 constexpr float kFrame = 1.0f / 64;
 
-// The shipped document, read once before the first data core points the
-// resources at its own folder for good.
-const std::string& ShippedShopText() {
-  static const std::string text = [] {
-    std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_shopItemsData.json");
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return buffer.str();
-  }();
-  return text;
-}
-
 struct World {
-  const std::string& shopText = ShippedShopText();
+  const std::string& shopText = Bench::ShippedShopText();
   Bench::DataCoreWorld core{Bench::CloudContainerOptions("shop_offer_timers")};
   Quenthal::Testing::RemoteParametersFake remote;
   ShopManager* shop = nullptr;
