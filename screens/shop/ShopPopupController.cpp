@@ -95,7 +95,7 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause o
   TopHUDController* hud = TopHUDController::Instance();
   if (hud) hud->DisableCurrencyButtons();
 
-  popupLocation = location;
+  currentPopupLocation = location;
   startingTab = tab;
   cause = openCause;
   executeCharacterTweens = characterTweens;
@@ -221,7 +221,7 @@ void ShopPopupController::InitiateHidePopup() {
   TopHUDController* hud = TopHUDController::Instance();
   TopHUDTweens* bar = BarTweens(hud);
   ShopPopupTweens* tweens = tweensController.Get();
-  if (popupLocation == PopupLocation::MainMenu) {
+  if (currentPopupLocation == PopupLocation::MainMenu) {
     if (bar) bar->HideCurrencyRubies();
     if (tweens) tweens->TweenScreen(Direction::Out);
     else HidePopup();
@@ -267,7 +267,7 @@ void ShopPopupController::OnPopupHidden() {
   // Hidden by someone else (the popup manager closing everything, the
   // popup's own back action): what the close request would have put back.
   TopHUDController* hud = TopHUDController::Instance();
-  if (popupLocation == PopupLocation::MainMenu) {
+  if (currentPopupLocation == PopupLocation::MainMenu) {
     if (TopHUDTweens* bar = BarTweens(hud)) bar->HideCurrencyRubies();
   } else if (startingTab == StartingTab::SkipTokens) {
     RestoreSkipTokensCounter();
@@ -283,7 +283,7 @@ void ShopPopupController::RestoreAfterHide(::Engine::LockToken hubReturnLock) {
   TopHUDController* hud = TopHUDController::Instance();
   if (hud) hud->EnableCurrencyButtons();
   MenuManager* menu = MenuManager::Instance();
-  if (popupLocation == PopupLocation::Popup) {
+  if (currentPopupLocation == PopupLocation::Popup) {
     if (startingTab == StartingTab::SkipTokens) {
       if (menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
     } else if (boostPopup && hud) {

@@ -125,13 +125,11 @@ class ShopPopupController final : public ::Engine::Behaviour, public ::Engine::S
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelRefreshDailyDealCost;
 
   // --- what the opener asked for ---
-  PopupLocation popupLocation = PopupLocation::Popup;
+  PopupLocation currentPopupLocation = PopupLocation::Popup;
   StartingTab startingTab = StartingTab::Diamonds;
   Cause cause = Cause::No_gems;
   bool executeCharacterTweens = false;
   bool boostPopup = false;
-  Cause OpenCause() const { return cause; }
-  bool ExecuteCharacterTweens() const { return executeCharacterTweens; }
 
   // Set and cleared by the card focus.
   PopupMode currentPopupMode = PopupMode::Scroll;

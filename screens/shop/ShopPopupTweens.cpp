@@ -81,7 +81,7 @@ void ShopPopupTweens::TweenIn() {
   screen_.Kill();
   indicator_.Kill();
   const ShopPopupController* shop = shopPopupController.Get();
-  const bool overHub = shop && shop->popupLocation == Location::MainMenu;
+  const bool overHub = shop && shop->currentPopupLocation == Location::MainMenu;
   if (overHub)
     if (UIBackgroundLight* light = UIBackgroundLight::Instance()) light->BackgroundIn();
   if (TouchesVipBadge())
@@ -130,7 +130,7 @@ void ShopPopupTweens::TweenOut() {
     if (TouchesVipBadge())
       if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->HideInShop();
     const ShopPopupController* shop = shopPopupController.Get();
-    const bool overHub = shop && shop->popupLocation == Location::MainMenu;
+    const bool overHub = shop && shop->currentPopupLocation == Location::MainMenu;
     ::Engine::Sequence out = Tweens::NewSequence();
     if (::Engine::Transform* close = buttonClose.Get()) {
       out.Insert(0, Tweens::LocalMoveY(close, sPosButtonClose, kOut).SetEase(UIConstants::tweenEaseOut));
@@ -160,8 +160,11 @@ void ShopPopupTweens::TweenOut() {
 void ShopPopupTweens::EndAfterHide() {
   screen_.Kill();
   indicator_.Kill();
+  // The exit that would have taken the badge away never ran.
+  if (TouchesVipBadge())
+    if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->HideInShop();
   const ShopPopupController* shop = shopPopupController.Get();
-  if (shop && shop->popupLocation == Location::MainMenu)
+  if (shop && shop->currentPopupLocation == Location::MainMenu)
     if (UIBackgroundLight* light = UIBackgroundLight::Instance()) light->BackgroundOut();
 }
 

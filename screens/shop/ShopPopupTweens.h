@@ -72,7 +72,7 @@ class ShopPopupTweens final : public ::Engine::Behaviour {
   void RefreshShortcutButtons() {}
 
   // The popup hid without the exit (someone else closed it): every run
-  // stops and the hub's light is lifted.
+  // stops, the VIP badge leaves the shop and the hub's light is lifted.
   void EndAfterHide();
 
   bool IsTweening() const { return screen_.IsActive(); }

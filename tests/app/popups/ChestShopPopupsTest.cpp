@@ -190,10 +190,10 @@ TEST_F(ChestShopPopupsTest, TheShopMarksItselfShownAndIsOneAtATime) {
   ASSERT_TRUE(host.RunUntil([&] { return popups->Shop.Get() != nullptr; }, 20));
   auto* shop = popups->Shop->GetComponent<ShopPopupController>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->popupLocation, Shop::PopupLocation::Popup);
+  EXPECT_EQ(shop->currentPopupLocation, Shop::PopupLocation::Popup);
   EXPECT_EQ(shop->startingTab, Shop::StartingTab::Gold);
-  EXPECT_EQ(shop->OpenCause(), Shop::Cause::No_coins);
-  EXPECT_TRUE(shop->ExecuteCharacterTweens());
+  EXPECT_EQ(shop->cause, Shop::Cause::No_coins);
+  EXPECT_TRUE(shop->executeCharacterTweens);
   EXPECT_TRUE(shop->boostPopup);
   EXPECT_FALSE(shop->itemsBuilt);
   EXPECT_TRUE(popups->IsWhileShowing()) << "the queue waits for the shop's items";

@@ -426,7 +426,7 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
   auto* shop = front ? front->GetComponent<ShopPopupController>() : nullptr;
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->startingTab, EnumShopStartingTab::SkipTokens);
-  EXPECT_EQ(shop->OpenCause(), EnumShopCause::No_skip_tokens);
+  EXPECT_EQ(shop->cause, EnumShopCause::No_skip_tokens);
   EXPECT_EQ(back->LockCounter(), 0) << "the entrance's end gave the summary's level back: the back key closes the shop";
   EXPECT_TRUE(back->LockHolders().empty());
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 70);

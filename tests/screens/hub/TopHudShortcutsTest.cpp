@@ -76,10 +76,10 @@ class TopHudShortcuts : public PopupFixture {
   void ExpectShop(Shop::PopupLocation location, Shop::StartingTab tab, Shop::Cause cause, bool characterTweens) {
     ShopPopupController* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->popupLocation, location);
+    EXPECT_EQ(shop->currentPopupLocation, location);
     EXPECT_EQ(shop->startingTab, tab);
-    EXPECT_EQ(shop->OpenCause(), cause);
-    EXPECT_EQ(shop->ExecuteCharacterTweens(), characterTweens);
+    EXPECT_EQ(shop->cause, cause);
+    EXPECT_EQ(shop->executeCharacterTweens, characterTweens);
     EXPECT_EQ(Shops(), 1);
   }
 

@@ -71,10 +71,10 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
     ShopPopupController* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->startingTab, c.tab);
-    EXPECT_EQ(shop->OpenCause(), c.cause);
+    EXPECT_EQ(shop->cause, c.cause);
     EXPECT_EQ(shop->boostPopup, c.boost);
-    EXPECT_EQ(shop->popupLocation, Shop::PopupLocation::Popup);
-    EXPECT_FALSE(shop->ExecuteCharacterTweens());
+    EXPECT_EQ(shop->currentPopupLocation, Shop::PopupLocation::Popup);
+    EXPECT_FALSE(shop->executeCharacterTweens);
     EXPECT_EQ(calls, std::vector<std::string>{"hide"});
     // A level someone else takes meanwhile outlives the shop's entrance and close.
     Engine::LockToken other = back->TakeLock("someone else");
