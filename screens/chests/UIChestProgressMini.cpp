@@ -492,7 +492,10 @@ void UIChestProgressMini::ShowTapToOpen() {
         .SetId(std::string(TapToOpenTweenId))
         .SetTarget(t);
   }
-  if (ChestOpened() == 0) ShowTutorialFirstChest();
+  // A refill tick away from the hub (a fight, a scene change) has no chest in sight to point at, and
+  // the tutorial would give the key back on the loading's behalf.
+  const ::Engine::GameObject* panel = containerChestProgress.Get();
+  if (ChestOpened() == 0 && panel && panel->ActiveInHierarchy()) ShowTutorialFirstChest();
 }
 
 void UIChestProgressMini::HideTapToOpen() {

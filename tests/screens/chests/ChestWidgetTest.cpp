@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/StoryManager.h"
 #include "config/binding/PluginManagerBinding.h"
@@ -25,7 +26,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/ChestProgressWidgetContent.h"
+#include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/UIChestProgressMini.h"
@@ -257,6 +260,22 @@ TEST_F(ChestWidget, AFullChestStaysClosedWhileTheRefillTutorialRunsOrTheBackKeyI
   EXPECT_FALSE(back->isLocked());
 }
 
+TEST_F(ChestWidget, ASecondTapWhileTheChestOpensOpensNothingMore) {
+  RegisterPopupTemplates();
+  BuildPopupManagers(*Engine::GameObject::Create(kVARNManagers));
+  // Enough for this chest (500) and the next one (800).
+  Tokens(2000, 100);
+  widget->PrepareMainModeMainMenu();
+  widget->ActivateComponent();
+  widget->buttonChestOpen->SimulateClick();
+  ASSERT_EQ(chests->currentChestTokens(), 1500);
+  host.Step();
+  widget->buttonChestOpen->SimulateClick();
+  EXPECT_EQ(chests->currentChestTokens(), 1500) << "the opening popup holds the back key: the tap is ignored";
+  EXPECT_EQ(chests->currentStepInSaga(), 1);
+  VARNPopupManager::Instance()->Clear();
+}
+
 TEST_F(ChestWidget, AFullChestOfTheFirstFewPointsAtItselfAndGivesTheTapBack) {
   auto* back = Engine::GameObject::Create("Back")->AddComponent<VARNBackButtonManager>();
   const struct {
@@ -283,6 +302,28 @@ TEST_F(ChestWidget, AFullChestOfTheFirstFewPointsAtItselfAndGivesTheTapBack) {
     EXPECT_FALSE(highlight->isActive);
     SharedManager::EnableUiInput();
   }
+}
+
+TEST_F(ChestWidget, ARefillAwayFromTheHubLeavesTheFirstChestTutorialAndTheBackKeyAlone) {
+  auto* back = Engine::GameObject::Create("Back")->AddComponent<VARNBackButtonManager>();
+  Save().SetIntFromCore("ChestOpened", 0);
+  Tokens(100, 20);
+  widget->PrepareMainModeMainMenu();
+  // A scene change hides the panel and holds the key while it loads.
+  widget->PrepareMainModeIndependent();
+  const Engine::LockToken loading = VARNBackButtonManager::Hold("scene change");
+  Tokens(500, 80);
+  ChestManager::OnRefillByTime.Raise();
+  EXPECT_TRUE(back->isLocked()) << "the loading keeps its lock";
+  const UITutorialElement* hidden = UITutorialElementsManager::Live(&UITutorialElementsManager::buttonChest);
+  EXPECT_TRUE(!hidden || !hidden->isActive);
+
+  // Back on the hub the full chest points at itself.
+  widget->PrepareMainModeMainMenu();
+  const UITutorialElement* shown = UITutorialElementsManager::Live(&UITutorialElementsManager::buttonChest);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isActive);
+  EXPECT_FALSE(back->isLocked());
 }
 
 TEST_F(ChestWidget, TheDailyLimitLabelsShowAtZeroUnlessTheSwitchesAreOff) {
