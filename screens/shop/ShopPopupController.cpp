@@ -272,6 +272,8 @@ void ShopPopupController::OnPopupHidden() {
   } else if (startingTab == StartingTab::SkipTokens) {
     RestoreSkipTokensCounter();
   }
+  // A build still under way would start the entrance of a shop that is gone.
+  StopRoutine(building_);
   if (ShopPopupTweens* tweens = tweensController.Get()) tweens->EndAfterHide();
   RestoreAfterHide(std::move(closeLock_));
 }

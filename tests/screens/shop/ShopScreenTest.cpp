@@ -15,6 +15,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
@@ -303,13 +304,48 @@ TEST_F(ShopScreen, ABoostShopKeepsTheCountersInFrontAsDisplaysAndGivesThemBack) 
 TEST_F(ShopScreen, ClosedByThePopupManagerItStillGivesTheBarAndTheHubBack) {
   Shop* shop = Open(Location::MainMenu, Tab::Gold, Cause::Hud_coins);
   ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(badge->IsShownInShop());
   popups->CloseAllPopups();
   Settle();
   StepSeconds(2);
+  EXPECT_FALSE(badge->IsShownInShop()) << "the badge leaves with the shop although its exit never ran";
   EXPECT_TRUE(bar->hud->buttonGold->Enabled());
   EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
   EXPECT_FALSE(bar->tweens->containerCurrencyRubies->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(hub->tweens->isVisible);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ShopScreen, ClosedByThePopupManagerOnItsWayOutItGivesEverythingBackOnce) {
+  Shop* shop = Open(Location::MainMenu, Tab::Gold, Cause::Hud_coins);
+  ASSERT_NE(shop, nullptr);
+  shop->buttonClose->SimulateClick();
+  StepSeconds(0.2);
+  ASSERT_TRUE(ShopShown()) << "still on its way out";
+  popups->CloseAllPopups();
+  Settle();
+  StepSeconds(2);
+  EXPECT_FALSE(ShopShown());
+  EXPECT_FALSE(badge->IsShownInShop());
+  EXPECT_TRUE(bar->hud->buttonGold->Enabled());
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
+  EXPECT_FALSE(bar->tweens->containerCurrencyRubies->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hub->tweens->isVisible);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(back->LockHolders().empty());
+}
+
+TEST_F(ShopScreen, HiddenBeforeItsItemsAreBuiltItNeverStartsItsEntrance) {
+  popups->ShowShop(Location::MainMenu, Tab::Gold, Cause::Hud_coins, false, {}, {}, false);
+  ASSERT_TRUE(host.RunUntil([&] { return Current() != nullptr; }, 40));
+  ASSERT_FALSE(Current()->itemsBuilt);
+  popups->Shop->Hide({}, true, Engine::Ease::InBack, 0.35f, true);
+  Settle();
+  StepSeconds(2);
+  EXPECT_FALSE(ShopShown());
+  EXPECT_FALSE(badge->IsShownInShop());
+  EXPECT_TRUE(bar->hud->buttonGold->Enabled());
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
