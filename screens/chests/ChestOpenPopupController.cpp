@@ -185,9 +185,10 @@ void ChestOpenPopupController::ProceedPopupState() {
 
   switch (currentPopupState) {
     case PopupState::ReadyToOpen:
+      // Taken first: an opening that ends at once gives it back within ChestOpen.
+      openingLock_ = VARNBackButtonManager::Hold("popup OpenChest: opening");
       ChestOpen();
       SetProceedShown(true);
-      openingLock_ = VARNBackButtonManager::Hold("popup OpenChest: opening");
       break;
     case PopupState::Opening:
       if (currentAnimationStep != 1 || skipAnimUsed) break;

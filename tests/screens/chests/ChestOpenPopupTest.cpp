@@ -80,6 +80,7 @@ class ChestOpenPopup : public PopupTests::PopupFixture {
     host.Step();
   }
   void TearDown() override {
+    Engine::Time::SetTimeScale(1);
     Engine::Tweens::KillAll();
     SharedManager::SetspecialOffertChestSave({});
     SharedManager::EnableUiInput();
@@ -199,6 +200,33 @@ TEST_F(ChestOpenPopup, TapsASecondApartFinishTheCurrentIconThenParkItAndRevealTh
   ASSERT_EQ(chest->allIcons.size(), 2u);
   EXPECT_EQ(chest->itemIconCurrency.Get(), pool->goldIcon.Get());
   EXPECT_EQ(chest->currentAnimationStep, 1);
+}
+
+// The skip window and the animations run on real time: a paused or slowed
+// game still opens, and a flood of taps in one frame skips once and no more.
+TEST_F(ChestOpenPopup, APausedOrSlowGameStillSkipsOnceOnAFloodOfTaps) {
+  for (const float scale : {0.0f, 0.25f}) {
+    SCOPED_TRACE(scale);
+    int hides = 0;
+    Chest* chest = Present(EnumChestType::Regular, {.diamonds = 5, .gold = 120}, Action([&] { ++hides; }));
+    ASSERT_NE(chest, nullptr);
+    Engine::Time::SetTimeScale(scale);
+    Tap(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return chest->currentAnimationStep == 1; }, 60)) << "the chest opens";
+    StepSeconds(1.1);
+    Tap(chest);
+    EXPECT_FALSE(chest->skipAnimUsed) << "a second of real time has passed";
+    StepSeconds(0.5);
+    for (int i = 0; i < 6; ++i) Tap(chest);
+    EXPECT_TRUE(chest->skipAnimUsed);
+    EXPECT_EQ(chest->allIcons.size(), 2u) << "each content shown once";
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    EXPECT_EQ(back->LockCounter(), 0);
+    Close(chest);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
 }
 
 TEST_F(ChestOpenPopup, QuickChestsOpenAndRevealWithoutATapAndOneTapCloses) {
