@@ -1,37 +1,19 @@
 #include "state/InventoryTextCache.h"
 
-#include <cstdint>
-#include <optional>
 #include <tuple>
 
 namespace Quenthal {
 
 namespace {
-// Every field, also those the JSON leaves out; a field added to the record
-// must be added here too, or a changed record could keep its old text.
+// Every field, also those the JSON leaves out. The binding names each field
+// in turn, so a field added to the record (of any type, even one that fits
+// in padding) stops the build here until it is compared too.
 auto Fields(const JsonEntity_Item& r) {
-  return std::tie(r.Type, r.ItemClass, r.Rarity, r.IsEquiped, r.IsNew, r.Index, r.ItemLevel, r.ItemQuantity,
-                  r.EnchantmentType, r.EnchantmentLevel, r.Tier, r.Data, r.ForcedPrefabPath, r.Theme);
+  const auto& [type, itemClass, rarity, isEquiped, isNew, index, itemLevel, itemQuantity, enchantmentType,
+               enchantmentLevel, tier, data, forcedPrefabPath, theme] = r;
+  return std::tie(type, itemClass, rarity, isEquiped, isNew, index, itemLevel, itemQuantity, enchantmentType,
+                  enchantmentLevel, tier, data, forcedPrefabPath, theme);
 }
-// The record laid out as Fields lists it: a field added to the record makes
-// it larger and stops the build here until Fields names it.
-struct ListedFields {
-  EnumItemType Type;
-  EnumClass ItemClass;
-  EnumItemRarity Rarity;
-  bool IsEquiped;
-  bool IsNew;
-  int32_t Index;
-  int32_t ItemLevel;
-  int64_t ItemQuantity;
-  ::Quenthal::EnchantmentType EnchantmentType;
-  int32_t EnchantmentLevel;
-  int32_t Tier;
-  std::optional<std::string> Data;
-  std::optional<std::string> ForcedPrefabPath;
-  std::string Theme;
-};
-static_assert(sizeof(ListedFields) == sizeof(JsonEntity_Item), "InventoryTextCache: Fields must list every field");
 
 bool SameValues(const JsonEntity_Item& a, const JsonEntity_Item& b) { return Fields(a) == Fields(b); }
 }  // namespace

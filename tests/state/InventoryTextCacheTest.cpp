@@ -53,6 +53,12 @@ TEST(InventoryTextCache, AfterEveryKindOfChangeTheTextEqualsWritingEveryRecordAf
       {"flags flipped in place", [](List& l) { l[0]->IsNew = !l[0]->IsNew; l[11]->IsEquiped = true; }},
       {"level and tier", [](List& l) { l[5]->ItemLevel = 120; l[5]->Tier = 3; }},
       {"index", [](List& l) { l[2]->Index = 41; }},
+      // One field each, so that leaving any one out of the comparison shows.
+      {"slot alone", [](List& l) { l[9]->Type = EnumItemType::AdditionalGear; }},
+      {"class alone", [](List& l) { l[9]->ItemClass = EnumClass::Reaper; }},
+      {"rarity alone", [](List& l) { l[10]->Rarity = EnumItemRarity::Legendary; }},
+      {"tier alone", [](List& l) { l[10]->Tier = 4; }},
+      {"enchantment level alone", [](List& l) { l[7]->EnchantmentLevel = 5; }},
       {"enchantment", [](List& l) { l[7]->EnchantmentType = EnchantmentType::Fire; l[7]->EnchantmentLevel = 2; }},
       {"stats text of the same length", [](List& l) {
          std::string& data = *l[4]->Data;
