@@ -26,6 +26,8 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
@@ -412,6 +414,9 @@ TEST_F(ChestOpenPopup, TheFightSceneGetsTheBackKeyBeforeTheOutAnimationAndTheHub
 TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   Save().SetBoolFromCore(Chest::QuickChestsKey, true);
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
+  // The VIP badge plays the points only once no offer chest waits.
+  auto* badge = Engine::GameObject::Create("UIVipProgressMini")->AddComponent<UIVipProgressMini>();
+  VipManager::Instance()->queuePointTiersOfAchievedLevels = {500};
   int hides = 0;
   Chest* first = Present(EnumChestType::Regular, {.gold = 10}, Action([&] { ++hides; }));
   ASSERT_NE(first, nullptr);
@@ -423,10 +428,17 @@ TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   EXPECT_TRUE(second->isBought);
   EXPECT_EQ(second->currentChestType, EnumChestType::Big);
   EXPECT_EQ(hides, 0) << "the caller hears after the last chest";
+  EXPECT_FALSE(badge->isTweening()) << "an offer chest still waits";
   ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(second); }, 60));
   Close(second);
   EXPECT_EQ(hides, 1);
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
+  EXPECT_EQ(badge->currentCurrencySource(), UIVipProgressMini::CurrencySource::Fallback);
+  ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening(); }, 400));
+  StepSeconds(1);
+  VipManager::Instance()->queuePointTiersOfAchievedLevels.clear();
+  Engine::Object::Destroy(badge->GetGameObject());
+  Step();
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
