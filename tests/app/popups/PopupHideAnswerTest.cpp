@@ -151,5 +151,24 @@ TEST_F(PopupHideAnswerTest, ACallerGoneBeforeItsPopupIsNotCalledAndTheOthersStil
   }
 }
 
+// The answer of a popup destroyed on its own comes while that popup is still
+// going: the popup the answer asks for next queues and shows all the same.
+TEST_F(PopupHideAnswerTest, APopupTheAnswerOfADestroyedOneAsksForShows) {
+  for (const End end : {End::DestroyedEntering, End::DestroyedShown, End::DestroyedExiting}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    ASSERT_TRUE(Settled());
+    const int32_t locks = back->LockCounter();
+    Info("First", {}, {}, Action([this] { Info("Next"); }));
+    EndAs(end);
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(FrontTitle(), "Next");
+    EXPECT_TRUE(Front()->IsVisible());
+    CloseFront();
+    EXPECT_EQ(Children(), 0);
+    EXPECT_EQ(back->LockCounter(), locks);
+  }
+}
+
 }  // namespace
 }  // namespace PopupTests

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -153,6 +154,28 @@ TEST_F(MixerAudioBackendTest, LongClipsStreamAndShortOnesPlayBesideThem) {
   other->Play();
   EXPECT_TRUE(backend->IsPlaying(other->GetInstanceID()));
   EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+// A paused sound keeps its channel: the sounds started while it waits take
+// other channels, and it goes on when it is unpaused.
+TEST_F(MixerAudioBackendTest, APausedSoundKeepsItsChannel) {
+  WriteWav(resources / "Sounds/boop.wav", 0.3f);
+  audio->SetClipLength("boop", 0.3f);
+  AudioSource* paused = Source("beep");
+  paused->SetLoop(true);
+  paused->Play();
+  paused->Pause();
+  std::vector<AudioSource*> others;
+  for (int i = 0; i < 4; ++i) {
+    others.push_back(Source("boop"));
+    others.back()->SetLoop(true);
+    others.back()->Play();
+  }
+  EXPECT_TRUE(backend->IsPlaying(paused->GetInstanceID())) << "its channel was taken by another sound";
+  for (AudioSource* other : others) EXPECT_TRUE(backend->IsPlaying(other->GetInstanceID()));
+  paused->UnPause();
+  host.Step(2);
+  EXPECT_TRUE(backend->IsPlaying(paused->GetInstanceID()));
 }
 
 // A file that does not decode is one warning for its clip, then silence, for
