@@ -10,7 +10,9 @@
 //    write and the frames after it write the container: those are timed
 //    apart ("write_us", per grant) and every write must report success
 //    before the next grant. Unlike the game they encode on the main thread,
-//    so all of the write is counted.
+//    so all of the write is counted. Run with the test host's in-memory
+//    preference store (/0) and with its file on disk (/1), as the game keeps
+//    it: every save flushes that store at once, so /1 counts the disk.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 #include "core/Core.h"
 #include "data/IDataService.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/PlayerPrefs.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "state/SharedManager.h"
@@ -37,9 +40,11 @@ using Quenthal::EnumChestType;
 using Quenthal::EnumClass;
 using Quenthal::GMCalculator::Chests;
 
-// The cloud container with the shipped save batching, encoded at once.
-Bench::DataCoreOptions BatchedCloudContainer() {
+// The cloud container with the shipped save batching, encoded at once; the
+// preference store in memory or, as on a device, in a file.
+Bench::DataCoreOptions BatchedCloudContainer(bool preferencesOnDisk) {
   Bench::DataCoreOptions options = Bench::CloudContainerOptions("chest_tokens");
+  options.preferencesOnDisk = preferencesOnDisk;
   const std::string plain = R"("serializeOnThread":false,)";
   const size_t at = options.containers.find(plain);
   options.containers.replace(at, plain.size(),
@@ -102,8 +107,13 @@ void BM_AddTokensFormArena(benchmark::State& state) {
 BENCHMARK(BM_AddTokensFormArena);
 
 void BM_EnqueueAndSaveItemsGrand(benchmark::State& state) {
-  World world(BatchedCloudContainer());
+  const bool onDisk = state.range(0) != 0;
+  World world(BatchedCloudContainer(onDisk));
   if (!world.Started(state)) return;
+  if (onDisk && !Engine::PlayerPrefs::IsPersistent()) {
+    state.SkipWithError("the preference file could not be written");
+    return;
+  }
   auto* chest = Engine::GameObject::Create("ChestOpen")->AddComponent<Quenthal::ChestOpenPopupController>();
   Quenthal::VARNSaveLoadManager& save = Quenthal::VARNSaveLoadManager::Instance();
   int64_t saved = 0, failed = 0;
@@ -155,8 +165,10 @@ void BM_EnqueueAndSaveItemsGrand(benchmark::State& state) {
   state.counters["roll_us"] = us(rollTime);
   state.counters["write_us"] = us(writeTime);
   state.counters["ratio"] = us(rollTime) > 0 ? us(grantTime) / us(rollTime) : 0;
-  state.SetLabel("goal: ratio <= 3");
+  state.SetLabel(onDisk ? "preference file on disk; goal: ratio <= 3" : "preferences in memory; goal: ratio <= 3");
 }
-BENCHMARK(BM_EnqueueAndSaveItemsGrand);
+// 0: the test host's in-memory preference store; 1: its file, as the game
+// keeps it, so the synchronous flush of every save is counted in full.
+BENCHMARK(BM_EnqueueAndSaveItemsGrand)->Arg(0)->Arg(1);
 
 }  // namespace
