@@ -65,6 +65,18 @@ class StoryResetPopup : public StoryMapMotionFixture {
                   300);
     return Shown<RewardClaimPopupController>();
   }
+  // The story reset on frontier 950, tapped and confirmed; null when its
+  // popup or its question did not come.
+  Popup* OpenAndConfirmReset() {
+    Popup* popup = Open("reset", 950);
+    if (!popup) return nullptr;
+    popup->ResetButton();
+    PopupController* question = Question();
+    EXPECT_NE(question, nullptr);
+    if (!question) return nullptr;
+    question->buttons[1]->SimulateClick();
+    return popup;
+  }
   void HideClaim() {
     Front()->HideClickInstantForced();
     Run(0.5);
@@ -258,12 +270,8 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
 
 TEST_F(StoryResetPopup, APopupGoneWhileItsResetWaitsForTheSaveLeavesTheInputOnAndNeverReloads) {
   StoryManager::SetStoryLevel(0);
-  Popup* popup = Open("reset", 950);
+  Popup* popup = OpenAndConfirmReset();
   ASSERT_NE(popup, nullptr);
-  popup->ResetButton();
-  PopupController* question = Question();
-  ASSERT_NE(question, nullptr);
-  question->buttons[1]->SimulateClick();
   ASSERT_NE(Claim(), nullptr);
   HideClaim();
   ASSERT_FALSE(InputOn());
@@ -279,12 +287,8 @@ TEST_F(StoryResetPopup, APopupGoneWhileItsResetWaitsForTheSaveLeavesTheInputOnAn
 // that wait (a clear of the popups takes the reset popup along instead).
 TEST_F(StoryResetPopup, ARewardPopupDestroyedBeforeItHidStillLetsTheResetReloadOnce) {
   StoryManager::SetStoryLevel(0);
-  Popup* popup = Open("reset", 950);
+  Popup* popup = OpenAndConfirmReset();
   ASSERT_NE(popup, nullptr);
-  popup->ResetButton();
-  PopupController* question = Question();
-  ASSERT_NE(question, nullptr);
-  question->buttons[1]->SimulateClick();
   RewardClaimPopupController* claim = Claim();
   ASSERT_NE(claim, nullptr);
   const Engine::Handle<Popup> stays(popup);
@@ -309,12 +313,7 @@ TEST_F(StoryResetPopup, WithoutAGoldRewardTheHubReloadsTwoSecondsAfterTheSaveTha
   // A report that fails is sent once more after 1 s, with the level then stored.
   RequestManager::failScoreReports = true;
   RequestManager::QueuedScoreReports.clear();
-  Popup* popup = Open("reset", 950);
-  ASSERT_NE(popup, nullptr);
-  popup->ResetButton();
-  PopupController* question = Question();
-  ASSERT_NE(question, nullptr);
-  question->buttons[1]->SimulateClick();
+  ASSERT_NE(OpenAndConfirmReset(), nullptr);
   Run(0.5);
   EXPECT_EQ(StoryManager::StoryLevel(), 1);
   EXPECT_EQ(Shown<RewardClaimPopupController>(), nullptr) << "no reward to claim";
