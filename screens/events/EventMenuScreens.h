@@ -8,7 +8,6 @@
 // events. Main thread.
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
@@ -50,14 +49,18 @@ class EventCharacterUpgradePopupTweens final : public EventScreenTweens {};
 class EventCharacterUpgradePopupController final : public ScreenController<EventCharacterUpgradePopupTweens> {};
 
 class EventCurrencyShopPopupTweens final : public EventScreenTweens {};
-// The event currency shop. Debt: granting a bought pack's event currency
-// (its quantity from the event's settings), the save and the display come
-// with the events; until then SetItems keeps the packs handed to it, in order.
+// The event currency shop. SetItems is static: the store's answer may come
+// while another popup covers the shop or after it closed, and a paid pack
+// must still count. Debt: crediting a pack's event currency (its quantity
+// from the event's settings) and the display come with the events; until
+// then each bought pack is counted in the cloud save, which is saved at once.
 class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {
  public:
   // pack: the event-currency pack, by the id the store's product ids key it with.
-  void SetItems(int32_t pack) { itemsSet.push_back(pack); }
-  std::vector<int32_t> itemsSet;
+  static void SetItems(int32_t pack);
+  // How many of the pack have been bought and wait for their event currency.
+  static int32_t PacksBought(int32_t pack);
+  static constexpr const char* PacksBoughtKeyPrefix = "event_currencyPacksBought_";
 };
 
 class EventBonusesShopPopupTweens final : public EventScreenTweens {};

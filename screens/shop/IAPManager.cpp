@@ -410,16 +410,9 @@ void IAPManager::GrantRubies(EnumRubiesPackTypes pack) {
 void IAPManager::GrantEventCurrency(EnumEventCurrencyPackTypes pack) {
   const std::string_view name = EnumName(pack);
   const std::string productId = ProductId(pack);
-  // The event-currency shop is where its packs are bought, so it is the popup in front.
-  const VARNPopupManager* popups = VARNPopupManager::Instance();
-  PopupController* front = popups ? popups->GetCurrentPopup() : nullptr;
-  if (auto* shop = front ? front->GetComponent<EventCurrencyShopPopupController>() : nullptr) {
-    shop->SetItems(static_cast<int32_t>(pack));
-    ::Orvandel::Log::Info(
-        [&] { return "IAPManager: " + productId + " granted through the event-currency shop"; });
-  } else {
-    ::Orvandel::Log::Error("IAPManager: no event-currency shop open to grant " + productId);
-  }
+  // Granted whichever popup is in front, or with the shop closed: the store can answer late.
+  EventCurrencyShopPopupController::SetItems(static_cast<int32_t>(pack));
+  ::Orvandel::Log::Info([&] { return "IAPManager: " + productId + " granted through the event-currency shop"; });
   ReportPayment("EventCurrency", name, FactsOf(name, productId), "");
 }
 
