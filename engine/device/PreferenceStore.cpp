@@ -171,7 +171,67 @@ PreferenceStore::Opened PreferenceStore::OpenForWriting() {
   if (ReadRows(db_, [this](const char* key, Value value) { values_[key].value = std::move(value); }) != SQLITE_OK)
     return failed("reading " + path_);
   if (!PrepareStatements()) return failed("preparing " + path_);
+  StartCheckpointer();
   return {};
+}
+
+namespace {
+// As SQLite's own automatic checkpoint: the journal is copied once it holds
+// this many pages.
+constexpr int kCheckpointFrames = 1000;
+}  // namespace
+
+void PreferenceStore::StartCheckpointer() {
+  sqlite3* copier = nullptr;
+  // A connection checkpoints nothing until it has read the file and so found
+  // its journal.
+  if (sqlite3_open_v2(path_.c_str(), &copier, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK ||
+      !Exec(copier, "SELECT count(*) FROM sqlite_master")) {
+    sqlite3_close(copier);
+    return;
+  }
+  checkpointWanted_ = false;
+  checkpointStop_ = false;
+  checkpointer_ = std::thread([this, copier] {
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+      checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
+      if (checkpointStop_) break;
+      checkpointWanted_ = false;
+      lock.unlock();
+      // Passive: commits go on while it copies; what it could not reach is
+      // copied the next time.
+      sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    lock.unlock();
+    // Closed before the store's own connection, which copies the rest as the
+    // last one to close.
+    sqlite3_close(copier);
+  });
+  // Replaces SQLite's automatic checkpoint on the store's connection.
+  sqlite3_wal_hook(db_, &PreferenceStore::OnJournalGrown, this);
+}
+
+int PreferenceStore::OnJournalGrown(void* store, sqlite3*, const char*, int frames) {
+  if (frames < kCheckpointFrames) return SQLITE_OK;
+  auto* self = static_cast<PreferenceStore*>(store);
+  {
+    std::lock_guard lock(self->checkpointMutex_);
+    self->checkpointWanted_ = true;
+  }
+  self->checkpointWake_.notify_one();
+  return SQLITE_OK;
+}
+
+void PreferenceStore::StopCheckpointer() {
+  if (!checkpointer_.joinable()) return;
+  {
+    std::lock_guard lock(checkpointMutex_);
+    checkpointStop_ = true;
+  }
+  checkpointWake_.notify_one();
+  checkpointer_.join();
 }
 
 bool PreferenceStore::PrepareStatements() {
@@ -215,6 +275,7 @@ void PreferenceStore::ReadWithoutWriting() {
 }
 
 void PreferenceStore::Close() {
+  StopCheckpointer();
   // A connection with statements left would not close.
   for (sqlite3_stmt*& statement : statements_) {
     sqlite3_finalize(statement);

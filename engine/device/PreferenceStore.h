@@ -16,15 +16,19 @@
 // open database. It holds the value lock only to take the pending changes,
 // so reads and writes from other threads never wait on the disk; commits run
 // one at a time, and a failed one gives its changes back under any newer ones.
+// A file's journal is copied into it by a thread of its own (on a second
+// connection), so no commit waits for that copy and its flush to the disk.
 //
 // A change marks the key's own entry and lists it once; a commit copies the
 // listed entries into buffers it keeps, so setting and committing the same
 // keys frame after frame allocates nothing. A deleted key stays as an empty
 // entry until its deletion is written.
 
+#include <condition_variable>
 #include <cstdint>
 #include <unordered_map>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <variant>
@@ -107,6 +111,11 @@ class PreferenceStore {
   // The values of a file that can't be written, read without changing it.
   void ReadWithoutWriting();
   bool MoveAside(const std::string& reason);
+  // Takes over the journal's copying from the commits; without a second
+  // connection the commits go on copying it themselves.
+  void StartCheckpointer();
+  void StopCheckpointer();
+  static int OnJournalGrown(void* store, sqlite3* db, const char* name, int frames);
   void Close();
 
   std::string path_;
@@ -119,6 +128,12 @@ class PreferenceStore {
   std::mutex commitMutex_;
   std::vector<Change> taken_;
   bool failureLogged_ = false;
+  // The journal's copier and what it is asked to do.
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointWanted_ = false;
+  bool checkpointStop_ = false;
   // Held for the values and the changes not yet written.
   mutable std::mutex mutex_;
   Values values_;

@@ -382,6 +382,42 @@ TEST(Preferences, CommitsFromSeveralThreadsAllLand) {
   }
 }
 
+// A save grown past the journal's limit reaches the database file itself
+// while the store stays open and nothing more is committed; closing copies
+// the rest, so another program reading the file alone finds the last save.
+TEST(Preferences, TheJournalIsCopiedIntoTheFileWithoutACommitWaitingForIt) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  std::string save(20000, 'a');
+  {
+    PreferenceStore store(path);
+    // Each commit rewrites the pages of a changed 20 KB text: well over a
+    // thousand journal pages in all.
+    for (int round = 0; round < 300; ++round) {
+      for (size_t at = 0; at < save.size(); at += 1000) save[at] = static_cast<char>('a' + round % 26);
+      store.SetString("save", save);
+      ASSERT_TRUE(store.Commit());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::filesystem::file_size(path) < save.size() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(std::filesystem::file_size(path), save.size()) << "the journal was never copied into the file";
+  }
+  EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'save'", -1, &row, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+  EXPECT_EQ(std::string(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(row, 0))),
+            save);
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+}
+
 class PreferencesOnABadDisk : public ::testing::Test {
  protected:
   TempFolder folder;
