@@ -22,6 +22,11 @@ void FriendShopManager::AddReceivedPoints(int32_t hearts) {
   SetreceivedPoints(static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max())));
 }
 
+void FriendShopManager::OnDayChange() {
+  SetreceivedPoints(0);
+  FriendsManager::FriendPointsModified.Raise();
+}
+
 void FriendShopManager::LoadFriendShop() {
   // Debt: the stock and its day change come with the shop.
   ::Orvandel::Log::Info("FriendShopManager: no saved friend shop to read yet");

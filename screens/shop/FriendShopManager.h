@@ -44,9 +44,9 @@ class FriendShopManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   // The gold slot's amount for the player's current level. Debt: it comes
   // with the shop's gold-per-level rule; until then the slot keeps its amount.
   void RefreshFriendShopsAmounts() {}
-  // A new day: no hearts received yet. Debt: the day's new slots come with
-  // the shop.
-  void OnDayChange() { SetreceivedPoints(0); }
+  // A new day: no hearts received yet, shown at once on an open friends
+  // screen. Debt: the day's new slots come with the shop.
+  void OnDayChange();
 
  private:
   NeighbourEntry<void()> loadFriendShopEntry_{SharedManagerNeighbours::LoadFriendShop, [this] { LoadFriendShop(); }};

@@ -79,7 +79,9 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   auto onModified = Engine::Delegate<void()>([&] { ++modified; });
   FriendsManager::FriendPointsModified += onModified;
 
+  ASSERT_FALSE(VARNSaveLoadManager::Instance().IsSaving());
   FriendsManager::OnPointsCollected({3, {"a", "b", "b"}});
+  EXPECT_TRUE(VARNSaveLoadManager::Instance().IsSaving()) << "the credit is saved";
   EXPECT_EQ(FriendShopManager::receivedPoints(), 7);
   EXPECT_EQ(SharedManager::hearts(), 13);
   EXPECT_EQ(friends->dailyMaxText, "7/50");
@@ -105,6 +107,10 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   FriendShopManager::SetreceivedPoints(std::numeric_limits<int32_t>::max() - 1);
   FriendsManager::OnPointsCollected({5, {}});
   EXPECT_EQ(FriendShopManager::receivedPoints(), std::numeric_limits<int32_t>::max());
+  // Nor does the heart balance before its limit applies.
+  SharedManager::Sethearts(10);
+  FriendsManager::OnPointsCollected({std::numeric_limits<int32_t>::max(), {}});
+  EXPECT_EQ(SharedManager::hearts(), SharedManager::heartsLimit());
   FriendsManager::FriendPointsModified -= onModified;
 }
 
@@ -113,6 +119,7 @@ TEST_F(FriendsShopTab, ANewDayStartsTheReceivedHeartsAtNone) {
   ASSERT_EQ(FriendShopManager::receivedPoints(), 6);
   SharedManagerNeighbours::FriendShopOnDayChange();
   EXPECT_EQ(FriendShopManager::receivedPoints(), 0);
+  EXPECT_EQ(friends->dailyMaxText, "0/50") << "the open screen follows the new day";
   FriendsManager::OnPointsCollected({1, {}});
   EXPECT_EQ(friends->dailyMaxText, "1/50");
 }
