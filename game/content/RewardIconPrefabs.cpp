@@ -31,6 +31,10 @@ namespace {
 using Orvandel::Localization::TextMeshOutline;
 
 constexpr float kCard = 140;
+// The card frames' border ends 7.5 units in from each edge; the amount keeps
+// a further margin for its outline, so seven digits shrink instead of
+// running over the border.
+constexpr float kQuantityWidth = kCard - 2 * 7.5f - 13;
 
 Engine::GameObject* CardRoot(const char* name, float width, float height) {
   Engine::GameObject* root = Engine::GameObject::Create(name);
@@ -45,7 +49,7 @@ Engine::SlicedSprite* Glow(Engine::GameObject* root, float width, float height) 
 }
 
 TextMeshOutline* QuantityLabel(Engine::GameObject* root, float y) {
-  auto* label = AddUILabel(UIChild("Quantity", root->GetTransform(), {0, y, -1}), 30, kCard - 10, 36);
+  auto* label = AddUILabel(UIChild("Quantity", root->GetTransform(), {0, y, -1}), 30, kQuantityWidth, 36);
   label->SetColor(Engine::Color::white());
   return label;
 }
@@ -108,9 +112,7 @@ Engine::GameObject* BuildResourceCard() {
                                      "iconResourceBeastFur", 96, 96);
   Engine::GameObject* quantity = UIChild("QuantityContainer", root->GetTransform(), {0, 0, 0});
   card->quantityContainer = quantity;
-  auto* label = AddUILabel(UIChild("Quantity", quantity->GetTransform(), {0, -46, -1}), 30, kCard - 10, 36);
-  label->SetColor(Engine::Color::white());
-  card->labelResourceQuantity = label;
+  card->labelResourceQuantity = QuantityLabel(quantity, -46);
   auto* particles = Particles(root);
   particles->ItemIconResource = card;
   card->particlesController = particles;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/widgets/icons/ItemIconBook.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
@@ -8,6 +10,7 @@
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
@@ -129,6 +132,51 @@ TEST_F(RewardCardsTest, SetQuantityWritesZeroPlainAndLargeAmountsInKiloForm) {
     EXPECT_EQ(Text(currency->labelCurrencyValue), c.text);
     EXPECT_EQ(Text(book->labelBooksQuantity), c.text);
     EXPECT_EQ(Text(resource->labelResourceQuantity), c.text);
+  }
+}
+
+// Where a card's amount is drawn, outline copies included, across the card.
+struct Span {
+  float left, right;
+};
+Span DrawnSpan(const ItemIconCard::Label& label, const Engine::Transform* card) {
+  Span span{1e9f, -1e9f};
+  for (Engine::TextMesh* mesh : label->GetGameObject()->GetComponentsInChildren<Engine::TextMesh>()) {
+    const float x = mesh->GetTransform()->Position().x - card->Position().x;
+    const Engine::Rect bounds = mesh->LocalBounds();
+    span.left = std::min(span.left, x + bounds.x);
+    span.right = std::max(span.right, x + bounds.x + bounds.width);
+  }
+  return span;
+}
+
+// The reward-claim popup writes the plain amount on the card, so a million
+// gold is seven digits: they shrink to stay inside the frame's border
+// (which ends 7.5 units in from each side of the 140-unit frame pictures).
+TEST_F(RewardCardsTest, LongAmountsStayInsideTheFrameBorder) {
+  constexpr float kInnerHalf = 140 / 2.0f - 7.5f;
+  ItemIconCurrency* currency = Currency();
+  ItemIconBook* book = Book();
+  ItemIconResource* resource = Resource();
+  host.Step();
+  const std::pair<const char*, const ItemIconCard::Label*> labels[] = {
+      {"currency", &currency->labelCurrencyValue},
+      {"book", &book->labelBooksQuantity},
+      {"resource", &resource->labelResourceQuantity}};
+  for (int64_t quantity : {int64_t{1000000}, int64_t{9999999}, int64_t{123456789}}) {
+    for (bool plus : {false, true}) {
+      currency->SetQuantity(quantity, plus, false);
+      book->SetQuantity(quantity, plus, false);
+      resource->SetQuantity(quantity, plus, false);
+      host.Step();
+      for (const auto& [name, label] : labels) {
+        SCOPED_TRACE(std::string(name) + " " + Text(*label));
+        const Span span = DrawnSpan(*label, (*label)->GetGameObject()->GetTransform()->Root());
+        EXPECT_GE(span.left, -kInnerHalf);
+        EXPECT_LE(span.right, kInnerHalf);
+        EXPECT_GT(span.right - span.left, 40.0f);  // shrunk, not emptied
+      }
+    }
   }
 }
 
