@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/UIParts.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
@@ -40,7 +41,10 @@ Engine::GameObject* BuildSlot() {
   slot->spriteClassIcon =
       AddUISprite(UIChild("ClassIcon", t, {0, 0, kIconZ}), kMiniCharacterSelectorCollection,
                   UIMiniCharacterSelectorController::GetClassIconSpriteName(EnumClass::WeaponShield), kIcon, kIcon);
-  auto* name = AddUILabel(UIChild("ClassName", t, {0, Slot::NameY, Slot::NameZ}), 18, 120, 22);
+  // The name stands on its place, so its lower edge clears the plate's top (half a plate
+  // up); at 14 pixels it also stays under the screen's title bar just above the row.
+  auto* name = AddUILabel(UIChild("ClassName", t, {0, Slot::NameY, Slot::NameZ}), 14, 120, 22);
+  name->TextMesh()->SetAnchor(Engine::TextAnchor::LowerCenter);
   name->outlineColor = UIConstants::colorUIButtonGreenLabelOutline;
   slot->labelClassName = name;
   return root;

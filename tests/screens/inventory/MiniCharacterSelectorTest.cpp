@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/MiniCharacterSelectorContent.h"
@@ -209,6 +211,30 @@ TEST_F(MiniCharacterSelector, SlotsStand45ApartAroundTheMiddle) {
     for (size_t k = 0; k < slots.size(); ++k) {
       EXPECT_FLOAT_EQ(slots[k]->GetTransform()->LocalPosition().x, c.x[k]) << k;
       EXPECT_EQ(slots[k]->GetGameObject()->Name(), std::string(Row::SlotName) + std::to_string(k));
+    }
+  }
+}
+
+// The selected hero's name, outline copies included, sits wholly above its
+// plate: where it is shown and all the way up its rise as it fades.
+TEST_F(MiniCharacterSelector, TheSelectedNameClearsThePlatesTop) {
+  Engine::PlayerPrefs::SetInt(kKey, 0);
+  Build();
+  for (C heroClass : {C::WeaponShield, C::Spearman, C::Assassin}) {
+    Slot* s = Of(heroClass);
+    ASSERT_NE(s, nullptr);
+    s->SetAsSelected();
+    Step();
+    const Engine::SlicedSprite* plate = s->spriteBackgroundSelected.Get();
+    const float plateTop = plate->GetTransform()->Position().y + plate->Dimensions().y / 2;
+    s->TweenAsUnselected();
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(s->labelClassName->TextMesh()->Text() + " frame " + std::to_string(frame));
+      float bottom = 1e9f;
+      for (Engine::TextMesh* mesh : s->labelClassName->GetGameObject()->GetComponentsInChildren<Engine::TextMesh>())
+        bottom = std::min(bottom, mesh->GetTransform()->Position().y + mesh->LocalBounds().y);
+      EXPECT_GE(bottom, plateTop);
+      Step(0.1f);
     }
   }
 }
