@@ -14,6 +14,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/TextMesh.h"
@@ -106,21 +107,25 @@ class PopupFixture : public ::testing::Test {
   // Takes the front chest through to its end as a player in a hurry does:
   // two quick presses of the back key show everything, and once the icons
   // have landed a third closes it. Answers once the chest has gone.
+  // The chest is held by handle: one destroyed mid-wait fails the test
+  // instead of being read after it has gone.
   void CloseChest() {
-    Quenthal::ChestOpenPopupController* chest = FrontChest();
-    ASSERT_NE(chest, nullptr);
+    Engine::Handle<Quenthal::ChestOpenPopupController> chest(FrontChest());
+    ASSERT_TRUE(chest);
     const int id = chest->GetInstanceID();
     using State = Quenthal::ChestOpenPopupController::PopupState;
     if (chest->currentPopupState != State::Opened) {
       PressBack();
       PressBack();
+      ASSERT_TRUE(chest) << "the chest went before it was opened";
     }
     ASSERT_TRUE(host.RunUntil(
         [&] {
-          return chest->currentPopupState == State::Opened && !back->isLocked() &&
-                 chest->buttonProceedPopupState->GetGameObject()->ActiveSelf();
+          return !chest || (chest->currentPopupState == State::Opened && !back->isLocked() &&
+                            chest->buttonProceedPopupState->GetGameObject()->ActiveSelf());
         },
         200));
+    ASSERT_TRUE(chest) << "the chest went before it could be closed";
     PressBack();
     ASSERT_TRUE(host.RunUntil([&] { return !FrontChest() || FrontChest()->GetInstanceID() != id; }, 200));
   }
