@@ -129,13 +129,14 @@ TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
     const std::string builtIn = Engine::Resources::LoadText(row.path).value_or("<missing>");
     const Engine::JsonReadResult shipped = Engine::JsonReader::Parse(builtIn);
     ASSERT_TRUE(shipped) << shipped.error;
-    EXPECT_EQ(DataSetLoader::GetRevisionData(&shipped.value), 0) << "any copy with a revision of its own wins";
+    const float shippedRevision = DataSetLoader::GetRevisionData(&shipped.value);
+    EXPECT_LT(shippedRevision, 3) << "the remote copy below must stand above it";
 
     // First start: nothing remote, nothing cached.
     loader->TryToPrepareData();
     EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::BuiltIn);
     EXPECT_EQ(loader->currentDataStatus, DataStatus::Initialized);
-    EXPECT_EQ(loader->jsonRevisionNumber, 0);
+    EXPECT_EQ(loader->jsonRevisionNumber, shippedRevision);
     ASSERT_TRUE(loader->jsonParsedData);
     EXPECT_EQ(*loader->jsonParsedData, shipped.value);
     EXPECT_EQ(Cached(row.key), builtIn);
@@ -154,6 +155,33 @@ TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
     EXPECT_EQ(TagOf(*loader), "cache");
     EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::Cache);
     EXPECT_EQ(Cached(row.key), Doc("tie", 4));
+  }
+}
+
+// Earlier builds shipped and cached an empty document under every key. A
+// data folder that ran one must end up with today's built-in document, not
+// keep the empty copy because its revision ties: at the start, which uses the
+// cached copy while the plug-in manager is not ready, and at readiness.
+TEST_F(FeatureDataSetsTest, AnEmptyDocumentCachedByAnEarlierBuildGivesWayToTheShippedOne) {
+  const std::string earlier = R"({"jsonRevision":0})";
+  plugins.SetReady(false);
+  for (const Loader& row : FeatureLoaders()) Engine::PlayerPrefs::SetString(row.key, earlier);
+
+  PrepareAllDataSets();
+  plugins.SetReady(true);
+  for (const Loader& row : FeatureLoaders()) {
+    SCOPED_TRACE(row.key);
+    const Engine::JsonReadResult shipped = Engine::JsonReader::Parse(Engine::Resources::LoadText(row.path).value_or(""));
+    ASSERT_TRUE(shipped) << shipped.error;
+    FeatureDataSetLoader* loader = row.instance();
+    ASSERT_TRUE(loader->jsonParsedData);
+    EXPECT_EQ(*loader->jsonParsedData, shipped.value);
+    EXPECT_EQ(loader->jsonRevisionNumber, DataSetLoader::GetRevisionData(&shipped.value));
+    EXPECT_EQ(loader->currentDataStatus, DataStatus::Initialized);
+    // The next start must find the shipped document, not the empty one.
+    const Engine::JsonReadResult cached = Engine::JsonReader::Parse(Cached(row.key));
+    ASSERT_TRUE(cached) << cached.error;
+    EXPECT_EQ(cached.value, shipped.value);
   }
 }
 

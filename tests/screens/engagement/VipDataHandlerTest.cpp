@@ -65,7 +65,7 @@ TEST_F(VipData, BeforeThePluginManagerIsReadyTheBuiltInDocumentAppliesThenTheRem
   EXPECT_EQ(vip->currentVipLevel, 2);
   EXPECT_TRUE(vip->queuePointTiersOfAchievedLevels.empty());
   host->Step();
-  EXPECT_TRUE(log.Contains("VIP: revision 0 (built-in), 11 levels, level 2 at 350 points")) << "set-up's line";
+  EXPECT_TRUE(log.Contains("VIP: revision 1 (built-in), 11 levels, level 2 at 350 points")) << "set-up's line";
 
   plugins.SetReady(true);
   EXPECT_EQ(vip->GetVipLevelsCount(), 2);

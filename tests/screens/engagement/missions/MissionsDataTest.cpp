@@ -148,7 +148,7 @@ TEST_F(MissionsDataTest, AnAchievementWithoutTiersEndsTheListAndAQuestBelowOneEn
 TEST_F(MissionsDataTest, TheShippedDocumentHoldsTheBuiltInTargetsAndSevenRisingCycles) {
   const std::string text = Engine::Resources::LoadText("JSONs/json_missions").value_or("");
   const Engine::JsonValue document = Parse(text);
-  EXPECT_EQ(DataSetLoader::GetRevisionData(&document), 0) << "any copy with a revision of its own wins";
+  EXPECT_GE(DataSetLoader::GetRevisionData(&document), 1) << "above the empty copy earlier builds cached";
   data->SetData(document);
   auto* manager = Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
 
