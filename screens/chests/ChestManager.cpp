@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
+#include "engine/core/Handle.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "state/SharedManager.h"
 #include "state/VideoVariants.h"
@@ -64,6 +67,21 @@ struct Band {
 constexpr std::array<Band, 7> kReplayBands{{{1, 1.0f}, {2, 0.9f}, {3, 0.8f}, {4, 0.7f}, {6, 0.5f}, {8, 0.3f}, {10, 0.1f}}};
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+// Runs its refund when the last holder lets go, unless the grant came first.
+class UngrantedChestRefund {
+ public:
+  explicit UngrantedChestRefund(std::function<void()> refund) : refund_(std::move(refund)) {}
+  ~UngrantedChestRefund() {
+    if (refund_) refund_();
+  }
+  UngrantedChestRefund(const UngrantedChestRefund&) = delete;
+  UngrantedChestRefund& operator=(const UngrantedChestRefund&) = delete;
+  void Granted() { refund_ = nullptr; }
+
+ private:
+  std::function<void()> refund_;
+};
 
 int32_t TutorialRefill() { return Save().GetIntFromCore(ChestManager::TutorialRefillKey, 0); }
 
@@ -245,9 +263,23 @@ void ChestManager::OpenCurrentChest(Engine::Delegate<void()> onHidden) {
   // The popup framework opens nothing while the game refuses online
   // features: asked first, so a refused chest keeps its tokens and step.
   if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return;
+  const int32_t stepBefore = currentStepInSaga();
   SetcurrentChestTokens(currentChestTokens() - needed);
-  popups->ShowChestOpen(type, {}, std::move(onHidden), false, false, false, 0, false);
   ChangeStepInSaga();
+  // The popup grants the chest and then answers its shown-callback. A request
+  // dropped (a duplicate) or cleared (a scene change) before it shows, or a
+  // popup gone without granting, ends with that answer never given: the
+  // tokens and the saga step go back then, so the chest is never lost.
+  Engine::Handle<ChestManager> self(this);
+  auto refund = std::make_shared<UngrantedChestRefund>([self, needed, stepBefore] {
+    // With the popup manager gone the game is being torn down: no save is written then.
+    if (!self || !VARNPopupManager::Instance()) return;
+    Orvandel::Log::Warning("ChestManager: the chest's opening ended before it was granted; its tokens are given back.");
+    Save().SetIntFromCore(CurrentChestTokensKey, self->currentChestTokens() + needed);
+    Save().SetIntFromCore(CurrentSagaStepKey, stepBefore);
+  });
+  Engine::Delegate<void()> granted([refund] { refund->Granted(); });
+  popups->ShowChestOpen(type, std::move(granted), std::move(onHidden), false, false, false, 0, false);
 }
 
 void ChestManager::ChangeStepInSaga() {

@@ -85,7 +85,10 @@ void VARNPopupManager::requestChestOpen(EnumChestType chestType, Action callback
 void VARNPopupManager::showChestOpenPopup(const ChestOpenPopupRequest& request, Action, Action callbackHide) {
   Engine::Handle<VARNPopupManager> self(this);
   presentFreshPopup(
-      {EnumPopup::OpenChest, newDepth(), {}, {}}, [&](PopupController& popup, PresentSteps& steps) {
+      {EnumPopup::OpenChest, newDepth(), {}, callbackHide}, [&](PopupController& popup, PresentSteps& steps) {
+        // The run-once answer the popup owes its caller (also run if it is
+        // destroyed before its exit ends): this exit answers through it too.
+        const Action answer = owedAnswer_.answer;
         // Released by the chest's entry animation; counted with the request, so
         // an entrance cut short releases it with the others.
         holdForTakenRequest(VARNBackButtonManager::Hold("popup OpenChest: entrance"));
@@ -97,18 +100,21 @@ void VARNPopupManager::showChestOpenPopup(const ChestOpenPopupRequest& request, 
         }
         PopupHandle handle(&popup);
         steps.onShown = PopupOpeners::ShownThenEntry(*this, &popup, controller, PopupIn);
-        steps.onHidden = Action([self, handle, callbackHide, pendingAtChain = request.pendingAtChain] {
+        steps.onHidden = Action([self, handle, answer, pendingAtChain = request.pendingAtChain] {
           const auto pending = SharedManager::specialOffertChestSave();
           const auto size = static_cast<int32_t>(pending.size());
           // A chained chest that hid without using up its entry would open the
           // same chest for ever: the chain stops there.
           const bool chainMovedOn = pendingAtChain < 0 || size < pendingAtChain;
           // A refused chain reports to callbackHide through the gate's answer.
-          if (self && !pending.empty() && chainMovedOn)
-            self->requestChestOpen(static_cast<EnumChestType>(pending.back()), {}, callbackHide, true, false, false,
-                                   0, true, size);
-          else
-            callbackHide.InvokeIfSet();
+          if (self && !pending.empty() && chainMovedOn) {
+            // The next chest answers the caller now: this popup owes nothing more.
+            if (PopupController* hiding = handle.Get()) hiding->DropHiddenAnswer();
+            self->requestChestOpen(static_cast<EnumChestType>(pending.back()), {}, answer, true, false, false, 0,
+                                   true, size);
+          } else {
+            answer.InvokeIfSet();
+          }
           if (self) self->hidePopupFinished(handle.Get());
         });
       });

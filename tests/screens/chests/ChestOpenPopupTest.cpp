@@ -25,6 +25,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "screens/chests/ChestManager.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -557,6 +558,87 @@ TEST_F(ChestOpenPopup, AChestGoneDuringItsEntranceStillGrantsItsContentsOnce) {
     Settle();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0), opened + 1) << "counted once";
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+// ---- The token chest's opening and its caller's hide answer -----------------------------
+
+TEST_F(ChestOpenPopup, TheTokenChestIsGrantedOnceOrKeptWhenItsOpeningNeverShows) {
+  auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+  ChestTokensData& data = chests->chestTokensData;
+  for (int32_t* needed : {&data.regularChestTokensNeeded, &data.bigChestTokensNeeded, &data.bossChestTokensNeeded,
+                          &data.grandChestTokensNeeded, &data.sparkingChestTokensNeeded})
+    *needed = 100;
+  remote.remote["_GAME_CHESTS_SAGA"] = "0,1";
+  enum class End { ClearedWhileQueued, DroppedAsDuplicate, ShownThenCleared };
+  struct Case {
+    const char* name;
+    End end;
+  };
+  for (const Case c : {Case{"cleared while queued behind another popup", End::ClearedWhileQueued},
+                       Case{"dropped as a duplicate of a queued chest", End::DroppedAsDuplicate},
+                       Case{"shown, then cleared", End::ShownThenCleared}}) {
+    SCOPED_TRACE(c.name);
+    Save().SetIntFromCore(ChestManager::CurrentSagaStepKey, 0);
+    chests->SetcurrentChestTokens(150);
+    const int32_t tokens = chests->currentChestTokens();
+    const int32_t opened = Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0);
+    int hides = 0;
+    // The chest waits in the queue while another popup's entrance goes on.
+    Info("in front");
+    Step();
+    ASSERT_TRUE(popups->IsWhileShowing());
+    if (c.end == End::DroppedAsDuplicate) popups->ShowChestOpen(EnumChestType::Big);
+    chests->OpenCurrentChest(Action([&] { ++hides; }));
+    const bool taken = c.end != End::DroppedAsDuplicate;
+    Step();
+    EXPECT_EQ(FrontChest(), nullptr);
+    if (c.end == End::ShownThenCleared)
+      ASSERT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest()->contentsGranted; }, 60));
+    popups->Clear();
+    Settle();
+    StepSeconds(1);
+    const bool granted = c.end == End::ShownThenCleared;
+    EXPECT_EQ(Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0), opened + (granted ? 1 : 0));
+    EXPECT_EQ(chests->currentChestTokens(), granted ? tokens - 100 : tokens) << (taken ? "given back" : "never taken");
+    EXPECT_EQ(chests->currentStepInSaga(), granted ? 1 : 0);
+    EXPECT_EQ(hides, 0) << "a cleared popup's caller leaves with the scene";
+    EXPECT_EQ(FrontChest(), nullptr);
+  }
+  Engine::Object::Destroy(chests->GetGameObject());
+  Step();
+}
+
+TEST_F(ChestOpenPopup, AChestDestroyedOnItsOwnAnswersItsCallerOnce) {
+  enum class Gone { WhileShown, ByItsHideAnswer };
+  struct Case {
+    const char* name;
+    Gone gone;
+  };
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  for (const Case c : {Case{"destroyed while shown", Gone::WhileShown},
+                       Case{"destroyed by its own hide answer", Gone::ByItsHideAnswer}}) {
+    SCOPED_TRACE(c.name);
+    int hides = 0;
+    Engine::Handle<PopupController> shown;
+    Chest* chest = Present(EnumChestType::Regular, {.gold = 10}, Action([&] {
+                             ++hides;
+                             if (c.gone == Gone::ByItsHideAnswer && shown)
+                               Engine::Object::Destroy(shown->GetGameObject());
+                           }));
+    ASSERT_NE(chest, nullptr);
+    shown = Front();
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    if (c.gone == Gone::WhileShown) {
+      Engine::Object::Destroy(shown->GetGameObject());
+    } else {
+      Tap(chest);
+    }
+    ASSERT_TRUE(host.RunUntil([&] { return !shown; }, 200));
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(hides, 1);
     EXPECT_EQ(back->LockCounter(), 0);
   }
 }
