@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -192,23 +193,29 @@ void PreferenceStore::StartCheckpointer() {
   }
   checkpointWanted_ = false;
   checkpointStop_ = false;
-  checkpointer_ = std::thread([this, copier] {
-    std::unique_lock lock(checkpointMutex_);
-    for (;;) {
-      checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
-      if (checkpointStop_) break;
-      checkpointWanted_ = false;
+  // A thread that can't start leaves the copying to the commits, as SQLite does.
+  try {
+    checkpointer_ = std::thread([this, copier] {
+      std::unique_lock lock(checkpointMutex_);
+      for (;;) {
+        checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
+        if (checkpointStop_) break;
+        checkpointWanted_ = false;
+        lock.unlock();
+        // Passive: commits go on while it copies; what it could not reach is
+        // copied the next time.
+        sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+      }
       lock.unlock();
-      // Passive: commits go on while it copies; what it could not reach is
-      // copied the next time.
-      sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      lock.lock();
-    }
-    lock.unlock();
-    // Closed before the store's own connection, which copies the rest as the
-    // last one to close.
+      // Closed before the store's own connection, which copies the rest as the
+      // last one to close.
+      sqlite3_close(copier);
+    });
+  } catch (const std::system_error&) {
     sqlite3_close(copier);
-  });
+    return;
+  }
   // Replaces SQLite's automatic checkpoint on the store's connection.
   sqlite3_wal_hook(db_, &PreferenceStore::OnJournalGrown, this);
 }

@@ -418,6 +418,30 @@ TEST(Preferences, TheJournalIsCopiedIntoTheFileWithoutACommitWaitingForIt) {
   sqlite3_close(db);
 }
 
+// Each round's one commit passes the journal's limit and the store closes at
+// once, mostly while its journal is still being copied: every round's save
+// is the one the next open reads, and no journal is left behind.
+TEST(Preferences, ClosingWhileTheJournalIsCopiedKeepsTheLastSave) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  for (int round = 0; round < 6; ++round) {
+    const std::string save(5 * 1024 * 1024, static_cast<char>('a' + round));
+    {
+      PreferenceStore store(path);
+      ASSERT_TRUE(store.IsPersistent());
+      if (round > 0) {
+        EXPECT_EQ(store.GetString("save"), std::string(5 * 1024 * 1024, static_cast<char>('a' + round - 1)));
+      }
+      store.SetString("save", save);
+      store.SetInt("round", round);
+      ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "round " << round;
+  }
+  PreferenceStore store(path);
+  EXPECT_EQ(store.GetInt("round"), 5);
+}
+
 class PreferencesOnABadDisk : public ::testing::Test {
  protected:
   TempFolder folder;
