@@ -13,11 +13,14 @@
 
 namespace Bench {
 
-template <class Ours, class Peer>
+// The same, with a step of its own after each iteration (what the timed
+// work leaves to the following frames, say), timed apart as "<afterName>_us"
+// per iteration and counted in neither side.
+template <class Ours, class Peer, class After>
 void RunAgainstPeer(benchmark::State& state, const std::string& oursName, const std::string& peerName, Ours&& ours,
-                    Peer&& peer, double units = 1) {
+                    Peer&& peer, double units, const std::string& afterName, After&& after) {
   using Clock = std::chrono::steady_clock;
-  Clock::duration oursTime{}, peerTime{};
+  Clock::duration oursTime{}, peerTime{}, afterTime{};
   auto timed = [](auto& work, Clock::duration& total) {
     const auto t0 = Clock::now();
     work();
@@ -32,14 +35,24 @@ void RunAgainstPeer(benchmark::State& state, const std::string& oursName, const 
       timed(peer, peerTime);
       timed(ours, oursTime);
     }
+    timed(after, afterTime);
     oursFirst = !oursFirst;
   }
-  const double n = static_cast<double>(state.iterations()) * units;
+  const double iterations = static_cast<double>(state.iterations());
+  const double n = iterations * units;
   const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / n;
   const double peerUs = std::chrono::duration<double, std::micro>(peerTime).count() / n;
   state.counters[oursName + "_us"] = oursUs;
   state.counters[peerName + "_us"] = peerUs;
   state.counters["ratio"] = peerUs > 0 ? oursUs / peerUs : 0;
+  if (!afterName.empty())
+    state.counters[afterName + "_us"] = std::chrono::duration<double, std::micro>(afterTime).count() / iterations;
+}
+
+template <class Ours, class Peer>
+void RunAgainstPeer(benchmark::State& state, const std::string& oursName, const std::string& peerName, Ours&& ours,
+                    Peer&& peer, double units = 1) {
+  RunAgainstPeer(state, oursName, peerName, ours, peer, units, "", [] {});
 }
 
 }  // namespace Bench

@@ -16,13 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Chests.h"
 #include "balance/utils/CharactersManager.h"
 #include "bench/DataCoreWorld.h"
+#include "bench/PeerRatio.h"
 #include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
@@ -131,40 +131,14 @@ void BM_EnqueueAndSaveItemsGrand(benchmark::State& state) {
   auto write = [&] {
     if (!world.core.Host().RunUntil([&] { return !save.IsSaving(); }, 100)) ++failed;
   };
-  // As Bench::RunAgainstPeer, alternating which goes first, with the write
-  // of each grant's save timed on its own after it.
-  using Clock = std::chrono::steady_clock;
-  Clock::duration grantTime{}, rollTime{}, writeTime{};
-  auto timed = [](auto& work, Clock::duration& total) {
-    const auto t0 = Clock::now();
-    work();
-    total += Clock::now() - t0;
-  };
-  bool grantFirst = true;
-  for (auto _ : state) {
-    if (grantFirst) {
-      timed(grant, grantTime);
-      timed(bare, rollTime);
-    } else {
-      timed(bare, rollTime);
-      timed(grant, grantTime);
-    }
-    timed(write, writeTime);
-    grantFirst = !grantFirst;
-  }
+  // Each grant's write is timed on its own after it.
+  Bench::RunAgainstPeer(state, "grant", "roll", grant, bare, 1, "write", write);
   save.SaveResult.Remove(onSaved);
   if (granted == 0) state.SkipWithError("no chest granted an item");
   // A grant asks for several saves; those asked while one is written make
   // one more write after it, so a grant is written once or twice.
   if (failed > 0 || saved < static_cast<int64_t>(state.iterations()))
     state.SkipWithError("a grant's save was not written");
-  const auto us = [&](Clock::duration total) {
-    return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
-  };
-  state.counters["grant_us"] = us(grantTime);
-  state.counters["roll_us"] = us(rollTime);
-  state.counters["write_us"] = us(writeTime);
-  state.counters["ratio"] = us(rollTime) > 0 ? us(grantTime) / us(rollTime) : 0;
   state.SetLabel(onDisk ? "preference file on disk; goal: ratio <= 3" : "preferences in memory; goal: ratio <= 3");
 }
 // 0: the test host's in-memory preference store; 1: its file, as the game
