@@ -844,7 +844,7 @@ TEST_F(RigMotion, DeathPicksItsClipByHowTheRigDiedAndShakesForAnEnemy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::set<A> seen;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 32; ++i) {
       manager->IsGameFinished = c.finished;
       const auto f = Make(EnumSkeleton::HumanMale, 0, true);
       auto* camera = Engine::GameObject::Create("FightCamera")->AddComponent<GamePlayCameraManager>();
@@ -863,7 +863,8 @@ TEST_F(RigMotion, DeathPicksItsClipByHowTheRigDiedAndShakesForAnEnemy) {
       Destroy(f);
       Engine::Object::Destroy(camera->GetGameObject());
     }
-    // Twelve draws show both clips of an even chance (1 in 2048 to miss one).
+    // Thirty-two draws show both clips of an even chance (about 1 in 2 billion
+    // to miss one); twelve missed one in a few hundred whole runs.
     EXPECT_EQ(seen, c.clips);
   }
 }
