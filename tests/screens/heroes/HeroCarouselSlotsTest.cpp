@@ -6,6 +6,10 @@
 
 #include "app/widgets/CameraShake.h"
 #include "balance/constants/UIConstants.h"
+#include "balance/utils/CharactersManagerNeighbours.h"
+#include "balance/utils/Converters.h"
+#include "config/NeighbourSlot.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIManager.h"
 
@@ -152,6 +156,51 @@ TEST_F(HeroCarouselSlots, InTheSkinsScreenAPartyHeroShowsNoMarker) {
   Engine::GameObject::Destroy(object);
 }
 
+// The skins screen's carousel previews on the first hub figure whatever
+// party slot the inventory edits, and its select button unlocks no hero: the
+// outfit side binds it there. A location outside the two does nothing.
+TEST_F(HeroCarouselSlots, InTheSkinsScreenTheCarouselUsesTheFirstFigureAndUnlocksNoHero) {
+  InventoryPopupControllerNew::currentCharacterSlot = 2;
+  std::vector<std::pair<int32_t, int32_t>> previews;
+  NeighbourEntry<void(int32_t, int32_t)> preview{CharactersManagerNeighbours::PreviewCharacter,
+                                                 [&](int32_t view, int32_t id) { previews.emplace_back(view, id); }};
+  Engine::GameObject* object = Engine::GameObject::Create("SkinsCarousel");
+  object->SetActive(false);
+  auto* carousel = object->AddComponent<Carousel>();
+  carousel->currentCharactersLocation = CharactersLocation::Skins;
+  auto* select = Engine::GameObject::Create("Select", object->GetTransform())->AddComponent<Engine::UIItem>();
+  carousel->buttonSelect = select;
+  auto* slot = Engine::GameObject::Create("Slot", object->GetTransform())->AddComponent<Slot>();
+  slot->currentCharactersLocation = CharactersLocation::Skins;
+  slot->currentClassInSlot = EnumClass::Assassin;
+  slot->charactersSelector = carousel;
+  carousel->charactersSlots.emplace_back(slot);
+  object->SetActive(true);
+
+  carousel->SetStartingCharacter(EnumClass::Assassin);
+  EXPECT_EQ(carousel->CurrentCharacterSlot(), 0);
+  EXPECT_EQ(carousel->idOfCurrentlySelectedClassSlot, 0);
+  EXPECT_EQ(carousel->currentlySelectedSlot.Get(), slot);
+  carousel->SetCharacterPreview();
+  ASSERT_FALSE(previews.empty());
+  EXPECT_EQ(previews.back(), std::make_pair(0, Converters::GetIdInJSONByClass(EnumClass::Assassin)));
+  StepSeconds(0.5);
+
+  shared->SetGold(100000);
+  select->SimulateClick();
+  select->SimulateClick();
+  StepSeconds(3);
+  EXPECT_FALSE(carousel->isCharacterUnlockConfirmation);
+  EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Assassin), 0);
+  EXPECT_FLOAT_EQ(shared->Gold(), 100000);
+
+  carousel->currentCharactersLocation = static_cast<CharactersLocation>(7);
+  carousel->SetStartingCharacter(EnumClass::WeaponShield);
+  EXPECT_EQ(carousel->currentlyPreviewedClass, EnumClass::Assassin) << "an unknown location changes nothing";
+  Engine::GameObject::Destroy(object);
+  Step();
+}
+
 TEST_F(HeroCarouselSlots, TapsOnThePreviewedHeroOrDuringAPreviewChangeAreIgnored) {
   Carousel* carousel = Open(EnumClass::WeaponShield);
   ASSERT_NE(carousel, nullptr);
@@ -168,6 +217,41 @@ TEST_F(HeroCarouselSlots, TapsOnThePreviewedHeroOrDuringAPreviewChangeAreIgnored
   EXPECT_FALSE(SlotOf(carousel, EnumClass::WeaponShield)->isSelected);
   EXPECT_EQ(carousel->colorPsCharacterSwap, Carousel::SwapGradient(EnumClass::Archer)) << "the swap colours";
   EXPECT_TRUE(carousel->psCharacterSwap[0]->IsPlaying());
+}
+
+// The preview change and the unlock animation wait on real time: a paused
+// game (time scale 0) must not leave the figure hidden or the back key held.
+TEST_F(HeroCarouselSlots, ThePreviewAndTheUnlockRunOnRealTimeWhileTheGameIsPaused) {
+  SetTerms(EnumClass::Spearman, {0, 1});
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  struct RestoreTimeScale {
+    ~RestoreTimeScale() { Engine::Time::SetTimeScale(1); }
+  } restore;
+  Engine::Time::SetTimeScale(0);
+  // The figure's rig, read anew each time: a preview may rebuild it.
+  const auto rigShown = [this] {
+    const Engine::GameObject* rig = rigs->figures[0]->Skeleton->Container.Get();
+    return rig && rig->ActiveSelf();
+  };
+  ASSERT_TRUE(rigShown());
+
+  SlotOf(carousel, EnumClass::Spearman)->buttonSelect->SimulateClick();
+  ASSERT_TRUE(carousel->isCharacterPreviewBeingChanged);
+  Step();
+  EXPECT_FALSE(rigShown()) << "hidden while the hero changes";
+  StepSeconds(0.5);
+  EXPECT_FALSE(carousel->isCharacterPreviewBeingChanged);
+  EXPECT_TRUE(rigShown()) << "shown again";
+
+  Tap(carousel->buttonSelect);
+  Tap(carousel->buttonSelect, 0.2);
+  ASSERT_TRUE(carousel->IsUnlockAnimationRunning());
+  StepSeconds(3);
+  EXPECT_FALSE(carousel->IsUnlockAnimationRunning());
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled());
+  EXPECT_EQ(SpriteName(carousel->spriteSelectBackground), "buttonSlicedBigYellow");
 }
 
 TEST(HeroCarouselTables, SwapColoursByClass) {

@@ -4,6 +4,8 @@
 
 #include "tests/screens/heroes/HeroCarouselFixture.h"
 
+#include "balance/utils/CharactersManagerNeighbours.h"
+#include "config/NeighbourSlot.h"
 #include "screens/events/Event_BonusesManager.h"
 
 namespace Quenthal::HeroCarouselTests {
@@ -76,17 +78,23 @@ TEST_F(HeroCarouselUnlocks, TheFirstTapOnlyConfirmsAndTheSecondPaysAndUnlocks) {
     float goldAfter;
     int32_t diamondsAfter;
     int64_t crystalsAfter;
+    bool paid;  // as the roster reports the unlock
   };
   const int64_t bonus = Event_BonusesManager::GetCost(Enum_Bonus::Shinobi);
   const Case cases[] = {
-      {"free: nothing charged", EnumClass::Spearman, {0, 1}, 100, 100, 100, 100, 100, 100},
-      {"gold", EnumClass::Assassin, {5000, 1}, 6000, 100, 100, 1000, 100, 100},
-      {"diamonds", EnumClass::Reaper, {300, 0}, 100, 500, 100, 100, 200, 100},
-      {"event crystals: the bonus price", EnumClass::Shinobi, {10, 2}, 100, 100, bonus + 5, 100, 100, 5},
+      {"free: nothing charged", EnumClass::Spearman, {0, 1}, 100, 100, 100, 100, 100, 100, false},
+      {"gold", EnumClass::Assassin, {5000, 1}, 6000, 100, 100, 1000, 100, 100, true},
+      {"diamonds", EnumClass::Reaper, {300, 0}, 100, 500, 100, 100, 200, 100, true},
+      {"event crystals: the bonus price", EnumClass::Shinobi, {10, 2}, 100, 100, bonus + 5, 100, 100, 5, true},
   };
   remote.remote["_COST_SHINOBI_IN_RUBIES"] = "0";
+  std::vector<std::pair<EnumClass, bool>> unlocks;
+  NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> reported{
+      CharactersManagerNeighbours::ReportUnlockedCharacter,
+      [&](EnumClass hero, int32_t, bool paid, const std::string&) { unlocks.emplace_back(hero, paid); }};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    unlocks.clear();
     SetTerms(c.hero, c.terms);
     CharactersManager::GetCharacterInfo(c.hero).state = 0;
     shared->SetGold(c.gold);
@@ -104,6 +112,7 @@ TEST_F(HeroCarouselUnlocks, TheFirstTapOnlyConfirmsAndTheSecondPaysAndUnlocks) {
 
     Tap(carousel->buttonSelect, 0.1);
     EXPECT_EQ(CharactersManager::GetCharacterState(c.hero), 1);
+    EXPECT_EQ(unlocks, (std::vector<std::pair<EnumClass, bool>>{{c.hero, c.paid}})) << "recorded once, paid or not";
     EXPECT_TRUE(carousel->IsUnlockAnimationRunning());
     EXPECT_TRUE(back->isLocked()) << "the animation holds the back key";
     EXPECT_FLOAT_EQ(shared->Gold(), c.goldAfter);

@@ -290,6 +290,35 @@ TEST_F(HeroSelectionFixture, ClosingAfterTheTutorialSavesOnlyAChangedPartyAndPut
   }
 }
 
+// The hub's second and third choose-hero buttons edit party slots 1 and 2:
+// the hero under view stands on that slot's figure, and closing puts the
+// slot's own hero back on it.
+TEST_F(HeroSelectionFixture, TheHeroUnderViewStandsOnTheFigureOfTheEditedSlot) {
+  std::vector<std::pair<int32_t, int32_t>> previews;
+  NeighbourEntry<void(int32_t, int32_t)> preview{CharactersManagerNeighbours::PreviewCharacter,
+                                                 [&](int32_t view, int32_t id) { previews.emplace_back(view, id); }};
+  const auto id = [](EnumClass hero) { return Converters::GetIdInJSONByClass(hero); };
+  const EnumClass party[] = {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage};
+  for (int32_t slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    InventoryPopupControllerNew::currentCharacterSlot = slot;
+    Carousel* carousel = Open(party[slot]);
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->CurrentCharacterSlot(), slot);
+    Preview(carousel, EnumClass::Assassin);
+    ASSERT_FALSE(previews.empty());
+    EXPECT_EQ(previews.back(), std::make_pair(slot, id(EnumClass::Assassin)));
+    PressBack();
+    Settle();
+    StepSeconds(1);
+    ASSERT_FALSE(previews.empty());
+    EXPECT_EQ(previews.back(), std::make_pair(slot, id(party[slot]))) << "the slot's own hero again";
+    previews.clear();
+    popups->Clear();
+    Step();
+  }
+}
+
 TEST_F(HeroSelectionFixture, AtAChoosingStepTheBackKeyBringsTheMentorAndTheScreenStays) {
   struct Case {
     bool oneHero;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,7 +100,11 @@ TEST_F(SkinsCollection, AFreshSaveHoldsZeroPartsAndLockedOutfitsAndEveryRaceSkin
     SCOPED_TRACE(std::string(EnumName(heroClass)));
     for (int32_t outfit = 0; outfit < 3; ++outfit) EXPECT_EQ(skins->GetCurrentState(heroClass, outfit), State::Locked);
   }
-  EXPECT_EQ(skins->collectedClassSkinsShinobi, std::vector<int32_t>(3, 0));
+  for (const std::vector<int32_t>* list :
+       {&skins->collectedClassSkinsWeaponShield, &skins->collectedClassSkinsArcher, &skins->collectedClassSkinsMage,
+        &skins->collectedClassSkinsSpearman, &skins->collectedClassSkinsAssassin, &skins->collectedClassSkinsReaper,
+        &skins->collectedClassSkinsPaladin, &skins->collectedClassSkinsShinobi})
+    EXPECT_EQ(*list, std::vector<int32_t>(3, 0));
   for (S body : {S::BeastMale, S::UndeadFemale, S::OrcMale2, S::DrowFemale, S::DemonMale, S::ChaosMale2})
     EXPECT_EQ(skins->GetSkeletonStatus(body), Status::Locked) << Named(body);
 }
@@ -441,6 +447,72 @@ TEST_F(SkinsCollection, TheSpearmansListHasItsOutfitsItsEventOutfitAndTheMaleLin
                                                  true}}));
   skins->GetCharacterClassSkins(EnumClass::Spearman);
   EXPECT_EQ(reports.size(), 1u) << "unlocked once";
+}
+
+// Each class's rows name its own bodies and texts, and a race row counts the
+// parts of the base body that holds them: every slot holds a different
+// count here, so a row reading the wrong slot shows the wrong number.
+TEST_F(SkinsCollection, EveryClassListsItsOwnBodiesOutfitTextsAndPartSlots) {
+  skins->LoadSkinsCollection();
+  StoryManager::SetLastPassedLevelMain(0);
+  const S slotBodies[] = {S::HumanMale,   S::HumanFemale,  S::HumanMale2,  S::BeastMale,   S::BeastFemale,
+                          S::BeastMale2,  S::UndeadMale,   S::UndeadFemale, S::UndeadMale2, S::OrcMale,
+                          S::OrcFemale,   S::OrcMale2,     S::DrowMale,    S::DrowFemale,  S::DrowMale2,
+                          S::DemonMale,   S::DemonFemale,  S::DemonMale2,  S::ChaosMale,   S::ChaosFemale,
+                          S::ChaosMale2};
+  std::map<S, int32_t> held;
+  for (size_t slot = 0; slot < std::size(slotBodies); ++slot) {
+    held[slotBodies[slot]] = static_cast<int32_t>(slot) + 1;
+    skins->AddCollectedSkin(slotBodies[slot], static_cast<int32_t>(slot) + 1);
+  }
+  const auto parts = [&](S body) { return held.count(body) ? held[body] : 0; };
+  struct Case {
+    EnumClass heroClass;
+    S body, partsBody;
+    std::array<const char*, 3> outfits;
+    std::vector<S> races, raceParts;
+  };
+  const std::vector<S> male = {S::BeastMale, S::UndeadMale, S::OrcMale, S::DrowMale, S::DemonMale, S::ChaosMale};
+  const std::vector<S> male2 = {S::BeastMale2, S::UndeadMale2, S::OrcMale2, S::DrowMale2, S::DemonMale2, S::ChaosMale2};
+  const std::vector<S> female = {S::BeastFemale, S::UndeadFemale, S::OrcFemale,
+                                 S::DrowFemale,  S::DemonFemale,  S::ChaosFemale};
+  const Case cases[] = {
+      {EnumClass::WeaponShield, S::HumanMale, S::HumanMale, {"ID_MIGHTY_MINOTAUR", "ID_PIE_SLICER", "ID_ICE_KNIGHT"},
+       male, male},
+      {EnumClass::Spearman, S::HumanMale3, S::HumanMale, {"ID_ANUB_OF_FIERCE", "ID_TIGERFISH", "ID_MAN-AT-BARNS"},
+       {S::BeastMale3, S::UndeadMale3, S::OrcMale3, S::DrowMale3, S::DemonMale3, S::ChaosMale3}, male},
+      {EnumClass::Reaper, S::HumanMale4, S::HumanMale2, {"ID_TOMB_TRAVELER", "ID_THIEF_OF_DREAMS", "ID_ANGEL_DESTROYER"},
+       {S::BeastMale4, S::UndeadMale4, S::OrcMale4, S::DrowMale4, S::DemonMale4, S::ChaosMale4}, male2},
+      {EnumClass::Assassin, S::HumanFemale2, S::HumanFemale,
+       {"ID_SUN_IN_THE_SHADOW", "ID_NIGHT_TEMPLAR", "ID_BLADE_OF_THE_SUN"},
+       {S::BeastFemale2, S::UndeadFemale2, S::OrcFemale2, S::DrowFemale2, S::DemonFemale2, S::ChaosFemale2}, female},
+      {EnumClass::Archer, S::HumanFemale, S::HumanFemale, {"ID_KEEPER_OF_TREES", "ID_NIGHT_AMBUSH", "ID_STEAM_ARROW"},
+       female, female},
+      {EnumClass::Mage, S::HumanMale2, S::HumanMale2, {"ID_WORD_KEEPER", "ID_FROZEN_KING", "ID_UNDEAD_MASTER"}, male2,
+       male2},
+      {EnumClass::Paladin, S::HumanMale5, S::HumanMale5, {"ID_PALADIN_SKIN_1", "ID_PALADIN_SKIN_2", "ID_PALADIN_SKIN_3"},
+       {}, {}},
+      {EnumClass::Shinobi, S::HumanMale6, S::HumanMale6, {"ID_SHINOBI_SKIN_1", "ID_SHINOBI_SKIN_2", "ID_SHINOBI_SKIN_3"},
+       {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.heroClass)));
+    const UISkinDataList rows = skins->GetCharacterClassSkins(c.heroClass);
+    ASSERT_EQ(rows.size(), 4 + c.races.size());
+    EXPECT_EQ(rows[0].skeleton, c.body);
+    EXPECT_EQ(rows[0].currentProgress, parts(c.partsBody)) << "the base row's parts";
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(rows[1 + k].skeleton, c.body);
+      EXPECT_EQ(rows[1 + k].skinLocalizationKey, c.outfits[k]);
+    }
+    for (size_t r = 0; r < c.races.size(); ++r) {
+      SCOPED_TRACE(Named(c.races[r]));
+      EXPECT_EQ(rows[4 + r].skeleton, c.races[r]);
+      EXPECT_EQ(rows[4 + r].currentProgress, parts(c.raceParts[r]));
+      EXPECT_EQ(rows[4 + r].totalProgress, SkinsManager::GetSkinAmountNeededToUnlock(c.raceParts[r]));
+      EXPECT_EQ(rows[4 + r].skinState, State::Hidden) << "no race is open at level 0";
+    }
+  }
 }
 
 TEST_F(SkinsCollection, TheWornBodyAndOutfitMarkTheirRowInUse) {
