@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/widgets/icons/UIClassAvatarSetter.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/HeroStatisticsContent.h"
 #include "game/content/UIParts.h"
@@ -37,6 +39,7 @@ constexpr std::array<EnumClass, 8> kSlotOrder{EnumClass::WeaponShield, EnumClass
 constexpr float kRowY = 235, kSlotStep = 112, kSlotScale = 0.9f;
 constexpr float kBottomY = -360, kSelectX = 0, kRubiesX = 260;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
+constexpr float kPriceIconSize = 44, kPriceIconGap = 6;
 // Back to front.
 constexpr float kInsideZ = 0.2f, kFrameZ = 0.15f, kPortraitZ = 0.1f, kMarkZ = 0.05f;
 constexpr float kPortraitScale = 0.36f;
@@ -137,11 +140,19 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSel
   Label* free = Text("LabelUnlockForFree", s, {0, 0, 0}, 26, 190);
   free->SetText("ID_UNLOCK_FOR_FREE");
   carousel->labelUnlockForFree = free;
-  GameObject* content = UIChild("UnlockContent", s, {0, 0, 0});
+  // The price stands at the group's centre and its icon just left of the
+  // text; the group sits right by half the icon so the pair looks centred.
+  GameObject* content = UIChild("UnlockContent", s, {kPriceIconSize / 2, 0, 0});
   carousel->unlockContent = content;
-  carousel->labelPrice = Text("LabelPrice", content->GetTransform(), {18, 0, 0}, 30, 130);
-  carousel->spriteCurrencyIcon =
-      AddUISprite(UIChild("SpriteCurrency", content->GetTransform(), {-52, 0, 0}), kC, "iconCurrencyGold", 44, 44);
+  carousel->labelPrice = Text("LabelPrice", content->GetTransform(), {0, 0, 0}, 30, 130);
+  carousel->spriteCurrencyIcon = AddUISprite(UIChild("SpriteCurrency", content->GetTransform(), {-52, 0, 0}), kC,
+                                             "iconCurrencyGold", kPriceIconSize, kPriceIconSize);
+  auto* besidePrice = carousel->labelPrice->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
+  besidePrice->label = carousel->labelPrice->GetGameObject()->GetComponent<Engine::TextMesh>();
+  besidePrice->tSprite = carousel->spriteCurrencyIcon->GetTransform();
+  besidePrice->selectedSide = UIObjectPositionToTextMesh::IconSide::Left;
+  besidePrice->offsetValue = kPriceIconSize / 2 + kPriceIconGap;
+  carousel->labelPricePosToTm = besidePrice;
   carousel->buttonSelect = AddTapArea(select, kButtonWidth, kButtonHeight);
 
   // The rubies button, for Paladin and Shinobi; it waits shrunk until shown.

@@ -7,6 +7,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/CameraShake.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/GameUtils.h"
@@ -401,7 +402,7 @@ void UICharactersSelector::SetButtonSelectHero() {
       }
       if (isCharacterUnlockConfirmation) TweenCharacterUnlockToNormal();
       if (isCharacterUnlockConfirmation_rubies) TweenCharacterUnlockToNormal_Rubies();
-      // Debt: the icon beside the price text comes with the text-placement helper.
+      if (auto* place = labelPricePosToTm.Get()) place->SetSpritePosition(false, false);
       break;
     }
     case EnumCharacterState::Unlocked:

@@ -57,6 +57,7 @@ class CharactersSelectionPopupController;
 class UICharactersSelectionSkills;
 class UICharactersSelectorSlot;
 class UIHeroStatisticsController;
+class UIObjectPositionToTextMesh;
 struct CameraShakeSpec;
 
 class UICharactersSelector final : public ::Engine::Behaviour {
@@ -106,6 +107,8 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::GameObject> unlockContent;
   ::Engine::Handle<Label> labelPrice;
   ::Engine::Handle<::Engine::Sprite> spriteCurrencyIcon;
+  // Keeps the currency icon beside the price text, whatever its length.
+  ::Engine::Handle<UIObjectPositionToTextMesh> labelPricePosToTm;
   ::Engine::Handle<::Engine::Sprite> spriteConfirmationPad;
   ::Engine::Handle<Label> labelConfirmation;
   ::Engine::Handle<::Engine::Sprite> spriteConfirmationMask;

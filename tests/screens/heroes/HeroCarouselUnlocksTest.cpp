@@ -4,8 +4,10 @@
 
 #include "tests/screens/heroes/HeroCarouselFixture.h"
 
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
 #include "config/NeighbourSlot.h"
+#include "engine/ui/TextMesh.h"
 #include "screens/events/Event_BonusesManager.h"
 
 namespace Quenthal::HeroCarouselTests {
@@ -58,6 +60,14 @@ TEST_F(HeroCarouselUnlocks, ALockedHeroShowsItsPriceCurrencyAndTheRubiesButtonOn
     if (!c.freeLabel) {
       EXPECT_EQ(Text(carousel->labelPrice), c.price);
       EXPECT_EQ(SpriteName(carousel->spriteCurrencyIcon), c.icon);
+      // Short or long, the price has its icon just left of it.
+      const Engine::TextMesh* mesh = carousel->labelPrice->GetGameObject()->GetComponent<Engine::TextMesh>();
+      ASSERT_NE(mesh, nullptr);
+      const float textLeft = carousel->labelPrice->GetTransform()->LocalPosition().x -
+                             UIObjectPositionToTextMesh::TextWidth(*mesh) / 2;
+      const float iconRight = carousel->spriteCurrencyIcon->GetTransform()->LocalPosition().x +
+                              carousel->spriteCurrencyIcon->LocalBounds().width / 2;
+      EXPECT_NEAR(textLeft - iconRight, 6, 0.5f);
     }
     EXPECT_EQ(Shown(carousel->buttonRubies), c.rubiesButton);
     if (c.rubiesButton) {
