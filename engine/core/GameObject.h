@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/IPhysicsListener.h"
 
 namespace Engine {
 
@@ -73,6 +74,8 @@ class GameObject final : public Object {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
     if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(raw)->phases_ = Behaviour::PhasesOf<T>();
+    if constexpr (std::is_base_of_v<IPhysicsListener, T>)
+      static_cast<IPhysicsListener*>(raw)->callbacks_ = IPhysicsListener::CallbacksOf<T>();
     Attach(std::move(component));
     return raw;
   }

@@ -24,6 +24,15 @@ constexpr float kContactSkin = 1e-3f;
 int LayerIndex(int layer) { return layer & 31; }
 }  // namespace
 
+uint8_t PhysicsWorld::CallbackOf(Phase phase, bool trigger) {
+  switch (phase) {
+    case Phase::Enter: return trigger ? IPhysicsListener::kTriggerEnter : IPhysicsListener::kCollisionEnter;
+    case Phase::Stay: return trigger ? IPhysicsListener::kTriggerStay : IPhysicsListener::kCollisionStay;
+    case Phase::Exit: break;
+  }
+  return trigger ? IPhysicsListener::kTriggerExit : IPhysicsListener::kCollisionExit;
+}
+
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
   for (uint32_t& row : layerMatrix_) row = 0xFFFFFFFFu;
 }
@@ -340,6 +349,9 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
 
   // Snapshot the receivers first: a callback may add components. Objects
   // are destroyed at the end of the frame, so the pointers stay good.
+  // Only the listeners whose class overrides this callback: the others'
+  // would do nothing.
+  const uint8_t callback = CallbackOf(phase, contact.trigger);
   constexpr size_t kInline = 16;
   IPhysicsListener* inlineReceivers[kInline];
   Component* inlineOwners[kInline];
@@ -347,8 +359,10 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   size_t count = 0;
   for (GameObject* object : objects) {
     if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
-    for (const auto& [component, listener] : ListenersOf(*object)) {
-      if (component->IsBeingDestroyed()) continue;
+    const KnownListeners& known = ListenersOf(*object);
+    if (!(known.callbacks & callback)) continue;
+    for (const auto& [component, listener] : known.listeners) {
+      if (component->IsBeingDestroyed() || !(listener->Callbacks() & callback)) continue;
       if (count < kInline) {
         inlineReceivers[count] = listener;
         inlineOwners[count] = component;
@@ -401,7 +415,7 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   }
 }
 
-const PhysicsWorld::ListenerList& PhysicsWorld::ListenersOf(const GameObject& object) {
+const PhysicsWorld::KnownListeners& PhysicsWorld::ListenersOf(const GameObject& object) {
   // Components come and go only with a new hierarchy version; after one, an
   // object whose live components are the ones seen keeps its answer, so the
   // casts run again only for objects that changed.
@@ -424,20 +438,23 @@ const PhysicsWorld::ListenerList& PhysicsWorld::ListenersOf(const GameObject& ob
     recent = {&object, &it->second};
   }
   KnownListeners& known = *recent.known;
-  if (known.checkedAt == version) return known.listeners;
+  if (known.checkedAt == version) return known;
   known.checkedAt = version;
   const auto& components = object.Components();
   bool same = !added && known.seen.size() == components.size();
   for (size_t i = 0; same && i < components.size(); ++i) same = known.seen[i].Get() == components[i].get();
-  if (same) return known.listeners;
+  if (same) return known;
   known.seen.clear();
   known.listeners.clear();
+  known.callbacks = 0;
   for (const auto& component : components) {
     known.seen.emplace_back(component.get());
-    if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get()))
+    if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get())) {
       known.listeners.emplace_back(component.get(), listener);
+      known.callbacks |= listener->Callbacks();
+    }
   }
-  return known.listeners;
+  return known;
 }
 
 bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool hitTriggers) const {

@@ -114,10 +114,13 @@ class PhysicsWorld final : public FrameSystem {
   void PushBody(Rigidbody& body, Vector2 delta);
   void Dispatch(const PendingEvent& event);
   void Notify(Phase phase, const Contact& contact, bool sideA);
+  // The listener callback an event of this phase calls.
+  static uint8_t CallbackOf(Phase phase, bool trigger);
   using ListenerList = std::vector<std::pair<Component*, IPhysicsListener*>>;
+  struct KnownListeners;
   // The object's components that listen for contacts, in their order; the
   // answer holds while the object holds the same live components.
-  const ListenerList& ListenersOf(const GameObject& object);
+  const KnownListeners& ListenersOf(const GameObject& object);
   bool Accepts(const Collider& c, int layerMask, bool hitTriggers) const;
 
   Runtime& runtime_;
@@ -140,6 +143,7 @@ class PhysicsWorld final : public FrameSystem {
     // gone one (or one whose address a new one took) no longer matches.
     std::vector<Handle<Component>> seen;
     ListenerList listeners;
+    uint8_t callbacks = 0;  // every callback any of them overrides
     uint64_t checkedAt = UINT64_MAX;  // hierarchy version of the last check
   };
   std::unordered_map<const GameObject*, KnownListeners> listeners_;

@@ -299,6 +299,60 @@ TEST_F(PhysicsWorldTest, ColliderSwitchedOffInsideACallbackGetsNoFurtherEventsTh
   EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0);
 }
 
+// Stays logged by a class above the one attached: the attached class
+// overrides nothing itself.
+class StayHeard : public Behaviour, public IPhysicsListener {
+ public:
+  explicit StayHeard(std::vector<std::string>* log) : log_(log) {}
+  void OnTriggerStay(Collider* other) override { log_->push_back("stay:" + other->Name()); }
+  void OnCollisionStay(const Collision& c) override { log_->push_back("collision stay:" + c.gameObject->Name()); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+class StayHeardBelow final : public StayHeard {
+ public:
+  using StayHeard::StayHeard;
+};
+// Enters overridden where only the class itself can see them.
+class EnterHeardPrivately final : public Behaviour, public IPhysicsListener {
+ public:
+  explicit EnterHeardPrivately(std::vector<std::string>* log) : log_(log) {}
+
+ private:
+  void OnTriggerEnter(Collider* other) override { log_->push_back("enter:" + other->Name()); }
+  void OnCollisionEnter(const Collision& c) override { log_->push_back("collision enter:" + c.gameObject->Name()); }
+  std::vector<std::string>* log_;
+};
+
+// Only the callbacks a listener's class overrides are called, wherever in
+// its class the override sits: none is lost on a listener that overrides
+// some of them.
+TEST_F(PhysicsWorldTest, ListenersHearTheCallbacksTheirClassesOverrideWhereverTheOverrideSits) {
+  const auto probe = [&](const std::string& name, Vector2 position, bool trigger) {
+    GameObject* o = GameObject::Create(name);
+    o->GetTransform()->SetPosition({position.x, position.y, 0});
+    o->AddComponent<BoxCollider>(Vector2{}, Vector2{2, 2}, trigger);
+    o->AddComponent<StayHeardBelow>(&log);
+    o->AddComponent<EnterHeardPrivately>(&log);
+    return o;
+  };
+  probe("Probe", {0, 0}, true);
+  GameObject::Create("Zone")->AddComponent<BoxCollider>(Vector2{}, Vector2{2, 2}, true);
+  // A body sunk into the ground, pushed out to rest on it: it stays touching.
+  probe("Body", {20, 0.5f}, false)->AddComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject* ground = GameObject::Create("Ground");
+  ground->GetTransform()->SetPosition({20, -1, 0});
+  ground->AddComponent<BoxCollider>(Vector2{}, Vector2{4, 2}, false);
+
+  host.Step(3);
+  EXPECT_EQ(Count(log, "enter:Zone"), 1);
+  EXPECT_EQ(Count(log, "stay:Zone"), 2);
+  EXPECT_EQ(Count(log, "collision enter:Ground"), 1);
+  EXPECT_EQ(Count(log, "collision stay:Ground"), 2);
+  EXPECT_EQ(log.size(), 6u);
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixSwitchesPairsOff) {
   GameObject* a = Box("A", {0, 0}, {2, 2}, true);
   GameObject* b = Box("B", {0, 0}, {2, 2}, true);
