@@ -78,7 +78,10 @@ void VARNSaveLoadManager::Save() {
     isSaving = true;
     ForceSave();
   }
-  PlayerPrefs::Save();
+  // A chest's grant or a fight's end saves here with the inventory's text
+  // changed: its write goes to the store's own thread, and the frame's end
+  // waits for it, so a crash still loses at most this frame.
+  PlayerPrefs::SaveInBackground();
 }
 
 void VARNSaveLoadManager::ForceSave() {

@@ -18,7 +18,9 @@
 // Save keeps at most one container save in flight: requests made meanwhile
 // fold into one more after it succeeds; a failure is retried after 3 s of
 // unscaled time, doubling up to 60 s, and a success starts that over. Every
-// attempt raises SaveResult once with its outcome. The retry waits on a
+// attempt raises SaveResult once with its outcome. Save also has the
+// preference store write its changes, on the store's thread: the end of the
+// frame waits for that write. The retry waits on a
 // small behaviour of the facade's own surviving object, so it comes whatever
 // scene is loaded.
 //

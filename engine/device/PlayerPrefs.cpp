@@ -20,6 +20,7 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Commit(); }
+void PlayerPrefs::SaveInBackground() { Store().CommitInBackground(); }
 bool PlayerPrefs::IsPersistent() { return Store().IsPersistent(); }
 
 }  // namespace Engine

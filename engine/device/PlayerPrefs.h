@@ -18,6 +18,9 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Save();
+  // Save on the store's thread, returning at once; the frame's end, a pause
+  // and a quit wait for it, so nothing is lost that Save would have kept.
+  static void SaveInBackground();
   // False when changes stay in memory only (the store's file could not be
   // written): the game can tell the player their progress is not kept.
   static bool IsPersistent();

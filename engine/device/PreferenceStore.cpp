@@ -172,7 +172,7 @@ PreferenceStore::Opened PreferenceStore::OpenForWriting() {
   if (ReadRows(db_, [this](const char* key, Value value) { values_[key].value = std::move(value); }) != SQLITE_OK)
     return failed("reading " + path_);
   if (!PrepareStatements()) return failed("preparing " + path_);
-  StartCheckpointer();
+  StartWorker();
   return {};
 }
 
@@ -182,63 +182,70 @@ namespace {
 constexpr int kCheckpointFrames = 1000;
 }  // namespace
 
-void PreferenceStore::StartCheckpointer() {
+void PreferenceStore::StartWorker() {
   sqlite3* copier = nullptr;
   // A connection checkpoints nothing until it has read the file and so found
-  // its journal.
+  // its journal. Without one the thread still takes commits.
   if (sqlite3_open_v2(path_.c_str(), &copier, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK ||
       !Exec(copier, "SELECT count(*) FROM sqlite_master")) {
     sqlite3_close(copier);
-    return;
+    copier = nullptr;
   }
+  commitWanted_ = false;
   checkpointWanted_ = false;
-  checkpointStop_ = false;
-  // A thread that can't start leaves the copying to the commits, as SQLite does.
+  workStop_ = false;
+  // A thread that can't start leaves commits and the copying to the callers,
+  // as SQLite does.
   try {
-    checkpointer_ = std::thread([this, copier] {
-      std::unique_lock lock(checkpointMutex_);
-      for (;;) {
-        checkpointWake_.wait(lock, [this] { return checkpointWanted_ || checkpointStop_; });
-        if (checkpointStop_) break;
-        checkpointWanted_ = false;
-        lock.unlock();
-        // Passive: commits go on while it copies; what it could not reach is
-        // copied the next time.
-        sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        lock.lock();
-      }
-      lock.unlock();
-      // Closed before the store's own connection, which copies the rest as the
-      // last one to close.
-      sqlite3_close(copier);
-    });
+    worker_ = std::thread([this, copier] { RunWorker(copier); });
   } catch (const std::system_error&) {
     sqlite3_close(copier);
     return;
   }
   // Replaces SQLite's automatic checkpoint on the store's connection.
-  sqlite3_wal_hook(db_, &PreferenceStore::OnJournalGrown, this);
+  if (copier) sqlite3_wal_hook(db_, &PreferenceStore::OnJournalGrown, this);
+}
+
+void PreferenceStore::RunWorker(sqlite3* copier) {
+  std::unique_lock lock(workMutex_);
+  for (;;) {
+    workWake_.wait(lock, [this] { return commitWanted_ || checkpointWanted_ || workStop_; });
+    // Whoever stops the thread commits what is left themselves.
+    if (workStop_) break;
+    const bool commit = std::exchange(commitWanted_, false);
+    const bool checkpoint = std::exchange(checkpointWanted_, false);
+    lock.unlock();
+    if (commit) Commit();
+    // Passive: commits go on while it copies; what it could not reach is
+    // copied the next time.
+    if (checkpoint && copier) sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+  lock.unlock();
+  // Closed before the store's own connection, which copies the rest as the
+  // last one to close.
+  sqlite3_close(copier);
 }
 
 int PreferenceStore::OnJournalGrown(void* store, sqlite3*, const char*, int frames) {
   if (frames < kCheckpointFrames) return SQLITE_OK;
   auto* self = static_cast<PreferenceStore*>(store);
   {
-    std::lock_guard lock(self->checkpointMutex_);
+    std::lock_guard lock(self->workMutex_);
     self->checkpointWanted_ = true;
   }
-  self->checkpointWake_.notify_one();
+  self->workWake_.notify_one();
   return SQLITE_OK;
 }
 
-void PreferenceStore::StopCheckpointer() {
-  if (!checkpointer_.joinable()) return;
+void PreferenceStore::StopWorker() {
+  if (!worker_.joinable()) return;
   {
-    std::lock_guard lock(checkpointMutex_);
-    checkpointStop_ = true;
+    std::lock_guard lock(workMutex_);
+    workStop_ = true;
   }
-  checkpointWake_.notify_one();
-  checkpointer_.join();
+  workWake_.notify_one();
+  worker_.join();
 }
 
 bool PreferenceStore::PrepareStatements() {
@@ -282,7 +289,7 @@ void PreferenceStore::ReadWithoutWriting() {
 }
 
 void PreferenceStore::Close() {
-  StopCheckpointer();
+  StopWorker();
   // A connection with statements left would not close.
   for (sqlite3_stmt*& statement : statements_) {
     sqlite3_finalize(statement);
@@ -462,6 +469,20 @@ bool PreferenceStore::Commit() {
     if (it != values_.end()) MarkPending(*it);
   }
   return false;
+}
+
+void PreferenceStore::CommitInBackground() {
+  if (!worker_.joinable()) {
+    Commit();
+    return;
+  }
+  // Nothing to write wakes nobody.
+  if (!Dirty()) return;
+  {
+    std::lock_guard lock(workMutex_);
+    commitWanted_ = true;
+  }
+  workWake_.notify_one();
 }
 
 bool PreferenceStore::Write(size_t count, bool deleteAll, std::string& error) {

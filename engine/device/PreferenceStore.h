@@ -16,8 +16,13 @@
 // open database. It holds the value lock only to take the pending changes,
 // so reads and writes from other threads never wait on the disk; commits run
 // one at a time, and a failed one gives its changes back under any newer ones.
-// A file's journal is copied into it by a thread of its own (on a second
-// connection), so no commit waits for that copy and its flush to the disk.
+// A store kept in a file has a thread of its own. CommitInBackground hands
+// it the commit and returns at once; a Commit made meanwhile waits for that
+// one and then writes what is left, so the end of the frame, a pause and a
+// quit still return with every change on disk. The same thread copies the
+// journal into the file (on a second connection), so no commit waits for
+// that copy and its flush to the disk. A store in memory has no disk to
+// wait for and commits at once: waking a thread would cost it more.
 //
 // A change marks the key's own entry and lists it once; a commit copies the
 // listed entries into buffers it keeps, so setting and committing the same
@@ -64,6 +69,9 @@ class PreferenceStore {
   // Writes pending changes. Returns false (and keeps them pending) when the
   // database refuses them or the store is not saving.
   bool Commit();
+  // Commit on the store's thread; returns at once. A refused commit keeps
+  // its changes pending for the next one. Without that thread it commits here.
+  void CommitInBackground();
   bool Dirty() const;
   // True while changes reach the file on disk; false for a ":memory:" store
   // and for a store whose file could not be opened for writing.
@@ -111,10 +119,12 @@ class PreferenceStore {
   // The values of a file that can't be written, read without changing it.
   void ReadWithoutWriting();
   bool MoveAside(const std::string& reason);
-  // Takes over the journal's copying from the commits; without a second
-  // connection the commits go on copying it themselves.
-  void StartCheckpointer();
-  void StopCheckpointer();
+  // Starts the file's thread. It also takes over the journal's copying from
+  // the commits; without a second connection the commits go on copying it
+  // themselves.
+  void StartWorker();
+  void RunWorker(sqlite3* copier);
+  void StopWorker();
   static int OnJournalGrown(void* store, sqlite3* db, const char* name, int frames);
   void Close();
 
@@ -128,12 +138,13 @@ class PreferenceStore {
   std::mutex commitMutex_;
   std::vector<Change> taken_;
   bool failureLogged_ = false;
-  // The journal's copier and what it is asked to do.
-  std::thread checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointWake_;
+  // The store's thread and what it is asked to do.
+  std::thread worker_;
+  std::mutex workMutex_;
+  std::condition_variable workWake_;
+  bool commitWanted_ = false;
   bool checkpointWanted_ = false;
-  bool checkpointStop_ = false;
+  bool workStop_ = false;
   // Held for the values and the changes not yet written.
   mutable std::mutex mutex_;
   Values values_;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/IDataService.h"
@@ -21,6 +23,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -230,6 +233,40 @@ TEST_F(SaveFacade, WorksOverTheRealDataService) {
   ASSERT_TRUE(host->RunUntil([&] { return !results.empty(); }, 50));
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_FALSE(facade.IsSaving());
+}
+
+// As the game keeps it, over a preference file: Save hands the mirror's
+// write to the store's thread, so the file has it before any frame runs;
+// the container's save follows on the next frames, and a new start on the
+// same file reads the value back from the container.
+TEST_F(SaveFacade, ASaveReachesThePreferenceFileAndTheNextStartReadsIt) {
+  Quenthal::Testing::TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  auto start = [&] {
+    Orvandel::Core::Reset();
+    host.reset();
+    host = std::make_unique<Engine::TestHost>(
+        Engine::TestHostOptions{.frameTime = 0.1f, .preferencesPath = path, .dataFolder = folder.Path()});
+    StartCore("Orvandel.Data.DataService", kRealCloudContainer);
+  };
+  start();
+  const std::string inventory(53 * 1024, 'i');
+  facade.SetStringFromCore("inventory", inventory);
+  facade.Save();
+  EXPECT_EQ(facade.GetStringFromCore("inventory", ""), inventory);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool inFile = false;
+  while (!(inFile = Engine::PreferenceStore(path).GetString("inventory") == inventory) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(inFile) << "the mirror never reached the file without a frame";
+  ASSERT_TRUE(host->RunUntil([&] { return !results.empty(); }, 50));
+  EXPECT_EQ(results, std::vector<bool>{true});
+
+  start();
+  EXPECT_EQ(facade.GetStringFromCore("inventory", ""), inventory);
+  Orvandel::Core::Reset();
+  host.reset();
 }
 
 // Writes to a property asked for before: a watcher hears each change once,

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -440,6 +441,117 @@ TEST(Preferences, ClosingWhileTheJournalIsCopiedKeepsTheLastSave) {
   }
   PreferenceStore store(path);
   EXPECT_EQ(store.GetInt("round"), 5);
+}
+
+// Waits up to ten seconds for done(); false if it never came.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// A commit handed to the store's thread: the new value reads back at once,
+// reaches the file while the store stays open and nothing else commits, and
+// is what the next open finds.
+TEST(Preferences, ABackgroundCommitReachesTheFileOnItsOwn) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  {
+    PreferenceStore store(path);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Commit());
+    store.SetInt("coins", 2);
+    store.SetInt("gems", 7);
+    store.CommitInBackground();
+    EXPECT_EQ(store.GetInt("coins"), 2);
+    OtherConnection other(path);
+    const std::map<std::string, int> saved{{"coins", 2}, {"gems", 7}};
+    EXPECT_TRUE(Eventually([&] { return other.Ints() == saved; })) << "the store's thread never wrote the change";
+  }
+  PreferenceStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("coins"), 2);
+  EXPECT_EQ(reopened.GetInt("gems"), 7);
+}
+
+// The store's thread has taken a commit and waits on another writer's lock
+// while the game changes more values; the other writer then lets it through
+// or refuses one of its rows. A commit made meanwhile waits for the thread's
+// and answers for everything: nothing set before or during the background
+// commit is lost, and the newer value of a key wins.
+TEST(Preferences, ChangesMadeWhileTheStoresThreadCommitsAreNotLost) {
+  struct Case {
+    const char* title;
+    bool refuse;
+  };
+  for (const Case& c : {Case{"let through", false}, Case{"refused", true}}) {
+    SCOPED_TRACE(c.title);
+    TempFolder folder;
+    const std::string path = (folder / "prefs.sqlite").string();
+    {
+      PreferenceStore store(path);
+      store.SetInt("coins", 1);
+      ASSERT_TRUE(store.Commit());
+      OtherConnection other(path);
+      other.Exec("BEGIN IMMEDIATE");
+      store.SetInt("coins", 2);
+      store.SetInt("refused", 2);
+      store.CommitInBackground();
+      ASSERT_TRUE(Eventually([&] { return !store.Dirty(); })) << "the store's thread never took the changes";
+      store.SetInt("coins", 3);
+      store.SetInt("later", 4);
+      EXPECT_EQ(store.GetInt("coins"), 3);
+      if (c.refuse)
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused by the other program'); END");
+      other.Exec("COMMIT");
+      EXPECT_EQ(store.Commit(), !c.refuse);
+      if (c.refuse) {
+        EXPECT_EQ(other.Ints(), (std::map<std::string, int>{{"coins", 1}})) << "a refused commit writes nothing";
+        other.Exec("DROP TRIGGER refuse");
+        ASSERT_TRUE(store.Commit());
+      }
+      EXPECT_EQ(other.Ints(), (std::map<std::string, int>{{"coins", 3}, {"refused", 2}, {"later", 4}}));
+    }
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
+    EXPECT_EQ(reopened.GetInt("later"), 4);
+  }
+}
+
+// A large save handed to the store's thread, then the end of a frame, a
+// pause or a quit, and the process is killed at once: each of them waited
+// for the thread's write, so the next start reads the save.
+TEST(Preferences, AFrameEndPauseOrQuitWaitsForTheBackgroundCommit) {
+  struct Case {
+    const char* title;
+    std::function<void(TestHost&)> then;
+  };
+  const Case cases[] = {
+      {"frame end", [](TestHost& host) { host.Step(1); }},
+      {"pause", [](TestHost& host) { host.GetRuntime().SetPaused(true); }},
+      {"quit", [](TestHost& host) { host.GetRuntime().Shutdown(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFolder folder;
+    const std::string path = (folder / "prefs.sqlite").string();
+    const std::string save(4 * 1024 * 1024, 's');
+    const int status = InChild([&] {
+      TestHost host({.preferencesPath = path, .dataFolder = folder.Path()});
+      PlayerPrefs::SetString("inventory", save);
+      PlayerPrefs::SetInt("chests opened", 26);
+      PlayerPrefs::SaveInBackground();
+      c.then(host);
+      raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("chests opened"), 26);
+    EXPECT_EQ(store.GetString("inventory").size(), save.size());
+  }
 }
 
 class PreferencesOnABadDisk : public ::testing::Test {
