@@ -409,11 +409,15 @@ void Animation::SampleStates() {
   if (sampled_.empty()) return;
 
   Plan& plan = plan_;
+  const size_t stateCount = sampled_.size();
   bool current = plan.valid && plan.epoch == bindingsEpoch_ && plan.workGeneration == workGeneration_ &&
-                 plan.states == sampled_;
-  for (size_t i = 0; current && i < sampled_.size(); ++i)
-    current = plan.layers[i] == sampled_[i]->layer_ && plan.clips[i] == &sampled_[i]->Clip() &&
-              plan.curveRevisions[i] == plan.clips[i]->CurvesRevision();
+                 plan.states.size() == stateCount + 1;
+  for (size_t i = 0; current && i < stateCount; ++i) {
+    const PlanState& ps = plan.states[i];
+    const AnimationState* s = sampled_[i];
+    current = ps.state == s && ps.layer == s->layer_ && ps.clip == &s->Clip() &&
+              ps.curvesRevision == ps.clip->CurvesRevision();
+  }
   if (!current) BuildPlan();
   // The bones lie apart in memory and are read and written below: ask for
   // all of them before the curves are evaluated.
@@ -423,25 +427,24 @@ void Animation::SampleStates() {
   // from what the higher ones left (a layer's parts scaled to fit), the
   // parts of one layer in the order seen; the weights are then normalised.
   SlotSums* sums = sums_.data();
-  for (const uint32_t slot : plan.slots) sums[slot] = {0, 1, 0, 0, UINT32_MAX};
+  for (uint32_t slot = 0; slot < plan.slotCount; ++slot) sums[slot] = {0, 1, 0, 0, UINT32_MAX};
   const PlanBinding* bindings = plan.bindings.data();
-  const size_t stateCount = sampled_.size();
+  const PlanState* states = plan.states.data();
   const auto scaleOf = [](const SlotSums& x) {
     return x.layerWeight > x.remaining ? x.remaining / x.layerWeight : 1.0f;
   };
   for (size_t begin = 0; begin < stateCount;) {
-    const int layer = sampled_[begin]->layer_;
+    const int layer = states[begin].layer;
     size_t end = begin + 1;
-    while (end < stateCount && sampled_[end]->layer_ == layer) ++end;
+    while (end < stateCount && states[end].layer == layer) ++end;
     for (size_t si = begin; si < end; ++si) {
       const float weight = sampled_[si]->weight_;
-      for (uint32_t k = plan.stateBegin[si]; k < plan.stateBegin[si + 1]; ++k)
-        sums[bindings[k].slot].layerWeight += weight;
+      for (uint32_t k = states[si].begin; k < states[si + 1].begin; ++k) sums[bindings[k].slot].layerWeight += weight;
     }
     for (size_t si = begin; si < end; ++si) {
       const float weight = sampled_[si]->weight_;
       const float t = static_cast<float>(SampleTime(*sampled_[si]));
-      for (uint32_t k = plan.stateBegin[si]; k < plan.stateBegin[si + 1]; ++k) {
+      for (uint32_t k = states[si].begin; k < states[si + 1].begin; ++k) {
         const PlanBinding& b = bindings[k];
         SlotSums& x = sums[b.slot];
         if (!(x.remaining > 0)) continue;
@@ -455,7 +458,7 @@ void Animation::SampleStates() {
       // Each property's share of this layer is taken once, however many
       // parts it had.
       const auto group = static_cast<uint32_t>(begin);
-      for (uint32_t k = plan.stateBegin[begin]; k < plan.stateBegin[end]; ++k) {
+      for (uint32_t k = states[begin].begin; k < states[end].begin; ++k) {
         SlotSums& x = sums[bindings[k].slot];
         if (x.group == group) continue;
         x.group = group;
@@ -472,11 +475,11 @@ void Animation::SampleStates() {
     const Vector3 p0 = t->LocalPosition(), sc0 = t->LocalScale();
     const float turn0 = t->LocalEulerZ();
     float v[kAnimatedPropertyCount] = {p0.x, p0.y, p0.z, turn0, sc0.x, sc0.y, sc0.z};
-    const SlotSums* own = sums + o * kAnimatedPropertyCount;
-    for (uint32_t bits = plan.objects[o].properties; bits != 0; bits &= bits - 1) {
+    const SlotSums* own = sums + plan.objects[o].firstSlot;
+    for (uint32_t bits = plan.objects[o].properties; bits != 0; bits &= bits - 1, ++own) {
       const int property = std::countr_zero(bits);
-      if (own[property].total <= 0) continue;
-      v[property] = own[property].sum / own[property].total;
+      if (own->total <= 0) continue;
+      v[property] = own->sum / own->total;
     }
     if (Differs(v[0], p0.x) || Differs(v[1], p0.y) || Differs(v[2], p0.z)) t->SetLocalPosition({v[0], v[1], v[2]});
     if (Differs(v[3], turn0)) t->SetLocalEulerZ(v[3]);
@@ -486,24 +489,16 @@ void Animation::SampleStates() {
 
 void Animation::BuildPlan() {
   Plan& plan = plan_;
-  plan.states = sampled_;
-  plan.layers.clear();
-  plan.clips.clear();
-  plan.curveRevisions.clear();
+  plan.states.clear();
   plan.objects.clear();
-  plan.stateBegin.clear();
   plan.bindings.clear();
-  plan.slots.clear();
   plan.epoch = bindingsEpoch_;
   plan.workGeneration = workGeneration_;
   // Each object's number in the plan, by its entry in work_.
   objectOf_.assign(work_.size(), -1);
   for (AnimationState* s : sampled_) {
     const AnimationClip& clip = s->Clip();
-    plan.layers.push_back(s->layer_);
-    plan.clips.push_back(&clip);
-    plan.curveRevisions.push_back(clip.CurvesRevision());
-    plan.stateBegin.push_back(static_cast<uint32_t>(plan.bindings.size()));
+    plan.states.push_back({s, s->layer_, &clip, clip.CurvesRevision(), static_cast<uint32_t>(plan.bindings.size())});
     const std::vector<AnimationBinding>& bindings = clip.Bindings();
     for (size_t i = 0; i < bindings.size(); ++i) {
       const int32_t work = s->workSlots_[i];
@@ -511,21 +506,32 @@ void Animation::BuildPlan() {
       int32_t& object = objectOf_[static_cast<size_t>(work)];
       if (object < 0) {
         object = static_cast<int32_t>(plan.objects.size());
-        plan.objects.push_back({work_[static_cast<size_t>(work)].transform, 0});
+        plan.objects.push_back({work_[static_cast<size_t>(work)].transform, 0, 0});
       }
       const AnimationBinding& b = bindings[i];
       const auto property = static_cast<uint32_t>(b.property);
-      uint32_t& properties = plan.objects[static_cast<size_t>(object)].properties;
-      const uint32_t slot = static_cast<uint32_t>(object) * kAnimatedPropertyCount + property;
-      if (!(properties & (1u << property))) plan.slots.push_back(slot);
-      properties |= 1u << property;
+      plan.objects[static_cast<size_t>(object)].properties |= 1u << property;
+      // Object and property for now; made the slot once every object's
+      // properties are known.
+      const uint32_t pair = static_cast<uint32_t>(object) * kAnimatedPropertyCount + property;
       // A held pose is copied here: its curve need not be read each frame.
-      if (b.curve.Keys().size() == 1) plan.bindings.push_back({slot, b.curve.Keys().front().value, nullptr});
-      else plan.bindings.push_back({slot, 0.0f, &b.curve});
+      if (b.curve.Keys().size() == 1) plan.bindings.push_back({pair, b.curve.Keys().front().value, nullptr});
+      else plan.bindings.push_back({pair, 0.0f, &b.curve});
     }
   }
-  plan.stateBegin.push_back(static_cast<uint32_t>(plan.bindings.size()));
-  sums_.resize(plan.objects.size() * kAnimatedPropertyCount);
+  plan.states.push_back({nullptr, 0, nullptr, 0, static_cast<uint32_t>(plan.bindings.size())});
+  uint32_t slots = 0;
+  for (PlanObject& o : plan.objects) {
+    o.firstSlot = slots;
+    slots += static_cast<uint32_t>(std::popcount(o.properties));
+  }
+  for (PlanBinding& b : plan.bindings) {
+    const PlanObject& o = plan.objects[b.slot / kAnimatedPropertyCount];
+    const uint32_t below = (1u << (b.slot % kAnimatedPropertyCount)) - 1;
+    b.slot = o.firstSlot + static_cast<uint32_t>(std::popcount(o.properties & below));
+  }
+  plan.slotCount = slots;
+  sums_.resize(slots);
   plan.valid = true;
 }
 

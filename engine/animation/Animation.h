@@ -143,31 +143,36 @@ class Animation final : public Behaviour, public AnimationTicker {
   // Moves whenever some state's binding-to-entry table changes.
   uint64_t bindingsEpoch_ = 0;
   // What the contributing states pose, laid out for the blend: each animated
-  // object's properties take a dense slot of sums, and each state a run of
-  // bindings that name their slot (a held pose carries its value). Rebuilt
-  // only when the contributing states, their layers or their bindings change.
+  // object's properties take adjacent slots of sums (only those posed), and
+  // each state a run of bindings that name their slot (a held pose carries
+  // its value). Rebuilt only when the contributing states, their layers or
+  // their bindings change.
   struct PlanBinding {
-    uint32_t slot;   // object * kAnimatedPropertyCount + property
+    uint32_t slot;
     float constant;  // the curve's only key, when curve is null
     const AnimationCurve* curve;
   };
   struct PlanObject {
     Transform* transform;
     uint32_t properties;  // bit per animated property
+    uint32_t firstSlot;   // its properties' sums, in property order
+  };
+  // One contributing state as the plan was built for it; a last entry with
+  // no state closes the run of bindings.
+  struct PlanState {
+    AnimationState* state;
+    int layer;
+    const AnimationClip* clip;
+    uint64_t curvesRevision;
+    uint32_t begin;  // its bindings: [begin, next entry's begin)
   };
   struct Plan {
-    std::vector<AnimationState*> states;
-    std::vector<int> layers;
-    std::vector<const AnimationClip*> clips;
-    std::vector<uint64_t> curveRevisions;
+    std::vector<PlanState> states;
     uint64_t epoch = UINT64_MAX;
     uint64_t workGeneration = UINT64_MAX;
     std::vector<PlanObject> objects;
-    // Per state, its bindings in their order: [stateBegin[i], stateBegin[i + 1]).
-    std::vector<uint32_t> stateBegin;
     std::vector<PlanBinding> bindings;
-    // The slots any binding names, each once.
-    std::vector<uint32_t> slots;
+    uint32_t slotCount = 0;
     bool valid = false;
   };
   Plan plan_;
