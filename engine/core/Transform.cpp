@@ -101,7 +101,9 @@ void Transform::MarkStale(Staleness level) {
     return;
   }
   stale_ = level;
-  for (Transform* child : children_) child->MarkStale(Staleness::Moved);
+  // A stale child already stands at least at Moved: only fresh ones go on.
+  for (Transform* child : children_)
+    if (child->stale_ == Staleness::Fresh) child->MarkStale(Staleness::Moved);
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
