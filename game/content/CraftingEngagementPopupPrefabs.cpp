@@ -2,10 +2,9 @@
 
 #include "game/content/EnchantmentsContent.h"
 #include "game/content/MiniCharacterSelectorContent.h"
+#include "game/content/PotionsContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/crafting/MythicForgePopupController.h"
-#include "screens/crafting/PotionsCollectedPopupController.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
 #include "screens/engagement/MissionsPopupController.h"
@@ -16,10 +15,8 @@ namespace Quenthal {
 
 void RegisterCraftingEngagementPopupTemplates() {
   // ---- Crafting ----
-  RegisterPopupTemplate("VARNPopupPotionsCreation", TitledPanel("ID_POTIONS_CREATION", 1000, 600),
-                        ScreenPair<PotionsCreationPopupController, PotionsCreationPopupTweens>());
-  RegisterPopupTemplate("VARNPopupPotionsCollected", TitledPanel("ID_POTIONS_COLLECTED", 800, 560),
-                        ScreenPair<PotionsCollectedPopupController, PotionsCollectedPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPotionsCreation", PotionsCreationPopupFrame(), PotionsCreationScreenParts());
+  RegisterPopupTemplate("VARNPopupPotionsCollected", PotionsCollectedPopupFrame(), PotionsCollectedScreenParts());
   RegisterMiniCharacterSelectorTemplates();
   RegisterPopupTemplate("VARNPopupEnchantments", TitledPanel("ID_ENCHANTMENTS", 1000, 600), EnchantmentsScreenParts());
   RegisterPopupTemplate("VARNPopupMythicForge", TitledPanel("ID_MYTHIC_FORGE", 1000, 600),

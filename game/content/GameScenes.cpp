@@ -17,6 +17,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/EnchantmentsContent.h"
+#include "game/content/PotionsContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
 #include "game/content/SceneChangeContent.h"
@@ -81,7 +82,9 @@ void BuildHub() {
   // The hub screen: background and light, the heroes in party-slot order,
   // the button groups; then the modes map and the story map over it.
   BuildHubScreen(*root);
-  AttachModesMapEnchantingEntry(*UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>());
+  auto* modesMap = UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
+  AttachModesMapEnchantingEntry(*modesMap);
+  AttachModesMapCauldronEntry(*modesMap);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
 

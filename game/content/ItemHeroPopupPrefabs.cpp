@@ -8,10 +8,10 @@
 #include "game/content/ItemDetailsContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SkillsContent.h"
+#include "game/content/SwapInventoryContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/SkinsSelectionPopupController.h"
-#include "screens/heroes/SwapCharacterInventoryPopupController.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
 
@@ -40,8 +40,7 @@ void RegisterItemHeroPopupTemplates() {
           Engine::Delegate<void()>::Bind(controller, &BuyRandomSkinPopupController::ClickBuy));
   });
 
-  RegisterPopupTemplate("VARNPopupSwapCharacterInventory", TitledPanel("ID_SWAP_INVENTORY", 900, 560, false),
-                        ScreenPair<SwapCharacterInventoryPopupController, SwapCharacterInventoryPopupTweens>());
+  RegisterPopupTemplate(kSwapInventoryTemplateName, SwapInventoryPopupFrame(), SwapInventoryScreenParts());
   RegisterPopupTemplate("VARNPopupProfileAvatar", TitledPanel("ID_CHOOSE_AVATAR", 900, 560, false),
                         ScreenPair<ProfileAvatarPopupController, ProfileAvatarPopupTweens>());
 }

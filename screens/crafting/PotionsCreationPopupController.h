@@ -1,8 +1,8 @@
 #pragma once
 // The potion cauldron: its controller and its entry animation. For now the
-// set-up hooks the back action and fills the recipe list once; the
-// cauldron's look and the collected resources' place come with the
-// cauldron.
+// set-up hooks the back action, fills the recipe list once and shows or
+// hides the collected resources as the player last left them; the
+// cauldron's own look comes with the cauldron.
 // Main thread.
 
 #include "engine/core/Handle.h"
@@ -23,7 +23,7 @@ class PotionsCreationPopupController final : public ScreenController<PotionsCrea
   // Set by the template; may be empty.
   ::Engine::Handle<UIPotionsRecipesController> recipesController;
 
-  // The back action hooked, then the recipe list filled once.
+  // The back action hooked, the recipe list filled once, the resources panel set.
   void Setup();
 };
 

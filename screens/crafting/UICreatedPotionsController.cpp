@@ -6,6 +6,7 @@
 
 #include "combat/fight/GameManager.h"
 #include "combat/presentation/HUDController.h"
+#include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +82,7 @@ void UICreatedPotionsController::PopulateScroll() {
 }
 
 void UICreatedPotionsController::PotionUsed(const ConsumableItem& potion) {
+  ::Engine::Debug::Log("Potion chosen: " + std::string(EnumName(potion.type)));
   if (BoostsPopupController* boosts = BoostsPopupController::Instance()) boosts->potionUsed = potion;
   if (auto* screen = GetComponentInParent<PotionsCollectedPopupController>()) screen->InitiateHidePopup();
   if (GameManager* fight = GameManager::Instance()) fight->currentConsumableItemUsed = potion.type;

@@ -31,14 +31,13 @@ void Text(const ::Engine::Handle<UIPotionRecipe::Label>& label, const std::strin
 
 void UIPotionRecipeResource::Setup(ItemResourceType type, int32_t neededAmount) {
   resourceType = type;
-  needed = neededAmount;
+  amountNeeded = neededAmount;
   const ItemResourcesManager* held = ItemResourcesManager::Instance();
-  const int32_t have = held ? held->GetItemResource(type) : 0;
-  isEnough = have >= needed;
+  isEnoughToCreatePotion = (held ? held->GetItemResource(type) : 0) >= amountNeeded;
   if (auto* sprite = spriteResource.Get()) sprite->SetSprite(ItemResourcesManager::GetItemResourceSpriteName(type));
-  if (auto* label = labelAmount.Get()) {
-    label->SetTextDirectly(std::to_string(have) + "/" + std::to_string(needed));
-    label->SetColor(isEnough ? UIConstants::colorUIGreen : UIConstants::colorUIRed);
+  if (auto* label = labelAmountNeeded.Get()) {
+    label->SetTextDirectly(std::to_string(amountNeeded));
+    label->SetColor(isEnoughToCreatePotion ? UIConstants::colorUIGreen : UIConstants::colorUIRed);
   }
 }
 
@@ -59,7 +58,7 @@ void UIPotionRecipe::Setup(const ConsumableItem& shown) {
   if (auto* sprite = spritePotion.Get()) sprite->SetSprite(HUDController::PotionSpriteName(shown.type));
   if (auto* label = labelName.Get()) label->SetText(shown.nameID);
   if (auto* label = labelEffect.Get()) label->SetText(shown.descriptionID);
-  Text(labelHeld, std::to_string(shown.quantity));
+  Text(labelHeld, std::to_string(shown.quantity) + "x");
   Text(labelPermanentBonus, "+" + ::Engine::FormatSingle(shown.currentPassiveBonus * 100.0f, "0.#") + "%");
   Text(labelNextLevel,
        std::to_string(shown.createdConsumableItemCount) + "/" + std::to_string(shown.consumableItemsNeededToNextLevel));
@@ -122,8 +121,8 @@ void UIPotionRecipe::TryToCreate() {
   TweenButtonCreateConfirmationToNormal();
   ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
   if (!potions || !potions->TryCreateConsumableItem(potion.type)) return;
-  const ConsumableItem brewed = potion;
-  if (list) list->RefreshRecipes(brewed);
+  const std::map<ItemResourceType, int32_t> spent = potion.itemRecipe;
+  if (list) list->RefreshRecipes(spent);
 }
 
 void UIPotionRecipe::ShowDetails() {

@@ -2,7 +2,7 @@
 // One potion recipe row of the cauldron screen, with its resource lines:
 // the potion's picture, name and effect, the potions held, the permanent
 // bonus reached by brewing and the next level's count, one line per
-// resource the recipe takes (held against needed, green when enough), and
+// resource the recipe takes (the amount needed, green when enough), and
 // the create button. Create takes two taps: the first shows its
 // confirmation (and lowers any other row's), the second brews; a brew
 // refreshes every recipe through the list.
@@ -37,13 +37,13 @@ class UIPotionRecipeResource final : public ::Engine::Behaviour {
   using Label = ::Orvandel::Localization::TextMeshOutline;
 
   ::Engine::Handle<::Engine::Sprite> spriteResource;
-  ::Engine::Handle<Label> labelAmount;
+  ::Engine::Handle<Label> labelAmountNeeded;
 
   ItemResourceType resourceType = ItemResourceType::Beast;
-  int32_t needed = 0;
-  bool isEnough = false;
+  int32_t amountNeeded = 0;
+  bool isEnoughToCreatePotion = false;
 
-  // "held/needed" in green when enough, red otherwise.
+  // The amount needed, in green when the player holds that much, red otherwise.
   void Setup(ItemResourceType type, int32_t neededAmount);
 };
 

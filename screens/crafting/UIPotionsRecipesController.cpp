@@ -1,24 +1,72 @@
 #include "screens/crafting/UIPotionsRecipesController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "combat/presentation/HUDController.h"
+#include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ClickBindings.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "screens/crafting/UICollectedResources.h"
 #include "screens/crafting/UIPotionRecipe.h"
 #include "state/ConsumableItemsManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
+namespace {
+
+using ::Engine::Ease;
+using ::Engine::Tweens;
+
+// Resource lines made again under `parent` for the recipe, `spacing` apart.
+void MakeResourceLines(std::vector<::Engine::Handle<UIPotionRecipeResource>>& lines, const std::string& path,
+                       ::Engine::Transform* parent, float spacing, const std::map<ItemResourceType, int32_t>& recipe,
+                       const char* owner) {
+  for (const auto& old : lines)
+    if (UIPotionRecipeResource* line = old.Get()) {
+      line->GetGameObject()->SetActive(false);
+      ::Engine::Object::Destroy(line->GetGameObject());
+    }
+  lines.clear();
+  if (path.empty() || !parent) return;
+  const float first = -spacing * static_cast<float>(recipe.size() - 1) / 2.0f;
+  float x = first;
+  for (const auto& [type, amount] : recipe) {
+    ::Engine::GameObject* copy = ::Engine::Templates::Instantiate(path, parent);
+    auto* line = copy ? copy->GetComponent<UIPotionRecipeResource>() : nullptr;
+    if (!line) {
+      ::Engine::Debug::LogError(std::string(owner) + ": the resource template \"" + path +
+                                "\" has no UIPotionRecipeResource");
+      if (copy) ::Engine::Object::Destroy(copy);
+      return;
+    }
+    copy->GetTransform()->SetLocalPosition({x, 0, 0});
+    x += spacing;
+    line->Setup(type, amount);
+    lines.emplace_back(line);
+  }
+}
+
+void SetActive(::Engine::Component* component, bool active) {
+  if (component) component->GetGameObject()->SetActive(active);
+}
+
+}  // namespace
 
 // ---- The detailed view --------------------------------------------------------------------
 
@@ -30,9 +78,12 @@ void UIPotionRecipeDetailedView::BindButtons(bool bind) {
 
 void UIPotionRecipeDetailedView::OnEnable() { BindButtons(true); }
 
-void UIPotionRecipeDetailedView::OnDisable() { BindButtons(false); }
+void UIPotionRecipeDetailedView::OnDisable() {
+  BindButtons(false);
+  Tweens::Kill(TweenUpgradeArrowId);
+}
 
-void UIPotionRecipeDetailedView::OnDestroy() { ::Engine::Tweens::Kill(TweenUpgradeArrowId); }
+void UIPotionRecipeDetailedView::OnDestroy() { Tweens::Kill(TweenUpgradeArrowId); }
 
 void UIPotionRecipeDetailedView::Setup(UIPotionRecipe& shownRow, bool isInitialSetup) {
   row = &shownRow;
@@ -40,9 +91,11 @@ void UIPotionRecipeDetailedView::Setup(UIPotionRecipe& shownRow, bool isInitialS
   if (auto* sprite = spritePotion.Get()) sprite->SetSprite(HUDController::PotionSpriteName(potion.type));
   if (auto* label = labelName.Get()) label->SetText(potion.nameID);
   if (auto* label = labelDescription.Get()) label->SetText(potion.descriptionID);
-  if (auto* label = labelHeld.Get()) label->SetTextDirectly(std::to_string(potion.quantity));
+  if (auto* label = labelHeld.Get()) label->SetTextDirectly(std::to_string(potion.quantity) + "x");
   if (auto* label = labelPermanentBonus.Get())
     label->SetTextDirectly("+" + ::Engine::FormatSingle(potion.currentPassiveBonus * 100.0f, "0.#") + "%");
+  MakeResourceLines(resources_, templateResource, containerResources ? containerResources.Get() : GetTransform(),
+                    resourceSpacing, potion.itemRecipe, "UIPotionRecipeDetailedView");
   TweenButtonCreateConfirmationToNormal();
   if (!isInitialSetup) return;
   GetGameObject()->SetActive(true);
@@ -66,8 +119,8 @@ void UIPotionRecipeDetailedView::TryToCreate() {
   TweenButtonCreateConfirmationToNormal();
   ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
   if (!potions || !potions->TryCreateConsumableItem(shown->potion.type)) return;
-  const ConsumableItem brewed = shown->potion;
-  if (auto* list = recipesController.Get()) list->RefreshRecipes(brewed);
+  const std::map<ItemResourceType, int32_t> spent = shown->potion.itemRecipe;
+  if (auto* list = recipesController.Get()) list->RefreshRecipes(spent);
 }
 
 void UIPotionRecipeDetailedView::Close() {
@@ -78,79 +131,183 @@ void UIPotionRecipeDetailedView::Close() {
 }
 
 void UIPotionRecipeDetailedView::TweenUpgradeArrow() {
-  ::Engine::Tweens::Kill(TweenUpgradeArrowId);
+  Tweens::Kill(TweenUpgradeArrowId);
   ::Engine::GameObject* arrow = upgradeArrow.Get();
   if (!arrow) return;
   ::Engine::Transform* t = arrow->GetTransform();
-  const float y = t->LocalPosition().y;
-  ::Engine::Tweens::LocalMoveY(t, y + 6, 0.5f)
-      .SetEase(::Engine::Ease::InOutSine)
+  ::Engine::Handle<::Engine::GameObject> kept(arrow);
+  Tweens::LocalMoveY(t, ArrowRestY + 6, 0.5f)
+      .SetEase(Ease::InOutSine)
       .SetLoops(-1, ::Engine::LoopType::Yoyo)
       .SetUpdate(true)
       .SetId(TweenUpgradeArrowId)
-      .SetTarget(this);
+      .SetTarget(this)
+      .OnKill([kept] {
+        if (!kept) return;
+        kept->GetTransform()->SetLocalPosition({0, ArrowRestY, ArrowRestZ});
+        kept->GetTransform()->SetLocalScale({1, 1, 1});
+      });
 }
 
 // ---- The list --------------------------------------------------------------------------------
 
+void UIPotionsRecipesController::OnEnable() {
+  if (auto* view = potionRecipeDetailedView.Get()) view->GetGameObject()->SetActive(false);
+}
+
+void UIPotionsRecipesController::OnDestroy() {
+  slide_.Kill();
+  EndSlide();
+}
+
+void UIPotionsRecipesController::LateUpdate() {
+  const ::Engine::UIScrollArea* scroll = scrollArea.Get();
+  if (!scroll || !scroll->GetGameObject()->ActiveInHierarchy()) return;
+  if (windowTop > windowBottom) {
+    // The rows' parent's height in the list's frame: its own and its parents' up to the list.
+    float offset = 0;
+    for (const ::Engine::Transform* t = containerPotionsParent.Get(); t && t != scroll->GetTransform(); t = t->Parent())
+      offset += t->LocalPosition().y;
+    for (const auto& handle : potionRecipes) {
+      UIPotionRecipe* row = handle.Get();
+      if (!row) continue;
+      const float y = offset + row->GetTransform()->LocalPosition().y;
+      const bool inside = y + rowHalfHeight <= windowTop + 1 && y - rowHalfHeight >= windowBottom - 1;
+      if (row->GetGameObject()->ActiveSelf() != inside) row->GetGameObject()->SetActive(inside);
+    }
+  }
+  if (::Engine::SlicedSprite* thumb = spriteScrollbarThumb.Get(); thumb && thumbTopY != thumbBottomY)
+    ::Engine::SetLocalY(thumb->GetTransform(), thumbTopY + (thumbBottomY - thumbTopY) * scroll->Value());
+}
+
 void UIPotionsRecipesController::PopulateScroll() {
-  for (const auto& old : recipes)
+  if (auto* placed = containerPotionTemplate.Get()) placed->SetActive(false);
+  for (const auto& old : potionRecipes)
     if (UIPotionRecipe* row = old.Get()) {
       row->GetGameObject()->SetActive(false);
       ::Engine::Object::Destroy(row->GetGameObject());
     }
-  recipes.clear();
+  potionRecipes.clear();
   currentPotionRecipeConfirmation = {};
   const ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
-  if (!potions || templateRecipe.empty()) return;
-  ::Engine::Transform* parent = container ? container.Get() : GetTransform();
-  float y = 0;
-  for (const ConsumableItem& potion : potions->allConsumableItems) {
+  if (!potions) return;
+  if (templateRecipe.empty()) {
+    ::Engine::Debug::LogError("UIPotionsRecipesController: no recipe template; the list stays empty.");
+    return;
+  }
+  ::Engine::Transform* parent = containerPotionsParent ? containerPotionsParent.Get() : GetTransform();
+  for (size_t i = 0; i < potions->allConsumableItems.size(); ++i) {
+    const ConsumableItem& potion = potions->allConsumableItems[i];
     ::Engine::GameObject* copy = ::Engine::Templates::Instantiate(templateRecipe, parent);
     auto* row = copy ? copy->GetComponent<UIPotionRecipe>() : nullptr;
     if (!row) {
       ::Engine::Debug::LogError("UIPotionsRecipesController: the recipe template \"" + templateRecipe +
                                 "\" has no UIPotionRecipe");
       if (copy) ::Engine::Object::Destroy(copy);
-      return;
+      break;
     }
-    copy->GetTransform()->SetLocalPosition({0, y, 0});
-    y -= spacingY;
+    potionRecipes.emplace_back(row);
     row->recipesController = this;
     row->Setup(potion);
-    recipes.emplace_back(row);
+    copy->GetTransform()->SetLocalPosition({0, -static_cast<float>(i) * scrollElementVerticalOffset, 0});
+    copy->SetName(RowName + std::string(EnumName(potion.type)));
+    copy->SetActive(true);
+  }
+  SetScrollbarThumbColor(AnyPotionCreatable(), true);
+  if (auto* scroll = scrollArea.Get()) {
+    const auto count = static_cast<float>(potions->allConsumableItems.size());
+    scroll->SetContentLength(std::fabs(scrollElementVerticalOffset) * (count - 1) + ContentLengthPadding);
   }
 }
 
-void UIPotionsRecipesController::RefreshRecipes(const ConsumableItem& brewed) {
-  for (const auto& handle : recipes)
+bool UIPotionsRecipesController::AnyPotionCreatable() const {
+  return std::any_of(potionRecipes.begin(), potionRecipes.end(), [](const ::Engine::Handle<UIPotionRecipe>& row) {
+    return row && row->isPotionCreatable;
+  });
+}
+
+void UIPotionsRecipesController::SetScrollbarThumbColor(bool isPotionCreatable, bool isInitialSetup) {
+  ::Engine::SlicedSprite* thumb = spriteScrollbarThumb.Get();
+  if (!thumb) return;
+  ::Engine::Color color = isPotionCreatable ? ThumbCreatable : ThumbNotCreatable;
+  if (!isInitialSetup) color.a = thumb->GetColor().a;
+  thumb->SetColor(color);
+}
+
+void UIPotionsRecipesController::RefreshRecipes(const std::map<ItemResourceType, int32_t>& recipe) {
+  for (const auto& handle : potionRecipes)
     if (UIPotionRecipe* row = handle.Get()) row->RefreshRecipeAfterCreation();
-  UIPotionRecipeDetailedView* view = detailedView.Get();
+  UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
   if (view && view->GetGameObject()->ActiveSelf())
     if (UIPotionRecipe* row = view->row.Get()) view->Setup(*row, false);
-  if (UICollectedResources* panel = collectedResources.Get()) panel->SetData(brewed.itemRecipe);
+  if (UICollectedResources* panel = collectedResources.Get()) panel->SetData(recipe);
+  SetScrollbarThumbColor(AnyPotionCreatable(), false);
+}
+
+void UIPotionsRecipesController::BeginSlide(const char* holder) {
+  slideBackLock_ = VARNBackButtonManager::Hold(holder);
+  slideInputOff_ = SharedManager::HoldUiInputOff(holder);
+}
+
+void UIPotionsRecipesController::EndSlide() {
+  slideBackLock_.Release();
+  slideInputOff_.Release();
 }
 
 void UIPotionsRecipesController::DetailedViewShow(UIPotionRecipe& row) {
-  LowerConfirmations(nullptr);
-  if (UIPotionRecipeDetailedView* view = detailedView.Get()) {
-    view->recipesController = this;
-    view->Setup(row, true);
+  if (UIPotionRecipe* waiting = currentPotionRecipeConfirmation.Get();
+      waiting && waiting->isCreateButtonConfirmationActive) {
+    waiting->TweenButtonCreateConfirmationToNormal();
+    currentPotionRecipeConfirmation = {};
   }
+  UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
+  if (!view) return;
+  view->recipesController = this;
+  slide_.Kill();
+  view->Setup(row, true);
+  BeginSlide("potion recipes: to the detailed view");
+  view->GetGameObject()->SetActive(true);
+
+  slide_ = Tweens::NewSequence();
+  if (spriteScrollbarBg) slide_.Join(SpriteAlphaTween(spriteScrollbarBg, 0, FadeSeconds).SetEase(Ease::InOutSine));
+  if (spriteScrollbarThumb) slide_.Join(SpriteAlphaTween(spriteScrollbarThumb, 0, FadeSeconds).SetEase(Ease::InOutSine));
+  if (auto* list = scrollArea.Get())
+    slide_.Join(Tweens::LocalMoveX(list->GetTransform(), ListAsideX, SlideSeconds).SetEase(Ease::OutQuart));
+  slide_.Join(Tweens::LocalMoveX(view->GetTransform(), ViewShownX, SlideSeconds).SetEase(Ease::OutQuart));
+  ::Engine::Handle<UIPotionsRecipesController> self(this);
+  slide_.SetUpdate(true).SetTarget(this).OnComplete([self] {
+    if (!self) return;
+    SetActive(self->scrollArea.Get(), false);
+    self->EndSlide();
+  });
 }
 
 void UIPotionsRecipesController::DetailedViewHide() {
-  ::Engine::Tweens::Kill(UIPotionRecipeDetailedView::TweenUpgradeArrowId);
-  if (UIPotionRecipeDetailedView* view = detailedView.Get()) {
-    view->TweenButtonCreateConfirmationToNormal();
-    view->GetGameObject()->SetActive(false);
-  }
+  UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
+  slide_.Kill();
+  BeginSlide("potion recipes: back to the list");
+  SetActive(scrollArea.Get(), true);
+  if (view && view->isCreateButtonConfirmationActive) view->TweenButtonCreateConfirmationToNormal();
+
+  slide_ = Tweens::NewSequence();
+  if (spriteScrollbarBg)
+    slide_.Join(SpriteAlphaTween(spriteScrollbarBg, ScrollbarBgAlpha, FadeSeconds).SetEase(Ease::InOutSine));
+  if (spriteScrollbarThumb) slide_.Join(SpriteAlphaTween(spriteScrollbarThumb, 1, FadeSeconds).SetEase(Ease::InOutSine));
+  if (view) slide_.Join(Tweens::LocalMoveX(view->GetTransform(), ViewAsideX, SlideSeconds).SetEase(Ease::OutQuart));
+  if (auto* list = scrollArea.Get())
+    slide_.Join(Tweens::LocalMoveX(list->GetTransform(), ListRestX, SlideSeconds).SetEase(Ease::OutQuart));
+  ::Engine::Handle<UIPotionsRecipesController> self(this);
+  slide_.SetUpdate(true).SetTarget(this).OnComplete([self] {
+    if (!self) return;
+    SetActive(self->potionRecipeDetailedView.Get(), false);
+    self->EndSlide();
+  });
 }
 
 void UIPotionsRecipesController::LowerConfirmations(const ::Engine::Behaviour* keep) {
   if (UIPotionRecipe* waiting = currentPotionRecipeConfirmation.Get(); waiting && waiting != keep)
     waiting->TweenButtonCreateConfirmationToNormal();
-  if (UIPotionRecipeDetailedView* view = detailedView.Get();
+  if (UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
       view && view != keep && view->isCreateButtonConfirmationActive)
     view->TweenButtonCreateConfirmationToNormal();
 }

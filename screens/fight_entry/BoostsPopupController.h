@@ -73,6 +73,8 @@ class BoostsPopupController final : public ::Engine::Behaviour,
   // The potion button in its start pose: shrunk, grown and clear.
   void PrepareScreen();
   void TweenInButtonCreatedPotions();
+  // The potion button out; the collected potions run it as they leave with a choice.
+  void TweenOutButtonCreatedPotions();
   // The used-potion badge out when a potion was drunk, else the potion button.
   void HandleExitTweens();
   // Fills the badge from potionUsed, hides the potion button and brings the
@@ -103,7 +105,6 @@ class BoostsPopupController final : public ::Engine::Behaviour,
   void OnDestroy() override;
 
  private:
-  void TweenOutButtonCreatedPotions();
   void TweenOutUsedPotion();
 };
 

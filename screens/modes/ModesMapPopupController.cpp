@@ -29,6 +29,12 @@ void ModesMapPopupController::ShowEnchantmentsPopup() {
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowEnchantmentsPopup();
 }
 
+void ModesMapPopupController::ShowPotionsCreation() {
+  if (!isShown || isTweening) return;
+  ::Orvandel::Log::Info("Modes map: potion cauldron");
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowPotionsCreationPopup();
+}
+
 void ModesMapPopupController::Show() { Show({}); }
 
 void ModesMapPopupController::Show(::Engine::LockToken entranceLock) {

@@ -3,8 +3,8 @@
 // out; Hide takes it away and slides the hub back in. The map's modes,
 // entries and badges come with the modes hub; the game server's pending
 // rewards are read here for the hub's badge. Until the map is built it
-// shows one entry while shown: the enchanting screen. Main thread; Instance
-// is set when created and cleared when destroyed.
+// shows its entries while shown: the enchanting screen and the cauldron.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <string_view>
 
@@ -42,6 +42,8 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::GameObject> containerEntries;
   // The enchanting entry: the enchanting screen opens over the map.
   void ShowEnchantmentsPopup();
+  // The cauldron entry: the potion cauldron opens over the map.
+  void ShowPotionsCreation();
 
   // From Show until Hide.
   bool isShown = false;

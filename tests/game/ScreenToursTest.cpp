@@ -12,6 +12,9 @@
 //   - hero selection: the inventory's heroes button opens it, a slot and a
 //     skill icon are tapped, the back key closes it back to the inventory
 //     and then closes that;
+//   - swap: the inventory's swap button opens the swap popup, a hero is
+//     picked on each side, the back key closes it back to the inventory and
+//     then closes that;
 //   - shop: the hub's shop button opens it over the hub, its close button
 //     closes it.
 
@@ -47,6 +50,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Hero selection: opened on WeaponShield",
         "Hero selection: closed, hero records unchanged", "Inventory: slot 0 WeaponShield, ",
         "Inventory: closed, hero records unchanged", "quit cleanly"}},
+      {"swap-tour.txt",
+       {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Swap: opened, 1000 diamonds, enchantments stay",
+        "Inventory: slot 0 WeaponShield, ", "Inventory: closed, hero records unchanged", "quit cleanly"}},
       {"shop-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button", "Shop: closed",
         "quit cleanly"}},

@@ -10,7 +10,6 @@
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
-#include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
@@ -116,9 +115,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
       {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
        [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
        ScreenProbe<PotionsCreationPopupController>, -5, "", true, false, true},
-      {EnumPopup::PotionsCollected, "VARNPopupPotionsCollected",
-       [&](Action c, Action h) { popups->ShowPotionsCollectedPopup(c, h); },
-       ScreenProbe<PotionsCollectedPopupController>, -5, "", true, false, true},
       {EnumPopup::MythicForge, "VARNPopupMythicForge", [&](Action c, Action h) { popups->ShowMythicForgePopup(c, h); },
        ScreenProbe<MythicForgePopupController>, -5, "", true, false, true},
       {EnumPopup::TalismansSelection, "VARNPopupTalismanSelection",

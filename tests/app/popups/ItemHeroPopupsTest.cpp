@@ -134,8 +134,8 @@ TEST_F(ItemHeroPopupsTest, EachMadeScreenOpensThroughTheQueueWithItsEntryAndCall
     StepSeconds(1);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
-    // The hero selection hands back to the hero inventory it is opened from.
-    if (c.kind == EnumPopup::CharactersSelection) {
+    // The hero selection and the swap hand back to the hero inventory they are opened from.
+    if (c.kind == EnumPopup::CharactersSelection || c.kind == EnumPopup::SwapCharacterInventory) {
       ASSERT_NE(Front(), nullptr);
       EXPECT_EQ(Front()->Type, EnumPopup::Inventory);
       CloseFront();

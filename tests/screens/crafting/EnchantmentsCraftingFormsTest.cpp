@@ -98,7 +98,7 @@ TEST_F(CraftingForms, TheResourcesPanelSlidesKeepsItsChoiceAndFloatsWhatABrewSpe
   EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1) << "ignoreKeySave keeps it";
 
-  panel->SetData({{ItemResourceType::BeastBoss, 3}});
+  panel->SetData(std::map<ItemResourceType, int32_t>{{ItemResourceType::BeastBoss, 3}});
   const Label* spentBoss = panel->slots[1].labelSpent.Get();
   EXPECT_TRUE(spentBoss->GetGameObject()->ActiveSelf());
   EXPECT_EQ(spentBoss->TextMesh()->Text(), "-3");
@@ -165,9 +165,9 @@ TEST_F(CraftingForms, ABrewTakesTwoTapsAndOneConfirmationWaitsAtATime) {
   auto* list = Engine::GameObject::Create("Recipes")->AddComponent<UIPotionsRecipesController>();
   list->templateRecipe = kTemplate;
   list->PopulateScroll();
-  ASSERT_EQ(list->recipes.size(), potions->allConsumableItems.size());
-  UIPotionRecipe* first = list->recipes[0].Get();
-  UIPotionRecipe* second = list->recipes[1].Get();
+  ASSERT_EQ(list->potionRecipes.size(), potions->allConsumableItems.size());
+  UIPotionRecipe* first = list->potionRecipes[0].Get();
+  UIPotionRecipe* second = list->potionRecipes[1].Get();
   ASSERT_TRUE(first->isPotionCreatable);
   const int32_t before = potions->GetConsumableItem(first->potion.type)->quantity;
 
@@ -182,7 +182,7 @@ TEST_F(CraftingForms, ABrewTakesTwoTapsAndOneConfirmationWaitsAtATime) {
   first->buttonCreate->OnClick.Raise();
   first->buttonCreate->OnClick.Raise();
   EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before + 1);
-  EXPECT_EQ(list->recipes[0]->labelHeld->TextMesh()->Text(), std::to_string(before + 1)) << "the rows refreshed";
+  EXPECT_EQ(list->potionRecipes[0]->labelHeld->TextMesh()->Text(), std::to_string(before + 1) + "x") << "the rows refreshed";
   EXPECT_FALSE(first->containerCreateConfirmation->ActiveSelf());
 }
 

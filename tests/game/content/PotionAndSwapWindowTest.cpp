@@ -1,0 +1,115 @@
+// The inventory swap popup and the potion screens as a player sees them in a
+// real window: the swap popup with a hero picked on each side (its swap
+// button green), the cauldron's list with its yellow thumb when a recipe
+// can be brewed, then one recipe's detailed view, and the collected potions
+// over a dimmed screen. The pictures are kept in the test temp folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UIItem.h"
+#include "screens/crafting/PotionsCreationPopupController.h"
+#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/UIPotionsRecipesController.h"
+#include "screens/heroes/SwapCharacterInventoryPopupController.h"
+#include "screens/heroes/UISimpleCharacterSelectorController.h"
+#include "screens/heroes/UISimpleCharacterSelectorSlot.h"
+#include "state/ConsumableItemsManager.h"
+#include "state/ItemResourcesManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/PixelBrightness.h"
+#include "tests/support/PopupWindowStage.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
+
+namespace {
+
+using namespace Quenthal;
+using Quenthal::Testing::Brightness;
+using Quenthal::Testing::Channels;
+
+template <class Controller>
+Controller* Front(const char* name) {
+  Engine::GameObject* popup = Engine::GameObject::Find(std::string("VARNManagers/UICamera/PopupsParent/") + name);
+  return popup && popup->ActiveInHierarchy() ? popup->GetComponent<Controller>() : nullptr;
+}
+
+std::filesystem::path Shot(const char* name) { return std::filesystem::path(testing::TempDir()) / name; }
+
+TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButton) {
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("swap", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  host.Step();
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 1}});
+
+  stage.Popups().ShowSwapCharacterInventoryPopup();
+  ASSERT_TRUE(host.RunUntil([] { return Front<SwapCharacterInventoryPopupController>("VARNPopupSwapCharacterInventory"); }, 40));
+  host.StepSeconds(1.0);
+  auto* swap = Front<SwapCharacterInventoryPopupController>("VARNPopupSwapCharacterInventory");
+  for (const auto* side : {&swap->characterSelectorControllerLeft, &swap->characterSelectorControllerRight})
+    for (const auto& slot : (*side)->characterSlots)
+      if (slot->currentCharacterClassInSlot == (side == &swap->characterSelectorControllerLeft ? EnumClass::Archer
+                                                                                                : EnumClass::Mage))
+        slot->buttonSlot->OnClick.Raise();
+  host.StepSeconds(0.5);
+  const Engine::WindowPixels shown = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_swap_inventory.png")));
+  // The swap button stands 215 below the panel's middle; under its texts it is plain green.
+  const auto button = Channels(shown.At(640, 360 + 215 + 20));
+  EXPECT_GT(button.g, button.r + 40) << "the swap button turned green";
+  EXPECT_GT(button.g, button.b + 40);
+}
+
+TEST(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARecipesView) {
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("potions", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  host.Step();
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  for (const auto& [type, amount] : ConsumableItemsManager::Instance()->allConsumableItems[1].itemRecipe)
+    resources->AddItemResource(type, amount * 2, "test");
+
+  stage.Popups().ShowPotionsCreationPopup();
+  ASSERT_TRUE(host.RunUntil([] { return Front<PotionsCreationPopupController>("VARNPopupPotionsCreation"); }, 40));
+  host.StepSeconds(1.5);
+  const Engine::WindowPixels list = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_potions_recipes.png")));
+  // The thumb stands at the scroll bar's top, 345 right of the panel's middle.
+  const auto thumb = Channels(list.At(640 + 345, 360 - 165));
+  EXPECT_GT(thumb.r, 200) << "yellow: a recipe can be brewed";
+  EXPECT_GT(thumb.g, 150);
+  EXPECT_LT(thumb.b, 140);
+
+  UIPotionsRecipesController* recipes =
+      Front<PotionsCreationPopupController>("VARNPopupPotionsCreation")->recipesController.Get();
+  recipes->potionRecipes[1]->buttonDetails->OnClick.Raise();
+  host.StepSeconds(0.6);
+  const Engine::WindowPixels view = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_potions_recipe_view.png")));
+  EXPECT_LT(Brightness(view.At(640 + 345, 360 - 165)), Brightness(list.At(640 + 345, 360 - 165)))
+      << "the thumb faded out with the list";
+
+  recipes->potionRecipeDetailedView->buttonClose->OnClick.Raise();
+  host.StepSeconds(0.6);
+  VARNBackButtonManager::Instance()->PerformBack();
+  host.StepSeconds(1.0);
+  stage.Popups().ShowPotionsCollectedPopup();
+  host.StepSeconds(1.5);
+  const Engine::WindowPixels collected = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_potions_collected.png")));
+  EXPECT_LT(Brightness(collected.At(4, 4)), Brightness(list.At(4, 4)) + 1) << "the screen dims further behind";
+}
+
+}  // namespace
