@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/widgets/buttons/UIItemPressTween.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
@@ -98,6 +99,9 @@ UICharactersSelectorSlot* Slot(Transform* row, int index, EnumClass hero, UIChar
       AddUISprite(UIChild("SpritePartyIndicator", t, {34, 34, kMarkZ}), kC, UICharactersSelectorSlot::PartyMarker);
   slot->labelClassName = Text("LabelClassName", t, {0, -66, kMarkZ}, 22, 120);
   slot->buttonSelect = AddTapArea(object, 104, 104);
+  auto* press = object->AddComponent<UIItemPressTween>();
+  press->onDownScale = {kSlotScale * 0.92f, kSlotScale * 0.92f, 1};
+  slot->touchScale = press;
   object->SetActive(true);
   return slot;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/widgets/buttons/UIItemPressTween.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
@@ -219,6 +220,7 @@ void UICharactersSelectorSlot::SetAsInParty() {
 
 void UICharactersSelectorSlot::SetAsUnselectable() {
   currentCharacterState = EnumCharacterState::Unselectable;
+  if (auto* press = touchScale.Get()) press->SetEnabled(false);
   if (auto* portrait = spriteAvatar.Get()) portrait->SetColor(colorAvatarLocked);
   const bool nonBasic = IsHeroClass(currentClassInSlot) && CharactersManager::GetCharacterTier(currentClassInSlot) == 1;
   if (nonBasic)

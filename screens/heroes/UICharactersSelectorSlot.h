@@ -37,6 +37,7 @@ namespace Quenthal {
 
 class UICharactersSelector;
 class UIClassAvatarSetter;
+class UIItemPressTween;
 class CharactersSelectionPopupController;
 
 class UICharactersSelectorSlot final : public ::Engine::Behaviour {
@@ -59,6 +60,8 @@ class UICharactersSelectorSlot final : public ::Engine::Behaviour {
   ::Engine::Handle<UICharactersSelector> charactersSelector;
   ::Engine::Handle<CharactersSelectionPopupController> charactersSelectionController;
   ::Engine::Handle<::Engine::UIItem> buttonSelect;
+  // The button's press scale; a greyed slot keeps its button but not this.
+  ::Engine::Handle<UIItemPressTween> touchScale;
   ::Engine::Handle<UIClassAvatarSetter> avatarSetter;
   ::Engine::Handle<::Engine::Sprite> spriteAvatar;
   ::Engine::Handle<::Engine::Sprite> spriteLock;

@@ -5,6 +5,7 @@
 #include "tests/screens/heroes/HeroCarouselFixture.h"
 
 #include "app/widgets/CameraShake.h"
+#include "app/widgets/buttons/UIItemPressTween.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
 #include "balance/utils/Converters.h"
@@ -68,6 +69,8 @@ TEST_F(HeroCarouselSlots, TheTutorialGateAndTheFreeOfferAreDecidedAtSetUpAndSurv
     EXPECT_EQ(slot->currentCharacterState, c.state);
     carousel->RefreshCharactersState();
     EXPECT_EQ(slot->currentCharacterState, c.state) << "a roster re-read keeps the gate";
+    ASSERT_TRUE(slot->touchScale);
+    EXPECT_EQ(slot->touchScale->Enabled(), c.state != State::Unselectable) << "a greyed slot does not press in";
     if (c.state == State::Unselectable) {
       EXPECT_EQ(slot->spriteAvatar->GetColor(), slot->colorAvatarLocked);
       EXPECT_EQ(slot->spriteBackgroundFrame->GetColor(), UIConstants::colorCircleBasicCharacterFrameUnselectable);
