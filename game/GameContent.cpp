@@ -33,6 +33,8 @@
 #include "screens/shop/IAPManager.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
+#include "screens/chests/FreeRewardsManager.h"
+#include "screens/chests/IncentiveRewardsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -110,6 +112,11 @@ void RegisterGameContent() {
       shared->AddComponent<SharedManager>();
       shared->AddComponent<MissionsManager>();
       shared->AddComponent<FreePacksManager>();
+      // The free rewards' position, and their cycles on the data set's carrier,
+      // there before the set-up's loaders apply the data set.
+      shared->AddComponent<IncentiveRewards::FreeRewardsManager>();
+      Engine::GameObject::SurvivingComponent<IncentiveRewards::IncentiveRewardsData>(
+          IncentiveRewardsDataHandler::dataSet.carrierName);
       shared->AddComponent<ChestManager>();
       shared->AddComponent<ShopManager>();
       shared->AddComponent<TrophyRoadManager>();

@@ -8,6 +8,7 @@
 #include "balance/loader/ChestsDataHandler.h"
 #include "balance/loader/EnchantmentsDataHandler.h"
 #include "balance/loader/FeatureDataSetLoader.h"
+#include "balance/loader/IncentiveRewardsDataHandler.h"
 #include "balance/loader/MissionsDataHandler.h"
 #include "balance/loader/ShopDataHandler.h"
 #include "balance/loader/VipDataHandler.h"
@@ -33,13 +34,6 @@ class TrophyRoadDataHandler final : public FeatureDataHandler<TrophyRoadDataHand
  public:
   static constexpr FeatureDataSet dataSet{"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA",
                                           "TrophyRoadData"};
-};
-
-// The free rewards.
-class IncentiveRewardsDataHandler final : public FeatureDataHandler<IncentiveRewardsDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData",
-                                          "INCENTIVE REWARDS DATA", "IncentiveRewardsData"};
 };
 
 // The world boss fights and their rewards.

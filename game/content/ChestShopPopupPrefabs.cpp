@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/ChestOpenPopupContent.h"
+#include "game/content/FreeRewardsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ShopCardTemplates.h"
 #include "game/content/ShopPopupContent.h"
 #include "screens/chests/ChestInfoPopupController.h"
-#include "screens/chests/FreeRewardsPopupController.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "screens/shop/NewSpecialOfferPopupController.h"
 #include "screens/shop/ShopIncentivePopupController.h"
@@ -24,8 +25,8 @@ void RegisterChestShopPopupTemplates() {
   RegisterPopupTemplate("VARNPopupChestInfo", TitledPanel("ID_CHEST_CONTENTS", 800, 560, true),
                         ControllerOnly<ChestInfoPopupController>());
   RegisterChestOpenPopupTemplate();
-  RegisterPopupTemplate("VARNPopupFreeRewards", TitledPanel("ID_FREE_REWARDS", 900, 560, false),
-                        ScreenPair<FreeRewardsPopupController, FreeRewardsPopupTweens>());
+  RegisterFreeRewardsPopupTemplate();
+  RegisterShopCardTemplates();
   RegisterPopupTemplate("VARNPopupShop", ShopScreenFrame(), ShopScreenParts());
   RegisterPopupTemplate("VARNPopupNewSpecialOffer", TitledPanel("ID_SPECIAL_OFFER", 900, 560, true),
                         ScreenPair<NewSpecialOfferPopupController, NewSpecialOfferPopupTweens>());

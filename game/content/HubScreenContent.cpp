@@ -15,6 +15,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ChestProgressWidgetContent.h"
+#include "game/content/FreeRewardsButtonContent.h"
 #include "game/content/HubHeroContent.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/SceneChangeContent.h"
@@ -315,19 +316,11 @@ void BuildFreeRewards(Engine::Transform* anchor, MainMenuTweens& tweens) {
   constexpr float kWidth = 140, kHeight = 124;
   Engine::GameObject* button = UIChild("ButtonFreeRewards", anchor, {kFreeRewardsX, tweens.sPosButtonFreeRewards, 0});
   Engine::Transform* b = button->GetTransform();
-  AddUISprite(button, kHubCollection, "hubButtonFreeRewards");
-  KeyCaption(b, "ID_FREE_REWARDS", {0, -kHeight / 2 + 16, -0.5f}, 22, kWidth - 10);
   MakeButton(button, kWidth, kHeight);
   auto* looks = button->AddComponent<UIButtonFreeRewards>();
-  // The two chests' looks: the picture in their colour over the free pack's.
-  auto look = [&](const char* name, Engine::Color tint) {
-    Engine::GameObject* o = UIChild(name, b, {0, 4, -0.2f});
-    AddUISprite(o, kHubCollection, "hubButtonFreeRewards")->SetColor(tint);
-    o->SetActive(false);
-    return o;
-  };
-  looks->containerSponsorChest = look("SponsorChest", Engine::Color::FromBytes(140, 210, 255, 255));
-  looks->containerChampionChest = look("ChampionChest", Engine::Color::FromBytes(255, 150, 120, 255));
+  // The chests' flights start from the play buttons of the same group.
+  BuildFreeRewardsButtonParts(button, kWidth, kHeight, *looks, anchor, kStoryMapX, kPvpX, kModesMapX, kPlayRowY);
+  KeyCaption(b, "ID_FREE_REWARDS", {0, -kHeight / 2 + 16, -0.5f}, 22, kWidth - 10);
   tweens.buttonFreeRewards = b;
   AddTutorialHighlight(button, EnumUITutorialElements::buttonSponsorChest, kWidth, kHeight);
   b->SetLocalScale(tweens.minScale);

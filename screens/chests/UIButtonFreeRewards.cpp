@@ -1,51 +1,117 @@
 #include "screens/chests/UIButtonFreeRewards.h"
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/Chests.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
-#include "core/logging/Log.h"
+#include "config/analytics/ExponeaManager.h"
+#include "engine/core/OwnedLock.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/chests/ChampionsChest.h"
+#include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
+#include "screens/chests/FreeRewardsManager.h"
+#include "screens/chests/SponsorChestOpening.h"
+#include "screens/hub/InternetReachabilityManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
 
-constexpr const char* kChampionsChestWinsKey = "ChampionsChestWins";
+using Action = ::Engine::Delegate<void()>;
 
-void SetActive(::Engine::Handle<::Engine::GameObject>& container, bool active) {
+void SetActive(const ::Engine::Handle<::Engine::GameObject>& container, bool active) {
   if (auto* object = container.Get()) object->SetActive(active);
+}
+
+bool Active(const ::Engine::Handle<::Engine::GameObject>& container) {
+  const auto* object = container.Get();
+  return object && object->ActiveSelf();
+}
+
+bool BelowNeededWins() {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(ChestManager::ChampionsChestWinsKey, 0) <
+         PMBindings::PM_RemoteParameters::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK();
 }
 
 }  // namespace
 
-void UIButtonFreeRewards::SetCurrentButtonState(bool /*force*/) {
+void UIButtonFreeRewards::SetLook(bool highlight) {
+  highlighted = highlight;
+  if (auto* label = backgroundLabel.Get()) label->SetSprite(highlight ? HighlightedLabel : PlainLabel);
+  if (auto* sprite = backgroundButton.Get()) sprite->SetSprite(highlight ? HighlightedButton : PlainButton);
+}
+
+void UIButtonFreeRewards::SetCurrentButtonState(bool force) {
   const TutorialManager* tutorial = TutorialManager::Instance();
   if (tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::None)
     GetGameObject()->SetActive(false);
 
-  // Debt: an unshown champions chest point, which the chests' tokens keep,
-  // comes first; until then it is never there.
-  SetActive(containerChampionChest, false);
+  const ChestManager* model = ChestManager::Instance();
+  if (model && model->addChampionsChestPoint) {
+    // The point is still flying into the embedded widget: leave it be.
+    if (Active(containerChampionChest) && !force) return;
+    SetLook(false);
+    SetActive(containerSponsorChest, false);
+    SetActive(containerChampionChest, true);
+    if (auto* widget = championsChestManager.Get()) widget->UpdateChampionsChest(true);
+    if (!BelowNeededWins()) SetLook(true);
+    return;
+  }
+  SetLook(false);
   SetActive(containerSponsorChest, false);
+  SetActive(containerChampionChest, false);
   const FreePacksManager* packs = FreePacksManager::Instance();
   if (packs && packs->IsFreePackReady_02()) {
-    currentLook = Look::SponsorChest;
-    highlighted = true;
     SetActive(containerSponsorChest, true);
-  } else if (VARNSaveLoadManager::Instance().GetIntFromCore(kChampionsChestWinsKey, 0) <
-             PMBindings::PM_RemoteParameters::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK()) {
-    // Debt: highlighted once the free rewards' day has come, which comes
-    // with the free rewards.
-    currentLook = Look::FreePack;
-    highlighted = false;
+    SetLook(true);
+  } else if (BelowNeededWins()) {
+    SetLook(!IncentiveRewards::FreeRewardsManager::IsWaiting());
     SetActive(containerSponsorChest, true);
   } else {
-    currentLook = Look::ChampionsChest;
-    highlighted = true;
     SetActive(containerChampionChest, true);
+    SetLook(true);
   }
-  ::Orvandel::Log::Info([&] {
-    return "UIButtonFreeRewards: look " + std::to_string(static_cast<int32_t>(currentLook)) +
-           (highlighted ? ", highlighted" : "") + " (sprites not drawn yet)";
+}
+
+void UIButtonFreeRewards::OnEnable() {
+  if (auto* item = button.Get()) item->OnClick.Add(Action::Bind(this, &UIButtonFreeRewards::OnClick));
+  ChampionsChest::ChangeChampionChestState.Add(Action::Bind(this, static_cast<void (UIButtonFreeRewards::*)()>(&UIButtonFreeRewards::SetCurrentButtonState)));
+}
+
+void UIButtonFreeRewards::OnDisable() {
+  if (auto* item = button.Get()) item->OnClick.Remove(Action::Bind(this, &UIButtonFreeRewards::OnClick));
+  ChampionsChest::ChangeChampionChestState.Remove(Action::Bind(this, static_cast<void (UIButtonFreeRewards::*)()>(&UIButtonFreeRewards::SetCurrentButtonState)));
+}
+
+void UIButtonFreeRewards::OnClick() {
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (back && back->isLocked()) return;
+  const InternetReachabilityManager* internet = InternetReachabilityManager::Instance();
+  if (internet && !internet->connectedToInternet()) {
+    SharedManager::ShowNoInternetPopup();
+    return;
+  }
+  if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return;
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const bool firstChest = tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::FirstChest;
+  if (!firstChest) {
+    if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowFreeRewardsPopup();
+    return;
+  }
+  FreePacksManager* packs = FreePacksManager::Instance();
+  if (!packs) return;
+  // Held until the server time answers the collection.
+  auto lock = std::make_shared<::Engine::LockToken>(VARNBackButtonManager::Hold("free rewards button: sponsor chest"));
+  ::Engine::Handle<UIButtonFreeRewards> self(this);
+  packs->CollectFreePack_02([lock, self](bool collected) {
+    lock->Release();
+    if (!collected) return;
+    SponsorChestOpening::OpenCollected({});
+    if (auto* b = self.Get()) b->SetCurrentButtonState();
   });
 }
 

@@ -1,36 +1,54 @@
 #pragma once
-// The hub's free-rewards button: it advertises what is waiting, a ready
-// sponsor chest, the champions chest, or the free rewards of the day (the
-// free-pack look), and stays hidden until the sponsor chest's tutorial has
-// begun. For now it shows the container of that look and keeps which look
-// it took and whether it is the highlighted one; debt: its sprites, the
-// champions chest's unshown wins and the free rewards' day come with the
-// chests. Main thread.
+// The hub's free-rewards button: it opens the free rewards popup and
+// advertises what waits, a ready sponsor chest, the champions chest's
+// progress (an embedded champions chest widget in the point mode) or a free
+// reward of the day, in its plain or highlighted (yellow) look. While the
+// sponsor chest's tutorial is at its first chest it collects that chest
+// directly; before that tutorial has begun the button is hidden. Main thread.
 
-#include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
 
 namespace Quenthal {
 
+class ChampionsChest;
+
 class UIButtonFreeRewards : public ::Engine::Behaviour {
  public:
-  enum class Look : int32_t { FreePack = 0, SponsorChest = 1, ChampionsChest = 2 };
+  static constexpr const char* PlainLabel = "IconBarLabel";
+  static constexpr const char* PlainButton = "buttonCircleBlue2";
+  static constexpr const char* HighlightedLabel = "IconBarLabelYellow";
+  static constexpr const char* HighlightedButton = "buttonCircleBlue2Yellow";
 
-  // Content.
+  // ---- Set by the hub's builder ----
+  ::Engine::Handle<::Engine::UIItem> button;
   ::Engine::Handle<::Engine::GameObject> containerChampionChest;
   ::Engine::Handle<::Engine::GameObject> containerSponsorChest;
+  ::Engine::Handle<ChampionsChest> championsChestManager;
+  ::Engine::Handle<::Engine::Sprite> backgroundButton;
+  ::Engine::Handle<::Engine::SlicedSprite> backgroundLabel;
 
-  // The look the button took last, and whether it is the highlighted one.
-  Look currentLook = Look::FreePack;
+  // The look last drawn is the highlighted one.
   bool highlighted = false;
 
-  // Sets the look for the chests' state; the button's object is switched off
-  // while the sponsor chest's tutorial has not begun. force redraws a look
-  // already shown.
-  void SetCurrentButtonState(bool force = false);
+  void SetCurrentButtonState() { SetCurrentButtonState(false); }
+  // force redraws the champions chest also while it is already shown.
+  void SetCurrentButtonState(bool force);
+  void OnClick();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetLook(bool highlight);
+  void OnSponsorChestCollected(bool collected);
 };
 
 }  // namespace Quenthal

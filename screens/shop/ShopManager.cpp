@@ -85,7 +85,7 @@ void ShopManager::SetSpecialOfferParameters() {
 void ShopManager::Init() {
   ::Orvandel::Log::Info("ShopManager: " + std::to_string(specialOffers().size() / 2) +
                         " special offers saved; their timers run from the first re-basing");
-  PrepareEventOffer();
+  InitEventOffer();
   StartRoutine(LoadUpdateTime());
   LoadPendingChests();
   if (const IAPManager* iap = IAPManager::Instance(); iap && iap->restorePurchasesSucceeded()) {

@@ -17,6 +17,7 @@
 // pending amounts until the hub presents them. Instance is set when created
 // and cleared when destroyed. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -192,10 +193,39 @@ class ShopManager : public ::Engine::Behaviour,
   bool _timeToEndEventOffer_set = false;
   float _timeToEndDirectDeals = NoTimer;
   bool _timeToEndDirectDeals_set = false;
-  // Debt: the event offer's set-up comes with the event offer itself.
-  void PrepareEventOffer() {}
-  // Debt: the direct deals' renewal comes with the direct deals.
-  void SetNewDirectDeals() {}
+  // (ShopManagerEventOffer.cpp) The event offer from its remote parameter;
+  // switched off (and its start cleared) at story level 1 or less.
+  void InitEventOffer();
+  // Once per start, after the first re-basing: a raised run number starts
+  // the new run once the running one is over; an over run is dropped.
+  void PrepareEventOffer();
+  // A new run: its spender level, start time and bought flags, its timer at
+  // maxTime.
+  void SetNewEventOffer();
+  void RemoveEventOffer() { currentEventOffer.reset(); }
+  // Writes the start when none is saved or it is later than the saved one.
+  void SaveTimeEventOffer(const ::Engine::DateTime& time);
+  static constexpr const char* LastEventOfferIteratorKey = "lastEventOfferIterator";
+  static constexpr const char* LastEventOfferSpenderLevelKey = "lastEventOfferSpenderLevel";
+  // The sub-offers of card slots 1 to 3 bought in the current run.
+  struct EventOfferBought {
+    const char* key;
+    bool Get() const;
+    void Set(bool bought) const;
+    operator bool() const { return Get(); }  // NOLINT(google-explicit-constructor): reads as the flag
+    const EventOfferBought& operator=(bool bought) const {
+      Set(bought);
+      return *this;
+    }
+  };
+  static constexpr EventOfferBought isEventOfferBoughtSlot1{"isEventOfferBoughtSlot1"};
+  static constexpr EventOfferBought isEventOfferBoughtSlot2{"isEventOfferBoughtSlot2"};
+  static constexpr EventOfferBought isEventOfferBoughtSlot3{"isEventOfferBoughtSlot3"};
+  // The three sub-offer ids the cards show for the spender level without
+  // its random raise; none while no event offer is current.
+  std::optional<std::array<int32_t, 3>> CurrentEventSubOffers() const;
+  // The day change: the day's paid refreshes, then a new set of deals.
+  void SetNewDirectDeals();
 
   // ===== [Offer contents and grants] (ShopManagerContents.cpp) =====
   EnumChestType GetChestTypeFromString(std::string_view text) const;

@@ -45,7 +45,7 @@ const std::vector<Loader>& FeatureLoaders() {
        InstanceOf<CharactersDataHandler>()},
       {"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA", "TrophyRoadData",
        InstanceOf<TrophyRoadDataHandler>()},
-      {"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
+      {"INCENTIVEREWARDS_DATA", "JSONs/json_incentiveRewards", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
        InstanceOf<IncentiveRewardsDataHandler>()},
       {"MISSIONS_DATA", "JSONs/json_missions", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
       {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
@@ -62,8 +62,10 @@ const std::vector<Loader>& FeatureLoaders() {
   return loaders;
 }
 
+// Also a document the free rewards' loader takes: one cycle of four steps.
 std::string Doc(const std::string& tag, int revision) {
-  return R"({"jsonRevision":)" + std::to_string(revision) + R"(,"tag":")" + tag + R"("})";
+  return R"({"jsonRevision":)" + std::to_string(revision) + R"(,"tag":")" + tag +
+         R"(","cycles":[[{"tId":0},{"tId":0},{"tId":0},{"tId":0}]]})";
 }
 
 std::string TagOf(const FeatureDataSetLoader& loader) {

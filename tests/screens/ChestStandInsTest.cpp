@@ -13,7 +13,6 @@
 #include "engine/ui/UIManager.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
-#include "screens/chests/FreeRewardsPopupController.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
@@ -131,21 +130,6 @@ TEST_F(ChestStandIns, TheChestExitOnlySwitchesInputOff) {
   EXPECT_FALSE(InputOn());
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_FALSE(open->readyToOpen);
-}
-
-TEST_F(ChestStandIns, TheFreeRewardsEntranceFinishesTheSetUpBeforeTheCallback) {
-  Engine::GameObject* object = Engine::GameObject::Create("FreeRewards");
-  auto* controller = object->AddComponent<FreeRewardsPopupController>();
-  auto* tweens = object->AddComponent<FreeRewardsPopupTweens>();
-  bool finishedAtCallback = false;
-  tweens->TweenPopup(Direction::In, Action([&] { finishedAtCallback = controller->setupFinished; }));
-  host.StepSeconds(0.5);
-  EXPECT_TRUE(finishedAtCallback);
-  // Marked unfinished again, so a second finish would show.
-  controller->setupFinished = false;
-  tweens->TweenPopup(Direction::Out);
-  host.StepSeconds(0.5);
-  EXPECT_FALSE(controller->setupFinished) << "an exit does not finish the set-up";
 }
 
 TEST_F(ChestStandIns, TheChestProgressWidgetGoesPlainBeforeASceneChange) {

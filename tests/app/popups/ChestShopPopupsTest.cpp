@@ -269,7 +269,10 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
        true, nullptr},
       {EnumPopup::FreeRewards, "VARNPopupFreeRewards", [&](Action c, Action h) { popups->ShowFreeRewardsPopup(c, h); },
        {}, nullptr, false,
-       [&](PopupController* p) { return entries(p->GetComponent<FreeRewardsPopupController>()); }},
+       [](PopupController* p) -> int32_t {
+         auto* c = p->GetComponent<FreeRewardsPopupController>();
+         return c && c->tweensController ? c->tweensController->IsTweening() : -1;
+       }},
       {EnumPopup::NewSpecialOffer, "VARNPopupNewSpecialOffer",
        [&](Action c, Action h) { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true, c, h); },
        {"offerEventSpender1", "true"},

@@ -5,6 +5,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIItem.h"
+#include "screens/chests/FreeRewardsManager.h"
 #include "screens/chests/UIButtonFreeRewards.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -16,7 +17,6 @@
 namespace {
 
 using namespace Quenthal;
-using Look = UIButtonFreeRewards::Look;
 using Sponsor = EnumTutorialSponsorChest;
 
 // The hub's chest parts over a started core with a cloud save and a ready
@@ -65,7 +65,6 @@ TEST_F(ChestsHubParts, TheFreeRewardsButtonHidesUntilTheSponsorChestsTutorialBeg
     }
     button->SetCurrentButtonState(true);
     EXPECT_EQ(button->GetGameObject()->ActiveSelf(), c.shown);
-    EXPECT_EQ(button->currentLook, Look::FreePack) << "the look is set all the same";
     if (tutorial) Engine::Object::Destroy(tutorial->GetGameObject());
     host->Step();
     SharedManager::IsOfflineGameMode = false;
@@ -76,20 +75,21 @@ TEST_F(ChestsHubParts, TheFreeRewardsButtonShowsTheChampionsChestOnceItsWinsAreI
   pm.remote["_GAME_CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK"] = "3";
   struct Case {
     int32_t wins;
-    Look look;
+    bool waiting;  // the free rewards' next cycle waits for tomorrow
     bool highlighted, championShown, sponsorShown;
   };
   const Case cases[] = {
-      {0, Look::FreePack, false, false, true},
-      {2, Look::FreePack, false, false, true},
-      {3, Look::ChampionsChest, true, true, false},
-      {7, Look::ChampionsChest, true, true, false},
+      {0, false, true, false, true},
+      {2, false, true, false, true},
+      {2, true, false, false, true},
+      {3, true, true, true, false},
+      {7, false, true, true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.wins);
+    SCOPED_TRACE(testing::Message() << c.wins << (c.waiting ? " waiting" : ""));
     VARNSaveLoadManager::Instance().SetIntFromCore("ChampionsChestWins", c.wins);
+    IncentiveRewards::FreeRewardsManager::currentDay = c.waiting ? 1 : 0;
     button->SetCurrentButtonState();
-    EXPECT_EQ(button->currentLook, c.look);
     EXPECT_EQ(button->highlighted, c.highlighted);
     EXPECT_EQ(champion->ActiveSelf(), c.championShown);
     EXPECT_EQ(sponsor->ActiveSelf(), c.sponsorShown);
