@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/IPhysicsListener.h"
@@ -110,12 +111,16 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   next.clear();
   pushedThisStep_ = false;
   events_.clear();
+  exits_.clear();
   // Events go in key order; a pair that stays keeps its handles instead of
   // taking new ones.
   auto oldIt = contacts_.begin();
+  const auto exit = [&](Contact& ended) {
+    exits_.push_back(std::move(ended));
+    events_.push_back({Phase::Exit, static_cast<uint32_t>(exits_.size() - 1)});
+  };
   for (Candidate& c : candidates_) {
-    for (; oldIt != contacts_.end() && oldIt->first < c.key; ++oldIt)
-      events_.push_back({Phase::Exit, std::move(oldIt->second)});
+    for (; oldIt != contacts_.end() && oldIt->first < c.key; ++oldIt) exit(oldIt->second);
     const bool stays = oldIt != contacts_.end() && oldIt->first == c.key;
     Contact contact;
     if (stays) {
@@ -129,17 +134,27 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     contact.trigger = c.trigger;
     if (!c.trigger) Resolve(c, contact);
     next.emplace_back(c.key, std::move(contact));
-    events_.push_back({stays ? Phase::Stay : Phase::Enter, next.back().second});
+    events_.push_back({stays ? Phase::Stay : Phase::Enter, static_cast<uint32_t>(next.size() - 1)});
   }
-  for (; oldIt != contacts_.end(); ++oldIt) events_.push_back({Phase::Exit, std::move(oldIt->second)});
+  for (; oldIt != contacts_.end(); ++oldIt) exit(oldIt->second);
   contacts_.swap(next);
 
-  // Callbacks may add colliders or disable them (which edits contacts_).
-  std::vector<PendingEvent> events;
-  events.swap(events_);
-  for (const PendingEvent& e : events) Dispatch(e);
-  events.clear();
-  events_.swap(events);
+  // Callbacks may add colliders or switch them off (which ends their
+  // contacts); neither moves contacts_ or exits_ until they are done.
+  dispatching_ = true;
+  {
+    ScopeExit done([&] {
+      dispatching_ = false;
+      if (endedInDispatch_ > 0) {
+        std::erase_if(contacts_, [](const std::pair<PairKey, Contact>& entry) { return entry.second.ended; });
+        endedInDispatch_ = 0;
+      }
+    });
+    for (size_t i = 0; i < events_.size(); ++i) {
+      const PendingEvent e = events_[i];
+      Dispatch(e.phase, e.phase == Phase::Exit ? exits_[e.index] : contacts_[e.index].second);
+    }
+  }
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -311,21 +326,36 @@ void PhysicsWorld::PushBody(Rigidbody& body, Vector2 delta) {
 
 void PhysicsWorld::ColliderDisabled(Collider& collider) {
   const uint64_t serial = collider.Serial();
+  const auto involves = [serial](const std::pair<PairKey, Contact>& entry) {
+    return !entry.second.ended && (entry.first.first == serial || entry.first.second == serial);
+  };
+  if (dispatching_) {
+    // The step's events point into contacts_: the ended ones stay in place
+    // until the callbacks are done.
+    std::vector<size_t> ended;
+    for (size_t i = 0; i < contacts_.size(); ++i)
+      if (involves(contacts_[i])) {
+        contacts_[i].second.ended = true;
+        ++endedInDispatch_;
+        ended.push_back(i);
+      }
+    for (size_t i : ended) Dispatch(Phase::Exit, contacts_[i].second);
+    return;
+  }
   std::vector<Contact> ended;
   std::erase_if(contacts_, [&](std::pair<PairKey, Contact>& entry) {
-    if (entry.first.first != serial && entry.first.second != serial) return false;
+    if (!involves(entry)) return false;
     ended.push_back(std::move(entry.second));
     return true;
   });
-  for (const Contact& c : ended) Dispatch({Phase::Exit, c});
+  for (const Contact& c : ended) Dispatch(Phase::Exit, c);
 }
 
-void PhysicsWorld::Dispatch(const PendingEvent& event) {
-  const Contact& c = event.contact;
+void PhysicsWorld::Dispatch(Phase phase, const Contact& c) {
   Collider* a = c.a.Get();
   Collider* b = c.b.Get();
   if (!a || !b) return;
-  if (event.phase != Phase::Exit) {
+  if (phase != Phase::Exit) {
     // An earlier callback of this step may have switched one of them off;
     // its exit has been reported already.
     if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) return;
@@ -334,8 +364,8 @@ void PhysicsWorld::Dispatch(const PendingEvent& event) {
     for (Collider* side : {a, b})
       if (Rigidbody* body = side->AttachedRigidbody(); body && body->IsSleeping()) body->WakeUp();
   }
-  Notify(event.phase, c, true);
-  Notify(event.phase, c, false);
+  Notify(phase, c, true);
+  Notify(phase, c, false);
 }
 
 void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {

@@ -64,7 +64,7 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Collider*> OverlapPoint(Vector2 point, int layerMask) const;
 
   // Pairs currently in contact (triggers and solid), for tests and tools.
-  size_t ContactCount() const { return contacts_.size(); }
+  size_t ContactCount() const { return contacts_.size() - endedInDispatch_; }
 
   // Used by colliders and bodies.
   uint64_t Register(Collider& collider);
@@ -82,6 +82,7 @@ class PhysicsWorld final : public FrameSystem {
     bool trigger = false;
     Vector2 normal;  // from b towards a
     Vector2 point;
+    bool ended = false;  // its collider went off while the step's callbacks ran
   };
   struct Entry {
     Collider* collider;
@@ -102,9 +103,12 @@ class PhysicsWorld final : public FrameSystem {
     bool trigger;
   };
   enum class Phase { Enter, Stay, Exit };
+  // An event of the step: for an enter or stay the contact's place in
+  // contacts_, for an exit its place in exits_. Neither list moves while the
+  // step's callbacks run, so no event copies its contact's handles.
   struct PendingEvent {
     Phase phase;
-    Contact contact;
+    uint32_t index;
   };
 
   void Integrate(float dt);
@@ -112,7 +116,7 @@ class PhysicsWorld final : public FrameSystem {
   void FindCandidates();
   void Resolve(Candidate& candidate, Contact& contact);
   void PushBody(Rigidbody& body, Vector2 delta);
-  void Dispatch(const PendingEvent& event);
+  void Dispatch(Phase phase, const Contact& contact);
   void Notify(Phase phase, const Contact& contact, bool sideA);
   // The listener callback an event of this phase calls.
   static uint8_t CallbackOf(Phase phase, bool trigger);
@@ -135,7 +139,12 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<uint32_t> order_;
   std::vector<Candidate> candidates_;
   std::vector<PendingEvent> events_;
+  std::vector<Contact> exits_;
   std::vector<std::pair<PairKey, Contact>> nextContacts_;
+  // While the step's callbacks run, a collider that goes off marks its
+  // contacts ended instead of taking them out; they go after the callbacks.
+  bool dispatching_ = false;
+  size_t endedInDispatch_ = 0;
   // A solid contact pushed a body since the bounds were gathered.
   bool pushedThisStep_ = false;
   struct KnownListeners {

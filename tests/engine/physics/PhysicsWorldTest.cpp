@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/IPhysicsListener.h"
@@ -351,6 +352,41 @@ TEST_F(PhysicsWorldTest, ListenersHearTheCallbacksTheirClassesOverrideWhereverTh
   EXPECT_EQ(Count(log, "collision enter:Ground"), 1);
   EXPECT_EQ(Count(log, "collision stay:Ground"), 2);
   EXPECT_EQ(log.size(), 6u);
+}
+
+// Switches the other collider off on enter and notes how many contacts
+// the world counts right after.
+class DisableAndCount final : public Behaviour, public IPhysicsListener {
+ public:
+  void OnTriggerEnter(Collider* other) override {
+    other->SetEnabled(false);
+    countsAfter.push_back(PhysicsWorld::Install(Runtime::Require()).ContactCount());
+  }
+  std::vector<size_t> countsAfter;
+};
+
+// A contact ended inside a callback is gone at once for the rest of the
+// step, its exit is heard once, and the pair meets anew once the collider
+// is back.
+TEST_F(PhysicsWorldTest, AContactEndedInACallbackIsGoneAtOnceAndMeetsAgainWhenTheColliderIsBack) {
+  GameObject* a = Box("A", {0, 0}, {2, 2}, true);
+  auto* disabler = a->AddComponent<DisableAndCount>();
+  GameObject* b = Box("B", {0.5f, 0}, {2, 2}, true);
+  Box("C", {20, 0}, {2, 2}, true);
+  Box("D", {20.5f, 0}, {2, 2}, true);
+  host.Step(1);
+  // Of (A, B) and (C, D), the first ended inside its own enter.
+  EXPECT_EQ(disabler->countsAfter, std::vector<size_t>{1});
+  EXPECT_EQ(Count(log, "A:TriggerExit:B"), 1);
+  EXPECT_EQ(Count(log, "C:TriggerEnter:D"), 1);
+  EXPECT_EQ(PhysicsWorld::Install(Runtime::Require()).ContactCount(), 1u);
+
+  b->GetComponent<BoxCollider>()->SetEnabled(true);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 2);
+  EXPECT_EQ(Count(log, "A:TriggerExit:B"), 2);
+  EXPECT_EQ(Count(log, "C:TriggerStay:D"), 1);
+  EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0);
 }
 
 TEST_F(PhysicsWorldTest, LayerMatrixSwitchesPairsOff) {
