@@ -107,9 +107,10 @@ GameObject* BuildRow() {
   row->labelName = LeftLabel("Name", t, {-190, 46, -0.2f}, 22, 320, 28);
   row->labelName->SetColor(UIConstants::colorSkillNameLabelSelected);
   row->labelEffect = LeftLabel("Effect", t, {-190, 10, -0.2f}, 13, 330, 38, true);
-  row->labelPermanentBonus = LeftLabel("PermanentBonus", t, {-190, -25, -0.2f}, 15, 100, 18);
+  // The bonus and the next level's count stand right of the resource lines.
+  row->labelPermanentBonus = LeftLabel("PermanentBonus", t, {50, -42, -0.2f}, 16, 64, 20);
   row->labelPermanentBonus->SetColor(UIConstants::colorUIGreen);
-  row->labelNextLevel = LeftLabel("NextLevel", t, {-110, -25, -0.2f}, 15, 100, 18);
+  row->labelNextLevel = LeftLabel("NextLevel", t, {118, -42, -0.2f}, 16, 56, 20);
   row->templateResource = kPotionRecipeResourceTemplate;
   row->containerResources = UIChild("Resources", t, {-172, -42, -0.2f})->GetTransform();
   row->resourceSpacing = kLineSpacing;
