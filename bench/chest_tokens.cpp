@@ -12,7 +12,9 @@
 //    before the next grant. Unlike the game they encode on the main thread,
 //    so all of the write is counted. Run with the test host's in-memory
 //    preference store (/0) and with its file on disk (/1), as the game keeps
-//    it: every save flushes that store at once, so /1 counts the disk.
+//    it. The in-memory store commits each save at once, in the grant; the
+//    file's store writes it on its own thread, and the frame that follows
+//    waits for what is left of that write, so /1's disk is in write_us.
 
 #include <benchmark/benchmark.h>
 
@@ -142,7 +144,7 @@ void BM_EnqueueAndSaveItemsGrand(benchmark::State& state) {
   state.SetLabel(onDisk ? "preference file on disk; goal: ratio <= 3" : "preferences in memory; goal: ratio <= 3");
 }
 // 0: the test host's in-memory preference store; 1: its file, as the game
-// keeps it, so the synchronous flush of every save is counted in full.
+// keeps it.
 BENCHMARK(BM_EnqueueAndSaveItemsGrand)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -476,11 +476,13 @@ void PreferenceStore::CommitInBackground() {
     Commit();
     return;
   }
-  // Nothing to write wakes nobody.
+  // Nothing to write wakes nobody, and a thread already asked takes these
+  // changes too: a grant saves several times in a row, and one wake serves
+  // them all.
   if (!Dirty()) return;
   {
     std::lock_guard lock(workMutex_);
-    commitWanted_ = true;
+    if (std::exchange(commitWanted_, true)) return;
   }
   workWake_.notify_one();
 }
