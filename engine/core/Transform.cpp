@@ -113,6 +113,14 @@ Vector3 Transform::TransformPoint(Vector3 v) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
   const Affine& m = WorldMatrix();
+  // Most parents neither turn nor scale: the sums below then give back the
+  // offsets bit for bit (det is 1, every cross term a zero, a division by 1
+  // exact), so the divisions are left out. A zero or infinite offset takes
+  // the sums, for the sign of a zero and for a zero times infinity.
+  if (m.a == 1.0f && m.d == 1.0f && m.b == 0.0f && m.c == 0.0f && m.sz == 1.0f) {
+    const float x = w.x - m.tx, y = w.y - m.ty;
+    if (x != 0.0f && y != 0.0f && std::isfinite(x) && std::isfinite(y)) return {x, y, w.z - m.tz};
+  }
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0.0f || m.sz == 0.0f) return {};
   const float x = w.x - m.tx, y = w.y - m.ty;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -198,6 +199,49 @@ TEST(Transform, AMovedSubtreeMatchesATreeBuiltInPlaceToTheBit) {
       EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want));
     EXPECT_EQ(m->EulerZ(), b->EulerZ());
     EXPECT_EQ(m->IsHalfTurnedY(), b->IsHalfTurnedY());
+  }
+}
+
+// Mapping a world point into a frame that neither turns nor scales skips the
+// divisions; it must give to the bit what the full inverse gives, signed
+// zeros and infinities included, or a child placed by world position would
+// land a zero's sign apart from the same run elsewhere.
+TEST(Transform, InverseMappingIntoAnUnturnedFrameMatchesTheFullInverseToTheBit) {
+  TestHost host;
+  const float inf = std::numeric_limits<float>::infinity();
+  const auto full = [](const Transform::Affine& m, Vector3 w) -> Vector3 {
+    const float det = m.a * m.d - m.b * m.c;
+    if (det == 0.0f || m.sz == 0.0f) return {};
+    const float x = w.x - m.tx, y = w.y - m.ty;
+    return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (w.z - m.tz) / m.sz};
+  };
+  struct Case {
+    const char* title;
+    float eulerZ;
+    Vector3 scale;
+    Vector3 world;
+  };
+  const Case cases[] = {
+      {"an offset on both axes", 0, {1, 1, 1}, {7.25f, -3.5f, 2}},
+      {"a negative zero offset in x", 0, {1, 1, 1}, {-0.0f, 4, 1}},
+      {"a negative zero offset in y", 0, {1, 1, 1}, {4, -0.0f, 1}},
+      {"both offsets zero", 0, {1, 1, 1}, {0, 0, 0}},
+      {"an infinite point", 0, {1, 1, 1}, {inf, 2, 1}},
+      {"a point infinitely far down", 0, {1, 1, 1}, {2, -inf, 1}},
+      {"a turned frame", 90, {1, 1, 1}, {7.25f, -3.5f, 2}},
+      {"a scaled frame", 0, {2, 1, 1}, {7.25f, -3.5f, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Transform* frame = GameObject::Create("frame")->GetTransform();
+    // At the origin, so that a world zero is an offset of zero.
+    frame->SetLocalEulerZ(c.eulerZ);
+    frame->SetLocalScale(c.scale);
+    const Vector3 got = frame->InverseTransformPoint(c.world);
+    const Vector3 want = full(frame->WorldMatrix(), c.world);
+    EXPECT_EQ(std::bit_cast<uint32_t>(got.x), std::bit_cast<uint32_t>(want.x)) << got.x << " vs " << want.x;
+    EXPECT_EQ(std::bit_cast<uint32_t>(got.y), std::bit_cast<uint32_t>(want.y)) << got.y << " vs " << want.y;
+    EXPECT_EQ(std::bit_cast<uint32_t>(got.z), std::bit_cast<uint32_t>(want.z)) << got.z << " vs " << want.z;
   }
 }
 
