@@ -178,15 +178,20 @@ void RoutineScheduler::Run(Phase phase) {
   // Routines started during this pass wait for the next one.
   const size_t count = tasks_.size();
   for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
-    TaskPtr task = tasks_[i];
-    if (task->finished || task->stopped || task->running) continue;
+    // Most routines are still waiting: the task is shared only to resume it.
+    detail::RoutineTask& task = *tasks_[i];
+    if (task.finished || task.stopped || task.running) continue;
     bool ready = false;
-    if (!Guarded("routine wait condition", [&] { ready = Ready(*task, phase); })) {
-      task->stopped = true;
-      Release(*task);
+    const bool asked = Guarded("routine wait condition", [&] { ready = Ready(task, phase); });
+    // A wait condition may start routines, which moves the list, or end
+    // them all in a teardown.
+    if (i >= tasks_.size() || tasks_[i].get() != &task) continue;
+    if (!asked) {
+      task.stopped = true;
+      Release(task);
       continue;
     }
-    if (ready) Resume(task);
+    if (ready) Resume(TaskPtr(tasks_[i]));
   }
   Compact();
 }

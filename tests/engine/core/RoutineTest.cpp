@@ -224,6 +224,50 @@ TEST(Routines, WaitsForConditionsPhasesAndOtherRoutines) {
                                              "after waiter 3"}));
 }
 
+// A wait condition that starts routines (enough to move the scheduler's
+// list) still resumes its own routine once, and those it started wait for
+// the next pass; one that throws stops only its own routine.
+TEST(Routines, AWaitConditionThatStartsRoutinesOrThrowsLeavesTheOthersInOrder) {
+  TestHost host({.frameTime = 0.1f});
+  Quenthal::Testing::LogCapture logs;
+  auto* owner = MakeOwner();
+  std::vector<std::string> order;
+  int started = 0;
+  auto marker = [&](int n) -> Routine {
+    co_await NextFrame{};
+    order.push_back("started " + std::to_string(n));
+  };
+  auto starter = [&]() -> Routine {
+    co_await WaitUntil{[&] {
+      if (Time::FrameCount() < 2) return false;
+      for (int i = 0; i < 64; ++i) owner->StartRoutine(marker(started++));
+      return true;
+    }};
+    order.push_back("starter");
+  };
+  auto thrower = [&]() -> Routine {
+    co_await WaitUntil{[]() -> bool {
+      if (Time::FrameCount() >= 1) throw std::runtime_error("condition failed");
+      return false;
+    }};
+    order.push_back("thrower");
+  };
+  auto after = [&]() -> Routine {
+    co_await WaitForSeconds{0.15};
+    order.push_back("after");
+  };
+  owner->StartRoutine(starter());
+  owner->StartRoutine(thrower());
+  owner->StartRoutine(after());
+  host.Step(3);
+  ASSERT_EQ(started, 64);
+  ASSERT_EQ(order.size(), 66u);
+  EXPECT_EQ(order[0], "starter");
+  EXPECT_EQ(order[1], "after");
+  EXPECT_EQ(order[2], "started 0");
+  EXPECT_EQ(order.back(), "started 63");
+}
+
 TEST(Routines, AWaitUntilThatAlreadyHoldsCostsNoFrame) {
   TestHost host;
   bool done = false;
