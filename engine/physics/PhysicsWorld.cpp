@@ -126,6 +126,9 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     if (stays) {
       contact.a = std::move(oldIt->second.a);
       contact.b = std::move(oldIt->second.b);
+      contact.heardAt = oldIt->second.heardAt;
+      contact.heard[0] = oldIt->second.heard[0];
+      contact.heard[1] = oldIt->second.heard[1];
       ++oldIt;
     } else {
       contact.a = entries_[c.first].collider;
@@ -369,6 +372,12 @@ void PhysicsWorld::Dispatch(Phase phase, const Contact& c) {
 }
 
 void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
+  // Who listens on a side follows from the tree's shape alone: while it
+  // stands, a side none of whose listeners wants this callback is passed over.
+  const uint8_t callback = CallbackOf(phase, contact.trigger);
+  const uint64_t version = HierarchyVersion();
+  uint8_t& heard = contact.heard[sideA ? 0 : 1];
+  if (contact.heardAt == version && !(heard & callback)) return;
   Collider* self = sideA ? contact.a.Get() : contact.b.Get();
   Collider* other = sideA ? contact.b.Get() : contact.a.Get();
   if (!self || !other) return;
@@ -381,15 +390,16 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   // are destroyed at the end of the frame, so the pointers stay good.
   // Only the listeners whose class overrides this callback: the others'
   // would do nothing.
-  const uint8_t callback = CallbackOf(phase, contact.trigger);
   constexpr size_t kInline = 16;
   IPhysicsListener* inlineReceivers[kInline];
   Component* inlineOwners[kInline];
   std::vector<std::pair<Component*, IPhysicsListener*>> more;
   size_t count = 0;
+  uint8_t sideHears = 0;
   for (GameObject* object : objects) {
     if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
     const KnownListeners& known = ListenersOf(*object);
+    sideHears |= known.callbacks;
     if (!(known.callbacks & callback)) continue;
     for (const auto& [component, listener] : known.listeners) {
       if (component->IsBeingDestroyed() || !(listener->Callbacks() & callback)) continue;
@@ -402,6 +412,13 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
       ++count;
     }
   }
+  // Both sides are asked under one version: the second keeps the first's
+  // answer, and a step that changed the tree asks both again.
+  if (contact.heardAt != version) {
+    contact.heardAt = version;
+    contact.heard[0] = contact.heard[1] = IPhysicsListener::kEveryCallback;
+  }
+  heard = sideHears;
   if (count == 0) return;
 
   Collision collision;

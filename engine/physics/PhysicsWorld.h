@@ -24,6 +24,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/IPhysicsListener.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,7 +34,6 @@ namespace Engine {
 class Runtime;
 class GameObject;
 class Component;
-class IPhysicsListener;
 
 class PhysicsWorld final : public FrameSystem {
  public:
@@ -83,6 +83,10 @@ class PhysicsWorld final : public FrameSystem {
     Vector2 normal;  // from b towards a
     Vector2 point;
     bool ended = false;  // its collider went off while the step's callbacks ran
+    // The callbacks each side's listeners override (a then b), as of that
+    // hierarchy version; a side not yet asked under it counts as all.
+    mutable uint64_t heardAt = UINT64_MAX;
+    mutable uint8_t heard[2] = {IPhysicsListener::kEveryCallback, IPhysicsListener::kEveryCallback};
   };
   struct Entry {
     Collider* collider;
