@@ -1,5 +1,8 @@
 #include "game/content/ShopPopupContent.h"
 
+#include <iterator>
+#include <string>
+
 #include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -8,11 +11,19 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/MotionAnchors.h"
 #include "game/content/UIParts.h"
+#include "engine/ui/UIScrollArea.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
+#include "screens/shop/UIShopBannersController.h"
+#include "screens/shop/UIShopCheckout.h"
+#include "screens/shop/UIShopItemsController.h"
+#include "screens/shop/UIShopScrollPosition.h"
+#include "screens/shop/UIShopShortcutButton.h"
+#include "screens/shop/UIShopShortcutButtonsController.h"
 
 namespace Quenthal {
 namespace {
@@ -27,7 +38,12 @@ constexpr float kFrameWidth = 1180, kFrameHeight = 600, kFrameY = -36, kFrameBor
 constexpr float kCloseAnchorX = 540, kTopEdge = 360;
 constexpr float kCloseSize = 84;
 constexpr float kRefreshWidth = 270, kRefreshHeight = 76;
-constexpr float kScrollWidth = 760, kScrollThumbWidth = 200, kScrollHeight = 12;
+constexpr float kScrollWidth = 560, kScrollThumbWidth = 200, kScrollHeight = 12;
+// The list runs from the screen's left edge; cards sit a little below the
+// frame's middle, under the section banners.
+constexpr float kScreenHalfWidth = 640, kListY = -10, kVisibleHeight = 320;
+constexpr float kBannerWidth = 396, kBannerHeight = 48, kBannerInset = 40;
+constexpr float kShortcutY = -214, kShortcutTile = 60;
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
 
@@ -39,8 +55,9 @@ Label* Caption(Transform* parent, const char* name, Engine::Vector3 at, int pixe
 }
 
 Engine::UIItem* RefreshButton(ShopPopupController& screen, Transform* frame) {
+  // Right of the shortcut row, whose eight buttons reach x 310.
   GameObject* button = UIChild("ButtonRefreshDailyDeal", frame,
-                               {kFrameWidth / 2 - kRefreshWidth / 2 - 40, -kFrameHeight / 2 + 62, -0.5f});
+                               {kFrameWidth / 2 - kRefreshWidth / 2 - 10, -kFrameHeight / 2 + 62, -0.5f});
   Transform* t = button->GetTransform();
   AddUISlicedSprite(button, kShopCollection, "shopButtonRefresh", kRefreshWidth, kRefreshHeight, 24);
   AddUISprite(UIChild("Icon", t, {-kRefreshWidth / 2 + 34, 2, -0.1f}), kShopCollection, "shopIconRefresh", 40, 40);
@@ -50,6 +67,92 @@ Engine::UIItem* RefreshButton(ShopPopupController& screen, Transform* frame) {
   AddUISprite(UIChild("Diamond", price->GetTransform(), {-30, 0, 0}), kShopCollection, "shopIconDiamond", 28, 28);
   screen.labelRefreshDailyDealCost = Caption(price->GetTransform(), "Cost", {14, 0, 0}, 24, 70, 28);
   return AddTapArea(button, kRefreshWidth, kRefreshHeight);
+}
+
+// The sections' titles and shortcut captions, in list order.
+constexpr const char* kSectionTitles[] = {
+    "ID_SHOP_SECTION_SPECIAL_OFFERS", "ID_SHOP_SECTION_SUBSCRIPTIONS", "ID_SHOP_SECTION_DIRECT_DEALS",
+    "ID_SHOP_SECTION_DIAMONDS",       "ID_SHOP_SECTION_RUBIES",        "ID_SHOP_SECTION_CHESTS",
+    "ID_SHOP_SECTION_GOLD",           "ID_SHOP_SECTION_SKIP_TOKENS"};
+constexpr const char* kShortcutCaptions[] = {
+    "ID_SHOP_SHORTCUT_OFFERS", "ID_SHOP_SHORTCUT_SUBSCRIPTION", "ID_SHOP_SHORTCUT_DEALS", "ID_SHOP_SHORTCUT_DIAMONDS",
+    "ID_SHOP_SHORTCUT_RUBIES", "ID_SHOP_SHORTCUT_CHESTS",       "ID_SHOP_SHORTCUT_GOLD",  "ID_SHOP_SHORTCUT_SKIP_TOKENS"};
+constexpr const char* kShortcutIcons[] = {"shopIconChest", "shopIconVip",  "shopIconDeal", "shopIconDiamond",
+                                          "shopIconRuby",  "shopIconChest", "shopIconCoin", "shopIconSkipTokens"};
+// Names a tour can tap them by.
+constexpr const char* kSectionNames[] = {"SpecialOffers", "Subscriptions", "DirectDeals", "Diamonds",
+                                         "Rubies",        "Chests",        "Gold",        "SkipTokens"};
+constexpr EnumShopStartingTab kSectionTabs[] = {
+    EnumShopStartingTab::SpecialOffers, EnumShopStartingTab::Subscriptions, EnumShopStartingTab::DirectDeals,
+    EnumShopStartingTab::Diamonds,      EnumShopStartingTab::Rubies,        EnumShopStartingTab::Chests,
+    EnumShopStartingTab::Gold,          EnumShopStartingTab::SkipTokens};
+static_assert(std::size(kSectionNames) == kShopSectionCount &&
+              std::size(kSectionTitles) == kShopSectionCount && std::size(kShortcutCaptions) == kShopSectionCount &&
+              std::size(kShortcutIcons) == kShopSectionCount && std::size(kSectionTabs) == kShopSectionCount);
+
+// The horizontal list: a scroll area from the screen's left edge whose
+// content holds the sections, with the screen-edge markers.
+UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
+  GameObject* list = UIChild("ShopItems", frame, {-kScreenHalfWidth, kListY, -0.3f});
+  Transform* t = list->GetTransform();
+  auto* scroll = list->AddComponent<Engine::UIScrollArea>();
+  scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
+  scroll->contentContainer = UIChild("Content", t, {0, 0, 0})->GetTransform();
+  scroll->backgroundUIItem =
+      AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth, 0, 0.1f}), kFrameWidth, kVisibleHeight);
+  auto* items = root.AddComponent<UIShopItemsController>();
+  items->scrollShopItems = scroll;
+  items->screenAnchorLeft = UIChild("ScreenAnchorLeft", t, {0, 0, 0})->GetTransform();
+  items->screenAnchorRight = UIChild("ScreenAnchorRight", t, {2 * kScreenHalfWidth, 0, 0})->GetTransform();
+  return items;
+}
+
+// The eight section banners; each banner's place is its left edge.
+UIShopBannersController* Banners(Transform* frame) {
+  GameObject* holder = UIChild("Banners", frame, {0, 0, -0.6f});
+  auto* banners = holder->AddComponent<UIShopBannersController>();
+  Transform* t = holder->GetTransform();
+  banners->leftAnchor = UIChild("LeftAnchor", t, {-kFrameWidth / 2 + kBannerInset, 0, 0})->GetTransform();
+  banners->rightAnchor = UIChild("RightAnchor", t, {kFrameWidth / 2 - kBannerInset, 0, 0})->GetTransform();
+  banners->buttonSizeX = kBannerWidth;
+  for (size_t i = 0; i < kShopSectionCount; ++i) {
+    // The banner's place is its left edge: its plate and tap area lie to the right of it.
+    GameObject* banner = UIChild("Banner", t, {0, 0, 0});
+    banner->SetName(std::string("Banner") + kSectionNames[i]);
+    GameObject* plate = UIChild("Plate", banner->GetTransform(), {kBannerWidth / 2, 0, 0});
+    AddUISprite(plate, kShopCollection, "shopBanner", kBannerWidth, kBannerHeight);
+    Label* title = Caption(plate->GetTransform(), "Title", {-10, 2, -0.1f}, 26, kBannerWidth - 60, 34);
+    title->SetText(kSectionTitles[i]);
+    Engine::UIItem* tap = AddTapArea(banner, kBannerWidth, kBannerHeight);
+    banner->GetComponent<Engine::UIHitArea>()->SetCenter({kBannerWidth / 2, 0, 0});
+    banners->bannerButtons[i] = tap;
+    banner->SetActive(false);
+  }
+  return banners;
+}
+
+// The shortcut row under the list, over the hub only.
+UIShopShortcutButtonsController* ShortcutRow(Transform* frame, UIShopItemsController* items) {
+  GameObject* row = UIChild("ShortcutRow", frame, {0, kShortcutY, -0.7f});
+  auto* shortcuts = row->AddComponent<UIShopShortcutButtonsController>();
+  shortcuts->itemsController = items;
+  for (size_t i = 0; i < kShopSectionCount; ++i) {
+    GameObject* button = UIChild("Shortcut", row->GetTransform(), {0, UIShopShortcutButton::PreparedY, 0});
+    button->SetName(std::string("Shortcut") + kSectionNames[i]);
+    auto* shortcut = button->AddComponent<UIShopShortcutButton>();
+    shortcut->currentShortcut = kSectionTabs[i];
+    GameObject* tile = UIChild("Tile", button->GetTransform(), {0, 0, 0});
+    AddUISprite(tile, kShopCollection, "shopShortcutTile", kShortcutTile, kShortcutTile);
+    AddUISprite(UIChild("Icon", tile->GetTransform(), {0, 0, -0.1f}), kShopCollection, kShortcutIcons[i], 38, 38);
+    shortcut->tButtonTile = tile->GetTransform();
+    shortcut->labelShortcut = Caption(button->GetTransform(), "Caption",
+                                      {0, UIShopShortcutButton::LabelHiddenY, -0.2f}, 18, 78, 24);
+    shortcut->labelShortcut->SetText(kShortcutCaptions[i]);
+    shortcut->buttonShortcut = AddTapArea(button, kShortcutTile, kShortcutTile);
+    shortcuts->buttons[i] = shortcut;
+    button->SetActive(false);
+  }
+  return shortcuts;
 }
 
 void BuildShopScreen(GameObject& root) {
@@ -88,12 +191,21 @@ void BuildShopScreen(GameObject& root) {
   tweens->containerShopItems = frame;
   AddUISlicedSprite(UIChild("Frame", frame, {0, 0, 0}), kShopCollection, "shopFrame", kFrameWidth, kFrameHeight,
                     kFrameBorder);
-  GameObject* plate = UIChild("TitlePlate", frame, {0, kFrameHeight / 2 - 44, -0.2f});
+  GameObject* plate = UIChild("TitlePlate", frame, {0, kFrameHeight / 2 - 6, -0.2f});
   AddUISprite(plate, kShopCollection, "shopTitlePlate", 320, 58);
   Caption(plate->GetTransform(), "Title", {0, 2, -0.1f}, 36, 260, 44)->SetText("ID_SHOP");
-  // Where the list puts its sections.
-  UIChild("ShopItems", frame, {0, 0, -0.3f});
+  UIShopItemsController* items = ItemList(root, frame);
+  items->popupController = screen;
+  screen->shopItemsController = items;
+  // The checkout the shop's cards buy through.
+  root.AddComponent<UIShopCheckout>();
   screen->buttonRefreshDailyDeal = RefreshButton(*screen, frame);
+  UIShopBannersController* banners = Banners(frame);
+  items->bannersController = banners;
+  tweens->bannersController = banners;
+  UIShopShortcutButtonsController* shortcuts = ShortcutRow(frame, items);
+  items->shortcutButtonsController = shortcuts;
+  tweens->shortcutButtonsController = shortcuts;
 
   GameObject* scroll = UIChild("ScrollPosition", frame, {0, -kFrameHeight / 2 + 20, -0.4f});
   tweens->spriteScrollPositionBackground =
@@ -102,6 +214,15 @@ void BuildShopScreen(GameObject& root) {
   tweens->spriteScrollPositionThumb =
       AddUISlicedSprite(UIChild("Thumb", scroll->GetTransform(), {-(kScrollWidth - kScrollThumbWidth) / 2, 0, -0.1f}),
                         kShopCollection, "shopScrollThumb", kScrollThumbWidth, kScrollHeight, 6);
+  auto* position = scroll->AddComponent<UIShopScrollPosition>();
+  position->scrollShopItems = items->scrollShopItems;
+  position->spritePositionThumb = tweens->spriteScrollPositionThumb->GetTransform();
+  // The thumb's run fills the track: its centre stops a half thumb from each end.
+  position->minPos = -kScrollWidth / 2;
+  position->maxPos = kScrollWidth / 2;
+  position->thumbWidth = kScrollThumbWidth;
+  items->scrollPosition = position;
+  tweens->scrollPosition = position;
 
   Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {kCloseAnchorX, kTopEdge, -2});
   GameObject* close = UIChild("ButtonClose", closeAnchor, {43, tweens->ePosButtonClose, 0});

@@ -1,13 +1,18 @@
 #pragma once
 // The double-diamonds offer shown after a pack purchase: its controller and
 // its entry animation. For now the set-up records the pack and the quantity
-// bought before; the pack tile and checkout come with the shop. Main thread.
+// bought before; the pack tile comes with the shop. Instance is the popup
+// made last, cleared when it goes. Main thread.
 
 #include <cstdint>
 #include <string>
 
+#include "balance/constants/UIConstants.h"
 #include "config/analytics/ShopEnums.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/tween/Ease.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/shop/UIShopCheckout.h"
 
 namespace Quenthal {
 
@@ -17,12 +22,20 @@ class DoubleSpecialOfferPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
 };
 
-class DoubleSpecialOfferPopupController final : public ScreenController<DoubleSpecialOfferPopupTweens> {
+class DoubleSpecialOfferPopupController final : public ScreenController<DoubleSpecialOfferPopupTweens>,
+                                              public ::Engine::SceneSingleton<DoubleSpecialOfferPopupController> {
  public:
   void Setup(EnumDiamondPackTypes pack, int32_t quantityBefore) {
     diamondPackType = pack;
     previousQuantity = quantityBefore;
     HookBackButton();
+    UIShopCheckout::EnsureOn(*GetGameObject());
+  }
+
+  // Closes the popup once its pack is bought.
+  void InitiateHidePopup() {
+    if (auto* popup = GetComponent<PopupController>())
+      popup->Hide({}, true, ::Engine::Ease::InBack, UIConstants::tweenTimeOut, false);
   }
 
   EnumDiamondPackTypes diamondPackType = EnumDiamondPackTypes::small;

@@ -74,7 +74,7 @@ void AddVipPoints(const std::string& baseCost) {
   if (VipManager* vip = VipManager::Instance()) vip->AddVipPoints(vip->GetVipPointsFromPrice(baseCost));
 }
 
-void CheckoutDone() { IAPManager::CheckoutBuySuccess.IfPresent(); }
+void CheckoutDone(const std::string& productId) { IAPManager::CheckoutBuySuccess.IfPresent(productId); }
 
 void HideLoadingIndicator() {
   if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(false);
@@ -365,7 +365,7 @@ void IAPManager::GrantDiamondPack(EnumDiamondPackTypes pack) {
     }
   }
   AddVipPoints(facts.baseCost);
-  CheckoutDone();
+  CheckoutDone(productId);
 }
 
 void IAPManager::GrantSpecialOffer(EnumSpecialOffers offer) {
@@ -387,7 +387,7 @@ void IAPManager::GrantSpecialOffer(EnumSpecialOffers offer) {
   const char* location = popups && popups->FindInQueue(EnumPopup::NewSpecialOffer) ? "NewSpecialOfferPopup" : "Shop";
   if (ExponeaManager* analytics = Analytics()) analytics->OnOfferInteraction(location, "Buy", "SpecialOffer", offer);
   AddVipPoints(facts.baseCost);
-  CheckoutDone();
+  CheckoutDone(productId);
 }
 
 void IAPManager::GrantRubies(EnumRubiesPackTypes pack) {
@@ -403,7 +403,7 @@ void IAPManager::GrantRubies(EnumRubiesPackTypes pack) {
     ::Orvandel::Log::Error("IAPManager: no game state to grant the rubies of " + productId + " to");
   }
   AddVipPoints(facts.baseCost);
-  CheckoutDone();
+  CheckoutDone(productId);
   ReportPayment("Rubies", name, facts, ShopCause());
 }
 

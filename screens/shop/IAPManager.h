@@ -159,9 +159,10 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   static void SubscriptionStarted(const std::string& productId);
   static void SubscriptionEnded(const std::string& productId);
 
-  // The checkout's "bought" step after a grant.
-  // filled by nothing yet: the shop's checkout fills it while it lives
-  static inline NeighbourSlot<void()> CheckoutBuySuccess;
+  // The checkout's "bought" step after the grant of a product, named so a
+  // late success of another product plays nothing of the checkout's request.
+  // filled by UIShopCheckout while it lives
+  static inline NeighbourSlot<void(const std::string& productId)> CheckoutBuySuccess;
 
  protected:
   void OnDestroy() override;

@@ -28,6 +28,7 @@
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupTweens.h"
+#include "screens/shop/UIShopItemsController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -114,8 +115,12 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause o
   itemsBuilt = false;
   hasOpenTab_ = false;
   // A set-up again replaces the build under way: the new tab is the one to open.
-  StopRoutine(building_);
-  building_ = StartRoutine(BuildShopItems());
+  if (UIShopItemsController* list = shopItemsController.Get()) {
+    list->SetShopItems(tab);
+  } else {
+    ::Orvandel::Log::Error("Shop: the screen has no item list; it opens empty");
+    OnItemsBuilt();
+  }
 
   if (shop) shop->goldPackBought = false;
 
@@ -140,16 +145,15 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause o
   RefreshDailyDealButton();
 }
 
-::Engine::Routine ShopPopupController::BuildShopItems() {
-  // Debt: the list's sections come with the shop's item list; one frame stands in for its build.
-  co_await ::Engine::NextFrame{};
+void ShopPopupController::OnItemsBuilt() {
   itemsBuilt = true;
   // The popup on this object is the one the manager presents (and keeps as
   // its Shop); only now may the queue go on.
   if (auto* popups = VARNPopupManager::Instance())
     if (PopupController* popup = popupController.Get()) popups->ShowPopupFinished(popup);
   if (ShopPopupTweens* tweens = tweensController.Get()) tweens->TweenScreen(Direction::In);
-  ScrollToSection(startingTab);
+  openTab_ = startingTab;
+  hasOpenTab_ = true;
 }
 
 void ShopPopupController::SetupBack() {
@@ -160,6 +164,7 @@ void ShopPopupController::SetupBack() {
 void ShopPopupController::ScrollToSection(StartingTab tab) {
   openTab_ = tab;
   hasOpenTab_ = true;
+  if (UIShopItemsController* list = shopItemsController.Get()) list->AutoScrollToTab(tab);
 }
 
 void ShopPopupController::ScrollToDiamonds() { ScrollToSection(StartingTab::Diamonds); }
@@ -192,7 +197,7 @@ void ShopPopupController::RefreshDailyDeal() {
   deals->resetsAvailable = deals->resetsAvailable - 1;
   deals->SetNewDirectDeals();
   RefreshDailyDealButton();
-  // Debt: the deal cards take the new deals once the shop's list builds them.
+  if (UIShopItemsController* list = shopItemsController.Get()) list->RefreshDirectDeals();
 }
 
 // ---- Closing ------------------------------------------------------------------------------
@@ -273,7 +278,7 @@ void ShopPopupController::OnPopupHidden() {
     RestoreSkipTokensCounter();
   }
   // A build still under way would start the entrance of a shop that is gone.
-  StopRoutine(building_);
+  if (UIShopItemsController* list = shopItemsController.Get()) list->CancelBuild();
   if (ShopPopupTweens* tweens = tweensController.Get()) tweens->EndAfterHide();
   RestoreAfterHide(std::move(closeLock_));
 }

@@ -16,7 +16,7 @@
 //     the day's refreshes; too few diamonds change nothing but prompt.
 //   - However the popup is hidden (its close, or the popup manager closing
 //     everything), the top bar's buttons, depths and state come back once.
-// The item list is built in one frame for now and marks the popup shown.
+// The list builds its sections over frames and then finishes the opening.
 // Main thread; Instance is the screen made last, cleared when it goes.
 
 #include <cstdint>
@@ -26,7 +26,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
-#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace Engine {
@@ -41,6 +40,7 @@ namespace Quenthal {
 
 class PopupController;
 class ShopPopupTweens;
+class UIShopItemsController;
 
 // How the shop is opened; the popup manager declares these opaquely.
 enum class EnumShopLocation : int32_t { MainMenu = 0, Popup = 1 };
@@ -120,6 +120,7 @@ class ShopPopupController final : public ::Engine::Behaviour, public ::Engine::S
   // --- set by the screen's builder ---
   ::Engine::Handle<PopupController> popupController;
   ::Engine::Handle<ShopPopupTweens> tweensController;
+  ::Engine::Handle<UIShopItemsController> shopItemsController;
   ::Engine::Handle<::Engine::UIItem> buttonClose, buttonRefreshDailyDeal;
   // The refresh's price in diamonds, on the refresh button.
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelRefreshDailyDealCost;
@@ -149,6 +150,8 @@ class ShopPopupController final : public ::Engine::Behaviour, public ::Engine::S
   void HidePopup();
   // Scrolls the list to a section.
   void ScrollToSection(StartingTab tab);
+  // The list has built its sections: the popup is shown and its entrance starts.
+  void OnItemsBuilt();
   // Shows the refresh button, with its price, only while refreshes are left today.
   void RefreshDailyDealButton();
 
@@ -159,7 +162,6 @@ class ShopPopupController final : public ::Engine::Behaviour, public ::Engine::S
   void OnDestroy() override;
 
  private:
-  ::Engine::Routine BuildShopItems();
   void InitiateHidePopupFromBack();
   void ScrollToDiamonds();
   // The card focus gives the list back; until it lands only the mode returns.
@@ -181,7 +183,6 @@ class ShopPopupController final : public ::Engine::Behaviour, public ::Engine::S
   bool closing_ = false;
   // The bar and hub were given back for this showing.
   bool restored_ = true;
-  ::Engine::RoutineHandle building_;
 };
 
 }  // namespace Quenthal

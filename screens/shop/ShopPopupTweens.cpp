@@ -15,6 +15,9 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/UIBackgroundLight.h"
 #include "screens/shop/ShopPopupController.h"
+#include "screens/shop/UIShopBannersController.h"
+#include "screens/shop/UIShopScrollPosition.h"
+#include "screens/shop/UIShopShortcutButtonsController.h"
 
 namespace Quenthal {
 namespace {
@@ -116,17 +119,37 @@ void ShopPopupTweens::TweenIn() {
 }
 
 void ShopPopupTweens::AfterIn() {
-  // Debt: the section banners, the thumb's place on the list and the
-  // shortcut row come with the shop's navigation; the row shows at once.
-  if (auto* popup = GetComponentInParent<PopupController>()) popup->ReleaseEntranceLocks();
-  ShowScrollPosition();
+  if (UIShopBannersController* banners = bannersController.Get()) banners->setupCompleted = true;
+  if (UIShopScrollPosition* indicator = scrollPosition.Get()) indicator->SetStartingPosition();
+  const auto done = [this] {
+    if (auto* popup = GetComponentInParent<PopupController>()) popup->ReleaseEntranceLocks();
+    ShowScrollPosition();
+  };
+  const ShopPopupController* shop = shopPopupController.Get();
+  UIShopShortcutButtonsController* row = shortcutButtonsController.Get();
+  if (row && shop && shop->currentPopupLocation == Location::MainMenu) {
+    ::Engine::Handle<ShopPopupTweens> self = this;
+    row->ShowRow([self, done] {
+      if (self) done();
+    });
+    return;
+  }
+  done();
+}
+
+void ShopPopupTweens::RefreshShortcutButtons() {
+  if (UIShopShortcutButtonsController* row = shortcutButtonsController.Get()) row->SetButtons(true);
 }
 
 // ---- Out ----------------------------------------------------------------------------------
 
 void ShopPopupTweens::TweenOut() {
   screen_.Kill();
+  const ShopPopupController* closing = shopPopupController.Get();
+  if (closing && closing->currentPopupLocation == Location::MainMenu)
+    if (UIShopShortcutButtonsController* row = shortcutButtonsController.Get()) row->HideRow({});
   HideScrollPosition([this] {
+    if (UIShopBannersController* banners = bannersController.Get()) banners->setupCompleted = false;
     if (TouchesVipBadge())
       if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->HideInShop();
     const ShopPopupController* shop = shopPopupController.Get();
@@ -160,6 +183,7 @@ void ShopPopupTweens::TweenOut() {
 void ShopPopupTweens::EndAfterHide() {
   screen_.Kill();
   indicator_.Kill();
+  if (UIShopBannersController* banners = bannersController.Get()) banners->setupCompleted = false;
   // The exit that would have taken the badge away never ran.
   if (TouchesVipBadge())
     if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->HideInShop();

@@ -7,8 +7,10 @@
 // Rules it keeps:
 //   - In and out replace one another; a replaced run ends without its
 //     completion.
-//   - The end of In gives the back key back once (the popup's entrance
-//     levels); the end of Out hands over to the controller's HidePopup.
+//   - The end of In lets the banners follow the list and places the thumb;
+//     over the hub the shortcut row rises first. Then the back key comes
+//     back once (the popup's entrance levels) and the indicator shows. Out
+//     first stops the banners; its end hands over to HidePopup.
 //   - The skip-token causes never touch the VIP badge.
 //   - Every run stops with this object; every element is optional.
 // Main thread, unscaled time.
@@ -30,6 +32,9 @@ class Transform;
 namespace Quenthal {
 
 class ShopPopupController;
+class UIShopBannersController;
+class UIShopScrollPosition;
+class UIShopShortcutButtonsController;
 
 class ShopPopupTweens final : public ::Engine::Behaviour {
  public:
@@ -51,6 +56,9 @@ class ShopPopupTweens final : public ::Engine::Behaviour {
   Ref<::Engine::Sprite> spriteBackground;
   Ref<::Engine::Sprite> spriteScrollPositionBackground, spriteScrollPositionThumb;
   Ref<::Engine::Transform> buttonClose, containerShopItems;
+  Ref<UIShopShortcutButtonsController> shortcutButtonsController;
+  Ref<UIShopBannersController> bannersController;
+  Ref<UIShopScrollPosition> scrollPosition;
   // Every card the list made, in the order it made them.
   std::vector<Ref<::Engine::Transform>> shopItems;
   // Hidden and shown local y of the close button and of the list.
@@ -67,9 +75,8 @@ class ShopPopupTweens final : public ::Engine::Behaviour {
   // The indicator's two steps; a hide first stops a show under way.
   void ShowScrollPosition();
   void HideScrollPosition(std::function<void()> onComplete = {});
-  // Lays the shortcut row out again after the offers changed; the row comes
-  // with the shop's navigation, so there is nothing to lay out yet.
-  void RefreshShortcutButtons() {}
+  // Lays the shortcut row out again, tweened, after the offers changed.
+  void RefreshShortcutButtons();
 
   // The popup hid without the exit (someone else closed it): every run
   // stops, the VIP badge leaves the shop and the hub's light is lifted.

@@ -87,6 +87,13 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
     saveRequests.push_back(key);
     pending.push_back({key, std::move(callback)});
   }
+  // Answers at once: yes for the default container while canSave is set.
+  void CanSave(const std::string& key, KeyedCallback callback) override {
+    canSaveRequests.push_back(key);
+    if (callback) callback(key, canSave && key == cloudKey);
+  }
+  bool canSave = false;
+  std::vector<std::string> canSaveRequests;
 
  protected:
   void OnInitialize() override {}

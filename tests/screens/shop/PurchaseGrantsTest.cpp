@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/device/PlayerPrefs.h"
@@ -20,8 +22,10 @@ class PurchaseGrants : public Testing::PurchaseFixture {
  protected:
   void SetUp() override {
     PurchaseFixture::SetUp();
-    checkout_ = std::make_unique<NeighbourEntry<void()>>(IAPManager::CheckoutBuySuccess, [this] {
+    checkout_ = std::make_unique<NeighbourEntry<void(const std::string&)>>(IAPManager::CheckoutBuySuccess,
+                                                                         [this](const std::string& productId) {
       ++checkouts;
+      checkoutProducts.push_back(productId);
       if (checkoutThrows) throw std::runtime_error("the checkout went mid-purchase");
     });
   }
@@ -36,10 +40,11 @@ class PurchaseGrants : public Testing::PurchaseFixture {
                 R"("quantityDiamondsInPack":)" + std::to_string(mediumDouble) + R"(,"spenderValue":7}}})");
   }
   int32_t checkouts = 0;
+  std::vector<std::string> checkoutProducts;
   bool checkoutThrows = false;
 
  private:
-  std::unique_ptr<NeighbourEntry<void()>> checkout_;
+  std::unique_ptr<NeighbourEntry<void(const std::string&)>> checkout_;
 };
 
 TEST_F(PurchaseGrants, ADiamondPackReadsItsOwnSectionAndOnlyTheDoubleOneReportsAnOfferInteraction) {
@@ -61,9 +66,11 @@ TEST_F(PurchaseGrants, ADiamondPackReadsItsOwnSectionAndOnlyTheDoubleOneReportsA
     shop->spenderValue = 0;
     vip->SetVipPoints(0);
     checkouts = 0;
+    checkoutProducts.clear();
 
     iap->HandleIAPReward(c.productId);
     EXPECT_EQ(shared->Diamonds(), c.diamonds);
+    EXPECT_EQ(checkoutProducts, std::vector<std::string>{c.productId}) << "the checkout hears which product it was";
     EXPECT_EQ(shop->spenderValue, c.spenderValue);
     EXPECT_EQ(vip->vipPoints(), 400) << "3.99 rounds to 4 dollars";
     EXPECT_EQ(checkouts, 1);

@@ -64,11 +64,12 @@ class ShopScreen : public PopupFixture {
     PopupFixture::TearDown();
   }
 
-  // Queues the shop and runs until its entrance has ended.
+  // Queues the shop and runs until its entrance (over the hub with the
+  // shortcut row's rise) has ended.
   Shop* Open(Location location, Tab tab, Cause cause, bool boost = false) {
     popups->ShowShop(location, tab, cause, false, {}, {}, boost);
-    EXPECT_TRUE(host.RunUntil([&] { return Current() && Current()->itemsBuilt; }, 40));
-    StepSeconds(1.5);
+    EXPECT_TRUE(host.RunUntil([&] { return Current() && Current()->itemsBuilt; }, 200));
+    StepSeconds(2.5);
     return Current();
   }
   Shop* Current() const {
@@ -112,6 +113,8 @@ TEST_F(ShopScreen, OverTheHubItSlidesInDrivesTheBarAndClosesBackToTheHubUnderOne
   EXPECT_FALSE(bar->hud->buttonGold->Enabled());
   EXPECT_TRUE(badge->IsShownInShop());
   EXPECT_EQ(shop->OpenTab(), Tab::SpecialOffers);
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly) << "the built list shows the currencies only";
+  const size_t savesBefore = Saves();
 
   shop->buttonClose->SimulateClick();
   EXPECT_EQ(back->LockCounter(), 1);
@@ -121,9 +124,9 @@ TEST_F(ShopScreen, OverTheHubItSlidesInDrivesTheBarAndClosesBackToTheHubUnderOne
   ASSERT_TRUE(host.RunUntil([&] { return !ShopShown(); }, 60));
   EXPECT_FALSE(badge->IsShownInShop());
   EXPECT_TRUE(bar->hud->buttonGold->Enabled());
-  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
-  EXPECT_EQ(Saves(), 0u) << "nothing bought, nothing saved";
+  EXPECT_EQ(Saves(), savesBefore) << "nothing bought, nothing saved";
   StepSeconds(2);
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
   EXPECT_EQ(back->LockCounter(), 0) << "the hub's return gave the close's level back";
   EXPECT_TRUE(back->LockHolders().empty());
   EXPECT_FALSE(bar->tweens->containerCurrencyRubies->GetGameObject()->ActiveSelf());

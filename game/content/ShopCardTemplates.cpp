@@ -1,0 +1,159 @@
+#include "game/content/ShopCardTemplates.h"
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/ShopPopupContent.h"
+#include "game/content/UIParts.h"
+#include "screens/engagement/vip/UIVipPointsSource.h"
+#include "screens/shop/UIShopDirectDeal.h"
+#include "screens/shop/UIShopEventSpecialOffer.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemDiamondPack.h"
+#include "screens/shop/UIShopItemGoldPack.h"
+#include "screens/shop/UIShopItemRubyPack.h"
+#include "screens/shop/UIShopItemSkipTokens.h"
+#include "screens/shop/UIShopItemSpecialOffer.h"
+#include "screens/shop/UIShopItemSubscription.h"
+#include "screens/shop/UIShopItemsController.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+
+constexpr float kCardHeight = 300, kCardBorder = 30;
+const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
+const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
+
+struct CardParts {
+  GameObject* root;
+  Orvandel::Localization::TextMeshOutline* caption;
+  Engine::UIItem* tap;
+  Transform* icon;
+};
+
+// A framed card of `width` with its picture above its caption.
+CardParts Card(const char* name, float width, const char* frame, const char* icon, float iconSize) {
+  GameObject* root = GameObject::Create(name);
+  Transform* t = root->GetTransform();
+  AddUISlicedSprite(UIChild("Frame", t, {0, 0, 0}), kShopCollection, frame, width, kCardHeight, kCardBorder);
+  GameObject* picture = UIChild("Icon", t, {0, 30, -0.1f});
+  AddUISprite(picture, kShopCollection, icon, iconSize, iconSize);
+  auto* caption = AddUILabel(UIChild("Caption", t, {0, -90, -0.2f}), 40, width - 40, 52);
+  caption->SetColor(kCaptionColor);
+  caption->SetOutlineColor(kOutlineColor);
+  Engine::UIItem* tap = AddTapArea(root, width, kCardHeight);
+  return {root, caption, tap, picture->GetTransform()};
+}
+
+template <class T>
+T* WithCard(const CardParts& parts, float length) {
+  auto* card = parts.root->AddComponent<T>();
+  card->labelCaption = parts.caption;
+  card->itemLength = length;
+  return card;
+}
+
+// A marker the VIP points of the card's purchase fly from.
+UIVipPointsSource* Marker(const CardParts& parts) {
+  return UIChild("VipPointsSource", parts.root->GetTransform(), {0, 120, -0.3f})->AddComponent<UIVipPointsSource>();
+}
+
+template <class T>
+void BuyOnTap(const CardParts& parts, T* card) {
+  parts.tap->OnClick.Add(Engine::Delegate<void()>::Bind(card, &T::TryToBuy));
+}
+
+GameObject* SpecialOfferCard() {
+  const CardParts parts = Card("ShopItemSpecialOffer", 460, "shopCardOffer", "shopIconDiamond", 150);
+  auto* card = WithCard<UIShopItemSpecialOffer>(parts, 460);
+  card->diamondsAnimationPos = parts.icon;
+  card->goldAnimationPos = parts.icon;
+  card->vipPointsSource = Marker(parts);
+  BuyOnTap(parts, card);
+  return parts.root;
+}
+
+GameObject* EventOfferCard() {
+  const CardParts parts = Card("ShopItemEventSpecialOffer", 460, "shopCardOffer", "shopIconChest", 150);
+  auto* card = WithCard<UIShopEventSpecialOffer>(parts, 460);
+  card->vipPointsSource = Marker(parts);
+  // The big centre sub-offer takes the card's tap.
+  parts.tap->OnClick.Add(Engine::Delegate<void()>([h = Engine::Handle<UIShopEventSpecialOffer>(card)] {
+    if (UIShopEventSpecialOffer* c = h.Get()) c->TryToBuy(0);
+  }));
+  return parts.root;
+}
+
+GameObject* SubscriptionCard() {
+  const CardParts parts = Card("ShopItemSubscription", 612, "shopCardOffer", "shopIconVip", 150);
+  WithCard<UIShopItemSubscription>(parts, 612);
+  return parts.root;
+}
+
+GameObject* DirectDealCard() {
+  const CardParts parts = Card("ShopItemDirectDeal", 260, "shopCard", "shopIconDeal", 130);
+  WithCard<UIShopDirectDeal>(parts, 260);
+  return parts.root;
+}
+
+GameObject* DiamondPackCard() {
+  const CardParts parts = Card("ShopItemDiamondPack", 260, "shopCard", "shopIconDiamond", 130);
+  auto* card = WithCard<UIShopItemDiamondPack>(parts, 260);
+  card->diamondIcon = parts.icon;
+  card->vipPointsSource = Marker(parts);
+  BuyOnTap(parts, card);
+  return parts.root;
+}
+
+GameObject* RubyPackCard() {
+  const CardParts parts = Card("ShopItemRubyPack", 260, "shopCard", "shopIconRuby", 130);
+  auto* card = WithCard<UIShopItemRubyPack>(parts, 260);
+  card->rubyIcon = parts.icon;
+  card->vipPointsSource = Marker(parts);
+  BuyOnTap(parts, card);
+  return parts.root;
+}
+
+GameObject* ChestCard() {
+  const CardParts parts = Card("ShopItemChest", 260, "shopCard", "shopIconChest", 150);
+  BuyOnTap(parts, WithCard<UIShopItemChest>(parts, 260));
+  return parts.root;
+}
+
+GameObject* GoldPackCard() {
+  const CardParts parts = Card("ShopItemGoldPack", 260, "shopCard", "shopIconCoin", 130);
+  WithCard<UIShopItemGoldPack>(parts, 260);
+  return parts.root;
+}
+
+GameObject* SkipTokensCard() {
+  const CardParts parts = Card("ShopItemSkipTokens", 260, "shopCard", "shopIconSkipTokens", 130);
+  auto* card = WithCard<UIShopItemSkipTokens>(parts, 260);
+  card->currentValueIcon = parts.icon;
+  return parts.root;
+}
+
+}  // namespace
+
+void RegisterShopCardTemplates() {
+  using L = UIShopItemsController;
+  Engine::Templates::Register(L::SpecialOfferTemplate, SpecialOfferCard);
+  Engine::Templates::Register(L::EventOfferTemplate, EventOfferCard);
+  Engine::Templates::Register(L::SubscriptionTemplate, SubscriptionCard);
+  Engine::Templates::Register(L::DirectDealTemplate, DirectDealCard);
+  Engine::Templates::Register(L::DiamondPackTemplate, DiamondPackCard);
+  Engine::Templates::Register(L::ChestTemplate, ChestCard);
+  Engine::Templates::Register(L::GoldPackTemplate, GoldPackCard);
+  Engine::Templates::Register(L::RubyPackTemplate, RubyPackCard);
+  Engine::Templates::Register(L::SkipTokensTemplate, SkipTokensCard);
+}
+
+}  // namespace Quenthal
