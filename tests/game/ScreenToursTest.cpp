@@ -15,8 +15,8 @@
 //   - swap: the inventory's swap button opens the swap popup, a hero is
 //     picked on each side, the back key closes it back to the inventory and
 //     then closes that;
-//   - shop: the hub's shop button opens it over the hub, its close button
-//     closes it.
+//   - shop: the hub's shop button opens it over the hub, its list is built,
+//     a shortcut scrolls it to the chests, its close button closes it.
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Swap: opened, 1000 diamonds, enchantments stay",
         "Inventory: slot 0 WeaponShield, ", "Inventory: closed, hero records unchanged", "quit cleanly"}},
       {"shop-tour.txt",
-       {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button", "Shop: closed",
-        "quit cleanly"}},
+       {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
+        "Shop: list built at SpecialOffers", "Shop: closed", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);
