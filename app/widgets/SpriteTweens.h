@@ -35,4 +35,13 @@ inline Engine::Tween SpriteColorTween(Engine::Handle<Engine::Sprite> sprite, Eng
                             color, duration);
 }
 
+inline Engine::Tween OutlinedLabelColorTween(Engine::Handle<Orvandel::Localization::TextMeshOutline> label, Engine::Color color,
+                                     float duration) {
+  return Engine::Tweens::To([label] { return label ? label->Color() : Engine::Color::clear(); },
+                            [label](Engine::Color c) {
+                              if (label) label->SetColor(c);
+                            },
+                            color, duration);
+}
+
 }  // namespace Quenthal

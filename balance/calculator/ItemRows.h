@@ -6,6 +6,7 @@
 // these fields in place, so their names and order are the document's.
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "balance/types/ItemStatEnums.h"
@@ -44,7 +45,9 @@ struct MythicRequirement {
   int costInDiamonds = 0;
   // The legendary item level the mythic forge shows as required.
   int legendaryLevelNeeded = 0;
-  std::map<ItemResourceType, int> itemRecipe;
+  // In the recipe's own order, which the forge shows: a map would sort the
+  // race and boss resources together by their enum values.
+  std::vector<std::pair<ItemResourceType, int>> itemRecipe;
 };
 
 }  // namespace Quenthal

@@ -235,11 +235,11 @@ void Items::PrepareAllMythicRequirementsDictionary() {
     requirement.costInDiamonds = Read(ItemTune::MYTHIC_CREATION_COST);
     requirement.legendaryLevelNeeded = Read(ItemTune::MYTHIC_CREATION_LEGENDARY_LEVEL_REQUIRED);
     for (ItemResourceType resource : recipe.race)
-      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_RESOURCES);
+      requirement.itemRecipe.emplace_back(resource, Read(ItemTune::MYTHIC_CREATION_RESOURCES));
     for (ItemResourceType resource : recipe.boss)
-      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_BOSS_RESOURCES);
+      requirement.itemRecipe.emplace_back(resource, Read(ItemTune::MYTHIC_CREATION_BOSS_RESOURCES));
     for (ItemResourceType resource : {Res::WorldBoss1, Res::WorldBoss2, Res::WorldBoss3})
-      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_WORLD_BOSS_RESOURCES);
+      requirement.itemRecipe.emplace_back(resource, Read(ItemTune::MYTHIC_CREATION_WORLD_BOSS_RESOURCES));
     allMythicRequirements[recipe.slot] = std::move(requirement);
   }
 }

@@ -2,8 +2,10 @@
 
 #include "game/content/EnchantmentsContent.h"
 #include "game/content/MiniCharacterSelectorContent.h"
+#include "game/content/MythicForgeContent.h"
 #include "game/content/PotionsContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/TalismanScreensContent.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
@@ -19,12 +21,11 @@ void RegisterCraftingEngagementPopupTemplates() {
   RegisterPopupTemplate("VARNPopupPotionsCollected", PotionsCollectedPopupFrame(), PotionsCollectedScreenParts());
   RegisterMiniCharacterSelectorTemplates();
   RegisterPopupTemplate("VARNPopupEnchantments", TitledPanel("ID_ENCHANTMENTS", 1000, 600), EnchantmentsScreenParts());
-  RegisterPopupTemplate("VARNPopupMythicForge", TitledPanel("ID_MYTHIC_FORGE", 1000, 600),
-                        ScreenPair<MythicForgePopupController, MythicForgePopupTweens>());
+  RegisterPopupTemplate("VARNPopupMythicForge", TitledPanel("ID_MYTHIC_FORGE", 1000, 600), MythicForgeScreenParts());
   RegisterPopupTemplate("VARNPopupTalismanSelection", TitledPanel("ID_TALISMANS", 1000, 600),
-                        ScreenPair<TalismansSelectionPopupController, TalismansSelectionPopupTweens>());
-  RegisterPopupTemplate("VARNPopupTalismanDetails", TitledPanel("ID_TALISMAN_DETAILS", 800, 560),
-                        ScreenPair<TalismanDetailsPopupController, TalismanDetailsPopupTweens>());
+                        TalismansSelectionScreenParts());
+  RegisterPopupTemplate("VARNPopupTalismanDetails", TitledPanel("ID_TALISMAN_DETAILS", 1000, 600),
+                        TalismanDetailsScreenParts());
 
   // ---- Daily engagement ----
   RegisterPopupTemplate("VARNPopupMissions", TitledPanel("ID_MISSIONS", 1000, 600),

@@ -17,6 +17,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/EnchantmentsContent.h"
+#include "game/content/MythicForgeContent.h"
 #include "game/content/PotionsContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
@@ -85,6 +86,7 @@ void BuildHub() {
   auto* modesMap = UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
   AttachModesMapEnchantingEntry(*modesMap);
   AttachModesMapCauldronEntry(*modesMap);
+  AttachModesMapMythicForgeEntry(*modesMap);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
 

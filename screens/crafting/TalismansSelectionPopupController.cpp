@@ -1,21 +1,104 @@
 #include "screens/crafting/TalismansSelectionPopupController.h"
 
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "combat/records/SoundEffects.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/ClickBindings.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "screens/crafting/UITalismanButton.h"
+#include "screens/crafting/UITalismanGroup.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
+#include "state/TalismansManager.h"
 
 namespace Quenthal {
+namespace {
 
-void TalismansSelectionPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+constexpr float kHideSeconds = 0.35f;
 
-void TalismansSelectionPopupController::Setup() {
-  HookBackButton();
-  if (auto* popup = GetComponent<PopupController>())
-    popup->SubscribeToOnHideOnce(
-        ::Engine::Delegate<void()>::Bind(this, &TalismansSelectionPopupController::OnPopupHide));
+bool BackKeyLocked() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  return back && back->isLocked();
 }
 
-void TalismansSelectionPopupController::OnPopupHide() {
+const Talisman* RecordOf(const TalismansManager& talismans, TalismanType type) {
+  switch (type) {
+    case TalismanType::Ice: return &talismans.ice;
+    case TalismanType::Scorpion: return &talismans.scorpion;
+    case TalismanType::Necromancy: return &talismans.necromancy;
+    case TalismanType::Spinning: return &talismans.spinning;
+    case TalismanType::Bats: return &talismans.bats;
+    case TalismanType::Fury: return &talismans.fury;
+    case TalismanType::Heal: return &talismans.heal;
+    case TalismanType::Earthquake: return &talismans.earthquake;
+    case TalismanType::Count: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TalismansSelectionPopupController::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (TalismansSelectionPopupController::*)()>
+      buttons[] = {{&buttonClose, &TalismansSelectionPopupController::InitiateHidePopup}};
+  ::Engine::BindClicks(this, buttons, bind);
+}
+
+void TalismansSelectionPopupController::OnEnable() { BindButtons(true); }
+
+void TalismansSelectionPopupController::OnDisable() { BindButtons(false); }
+
+void TalismansSelectionPopupController::SetScroll() {
+  ::Engine::UIScrollArea* area = scrollArea.Get();
+  if (!area) return;
+  const float aspect = static_cast<float>(::Engine::Screen::Width()) / static_cast<float>(::Engine::Screen::Height());
+  if (aspect > WideAspect) {
+    area->SetValueWithoutEvent(0.5f);
+    area->SetEnabled(false);
+  } else {
+    area->SetEnabled(true);
+  }
+}
+
+void TalismansSelectionPopupController::Setup() {
+  SetScroll();
+  if (!popupController) popupController = GetComponent<PopupController>();
+  if (auto* popup = popupController.Get())
+    popup->AfterAddBackButtonAction = Action::Bind(this, &TalismansSelectionPopupController::SetupBack);
+  const TalismansManager* talismans = TalismansManager::Current();
+  for (const auto& handle : talismanButtons)
+    if (UITalismanButton* button = handle.Get()) {
+      const Talisman* record = talismans ? RecordOf(*talismans, button->talisman.type) : nullptr;
+      button->Setup(record ? *record : button->talisman);
+    }
+}
+
+void TalismansSelectionPopupController::SetupBack() {
+  ::Engine::Handle<TalismansSelectionPopupController> self(this);
+  backAction_ = Action([self] {
+    if (auto* screen = self.Get()) screen->InitiateHidePopup();
+  });
+  PopupController::AddBackActionOf(popupController.Get(), backAction_);
+}
+
+void TalismansSelectionPopupController::InitiateHidePopup() {
+  if (BackKeyLocked()) return;
+  closeLock_ = VARNBackButtonManager::Hold("popup TalismansSelection: closing");
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (auto* tweens = tweensController.Get()) tweens->TweenScreen(ScreenTweens::EnumTweenDirection::Out);
   if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->SetupTalismanView();
+  if (TalismansManager* talismans = TalismansManager::Current()) talismans->SaveCharactersIfDirty();
+  if (!tweensController) HidePopup();
+}
+
+void TalismansSelectionPopupController::HidePopup() {
+  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
+  closeLock_.Release();
 }
 
 }  // namespace Quenthal

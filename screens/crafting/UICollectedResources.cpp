@@ -57,6 +57,10 @@ void UICollectedResources::RefreshCounts() {
       label->SetTextDirectly(std::to_string(resources ? resources->GetItemResource(slot.type) : 0));
 }
 
+void UICollectedResources::SetData(const std::vector<std::pair<ItemResourceType, int32_t>>& recipe) {
+  SetData(std::map<ItemResourceType, int32_t>(recipe.begin(), recipe.end()));
+}
+
 void UICollectedResources::SetData(const std::map<ItemResourceType, int32_t>& recipe) {
   RefreshCounts();
   for (auto& running : floats_) running.Kill(true);

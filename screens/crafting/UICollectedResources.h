@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "balance/types/ItemStatEnums.h"
@@ -59,6 +60,8 @@ class UICollectedResources final : public ::Engine::Behaviour {
   void ToggleResourcesVisibility();
   // The counts again, and the recipe's spent quantities floated up.
   void SetData(const std::map<ItemResourceType, int32_t>& recipe);
+  // The same for a recipe kept in its own order (the mythic forge's).
+  void SetData(const std::vector<std::pair<ItemResourceType, int32_t>>& recipe);
 
  private:
   void Slide(bool show);

@@ -1,13 +1,18 @@
 #include "screens/modes/ModesMapPopupController.h"
 
+#include <string>
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "combat/records/StoryManager.h"
+#include "config/PM_RemoteParameters.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "net/server/RewardManager.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/tutorial/MentorController.h"
 
 namespace Quenthal {
 
@@ -33,6 +38,29 @@ void ModesMapPopupController::ShowPotionsCreation() {
   if (!isShown || isTweening) return;
   ::Orvandel::Log::Info("Modes map: potion cauldron");
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowPotionsCreationPopup();
+}
+
+void ModesMapPopupController::ShowMythicForge() {
+  if (!isShown || isTweening) return;
+  const int32_t unlockLevel = PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE();
+  if (StoryManager::LastPassedLevelMain_ForRewards() < unlockLevel) {
+    ::Orvandel::Log::Info("Modes map: mythic forge locked until level " + std::to_string(unlockLevel));
+    const std::string text = VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
+                             VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE",
+                                                               std::to_string(unlockLevel));
+    if (MentorController* mentor = MentorController::Instance())
+      mentor->Show(text, "ID_TUTORIALNOTREADYYET_QUICKMATCH", EnumMentorSide::Left, EnumMentorVisibility::Full,
+                   EnumSpeechBubblePosition::Up, true, true);
+    return;
+  }
+  ::Orvandel::Log::Info("Modes map: mythic forge");
+  forgeOpeningLock_ = VARNBackButtonManager::Hold("Modes map: to the mythic forge");
+  ::Engine::Handle<ModesMapPopupController> self(this);
+  // A forge that never shows gives the level back as its request ends.
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->ShowMythicForgePopup({}, VARNPopupManager::Action([self] {
+                                   if (auto* map = self.Get()) map->forgeOpeningLock_.Release();
+                                 }));
 }
 
 void ModesMapPopupController::Show() { Show({}); }

@@ -7,6 +7,7 @@
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,11 @@
 #include "engine/tween/Tween.h"
 
 namespace Quenthal {
+
+class UIButtonModesColosseum;
+class UIButtonModesPathOfGods;
+class UIButtonModesTower;
+class UIButtonModesWorldBoss;
 
 class ModesMapPopupController final : public ::Engine::Behaviour,
                                       public ::Engine::SceneSingleton<ModesMapPopupController> {
@@ -45,6 +51,22 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // The cauldron entry: the potion cauldron opens over the map.
   void ShowPotionsCreation();
 
+  // The mythic forge entry: below the remote unlock level (reward level,
+  // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE") the mentor says when it
+  // opens; otherwise the forge opens, the back key held until its entrance
+  // takes the level over (TakeForgeOpeningLock).
+  void ShowMythicForge();
+  // The level ShowMythicForge took, for the forge to give back as its
+  // entrance ends; empty when none waits.
+  ::Engine::LockToken TakeForgeOpeningLock() { return std::move(forgeOpeningLock_); }
+
+  // The four buildings with a reward badge; set by the hub's builder (none
+  // until the map's buildings are built).
+  ::Engine::Handle<UIButtonModesPathOfGods> modePathOfGods;
+  ::Engine::Handle<UIButtonModesWorldBoss> modeWorldBoss;
+  ::Engine::Handle<UIButtonModesTower> modeTower;
+  ::Engine::Handle<UIButtonModesColosseum> modeColosseum;
+
   // From Show until Hide.
   bool isShown = false;
   // While the entrance or the exit runs.
@@ -53,6 +75,7 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
  private:
   ::Engine::Tween run_;
   ::Engine::LockToken entranceLock_;
+  ::Engine::LockToken forgeOpeningLock_;
 };
 
 }  // namespace Quenthal

@@ -3,6 +3,8 @@
 #include <climits>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
@@ -422,17 +424,23 @@ TEST_F(ItemsTest, MythicRequirementsTakeTheRemoteValuesOfCreation) {
   const MythicRequirement& weapon = fresh->allMythicRequirements.at(T::Weapon);
   EXPECT_EQ(weapon.costInDiamonds, 7000);
   EXPECT_EQ(weapon.legendaryLevelNeeded, 50);
-  const std::map<ItemResourceType, int> weaponRecipe = {
+  // In the recipe's order: race, boss, then world-boss resources.
+  const std::vector<std::pair<ItemResourceType, int>> weaponRecipe = {
       {ItemResourceType::Beast, 50},      {ItemResourceType::Undead, 50},     {ItemResourceType::Chaos, 50},
       {ItemResourceType::OrcBoss, 80},    {ItemResourceType::DrowBoss, 80},   {ItemResourceType::ChaosBoss, 80},
       {ItemResourceType::WorldBoss1, 50}, {ItemResourceType::WorldBoss2, 50}, {ItemResourceType::WorldBoss3, 50},
   };
   EXPECT_EQ(weapon.itemRecipe, weaponRecipe);
   const auto& gear = fresh->allMythicRequirements.at(T::AdditionalGear).itemRecipe;
+  const auto amountOf = [&gear](ItemResourceType type) {
+    for (const auto& [resource, amount] : gear)
+      if (resource == type) return amount;
+    return -1;
+  };
   EXPECT_EQ(gear.size(), 9u);
-  EXPECT_EQ(gear.at(ItemResourceType::Demon), 50);
-  EXPECT_EQ(gear.at(ItemResourceType::DemonBoss), 80);
-  EXPECT_FALSE(gear.contains(ItemResourceType::Chaos));
+  EXPECT_EQ(amountOf(ItemResourceType::Demon), 50);
+  EXPECT_EQ(amountOf(ItemResourceType::DemonBoss), 80);
+  EXPECT_EQ(amountOf(ItemResourceType::Chaos), -1);
 }
 
 }  // namespace

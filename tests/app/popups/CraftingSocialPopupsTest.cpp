@@ -9,10 +9,8 @@
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
-#include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
-#include "screens/crafting/TalismansSelectionPopupController.h"
 #include "screens/engagement/MissionsPopupController.h"
 #include "screens/engagement/WheelOfFortunePopupController.h"
 #include "screens/engagement/vip/VipBenefitsPopupController.h"
@@ -51,11 +49,6 @@ Talisman Shown(TalismanType type, int32_t level) {
 template <class Controller>
 std::string Arguments(Controller&) {
   return "";
-}
-template <>
-std::string Arguments(TalismanDetailsPopupController& c) {
-  return std::string(EnumName(c.talisman.type)) + " " + std::to_string(c.talisman.level) + " " +
-         (c.talisman.locked() ? "false" : "true");
 }
 template <>
 std::string Arguments(SendMessagePopupController& c) {
@@ -110,19 +103,10 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     bool runsCallback;      // right after the entry started
     bool hook;              // the set-up sets the after-back-action hook
   };
-  const Talisman ice = Shown(TalismanType::Ice, 3);
   const Case cases[] = {
       {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
        [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
        ScreenProbe<PotionsCreationPopupController>, -5, "", true, false, true},
-      {EnumPopup::MythicForge, "VARNPopupMythicForge", [&](Action c, Action h) { popups->ShowMythicForgePopup(c, h); },
-       ScreenProbe<MythicForgePopupController>, -5, "", true, false, true},
-      {EnumPopup::TalismansSelection, "VARNPopupTalismanSelection",
-       [&](Action c, Action h) { popups->ShowTalismansSelectionPopup(c, h); },
-       ScreenProbe<TalismansSelectionPopupController>, -5, "", true, false, true},
-      {EnumPopup::TalismanDetails, "VARNPopupTalismanDetails",
-       [&](Action c, Action h) { popups->ShowTalismansDetailsPopup(ice, c, h); },
-       ScreenProbe<TalismanDetailsPopupController>, -5, "Ice 3 true", true, false, true},
       {EnumPopup::Missions, "VARNPopupMissions", [&](Action c, Action h) { popups->ShowMissionsPopup(c, h); },
        ScreenProbe<MissionsPopupController>, -5, "", true, false, true},
       {EnumPopup::VipBenefits, "VARNPopupVipBenefits", [&](Action c, Action h) { popups->ShowVipBenefitsPopup(c, h); },
@@ -281,7 +265,7 @@ TEST_F(CraftingSocialPopupsTest, TheMessageFormSitsAtItsOwnDepthOverAnyNumberOfP
 }
 
 TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
-  TalismanDetailsPopupController* firstScreen = nullptr;
+  int firstScreen = 0;
   for (const Talisman& talisman : {Shown(TalismanType::Fury, -1), Shown(TalismanType::Heal, 4)}) {
     SCOPED_TRACE(std::string(EnumName(talisman.type)));
     popups->ShowTalismansDetailsPopup(talisman);
@@ -289,13 +273,16 @@ TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
     ASSERT_NE(Front(), nullptr);
     auto* screen = Front()->GetComponent<TalismanDetailsPopupController>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_NE(screen, firstScreen);
+    EXPECT_NE(screen->GetInstanceID(), firstScreen);
     EXPECT_EQ(screen->talisman, talisman);
-    EXPECT_EQ(Front()->AfterAddBackButtonAction,
-              Action::Bind(static_cast<ScreenControllerBase*>(screen), &ScreenControllerBase::SetupBackButton))
+    EXPECT_EQ(Front()->AfterAddBackButtonAction, Action::Bind(screen, &TalismanDetailsPopupController::SetupBack))
         << "set up";
-    firstScreen = screen;
+    firstScreen = screen->GetInstanceID();
+    // The entrance holds the back key until it ends.
+    StepSeconds(0.5);
     CloseFront();
+    StepSeconds(0.5);  // its exit, then the frame's hide
+    EXPECT_EQ(Children(), 0) << "closed";
   }
 }
 

@@ -523,23 +523,26 @@ TEST_F(ItemDetailsActions, InSelectionModeTheButtonSelectsTheSlotOrDeselectsTheO
   auto* forge = forgeObject->AddComponent<MythicForgePopupController>();
   auto* list = forgeObject->AddComponent<UIMythicItemsController>();
   forge->mythicItemsController = list;
+  // The forge lists this slot's card.
+  auto* listed = Engine::GameObject::Create("Listed", forgeObject->GetTransform())->AddComponent<ItemIcon>();
+  listed->itemBasicInfo = {heroClass, T::Armor};
+  listed->itemClass = heroClass;
+  listed->itemType = T::Armor;
+  list->mythicItemsSlots.emplace_back(listed);
   auto entry = Unworn(T::Armor, R::Legendary, 49, 0);
   ASSERT_NE(entry, nullptr);
 
   Details* details = Open(*entry, true);
   ASSERT_NE(details, nullptr);
   details->TryToToggleSelection();
-  ASSERT_TRUE(list->selectedSlot.has_value());
-  EXPECT_EQ(list->selectedSlot->itemClass, heroClass);
-  EXPECT_EQ(list->selectedSlot->itemType, T::Armor);
+  EXPECT_EQ(list->currentlySelectedItem.Get(), listed);
   EXPECT_TRUE(ClosesWithin1s());
 
   // The forge's selected icon is this slot's: the button deselects it.
   details = Open(*entry, true);
   ASSERT_NE(details, nullptr);
-  list->currentlySelectedItem = details->itemIcon;
   details->TryToToggleSelection();
-  EXPECT_FALSE(list->selectedSlot.has_value());
+  EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
   EXPECT_TRUE(ClosesWithin1s());
   Engine::Object::Destroy(forgeObject);
 }

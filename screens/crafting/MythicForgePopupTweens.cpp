@@ -1,0 +1,250 @@
+#include "screens/crafting/MythicForgePopupTweens.h"
+
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/SpriteTweens.h"
+#include "balance/constants/UIConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "screens/crafting/MythicForgePopupController.h"
+#include "screens/crafting/UICollectedResources.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/inventory/MotionRows.h"
+#include "screens/modes/ModesMapPopupController.h"
+
+namespace Quenthal {
+namespace {
+
+using ::Engine::Ease;
+using ::Engine::Tweens;
+
+void SetActive(::Engine::Transform* t, bool active) {
+  if (t) t->GetGameObject()->SetActive(active);
+}
+
+void SetScale(::Engine::Transform* t, float scale) {
+  if (t) t->SetLocalScale({scale, scale, 1});
+}
+
+TopHUDTweens* HudTweens() {
+  TopHUDController* hud = TopHUDController::Instance();
+  return hud ? hud->tweensController.Get() : nullptr;
+}
+
+UICollectedResources* PanelOf(const ::Engine::Handle<MythicForgePopupController>& screen) {
+  MythicForgePopupController* forge = screen.Get();
+  return forge ? forge->collectedResources.Get() : nullptr;
+}
+
+}  // namespace
+
+void MythicForgePopupTweens::Awake() {
+  if (!controller) controller = GetComponent<MythicForgePopupController>();
+  PrepareScreen();
+}
+
+void MythicForgePopupTweens::PrepareScreen() {
+  if (auto* mask = containerScreenMask.Get()) {
+    ::Engine::SetLocalX(mask, MaskHiddenX);
+    SetActive(mask, false);
+  }
+  if (auto* close = buttonClose.Get()) {
+    ::Engine::SetLocalY(close, CloseHiddenY);
+    SetScale(close, HiddenScale);
+    SetActive(close, false);
+  }
+  if (auto* forge = buttonForge.Get()) {
+    ::Engine::SetLocalY(forge, ForgeButtonHiddenY);
+    SetScale(forge, HiddenScale);
+  }
+  if (auto* list = containerList.Get()) {
+    ::Engine::SetLocalY(list, ListHiddenY);
+    SetScale(list, HiddenScale);
+  }
+  if (auto* background = spriteResourcesBackground.Get()) {
+    SetScale(background->GetTransform(), HiddenScale);
+    background->SetAlpha(0);
+  }
+  if (auto* icon = spriteResourcesIcon.Get()) {
+    SetScale(icon->GetTransform(), 1.5f);
+    icon->SetAlpha(0);
+  }
+  if (auto* label = labelResources.Get()) label->SetAlpha(0);
+  // The shadows remember their look once, when the template has set them.
+  if (!spritesAnvilItemShadowDefaultAlpha.empty() && !std::exchange(prepared_, true))
+    for (auto& [sprite, alpha] : spritesAnvilItemShadowDefaultAlpha)
+      if (sprite) {
+        alpha = sprite->Alpha();
+        sprite->SetColor({0, 0, 0, 0});
+      }
+}
+
+void MythicForgePopupTweens::PlayParticles(bool play, bool loop, float speed1, float speed2) {
+  const std::pair<::Engine::ParticleSystem*, float> systems[] = {{psMaskParticles1.Get(), speed1},
+                                                                 {psMaskParticles2.Get(), speed2}};
+  for (const auto& [system, speed] : systems) {
+    if (!system) continue;
+    system->SetLoop(loop);
+    system->SetSimulationSpeed(speed);
+    if (play) system->Play();
+  }
+}
+
+void MythicForgePopupTweens::TweenScreen(EnumTweenDirection direction) {
+  if (direction == EnumTweenDirection::In) {
+    if (TopHUDTweens* hud = HudTweens()) hud->PrepareHUD(true);
+    if (TopHUDController* hud = TopHUDController::Instance()) {
+      hud->DisableDiamondsButton(true, true);
+      hud->DisableGoldButton(true, true);
+    }
+    entranceLock_ = VARNBackButtonManager::Hold("popup MythicForge: entrance");
+    // The modes map held the key from the tap; the entrance's end gives it back.
+    if (ModesMapPopupController* map = ModesMapPopupController::instance()) openingLock_ = map->TakeForgeOpeningLock();
+    ::Engine::Handle<MythicForgePopupTweens> self(this);
+    InPopup([self] {
+      if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
+      MythicForgePopupTweens* tweens = self.Get();
+      if (!tweens) return;
+      SetActive(tweens->containerScreenMask.Get(), false);
+      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
+        if (UICollectedResources* panel = PanelOf(tweens->controller)) panel->ShowResources();
+      tweens->entranceLock_.Release();
+      tweens->openingLock_.Release();
+    });
+    return;
+  }
+  if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
+  if (UICollectedResources* panel = PanelOf(controller)) {
+    const bool sliding = panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Tweening;
+    if (sliding) Tweens::Kill(UICollectedResources::ShowSequenceId);
+    if (sliding || panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Enabled)
+      panel->HideResources(true);
+  }
+  ::Engine::Handle<MythicForgePopupTweens> self(this);
+  OutPopup([self] {
+    MythicForgePopupTweens* tweens = self.Get();
+    if (!tweens) return;
+    SetActive(tweens->containerScreenMask.Get(), false);
+    SetActive(tweens->buttonClose.Get(), false);
+    if (MythicForgePopupController* screen = tweens->controller.Get()) screen->HidePopup();
+  });
+}
+
+void MythicForgePopupTweens::InPopup(std::function<void()> onComplete) {
+  run_.Kill();
+  isTweening = true;
+  constexpr float kTime = UIConstants::tweenTimeIn;
+  constexpr Ease kEase = UIConstants::tweenEaseIn;
+  ::Engine::Transform* close = buttonClose.Get();
+  ::Engine::Transform* mask = containerScreenMask.Get();
+  SetActive(close, true);
+  SetActive(mask, true);
+  PlayParticles(true, true, 8, 6);
+  MotionRows rows;
+  if (mask) rows.Insert(0, Tweens::LocalMoveX(mask, 0, MaskSeconds).SetEase(Ease::OutQuart));
+  rows.MoveYAt(MaskSeconds, close, CloseShownY, kTime, kEase)
+      .ScaleAt(MaskSeconds, close, 1, kTime, kEase)
+      .MoveYAt(MaskSeconds, containerList.Get(), ListShownY, kTime, kEase)
+      .ScaleAt(MaskSeconds, containerList.Get(), 1, kTime, kEase);
+  if (auto* background = spriteResourcesBackground.Get()) {
+    rows.Insert(0, SpriteAlphaTween(background, 1, 0.4f).SetEase(Ease::InOutSine));
+    rows.Insert(0, Tweens::Scale(background->GetTransform(), 1.0f, 0.4f).SetEase(Ease::OutBack));
+  }
+  if (auto* icon = spriteResourcesIcon.Get()) {
+    rows.Insert(0.2f, SpriteAlphaTween(icon, 1, 0.3f).SetEase(Ease::OutBack));
+    rows.Insert(0.2f, Tweens::Scale(icon->GetTransform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
+  }
+  if (auto* label = labelResources.Get()) rows.Insert(0.35f, LabelAlphaTween(label, 1, 0.25f));
+  ::Engine::Handle<MythicForgePopupTweens> self(this);
+  rows.Sequence().InsertCallback(MaskSeconds, [self] {
+    if (MythicForgePopupTweens* tweens = self.Get()) tweens->PlayParticles(false, false, 8, 8);
+  });
+  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
+    if (MythicForgePopupTweens* tweens = self.Get()) tweens->isTweening = false;
+    if (onComplete) onComplete();
+  });
+}
+
+void MythicForgePopupTweens::OutPopup(std::function<void()> onComplete) {
+  run_.Kill();
+  isTweening = true;
+  constexpr float kTime = UIConstants::tweenTimeOut;
+  constexpr Ease kEase = UIConstants::tweenEaseOut;
+  ::Engine::Transform* mask = containerScreenMask.Get();
+  SetActive(mask, true);
+  MotionRows rows;
+  rows.MoveY(buttonClose.Get(), CloseHiddenY, kTime, kEase)
+      .Scale(buttonClose.Get(), HiddenScale, kTime, kEase)
+      .MoveY(containerList.Get(), ListHiddenY, kTime, kEase)
+      .Scale(containerList.Get(), HiddenScale, kTime, kEase);
+  if (auto* background = spriteResourcesBackground.Get()) {
+    rows.Join(SpriteAlphaTween(background, 0, 0.2f));
+    rows.Join(Tweens::Scale(background->GetTransform(), 0.8f, 0.3f).SetEase(Ease::OutQuart));
+  }
+  if (auto* icon = spriteResourcesIcon.Get()) {
+    rows.Join(SpriteAlphaTween(icon, 0, 0.2f));
+    rows.Join(Tweens::Scale(icon->GetTransform(), 0.8f, 0.3f).SetEase(Ease::OutQuart));
+  }
+  if (auto* label = labelResources.Get()) rows.Join(LabelAlphaTween(label, 0, 0.2f));
+  // After the joined moves the mask sweeps back out.
+  const float maskAt = kTime;
+  if (mask) rows.Insert(maskAt, Tweens::LocalMoveX(mask, MaskHiddenX, MaskSeconds).SetEase(Ease::OutQuart));
+  ::Engine::Handle<MythicForgePopupTweens> self(this);
+  rows.Sequence()
+      .InsertCallback(OutParticlesAt,
+                      [self] {
+                        if (MythicForgePopupTweens* t = self.Get()) t->PlayParticles(true, true, 8, 6);
+                      })
+      .InsertCallback(MaskSeconds,
+                      [self] {
+                        if (MythicForgePopupTweens* t = self.Get()) t->PlayParticles(false, false, 12, 12);
+                      })
+      .InsertCallback(maskAt + MaskSeconds, [] {});
+  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
+    if (MythicForgePopupTweens* tweens = self.Get()) tweens->isTweening = false;
+    if (onComplete) onComplete();
+  });
+}
+
+void MythicForgePopupTweens::ToggleAnvilItemShadow(bool enable) {
+  for (const auto& [sprite, alpha] : spritesAnvilItemShadowDefaultAlpha)
+    if (sprite)
+      SpriteAlphaTween(sprite, enable ? alpha : 0, ShadowSeconds).SetEase(Ease::InOutSine).SetUpdate(true).SetTarget(this);
+}
+
+void MythicForgePopupTweens::ShowForgeButton() {
+  ::Engine::Transform* forge = buttonForge.Get();
+  if (!forge) return;
+  forgeButton_.Kill();
+  SetActive(forge, true);
+  forgeButton_ = Tweens::NewSequence()
+                     .Join(Tweens::LocalMoveY(forge, ePosButtonForge, UIConstants::tweenTimeIn)
+                               .SetEase(UIConstants::tweenEaseIn))
+                     .Join(Tweens::Scale(forge, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn))
+                     .SetUpdate(true)
+                     .SetTarget(this);
+}
+
+void MythicForgePopupTweens::HideForgeButton() {
+  ::Engine::Transform* forge = buttonForge.Get();
+  if (!forge) return;
+  forgeButton_.Kill();
+  const Anchor handle(forge);
+  forgeButton_ = Tweens::NewSequence()
+                     .Join(Tweens::LocalMoveY(forge, ForgeButtonHiddenY, UIConstants::tweenTimeOut)
+                               .SetEase(UIConstants::tweenEaseOut))
+                     .Join(Tweens::Scale(forge, HiddenScale, UIConstants::tweenTimeOut)
+                               .SetEase(UIConstants::tweenEaseOut))
+                     .SetUpdate(true)
+                     .SetTarget(this)
+                     .OnComplete([handle] { SetActive(handle.Get(), false); });
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,421 @@
+// The mythic forge as a player reaches it: the hub booted with the tutorial
+// done and the cloud save up, then the forge opened through the popup
+// manager (or the modes map's entry). Its list, the price and requirement
+// views with their colours, the two-tap forge with its refusals, the hammer
+// animation's moments, a refused forge, and what closing keeps.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIcon.h"
+#include "balance/calculator/Items.h"
+#include "balance/constants/UIConstants.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
+#include "engine/ui/UIScrollArea.h"
+#include "screens/crafting/MythicForgePopupController.h"
+#include "screens/crafting/UICollectedResources.h"
+#include "screens/crafting/UIMythicForgeItemRequirement.h"
+#include "screens/crafting/UIMythicForgePriceController.h"
+#include "screens/crafting/UIMythicForgeResourceSlot.h"
+#include "screens/crafting/UIMythicItemForgeTweens.h"
+#include "screens/crafting/UIMythicItemsController.h"
+#include "screens/modes/ModesMapPopupController.h"
+#include "screens/tutorial/MentorController.h"
+#include "state/ItemResourcesManager.h"
+#include "state/LocalText.h"
+#include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/RosterStates.h"
+#include "tests/support/StoryProgressSave.h"
+
+namespace Quenthal {
+namespace {
+
+using C = EnumClass;
+using T = EnumItemType;
+using R = EnumItemRarity;
+using Screen = MythicForgePopupController;
+using List = UIMythicItemsController;
+
+class MythicForgeScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hub = std::make_unique<Testing::OpenedHub>(true);
+    ASSERT_TRUE(hub->reached) << "the hub loads";
+    ASSERT_TRUE(hub->GoOnline()) << "the cloud save is up";
+    shared = SharedManager::Instance();
+    ASSERT_NE(shared, nullptr);
+    Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
+    Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 1}});
+    shared->allItemsInInventory.clear();
+    for (int c = 0; c < static_cast<int>(C::Count); ++c)
+      shared->BaseItems(shared->allItemsInInventory, static_cast<C>(c));
+    // Everything forged but the entries a test leaves open.
+    for (const auto& entry : shared->allItemsInInventory)
+      if (entry->Rarity == R::Mythic) entry->ItemLevel = 1;
+    requirements = &GMCalculator::Items::Instance()->allMythicRequirements;
+    savedRequirements = *requirements;
+    resources = ItemResourcesManager::Instance();
+    for (int r = 0; r < 15; ++r) resources->allResourceItems[static_cast<ItemResourceType>(r)].quantity = 50;
+    shared->SetDiamonds(6000);
+    SharedManager::lastMessage.clear();
+  }
+  void TearDown() override {
+    if (requirements) *requirements = savedRequirements;
+    Engine::Tweens::KillAll();
+    Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
+    Testing::SetRosterStates();
+    hub.reset();
+    SharedManager::IsOfflineGameMode = true;
+  }
+
+  Engine::TestHost& host() { return hub->host; }
+  void Step(float seconds) { host().StepSeconds(seconds); }
+
+  std::shared_ptr<JsonEntity_Item> Entry(C heroClass, T type, R rarity) {
+    return shared->GetEntityFromInventory(rarity, type, heroClass);
+  }
+  // An unforged mythic entry whose legendary item stands at `storedLevel`.
+  void Unforged(C heroClass, T type, int32_t storedLevel = 49) {
+    Entry(heroClass, type, R::Mythic)->ItemLevel = 0;
+    Entry(heroClass, type, R::Mythic)->ItemQuantity = 0;
+    Entry(heroClass, type, R::Legendary)->ItemLevel = storedLevel;
+  }
+
+  Screen* Open() {
+    VARNPopupManager::Instance()->ShowMythicForgePopup();
+    if (!host().RunUntil([] { return Screen::instance() != nullptr; }, 400)) return nullptr;
+    Step(1.2f);
+    return Screen::instance();
+  }
+  List* ListOf(Screen* screen) { return screen->mythicItemsController.Get(); }
+  static std::string TextOf(const Engine::Handle<List::Label>& label) {
+    return label ? label->TextMesh()->Text() : "<none>";
+  }
+  static bool Shown(const Engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
+  static bool IsColour(const List::Label* label, Engine::Color colour) {
+    const Engine::Color c = label->Color();
+    return std::abs(c.r - colour.r) < 0.01f && std::abs(c.g - colour.g) < 0.01f && std::abs(c.b - colour.b) < 0.01f;
+  }
+  static bool UiInputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
+
+  std::unique_ptr<Testing::OpenedHub> hub;
+  SharedManager* shared = nullptr;
+  std::map<EnumItemType, MythicRequirement>* requirements = nullptr;
+  std::map<EnumItemType, MythicRequirement> savedRequirements;
+  ItemResourcesManager* resources = nullptr;
+};
+
+// ---- The list -----------------------------------------------------------------------------------
+
+TEST_F(MythicForgeScreen, TheListGroupsUnlockedClassesInOrderAndSortsSlotsInsideEach) {
+  Unforged(C::Archer, T::Weapon);
+  Unforged(C::Archer, T::Helmet);
+  Unforged(C::WeaponShield, T::AdditionalGear);
+  Unforged(C::Mage, T::Armor);  // a locked hero adds nothing
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  std::vector<ItemIcon::ItemBasicInfo> shown;
+  std::vector<float> xs;
+  for (const auto& icon : list->mythicItemsSlots) {
+    shown.push_back(icon->itemBasicInfo);
+    xs.push_back(icon->GetTransform()->LocalPosition().x);
+  }
+  EXPECT_EQ(shown, (std::vector<ItemIcon::ItemBasicInfo>{{C::WeaponShield, T::AdditionalGear},
+                                                         {C::Archer, T::Helmet},
+                                                         {C::Archer, T::Weapon}}));
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_NEAR(xs[0], 55, 0.01f);
+  EXPECT_NEAR(xs[1], 55 + 114.9f, 0.01f);
+  EXPECT_NEAR(xs[2], 55 + 2 * 114.9f, 0.01f);
+  EXPECT_NEAR(list->scrollArea->ContentLength(), 3 * 110 + 2 * 4.9f - 55, 0.01f);
+  EXPECT_FALSE(Shown(list->labelTextNoMythicItemAvailable.Get()));
+  for (const auto& icon : list->mythicItemsSlots) EXPECT_TRUE(icon->mythicForgeReady);
+}
+
+TEST_F(MythicForgeScreen, NoUnforgedEntryShowsTheEmptyLabel) {
+  Entry(C::Mage, T::Armor, R::Mythic)->ItemLevel = 0;  // locked hero only
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(ListOf(screen)->mythicItemsSlots.empty());
+  EXPECT_TRUE(Shown(ListOf(screen)->labelTextNoMythicItemAvailable.Get()));
+}
+
+// ---- Status, price and requirement ----------------------------------------------------------------
+
+TEST_F(MythicForgeScreen, TheSlotsAndTheRequirementShowWhatIsMetInGreenAndWhatIsShortInRed) {
+  Unforged(C::Archer, T::Helmet, 48);
+  // The text follows the remote level; the test itself stays at stored 49.
+  (*requirements)[T::Helmet].legendaryLevelNeeded = 70;
+  resources->allResourceItems[ItemResourceType::Drow].quantity = 49;  // Helmet's first race resource
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  list->ItemSelect({C::Archer, T::Helmet});
+  Step(0.1f);
+  UIMythicForgePriceController* price = list->mythicForgePriceController.Get();
+  ASSERT_EQ(price->resourcesSlots.size(), 9u);
+  EXPECT_EQ(shared->IsMythicItemCreatable(T::Helmet, C::Archer), SharedManager::MythicResourcesShort);
+  EXPECT_TRUE(IsColour(price->resourcesSlots[0]->labelQuantity.Get(), UIConstants::colorUIRed));
+  EXPECT_TRUE(IsColour(price->resourcesSlots[1]->labelQuantity.Get(), UIConstants::colorUIGreen));
+
+  UIMythicForgeItemRequirement* requirement = list->mythicForgeItemRequirement.Get();
+  const auto parameters = [&] { return requirement->labelDesc->Parameters(); };
+  EXPECT_EQ(requirement->labelDesc->LocalizedStringKey(), "ID_FORGE_REQUIREMENT");
+  EXPECT_EQ(parameters(), (std::vector<std::string>{"<color=#FFCA00FF>", "</color>", "<color=#E4060FFF>70</color>"}));
+
+  // Deselected and selected again, so every value is set anew.
+  list->ItemDeselect();
+  resources->allResourceItems[ItemResourceType::Drow].quantity = 50;
+  Entry(C::Archer, T::Helmet, R::Legendary)->ItemLevel = 49;
+  list->ItemSelect({C::Archer, T::Helmet});
+  EXPECT_TRUE(IsColour(price->resourcesSlots[0]->labelQuantity.Get(), UIConstants::colorUIGreen));
+  EXPECT_EQ(parameters(), (std::vector<std::string>{"<color=#FFCA00FF>", "</color>", "<color=#26E231FF>70</color>"}));
+  EXPECT_EQ(shared->IsMythicItemCreatable(T::Helmet, C::Archer), SharedManager::MythicCreatable);
+}
+
+TEST_F(MythicForgeScreen, TheCostReadsWithItsSeparatorOrInThousands) {
+  Unforged(C::Archer, T::Helmet);
+  Unforged(C::Archer, T::Weapon);
+  (*requirements)[T::Weapon].costInDiamonds = 25000;
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  UIMythicForgePriceController* price = list->mythicForgePriceController.Get();
+  list->ItemSelect({C::Archer, T::Helmet});
+  EXPECT_EQ(TextOf(price->labelDiamondsCost), "5,000");
+  EXPECT_TRUE(IsColour(price->labelDiamondsCost.Get(), UIConstants::colorUIGreen));
+  list->ItemDeselect();
+  list->ItemSelect({C::Archer, T::Weapon});
+  EXPECT_EQ(TextOf(price->labelDiamondsCost), "25k");
+  EXPECT_TRUE(IsColour(price->labelDiamondsCost.Get(), UIConstants::colorUIRed));
+}
+
+TEST_F(MythicForgeScreen, SwitchingWeaponToArmorCrossFadesTheFirstFiveSlotsAndKeepsTheRest) {
+  Unforged(C::Archer, T::Weapon);
+  Unforged(C::Archer, T::Armor);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  UIMythicForgePriceController* price = list->mythicForgePriceController.Get();
+  list->ItemSelect({C::Archer, T::Weapon});
+  Step(0.2f);
+  list->ItemSelect({C::Archer, T::Armor});
+  Step(0.1f);
+  for (size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    const UIMythicForgeResourceSlot* slot = price->resourcesSlots[i].Get();
+    if (i < 5)
+      EXPECT_LT(slot->spriteResource->Alpha(), 1) << "fading out";
+    else
+      EXPECT_FLOAT_EQ(slot->spriteResource->Alpha(), 1) << "the same picture stays";
+  }
+  Step(0.5f);
+  const auto& armor = savedRequirements.at(T::Armor).itemRecipe;
+  for (size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    const UIMythicForgeResourceSlot* slot = price->resourcesSlots[i].Get();
+    EXPECT_EQ(slot->currentItemResource, armor[i].first);
+    EXPECT_EQ(slot->spriteResource->SpriteName(), ItemResourcesManager::GetItemResourceSpriteName(armor[i].first));
+    EXPECT_FLOAT_EQ(slot->spriteResource->Alpha(), 1);
+    EXPECT_EQ(TextOf(slot->labelQuantity), "50") << "each place takes the same quantity";
+  }
+  EXPECT_EQ(armor[5].first, ItemResourceType::ChaosBoss);
+}
+
+// ---- Forging --------------------------------------------------------------------------------------
+
+TEST_F(MythicForgeScreen, AGreyButtonToastsItsStatusAndNeverRaisesThePad) {
+  using Resources = decltype(ItemResourcesManager::allResourceItems);
+  const struct {
+    const char* name;
+    std::function<void(SharedManager&, Resources&, JsonEntity_Item& legendary)> make;
+    std::string toast;
+  } cases[] = {
+      {"a resource short", [](SharedManager&, Resources& r, JsonEntity_Item&) { r[ItemResourceType::WorldBoss2].quantity = 3; },
+       LocalText("ID_NOT_ENOUGH_RESOURCES")},
+      {"resources and diamonds short",
+       [](SharedManager& s, Resources& r, JsonEntity_Item&) {
+         r[ItemResourceType::Drow].quantity = 0;
+         s.SetDiamonds(10);
+       },
+       LocalText("ID_NOT_ENOUGH_RESOURCES")},
+      {"the legendary item below 50", [](SharedManager&, Resources&, JsonEntity_Item& l) { l.ItemLevel = 48; },
+       VARNPopupManager::LocalizedFormat("ID_LEGENDARY_ITEM_LEVEL", "50")},
+      {"diamonds short", [](SharedManager& s, Resources&, JsonEntity_Item&) { s.SetDiamonds(4999); },
+       LocalText("ID_NO_DIAMONDS_AVAILABLE_TITLE")},
+  };
+  Unforged(C::Archer, T::Helmet);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int r = 0; r < 15; ++r) resources->allResourceItems[static_cast<ItemResourceType>(r)].quantity = 50;
+    shared->SetDiamonds(6000);
+    Entry(C::Archer, T::Helmet, R::Legendary)->ItemLevel = 49;
+    c.make(*shared, resources->allResourceItems, *Entry(C::Archer, T::Helmet, R::Legendary));
+    list->ItemSelect({C::Archer, T::Helmet});
+    EXPECT_EQ(list->spriteButtonForgeBackground->SpriteName(), "buttonSlicedBigBW");
+    SharedManager::lastMessage.clear();
+    list->buttonForge->OnClick.Raise();
+    Step(0.3f);
+    EXPECT_EQ(SharedManager::lastMessage, c.toast);
+    EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+    EXPECT_FALSE(list->isForgeButtonConfirmationActive);
+    EXPECT_FALSE(Shown(list->spriteButtonCreateBackgroundPad.Get()));
+    list->ItemDeselect();
+  }
+}
+
+TEST_F(MythicForgeScreen, TwoTapsForgeAndAnotherSelectionBetweenLowersThePad) {
+  Unforged(C::Archer, T::Helmet);
+  Unforged(C::Archer, T::Weapon);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  Engine::SlicedSprite* pad = list->spriteButtonCreateBackgroundPad.Get();
+  list->ItemSelect({C::Archer, T::Helmet});
+  EXPECT_EQ(list->spriteButtonForgeBackground->SpriteName(), "buttonSlicedBigGreen");
+  list->buttonForge->OnClick.Raise();
+  Step(0.3f);
+  EXPECT_TRUE(list->isForgeButtonConfirmationActive);
+  EXPECT_NEAR(pad->GetTransform()->LocalPosition().y, 21, 0.01f);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(std::string(List::ConfirmationAlphaId) + std::to_string(list->GetInstanceID())))
+      << "the mask pulses";
+
+  list->ItemSelect({C::Archer, T::Weapon});
+  Step(0.4f);
+  EXPECT_FALSE(list->isForgeButtonConfirmationActive);
+  EXPECT_NEAR(pad->GetTransform()->LocalPosition().y, 5, 0.01f);
+  EXPECT_FALSE(Shown(pad));
+  EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Mythic)->ItemLevel, 0) << "nothing forged yet";
+
+  list->buttonForge->OnClick.Raise();
+  Step(0.3f);
+  ASSERT_TRUE(list->isForgeButtonConfirmationActive);
+  const int32_t diamonds = shared->Diamonds();
+  list->buttonForge->OnClick.Raise();
+  EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Mythic)->ItemLevel, 1);
+  EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Mythic)->ItemQuantity, 1);
+  EXPECT_EQ(shared->Diamonds(), diamonds - 5000);
+  EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Legendary)->ItemLevel, 49) << "the legendary item is only a condition";
+}
+
+TEST_F(MythicForgeScreen, TheForgedEntryLeavesAt1Point3AndInputReturnsAt2Point9) {
+  Unforged(C::Archer, T::Helmet);
+  Unforged(C::Archer, T::Weapon);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  list->ItemSelect({C::Archer, T::Helmet});
+  list->buttonForge->OnClick.Raise();
+  Step(0.3f);
+  list->buttonForge->OnClick.Raise();
+  EXPECT_FALSE(UiInputOn());
+  EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked());
+  screen->InitiateHidePopup();  // ignored while forging
+  Step(1.2f);
+  EXPECT_EQ(list->mythicItemsSlots.size(), 2u) << "still listed at 1.2 s";
+  EXPECT_TRUE(Shown(list->mythicItemForgeTweens->spriteDimmer.Get()));
+  Step(0.15f);
+  ASSERT_EQ(list->mythicItemsSlots.size(), 1u) << "gone at 1.3 s";
+  EXPECT_EQ(list->mythicItemsSlots.front()->itemBasicInfo, (ItemIcon::ItemBasicInfo{C::Archer, T::Weapon}));
+  Step(1.5f);
+  EXPECT_FALSE(UiInputOn()) << "still locked at 2.85 s";
+  Step(0.1f);
+  EXPECT_TRUE(UiInputOn());
+  EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked());
+  EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
+  EXPECT_FALSE(Shown(list->mythicForgePriceController.Get()));
+  EXPECT_FALSE(Shown(list->mythicForgeItemRequirement.Get()));
+  EXPECT_NE(Screen::instance(), nullptr) << "the close during the forge was ignored";
+}
+
+TEST_F(MythicForgeScreen, AForgeTheStateRefusesPlaysNothingAndToasts) {
+  // A part already held: listed (still level 0), but never forged twice.
+  Unforged(C::Archer, T::Helmet);
+  Entry(C::Archer, T::Helmet, R::Mythic)->ItemQuantity = 1;
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  list->ItemSelect({C::Archer, T::Helmet});
+  list->buttonForge->OnClick.Raise();
+  Step(0.3f);
+  const int32_t diamonds = shared->Diamonds();
+  SharedManager::lastMessage.clear();
+  list->buttonForge->OnClick.Raise();
+  Step(0.5f);
+  EXPECT_EQ(shared->Diamonds(), diamonds);
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Drow), 50);
+  EXPECT_EQ(Entry(C::Archer, T::Helmet, R::Mythic)->ItemLevel, 0);
+  EXPECT_TRUE(UiInputOn());
+  EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked());
+  EXPECT_FALSE(Shown(list->mythicItemForgeTweens->spriteDimmer.Get())) << "no forge animation";
+  EXPECT_FALSE(SharedManager::lastMessage.empty());
+  Step(2);
+  EXPECT_EQ(list->mythicItemsSlots.size(), 1u);
+}
+
+// ---- Opening and closing --------------------------------------------------------------------------
+
+TEST_F(MythicForgeScreen, ClosingWithTheResourcesPanelOpenKeepsItsChoice) {
+  Engine::PlayerPrefs::SetInt(UICollectedResources::VisibilityKey, 1);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  UICollectedResources* panel = screen->collectedResources.Get();
+  EXPECT_EQ(panel->currentResourcesSlotsState, UICollectedResources::ResourcesSlotsState::Enabled)
+      << "opened again at the entrance's end";
+  screen->InitiateHidePopup();
+  EXPECT_TRUE(host().RunUntil([] { return Screen::instance() == nullptr; }, 300));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1);
+  EXPECT_FALSE(Engine::Tweens::IsTweening("TweenBubbles")) << "the bubbles stop with the screen";
+}
+
+TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndTheMentorExplainsBelow) {
+  ModesMapPopupController* map = ModesMapPopupController::Instance();
+  ASSERT_NE(map, nullptr);
+  map->Show();
+  Step(0.6f);
+  Testing::SetRewardLevel(119);
+  map->ShowMythicForge();
+  Step(0.5f);
+  EXPECT_EQ(Screen::instance(), nullptr);
+  MentorController* mentor = MentorController::Instance();
+  ASSERT_NE(mentor, nullptr);
+  EXPECT_EQ(mentor->currentText, LocalText("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
+                                     VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE", "120"));
+  mentor->Hide();
+  Step(0.5f);
+
+  Testing::SetRewardLevel(120);
+  Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonMythicForge");
+  ASSERT_NE(entry, nullptr);
+  entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
+  EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked()) << "held from the tap";
+  ASSERT_TRUE(host().RunUntil([] { return Screen::instance() != nullptr; }, 200));
+  Step(1.2f);
+  EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "given back as the entrance ends";
+}
+
+}  // namespace
+}  // namespace Quenthal

@@ -1,0 +1,338 @@
+// The talisman screens as a player reaches them: the hub's hero inventory,
+// its talisman area's button to the selection, a talisman button to its
+// details. The details' level, price, statistics and upgrade with its
+// celebration, a locked talisman, the Necromancy boss marks and the wearer
+// chosen in the party row; the selection's scroll by screen shape and what
+// its closing saves and redraws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/SpriteGrayscale.h"
+#include "balance/constants/UIConstants.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
+#include "engine/ui/UIScrollArea.h"
+#include "screens/crafting/TalismanDetailsPopupController.h"
+#include "screens/crafting/TalismansSelectionPopupController.h"
+#include "screens/crafting/UITalismanButton.h"
+#include "screens/crafting/UITalismanGroup.h"
+#include "screens/fight_entry/UIPartyFormationController.h"
+#include "screens/fight_entry/UIPartyFormationMember.h"
+#include "state/LocalText.h"
+#include "state/TalismansManager.h"
+#include "tests/screens/inventory/InventoryScreenFixture.h"
+#include "tests/support/RosterStates.h"
+
+namespace Quenthal {
+namespace {
+
+using C = EnumClass;
+using Details = TalismanDetailsPopupController;
+using Selection = TalismansSelectionPopupController;
+
+template <class T>
+T* FindScreen() {
+  Engine::GameObject* parent = Engine::GameObject::Find("VARNManagers/UICamera/PopupsParent");
+  if (!parent) return nullptr;
+  for (Engine::Transform* child : parent->GetTransform()->Children())
+    if (T* found = child->GetGameObject()->GetComponent<T>(); found && child->GetGameObject()->ActiveInHierarchy())
+      return found;
+  return nullptr;
+}
+
+class TalismanScreens : public Testing::InventoryScreenFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(InventoryScreenFixture::SetUp());
+    Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 2}, {C::Mage, 1}});
+    talismans = TalismansManager::Instance();
+    ASSERT_NE(talismans, nullptr);
+    for (Talisman* t : All()) {
+      t->level = Talisman::LockedLevel;
+      t->playerClass = C::Count;
+    }
+    talismans->isDirty = false;
+    shared->SetGold(2000000);
+  }
+  void TearDown() override {
+    Engine::Screen::SetResolution(1280, 720);
+    Testing::SetRosterStates();
+    InventoryScreenFixture::TearDown();
+  }
+  std::vector<Talisman*> All() {
+    return {&talismans->ice,  &talismans->scorpion, &talismans->necromancy, &talismans->spinning,
+            &talismans->bats, &talismans->fury,     &talismans->heal,       &talismans->earthquake};
+  }
+  void Step(float seconds) { host.StepSeconds(seconds); }
+
+  // The inventory, its talisman button, the selection's entrance over.
+  Selection* OpenSelection() {
+    InventoryPopupControllerNew* inventory = Open(0);
+    if (!inventory || !inventory->buttonSelectTalisman) return nullptr;
+    inventory->buttonSelectTalisman->OnClick.Raise();
+    if (!host.RunUntil([] { return FindScreen<Selection>() != nullptr; }, 300)) return nullptr;
+    Step(2);
+    return FindScreen<Selection>();
+  }
+  UITalismanButton* ButtonOf(Selection* selection, TalismanType type) {
+    for (const auto& b : selection->talismanButtons)
+      if (b && b->talisman.type == type) return b.Get();
+    return nullptr;
+  }
+  Details* OpenDetails(Selection* selection, TalismanType type) {
+    UITalismanButton* button = ButtonOf(selection, type);
+    if (!button) return nullptr;
+    button->buttonDetails->OnClick.Raise();
+    if (!host.RunUntil([] { return FindScreen<Details>() != nullptr; }, 300)) return nullptr;
+    Step(0.6f);
+    return FindScreen<Details>();
+  }
+  void CloseDetails(Details* details) {
+    details->InitiateHidePopup();
+    ASSERT_TRUE(host.RunUntil([] { return FindScreen<Details>() == nullptr; }, 300));
+  }
+  static std::string TextOf(const Engine::Handle<Details::Label>& label) {
+    return label ? label->TextMesh()->Text() : "<none>";
+  }
+  static bool Shown(const Engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
+  static bool Shown(const Engine::Handle<Engine::GameObject>& o) { return o && o->ActiveInHierarchy(); }
+  std::string UpgradeLoopId(const Details* d) const {
+    return std::string(Details::UpgradeArrowLoopId) + std::to_string(d->GetInstanceID());
+  }
+  UIPartyFormationMember* MemberOf(Details* details, C hero) {
+    for (const auto& m : details->partyFormationController->partyMembers)
+      if (m && SharedManager::GetClassEnumFromClassId(m->currentClassId) == hero) return m.Get();
+    return nullptr;
+  }
+
+  TalismansManager* talismans = nullptr;
+};
+
+// ---- Level, price, statistics and upgrade -------------------------------------------------------
+
+TEST_F(TalismanScreens, ATalismanOneUpgradeShortOfTheTopUpgradesToTheMaxLevel) {
+  talismans->ice.level = 8;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Ice);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(TextOf(d->labelCurrentLevel), VARNPopupManager::LocalizedFormat("ID_LEVEL_LONG_X", "9"));
+  EXPECT_EQ(TextOf(d->labelNextLevel), VARNPopupManager::LocalizedFormat("ID_LEVEL_LONG_X", "10"));
+  EXPECT_TRUE(Engine::Tweens::IsTweening(UpgradeLoopId(d))) << "the arrow loops";
+  EXPECT_TRUE(d->isButtonUpgradeActive);
+  EXPECT_EQ(d->spriteButtonUpgradeBackground->SpriteName(), "buttonSlicedBigGreen");
+  EXPECT_EQ(TextOf(d->labelUpgradePrice), "400,000");
+
+  const float gold = shared->Gold();
+  d->buttonUpgrade->OnClick.Raise();
+  EXPECT_FALSE(Engine::UIManager::Instance()->InputEnabled()) << "the celebration holds the input";
+  EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked());
+  Step(2.3f);
+  EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled());
+  EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked());
+  EXPECT_EQ(talismans->ice.level, 9);
+  EXPECT_FLOAT_EQ(shared->Gold(), gold - 400000);
+  EXPECT_EQ(TextOf(d->labelCurrentLevel), VARNPopupManager::LocalizedFormat("ID_LEVEL_LONG_X", "10"));
+  EXPECT_TRUE(Shown(d->labelMaxLevel.Get()));
+  EXPECT_FALSE(Shown(d->buttonUpgrade.Get()));
+  EXPECT_FALSE(Shown(d->spriteUpgradeArrow.Get()));
+  EXPECT_FALSE(Engine::Tweens::IsTweening(UpgradeLoopId(d)));
+  for (const auto& row : d->statisticRows) EXPECT_FALSE(Shown(row.spriteArrow.Get()));
+  // The talisman's button shows the new level too.
+  EXPECT_EQ(TextOf(ButtonOf(selection, TalismanType::Ice)->labelLevel),
+            VARNPopupManager::LocalizedFormat("ID_LEVEL_LONG_X", "10"));
+}
+
+TEST_F(TalismanScreens, AtTheLimitThePriceStillReadsItsEntryAndTheButtonHides) {
+  talismans->ice.level = 9;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Ice);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(TextOf(d->labelUpgradePrice), "450,000");
+  EXPECT_FALSE(Shown(d->buttonUpgrade.Get()));
+  EXPECT_FALSE(Shown(d->containerNextLevel));
+  EXPECT_TRUE(Shown(d->labelMaxLevel.Get()));
+}
+
+TEST_F(TalismanScreens, StatisticsFillTheirRowsAndOnlyAChangingOneHasAnArrow) {
+  talismans->scorpion.level = 3;
+  talismans->scorpion.talismanSkills = {{"ID_TALISMAN_SKILL_STAT_COOLDOWN", 16, 0},
+                                        {"ID_TALISMAN_SKILL_STAT_DAMAGEPERCENT", 80, 10}};
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Scorpion);
+  ASSERT_NE(d, nullptr);
+  const auto& rows = d->statisticRows;
+  EXPECT_TRUE(Shown(rows[0].labelCurrent.Get()) && Shown(rows[0].labelNext.Get()));
+  EXPECT_TRUE(Shown(rows[1].labelCurrent.Get()) && Shown(rows[1].labelNext.Get()));
+  EXPECT_FALSE(Shown(rows[2].labelCurrent.Get()) || Shown(rows[2].labelNext.Get()) || Shown(rows[2].spriteArrow.Get()));
+  EXPECT_FALSE(Shown(rows[0].spriteArrow.Get())) << "a cooldown that never changes";
+  EXPECT_TRUE(Shown(rows[1].spriteArrow.Get()));
+  EXPECT_EQ(TextOf(rows[0].labelCurrent), VARNPopupManager::LocalizedFormat("ID_TALISMAN_SKILL_STAT_COOLDOWN", "16"));
+  EXPECT_EQ(TextOf(rows[1].labelCurrent), VARNPopupManager::LocalizedFormat("ID_TALISMAN_SKILL_STAT_DAMAGEPERCENT", "110"));
+  EXPECT_EQ(TextOf(rows[1].labelNext), VARNPopupManager::LocalizedFormat("ID_TALISMAN_SKILL_STAT_DAMAGEPERCENT", "120"));
+}
+
+TEST_F(TalismanScreens, WithoutTheGoldTheButtonIsGreyAndATapChangesNothing) {
+  talismans->ice.level = 0;
+  shared->SetGold(9999);
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Ice);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->isButtonUpgradeActive);
+  EXPECT_EQ(d->spriteButtonUpgradeBackground->SpriteName(), "buttonSlicedBigBW");
+  EXPECT_EQ(d->spriteGoldIcon->SpriteName(), "iconCurrencyGoldBW");
+  EXPECT_FALSE(Engine::Tweens::IsTweening(UpgradeLoopId(d)));
+  d->buttonUpgrade->OnClick.Raise();
+  EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled());
+  EXPECT_EQ(talismans->ice.level, 0);
+  EXPECT_FLOAT_EQ(shared->Gold(), 9999);
+}
+
+// ---- Locked, Necromancy, wearer -----------------------------------------------------------------
+
+TEST_F(TalismanScreens, ALockedTalismanGreysBlocksItsRowAndClosingChangesNothing) {
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Fury);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(Shown(d->containerRequirements));
+  EXPECT_TRUE(Shown(d->containerIsLocked));
+  EXPECT_FALSE(Shown(d->containerUnlocked));
+  for (const auto& grey : d->grayscaleArt) EXPECT_FLOAT_EQ(grey->GrayscaleAmount(), 1);
+  EXPECT_TRUE(d->partyFormationController->blockInput);
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  EXPECT_EQ(talismans->fury.playerClass, C::Count);
+  EXPECT_FALSE(talismans->isDirty);
+}
+
+TEST_F(TalismanScreens, NecromancyMarksExactlyTheBossesBeatenPerfectly) {
+  talismans->necromancy.level = 0;
+  TalismansManager::SetbeastBossPerfect(true);
+  TalismansManager::SetorcBossPerfect(true);
+  TalismansManager::SetundedBossPerfect(false);
+  TalismansManager::SetdrowBossPerfect(false);
+  TalismansManager::SetdemonBossPerfect(false);
+  TalismansManager::SetchaosBossPerfect(false);
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Details* d = OpenDetails(selection, TalismanType::Necromancy);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(Shown(d->containerPerfectBoss));
+  const bool green[] = {true, false, true, false, false, false};
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Engine::Color c = d->spritesBosses[i]->GetColor();
+    const Engine::Color want = green[i] ? UIConstants::colorUIGreen : Engine::Color::white();
+    EXPECT_NEAR(c.r, want.r, 0.01f);
+    EXPECT_NEAR(c.g, want.g, 0.01f);
+    EXPECT_NEAR(c.b, want.b, 0.01f);
+  }
+  TalismansManager::SetbeastBossPerfect(false);
+  TalismansManager::SetorcBossPerfect(false);
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  Details* other = OpenDetails(selection, TalismanType::Ice);
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(Shown(other->containerPerfectBoss));
+}
+
+TEST_F(TalismanScreens, ClosingPutsTheTalismanOnThePickedHeroOrTakesItOffAPartyHero) {
+  const struct {
+    const char* name;
+    C wearer;     // before
+    C picked;     // in the row; Count: none
+    C expected;
+  } cases[] = {
+      {"a hero picked", C::Count, C::Archer, C::Archer},
+      {"another hero picked", C::WeaponShield, C::Archer, C::Archer},
+      {"no hero, the wearer in the party", C::Archer, C::Count, C::Count},
+      {"no hero, the wearer outside the party", C::Mage, C::Count, C::Mage},
+  };
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    talismans->heal.level = 2;
+    talismans->heal.playerClass = c.wearer;
+    Details* d = OpenDetails(selection, TalismanType::Heal);
+    ASSERT_NE(d, nullptr);
+    UIPartyFormationController* row = d->partyFormationController.Get();
+    if (c.picked == C::Count) {
+      row->Unselect();
+    } else {
+      UIPartyFormationMember* member = MemberOf(d, c.picked);
+      ASSERT_NE(member, nullptr);
+      row->Select(member);
+    }
+    ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+    EXPECT_EQ(talismans->heal.playerClass, c.expected);
+  }
+}
+
+// ---- The selection ------------------------------------------------------------------------------
+
+TEST_F(TalismanScreens, AWideScreenCentresTheTalismansAndANarrowOneScrolls) {
+  const struct {
+    int width, height;
+    bool scrolls;
+  } cases[] = {{1280, 720, false}, {960, 720, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    Engine::Screen::SetResolution(c.width, c.height);
+    Selection* selection = OpenSelection();
+    ASSERT_NE(selection, nullptr);
+    Engine::UIScrollArea* area = selection->scrollArea.Get();
+    EXPECT_EQ(area->Enabled(), c.scrolls);
+    if (!c.scrolls) EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    EXPECT_EQ(selection->talismanButtons.size(), 8u);
+    selection->InitiateHidePopup();
+    ASSERT_TRUE(host.RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+    InventoryPopupControllerNew::Instance()->InitiateHidePopup();
+    Step(1.5f);
+  }
+}
+
+TEST_F(TalismanScreens, ClosingAfterAChangeRebuildsAndSavesAndShowsTheNewWearerAtOnce) {
+  talismans->bats.level = 1;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  // Nothing changed: nothing to rebuild.
+  Details* d = OpenDetails(selection, TalismanType::Bats);
+  ASSERT_NE(d, nullptr);
+  d->partyFormationController->Unselect();
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  EXPECT_FALSE(talismans->isDirty);
+
+  // The shown hero (the inventory's) picked: the talisman area shows it as
+  // the selection starts closing, and the heroes are rebuilt then.
+  InventoryPopupControllerNew* inventory = InventoryPopupControllerNew::Instance();
+  const C shownHero = inventory->currentlySelectedClass;
+  d = OpenDetails(selection, TalismanType::Bats);
+  ASSERT_NE(d, nullptr);
+  UIPartyFormationMember* member = MemberOf(d, shownHero);
+  ASSERT_NE(member, nullptr);
+  d->partyFormationController->Select(member);
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  EXPECT_TRUE(talismans->isDirty);
+  selection->InitiateHidePopup();
+  EXPECT_FALSE(talismans->isDirty) << "rebuilt and saved once, as closing starts";
+  EXPECT_EQ(inventory->labelTalismanName->LocalizedStringKey(), "ID_TALISMAN_NAME_BATS");
+  EXPECT_TRUE(host.RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+}
+
+}  // namespace
+}  // namespace Quenthal
