@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "balance/calculator/LeagueResult.h"
+#include "config/NeighbourSlot.h"
 #include "core/config/ConfigNode.h"
 
 namespace OPLUX {
@@ -43,6 +46,18 @@ void RegisterLeagueTypes();
 
 class LeagueCalculator {
  public:
+  // The client's data-container key of the manual promotion permission.
+  static constexpr const char* PromotionAllowedKey = "oplux_promotion_allowed";
+
+  // The stored permission; filled by the game-server client while it lives
+  // (it keeps the flag in its data container). Without it the flag reads
+  // false and a write is dropped with an error line.
+  static inline ::Quenthal::NeighbourSlot<bool()> StoredPromotionAllowed;
+  static inline ::Quenthal::NeighbourSlot<void(bool allowed)> StorePromotionAllowed;
+  // The betting configuration's league count; nothing fills it yet, the
+  // betting manager will.
+  static inline ::Quenthal::NeighbourSlot<int32_t()> BettingLeaguesCount;
+
   // Read from the core configuration at first use and kept until the core
   // is reset; no leagues when the configuration has no "Leagues" section,
   // or while there is no configuration (not kept, so a later call reads it).
@@ -52,6 +67,18 @@ class LeagueCalculator {
   // stored only when greater than the stored one.
   static int32_t BestLeague();
   static void SetBestLeague(int32_t league);
+
+  // True unless promotion needs the manual permission; then the stored flag.
+  static bool promotionAllowed();
+  // Stores the flag and saves the client's data container.
+  static void SetpromotionAllowed(bool allowed);
+  // The configured leagues, or the betting leagues when there are more.
+  static int32_t GetLeaguesCount();
+  // The league after a finished week: the last matching promotion range of
+  // the result's league moves it (clamped to the leagues there are), a
+  // player without points is never promoted and, when the configuration
+  // says so, moves down one. 0 without a result or its league.
+  static int32_t CalculateLeague(const std::optional<LeagueResult>& lastWeekResult);
 };
 
 }  // namespace OPLUX

@@ -17,6 +17,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/PlayerProfileStore.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
@@ -341,6 +342,13 @@ void Client::GetApplicationInfoSuccessful(const GetApplicationInfoArgs& args) {
   SetServerConfiguration(args);
 }
 
+bool Client::StoredPromotionAllowed() {
+  return PlayerProfileStore::Get<bool>(LeagueCalculator::PromotionAllowedKey, false);
+}
+void Client::StorePromotionAllowed(bool allowed) {
+  PlayerProfileStore::Set<bool>(LeagueCalculator::PromotionAllowedKey, allowed, true);
+}
+
 // ---------------------------------------------------------------- calendar
 
 void Client::SetServerConfiguration(const GetApplicationInfoArgs& args) {
@@ -350,7 +358,7 @@ void Client::SetServerConfiguration(const GetApplicationInfoArgs& args) {
   if (MultiplayerSettings::enviroment == "prod" && MultiplayerSettings::isCluster())
     MultiplayerSettings::enviroment = "prod_cluster";
   MultiplayerSettings::isAba = args.playerOrder == "abar" || args.playerOrder == "abas";
-  // Debt: the betting manager's league table follows the thresholds once it lands.
+  // Debt: the betting manager, once it lands, hands these to Betting::UpdateLeagueThresholds.
   MultiplayerSettings::leagueThresholds = args.leagueThresholds;
   // 4-9: counts, countdowns, modes, week (may end it), region, rewards, time (may end the day).
   MS::playersCount = args.playersCount;

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "balance/calculator/LeagueConfig.h"
+#include "config/NeighbourSlot.h"
 #include "core/config/ConfigNode.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -278,6 +280,13 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // Sent outside the queue, so the queue's CancelAll does not reach it.
   std::weak_ptr<Request<>> session_;
   bool subscribedToCore_ = false;
+  // The league rules' manual promotion permission, kept in the data container.
+  ::Quenthal::NeighbourEntry<bool()> storedPromotionEntry_{LeagueCalculator::StoredPromotionAllowed,
+                                                           &Client::StoredPromotionAllowed};
+  ::Quenthal::NeighbourEntry<void(bool)> storePromotionEntry_{LeagueCalculator::StorePromotionAllowed,
+                                                              &Client::StorePromotionAllowed};
+  static bool StoredPromotionAllowed();
+  static void StorePromotionAllowed(bool allowed);
 
   static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,
                                            RewardReceived, RewardReceivedFromServer};

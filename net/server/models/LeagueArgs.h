@@ -8,20 +8,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "balance/calculator/LeagueResult.h"
 #include "config/EnumNames.h"
 #include "net/server/json/JsonModel.h"
 #include "net/server/models/ProfileArgs.h"
 
 namespace OPLUX {
-
-struct LeagueResult {
-  std::optional<int32_t> league;
-  // The player's group within the league.
-  std::string chunkId;
-  int32_t rank = 0;
-  int32_t week = 0;
-  float score = 0;
-};
 
 // Last week's standing, carried by rankings lists.
 struct WeeklyLeaderboardsResult {
