@@ -1,6 +1,6 @@
-// The mythic forge as a player reaches it: the hub booted with the tutorial
-// done and the cloud save up, then the forge opened through the popup
-// manager (or the modes map's entry). Its list, the price and requirement
+// The mythic forge opened through the popup manager (or the modes map's
+// entry) on the crafting stage: the popup managers, the central state, the
+// icon pool and the modes map, without the hub. Its list, the price and requirement
 // views with their colours, the two-tap forge with its refusals, the hammer
 // animation's moments, a refused forge, and what closing keeps.
 
@@ -38,11 +38,11 @@
 #include "screens/crafting/UIMythicItemForgeTweens.h"
 #include "screens/crafting/UIMythicItemsController.h"
 #include "screens/modes/ModesMapPopupController.h"
-#include "screens/tutorial/MentorController.h"
 #include "state/ItemResourcesManager.h"
 #include "state/LocalText.h"
 #include "state/SharedManager.h"
-#include "tests/support/HubBoot.h"
+#include "tests/screens/crafting/CraftingStage.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RosterStates.h"
 #include "tests/support/StoryProgressSave.h"
 
@@ -58,19 +58,10 @@ using List = UIMythicItemsController;
 class MythicForgeScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    hub = std::make_unique<Testing::OpenedHub>(true);
-    ASSERT_TRUE(hub->reached) << "the hub loads";
-    ASSERT_TRUE(hub->GoOnline()) << "the cloud save is up";
-    shared = SharedManager::Instance();
-    ASSERT_NE(shared, nullptr);
+    ASSERT_TRUE(stage.ready) << "the stage is up";
+    shared = stage.shared;
     Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
     Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 1}});
-    shared->allItemsInInventory.clear();
-    for (int c = 0; c < static_cast<int>(C::Count); ++c)
-      shared->BaseItems(shared->allItemsInInventory, static_cast<C>(c));
-    // Everything forged but the entries a test leaves open.
-    for (const auto& entry : shared->allItemsInInventory)
-      if (entry->Rarity == R::Mythic) entry->ItemLevel = 1;
     requirements = &GMCalculator::Items::Instance()->allMythicRequirements;
     savedRequirements = *requirements;
     resources = ItemResourcesManager::Instance();
@@ -80,14 +71,10 @@ class MythicForgeScreen : public ::testing::Test {
   }
   void TearDown() override {
     if (requirements) *requirements = savedRequirements;
-    Engine::Tweens::KillAll();
     Engine::PlayerPrefs::DeleteKey(UICollectedResources::VisibilityKey);
-    Testing::SetRosterStates();
-    hub.reset();
-    SharedManager::IsOfflineGameMode = true;
   }
 
-  Engine::TestHost& host() { return hub->host; }
+  Engine::TestHost& host() { return stage.Host(); }
   void Step(float seconds) { host().StepSeconds(seconds); }
 
   std::shared_ptr<JsonEntity_Item> Entry(C heroClass, T type, R rarity) {
@@ -101,9 +88,10 @@ class MythicForgeScreen : public ::testing::Test {
   }
 
   Screen* Open() {
-    VARNPopupManager::Instance()->ShowMythicForgePopup();
+    stage.popups->ShowMythicForgePopup();
     if (!host().RunUntil([] { return Screen::instance() != nullptr; }, 400)) return nullptr;
-    Step(1.2f);
+    // The frame's show, then the entrance's sweep and drop.
+    Step(2);
     return Screen::instance();
   }
   List* ListOf(Screen* screen) { return screen->mythicItemsController.Get(); }
@@ -117,7 +105,7 @@ class MythicForgeScreen : public ::testing::Test {
   }
   static bool UiInputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
 
-  std::unique_ptr<Testing::OpenedHub> hub;
+  Testing::CraftingStage stage;
   SharedManager* shared = nullptr;
   std::map<EnumItemType, MythicRequirement>* requirements = nullptr;
   std::map<EnumItemType, MythicRequirement> savedRequirements;
@@ -391,21 +379,19 @@ TEST_F(MythicForgeScreen, ClosingWithTheResourcesPanelOpenKeepsItsChoice) {
   EXPECT_FALSE(Engine::Tweens::IsTweening("TweenBubbles")) << "the bubbles stop with the screen";
 }
 
-TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndTheMentorExplainsBelow) {
-  ModesMapPopupController* map = ModesMapPopupController::Instance();
-  ASSERT_NE(map, nullptr);
+TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
+  ModesMapPopupController* map = stage.map;
   map->Show();
   Step(0.6f);
   Testing::SetRewardLevel(119);
-  map->ShowMythicForge();
-  Step(0.5f);
-  EXPECT_EQ(Screen::instance(), nullptr);
-  MentorController* mentor = MentorController::Instance();
-  ASSERT_NE(mentor, nullptr);
-  EXPECT_EQ(mentor->currentText, LocalText("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
-                                     VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE", "120"));
-  mentor->Hide();
-  Step(0.5f);
+  {
+    Testing::LogCapture log;
+    map->ShowMythicForge();
+    Step(0.5f);
+    EXPECT_EQ(Screen::instance(), nullptr);
+    EXPECT_TRUE(log.Contains("Modes map: mythic forge locked until level 120"));
+    EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked());
+  }
 
   Testing::SetRewardLevel(120);
   Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonMythicForge");
@@ -413,7 +399,9 @@ TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndTheMentorExplainsBel
   entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
   EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked()) << "held from the tap";
   ASSERT_TRUE(host().RunUntil([] { return Screen::instance() != nullptr; }, 200));
-  Step(1.2f);
+  Step(0.5f);
+  EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked()) << "still in the entrance";
+  Step(1.5f);
   EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "given back as the entrance ends";
 }
 
