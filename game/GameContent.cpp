@@ -36,7 +36,7 @@
 #include "screens/chests/FreeRewardsManager.h"
 #include "screens/chests/IncentiveRewardsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"
@@ -123,7 +123,8 @@ void RegisterGameContent() {
       shared->AddComponent<AvatarManager>();
       shared->AddComponent<DirectDealsManager>();
       shared->AddComponent<HolidaysManager>();
-      shared->AddComponent<WheelOfFortuneManager>();
+      // A plain object; made here so that it answers the set-up and the day change.
+      WheelOfFortuneManager::instance();
       shared->AddComponent<FriendShopManager>();
       // What the day change calls besides them.
       shared->AddComponent<MailboxManager>();

@@ -23,6 +23,12 @@ inline constexpr TextTunable DIAMOND_WHEEL_PARAMS{
     "_GAME_DIAMOND_WHEEL_PARAMS", "5.0,5.0,4.0,3.0,30.0,3.0,1.0,1.0,1.0,1.0,1.0,3.0,1.0,200.0,150.0,1.0,1.0"};
 inline constexpr TextTunable RUBY_WHEEL_PARAMS{
     "_GAME_RUBY_WHEEL_PARAMS", "30.0,30.0,25.0,150.0,420.0,15.0,6.0,6.0,5,5,5,3,10,1000,500,50.0,4.0"};
+inline constexpr TextTunable SLOT_CHANCES_DIAMOND{"_GAME_SLOT_CHANCES_DIAMOND",
+                                                 "0.01,0.07,0.06,0.4,0.05,0.15,0.11,0.15"};
+inline constexpr TextTunable SLOT_CHANCES_RUBY{"_GAME_SLOT_CHANCES_RUBY", "0.07,0.05,0.16,0.05,0.12,0.30,0.15,0.10"};
+// The premium wheel's skill points up to level 60, 120, 999 and beyond.
+inline constexpr TextTunable WHEEL_RUBY_SKILL_POINTS_VALUE{"_WHEEL_RUBY_SKILL_POINTS_VALUE", "10,100,150,300"};
+inline constexpr Tunable<bool> SKIP_TOKENS_IN_WHEEL_BEFORE_60LVL{"_GAME_SKIP_TOKENS_IN_WHEEL_BEFORE_60LVL", true};
 inline constexpr TextTunable SPECIAL_OFFER_EVENT_PARAMS{"_GAME_SPECIAL_OFFER_EVENT_PARAMS",
     R"({"id":3,"iterator":-1,"graphicId":3,"maxTime":259200,"idSpecialOfferSpender1":23,)"
     R"("idSpecialOfferSpender2":24,"idSpecialOfferSpender3":25,"idSpecialOfferSpender4":26,)"

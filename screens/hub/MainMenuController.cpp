@@ -28,7 +28,7 @@
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/hub/UIBackgroundLight.h"
 #include "screens/modes/ModesMapPopupController.h"

@@ -13,7 +13,6 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/engagement/missions/MissionsManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/league/TrophyRoadManager.h"
@@ -69,8 +68,7 @@ using Singletons =
                      ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,
                      ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager,
                      ArenaMapPopupController, FreePacksManager, MissionsManager, TrophyRoadManager,
-                     AvatarManager, DirectDealsManager, FriendShopManager, HolidaysManager,
-                     WheelOfFortuneManager>;
+                     AvatarManager, DirectDealsManager, FriendShopManager, HolidaysManager>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {

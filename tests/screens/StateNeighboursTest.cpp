@@ -17,7 +17,6 @@
 #include "screens/clans/ClansViewManager.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/missions/MissionsManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
@@ -114,9 +113,6 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
         [] { return bool(CharactersManagerNeighbours::UnlockAvatarFromCharacter); }}},
       {"direct deals", Make<DirectDealsManager>, {[] { return bool(N::LoadDirectDeals); }}},
       {"holidays", Make<HolidaysManager>, {[] { return bool(N::HolidaysInit); }}},
-      {"wheel",
-       Make<WheelOfFortuneManager>,
-       {[] { return bool(N::LoadWheelOfFortune); }, [] { return bool(N::WheelOfFortuneOnDayChange); }}},
       {"friend shop",
        Make<FriendShopManager>,
        {[] { return bool(N::LoadFriendShop); }, [] { return bool(N::FriendShopOnDayChange); }}},

@@ -6,7 +6,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/engagement/missions/MissionsManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
@@ -43,7 +43,7 @@ TEST_F(DailyQuestClassesAndSpins, AQuestClassIsTheStoredOneElseItsSlotsFigureWhi
 }
 
 TEST_F(DailyQuestClassesAndSpins, TheWheelHasOneFreeSpinUntilTheSaveSaysOtherwise) {
-  auto* wheel = Engine::GameObject::Create("Wheel")->AddComponent<WheelOfFortuneManager>();
+  WheelOfFortuneManager* wheel = WheelOfFortuneManager::instance();
   EXPECT_EQ(wheel->freeDiamondSpin(), 1);
   wheel->SetfreeDiamondSpin(0);
   EXPECT_EQ(Save().GetIntFromCore("freeDiamondSpin", -1), 0);

@@ -21,7 +21,7 @@
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "tests/screens/hub/MainMenuControllerFixture.h"
 #include "tests/support/LoadedBundles.h"
@@ -71,9 +71,7 @@ TEST_F(HubBadges, TheBadgesShowTheirCountOrMarkOnlyWhileThereIsSomethingToSee) {
   }
   EXPECT_EQ(Text(hub->labelMissionsIndicator), "!");
   // The wheel's free spins.
-  hub->SetWheelOfFortuneNotification();
-  EXPECT_FALSE(Shown(hub->containerWheelOfFortuneIndicator)) << "no wheel, no spins";
-  auto* wheel = ::Engine::GameObject::Create("Wheel")->AddComponent<WheelOfFortuneManager>();
+  WheelOfFortuneManager* wheel = WheelOfFortuneManager::instance();
   for (const auto& [spins, shown] : {std::pair{1, true}, {0, false}, {3, true}}) {
     wheel->SetfreeDiamondSpin(spins);
     hub->SetWheelOfFortuneNotification();
