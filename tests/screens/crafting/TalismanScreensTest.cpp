@@ -1,5 +1,6 @@
-// The talisman screens as a player reaches them: the hub's hero inventory,
-// its talisman area's button to the selection, a talisman button to its
+// The talisman screens as a player reaches them on the crafting stage: the
+// hero inventory's talisman area (its button and name label on a bare
+// inventory screen), its button to the selection, a talisman button to its
 // details. The details' level, price, statistics and upgrade with its
 // celebration, a locked talisman, the Necromancy boss marks and the wearer
 // chosen in the party row; the selection's scroll by screen shape and what
@@ -32,7 +33,10 @@
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/LocalText.h"
 #include "state/TalismansManager.h"
-#include "tests/screens/inventory/InventoryScreenFixture.h"
+#include "core/localization/LocalizedTextMesh.h"
+#include "game/content/UIParts.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "tests/screens/crafting/CraftingStage.h"
 #include "tests/support/RosterStates.h"
 
 namespace Quenthal {
@@ -52,37 +56,42 @@ T* FindScreen() {
   return nullptr;
 }
 
-class TalismanScreens : public Testing::InventoryScreenFixture {
+class TalismanScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(InventoryScreenFixture::SetUp());
+    ASSERT_TRUE(stage.ready) << "the stage is up";
+    shared = stage.shared;
     Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 2}, {C::Mage, 1}});
     talismans = TalismansManager::Instance();
     ASSERT_NE(talismans, nullptr);
+    // The eight records and their skills' statistics, as the game's set-up loads them.
+    talismans->LoadTalismans();
     for (Talisman* t : All()) {
       t->level = Talisman::LockedLevel;
       t->playerClass = C::Count;
     }
     talismans->isDirty = false;
     shared->SetGold(2000000);
+    // The inventory's talisman area: its button and the name of the shown hero's talisman.
+    Engine::GameObject* screen = UIChild("Inventory", nullptr, {0, 0, 0});
+    inventory = screen->AddComponent<InventoryPopupControllerNew>();
+    inventory->labelTalismanName = AddUILabel(UIChild("TalismanName", screen->GetTransform(), {0, 0, 0}), 20, 200, 24);
+    inventory->buttonSelectTalisman = AddTapArea(UIChild("ButtonSelectTalisman", screen->GetTransform(), {0, 0, 0}), 80, 80);
+    inventory->currentlySelectedClass = C::Archer;
+    screen->SetActive(false);
+    screen->SetActive(true);
   }
-  void TearDown() override {
-    Engine::Screen::SetResolution(1280, 720);
-    Testing::SetRosterStates();
-    InventoryScreenFixture::TearDown();
-  }
+  void TearDown() override { Engine::Screen::SetResolution(1280, 720); }
   std::vector<Talisman*> All() {
     return {&talismans->ice,  &talismans->scorpion, &talismans->necromancy, &talismans->spinning,
             &talismans->bats, &talismans->fury,     &talismans->heal,       &talismans->earthquake};
   }
-  void Step(float seconds) { host.StepSeconds(seconds); }
+  void Step(float seconds) { stage.Host().StepSeconds(seconds); }
 
-  // The inventory, its talisman button, the selection's entrance over.
+  // The talisman area's button, the selection's entrance over.
   Selection* OpenSelection() {
-    InventoryPopupControllerNew* inventory = Open(0);
-    if (!inventory || !inventory->buttonSelectTalisman) return nullptr;
     inventory->buttonSelectTalisman->OnClick.Raise();
-    if (!host.RunUntil([] { return FindScreen<Selection>() != nullptr; }, 300)) return nullptr;
+    if (!stage.Host().RunUntil([] { return FindScreen<Selection>() != nullptr; }, 300)) return nullptr;
     Step(2);
     return FindScreen<Selection>();
   }
@@ -95,13 +104,14 @@ class TalismanScreens : public Testing::InventoryScreenFixture {
     UITalismanButton* button = ButtonOf(selection, type);
     if (!button) return nullptr;
     button->buttonDetails->OnClick.Raise();
-    if (!host.RunUntil([] { return FindScreen<Details>() != nullptr; }, 300)) return nullptr;
-    Step(0.6f);
+    if (!stage.Host().RunUntil([] { return FindScreen<Details>() != nullptr; }, 300)) return nullptr;
+    // The frame's show, then the entrance, which holds the back key.
+    Step(1);
     return FindScreen<Details>();
   }
   void CloseDetails(Details* details) {
     details->InitiateHidePopup();
-    ASSERT_TRUE(host.RunUntil([] { return FindScreen<Details>() == nullptr; }, 300));
+    ASSERT_TRUE(stage.Host().RunUntil([] { return FindScreen<Details>() == nullptr; }, 300));
   }
   static std::string TextOf(const Engine::Handle<Details::Label>& label) {
     return label ? label->TextMesh()->Text() : "<none>";
@@ -117,6 +127,9 @@ class TalismanScreens : public Testing::InventoryScreenFixture {
     return nullptr;
   }
 
+  Testing::CraftingStage stage;
+  SharedManager* shared = nullptr;
+  InventoryPopupControllerNew* inventory = nullptr;
   TalismansManager* talismans = nullptr;
 };
 
@@ -161,8 +174,13 @@ TEST_F(TalismanScreens, AtTheLimitThePriceStillReadsItsEntryAndTheButtonHides) {
   ASSERT_NE(selection, nullptr);
   Details* d = OpenDetails(selection, TalismanType::Ice);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(TextOf(d->labelUpgradePrice), "450,000");
+  EXPECT_EQ(d->currentUpgradePrice, 450000);
   EXPECT_FALSE(Shown(d->buttonUpgrade.Get()));
+  // The hidden button's price label holds the text all the same.
+  d->buttonUpgrade->GetGameObject()->SetActive(true);
+  Step(0.1f);
+  EXPECT_EQ(TextOf(d->labelUpgradePrice), "450,000");
+  d->buttonUpgrade->GetGameObject()->SetActive(false);
   EXPECT_FALSE(Shown(d->containerNextLevel));
   EXPECT_TRUE(Shown(d->labelMaxLevel.Get()));
 }
@@ -262,12 +280,14 @@ TEST_F(TalismanScreens, ClosingPutsTheTalismanOnThePickedHeroOrTakesItOffAPartyH
       {"no hero, the wearer in the party", C::Archer, C::Count, C::Count},
       {"no hero, the wearer outside the party", C::Mage, C::Count, C::Mage},
   };
+  talismans->heal.level = 2;
   Selection* selection = OpenSelection();
   ASSERT_NE(selection, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    talismans->heal.level = 2;
     talismans->heal.playerClass = c.wearer;
+    // The buttons show the records as they stand now.
+    UITalismanGroup::Instance()->RefreshButtons();
     Details* d = OpenDetails(selection, TalismanType::Heal);
     ASSERT_NE(d, nullptr);
     UIPartyFormationController* row = d->partyFormationController.Get();
@@ -300,9 +320,7 @@ TEST_F(TalismanScreens, AWideScreenCentresTheTalismansAndANarrowOneScrolls) {
     if (!c.scrolls) EXPECT_FLOAT_EQ(area->Value(), 0.5f);
     EXPECT_EQ(selection->talismanButtons.size(), 8u);
     selection->InitiateHidePopup();
-    ASSERT_TRUE(host.RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
-    InventoryPopupControllerNew::Instance()->InitiateHidePopup();
-    Step(1.5f);
+    ASSERT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
   }
 }
 
@@ -319,7 +337,6 @@ TEST_F(TalismanScreens, ClosingAfterAChangeRebuildsAndSavesAndShowsTheNewWearerA
 
   // The shown hero (the inventory's) picked: the talisman area shows it as
   // the selection starts closing, and the heroes are rebuilt then.
-  InventoryPopupControllerNew* inventory = InventoryPopupControllerNew::Instance();
   const C shownHero = inventory->currentlySelectedClass;
   d = OpenDetails(selection, TalismanType::Bats);
   ASSERT_NE(d, nullptr);
@@ -331,7 +348,7 @@ TEST_F(TalismanScreens, ClosingAfterAChangeRebuildsAndSavesAndShowsTheNewWearerA
   selection->InitiateHidePopup();
   EXPECT_FALSE(talismans->isDirty) << "rebuilt and saved once, as closing starts";
   EXPECT_EQ(inventory->labelTalismanName->LocalizedStringKey(), "ID_TALISMAN_NAME_BATS");
-  EXPECT_TRUE(host.RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+  EXPECT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
 }
 
 }  // namespace
