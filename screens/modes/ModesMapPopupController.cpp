@@ -36,7 +36,23 @@ void ModesMapPopupController::ShowEnchantmentsPopup() {
 
 void ModesMapPopupController::ShowPotionsCreation() {
   if (!isShown || isTweening) return;
+  const int32_t unlockLevel = PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_POTIONS();
+  if (StoryManager::LastPassedLevelMain_ForRewards() < unlockLevel) {
+    ::Orvandel::Log::Info("Modes map: potion cauldron locked until level " + std::to_string(unlockLevel));
+    const std::string text = VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
+                             VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE",
+                                                               std::to_string(unlockLevel));
+    if (MentorController* mentor = MentorController::Instance())
+      mentor->Show(text, "ID_TUTORIALNOTREADYYET_QUICKMATCH", EnumMentorSide::Left, EnumMentorVisibility::Full,
+                   EnumSpeechBubblePosition::Up, true, true);
+    return;
+  }
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (back && back->isLocked()) return;
   ::Orvandel::Log::Info("Modes map: potion cauldron");
+  // The popup queue takes no level of its own for this request: the
+  // cauldron's entrance gives this one back as it ends.
+  if (back) back->Lock(true);
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowPotionsCreationPopup();
 }
 

@@ -48,7 +48,10 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::GameObject> containerEntries;
   // The enchanting entry: the enchanting screen opens over the map.
   void ShowEnchantmentsPopup();
-  // The cauldron entry: the potion cauldron opens over the map.
+  // The cauldron entry: below the remote unlock level (reward level,
+  // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_POTIONS") the mentor says when it opens;
+  // otherwise, unless the back key is locked, the key is locked for the
+  // cauldron's entrance to give back and the cauldron opens over the map.
   void ShowPotionsCreation();
 
   // The mythic forge entry: below the remote unlock level (reward level,

@@ -1,0 +1,78 @@
+// The modes map's cauldron entry: closed below its story level with the
+// mentor's word, refused while the back key is locked, and otherwise the
+// cauldron queued with the back key held for its entrance to give back.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "app/popups/EnumPopup.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "screens/modes/ModesMapPopupController.h"
+#include "tests/screens/crafting/CraftingStage.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/StoryProgressSave.h"
+
+namespace Quenthal {
+namespace {
+
+class ModesMapPotions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(stage.ready) << "the stage is up";
+    map = stage.map;
+    map->Show();
+    stage.Host().StepSeconds(0.6f);
+    ASSERT_FALSE(Back().isLocked());
+  }
+  static VARNBackButtonManager& Back() { return *VARNBackButtonManager::Instance(); }
+  static size_t CauldronsQueued() {
+    size_t queued = 0;
+    for (const PopupAction& request : VARNPopupManager::Instance()->Queue())
+      if (request.PopupType == EnumPopup::PotionsCreation) ++queued;
+    return queued;
+  }
+
+  Testing::CraftingStage stage;
+  ModesMapPopupController* map = nullptr;
+};
+
+TEST_F(ModesMapPotions, BelowLevelTenTheMentorSpeaksAndNothingOpens) {
+  Testing::SetRewardLevel(9);
+  Testing::LogCapture log;
+  map->ShowPotionsCreation();
+  EXPECT_TRUE(log.Contains("Modes map: potion cauldron locked until level 10"));
+  EXPECT_EQ(CauldronsQueued(), 0u);
+  EXPECT_FALSE(Back().isLocked());
+  EXPECT_FALSE(VARNPopupManager::Instance()->ignoreDefaultBackButtonLocking);
+}
+
+TEST_F(ModesMapPotions, AtLevelTenTheBackKeyIsHeldForTheCauldronsEntranceAndTheCauldronQueued) {
+  Testing::SetRewardLevel(10);
+  map->ShowPotionsCreation();
+  EXPECT_EQ(Back().LockCounter(), 1);
+  ASSERT_EQ(CauldronsQueued(), 1u);
+  EXPECT_TRUE(VARNPopupManager::Instance()->Queue().back().ignoreDefaultBackButtonLocking)
+      << "the queue takes no level of its own";
+  // A second tap while the key is held does nothing.
+  map->ShowPotionsCreation();
+  EXPECT_EQ(Back().LockCounter(), 1);
+  EXPECT_EQ(CauldronsQueued(), 1u);
+  // The entrance's end gives the level back.
+  stage.Host().StepSeconds(3);
+  EXPECT_FALSE(Back().isLocked());
+}
+
+TEST_F(ModesMapPotions, WhileTheBackKeyIsLockedTheEntryDoesNothing) {
+  Testing::SetRewardLevel(30);
+  Engine::LockToken held = VARNBackButtonManager::Hold("test: something else runs");
+  map->ShowPotionsCreation();
+  EXPECT_EQ(Back().LockCounter(), 1);
+  EXPECT_EQ(CauldronsQueued(), 0u);
+  held.Release();
+  EXPECT_FALSE(Back().isLocked());
+}
+
+}  // namespace
+}  // namespace Quenthal
