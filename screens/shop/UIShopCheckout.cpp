@@ -147,17 +147,19 @@ void UIShopCheckout::StartStorePurchase(ShopItemType kind, std::string productId
   LoadingIndicator(true, true);
   Orvandel::Data::IDataService* data = Orvandel::Core::Data();
   if (!data) {
-    OnCanBeSaved(processedProductId, false);
+    OnCanBeSaved(++storeRequests_, false);
     return;
   }
-  const std::string asked = processedProductId;
+  // Numbered, not named: a request asked again for the same product (the
+  // indicator cancelled, the card tapped again) must buy once, not twice.
+  const uint64_t asked = ++storeRequests_;
   data->CanSave(data->DefaultCloudContainerKey(),
                 guard_.Wrap([this, asked](const std::string&, bool ok) { OnCanBeSaved(asked, ok); }));
 }
 
-void UIShopCheckout::OnCanBeSaved(const std::string& productId, bool ok) {
+void UIShopCheckout::OnCanBeSaved(uint64_t request, bool ok) {
   // A later request replaced the one this answer was for.
-  if (productId != processedProductId) return;
+  if (request != storeRequests_ || processedProductId.empty()) return;
   if (!ok) {
     ::Orvandel::Log::Info("UIShopCheckout: the save cannot be written now; nothing is bought");
     processedProductId.clear();

@@ -130,7 +130,7 @@ class UIShopCheckout final : public ::Engine::Behaviour, public ::Engine::SceneS
 
  private:
   void StartStorePurchase(ShopItemType kind, std::string productId);
-  void OnCanBeSaved(const std::string& productId, bool ok);
+  void OnCanBeSaved(uint64_t request, bool ok);
   void ProcessShopItemSpecialOffer();
   void ProcessShopItemDiamondPack();
   void ProcessShopItemRubyPack();
@@ -152,6 +152,8 @@ class UIShopCheckout final : public ::Engine::Behaviour, public ::Engine::SceneS
   ::Engine::LockToken inputOff_;
   ::Engine::LockToken backKeyLock_;
   ::Engine::RoutineHandle rewards_;
+  // Store requests asked so far; only the latest one's save check buys.
+  uint64_t storeRequests_ = 0;
   NeighbourEntry<void(const std::string&)> successEntry_{IAPManager::CheckoutBuySuccess,
                                                          [this](const std::string& id) { OnBuySucces(id); }};
   ::Engine::LifetimeGuard guard_;

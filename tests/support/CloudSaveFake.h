@@ -88,12 +88,26 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
     pending.push_back({key, std::move(callback)});
   }
   // Answers at once: yes for the default container while canSave is set.
+  // With holdCanSave the answers wait, as a provider that first checks its
+  // login with the server does, until AnswerCanSave gives the oldest.
   void CanSave(const std::string& key, KeyedCallback callback) override {
     canSaveRequests.push_back(key);
+    if (holdCanSave) {
+      heldCanSave.push_back({key, std::move(callback)});
+      return;
+    }
     if (callback) callback(key, canSave && key == cloudKey);
   }
+  void AnswerCanSave() {
+    ASSERT_FALSE(heldCanSave.empty()) << "no save check is waiting";
+    PendingSave check = std::move(heldCanSave.front());
+    heldCanSave.pop_front();
+    if (check.callback) check.callback(check.key, canSave && check.key == cloudKey);
+  }
   bool canSave = false;
+  bool holdCanSave = false;
   std::vector<std::string> canSaveRequests;
+  std::deque<PendingSave> heldCanSave;
 
  protected:
   void OnInitialize() override {}

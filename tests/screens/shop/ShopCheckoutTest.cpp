@@ -299,6 +299,19 @@ TEST_F(ShopCheckout, ADataServiceThatRefusesTheSaveLeavesTheWalletAndTheStoreAlo
   EXPECT_FALSE(shared->LoadingIndicator && shared->LoadingIndicator->ActiveSelf());
 }
 
+TEST_F(ShopCheckout, ARequestAskedAgainBeforeTheSaveCheckAnsweredStartsOneStorePurchase) {
+  // The player cancels the waiting indicator and taps the pack again: the
+  // first check's late answer belongs to a replaced request.
+  cloud->data->holdCanSave = true;
+  BuyPack(EnumDiamondPackTypes::small);
+  BuyPack(EnumDiamondPackTypes::small);
+  ASSERT_EQ(cloud->data->heldCanSave.size(), 2u);
+  cloud->data->AnswerCanSave();
+  EXPECT_TRUE(Store::PurchaseRequests().empty()) << "the replaced request's answer buys nothing";
+  cloud->data->AnswerCanSave();
+  EXPECT_EQ(Store::PurchaseRequests().size(), 1u);
+}
+
 TEST_F(ShopCheckout, ALateSuccessOfAnotherProductAfterAFailureReplaysNothing) {
   const std::string offer = BuyOffer(300, 900);
   ASSERT_EQ(Store::PurchaseRequests().size(), 1u);
