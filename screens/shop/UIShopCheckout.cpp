@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
@@ -58,6 +59,14 @@ void FlyIn(Fly kind, ::Engine::Transform* from, int32_t amount, float delay, ::E
     case Fly::Diamonds: flyIns->StartDiamondAnimation(from, amount, delay, std::move(arrived)); break;
     case Fly::Rubies: flyIns->StartRubyAnimation(from, amount, delay, std::move(arrived)); break;
   }
+}
+
+// The popup manager drops a reward popup while another one shows, enters
+// or waits in its queue.
+bool RewardPopupWouldBeDropped(const VARNPopupManager& popups) {
+  const PopupController* shown = popups.RewardClaimPopup.Get();
+  return (shown && (shown->IsVisible() || shown->IsWhileAnimation())) ||
+         popups.IsDroppedAsDuplicate(EnumPopup::RewardClaim, false);
 }
 
 }  // namespace
@@ -311,7 +320,10 @@ void UIShopCheckout::HandleSpecialItems() {
   }
   claim.rewardVipPointsSource = Source::Fallback;
   VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) {
+  if (!popups || RewardPopupWouldBeDropped(*popups)) {
+    // Another reward popup up or queued would drop this request and its hide
+    // with it, leaving the input off for good; the reward is granted already.
+    if (popups) ::Orvandel::Log::Warning("UIShopCheckout: another reward popup is up; this reward is not shown");
     HandleSpecialItems();
     co_return;
   }

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardPopups.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconSkin.h"
 #include "config/analytics/ExponeaManager.h"
@@ -224,6 +226,30 @@ TEST_F(ShopCheckout, TwoItemsAndASkinShowThreeRewardPopupsInQueueOrder) {
   EXPECT_EQ(shown, (std::vector<EnumRewardType>{EnumRewardType::Item, EnumRewardType::Item, EnumRewardType::Skin}));
   EXPECT_TRUE(icons->empty());
   ASSERT_TRUE(host.RunUntil([&] { return InputOn() && !back->isLocked(); }, 200)) << "the offer completed";
+}
+
+TEST_F(ShopCheckout, ARewardPopupAlreadyUpDoesNotLeaveAnOffersRewardsWaitingForever) {
+  // A late store success lands while another feature's reward is being shown.
+  popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(EnumRewardType::Resource, 2));
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::RewardClaim && Settled(); }, 200));
+  const int other = Front()->GetInstanceID();
+  auto icons = std::make_shared<UIShopCheckout::IconQueue>();
+  auto* item = Engine::GameObject::Create("Item")->AddComponent<ItemIcon>();
+  icons->push_back({EnumRewardType::Item, item, {}, {}, 1});
+  StoreSucceeds(BuyOffer(0, 0, icons));
+  // The input switch is one switch that any popup may turn on again: the
+  // checkout's own holds tell whether its play has ended.
+  const auto checkoutHolds = [&] {
+    std::vector<std::string> holders = Engine::UIManager::Install(*Engine::Runtime::Current()).InputHolders();
+    for (const std::string& key : back->LockHolders()) holders.push_back(key);
+    return std::any_of(holders.begin(), holders.end(),
+                       [](const std::string& h) { return h.starts_with("UIShopCheckout"); });
+  };
+  ASSERT_TRUE(checkoutHolds());
+  EXPECT_TRUE(host.RunUntil([&] { return !checkoutHolds(); }, 600)) << "the purchase's play ended";
+  EXPECT_TRUE(icons->empty());
+  ASSERT_TRUE(Front());
+  EXPECT_EQ(Front()->GetInstanceID(), other) << "the other reward is still there to claim";
 }
 
 TEST_F(ShopCheckout, AnOfferInTheNewOfferPopupClosesItWithoutParticlesAndOneInTheShopRebuildsTheOffers) {
