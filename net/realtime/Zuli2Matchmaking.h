@@ -10,7 +10,7 @@
 
 #include "net/cloud/MatchData.h"
 #include "engine/core/RunWide.h"
-#include "net/server/models/UserStatus.h"
+#include "state/UserStatus.h"
 
 namespace Quenthal {
 

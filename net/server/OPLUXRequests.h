@@ -35,7 +35,7 @@
 #include "net/server/models/ProfileArgs.h"
 #include "net/server/models/RewardArgs.h"
 #include "net/server/models/SessionArgs.h"
-#include "net/server/models/UserStatus.h"
+#include "state/UserStatus.h"
 #include "net/server/requests/Request.h"
 
 namespace OPLUX {

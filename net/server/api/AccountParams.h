@@ -10,7 +10,7 @@
 
 #include "net/server/api/AnonymousWWWForm.h"
 #include "net/server/api/SignedWWWForm.h"
-#include "net/server/models/UserStatus.h"
+#include "state/UserStatus.h"
 
 namespace OPLUX {
 

@@ -10,7 +10,7 @@
 
 #include "net/server/json/JsonModel.h"
 #include "net/server/models/ProfileArgs.h"
-#include "net/server/models/UserStatus.h"
+#include "state/UserStatus.h"
 #include "state/Ranking.h"
 
 namespace OPLUX {

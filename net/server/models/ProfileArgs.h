@@ -12,21 +12,10 @@
 #include "engine/json/JsonValue.h"
 #include "net/server/UserData.h"
 #include "net/server/json/JsonModel.h"
-#include "net/server/models/UserStatus.h"
+#include "state/SeasonScore.h"
+#include "state/UserStatus.h"
 
 namespace OPLUX {
-
-struct SeasonScore {
-  int32_t currentScore = 0;
-  int32_t currentSeasonBestScore = 0;
-  int32_t bestScore = 0;
-  int32_t previousSeasonBestScore = 0;
-  int32_t bestPlace = 0;
-  int32_t previousBestPlace = 0;
-  int32_t threshold = 0;
-  int32_t estimatedSeasonScore = 0;
-  int32_t previousScore = 0;
-};
 
 // Debt: the clan member as far as the profile reply is read so far, its
 // user data; the full member record comes with the clan models.

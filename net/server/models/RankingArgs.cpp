@@ -1,6 +1,7 @@
 #include "net/server/models/RankingArgs.h"
 
 #include "net/server/api/Configuration.h"
+#include "net/server/api/OPLUXUtil.h"
 
 namespace OPLUX {
 namespace {
@@ -70,11 +71,75 @@ std::optional<Ranking> GetChallengesTotalArgs::GetLeader(const std::string& cate
   return std::nullopt;
 }
 
-const JsonModel& DescribeJson(std::type_identity<Ranking>) {
-  static const JsonModel model = JsonModelBuilder<Ranking>("Ranking")
-                                     .Field("id", &Ranking::id, {"Id"})
-                                     .Field("userLevel", &Ranking::userLevel, {"Lvl"});
+const JsonModel& DescribeJson(std::type_identity<Ranking::ClanInfo>) {
+  using T = Ranking::ClanInfo;
+  static const JsonModel model = JsonModelBuilder<T>("Ranking.ClanInfo")
+                                     .Field("score", &T::score, {"score"})
+                                     .Field("role", &T::role, {"position"})
+                                     .Field("id", &T::id, {"short"})
+                                     .Field("name", &T::name, {"name"})
+                                     .Field("badge", &T::badge, {"badge"})
+                                     .Field("memberScore", &T::memberScore, {"member_score"});
   return model;
+}
+
+const JsonModel& DescribeJson(std::type_identity<Ranking>) {
+  using T = Ranking;
+  static const JsonModel model =
+      JsonModelBuilder<T>("Ranking")
+          .Setter<::Engine::JsonValue>("Data", {"Data"}, &Ignore<T>)
+          .Setter<::Engine::JsonValue>("IG", {"IG"}, &Ignore<T>)
+          .Field("playerPlatform", &T::playerPlatform, {"Pm"})
+          .Field("country", &T::country, {"Co"})
+          // The own row is known as it is read.
+          .Property<std::string>("id", {"Id"}, [](const T& t) { return t.id; },
+                                 [](T& t, std::string id) {
+                                   t.id = std::move(id);
+                                   t.isUser = !t.id.empty() && t.id == Configuration::PlayerId();
+                                 })
+          .Field("facebookId", &T::facebookId, {"FId"})
+          .Field("nickname", &T::nickname, {"N"})
+          .Field("scoreText", &T::scoreText, {"ST"})
+          .Field("isChallegable", &T::isChallegable, {"SCh"})
+          .Field("primaryData", &T::primaryData, {"PD"})
+          .Field("secondaryData", &T::secondaryData, {"SD"})
+          .Field("additionalData", &T::additionalData, {"AD"})
+          .Field("league", &T::league, {"CL"})
+          .Field("userLevel", &T::userLevel, {"Lvl"})
+          .Field("userData", &T::userData, {"UD"})
+          .Field("status", &T::status, {"USt"})
+          .Field("battleAvailable", &T::battleAvailable, {"BA"})
+          .Field("trophies", &T::trophies, {"Trp"})
+          .Field("avatarId", &T::avatarId, {"AvatarId"})
+          .Field("seasonScore", &T::seasonScore, {"SeasonScore"})
+          .Field("clanInfo", &T::clanInfo, {"ClanInfo"})
+          .Field("drumolPlayerLevel", &T::drumolPlayerLevel, {"current_level"})
+          .Field("heroPower", &T::heroPower, {"HeroPower"})
+          .Inherit<RankingBase>();
+  return model;
+}
+
+UserData RankingUserData(const Ranking& row) {
+  if (row.userData.IsNull()) return UserData();
+  auto bound = JsonSerializer::Deserialize<UserData>(row.userData);
+  return bound.value ? *bound.value : UserData();
+}
+
+std::optional<std::string> RankingPictureLink(const Ranking& row) {
+  return OPLUXUtil::GetPictureURL(row.facebookId);
+}
+
+PlayerData GetPlayerData(const Ranking& row) {
+  PlayerData data;
+  data.name = row.nickname;
+  data.id = row.id;
+  data.facebookId = row.facebookId;
+  data.country = row.country;
+  data.level = row.userLevel;
+  data.league = row.league;
+  data.userData = RankingUserData(row);
+  data.seasonScore = row.seasonScore;
+  return data;
 }
 
 const JsonModel& DescribeJson(std::type_identity<RankingBase>) {

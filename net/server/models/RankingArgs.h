@@ -1,11 +1,8 @@
 #pragma once
 // Rankings rows and lists, and the replies of the highscore and ranking
 // requests. A list's rows come under "Hs" or "Ll" and its time left under
-// "E" or "EndOfTime", whichever the endpoint sends.
-//
-// Debt: a player's row is the state's league entry (state/Ranking.h), read
-// here by its id and level; the rest of the row's members come with the
-// rankings lists.
+// "E" or "EndOfTime", whichever the endpoint sends. The rows themselves
+// are the state's (state/Ranking.h); their binding is here.
 
 #include <cstdint>
 #include <map>
@@ -16,30 +13,12 @@
 
 #include "config/EnumNames.h"
 #include "net/server/json/JsonSerializer.h"
+#include "net/server/PlayerProfile.h"
+#include "net/server/UserData.h"
 #include "net/server/models/LeagueArgs.h"
 #include "state/Ranking.h"
 
 namespace OPLUX {
-
-// The base of every row.
-struct RankingBase {
-  float score = 0;
-  int32_t rank = 0;
-  std::map<std::string, int32_t> rewards;
-  int32_t RewardAmount() const { return RewardOf("COINS"); }
-  int32_t SecondaryRewardAmount() const { return RewardOf("COINS2"); }
-
-  // Counted from 0; rank - 1 when the server sent none.
-  int32_t realRank() const { return realRank_ < 0 ? rank - 1 : realRank_; }
-  void SetRealRank(int32_t value) { realRank_ = value; }
-
- private:
-  int32_t RewardOf(const char* key) const {
-    auto it = rewards.find(key);
-    return it == rewards.end() ? 0 : it->second;
-  }
-  int32_t realRank_ = -1;
-};
 
 struct ClanRanking : RankingBase {
   std::string ClanName;
@@ -49,12 +28,59 @@ struct ClanRanking : RankingBase {
 
 template <class T>
 struct RankingList {
+  // Rows in a run of equal rewards; positions counted from 1, both ends in.
+  struct RewardRange {
+    std::map<std::string, int32_t> rewards;
+    int32_t amount = 0;
+    int32_t beginning = 0;
+    int32_t end = 0;
+  };
+
   std::vector<T> rankings;
   int32_t totalRecordsCount = 0;
   std::optional<int32_t> league;
   std::optional<int32_t> secondsToEnd;
   std::optional<int32_t> week;
   std::optional<WeeklyLeaderboardsResult> lastWeekResults;
+
+  // Runs of rows with the same coins ("COINS", "COINS2"); rows without any
+  // belong to none.
+  std::vector<RewardRange> rewardRanges() const {
+    return GetRewardRanges([](const T& row) { return row.RewardAmount(); });
+  }
+  std::vector<RewardRange> secondaryRewardRanges() const {
+    return GetRewardRanges([](const T& row) { return row.SecondaryRewardAmount(); });
+  }
+  template <class Amount>
+  std::vector<RewardRange> GetRewardRanges(Amount amountOf) const {
+    std::vector<RewardRange> ranges;
+    bool open = false;
+    for (size_t i = 0; i < rankings.size(); ++i) {
+      const int32_t amount = amountOf(rankings[i]);
+      if (open && amount == ranges.back().amount) continue;
+      if (open) ranges.back().end = static_cast<int32_t>(i);
+      open = amount >= 1;
+      if (open) ranges.push_back({{}, amount, static_cast<int32_t>(i) + 1, 0});
+    }
+    if (open) ranges.back().end = static_cast<int32_t>(rankings.size());
+    return ranges;
+  }
+  // Runs of rows with equal reward dictionaries.
+  std::vector<RewardRange> GetRewardRanges() const {
+    std::vector<RewardRange> ranges;
+    bool open = false;
+    for (size_t i = 0; i < rankings.size(); ++i) {
+      const auto& rewards = rankings[i].rewards;
+      int64_t sum = 0;
+      for (const auto& [key, value] : rewards) sum += value;
+      if (open && sum != 0 && rewards == ranges.back().rewards) continue;
+      if (open) ranges.back().end = static_cast<int32_t>(i);
+      open = sum >= 1;
+      if (open) ranges.push_back({rewards, 0, static_cast<int32_t>(i) + 1, 0});
+    }
+    if (open) ranges.back().end = static_cast<int32_t>(rankings.size());
+    return ranges;
+  }
 };
 
 struct GetRankingsArgs : RankingList<Ranking> {
@@ -152,7 +178,15 @@ struct ReportScoreArgs {
   int32_t oldCountryRank = -1;
 };
 
+// The row's reads that need the client: its player's data (a new record
+// when "UD" is missing or does not bind), the social picture address (none
+// without a social id) and the player view of the row.
+UserData RankingUserData(const Ranking& row);
+std::optional<std::string> RankingPictureLink(const Ranking& row);
+PlayerData GetPlayerData(const Ranking& row);
+
 const JsonModel& DescribeJson(std::type_identity<Ranking>);
+const JsonModel& DescribeJson(std::type_identity<Ranking::ClanInfo>);
 const JsonModel& DescribeJson(std::type_identity<RankingBase>);
 const JsonModel& DescribeJson(std::type_identity<ClanRanking>);
 const JsonModel& DescribeJson(std::type_identity<GetRankingsArgs>);

@@ -115,7 +115,11 @@ class Old3v3Search : public Starters {
   }
 
   static OPLUX::Ranking Entry(std::string id, int64_t level, bool isUser = false) {
-    return OPLUX::Ranking{std::move(id), level, isUser};
+    OPLUX::Ranking entry;
+    entry.id = std::move(id);
+    entry.userLevel = level;
+    entry.isUser = isUser;
+    return entry;
   }
   // Starts the search with these entries and runs its step a second later;
   // the draw of the candidate is scripted.
