@@ -132,6 +132,15 @@ void FreeRewardsPopupController::SetupRewards() {
   isVideoAvailable = SharedManager::IsVideoAvailable(VIDEO_VARIANTS::MENU);
   for (int32_t slot = 0; slot < 4; ++slot) DrawSlot(slot);
   const bool waiting = FreeRewardsManager::currentStep == 0 && FreeRewardsManager::IsWaiting();
+  ::Orvandel::Log::Info([&] {
+    std::string line = "Free rewards: cycle " + std::to_string(FreeRewardsManager::currentCycle) + ", " +
+                       (waiting ? std::string("waiting for the next day") :
+                                  "step " + std::to_string(FreeRewardsManager::currentStep) + " available") +
+                       (isVideoAvailable ? "" : ", no video");
+    for (const IncentiveReward& reward : incentiveReward)
+      line += "; " + std::to_string(static_cast<int32_t>(reward.rewardType)) + " x" + std::to_string(reward.quantity);
+    return line;
+  });
   if (Label* label = resetIn_Label.Get()) {
     label->GetGameObject()->SetActive(waiting);
     if (waiting) SetupWaitingForUnlockTimer(static_cast<float>(OPLUX::MultiplayerState::remainingDayTime));

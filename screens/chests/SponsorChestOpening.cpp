@@ -16,12 +16,12 @@ void OnShown() {
     using S = EnumTutorialSponsorChest;
     switch (static_cast<S>(tutorial->currentTutorialSponsorChest)) {
       case S::FirstChest:
-        tutorial->currentTutorialSponsorChest = S::SecondChest;
+        tutorial->SetTutorialSponsorChestStep(S::SecondChest);
         if (auto* widget = UIChestProgressMini::Instance()) widget->RefreshChestTokensAdRefill();
         break;
-      case S::SecondChest: tutorial->currentTutorialSponsorChest = S::ThirdChest; break;
-      case S::ThirdChest: tutorial->currentTutorialSponsorChest = S::FourthChest; break;
-      case S::FourthChest: tutorial->currentTutorialSponsorChest = S::Finished; break;
+      case S::SecondChest: tutorial->SetTutorialSponsorChestStep(S::ThirdChest); break;
+      case S::ThirdChest: tutorial->SetTutorialSponsorChestStep(S::FourthChest); break;
+      case S::FourthChest: tutorial->SetTutorialSponsorChestStep(S::Finished); break;
       default: break;
     }
   }

@@ -46,6 +46,13 @@ void UIButtonFreeRewards::SetLook(bool highlight) {
 }
 
 void UIButtonFreeRewards::SetCurrentButtonState(bool force) {
+  if (drawing_) return;
+  drawing_ = true;
+  DrawState(force);
+  drawing_ = false;
+}
+
+void UIButtonFreeRewards::DrawState(bool force) {
   const TutorialManager* tutorial = TutorialManager::Instance();
   if (tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::None)
     GetGameObject()->SetActive(false);

@@ -48,7 +48,11 @@ class UIButtonFreeRewards : public ::Engine::Behaviour {
 
  private:
   void SetLook(bool highlight);
-  void OnSponsorChestCollected(bool collected);
+  void DrawState(bool force);
+
+  // The sponsor chest it shows redraws the button when it is switched on:
+  // that redraw, inside this one, has nothing to add.
+  bool drawing_ = false;
 };
 
 }  // namespace Quenthal

@@ -266,6 +266,14 @@ void DirectDealsManager::SetNewDirectDeals() {
     ::Orvandel::Log::Info("DirectDealsManager: no direct deals before the fight-and-inventory tutorial is over");
     return;
   }
+  RollDirectDeals();
+  SaveDirectDeals();
+  Save().Save();
+  showDirectDealToast = true;
+  newDirectDeals = true;
+}
+
+void DirectDealsManager::RollDirectDeals() {
   directDealsAreSet = true;
   const bool legendaryDay = ::Engine::Random::Range(0, 100) < directDealParams.chanceForLegendary && SkinsTutorialDone();
   const int32_t level = StoryManager::LastPassedLevelMain_ForRewards();
@@ -305,11 +313,6 @@ void DirectDealsManager::SetNewDirectDeals() {
     books.amount = directDealParams.booksAmount * (chests ? chests->GetBookQuantity() : 1);
   }
   directDealSlot6 = books;
-
-  SaveDirectDeals();
-  Save().Save();
-  showDirectDealToast = true;
-  newDirectDeals = true;
 }
 
 void DirectDealsManager::RefreshDirectDealsAmounts() {

@@ -119,6 +119,8 @@ class DirectDealsManager : public ::Engine::Behaviour, public ::Engine::SceneSin
   void LoadDirectDeals();
   // Rolls a new set, saves it and the game.
   void SetNewDirectDeals();
+  // The roll alone: the six slots drawn and priced, nothing saved.
+  void RollDirectDeals();
   void SaveDirectDeals();
   // The unbought item deals' amounts at the player's level now; not saved.
   void RefreshDirectDealsAmounts();
