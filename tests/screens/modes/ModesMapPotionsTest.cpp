@@ -9,7 +9,9 @@
 #include "app/popups/EnumPopup.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "engine/core/GameObject.h"
 #include "screens/modes/ModesMapPopupController.h"
+#include "screens/tutorial/MentorController.h"
 #include "tests/screens/crafting/CraftingStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoryProgressSave.h"
@@ -40,8 +42,11 @@ class ModesMapPotions : public ::testing::Test {
 
 TEST_F(ModesMapPotions, BelowLevelTenTheMentorSpeaksAndNothingOpens) {
   Testing::SetRewardLevel(9);
+  MentorController* mentor = MentorController::Instance();
+  if (!mentor) mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
   Testing::LogCapture log;
   map->ShowPotionsCreation();
+  EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIALNOTREADYYET_QUICKMATCH");
   EXPECT_TRUE(log.Contains("Modes map: potion cauldron locked until level 10"));
   EXPECT_EQ(CauldronsQueued(), 0u);
   EXPECT_FALSE(Back().isLocked());
