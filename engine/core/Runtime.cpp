@@ -72,9 +72,10 @@ Runtime::~Runtime() {
 }
 
 template <class F>
-void Runtime::ForEachSystem(const char* where, F&& call) {
+void Runtime::ForEachSystem(const char* where, uint8_t hook, F&& call) {
   // By index: a system may add another system (lazy installs) while we walk.
   for (size_t i = 0; i < systems_.size(); ++i) {
+    if (hook && !(systems_[i].hooks & hook)) continue;
     FrameSystem& system = *systems_[i].system;
     Guarded(where, [&] { call(system); });
   }
@@ -138,7 +139,7 @@ void Runtime::RunPendingStarts() {
 void Runtime::Frame() {
   inFrame_ = true;
   AdvanceTime();
-  ForEachSystem("input", [&](FrameSystem& s) { s.OnInput(); });
+  ForEachSystem("input", FrameSystem::kInput, [&](FrameSystem& s) { s.OnInput(); });
   mainThread_.Pump();
 
   fixedAccumulator_ += time_.deltaTime;
@@ -152,7 +153,7 @@ void Runtime::Frame() {
     ++time_.fixedStepCount;
     RunPendingStarts();
     ForEachBehaviour(0, [&](Behaviour& b) { Guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
-    ForEachSystem("physics", [&](FrameSystem& s) { s.OnPhysicsStep(fixedStep); });
+    ForEachSystem("physics", FrameSystem::kPhysicsStep, [&](FrameSystem& s) { s.OnPhysicsStep(fixedStep); });
     routines_.Run(RoutineScheduler::Phase::FixedUpdate);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -163,16 +164,16 @@ void Runtime::Frame() {
   ForEachBehaviour(1, [&](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
   invocations_.Run();
   routines_.Run(RoutineScheduler::Phase::Update);
-  ForEachSystem("tweens", [&](FrameSystem& s) { s.OnTweens(); });
-  ForEachSystem("animation", [&](FrameSystem& s) { s.OnAnimation(); });
+  ForEachSystem("tweens", FrameSystem::kTweens, [&](FrameSystem& s) { s.OnTweens(); });
+  ForEachSystem("animation", FrameSystem::kAnimation, [&](FrameSystem& s) { s.OnAnimation(); });
   RunPendingStarts();
   ForEachBehaviour(2, [&](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
-  ForEachSystem("render", [&](FrameSystem& s) { s.OnRender(); });
+  ForEachSystem("render", FrameSystem::kRender, [&](FrameSystem& s) { s.OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
   Guarded("scene load", [&] { scenes_->ProcessFrame(); });
   ProcessDestroys();
   scenes_->ReleaseUnloaded();
-  ForEachSystem("frame end", [&](FrameSystem& s) { s.OnFrameEnd(); });
+  ForEachSystem("frame end", FrameSystem::kFrameEnd, [&](FrameSystem& s) { s.OnFrameEnd(); });
   if (needsCompact_) Compact();
   preferences_->Commit();
   // The frame's log lines reach the console now, not when the buffer fills.
@@ -202,7 +203,7 @@ void Runtime::Shutdown() {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
-  ForEachSystem("quit", [&](FrameSystem& s) { s.OnApplicationQuit(); });
+  ForEachSystem("quit", 0, [&](FrameSystem& s) { s.OnApplicationQuit(); });
   preferences_->Commit();
   scenes_->Clear();
   // What the teardown's callbacks make (or hand to the root) goes in a
@@ -237,7 +238,7 @@ void Runtime::SetPaused(bool paused) {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
-  ForEachSystem("pause", [&](FrameSystem& s) { s.OnApplicationPause(paused); });
+  ForEachSystem("pause", 0, [&](FrameSystem& s) { s.OnApplicationPause(paused); });
   if (paused) preferences_->Commit();
 }
 

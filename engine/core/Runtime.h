@@ -85,7 +85,10 @@ class Runtime {
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    systems_.push_back({&typeid(T), std::move(system)});
+    // The hooks are read from T: a system handed over as one of its bases
+    // is called at every hook.
+    const uint8_t hooks = raw && typeid(*raw) == typeid(T) ? FrameSystem::HooksOf<T>() : FrameSystem::kEveryHook;
+    systems_.push_back({&typeid(T), hooks, std::move(system)});
     systemsByName_.clear();
     return raw;
   }
@@ -143,6 +146,7 @@ class Runtime {
  private:
   struct SystemEntry {
     const std::type_info* type;
+    uint8_t hooks;  // the per-frame hooks its class overrides
     std::unique_ptr<FrameSystem> system;
   };
   struct DelayedDestroy {
@@ -154,8 +158,9 @@ class Runtime {
   void RunPendingStarts();
   template <class F>
   void ForEachBehaviour(int phase, F&& call);
+  // `hook`: only the systems that override it; 0 for every system.
   template <class F>
-  void ForEachSystem(const char* where, F&& call);
+  void ForEachSystem(const char* where, uint8_t hook, F&& call);
   static Behaviour* AsBehaviour(Component* component);
   void CallAwake(Behaviour& b);
   void CallEnable(Behaviour& b);
