@@ -278,6 +278,10 @@ void UIShopItemsController::ClearCards() {
 
 void UIShopItemsController::SetShopItems(StartingTab startingTab) {
   StopRoutine(build_);
+  // Bought offers still falling, and the slide after them, belong to the old
+  // list: landing now would build the offers a second time into this one.
+  ::Engine::Tweens::Kill(this);
+  removing_ = 0;
   EnsureContainers();
   ClearCards();
   building_ = true;

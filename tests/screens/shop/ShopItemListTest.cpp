@@ -189,4 +189,18 @@ TEST_F(ShopList, AfterTheLastOfferIsBoughtTheOthersSlideLeftAndTheShortcutGoes) 
   EXPECT_NE(row->usedButtons.front().Get(), row->buttons[0].Get());
 }
 
+TEST_F(ShopList, ASetUpAgainWhileBoughtOffersFallBuildsTheListOnceWithoutTheirLanding) {
+  Offers({3});
+  Build(Location::MainMenu, Tab::SpecialOffers);
+  const float offers = list->lengthGroupSpecialOffers;
+  const float diamonds = list->Container(Section::Diamonds)->LocalPosition().x;
+  list->RemoveSpecialOffers();
+  // Another opener sends the kept shop to its diamonds before the cards have landed.
+  Build(Location::MainMenu, Tab::Diamonds);
+  host->StepSeconds(1);
+  EXPECT_EQ(list->itemsSpecialOffer.size(), 1u) << "no second build of the offers";
+  EXPECT_FLOAT_EQ(list->lengthGroupSpecialOffers, offers);
+  EXPECT_FLOAT_EQ(list->Container(Section::Diamonds)->LocalPosition().x, diamonds);
+}
+
 }  // namespace
