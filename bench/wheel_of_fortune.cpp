@@ -1,7 +1,8 @@
 // The wheel of fortune as the game leans on it: a weighted draw of a slot,
 // made at every spin (goal: under 100 ns), and a day's new wheels, both
-// built from the shipped balance and their sixteen slots written as JSON to
-// the in-memory preference store of a started core (goal: under 300 us).
+// built from the shipped balance with the shop choosing their items from
+// every class's base inventory, and their sixteen slots written as JSON to the
+// save of the shipped core (goal: under 300 us).
 
 #include <benchmark/benchmark.h>
 
@@ -12,20 +13,28 @@
 #include "balance/calculator/DataHandler.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/LevelRewards.h"
-#include "bench/DataCoreWorld.h"
 #include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "screens/engagement/wheel/WheelOfFortuneManager.h"
+#include "screens/shop/ShopManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
 using Quenthal::WheelOfFortuneManager;
 
 struct World {
-  Bench::DataCoreWorld core{Bench::CloudContainerOptions("wheel")};
+  Quenthal::Testing::ShippedCoreHost core;
   WheelOfFortuneManager* wheel = nullptr;
 
   World() {
+    if (!core.Started()) return;
+    auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<Quenthal::SharedManager>();
+    for (int c = 0; c < static_cast<int>(Quenthal::EnumClass::Count); ++c)
+      shared->BaseItems(shared->allItemsInInventory, static_cast<Quenthal::EnumClass>(c));
+    Engine::GameObject::Create("Shop")->AddComponent<Quenthal::ShopManager>();
     Quenthal::GMCalculator::Items::Instance();
     Quenthal::GMCalculator::LevelRewards::Instance();
     Quenthal::GMCalculator::DataHandler::Instance()->TryToPrepareData();
@@ -43,6 +52,10 @@ World& TheWorld() {
 
 void BM_WheelSlotDraw(benchmark::State& state) {
   World& world = TheWorld();
+  if (!world.wheel) {
+    state.SkipWithError("the core did not start");
+    return;
+  }
   std::array<int64_t, 8> drawn{};
   for (auto _ : state) {
     const int32_t slot = world.wheel->GetSlotIdDiamond();
@@ -60,6 +73,10 @@ BENCHMARK(BM_WheelSlotDraw);
 
 void BM_WheelNewWheelsSaved(benchmark::State& state) {
   World& world = TheWorld();
+  if (!world.wheel) {
+    state.SkipWithError("the core did not start");
+    return;
+  }
   for (auto _ : state) world.wheel->SetNewWheels();
   auto& save = Quenthal::VARNSaveLoadManager::Instance();
   for (int n = 0; n < 8; ++n) {
@@ -71,6 +88,11 @@ void BM_WheelNewWheelsSaved(benchmark::State& state) {
     }
   }
   if (world.wheel->slotsRuby[7].amount <= 0) state.SkipWithError("the premium wheel was not built");
+  const auto& common = world.wheel->slotsDiamond[6];
+  const Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  if (!shared || !shared->GetEntityFromInventory(common.itemRarity, common.itemType, common.itemClass) ||
+      common.amount <= 0)
+    state.SkipWithError("the common item slot names no inventory record");
   state.SetLabel("goal: < 300 us");
 }
 BENCHMARK(BM_WheelNewWheelsSaved);
