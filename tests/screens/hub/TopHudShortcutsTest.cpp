@@ -144,7 +144,8 @@ TEST_F(TopHudShortcuts, OverTheInventoryTheShortcutHidesItFirstAndOnlyItsActionR
   EXPECT_FALSE(inventory->IsVisible());
   ExpectShop(Shop::PopupLocation::MainMenu, Shop::StartingTab::Gold, Shop::Cause::Hud_coins, true);
   EXPECT_EQ(otherHides, 0);
-  StepSeconds(0.5);
+  // Over the hub the entrance ends once the shortcut row has risen.
+  StepSeconds(1.5);
   EXPECT_EQ(back->LockCounter(), 0) << "the entrance's end gave the shortcut's level back";
 }
 
@@ -176,10 +177,10 @@ TEST_F(TopHudShortcuts, TheSkipTokenShortcutActsWhileLockedAndOpensOnceTheBarIsH
   EXPECT_EQ(popups->Queue().size(), 0u) << "the shop waits for the hide";
   Wait();
   ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::SkipTokens, Shop::Cause::Hud_skip_tokens, false);
-  EXPECT_EQ(bar->State(), EnumTopHudState::Hidden);
-  // The entrance's end gives the shortcut's level back; closing at Popup
-  // leaves the level someone else holds alone and shows the currencies.
-  StepSeconds(0.5);
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly) << "the built list shows the currencies";
+  // The entrance's end, after the list's build, gives the shortcut's level
+  // back; closing at Popup leaves the level someone else holds alone.
+  StepSeconds(1.5);
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_TRUE(back->LockHolders().empty()) << "only the unowned level of the test is left";
   CloseShop();
