@@ -54,6 +54,9 @@ class TalismansManager : public ::Engine::Behaviour,
   // upgrade achievement; the set-up calls it.
   void LoadTalismans();
   bool IsLoaded() const { return loaded_; }
+  // The record of the type; null outside the eight.
+  Talisman* RecordOf(TalismanType type);
+  const Talisman* RecordOf(TalismanType type) const;
   // Writes the eight records in type order; the container is not saved.
   void SaveAllTalismans();
 
@@ -123,9 +126,6 @@ class TalismansManager : public ::Engine::Behaviour,
   void Awake() override;
 
  private:
-  // The record of the type; null outside the eight.
-  Talisman* RecordOf(TalismanType type);
-  const Talisman* RecordOf(TalismanType type) const;
   // Reads the records of the types [first, last) from their new or old keys.
   void ReadRecords(int32_t first, int32_t last, bool oldKeys);
   void PrepareSkillsInTalismans();

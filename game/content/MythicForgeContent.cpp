@@ -327,20 +327,22 @@ void FinishScreen(GameObject& root) {
   BuildViews(panel, *items, *forging);
   BuildForgeButton(panel, *tweens, *items);
   BuildResourcesButton(panel, *screen, *tweens);
-  UICollectedResources* resources = AttachCollectedResourcesPanel(panel, {0, -262, -3});
+  CollectedResourcesLook look;
+  look.collection = kC;
+  look.frameSprite = "resourceSlot";
+  look.backgroundSprite = "forgePanel";
+  look.slotY = 4;
+  look.iconY = 4;
+  UICollectedResources* resources = AttachCollectedResourcesPanel(panel, {0, -262, -3}, look);
   screen->collectedResources = resources;
   items->collectedResources = resources;
 
   // The frame's close button is the screen's: it closes through the screen's exit, not the popup's.
   GameObject* top = UIChild("AnchorClose", panel, {0, kPanelTop, 0});
-  if (popup && popup->CloseButton) {
-    GameObject* close = popup->CloseButton.Get();
-    for (size_t k = 0; k < popup->buttons.size(); ++k)
-      if (popup->buttons[k] && popup->buttons[k]->GetGameObject() == close && k < popup->closingButtons.size())
-        popup->closingButtons[k] = false;
+  if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
     close->GetTransform()->SetParent(top->GetTransform(), false);
     close->GetTransform()->SetLocalPosition({470, MythicForgePopupTweens::CloseHiddenY, -2});
-    screen->buttonClose = close->GetComponent<Engine::UIItem>();
+    screen->buttonClose = close;
     tweens->buttonClose = close->GetTransform();
   }
   BuildMask(root.GetTransform(), *tweens);

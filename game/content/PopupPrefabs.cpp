@@ -134,6 +134,15 @@ void RegisterPopupTemplate(const std::string& name, PopupFrameSpec frame, PopupF
   });
 }
 
+Engine::UIItem* TakeFrameCloseButton(PopupController* popup) {
+  Engine::GameObject* close = popup ? popup->CloseButton.Get() : nullptr;
+  if (!close) return nullptr;
+  for (size_t k = 0; k < popup->buttons.size(); ++k)
+    if (popup->buttons[k] && popup->buttons[k]->GetGameObject() == close && k < popup->closingButtons.size())
+      popup->closingButtons[k] = false;
+  return close->GetComponent<Engine::UIItem>();
+}
+
 PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody) {
   PopupFrameSpec spec;
   spec.width = width;

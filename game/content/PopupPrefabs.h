@@ -14,7 +14,13 @@
 #include "engine/core/StdFunction.h"
 #include "engine/math/Vector3.h"
 
+namespace Engine {
+class UIItem;
+}  // namespace Engine
+
 namespace Quenthal {
+
+class PopupController;
 
 inline constexpr int kUILayer = 5;
 
@@ -54,6 +60,10 @@ void RegisterPopupTemplate(const std::string& name, PopupFrameSpec frame, PopupF
 // A titled panel with a close button and no buttons of its own: the screens
 // whose insides come with their features.
 PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody = false);
+
+// The frame's close button made the screen's own: its click no longer closes
+// the popup, so the screen closes through its own exit. Null without one.
+Engine::UIItem* TakeFrameCloseButton(PopupController* popup);
 
 // The finish of a screen's template: its controller, with its animation
 // linked as tweensController.

@@ -15,6 +15,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/CollectedResourcesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
@@ -151,28 +152,24 @@ UIPotionRecipeDetailedView* BuildDetailedView(Transform* parent) {
 }
 
 void BuildCollectedResources(Transform* panel, List& list) {
-  GameObject* root = UIChild("CollectedResources", panel, {0, kResourcesY, -1});
-  auto* resources = root->AddComponent<UICollectedResources>();
-  GameObject* slots = UIChild("Slots", root->GetTransform(), {0, 0, 0});
-  resources->containerSlots = slots->GetTransform();
-  constexpr int kKinds = static_cast<int>(ItemResourceType::WorldBoss3) + 1;
-  for (int k = 0; k < kKinds; ++k) {
-    const auto type = static_cast<ItemResourceType>(k);
-    const float x = (static_cast<float>(k) - (kKinds - 1) / 2.0f) * kResourceSpacing;
-    GameObject* slot = UIChild("Slot", slots->GetTransform(), {x, 0, 0});
-    AddUISprite(UIChild("Frame", slot->GetTransform(), {0, 0, 0}), kC, "resourceFrame", 44, 44);
-    AddUISprite(UIChild("Resource", slot->GetTransform(), {0, 0, -0.1f}), kC,
-                ItemResourcesManager::GetItemResourceSpriteName(type), 36, 36);
-    UICollectedResources::Slot entry;
-    entry.type = type;
-    entry.labelCount = LabelAt("Count", slot->GetTransform(), {12, -15, -0.2f}, 14, 34, 16);
-    Label* spent = LabelAt("Spent", slot->GetTransform(), {0, 28, -0.3f}, 16, 40, 18);
-    spent->SetColor(UIConstants::colorUIRed);
-    spent->GetGameObject()->SetActive(false);
-    entry.labelSpent = spent;
-    resources->slots.push_back(entry);
-  }
-  list.collectedResources = resources;
+  CollectedResourcesLook look;
+  look.collection = kC;
+  look.frameSprite = "resourceFrame";
+  look.slotStep = kResourceSpacing;
+  look.frameSize = 44;
+  look.iconSize = 36;
+  // The count at the frame's lower right.
+  look.countAt = {12, -15, -0.2f};
+  look.countPixels = 14;
+  look.countWidth = 34;
+  look.countHeight = 16;
+  look.spentY = 28;
+  look.spentPixels = 16;
+  look.spentWidth = 40;
+  look.spentHeight = 18;
+  look.hiddenDrop = 120;
+  look.startsShown = true;
+  list.collectedResources = AttachCollectedResourcesPanel(panel, {0, kResourcesY, -1}, look);
 }
 
 void FinishCauldron(GameObject& root) {
@@ -244,12 +241,7 @@ void FinishCollected(GameObject& root) {
     popup->EnterAnimation = EnumEnterAnimation::None;
     popup->ExitAnimation = EnumExitAnimation::None;
     tweens->spriteBackground = popup->Overlay;
-    if (GameObject* close = popup->CloseButton.Get()) {
-      for (size_t k = 0; k < popup->buttons.size(); ++k)
-        if (popup->buttons[k] && popup->buttons[k]->GetGameObject() == close && k < popup->closingButtons.size())
-          popup->closingButtons[k] = false;
-      screen->buttonClose = close->GetComponent<Engine::UIItem>();
-    }
+    screen->buttonClose = TakeFrameCloseButton(popup);
   }
   tweens->containerCreatedPotions = panel;
   tweens->ePosContainerPotions = 0;

@@ -164,12 +164,7 @@ void FinishScreen(GameObject& root) {
     popup->ExitAnimation = EnumExitAnimation::None;
     tweens->spriteBackground = popup->Overlay;
     // The frame's close button closes through the screen's exit, not the popup's.
-    if (GameObject* close = popup->CloseButton.Get()) {
-      for (size_t k = 0; k < popup->buttons.size(); ++k)
-        if (popup->buttons[k] && popup->buttons[k]->GetGameObject() == close && k < popup->closingButtons.size())
-          popup->closingButtons[k] = false;
-      screen->buttonClose = close->GetComponent<Engine::UIItem>();
-    }
+    screen->buttonClose = TakeFrameCloseButton(popup);
   }
   tweens->containerContentMain = panel;
   tweens->ePosContentMain = 0;

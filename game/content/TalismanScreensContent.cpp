@@ -58,14 +58,11 @@ void AlignLeft(Label* label) {
 
 // The frame's close button becomes the screen's own, under `anchor`.
 Engine::UIItem* TakeCloseButton(PopupController* popup, Transform* anchor, Engine::Vector3 at) {
-  if (!popup || !popup->CloseButton) return nullptr;
-  GameObject* close = popup->CloseButton.Get();
-  for (size_t k = 0; k < popup->buttons.size(); ++k)
-    if (popup->buttons[k] && popup->buttons[k]->GetGameObject() == close && k < popup->closingButtons.size())
-      popup->closingButtons[k] = false;
+  Engine::UIItem* close = TakeFrameCloseButton(popup);
+  if (!close) return nullptr;
   close->GetTransform()->SetParent(anchor, false);
   close->GetTransform()->SetLocalPosition(at);
-  return close->GetComponent<Engine::UIItem>();
+  return close;
 }
 
 // ---- The button ----------------------------------------------------------------------------

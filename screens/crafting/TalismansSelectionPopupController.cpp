@@ -26,21 +26,6 @@ bool BackKeyLocked() {
   return back && back->isLocked();
 }
 
-const Talisman* RecordOf(const TalismansManager& talismans, TalismanType type) {
-  switch (type) {
-    case TalismanType::Ice: return &talismans.ice;
-    case TalismanType::Scorpion: return &talismans.scorpion;
-    case TalismanType::Necromancy: return &talismans.necromancy;
-    case TalismanType::Spinning: return &talismans.spinning;
-    case TalismanType::Bats: return &talismans.bats;
-    case TalismanType::Fury: return &talismans.fury;
-    case TalismanType::Heal: return &talismans.heal;
-    case TalismanType::Earthquake: return &talismans.earthquake;
-    case TalismanType::Count: break;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void TalismansSelectionPopupController::BindButtons(bool bind) {
@@ -73,7 +58,7 @@ void TalismansSelectionPopupController::Setup() {
   const TalismansManager* talismans = TalismansManager::Current();
   for (const auto& handle : talismanButtons)
     if (UITalismanButton* button = handle.Get()) {
-      const Talisman* record = talismans ? RecordOf(*talismans, button->talisman.type) : nullptr;
+      const Talisman* record = talismans ? talismans->RecordOf(button->talisman.type) : nullptr;
       button->Setup(record ? *record : button->talisman);
     }
 }
