@@ -194,6 +194,8 @@ void UICharactersSelector::OnEnable() {
 }
 
 void UICharactersSelector::OnDisable() {
+  // Closed on a locked hero: the party's own hero stands there again.
+  GiveFigureColourBack();
   if (auto* button = buttonSelect.Get())
     button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::SelectHero));
   if (auto* button = buttonRubies.Get())
@@ -219,6 +221,11 @@ void UICharactersSelector::OnDestroy() {
   // The back key and the input come back with the tokens.
   backKey_ = {};
   input_ = {};
+}
+
+void UICharactersSelector::GiveFigureColourBack() {
+  if (CharacterBase* figure = darkenedFigure_.Get()) figure->SetBlackOutColor(0, 0.1f, {}, true);
+  darkenedFigure_ = {};
 }
 
 std::string UICharactersSelector::Id(const char* name) const {
@@ -287,9 +294,18 @@ void UICharactersSelector::SetCharacterPreview() {
 
 ::Engine::Routine UICharactersSelector::PreviewRoutine() {
   const int32_t index = CurrentCharacterSlot();
-  SetRigShown(Figure(index), false);
-  if (SlotState() == EnumCharacterState::Locked)
-    if (CharacterBase* figure = Figure(index)) figure->SetBlackOutColor(0.4f, 0.1f, {}, true);
+  CharacterBase* shown = Figure(index);
+  SetRigShown(shown, false);
+  // The figure is not rebuilt for the hero under view, so it keeps its
+  // colours between previews: darken it once, and give the colour back when
+  // an owned hero comes into view, instead of darkening the dark again.
+  if (SlotState() != EnumCharacterState::Locked) {
+    GiveFigureColourBack();
+  } else if (shown && darkenedFigure_.Get() != shown) {
+    GiveFigureColourBack();
+    shown->SetBlackOutColor(0.4f, 0.1f, {}, true);
+    darkenedFigure_ = shown;
+  }
   co_await ::Engine::WaitForSecondsRealtime{0.1f};
   PlayParticlesCharacterSwap();
   co_await ::Engine::WaitForSecondsRealtime{0.1f};
@@ -657,6 +673,8 @@ void UICharactersSelector::UnlockTween(std::function<void()> followUp) {
     ShakeCamera(3, 0.25f);
     if (CharacterBase* figure = Figure(index)) {
       figure->SetBlackOutColor(0, 0.2f, {}, false, true);
+      // The unlock ends on the figure's own colours.
+      if (darkenedFigure_.Get() == figure) darkenedFigure_ = {};
       if (auto* player = dynamic_cast<PlayerController*>(figure)) player->PlayShowForceAnimation(true);
     }
   }));

@@ -184,12 +184,16 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   void ToConfirmation(const ConfirmationParts& parts);
   void ToNormal(const ConfirmationParts& parts);
   ::Engine::Routine PreviewRoutine();
+  // Takes back the darkening a locked hero's preview laid on its figure.
+  void GiveFigureColourBack();
   void MoveCharacterToFront();
   // The figure moved in front goes back to characterInitialPos.
   void PutFigureBack();
 
   // The hub figure an unlock moved in front, until it is put back.
   ::Engine::Handle<CharacterBase> frontFigure_;
+  // The hub figure darkened for a locked hero under view, until given back.
+  ::Engine::Handle<CharacterBase> darkenedFigure_;
   ::Engine::Sequence unlock_;
   ::Engine::Sequence shake_;
   ::Engine::LockToken backKey_;

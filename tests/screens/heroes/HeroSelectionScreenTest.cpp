@@ -319,6 +319,30 @@ TEST_F(HeroSelectionFixture, TheHeroUnderViewStandsOnTheFigureOfTheEditedSlot) {
   }
 }
 
+// The figure stays the same object while heroes come into view: a locked
+// hero darkens it once however many follow, and an owned hero or closing
+// gives the party hero its own colour back.
+TEST_F(HeroSelectionFixture, ALockedHeroDarkensTheFigureOnceAndAnOwnedHeroOrClosingGivesItsColourBack) {
+  SkeletonController* rig = rigs->figures[0]->Skeleton.Get();
+  ASSERT_NE(rig, nullptr);
+  rig->SetColor_Skin(0.8f, 0.6f, 0.4f, 1);
+  const auto red = [rig] { return rig->BodyColor.r; };
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  Preview(carousel, EnumClass::Reaper);
+  EXPECT_NEAR(red(), 0.8f * 0.6f, 1e-4) << "darkened by 0.4";
+  Preview(carousel, EnumClass::Paladin);
+  EXPECT_NEAR(red(), 0.8f * 0.6f, 1e-4) << "a second locked hero: not darker";
+  Preview(carousel, EnumClass::Archer);
+  EXPECT_NEAR(red(), 0.8f, 1e-4) << "an owned hero";
+  Preview(carousel, EnumClass::Assassin);
+  ASSERT_LT(red(), 0.7f);
+  PressBack();
+  Settle();
+  StepSeconds(1);
+  EXPECT_NEAR(red(), 0.8f, 1e-4) << "closed on a locked hero";
+}
+
 TEST_F(HeroSelectionFixture, AtAChoosingStepTheBackKeyBringsTheMentorAndTheScreenStays) {
   struct Case {
     bool oneHero;
