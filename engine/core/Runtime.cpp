@@ -582,6 +582,9 @@ void Runtime::DestroyComponentNow(Component* component) {
   component->MarkGone();
   auto& list = owner->components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }), list.end());
+  // Its OnDisable and OnDestroy may have had the tree looked through (a
+  // collider switched off, say) while it was still listed.
+  HierarchyChanged();
 }
 
 void Runtime::ForgetBehaviour(Behaviour& b) {

@@ -389,6 +389,43 @@ TEST_F(PhysicsWorldTest, AContactEndedInACallbackIsGoneAtOnceAndMeetsAgainWhenTh
   EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0);
 }
 
+// Hears stays, and switches a box off when it goes, as a hitbox's owner
+// takes its box with it.
+class SwitchOffWhenGone final : public Behaviour, public IPhysicsListener {
+ public:
+  SwitchOffWhenGone(Collider* box, int* stays) : box_(box), stays_(stays) {}
+  void OnTriggerStay(Collider* /*other*/) override { ++*stays_; }
+
+ protected:
+  void OnDisable() override { box_->SetEnabled(false); }
+
+ private:
+  Collider* box_;
+  int* stays_;
+};
+
+// A listener destroyed on its own ends a contact as it goes, so its
+// object's listeners are looked up while it is still attached: the steps
+// after it is freed no longer reach it, and the others still hear theirs.
+TEST_F(PhysicsWorldTest, AListenerWhoseGoingEndsAContactIsNotCalledOnceFreed) {
+  GameObject* a = Box("A", {0, 0}, {2, 2}, true);
+  GameObject* b = Box("B", {0.5f, 0}, {2, 2}, true);
+  Box("C", {0, 0.5f}, {2, 2}, true);
+  int stays = 0;
+  auto* keeper = a->AddComponent<SwitchOffWhenGone>(b->GetComponent<BoxCollider>(), &stays);
+  host.Step(2);
+  ASSERT_GT(stays, 0);
+  Object::Destroy(keeper);
+  host.Step(1);
+  const int heardBefore = stays;
+  EXPECT_EQ(Count(log, "A:TriggerExit:B"), 1);
+  log.clear();
+  host.Step(2);
+  EXPECT_EQ(stays, heardBefore);
+  EXPECT_EQ(Count(log, "A:TriggerStay:C"), 2);
+  EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0);
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixSwitchesPairsOff) {
   GameObject* a = Box("A", {0, 0}, {2, 2}, true);
   GameObject* b = Box("B", {0, 0}, {2, 2}, true);
