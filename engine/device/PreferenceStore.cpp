@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -215,7 +216,8 @@ void PreferenceStore::RunWorker(sqlite3* copier) {
     const bool commit = std::exchange(commitWanted_, false);
     const bool checkpoint = std::exchange(checkpointWanted_, false);
     lock.unlock();
-    if (commit) Commit();
+    // Nothing thrown in a commit may end the game; its changes stay pending.
+    if (commit) Guarded("preference commit", [this] { Commit(); });
     // Passive: commits go on while it copies; what it could not reach is
     // copied the next time.
     if (checkpoint && copier) sqlite3_wal_checkpoint_v2(copier, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -455,19 +457,23 @@ bool PreferenceStore::Commit() {
     }
     return true;
   }
-  // Every frame retries; the log hears of it once until a save succeeds.
-  if (!failureLogged_) Debug::LogError("Preferences: saving failed: " + error);
-  failureLogged_ = true;
-  std::lock_guard lock(mutex_);
-  // A delete-all made since supersedes every change taken; otherwise what
-  // was set since is newer than what was taken, and an entry left alone
-  // since still holds what was taken.
-  if (pendingDeleteAll_) return false;
-  pendingDeleteAll_ = deleteAll;
-  for (size_t i = 0; i < count; ++i) {
-    auto it = values_.find(taken_[i].key);
-    if (it != values_.end()) MarkPending(*it);
+  // The changes go back before anything is logged: a log line that throws
+  // must not take them with it.
+  {
+    std::lock_guard lock(mutex_);
+    // A delete-all made since supersedes every change taken; otherwise what
+    // was set since is newer than what was taken, and an entry left alone
+    // since still holds what was taken.
+    if (!pendingDeleteAll_) {
+      pendingDeleteAll_ = deleteAll;
+      for (size_t i = 0; i < count; ++i) {
+        auto it = values_.find(taken_[i].key);
+        if (it != values_.end()) MarkPending(*it);
+      }
+    }
   }
+  // Every frame retries; the log hears of it once until a save succeeds.
+  if (!std::exchange(failureLogged_, true)) Debug::LogError("Preferences: saving failed: " + error);
   return false;
 }
 

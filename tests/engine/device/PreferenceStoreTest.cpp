@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <new>
 #include <set>
 #include <thread>
 #include <vector>
@@ -519,6 +521,37 @@ TEST(Preferences, ChangesMadeWhileTheStoresThreadCommitsAreNotLost) {
     EXPECT_EQ(reopened.GetInt("coins"), 3);
     EXPECT_EQ(reopened.GetInt("later"), 4);
   }
+}
+
+// A refused commit on the store's thread whose log line throws (no memory
+// left for it, say): the thread goes on, the game with it, and the refused
+// changes stay pending for the next commit.
+TEST(Preferences, AThrowOnTheStoresThreadKeepsTheGameAndTheChanges) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  PreferenceStore store(path);
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Commit());
+  OtherConnection other(path);
+  other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'gems' "
+             "BEGIN SELECT RAISE(ABORT, 'refused by the other program'); END");
+  store.SetInt("gems", 7);
+  std::atomic<int> lines{0};
+  std::atomic<bool> caught{false};
+  const Debug::Sink previous = Debug::SetSink([&](LogType type, std::string_view) {
+    if (type == LogType::Exception) caught = true;
+    if (lines++ == 0) throw std::bad_alloc();
+  });
+  store.CommitInBackground();
+  const bool reported = Eventually([&] { return caught.load(); });
+  Debug::SetSink(previous);
+  EXPECT_TRUE(reported) << "the failure never reached the log";
+  EXPECT_TRUE(store.Dirty());
+  other.Exec("DROP TRIGGER refuse");
+  store.SetInt("coins", 2);
+  store.CommitInBackground();
+  EXPECT_TRUE(Eventually([&] { return other.Ints() == std::map<std::string, int>{{"coins", 2}, {"gems", 7}}; }))
+      << "the store's thread no longer commits, or lost the refused change";
 }
 
 // A large save handed to the store's thread, then the end of a frame, a
