@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "screens/crafting/TalismansSelectionPopupController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/inventory/InventoryClassSlot.h"
 #include "screens/inventory/InventoryClassSlotsController.h"
@@ -178,8 +179,16 @@ TEST_F(InventoryScreen, TheTalismanSelectionRedrawsTheTalismanViewAsItCloses) {
   // Chosen on the selection: the warrior now wears the ice talisman.
   talismans->ice.playerClass = Hero(0)->HeroClass();
   EXPECT_TRUE(Shown(screen->containerNoTalismanSelected)) << "not redrawn while the selection is open";
-  VARNPopupManager::Instance()->GetCurrentPopup()->HideClick();
-  host.StepSeconds(1);
+  // Closed as the player closes it, by its close button.
+  auto* selection = VARNPopupManager::Instance()->GetCurrentPopup()->GetComponent<TalismansSelectionPopupController>();
+  ASSERT_NE(selection, nullptr);
+  ASSERT_TRUE(selection->buttonClose);
+  selection->buttonClose->SimulateClick();
+  // Its exit waits for the woven background to fold away row by row.
+  EXPECT_TRUE(host.RunUntil([] {
+    const PopupController* front = VARNPopupManager::Instance()->GetCurrentPopup();
+    return !front || front->Type != EnumPopup::TalismansSelection;
+  }, 100)) << "the selection closes";
   EXPECT_TRUE(Shown(screen->containerSelectedTalisman));
   EXPECT_EQ(screen->spriteTalisman->SpriteName(), "talismanIce");
 }
