@@ -175,12 +175,14 @@ TEST_F(TopHudShortcuts, TheSkipTokenShortcutActsWhileLockedAndOpensOnceTheBarIsH
   EXPECT_EQ(back->LockCounter(), 2);
   StepSeconds(0.3);
   EXPECT_EQ(popups->Queue().size(), 0u) << "the shop waits for the hide";
+  ASSERT_TRUE(host.RunUntil([&] { return !popups->Queue().empty() || OpenShop(); }, 40));
+  EXPECT_EQ(bar->State(), EnumTopHudState::Hidden) << "asked for once the bar is hidden";
   Wait();
   ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::SkipTokens, Shop::Cause::Hud_skip_tokens, false);
-  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly) << "the built list shows the currencies";
   // The entrance's end, after the list's build, gives the shortcut's level
   // back; closing at Popup leaves the level someone else holds alone.
   StepSeconds(1.5);
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly) << "the built list shows the currencies";
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_TRUE(back->LockHolders().empty()) << "only the unowned level of the test is left";
   CloseShop();
