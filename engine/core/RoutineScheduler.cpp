@@ -181,6 +181,9 @@ void RoutineScheduler::Run(Phase phase) {
     // Most routines are still waiting: the task is shared only to resume it.
     detail::RoutineTask& task = *tasks_[i];
     if (task.finished || task.stopped || task.running) continue;
+    // A wait condition is the routine's own code and may end every routine
+    // (a teardown): the task whose condition runs is held through it.
+    const TaskPtr held = phase == Phase::Update && task.wait.predicate ? tasks_[i] : TaskPtr{};
     bool ready = false;
     const bool asked = Guarded("routine wait condition", [&] { ready = Ready(task, phase); });
     // A wait condition may start routines, which moves the list, or end

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
@@ -266,6 +267,36 @@ TEST(Routines, AWaitConditionThatStartsRoutinesOrThrowsLeavesTheOthersInOrder) {
   EXPECT_EQ(order[1], "after");
   EXPECT_EQ(order[2], "started 0");
   EXPECT_EQ(order.back(), "started 63");
+}
+
+// Waits on a condition that ends every routine of its scheduler, as a
+// teardown does, and then reads what it holds; named before its co_await.
+Routine WaitOnATeardown(RoutineScheduler& scheduler, const TimeState& time, std::string note, std::string& seen,
+                        bool& resumed) {
+  const auto teardown = [&scheduler, &time, &seen, note] {
+    if (time.frameCount < 1) return false;
+    scheduler.StopEverything();
+    seen = note;
+    return true;
+  };
+  co_await WaitUntil{teardown};
+  resumed = true;
+}
+
+// A wait condition that ends every routine finishes its own call on what it
+// holds, and nothing is resumed after it.
+TEST(Routines, AWaitConditionThatEndsEveryRoutineFinishesItsCall) {
+  TimeState time;
+  RoutineScheduler scheduler(time);
+  const std::string note(64, 'n');
+  std::string seen;
+  bool resumed = false;
+  scheduler.Start(nullptr, WaitOnATeardown(scheduler, time, note, seen, resumed));
+  time.frameCount = 1;
+  scheduler.Run(RoutineScheduler::Phase::Update);
+  EXPECT_EQ(seen, note);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(scheduler.Count(), 0u);
 }
 
 TEST(Routines, AWaitUntilThatAlreadyHoldsCostsNoFrame) {
