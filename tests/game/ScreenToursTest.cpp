@@ -48,6 +48,7 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
         "Skills: party unchanged", "quit cleanly"}},
       {"hero-selection-tour.txt",
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Hero selection: opened on WeaponShield",
+        "Hub hero 1: preview Reaper", "Hub hero 1: preview WeaponShield",
         "Hero selection: closed, hero records unchanged", "Inventory: slot 0 WeaponShield, ",
         "Inventory: closed, hero records unchanged", "quit cleanly"}},
       {"swap-tour.txt",
