@@ -49,13 +49,14 @@ class LeagueCalculator {
   // The client's data-container key of the manual promotion permission.
   static constexpr const char* PromotionAllowedKey = "oplux_promotion_allowed";
 
-  // The stored permission; filled by the game-server client while it lives
-  // (it keeps the flag in its data container). Without it the flag reads
-  // false and a write is dropped with an error line.
+  // The stored permission, kept in the game-server client's data container.
+  // Without the client the flag reads false and a write is dropped with an
+  // error line. Both filled by the game-server client while it lives:
   static inline ::Quenthal::NeighbourSlot<bool()> StoredPromotionAllowed;
+  // (filled with the one above)
   static inline ::Quenthal::NeighbourSlot<void(bool allowed)> StorePromotionAllowed;
-  // The betting configuration's league count; nothing fills it yet, the
-  // betting manager will.
+  // The betting configuration's league count; nothing fills it yet (the
+  // betting manager will fill it):
   static inline ::Quenthal::NeighbourSlot<int32_t()> BettingLeaguesCount;
 
   // Read from the core configuration at first use and kept until the core
