@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "balance/utils/CharactersManagerNeighbours.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
-#include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
-#include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "game/content/HubHeroFigures.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -31,19 +25,6 @@
 namespace Quenthal {
 
 namespace {
-
-// Hub figure `view` (0 to 2) shows the hero of that data-set id, its ground
-// shadow on; figures 2 and 3 stand up when they were put away.
-void PreviewHubHero(int32_t view, int32_t characterId) {
-  SharedManager* shared = SharedManager::Instance();
-  if (!shared || view < 0 || static_cast<size_t>(view) >= shared->PlayerUI.size()) return;
-  IMenuHero* hero = shared->PlayerUI[static_cast<size_t>(view)].Get();
-  if (!hero) return;
-  if (view > 0 && !hero->HeroObject()->ActiveSelf()) hero->HeroObject()->SetActive(true);
-  hero->InitFromSave(characterId);
-  hero->ShowShadow(true);
-  Engine::Debug::Log(fmt::format("Hub hero {}: preview {}", view + 1, EnumName(hero->HeroClass())));
-}
 
 void DeactivateProgressMinis() {
   if (auto* vip = UIVipProgressMini::Instance()) vip->DeactivateComponent();
@@ -77,10 +58,6 @@ void RegisterStateServices() {
                                                                 [] { return OPLUX::RewardManager::BossReward; }};
   static NeighbourEntry<void()> minis{SharedManagerNeighbours::DeactivateProgressMinis, &DeactivateProgressMinis};
   static NeighbourEntry<MenuHeroView()> menuHero{SharedManagerNeighbours::CreateMenuHero, &CreateHubHeroFigure};
-  // The hero screens preview a hero on a hub figure without touching the
-  // party: the figure is built again from that hero's record.
-  static NeighbourEntry<void(int32_t, int32_t)> previewHero{CharactersManagerNeighbours::PreviewCharacter,
-                                                            &PreviewHubHero};
 
   // The day change's neighbours without a scene object of their own.
   static NeighbourEntry<bool()> hubHeroRig{SharedManagerNeighbours::HubHeroRigReady, &FirstHubHeroHasItsRig};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "balance/utils/CharactersManagerNeighbours.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "config/EnumNames.h"
 #include "engine/core/Behaviour.h"
@@ -50,9 +51,26 @@ void LogParty(SharedManager& shared) {
   Engine::Debug::Log(fmt::format("Hub team power: {}", Engine::FloatToText(shared.MyTeamPower())));
 }
 
+// Hub figure `view` (0 to 2) shows the hero of that data-set id, its ground
+// shadow on; figures 2 and 3 stand up when they were put away.
+void PreviewHubHero(int32_t view, int32_t characterId) {
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared || view < 0 || static_cast<size_t>(view) >= shared->PlayerUI.size()) return;
+  IMenuHero* hero = shared->PlayerUI[static_cast<size_t>(view)].Get();
+  if (!hero) return;
+  if (view > 0 && !hero->HeroObject()->ActiveSelf()) hero->HeroObject()->SetActive(true);
+  hero->InitFromSave(characterId);
+  hero->ShowShadow(true);
+  Engine::Debug::Log(fmt::format("Hub hero {}: preview {}", view + 1, EnumName(hero->HeroClass())));
+}
+
 // Waits for the game state's set-up, then gives the stands their figures
-// (a reload's set-up has made them already) and logs the party once.
+// (a reload's set-up has made them already) and logs the party once. While
+// the hub stands, the hero screens preview heroes on its figures through it.
 class HubHeroStands : public Engine::Behaviour {
+ private:
+  NeighbourEntry<void(int32_t, int32_t)> preview_{CharactersManagerNeighbours::PreviewCharacter, &PreviewHubHero};
+
  protected:
   void Update() override {
     SharedManager* shared = SharedManager::Instance();

@@ -78,6 +78,7 @@ class ShopCheckout : public PopupFixture {
     card = Engine::GameObject::Create("Card")->GetTransform();
     marker = card->GetGameObject()->AddComponent<UIVipPointsSource>();
     Step();
+    noInternet.emplace(SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; });
   }
   void TearDown() override {
     ExponeaManager::EventTracked().Remove(recordPayments);
@@ -160,7 +161,9 @@ class ShopCheckout : public PopupFixture {
         if (const PM::PropertyValue* item = name == "virtual_payment" ? p.Find("purchased_item") : nullptr)
           payments += item->ToJson();
       }};
-  NeighbourEntry<void()> noInternet{SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; }};
+  // Made last in the set-up: a popup service the set-up starts for the first
+  // time in the run fills the slot too, and the newest entry wins.
+  std::optional<NeighbourEntry<void()>> noInternet;
 };
 
 TEST_F(ShopCheckout, OfferDiamondsFlyWithTheVipBonusRoundedDownToFive) {
