@@ -47,21 +47,6 @@ constexpr float kHeroRowY = 180, kListY = 108;
 // The right bottom container's x, and its rows above the bottom anchor at their shown height.
 constexpr float kRightX = 300;
 
-Label* LabelAt(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-               bool wrap = false) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
-}
-
-Label* LeftLabel(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-                 bool wrap = false) {
-  Label* label = LabelAt(name, parent, at, pixels, width, height, wrap);
-  if (Engine::TextMesh* mesh = label->TextMesh()) {
-    mesh->SetAnchor(Engine::TextAnchor::MiddleLeft);
-    mesh->SetAlignment(Engine::TextAlignment::Left);
-  }
-  return label;
-}
-
 // ---- One row -------------------------------------------------------------------------------
 
 GameObject* BuildRow() {

@@ -48,11 +48,6 @@ constexpr const char* kBurstClip = "burst";
 constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftX = -250, kRightX = 230;
 constexpr float kListWidth = 920, kListHeight = 150;
 
-Label* LabelAt(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-               bool wrap = false) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
-}
-
 // ---- Templates -----------------------------------------------------------------------------
 
 GameObject* BuildBubble() {

@@ -143,6 +143,13 @@ Engine::UIItem* TakeFrameCloseButton(PopupController* popup) {
   return close->GetComponent<Engine::UIItem>();
 }
 
+Engine::UIItem* HandMotionToScreen(PopupController* popup) {
+  if (!popup) return nullptr;
+  popup->EnterAnimation = EnumEnterAnimation::None;
+  popup->ExitAnimation = EnumExitAnimation::None;
+  return TakeFrameCloseButton(popup);
+}
+
 PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody) {
   PopupFrameSpec spec;
   spec.width = width;

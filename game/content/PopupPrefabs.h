@@ -65,6 +65,11 @@ PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool
 // the popup, so the screen closes through its own exit. Null without one.
 Engine::UIItem* TakeFrameCloseButton(PopupController* popup);
 
+// A screen that runs its own entrance and exit once its popup shows: the
+// popup's animations are off and its frame's close button is the screen's
+// (TakeFrameCloseButton), which this returns.
+Engine::UIItem* HandMotionToScreen(PopupController* popup);
+
 // The finish of a screen's template: its controller, with its animation
 // linked as tweensController.
 template <class Controller, class Tweens>

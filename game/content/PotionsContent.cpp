@@ -50,21 +50,6 @@ constexpr float kViewHeight = kWindowTop - kWindowBottom;
 constexpr float kViewY = (kWindowTop + kWindowBottom) / 2;
 constexpr float kCollectedWidth = 820, kCollectedHeight = 330, kCollectedSpacing = 84;
 
-Label* LabelAt(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-               bool wrap = false) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
-}
-
-Label* LeftLabel(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-                 bool wrap = false) {
-  Label* label = LabelAt(name, parent, at, pixels, width, height, wrap);
-  if (Engine::TextMesh* mesh = label->TextMesh()) {
-    mesh->SetAnchor(Engine::TextAnchor::MiddleLeft);
-    mesh->SetAlignment(Engine::TextAlignment::Left);
-  }
-  return label;
-}
-
 // A yellow button with a caption, and the green confirmation plate behind it.
 Engine::UIItem* Button(const char* name, Transform* parent, Engine::Vector3 at, float width, float height,
                        const char* sprite, const char* key) {
@@ -237,11 +222,8 @@ void FinishCollected(GameObject& root) {
   screen->popupController = popup;
   Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
   if (popup) {
-    // The screen animates itself once the popup is shown.
-    popup->EnterAnimation = EnumEnterAnimation::None;
-    popup->ExitAnimation = EnumExitAnimation::None;
     tweens->spriteBackground = popup->Overlay;
-    screen->buttonClose = TakeFrameCloseButton(popup);
+    screen->buttonClose = HandMotionToScreen(popup);
   }
   tweens->containerCreatedPotions = panel;
   tweens->ePosContainerPotions = 0;

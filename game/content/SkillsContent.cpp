@@ -48,11 +48,6 @@ constexpr float kHeroColumn = 180;
 constexpr float kDetailX = 455, kDetailWidth = 310, kDetailHeight = 520;
 constexpr float kFrontZ = -3;
 
-Label* LabelAt(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width,
-               float height, bool wrap = false) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
-}
-
 Engine::UIItem* Button(const char* name, Engine::Transform* parent, Engine::Vector3 at, const char* sprite, float width,
                        float height, Engine::SlicedSprite** background = nullptr) {
   Engine::GameObject* button = UIChild(name, parent, at);

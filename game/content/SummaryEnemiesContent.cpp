@@ -41,11 +41,6 @@ constexpr float kArenaBlockY = 86;
 constexpr float kTeamBlockY = 106;
 constexpr Engine::Color kDimmerColour{0.08f, 0.07f, 0.12f, 0.75f};
 
-Label* LabelAt(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width,
-               float height) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height);
-}
-
 // One skip button: background, price with the token icon, title, and the
 // cover shown while the skip cannot be used.
 void BuildSkipButton(SummaryEnemiesPopupController& c, Engine::Transform* panel, int which, float x, float y) {

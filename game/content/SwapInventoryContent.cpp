@@ -37,10 +37,6 @@ constexpr float kCentreY = -10, kClassIconX = 62;
 constexpr float kButtonY = -215, kButtonWidth = 230, kButtonHeight = 62;
 constexpr float kSwitchX = 330;
 
-Label* LabelAt(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height);
-}
-
 // ---- The selector and its slot ----------------------------------------------------------------
 
 GameObject* BuildSlot() {
@@ -159,12 +155,8 @@ void FinishScreen(GameObject& root) {
   screen->popupController = popup;
   Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
   if (popup) {
-    // The screen animates itself once the popup is shown.
-    popup->EnterAnimation = EnumEnterAnimation::None;
-    popup->ExitAnimation = EnumExitAnimation::None;
     tweens->spriteBackground = popup->Overlay;
-    // The frame's close button closes through the screen's exit, not the popup's.
-    screen->buttonClose = TakeFrameCloseButton(popup);
+    screen->buttonClose = HandMotionToScreen(popup);
   }
   tweens->containerContentMain = panel;
   tweens->ePosContentMain = 0;

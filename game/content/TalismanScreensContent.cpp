@@ -44,18 +44,6 @@ constexpr float kButtonWidth = 150, kButtonHeight = 210, kButtonStep = 158;
 // place (-274) puts them in the screen's middle.
 constexpr float kButtonsRaise = 274;
 
-Label* LabelAt(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
-               bool wrap = false) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
-}
-
-void AlignLeft(Label* label) {
-  if (Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr) {
-    mesh->SetAnchor(Engine::TextAnchor::MiddleLeft);
-    mesh->SetAlignment(Engine::TextAlignment::Left);
-  }
-}
-
 // The frame's close button becomes the screen's own, under `anchor`.
 Engine::UIItem* TakeCloseButton(PopupController* popup, Transform* anchor, Engine::Vector3 at) {
   Engine::UIItem* close = TakeFrameCloseButton(popup);

@@ -65,6 +65,25 @@ TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWid
   return label;
 }
 
+TextMeshOutline* LabelAt(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width,
+                         float height, bool wrap) {
+  return AddUILabel(UIChild(name, parent, at), pixels, width, height, wrap);
+}
+
+void AlignLeft(TextMeshOutline* label) {
+  if (Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr) {
+    mesh->SetAnchor(Engine::TextAnchor::MiddleLeft);
+    mesh->SetAlignment(Engine::TextAlignment::Left);
+  }
+}
+
+TextMeshOutline* LeftLabel(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width,
+                           float height, bool wrap) {
+  TextMeshOutline* label = LabelAt(name, parent, at, pixels, width, height, wrap);
+  AlignLeft(label);
+  return label;
+}
+
 Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height) {
   object->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-width / 2, -height / 2, width, height});
   return object->AddComponent<Engine::UIItem>();

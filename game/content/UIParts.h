@@ -42,6 +42,19 @@ Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::s
 Orvandel::Localization::TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth,
                                                     float maxHeight, bool wrap = false);
 
+// Such a label on its own named child at `at` under `parent`.
+Orvandel::Localization::TextMeshOutline* LabelAt(const char* name, Engine::Transform* parent,
+                                                 Engine::Vector3 at, int pixels, float width, float height,
+                                                 bool wrap = false);
+
+// A label's text set from its left edge; null is left alone.
+void AlignLeft(Orvandel::Localization::TextMeshOutline* label);
+
+// LabelAt, aligned left.
+Orvandel::Localization::TextMeshOutline* LeftLabel(const char* name, Engine::Transform* parent,
+                                                   Engine::Vector3 at, int pixels, float width, float height,
+                                                   bool wrap = false);
+
 // A tap target of the given size centred on the object.
 Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height);
 
