@@ -30,6 +30,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/chests/FreePacksManager.h"
+#include "screens/chests/UIChestProgressMiniParts.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/tutorial/MentorController.h"
@@ -39,23 +40,16 @@
 namespace Quenthal {
 namespace {
 
+using namespace ChestWidgetParts;
+
 using ::Engine::Color;
 using ::Engine::Tweens;
 using ::Engine::Vector3;
 namespace ChestsTuning = PMBindings::Tuning::Chests;
 
 constexpr float kTweenInSeconds = 0.3f;
-constexpr int32_t kTutorialRefillRunning = 1;
 // The first-chest tutorial of the hub layout: while so few chests were opened.
 constexpr int32_t kFirstChestTutorialUpTo = 2;
-// The boost bar's colour bands, by its fill.
-constexpr float kBoostDepletedUpTo = 0.15f;
-constexpr float kBoostNormalUpTo = 0.49f;
-// The tap-to-refill hint shows up to this fill.
-constexpr float kRefillHintUpTo = 0.5f;
-constexpr float kTokensGlowAlpha = 0.4f;
-constexpr float kBoostsGlowAlpha = 0.7f;
-constexpr float kQuickFadeSpeed = 12;
 // The refill panel's two options side by side, or the diamond one alone.
 constexpr float kRefillOptionX = 52;
 // The boost figure beside its timer, or centred on the bar without one.
@@ -63,72 +57,8 @@ constexpr float kBoostsTimerX = 86;
 constexpr float kBoostsCurrentBesideTimerX = 0;
 constexpr float kBoostsCurrentAloneX = 50.5f;
 
-VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-
-int32_t TutorialRefill() { return Save().GetIntFromCore(ChestManager::TutorialRefillKey, 0); }
-int32_t ChestOpened() { return Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0); }
-
-bool BackLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
-// A bar's fill from a count and its whole: 0..1, as the bar clamps it (no
-// whole, or a NaN, reads as empty; a count over a zero whole as full).
-float Fill(int32_t count, int32_t whole) {
-  const float value = static_cast<float>(count) / static_cast<float>(whole);
-  if (std::isnan(value)) return 0;
-  return std::clamp(value, 0.0f, 1.0f);
-}
-
-template <class T>
-void SetAlpha(const ::Engine::Handle<T>& handle, float alpha) {
-  if (T* item = handle.Get()) item->SetAlpha(alpha);
-}
-
-void SetText(const ::Engine::Handle<UIChestProgressMini::Label>& label, const std::string& text) {
-  if (auto* l = label.Get()) l->SetTextDirectly(text);
-}
-
-template <class T>
-void Show(const ::Engine::Handle<T>& part, bool shown) {
-  ::Engine::SetActive(part, shown);
-}
-
 void SetLocalX(const ::Engine::Handle<UIChestProgressMini::Label>& label, float x) {
   if (auto* l = label.Get()) ::Engine::SetLocalX(l->GetTransform(), x);
-}
-
-void SetBar(const ::Engine::Handle<::Engine::UIProgressBar>& bar, float value) {
-  if (auto* b = bar.Get()) b->SetValue(value);
-}
-
-// The bars' sparks, at a quicker or slower pace than their own.
-void PlayParticleWithSetSimulationSpeed(const ::Engine::Handle<::Engine::ParticleSystem>& handle, float speed) {
-  if (auto* ps = handle.Get()) {
-    ps->SetSimulationSpeed(speed);
-    ps->Play();
-  }
-}
-
-// Emitting stops; the particles still alive run out at the given pace.
-void StopParticleWithQuickFade(const ::Engine::Handle<::Engine::ParticleSystem>& handle, float speed) {
-  if (auto* ps = handle.Get()) {
-    ps->SetSimulationSpeed(speed);
-    ps->Stop();
-  }
-}
-
-void StartFade(const ::Engine::Handle<UIEffectFadeTransition>& fade, float alpha) {
-  if (auto* f = fade.Get()) f->StartTransition(alpha);
-}
-
-void StopFade(const ::Engine::Handle<UIEffectFadeTransition>& fade) {
-  if (auto* f = fade.Get()) f->StopTransition(false);
-}
-
-void SetInput(const ::Engine::Handle<::Engine::UIItem>& button, bool enabled) {
-  if (auto* item = button.Get()) item->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -221,6 +151,7 @@ void UIChestProgressMini::PrepareMainModeMainMenu() {
   SetButtonsEnabled(false);
 
   Tweens::Kill(std::string(TapToOpenTweenId));
+  Tweens::Kill(std::string(TapToOpenHideTweenId));
   ::Engine::SetActive(containerTapToOpen, false);
   ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
   ::Engine::SetActive(spriteChestBackgroundReadyToOpenAd, false);
@@ -255,8 +186,8 @@ void UIChestProgressMini::PrepareMainModeMainMenu() {
   if (::Engine::Transform* boosts = containerProgressBarBoosts.Get()) boosts->SetLocalPosition({-102.1f, -26, 0.05f});
   SetAlpha(spriteProgressBoostsBg, 1);
   SetAlpha(spriteProgressBoostsThumb, 1);
-  StopParticleWithQuickFade(psChestTokenSideSparks, 12);
-  StopParticleWithQuickFade(psChestTokenPointSparks, 9);
+  StopParticleWithQuickFade(psChestTokenSideSparks.Get(), 12);
+  StopParticleWithQuickFade(psChestTokenPointSparks.Get(), 9);
 
   ChestManager* model = ChestManager::Instance();
   if (model) {
@@ -266,13 +197,13 @@ void UIChestProgressMini::PrepareMainModeMainMenu() {
     if (tokens >= 1) {
       ::Engine::SetActive(spriteProgressTokensFull, true);
       SetAlpha(spriteProgressTokensFull, 1);
-      PlayParticleWithSetSimulationSpeed(psProgresTokensWanderingSparks, 3);
+      PlayParticleWithSetSimulationSpeed(psProgresTokensWanderingSparks.Get(), 3);
       StartFade(fadeTransitionProgressTokens, kTokensGlowAlpha);
       ShowTapToOpen();
       if (ChestOpened() <= kFirstChestTutorialUpTo) ShowTutorialFirstChest();
     } else {
       StopFade(fadeTransitionProgressTokens);
-      StopParticleWithQuickFade(psProgresTokensWanderingSparks, kQuickFadeSpeed);
+      StopParticleWithQuickFade(psProgresTokensWanderingSparks.Get(), kQuickFadeSpeed);
       ::Engine::SetActive(spriteProgressTokensFull, false);
       SetAlpha(spriteProgressTokensFull, 0);
     }
@@ -292,14 +223,14 @@ void UIChestProgressMini::PrepareMainModeMainMenu() {
       if (Label* l = label->Get()) l->SetColor(numbers.WithAlpha(l->Alpha()));
     Show(labelTextTapToRefill, p <= kRefillHintUpTo);
     if (p >= 1) {
-      PlayParticleWithSetSimulationSpeed(psProgresBoostsExplodeGlow, 1);
-      PlayParticleWithSetSimulationSpeed(psChestTokenSideSparks, 3);
-      PlayParticleWithSetSimulationSpeed(psChestTokenPointSparks, 2);
-      PlayParticleWithSetSimulationSpeed(psProgresBoostsWanderingSparks, 3);
+      PlayParticleWithSetSimulationSpeed(psProgresBoostsExplodeGlow.Get(), 1);
+      PlayParticleWithSetSimulationSpeed(psChestTokenSideSparks.Get(), 3);
+      PlayParticleWithSetSimulationSpeed(psChestTokenPointSparks.Get(), 2);
+      PlayParticleWithSetSimulationSpeed(psProgresBoostsWanderingSparks.Get(), 3);
       StartFade(fadeTransitionProgressBoosts, kBoostsGlowAlpha);
     } else {
       StopFade(fadeTransitionProgressBoosts);
-      StopParticleWithQuickFade(psProgresBoostsWanderingSparks, kQuickFadeSpeed);
+      StopParticleWithQuickFade(psProgresBoostsWanderingSparks.Get(), kQuickFadeSpeed);
     }
   }
   SetData(true);
@@ -374,8 +305,8 @@ void UIChestProgressMini::RefreshDataAfterChestOpen() {
   if (tokens >= needed) {
     ShowTapToOpen();
   } else {
-    // The call-out goes with its loop, so an opened chest no longer asks for a tap.
-    HideTapToOpen();
+    // Its entrance or loop takes the call-out down as it is killed.
+    Tweens::Kill(std::string(TapToOpenTweenId));
   }
   SetDiamondsOptionLook(*model);
   CheckVideoAds();
@@ -411,21 +342,6 @@ void UIChestProgressMini::SetLimitLabels(const ChestManager& model) {
   SetText(labelAvailableRefillByDiamonds, std::to_string(diamonds) + "/" + std::to_string(data.refillByDiamondsLimit));
 }
 
-// Debt: the greyed look is the dimmer alone until the refill panel's own looks land.
-void UIChestProgressMini::SetDiamondsOptionLook(const ChestManager& model) {
-  const SharedManager* state = SharedManager::Instance();
-  const int32_t diamonds = state ? state->Diamonds() : 0;
-  const bool greyed = diamonds < model.GetCostRefillInDiamonds() || model.currentRefillByDiamondsLimit() < 1;
-  ::Engine::SetActive(spriteButtonRefillDiamondsDimmer, greyed);
-}
-
-// Debt: the video option is greyed when no video refill is left today, until
-// the refill panel's own looks land.
-void UIChestProgressMini::CheckVideoAds() {
-  const ChestManager* model = ChestManager::Instance();
-  ::Engine::SetActive(spriteButtonRefillVideoAdDimmer, !model || model->currentAdsLimit() < 1);
-}
-
 void UIChestProgressMini::PlaceBoostTimer(const ChestManager& model) {
   const bool refilling = model.currentChestTokensBoost() < model.chestTokensData.refillBaseLimit;
   Show(labelBoostsTimer, refilling);
@@ -447,61 +363,6 @@ void UIChestProgressMini::SetCurrentChest() {
     default: return;
   }
   chest->SetSprite(name);
-}
-
-// ---- the bars and the call-out ----------------------------------------------------------------
-
-namespace {
-
-// Debt: a plain value tween until the bars' own animation lands.
-void TweenBar(const ::Engine::Handle<::Engine::UIProgressBar>& target, float endValue, float duration,
-              const std::string& id) {
-  ::Engine::UIProgressBar* bar = target.Get();
-  if (!bar) return;
-  Tweens::Kill(id);
-  Tweens::To([target] { return target ? target->Value() : 0.0f; },
-             [target](float v) {
-               if (auto* b = target.Get()) b->SetValue(v);
-             },
-             endValue, duration)
-      .SetId(id)
-      .SetTarget(bar);
-}
-
-}  // namespace
-
-void UIChestProgressMini::TweenProgressBarTokens(float endValue, float duration, bool) {
-  TweenBar(progressBarTokens, endValue, duration, BarTweenId("Tokens"));
-}
-
-void UIChestProgressMini::TweenProgressBarBoosts(float endValue, float duration, bool) {
-  TweenBar(progressBarBoosts, endValue, duration, BarTweenId("Boosts"));
-}
-
-// Debt: the call-out shows and pulses; its entrance and sparks come with the bars' own animation.
-void UIChestProgressMini::ShowTapToOpen() {
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, true);
-  ::Engine::GameObject* callout = containerTapToOpen.Get();
-  if (callout && !Tweens::IsTweening(std::string(TapToOpenTweenId))) {
-    callout->SetActive(true);
-    ::Engine::Transform* t = callout->GetTransform();
-    t->SetLocalScale({1, 1, 1});
-    Tweens::Scale(t, 1.08f, 0.5f)
-        .SetEase(::Engine::Ease::InOutSine)
-        .SetLoops(-1, ::Engine::LoopType::Yoyo)
-        .SetId(std::string(TapToOpenTweenId))
-        .SetTarget(t);
-  }
-  // A refill tick away from the hub (a fight, a scene change) has no chest in sight to point at, and
-  // the tutorial would give the key back on the loading's behalf.
-  const ::Engine::GameObject* panel = containerChestProgress.Get();
-  if (ChestOpened() == 0 && panel && panel->ActiveInHierarchy()) ShowTutorialFirstChest();
-}
-
-void UIChestProgressMini::HideTapToOpen() {
-  Tweens::Kill(std::string(TapToOpenTweenId));
-  ::Engine::SetActive(containerTapToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
 }
 
 // ---- the chest and the buttons -----------------------------------------------------------------
@@ -528,45 +389,6 @@ void UIChestProgressMini::DeactivateComponent() { SetButtonsEnabled(false); }
 void UIChestProgressMini::SetButtonsEnabled(bool enabled) {
   SetInput(buttonRefill, enabled);
   SetInput(buttonChestOpen, enabled);
-}
-
-// Debt: the refill panel opens and closes at once until its own animation lands.
-void UIChestProgressMini::ToggleRefillInfo() {
-  if (isTweeningRefillInfo || BackLocked()) return;
-  isRefillInfoActive = !isRefillInfoActive;
-  ::Engine::SetActive(containerRefillInfo, isRefillInfoActive);
-  SetAlpha(labelTextTapToClose, isRefillInfoActive ? 1.0f : 0.0f);
-  SetAlpha(labelTextTapToRefill, isRefillInfoActive ? 0.0f : 1.0f);
-}
-
-void UIChestProgressMini::RefillVideoAd() {
-  if (BackLocked()) return;
-  if (ChestManager* model = ChestManager::Instance()) model->RefillByAds();
-}
-
-void UIChestProgressMini::RefillDiamonds() {
-  if (BackLocked()) return;
-  if (ChestManager* model = ChestManager::Instance()) model->RefillByDiamonds();
-}
-
-void UIChestProgressMini::RefillChestTokensVideoAd() {
-  if (BackLocked()) return;
-  if (ChestManager* model = ChestManager::Instance()) model->RefillBaseTokensByAds();
-}
-
-// Debt: the tokens of the video show at once until the token flight lands.
-void UIChestProgressMini::RefillChestTokensVideoAdFinished() {
-  if (ChestManager* model = ChestManager::Instance()) model->ClearJustAddedVariables();
-  RefreshDataAfterChestOpen();
-}
-
-// Debt: the state is kept for the video token button, which shows nothing of it yet.
-void UIChestProgressMini::RefreshChestTokensAdRefill() {
-  ChestManager* model = ChestManager::Instance();
-  if (!model) return;
-  ChestTokensAdRefillState state = ChestTokensAdRefillState::Disabled;
-  model->GetTokensRefiledByAds(state);
-  currentButtonChestTokensAdRefillState = state;
 }
 
 // ---- the timers -------------------------------------------------------------------------------
@@ -637,7 +459,10 @@ void UIChestProgressMini::OnRefillTutorialMentorHidden() { ToggleRefillInfo(); }
 
 void UIChestProgressMini::PrepareMainModeIndependent() {
   Tweens::Kill(TweensId());
-  HideTapToOpen();
+  Tweens::Kill(std::string(TapToOpenTweenId));
+  Tweens::Kill(std::string(TapToOpenHideTweenId));
+  ::Engine::SetActive(containerTapToOpen, false);
+  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
   ::Engine::SetActive(containerRefillInfo, false);
   ::Engine::SetActive(containerChestTokensAdRefill, false);
   isRefillInfoActive = false;

@@ -19,13 +19,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Transform.h"
+#include "engine/core/OwnedLock.h"
+#include "engine/core/RunWide.h"
+#include "engine/tween/Tween.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "screens/chests/ChestManager.h"
 
 namespace Engine {
@@ -42,7 +49,9 @@ class TextMeshOutline;
 
 namespace Quenthal {
 
+class UIChestTokensSource;
 class UIEffectFadeTransition;
+class UIObjectPositionToTextMesh;
 
 class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<UIChestProgressMini> {
  public:
@@ -51,6 +60,11 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   using Label = ::Orvandel::Localization::TextMeshOutline;
 
   enum class CurrentPosition : int32_t { MainMenu = 0, Independent = 1 };
+  // Where flying tokens start.
+  enum class CurrencySource : int32_t { None = 0, Fallback = 1, PostGameTotal = 2, VideoAdRefill = 3,
+                                        VideoAdRefillOpenNow = 4 };
+  using Action = ::Engine::Delegate<void()>;
+  using TokensChange = ::Engine::Delegate<void()>;
 
   // The boost bar's thumb colours by its fill, and the boost numbers' colour
   // of an empty pool.
@@ -62,6 +76,25 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   static constexpr const char* MaxSuffix = "</color>";
   // The call-out's loop, one for the game.
   static constexpr const char* TapToOpenTweenId = "TapToOpen";
+  static constexpr const char* TapToOpenHideTweenId = "TapToOpenHide";
+  static constexpr const char* BumpChestTokenTweenId = "BumpChestToken";
+  // The refill panel's opening and closing.
+  static constexpr float RefillInfoShowSeconds = 0.45f;
+  static constexpr float RefillInfoHideSeconds = 0.5f;
+  // The panel's shift while the video token button shows, by placement.
+  static constexpr float AdRefillShiftMainMenu = -113.4f;
+  static constexpr float AdRefillShiftIndependent = -66.5f;
+  // The token flight: the bar fills after this wait, over this long.
+  static constexpr float AddTokensBarDelay = 0.6f;
+  static constexpr float AddTokensBarSeconds = 1.1f;
+  // The video token button's pad colours.
+  static inline const ::Engine::Color colorBackgroundYellow = ::Engine::Color::FromBytes(86, 30, 40, 255);
+  static inline const ::Engine::Color colorBackgroundGreen = ::Engine::Color::FromBytes(19, 64, 36, 255);
+  static inline const ::Engine::Color colorBackgroundGrey = ::Engine::Color::FromBytes(117, 117, 117, 255);
+
+  // The widget's call for token markers: every enabled one adds itself.
+  static inline ::Engine::Event<> OnAddTokens;
+  static inline ::Engine::RunWide runWide_{OnAddTokens};
   static constexpr float BarTweenSeconds = 0.4f;
 
   UIChestProgressMini();
@@ -101,6 +134,10 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   H<::Engine::GameObject> spriteChestBackgroundReadyToOpen;
   H<::Engine::GameObject> spriteChestBackgroundReadyToOpenAd;
   H<::Engine::GameObject> containerTapToOpen;
+  H<::Engine::Sprite> spriteTapToOpenBg;
+  H<Label> labelTextTapToOpen;
+  H<::Engine::ParticleSystem> psChestFloatingSparks;
+  H<::Engine::ParticleSystem> psChestPointSparks;
   // Hints and buttons.
   H<Label> labelTextTapToRefill;
   H<Label> labelTextTapToClose;
@@ -110,6 +147,9 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   H<::Engine::UIItem> buttonChestOpen;
   // Refill panel.
   H<::Engine::GameObject> containerRefillInfo;
+  H<::Engine::SlicedSprite> spriteRefillInfoBg1;
+  H<::Engine::SlicedSprite> spriteRefillInfoBg2;
+  H<Label> labelTextRefillMultiplier;
   H<Label> labelAvailableAds;
   H<Label> labelAvailableRefillByDiamonds;
   H<::Engine::Transform> containerRefillVideoAd;
@@ -117,16 +157,37 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   H<Label> labelAdditionalTokensVideoAd;
   H<::Engine::UIItem> buttonRefillVideoAd;
   H<::Engine::GameObject> spriteButtonRefillVideoAdDimmer;
+  H<::Engine::Sprite> spriteChestTokenVideoAd;
+  H<::Engine::SlicedSprite> spriteButtonRefillVideoAdBg;
+  H<Label> labelButtonRefillVideoAd;
+  H<::Engine::Sprite> spriteButtonRefillVideoAdIcon;
+  H<UIObjectPositionToTextMesh> refillVideoAdIconPlacer;
   H<::Engine::Transform> containerRefillDiamonds;
   H<Label> labelBoostMultiplierDiamonds;
   H<Label> labelAdditionalTokensDiamonds;
   H<::Engine::UIItem> buttonRefillDiamonds;
   H<::Engine::GameObject> spriteButtonRefillDiamondsDimmer;
   H<Label> labelButtonRefillDiamonds;
+  H<::Engine::Sprite> spriteChestTokenDiamonds;
+  H<::Engine::SlicedSprite> spriteButtonRefillDiamondsBg;
+  H<::Engine::Sprite> spriteButtonRefillDiamondsIcon;
+  H<UIObjectPositionToTextMesh> refillDiamondsIconPlacer;
   // Video-ad token button.
   H<::Engine::GameObject> containerChestTokensAdRefill;
   H<::Engine::UIItem> buttonChestTokensAdRefill;
   H<Label> labelTimerChestTokenRefillNextAd;
+  H<::Engine::SlicedSprite> spriteButtonChestTokensAdRefillBg;
+  H<::Engine::Sprite> spriteButtonChestTokensAdRefillBgPad;
+  H<Label> labelButtonChestTokensAdRefill;
+  H<::Engine::Sprite> spriteButtonChestTokensAdRefillIcon;
+  H<UIObjectPositionToTextMesh> buttonChestTokensPosToTm;
+  H<::Engine::Sprite> spriteChestTokensAdRefill;
+  H<Label> labelChestTokensAdRefill;
+  H<UIObjectPositionToTextMesh> chestTokensAdRefillPosToTm;
+  H<Label> labelTextOpenNow;
+  ::Engine::Vector3 posChestTokensAdRefill{215, 0, 0};
+  // Token sources: the marker used when no other answers for its source.
+  H<UIChestTokensSource> fallbackCurrencySource;
 
   // ---- run-time state ----
   CurrentPosition currentPosition = CurrentPosition::Independent;
@@ -140,6 +201,17 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   ChestTokensAdRefillState currentButtonChestTokensAdRefillState = ChestTokensAdRefillState::Disabled;
   // Where flying tokens start; made with the widget.
   H<::Engine::Transform> tCurrencySource;
+  // The markers that answered OnAddTokens, in the order they did.
+  std::vector<H<UIChestTokensSource>> chestTokensSources;
+  H<UIChestTokensSource> currentCurrencySource;
+  ::Engine::Vector3 initialPosOfCurrencySource{};
+  Action actionOnCompleteAddingTokens;
+  // From the last token landing until ResetData.
+  bool finishingPointsTween = false;
+  // AddTokens switched the touch input and the back key off on the hub.
+  bool inputDisabled = false;
+  // An exit postponed until the refill panel's animation has ended.
+  Action actionOnTweenDisruptionFallback;
 
   // ---- the hub ----
   // The hub layout: the panel under the hub's chest holder, every fixed
@@ -163,18 +235,52 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // The free-pack timers' tick: the next video count-down and the boost
   // refill's tokens and time.
   void UpdateTokenRefillTime();
-  // The bars' value tweens (the counting text comes with the bars' own
-  // animation; setText is taken for it).
+  // The bars move to endValue (0..1 and above) on an in-out sine; with
+  // setText their label counts along. A full bar bursts and glows.
   void TweenProgressBarTokens(float endValue, float duration, bool setText);
   void TweenProgressBarBoosts(float endValue, float duration, bool setText);
+  // The label of the token count: "N0" + "/" + needed, or the MAX form at
+  // the cap. Written into a kept buffer, so a count allocates nothing.
+  void WriteTokensCount(int32_t value, int32_t needed, int32_t cap);
+  const std::string& TokensCountText() const { return countText_; }
+  // Loops the system at the given pace and plays it.
+  static void PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps, float simulationSpeed);
+  // Stops looping and emitting; the particles alive finish at the given pace.
+  static void StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd);
+  // The call-out over a full chest: entrance, loop, exit.
+  void ShowTapToOpen();
+  void PrepareTapToOpen();
+  void LoopTapToOpen();
+  void HideTapToOpen();
+
+  // ---- the token flight ----
+  // Shows the gain the model recorded as just added, flying from the
+  // marker of currencySource; the action runs when the display is done.
+  void AddTokens(CurrencySource currencySource, Action actionOnCompleteAddingTokens);
+  void SetCurrencySource(CurrencySource currencySource);
+  void AddTokensStart();
+  void BumpChestToken();
+  void AddTokensFinished();
+  void ResetData();
 
   // ---- the refill panel and the video token button ----
   void ToggleRefillInfo();
+  void ShowRefillInfo(Action actionOnComplete);
+  void HideRefillInfo(Action actionOnComplete);
+  void PrepareRefillInfo();
   void RefillVideoAd();
   void RefillDiamonds();
+  void ActivateButtonRefillVideoAd();
+  void DeactivateButtonRefillVideoAd();
+  void ActivateButtonRefillDiamonds();
+  void DeactivateButtonRefillDiamonds();
+  void CheckVideoAds();
   void RefillChestTokensVideoAd();
   void RefreshChestTokensAdRefill();
-  void CheckVideoAds();
+  void PrepareChestTokensAdRefillState(bool ignoreTween);
+  void ShowChestTokensAdRefill(bool ignorePrepare);
+  void HideChestTokensAdRefill();
+  void RefillChestTokensVideoAdFinished();
 
   // ---- away from the hub ----
   // Containers hidden, the panel back under the widget at position 0,
@@ -205,12 +311,16 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
  private:
   void Subscribe(bool subscribe);
   void SetButtonsEnabled(bool enabled);
-  void ShowTapToOpen();
-  void HideTapToOpen();
   void ShowTutorialFirstChest();
   void ShowTutorialRefill();
   void OnRefillTutorialMentorHidden();
-  void RefillChestTokensVideoAdFinished();
+  void ShowRefillInfoFinished(Action actionOnComplete);
+  void HideRefillInfoFinished(Action actionOnComplete);
+  void RunPostponedExit();
+  void SetRefillOptionInputs(bool enabled);
+  void RetryCheckVideoAds();
+  // The eight parts of the video token button that fade together.
+  void SetAdRefillAlpha(float alpha);
   // The token label at `shown` tokens; withMax: the MAX prefix at the cap.
   void SetTokensLabel(ChestManager& model, int32_t shown, bool withMax);
   void SetLimitLabels(const ChestManager& model);
@@ -221,6 +331,13 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
 
   // The figures SetData logged last.
   std::string lastDataLine_;
+  // The token count's text, kept so a count's writes reuse it.
+  std::string countText_;
+  // The touch input and the back key while a hub gain flies.
+  ::Engine::LockToken flightInputOff_;
+  ::Engine::LockToken flightBackLock_;
+  // The once-a-second re-check of the video option.
+  ::Engine::Tween videoRecheck_;
 };
 
 }  // namespace Quenthal
