@@ -66,6 +66,8 @@ inline constexpr Tunable<float> INGOTS_QUANTITI_FOR_GOLD{"_GAME_INGOTS_QUANTITI_
 
 // The store offers its subscriptions.
 inline constexpr Tunable<bool> SUBSCRIPTIONS_ENABLED{"_GAME_SUBSCRIPTIONS_ENABLED", true};
+// The shop lists its skip-token packs.
+inline constexpr Tunable<bool> SKIP_TOKENS_IN_SHOP_ENABLED{"_GAME_SKIP_TOKENS_IN_SHOP_ENABLED", true};
 // Heroes bought with rubies.
 inline constexpr Tunable<int32_t> COST_PALADIN_IN_RUBIES{"_COST_PALADIN_IN_RUBIES", 40};
 inline constexpr Tunable<int32_t> COST_SHINOBI_IN_RUBIES{"_COST_SHINOBI_IN_RUBIES", 50};

@@ -14,6 +14,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
 #include "combat/records/StoryManager.h"
+#include "config/tuning/ShopTunables.h"
 #include "config/tuning/Tunable.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
@@ -53,8 +54,8 @@ namespace {
 using Section = ShopSection;
 using Tab = EnumShopStartingTab;
 
-constexpr ::PMBindings::Tuning::Tunable<bool> SUBSCRIPTIONS_ENABLED{"_GAME_SUBSCRIPTIONS_ENABLED", true};
-constexpr ::PMBindings::Tuning::Tunable<bool> SKIP_TOKENS_IN_SHOP_ENABLED{"_GAME_SKIP_TOKENS_IN_SHOP_ENABLED", true};
+using ::PMBindings::Tuning::Shop::SKIP_TOKENS_IN_SHOP_ENABLED;
+using ::PMBindings::Tuning::Shop::SUBSCRIPTIONS_ENABLED;
 
 // A lone first special offer sits by its number of reward slots.
 float FirstOfferX(size_t slots) {
