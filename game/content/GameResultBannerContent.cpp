@@ -10,7 +10,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ChestTokensRewardContent.h"
 #include "game/content/UIParts.h"
+#include "screens/chests/UIChestTokensReward.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
 
@@ -156,6 +158,8 @@ void BuildGameResultBanner(Engine::GameObject& root, GameResultPopupTweens& twee
   // The chest widget's progress stands here on a story result.
   tweens.containerChestsProgressParent =
       UIChild("ContainerChestsProgressParent", panel, {330, 210, -3})->GetTransform();
+  // Under it, the tokens the story fight won count up before they fly in.
+  tweens.chestTokensReward = BuildChestTokensReward(panel, {330, 60, -3});
 
   // Bottom right, clear of the buttons' row.
   Engine::GameObject* skip = UIChild("ButtonSkipEntryAnimation", panel, {410, -275, -4});

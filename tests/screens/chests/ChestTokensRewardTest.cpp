@@ -1,0 +1,126 @@
+// The result screen's chest-token panel as its builder makes it, over the
+// chest widget: the total count, the earned or missed bonus, and the hand-over
+// of the tokens to the widget.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/ChestTokensRewardContent.h"
+#include "screens/chests/UIChestTokensReward.h"
+#include "tests/screens/chests/ChestWidgetFixture.h"
+
+namespace {
+
+using namespace Quenthal;
+using Quenthal::Testing::ChestWidget;
+using Reward = UIChestTokensReward;
+
+class ChestTokensReward : public ChestWidget {
+ protected:
+  void SetUp() override {
+    ChestWidget::SetUp();
+    host.SetFrameTime(1.0f / 60);
+    widget->PrepareMainModeIndependent();
+  }
+  // The fight's tokens as the model recorded them, then the panel made.
+  Reward* Won(int32_t base, int32_t boost) {
+    chests->SetcurrentChestTokens(100 + base + boost);
+    chests->justAddedTokensBase = base;
+    chests->justAddedTokensBoost = boost;
+    screen = Engine::GameObject::Create("ResultScreen");
+    return BuildChestTokensReward(screen->GetTransform(), {0, 0, 0});
+  }
+  // Seconds from the start of TweenIn, stepped frame by frame.
+  void RunTo(double seconds) {
+    host.StepSeconds(seconds - elapsed);
+    elapsed = seconds;
+  }
+  static bool Active(const Engine::Handle<Engine::GameObject>& o) { return o->ActiveSelf(); }
+  template <class T>
+  static bool Active(const Engine::Handle<T>& c) {
+    return c->GetGameObject()->ActiveSelf();
+  }
+
+  Engine::GameObject* screen = nullptr;
+  double elapsed = 0;
+};
+
+TEST_F(ChestTokensReward, NoBaseTokensStillRunTheTotalStepAndTheIconIsBackAtScaleOneAt115) {
+  Reward* r = Won(0, 10);
+  EXPECT_FALSE(Active(r->containerChestTokensTotal));
+  r->TweenIn();
+  RunTo(0.9);
+  EXPECT_FALSE(Active(r->containerChestTokensTotal)) << "a second's wait first";
+  RunTo(1.3);
+  EXPECT_TRUE(Active(r->containerChestTokensTotal));
+  EXPECT_EQ(Text(r->labelTotalTokens), "0");
+  RunTo(2.3);
+  EXPECT_EQ(Text(r->labelTotalTokens), "0") << "the count stays at 0";
+  EXPECT_NEAR(r->spriteIconTotalChestTokens->GetTransform()->LocalScale().x, 1, 1e-3);
+  EXPECT_TRUE(Active(r->containerChestTokensBonus)) << "the bonus step followed";
+}
+
+TEST_F(ChestTokensReward, WithTheBonusSwitchedOffOnlyTheTotalRunsAndNothingIsAdded) {
+  widget->isEnabledTokensBonus = false;
+  Reward* r = Won(30, 10);
+  r->TweenIn();
+  bool added = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    host.Step();
+    added = added || widget->isTweeningAddTokens;
+  }
+  EXPECT_EQ(Text(r->labelTotalTokens), "30");
+  EXPECT_FALSE(Active(r->containerChestTokensBonus));
+  EXPECT_EQ(r->labelBonusTokens->Alpha(), 0);
+  EXPECT_FALSE(added) << "no AddTokens";
+  EXPECT_FALSE(r->IsTweening());
+}
+
+TEST_F(ChestTokensReward, AMissedBonusShowsItsAmountInTheDepletedColourAndAddsTheTokensAtOnce) {
+  Reward* r = Won(30, 0);
+  EXPECT_EQ(r->labelTextBonus->labelController.localeKey(), "ID_LOST_BONUS");
+  EXPECT_FALSE(Active(r->spriteBonusArrow));
+  EXPECT_FALSE(Active(r->spriteIconBonusChestTokens));
+  EXPECT_FALSE(Active(r->labelBonusMultiplier));
+  EXPECT_TRUE(Active(r->labelTextRefillInfo));
+  const Engine::Color depleted = UIChestProgressMini::colorProgressBoostDepleted;
+  EXPECT_NEAR(r->labelBonusTokens->Color().r, depleted.r, 1e-3);
+
+  r->TweenIn();
+  RunTo(2.1);
+  EXPECT_FALSE(widget->isTweeningAddTokens) << "not before the bonus step";
+  RunTo(2.2);
+  EXPECT_TRUE(widget->isTweeningAddTokens) << "at the start of the bonus step";
+  bool isMax = false;
+  const int32_t missed =
+      chests->GetMaxBonus(false) - chests->TokensFromCurrentArenaLevelBonus(isMax, false, false);
+  EXPECT_EQ(Text(r->labelBonusTokens), std::to_string(missed));
+  RunTo(3.0);
+  EXPECT_FALSE(Active(r->spriteBonusArrow));
+  EXPECT_FALSE(Active(r->spriteIconBonusChestTokens));
+}
+
+TEST_F(ChestTokensReward, AnEarnedBonusMovesIntoTheTotalAndTheTokensFlyAfterASecondOfTransfer) {
+  Reward* r = Won(30, 15);
+  EXPECT_EQ(r->labelTextBonus->labelController.localeKey(), "ID_BONUS");
+  r->TweenIn();
+  RunTo(2.2);
+  EXPECT_TRUE(Active(r->containerChestTokensBonus));
+  EXPECT_EQ(Text(r->labelBonusMultiplier), "x1.5");
+  // The bonus step starts at 2.15 s and its transfer 0.8 s later; the flight 1 s after that.
+  RunTo(3.9);
+  EXPECT_FALSE(widget->isTweeningAddTokens);
+  RunTo(4.05);
+  EXPECT_TRUE(widget->isTweeningAddTokens);
+  RunTo(4.6);
+  EXPECT_EQ(Text(r->labelTotalTokens), "45");
+  EXPECT_NEAR(r->spriteTotalBg2->GetColor().b, Reward::colorBonusActive1.b, 1e-3);
+}
+
+}  // namespace
