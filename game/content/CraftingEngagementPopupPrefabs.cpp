@@ -2,16 +2,16 @@
 
 #include "game/content/EnchantmentsContent.h"
 #include "game/content/MiniCharacterSelectorContent.h"
+#include "game/content/MissionsContent.h"
 #include "game/content/MythicForgeContent.h"
 #include "game/content/PotionsContent.h"
+#include "game/content/WheelOfFortuneContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/TalismanScreensContent.h"
+#include "game/content/VipContent.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
-#include "screens/engagement/MissionsPopupController.h"
-#include "screens/engagement/WheelOfFortunePopupController.h"
-#include "screens/engagement/vip/VipBenefitsPopupController.h"
 
 namespace Quenthal {
 
@@ -28,12 +28,10 @@ void RegisterCraftingEngagementPopupTemplates() {
                         TalismanDetailsScreenParts());
 
   // ---- Daily engagement ----
-  RegisterPopupTemplate("VARNPopupMissions", TitledPanel("ID_MISSIONS", 1000, 600),
-                        ScreenPair<MissionsPopupController, MissionsPopupTweens>());
-  RegisterPopupTemplate("VARNPopupVipBenefits", TitledPanel("ID_VIP_BENEFITS", 1000, 600),
-                        ScreenPair<VipBenefitsPopupController, VipBenefitsPopupTweens>());
-  RegisterPopupTemplate("VARNPopupWheelOfFortune", TitledPanel("ID_WHEEL_OF_FORTUNE", 1000, 600),
-                        ScreenPair<WheelOfFortunePopupController, WheelOfFortunePopupTweens>());
+  RegisterPopupTemplate("VARNPopupMissions", MissionsPopupFrame(), MissionsScreenParts());
+  RegisterVipTemplates();
+  RegisterPopupTemplate("VARNPopupVipBenefits", TitledPanel("ID_VIP_BENEFITS", 1000, 600), VipBenefitsScreenParts());
+  RegisterPopupTemplate("VARNPopupWheelOfFortune", WheelOfFortunePopupFrame(), WheelOfFortuneScreenParts());
 }
 
 }  // namespace Quenthal

@@ -18,6 +18,7 @@
 #include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanButtonManager.h"
+#include "screens/clans/ClanMember.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -30,8 +31,11 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
 
   // The player's clan; none while the player has no clan.
   static inline std::shared_ptr<OPLUX::Clan> myClan;
+  // The player's own member record; none while the player has no clan (so
+  // far always, on the desktop).
+  static inline std::shared_ptr<ClanMember> myMember;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{myClan};
+  static inline ::Engine::RunWide runWide_{myClan, myMember};
 
   // The hub arrival asks for the player's clan while this is set.
   bool clanRefresh = false;

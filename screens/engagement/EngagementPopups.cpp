@@ -8,9 +8,9 @@
 
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
-#include "screens/engagement/MissionsPopupController.h"
-#include "screens/engagement/WheelOfFortunePopupController.h"
+#include "screens/engagement/missions/MissionsPopupController.h"
 #include "screens/engagement/vip/VipBenefitsPopupController.h"
+#include "screens/engagement/wheel/WheelOfFortunePopupController.h"
 
 namespace Quenthal {
 namespace {
