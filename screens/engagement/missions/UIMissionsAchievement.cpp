@@ -11,6 +11,7 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -273,6 +274,12 @@ void UIMissionsAchievement::ClaimReward(Action callback) {
 
 void UIMissionsAchievement::ClaimFinished(Action callback) {
   if (MissionsManager* missions = MissionsManager::Instance()) missions->ClaimReward(currentAchievement);
+  ::Orvandel::Log::Info("Missions: claimed " + std::string(EnumName(currentAchievement)) + " tier " +
+                        std::to_string(lastPassedTier + 1) + ", " +
+                        std::to_string(lastPassedTier >= 0 && lastPassedTier < static_cast<int32_t>(currentAchievementData.diamondTiers.size())
+                                           ? currentAchievementData.diamondTiers[static_cast<size_t>(lastPassedTier)]
+                                           : 0) +
+                        " diamonds");
   RefreshData();
   if (auto* list = achievementsController.Get()) {
     list->SetNotificationBadge();

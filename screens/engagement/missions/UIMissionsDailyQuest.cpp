@@ -10,6 +10,7 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -200,6 +201,9 @@ void UIMissionsDailyQuest::ClaimReward(Action callback) {
 
 void UIMissionsDailyQuest::ClaimFinished(Action callback) {
   if (MissionsManager* missions = MissionsManager::Instance()) missions->ClaimReward(currentDailyQuest);
+  ::Orvandel::Log::Info("Missions: claimed " + std::string(EnumName(currentDailyQuest)) + ", " +
+                        std::to_string(currentDailyQuestData.pointsReward) + " mission points and " +
+                        std::to_string(currentDailyQuestData.diamondsReward) + " diamonds");
   RefreshData();
   UIMissionsDailyQuestsController* list = dailyQuestsController.Get();
   if (list)
