@@ -185,6 +185,9 @@ TEST_F(ShopSubscriptions, TheHubShowsDiamondsThenGoldThenTheLastChestThenGoesOn)
   close(EnumPopup::RewardClaim);
   EXPECT_EQ(shared->Diamonds(), diamonds + 30);
   EXPECT_FLOAT_EQ(shared->Gold(), gold) << "gold waits for its own popup";
+  // Each amount leaves the save as it is paid: a quit here keeps only the gold to come.
+  EXPECT_EQ(Save().GetIntFromCore("subscriptionPendingDiamonds", -1), 0);
+  EXPECT_EQ(Save().GetIntFromCore("subscriptionPendingGold", -1), 500);
   close(EnumPopup::RewardClaim);
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 500);
   EXPECT_EQ(finished, 0);
