@@ -29,6 +29,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
+#include "game/content/VipContent.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/XPLevelManager.h"
@@ -79,6 +80,8 @@ void BuildHub() {
   Engine::Transform* root = UIChild("Hub", nullptr, {0, 0, kSceneDepth})->GetTransform();
 
   BuildTopHud(*root);
+  // The run's VIP badge: docked in the shop, alone over a dimmer elsewhere.
+  BuildVipProgressMini();
 
   // The hub screen: background and light, the heroes in party-slot order,
   // the button groups; then the modes map and the story map over it.

@@ -429,13 +429,13 @@ TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   EXPECT_TRUE(second->isBought);
   EXPECT_EQ(second->currentChestType, EnumChestType::Big);
   EXPECT_EQ(hides, 0) << "the caller hears after the last chest";
-  EXPECT_FALSE(badge->isTweening()) << "an offer chest still waits";
+  EXPECT_FALSE(badge->isTweening) << "an offer chest still waits";
   ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(second); }, 60));
   Close(second);
   EXPECT_EQ(hides, 1);
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
-  EXPECT_EQ(badge->currentCurrencySource(), UIVipProgressMini::CurrencySource::Fallback);
-  ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening(); }, 400));
+  EXPECT_EQ(badge->currentCurrencySourceKind(), UIVipProgressMini::CurrencySource::Fallback);
+  ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 400));
   StepSeconds(1);
   VipManager::Instance()->queuePointTiersOfAchievedLevels.clear();
   Engine::Object::Destroy(badge->GetGameObject());

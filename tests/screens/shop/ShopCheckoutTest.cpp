@@ -130,11 +130,11 @@ class ShopCheckout : public PopupFixture {
     for (double at = 0; at < seconds; at += frame) {
       if (!t.diamonds && Flying(Kind::Diamond)) t.diamonds = at;
       if (!t.coins && Flying(Kind::Coin)) t.coins = at;
-      if (badge->isTweening() && !wasTweening) {
+      if (badge->isTweening && !wasTweening) {
         ++t.badgeStarts;
         if (!t.badge) t.badge = at;
       }
-      wasTweening = badge->isTweening();
+      wasTweening = badge->isTweening;
       if (!t.done && InputOn() && t.badgeStarts > 0) t.done = at;
       Step();
     }

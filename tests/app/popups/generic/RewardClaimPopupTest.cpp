@@ -523,8 +523,8 @@ TEST_F(RewardClaimPopupTest, VipPointsWithALevelPendingLetTheBadgePlayFirst) {
   VipManager::Instance()->queuePointTiersOfAchievedLevels = {500, 1000};
   controller->buttonClaim->SimulateClick();
   UIVipProgressMini* badge = UIVipProgressMini::Instance();
-  EXPECT_TRUE(badge->isTweening());
-  EXPECT_EQ(badge->currentCurrencySource(), Source::RewardClaimPopup);
+  EXPECT_TRUE(badge->isTweening);
+  EXPECT_EQ(badge->currentCurrencySourceKind(), Source::RewardClaimPopup);
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(OneShots().empty());
@@ -567,7 +567,7 @@ TEST_F(RewardClaimPopupTest, TheVipBadgeDoesNothingWithoutAPendingLevel) {
   badge->AddPoints(Source::Fallback, Action([&] { ++done; }));
   StepSeconds(3);
   EXPECT_EQ(done, 0);
-  EXPECT_FALSE(badge->isTweening());
+  EXPECT_FALSE(badge->isTweening);
   EXPECT_TRUE(InputOn());
   EXPECT_EQ(back->LockCounter(), 0);
 }
