@@ -75,6 +75,7 @@ class MissionsScreenTest : public PopupTests::PopupFixture {
       quest.currentProgress = 0;
       quest.isClaimed = 0;
     }
+    missions->dailyIsClaimed.assign(missions->dailyQuests.size(), 0);
     OPLUX::MultiplayerState::remainingDayTime = 0;
     received = Action([this] { ++rewardsReceived; });
     MissionsPopupController::RewardReceived.Add(received);
@@ -107,6 +108,7 @@ class MissionsScreenTest : public PopupTests::PopupFixture {
     auto& q = missions->dailyQuests.at(quest);
     q.currentProgress = progress < 0 ? q.pointsToReach : progress;
     q.isClaimed = 1;
+    missions->dailyIsClaimed[static_cast<size_t>(quest)] = 1;
   }
 
   MissionsPopupController* Open() {
@@ -252,7 +254,9 @@ TEST_F(MissionsScreenTest, ClaimAllClaimsOneAfterAnotherWithShortFadesAndNoRewar
 TEST_F(MissionsScreenTest, TheCountDownShowsHoursMinutesOrSecondsAndRewritesOnlyOnChange) {
   MissionsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
-  auto* label = screen->dailyQuestsController->labelTimeDailyQuestsRefresh.Get();
+  UIMissionsDailyQuestsController& list = *screen->dailyQuestsController;
+  auto* label = list.labelTimeDailyQuestsRefresh.Get();
+  // The frame's own step, run straight after each setting: the day's clock ticks on between frames.
   const struct {
     int32_t seconds;
     const char* text;
@@ -260,14 +264,17 @@ TEST_F(MissionsScreenTest, TheCountDownShowsHoursMinutesOrSecondsAndRewritesOnly
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     OPLUX::MultiplayerState::remainingDayTime = c.seconds;
-    Step();
+    list.UpdateTimeDailyQuestsRefresh();
     EXPECT_EQ(Parameter(label, 0), std::string("<color=#FBFFDFFF>") + c.text + "</color>");
   }
-  // The same text is not written again.
+  // Another second with the same text leaves the label alone; a new text is written.
   label->SetParameter(0, "mark");
+  OPLUX::MultiplayerState::remainingDayTime = 90030;
+  list.UpdateTimeDailyQuestsRefresh();
+  EXPECT_EQ(Parameter(label, 0), "mark");
   OPLUX::MultiplayerState::remainingDayTime = 89999;
-  Step();
-  EXPECT_EQ(Parameter(label, 0), "mark") << "24h 59m is new text";
+  list.UpdateTimeDailyQuestsRefresh();
+  EXPECT_EQ(Parameter(label, 0), "<color=#FBFFDFFF>24h 59m</color>");
 }
 
 // ---- The reward strip -------------------------------------------------------------------------
@@ -357,11 +364,12 @@ TEST_F(MissionsStripTest, EqualThresholdsFillOnReachingAndAShortCycleHidesItsEmp
 }
 
 TEST_F(MissionsStripTest, TheDailyBadgeStaysOnAfterTheLastClaimWhileAChestIsReady) {
-  Today({10, 25, 45, 70, 100}, 0);
+  Today({10, 25, 45, 70, 100}, 10);
   for (auto& [kind, quest] : missions->dailyQuests) Claimed(kind);
   Ready(Quest::WinInStoryMode);
   missions->dailyQuests.at(Quest::WinInStoryMode).isClaimed = 0;
-  missions->dailyQuests.at(Quest::WinInStoryMode).pointsReward = 10;
+  missions->dailyIsClaimed[0] = 0;
+  missions->dailyQuests.at(Quest::WinInStoryMode).pointsReward = 5;
   MissionsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   Row(*screen, Quest::WinInStoryMode)->ClaimFinished({});
