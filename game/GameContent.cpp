@@ -20,6 +20,7 @@
 #include "game/content/WeaponTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/RankingEntryContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SharedManagerContent.h"
 #include "game/content/SplashContent.h"
@@ -58,6 +59,7 @@ void RegisterGameContent() {
   RegisterItemIconTemplate();
   RegisterTooltipTemplates();
   RegisterBackdropTemplates();
+  RegisterRankingEntryTemplates();
   // The top bar's currency fly-in: icons, sparks, bursts and labels.
   RegisterCurrencyFlyInTemplates();
   RegisterCutsceneScenes();

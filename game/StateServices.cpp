@@ -55,7 +55,7 @@ void RegisterStateServices() {
   static NeighbourEntry<void()> league{SharedManagerNeighbours::ManageLeagueByClient,
                                        &OPLUX::Client::ManageLeagueByClient};
   static NeighbourEntry<std::vector<std::string>()> bossRewards{SharedManagerNeighbours::BossRewards,
-                                                                [] { return OPLUX::RewardManager::BossReward; }};
+                                                                [] { return OPLUX::RewardManager::BossRewardTexts(); }};
   static NeighbourEntry<void()> minis{SharedManagerNeighbours::DeactivateProgressMinis, &DeactivateProgressMinis};
   static NeighbourEntry<MenuHeroView()> menuHero{SharedManagerNeighbours::CreateMenuHero, &CreateHubHeroFigure};
 

@@ -51,8 +51,8 @@ void SelectRealm(const std::string& realm, bool paidChange, std::function<void()
 }
 
 void ReportZuliScore(const N::ServerScoreReport& report) {
-  OPLUX::OPLUXRequests::ReportZuliScore(nullptr, report.category, report.score, report.primaryData,
-                                        report.heroesPowers, report.heroesAmount);
+  Queue(OPLUX::OPLUXRequests::ReportZuliScore({}, report.category, report.score, report.primaryData,
+                                              report.heroesPowers, report.heroesAmount));
 }
 
 void CreateReport(const std::string& reportedPlayerId, const std::string& category, const std::string& comment,
@@ -66,9 +66,12 @@ void CreateReport(const std::string& reportedPlayerId, const std::string& catego
 void GetHeroesTrophies(std::function<void(const N::ServerHeroesTrophies&)> success, std::function<void()> failure) {
   auto request = OPLUX::OPLUXRequests::GetHeroesTrophies([success = std::move(success)](
                                                              const OPLUX::GetHeroesTrophiesArgs& answer) {
-    if (success) success({answer.userGeneralTrophies, answer.heroTrophies, answer.seasonScore});
+    // The state keeps the season's current score of the reply.
+    if (success)
+      success({answer.userGeneralTrophies, answer.heroTrophies, answer.seasonScore ? answer.seasonScore->currentScore : 0});
   });
   OnFailure(request, std::move(failure));
+  Queue(request);
 }
 
 void SendPlayerData(const std::optional<std::string>& profileId, int64_t partyPower, const std::string& customData) {

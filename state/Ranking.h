@@ -12,6 +12,7 @@
 
 #include "config/EnumNames.h"
 #include "engine/json/JsonValue.h"
+#include "state/RankingRewards.h"
 #include "state/SeasonScore.h"
 #include "state/UserStatus.h"
 
@@ -26,7 +27,7 @@ struct RankingBase {
   // Shown on screen, counted from 1.
   int32_t rank = 0;
   // Currency or item id -> amount earned by this place.
-  std::map<std::string, int32_t> rewards;
+  RankingRewards rewards;
   int32_t RewardAmount() const { return RewardOf("COINS"); }
   int32_t SecondaryRewardAmount() const { return RewardOf("COINS2"); }
 
@@ -36,8 +37,8 @@ struct RankingBase {
 
  private:
   int32_t RewardOf(const char* key) const {
-    auto it = rewards.find(key);
-    return it == rewards.end() ? 0 : it->second;
+    const int32_t* amount = rewards.Find(key);
+    return amount ? *amount : 0;
   }
   int32_t realRank_ = -1;
 };

@@ -277,7 +277,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
     a.Set("vip_lvl", vip->VipLevel());
   }
   WriteTrophyAtributes();
-  if (const auto& rewards = OPLUX::RewardManager::Rewards)
+  if (const auto rewards = OPLUX::RewardManager::Rewards())
     a.Set("rewards", static_cast<int32_t>(std::min<size_t>(rewards->size(), INT32_MAX)));
   if (shared && VARNSaveLoadManager::Instance().GetIntFromCore("realmId", -1) != -1)
     a.Set("current_realm", shared->realmId());

@@ -253,7 +253,7 @@ void PluginManagerBinding::HandleIfNewTickets() {
 }
 
 void PluginManagerBinding::OnBossRewardReceived(const std::string&) {
-  SharedManager::BossRewardData = OPLUX::RewardManager::BossReward;
+  SharedManager::BossRewardData = OPLUX::RewardManager::BossRewardTexts();
   VARNSaveLoadManager::Instance().Save();
 }
 

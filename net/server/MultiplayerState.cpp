@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/device/PlayerPrefs.h"
+#include "net/server/RewardManager.h"
 #include "state/StoredIndex.h"
 
 namespace OPLUX {
@@ -37,7 +38,7 @@ void RelayEventWeek(const EventLeagueConfig&) { MultiplayerState::EventLeagueWee
 int32_t MultiplayerState::GetDay() { return Prefs::GetInt(DayKey, 0); }
 void MultiplayerState::SetDay(int32_t value) {
   if (!StoreChangedIndex(DayKey, value)) return;
-  // Debt: the daily invited-friends count is reset here once the server rewards land.
+  RewardManager::SetDailyInvitedFriends(0);
   DayEnded.Raise();
 }
 

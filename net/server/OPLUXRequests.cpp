@@ -4,6 +4,7 @@
 
 #include "engine/core/Guarded.h"
 #include "net/server/api/AnonymousWWWForm.h"
+#include "net/server/api/HighscoreParams.h"
 #include "net/server/api/SignedWWWForm.h"
 #include "net/server/api/StartSessionParams.h"
 
@@ -167,42 +168,229 @@ OPLUXRequests::Typed<GetNewDayFlagArgs> OPLUXRequests::ResetNewDayFlag(Callback<
   return Make(URL::ResetNewDayFlag, SignedWWWForm(), std::move(callback));
 }
 
-// ------------------------------------------------------------------ queued by name (debt)
+// ------------------------------------------------------------------ score reports
 
-std::shared_ptr<ReportZuliScoreRequest> OPLUXRequests::ReportZuliScore(::Engine::Delegate<void()> callback,
-                                                                       const std::string& category, float score,
-                                                                       const std::string& primaryData,
-                                                                       const std::string& heroesPowers,
-                                                                       int32_t heroesAmount) {
-  auto request = std::make_shared<ReportZuliScoreRequest>();
-  request->callback = std::move(callback);
-  request->category = category;
-  request->score = score;
-  request->primaryData = primaryData;
-  request->heroesPowers = heroesPowers;
-  request->heroesAmount = heroesAmount;
-  queuedReportZuliScore.push_back(request);
-  return request;
+OPLUXRequests::Typed<ReportScoreArgs> OPLUXRequests::ReportHighscore(Callback<ReportScoreArgs> callback,
+                                                                     const OptionalText& category, float score,
+                                                                     const OptionalText& primaryData) {
+  return Make(URL::ReportHighscore, ReportHighscoreParams(category, score, primaryData), std::move(callback));
 }
 
-std::shared_ptr<GetHeroesTrophiesRequest> OPLUXRequests::GetHeroesTrophies(
-    ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback) {
-  auto request = std::make_shared<GetHeroesTrophiesRequest>();
-  request->callback = std::move(callback);
-  queuedGetHeroesTrophies.push_back(request);
-  return request;
+OPLUXRequests::Typed<ReportScoreArgs> OPLUXRequests::ReportZuliScore(Callback<ReportScoreArgs> callback,
+                                                                     const OptionalText& category, float score,
+                                                                     const OptionalText& primaryData,
+                                                                     const OptionalText& heroesPowers,
+                                                                     std::optional<int32_t> heroesAmount) {
+  return Make(URL::ReportHighscore, ReportZuliScoreParams(category, score, primaryData, heroesPowers, heroesAmount),
+              std::move(callback));
 }
 
-std::shared_ptr<AddLeaguePointsRequest> OPLUXRequests::AddLeaguePoints(::Engine::Delegate<void()> callback,
-                                                                       int32_t score, const std::string& opponentId,
-                                                                       const std::string& leagueCategory) {
-  auto request = std::make_shared<AddLeaguePointsRequest>();
-  request->callback = std::move(callback);
-  request->score = score;
-  request->opponentId = opponentId;
-  request->leagueCategory = leagueCategory;
-  return request;
+OPLUXRequests::Typed<ReportScoreArgs> OPLUXRequests::AddScore(Callback<ReportScoreArgs> callback,
+                                                              const OptionalText& category, float score) {
+  return Make(URL::ReportAdditiveHighscore, AddScoreParams(category, score), std::move(callback));
 }
+
+// ------------------------------------------------------------------ highscore and challenge lists
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetHighscores(Callback<GetRankingsArgs> callback,
+                                                                   const OptionalText& category,
+                                                                   const OptionalText& top, const OptionalText& from,
+                                                                   bool country, bool noUserData,
+                                                                   const OptionalText& clanLeagueCategory) {
+  return Make(URL::GetHighscores, GetHighscoresParams(category, top, from, country, noUserData, clanLeagueCategory),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetHighscoresByScore(Callback<GetRankingsArgs> callback,
+                                                                          const OptionalText& category, int32_t top,
+                                                                          std::optional<int32_t> from,
+                                                                          int32_t minScore, int32_t maxScore,
+                                                                          bool country) {
+  return Make(URL::GetHighscoresByScore,
+              GetHighscoresByScoreParams(category, top, from, minScore, maxScore, country), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetTransitiveHighscores(Callback<GetRankingsArgs> callback,
+                                                                             const OptionalText& from,
+                                                                             const OptionalText& to,
+                                                                             const OptionalText& category) {
+  return Make(URL::GetTransitiveHighscores, GetTransitiveHighscoresParams(from, to, category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetGlobalRankings(Callback<GetRankingsArgs> callback,
+                                                                       int32_t top, std::optional<int32_t> from,
+                                                                       const OptionalText& rankingType) {
+  return Make(URL::GetRankings, GetGlobalRankingsParams(top, from, rankingType), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetHighscoreInfoArgs> OPLUXRequests::GetHighscoreInfo(Callback<GetHighscoreInfoArgs> callback,
+                                                                           const OptionalText& opponentId,
+                                                                           const OptionalText& category) {
+  return Make(URL::GetHighscoreInfo, GetHighscoreInfoParams(opponentId, category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsHighscores(
+    Callback<GetRankingsArgs> callback, const OptionalText& category, const OptionalText& clanLeagueCategory,
+    const std::optional<std::vector<std::string>>& friendsList) {
+  return Make(URL::GetFriendsHighscores, GetFriendsHighscoresParams(category, clanLeagueCategory, friendsList),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsRankings(Callback<GetRankingsArgs> callback) {
+  return Make(URL::GetFriendsRankings, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetChallenges(Callback<GetRankingsArgs> callback,
+                                                                   const OptionalText& from, const OptionalText& to,
+                                                                   bool country, const OptionalText& category) {
+  return Make(URL::GetChallenges, GetChallengesParams(from, to, country, category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsChallenges(Callback<GetRankingsArgs> callback,
+                                                                          const OptionalText& category) {
+  return Make(URL::GetFriendsChallenges, CategoryParams(category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetEloChallenges(Callback<GetRankingsArgs> callback,
+                                                                      const OptionalText& from,
+                                                                      const OptionalText& to, bool country,
+                                                                      const OptionalText& category) {
+  return Make(URL::GetEloChallenges, GetChallengesParams(from, to, country, category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsEloChallenges(Callback<GetRankingsArgs> callback) {
+  return Make(URL::GetFriendsEloChallenges, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetChallengesTotalArgs> OPLUXRequests::GetChallengesTotal(
+    Callback<GetChallengesTotalArgs> callback) {
+  return Make(URL::GetChallengesTotal, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetPlayerHighscorePositionArgs> OPLUXRequests::GetPlayerHighscorePosition(
+    Callback<GetPlayerHighscorePositionArgs> callback, const OptionalText& category) {
+  return Make(URL::GetPlayerHighscorePosition, CategoryParams(category), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetTopHighscoresArgs> OPLUXRequests::GetTopHighscores(Callback<GetTopHighscoresArgs> callback,
+                                                                           const OptionalText& category,
+                                                                           int32_t range_to) {
+  return Make(URL::GetTopHighscores, GetTopHighscoresParams(category, range_to), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetHighscoreLeagueListArgs> OPLUXRequests::GetHighscoreLeagueList(
+    Callback<GetHighscoreLeagueListArgs> callback, const OptionalText& category) {
+  return Make(URL::GetHighscoreLeagueList, CategoryParams(category), std::move(callback));
+}
+
+OPLUXRequests::Typed<ManageHighscoreLeagueArgs> OPLUXRequests::ManageHighscoreLeague(
+    Callback<ManageHighscoreLeagueArgs> callback, const OptionalText& category, std::optional<int64_t> level) {
+  return Make(URL::ManageHighscoreLeague, ManageLeagueParams(level, category), std::move(callback));
+}
+
+// ------------------------------------------------------------------ weekly leagues
+
+namespace {
+URL League(URL plain, URL named) { return OPLUXRequests::alphaAPI ? named : plain; }
+}  // namespace
+
+OPLUXRequests::Typed<GetLeagueTotalArgs> OPLUXRequests::GetLeagueTotal(Callback<GetLeagueTotalArgs> callback,
+                                                                       const OptionalText& leagueCategory) {
+  return Make(League(URL::GetLeagueTotal, URL::GetNamedLeagueTotal), CategoryParams(leagueCategory),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<AddLeaguePointsArgs> OPLUXRequests::AddLeaguePoints(Callback<AddLeaguePointsArgs> callback,
+                                                                         int32_t score,
+                                                                         const OptionalText& opponentId,
+                                                                         const OptionalText& leagueCategory) {
+  return Make(League(URL::AddLeaguePoints, URL::AddNamedLeaguePoints),
+              AddLeaguePointsParams(score, opponentId, leagueCategory), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetLeagueList(Callback<GetRankingsArgs> callback,
+                                                                   std::optional<int32_t> weeksAgo,
+                                                                   const OptionalText& leagueCategory, bool noUD,
+                                                                   const OptionalText& clanLeagueCategory) {
+  // The reply is a copy the callback may not change, so the rows take the
+  // league on a copy of their own.
+  return Make<GetRankingsArgs>(League(URL::GetLeagueList, URL::GetNamedLeagueList),
+                               GetLeagueListParams(weeksAgo, leagueCategory, noUD, clanLeagueCategory),
+                               [callback = std::move(callback)](const GetRankingsArgs& reply) {
+                                 if (reply.rankings.empty()) {
+                                   if (callback) callback(reply);
+                                   return;
+                                 }
+                                 GetRankingsArgs list = reply;
+                                 GiveRowsTheListsLeague(list);
+                                 if (callback) callback(list);
+                               });
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetLeagueHighscoresWeekly(Callback<GetRankingsArgs> callback,
+                                                                               int32_t top,
+                                                                               std::optional<int32_t> from,
+                                                                               bool country,
+                                                                               const OptionalText& leagueCategory) {
+  return Make(League(URL::GetLeagueHighscoresWeekly, URL::GetNamedLeagueHighscoresWeekly),
+              GetLeagueHighscoresWeeklyParams(top, from, country, leagueCategory), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsLeagueHighscoresWeekly(
+    Callback<GetRankingsArgs> callback, const OptionalText& leagueCategory) {
+  return Make(League(URL::GetFriendsLeagueHighscoresWeekly, URL::GetFriendsNamedLeagueHighscoresWeekly),
+              CategoryParams(leagueCategory), std::move(callback));
+}
+
+OPLUXRequests::Typed<ManageLeagueArgs> OPLUXRequests::ManageLeague(Callback<ManageLeagueArgs> callback,
+                                                                   std::optional<int64_t> level,
+                                                                   const OptionalText& leagueCategory) {
+  return Make(League(URL::ManageLeagueLevel, URL::ManageNamedLeagueLevel), ManageLeagueParams(level, leagueCategory),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<AddLeaguePointsArgs> OPLUXRequests::AddClanLeaguePoints(Callback<AddLeaguePointsArgs> callback,
+                                                                             const OptionalText& category,
+                                                                             int32_t score) {
+  return Make(URL::AddLeaguePoints, AddClanLeaguePointsParams(category, score), std::move(callback));
+}
+
+// ------------------------------------------------------------------ season, direct promotion, trophies
+
+OPLUXRequests::Typed<GetSeasonPrevBestArgs> OPLUXRequests::GetSeasonPrevBest(
+    Callback<GetSeasonPrevBestArgs> callback, std::optional<int32_t> topNumber) {
+  return Make(URL::GetSeasonPrevBest, GetSeasonPrevBestParams(topNumber), std::move(callback));
+}
+
+OPLUXRequests::Typed<PlayRandomBattleArgs> OPLUXRequests::ChallengeDirectPromotion(
+    Callback<PlayRandomBattleArgs> callback, const OptionalText& category, const OptionalText& leagueCategory) {
+  return Make(URL::ChallengeDirectPromotion, ChallengeDirectPromotionParams(category, leagueCategory),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<ReportDirectPromotionArgs> OPLUXRequests::ReportDirectPromotion(
+    Callback<ReportDirectPromotionArgs> callback, bool winner, const OptionalText& category,
+    const OptionalText& leagueCategory) {
+  return Make(URL::ReportDirectPromotion, ReportDirectPromotionParams(winner, category, leagueCategory),
+              std::move(callback));
+}
+
+OPLUXRequests::Typed<GetHeroesTrophiesArgs> OPLUXRequests::GetHeroesTrophies(
+    Callback<GetHeroesTrophiesArgs> callback) {
+  return Make(URL::GetHeroesTrophies, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::SetHeroesTrophies(PlainCallback callback, const OptionalText& heroType,
+                                                      int32_t points) {
+  return Make(URL::SetHeroesTrophies, SetHeroesTrophiesParams(heroType, points), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetArenasTrophiesArgs> OPLUXRequests::GetArenasTrophies(
+    Callback<GetArenasTrophiesArgs> callback) {
+  return Make(URL::GetArenasTrophies, SignedWWWForm(), std::move(callback));
+}
+
+// ------------------------------------------------------------------ recorded by name (debt)
 
 std::shared_ptr<ReportHeroesBattleResultRequest> OPLUXRequests::ReportHeroesBattleResult(
     ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,

@@ -9,9 +9,8 @@
 // state; each call makes a new form, which takes the next request id even
 // when the request is never sent. Main thread.
 //
-// Debt: the score, trophy and battle requests are still queued by name and
-// recorded, oldest first, with their arguments, so that whoever answers
-// them (the client, a test) calls their callback or fails them.
+// Debt: the heroes' battle report is still a bare record that its caller
+// queues by name.
 
 #include <cstdint>
 #include <memory>
@@ -33,37 +32,14 @@
 #include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
+#include "net/server/models/RankingArgs.h"
 #include "net/server/models/RewardArgs.h"
 #include "net/server/models/SessionArgs.h"
+#include "net/server/models/TrophiesArgs.h"
 #include "state/UserStatus.h"
 #include "net/server/requests/Request.h"
 
 namespace OPLUX {
-
-// The player's score for the league tables, with the encoded hero records
-// as primary data and the heroes' power text ("n@power" joined by "#").
-struct ReportZuliScoreRequest : OPLUXRequest {
-  ::Engine::Delegate<void()> callback;
-  std::string category;
-  float score = 0;
-  std::string primaryData;
-  std::string heroesPowers;
-  int32_t heroesAmount = 0;
-};
-
-// The player's trophies per hero.
-struct GetHeroesTrophiesRequest : OPLUXRequest {
-  ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback;
-};
-
-// League points for a won fight against an opponent; no category is the
-// player's own league.
-struct AddLeaguePointsRequest : OPLUXRequest {
-  ::Engine::Delegate<void()> callback;
-  int32_t score = 0;
-  std::string opponentId;
-  std::string leagueCategory;
-};
 
 // The heroes' quick-match result; the reply's text goes to the callback.
 struct ReportHeroesBattleResultRequest : OPLUXRequest {
@@ -141,30 +117,99 @@ class OPLUXRequests {
   static Typed<GetNewDayFlagArgs> GetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
   static Typed<GetNewDayFlagArgs> ResetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
 
-  // Each queues its request and answers it, so that the caller can listen
-  // for its failure.
-  static std::shared_ptr<ReportZuliScoreRequest> ReportZuliScore(::Engine::Delegate<void()> callback,
-                                                                 const std::string& category, float score,
-                                                                 const std::string& primaryData,
-                                                                 const std::string& heroesPowers, int32_t heroesAmount);
-  static std::shared_ptr<GetHeroesTrophiesRequest> GetHeroesTrophies(
-      ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback);
+  // --- score reports -------------------------------------------------------
+  // "ST" repeats the score in the device's number marks.
+  static Typed<ReportScoreArgs> ReportHighscore(Callback<ReportScoreArgs> callback, const OptionalText& category,
+                                                float score, const OptionalText& primaryData);
+  // The trophy road's report: the heroes' powers ("n@power" joined by "#")
+  // and their count, none leaving "HAmount" out.
+  static Typed<ReportScoreArgs> ReportZuliScore(Callback<ReportScoreArgs> callback, const OptionalText& category,
+                                                float score, const OptionalText& primaryData,
+                                                const OptionalText& heroesPowers, std::optional<int32_t> heroesAmount);
+  // Adds to the stored score instead of replacing it.
+  static Typed<ReportScoreArgs> AddScore(Callback<ReportScoreArgs> callback, const OptionalText& category, float score);
 
-  // These two only build their request; the caller adds it to the client's
-  // request queue (RequestQueue::Add).
-  static std::shared_ptr<AddLeaguePointsRequest> AddLeaguePoints(::Engine::Delegate<void()> callback, int32_t score,
-                                                                 const std::string& opponentId,
-                                                                 const std::string& leagueCategory = {});
+  // --- highscore and challenge lists ---------------------------------------
+  // The window as text: top rows from position from (an empty from is none).
+  static Typed<GetRankingsArgs> GetHighscores(Callback<GetRankingsArgs> callback, const OptionalText& category,
+                                              const OptionalText& top, const OptionalText& from, bool country = false,
+                                              bool noUserData = false,
+                                              const OptionalText& clanLeagueCategory = std::nullopt);
+  static Typed<GetRankingsArgs> GetHighscoresByScore(Callback<GetRankingsArgs> callback, const OptionalText& category,
+                                                     int32_t top, std::optional<int32_t> from, int32_t minScore,
+                                                     int32_t maxScore, bool country);
+  static Typed<GetRankingsArgs> GetTransitiveHighscores(Callback<GetRankingsArgs> callback, const OptionalText& from,
+                                                        const OptionalText& to, const OptionalText& category);
+  static Typed<GetRankingsArgs> GetGlobalRankings(Callback<GetRankingsArgs> callback, int32_t top,
+                                                  std::optional<int32_t> from, const OptionalText& rankingType);
+  static Typed<GetHighscoreInfoArgs> GetHighscoreInfo(Callback<GetHighscoreInfoArgs> callback,
+                                                      const OptionalText& opponentId, const OptionalText& category);
+  static Typed<GetRankingsArgs> GetFriendsHighscores(Callback<GetRankingsArgs> callback, const OptionalText& category,
+                                                     const OptionalText& clanLeagueCategory,
+                                                     const std::optional<std::vector<std::string>>& friendsList);
+  static Typed<GetRankingsArgs> GetFriendsRankings(Callback<GetRankingsArgs> callback);
+  static Typed<GetRankingsArgs> GetChallenges(Callback<GetRankingsArgs> callback, const OptionalText& from,
+                                              const OptionalText& to, bool country, const OptionalText& category);
+  static Typed<GetRankingsArgs> GetFriendsChallenges(Callback<GetRankingsArgs> callback, const OptionalText& category);
+  static Typed<GetRankingsArgs> GetEloChallenges(Callback<GetRankingsArgs> callback, const OptionalText& from,
+                                                 const OptionalText& to, bool country, const OptionalText& category);
+  static Typed<GetRankingsArgs> GetFriendsEloChallenges(Callback<GetRankingsArgs> callback);
+  static Typed<GetChallengesTotalArgs> GetChallengesTotal(Callback<GetChallengesTotalArgs> callback);
+  static Typed<GetPlayerHighscorePositionArgs> GetPlayerHighscorePosition(
+      Callback<GetPlayerHighscorePositionArgs> callback, const OptionalText& category);
+  static Typed<GetTopHighscoresArgs> GetTopHighscores(Callback<GetTopHighscoresArgs> callback,
+                                                      const OptionalText& category, int32_t range_to);
+  static Typed<GetHighscoreLeagueListArgs> GetHighscoreLeagueList(Callback<GetHighscoreLeagueListArgs> callback,
+                                                                  const OptionalText& category);
+  static Typed<ManageHighscoreLeagueArgs> ManageHighscoreLeague(Callback<ManageHighscoreLeagueArgs> callback,
+                                                                const OptionalText& category,
+                                                                std::optional<int64_t> level);
+
+  // --- weekly leagues (named-league endpoints under alphaAPI) ---------------
+  static Typed<GetLeagueTotalArgs> GetLeagueTotal(Callback<GetLeagueTotalArgs> callback,
+                                                  const OptionalText& leagueCategory);
+  // An empty opponent id leaves "O" out; no category is the player's league.
+  static Typed<AddLeaguePointsArgs> AddLeaguePoints(Callback<AddLeaguePointsArgs> callback, int32_t score,
+                                                    const OptionalText& opponentId,
+                                                    const OptionalText& leagueCategory = std::nullopt);
+  // weeksAgo none: the current week. On success every row takes the
+  // list's league (absent with it) before the callback hears the list.
+  static Typed<GetRankingsArgs> GetLeagueList(Callback<GetRankingsArgs> callback, std::optional<int32_t> weeksAgo,
+                                              const OptionalText& leagueCategory, bool noUD,
+                                              const OptionalText& clanLeagueCategory = std::nullopt);
+  static Typed<GetRankingsArgs> GetLeagueHighscoresWeekly(Callback<GetRankingsArgs> callback, int32_t top,
+                                                          std::optional<int32_t> from, bool country,
+                                                          const OptionalText& leagueCategory);
+  static Typed<GetRankingsArgs> GetFriendsLeagueHighscoresWeekly(Callback<GetRankingsArgs> callback,
+                                                                 const OptionalText& leagueCategory);
+  static Typed<ManageLeagueArgs> ManageLeague(Callback<ManageLeagueArgs> callback, std::optional<int64_t> level,
+                                              const OptionalText& leagueCategory);
+  // A clan league's points post to the players' league endpoint, whatever
+  // alphaAPI says.
+  static Typed<AddLeaguePointsArgs> AddClanLeaguePoints(Callback<AddLeaguePointsArgs> callback,
+                                                        const OptionalText& category, int32_t score);
+
+  // --- season, direct promotion and trophies --------------------------------
+  static Typed<GetSeasonPrevBestArgs> GetSeasonPrevBest(Callback<GetSeasonPrevBestArgs> callback,
+                                                        std::optional<int32_t> topNumber);
+  static Typed<PlayRandomBattleArgs> ChallengeDirectPromotion(Callback<PlayRandomBattleArgs> callback,
+                                                              const OptionalText& category,
+                                                              const OptionalText& leagueCategory);
+  static Typed<ReportDirectPromotionArgs> ReportDirectPromotion(Callback<ReportDirectPromotionArgs> callback,
+                                                                bool winner, const OptionalText& category,
+                                                                const OptionalText& leagueCategory);
+  static Typed<GetHeroesTrophiesArgs> GetHeroesTrophies(Callback<GetHeroesTrophiesArgs> callback);
+  static Plain SetHeroesTrophies(PlainCallback callback, const OptionalText& heroType, int32_t points);
+  static Typed<GetArenasTrophiesArgs> GetArenasTrophies(Callback<GetArenasTrophiesArgs> callback);
+
+  // Only builds its record; the caller adds it to the client's request
+  // queue (RequestQueue::Add).
   static std::shared_ptr<ReportHeroesBattleResultRequest> ReportHeroesBattleResult(
       ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,
       const std::string& roomId);
 
-  // The requests queued so far, oldest first, by kind.
-  static inline std::vector<std::shared_ptr<ReportZuliScoreRequest>> queuedReportZuliScore;
-  static inline std::vector<std::shared_ptr<GetHeroesTrophiesRequest>> queuedGetHeroesTrophies;
-
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{alphaAPI, queuedReportZuliScore, queuedGetHeroesTrophies};
+  static inline ::Engine::RunWide runWide_{alphaAPI};
 };
 
 }  // namespace OPLUX

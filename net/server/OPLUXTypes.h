@@ -14,6 +14,7 @@
 #include "net/server/models/ProfileArgs.h"
 #include "net/server/models/SessionArgs.h"
 #include "state/Ranking.h"
+#include "state/SeasonScore.h"
 
 namespace OPLUX {
 
@@ -28,11 +29,11 @@ enum class ErrorType : int {
 inline constexpr const char* BannedPlayerErrorCode = "340";
 
 // The player's trophies: in all, per hero (keyed by the hero class's number
-// as text), and the trophy road's season score.
+// as text), and the trophy season's scores.
 struct GetHeroesTrophiesArgs {
   int32_t userGeneralTrophies = 0;
   std::map<std::string, int32_t> heroTrophies;
-  int32_t seasonScore = 0;
+  std::optional<SeasonScore> seasonScore;
 };
 
 // The trophies after a hero's battle: that hero's and the player's in all.

@@ -6,6 +6,13 @@
 
 namespace Quenthal {
 
+const std::map<OPLUX::ClanMemberRole, std::string> ClansViewManager::roleColor = {
+    {OPLUX::ClanMemberRole::Leader, "FFC93CFF"},
+    {OPLUX::ClanMemberRole::CoLeader, "FF9A3CFF"},
+    {OPLUX::ClanMemberRole::Elder, "7FD4FFFF"},
+    {OPLUX::ClanMemberRole::Member, "E6E6E6FF"},
+};
+
 ClansViewManager::ClansViewManager() = default;
 
 ClansViewManager::~ClansViewManager() = default;

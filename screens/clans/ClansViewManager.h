@@ -6,8 +6,12 @@
 // come with the clan screens. Instance is set when
 // created and cleared when destroyed. Main thread.
 
+#include <map>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/Ranking.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -16,6 +20,9 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
  public:
   ClansViewManager();
   ~ClansViewManager() override;
+
+  // The colour of each clan role's label, as hex "RRGGBBAA"; None has none.
+  static const std::map<OPLUX::ClanMemberRole, std::string> roleColor;
 
   bool IsActive() const { return _isActive; }
   void Show();

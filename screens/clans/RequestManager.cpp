@@ -1,6 +1,7 @@
 #include "screens/clans/RequestManager.h"
 
 #include "config/tuning/BossesTunables.h"
+#include "net/server/Client.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -17,6 +18,20 @@ void RequestManager::GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDa
 void RequestManager::ResetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
                                      ::Engine::Delegate<void()> failure) {
   QueuedResetNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
+}
+
+void RequestManager::GetRankingsEntries(const std::string& category,
+                                        ::Engine::Delegate<void(const OPLUX::GetRankingsArgs&)> callback,
+                                        const std::string& amount, const std::string& from, bool country,
+                                        bool noUserData, ::Engine::Delegate<void()> failure) {
+  auto request = OPLUX::OPLUXRequests::GetHighscores(std::move(callback), category, amount, from, country, noUserData);
+  if (failure)
+    request->RequestFailed += [failure = std::move(failure)](OPLUX::ErrorType, const std::string&,
+                                                            const OPLUX::OPLUXRequest&) { failure(); };
+  if (OPLUX::Client* client = OPLUX::Client::Instance())
+    client->requestQueue.Add(request);
+  else
+    request->Fail(OPLUX::ErrorType::HTTP, "no game-server client is running");
 }
 
 void RequestManager::ReportWorldBossFightResult(float score,

@@ -38,6 +38,14 @@ class RequestManager {
   // Asks for the new-day flag; the answer is stored through
   // SharedManager::SetNewDayFlag.
   static void RequestNewDayFlag();
+
+  // A highscore board (GetHighscores with these values) on the client's
+  // queue; the failure, when given, hears the request fail. Without a
+  // client the request fails at once.
+  static void GetRankingsEntries(const std::string& category,
+                                 ::Engine::Delegate<void(const OPLUX::GetRankingsArgs&)> callback,
+                                 const std::string& amount, const std::string& from, bool country, bool noUserData,
+                                 ::Engine::Delegate<void()> failure = {});
   // Debt: answered by the clans' request queue once it exists.
   static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
   // Queues the server's reset of the new-day flag, which answers the flag

@@ -40,7 +40,7 @@ struct ServerState {
   static void Reset() {
     OPLUX::MultiplayerState::isInitialized = false;
     OPLUX::Configuration::SetPlayerId("");
-    OPLUX::RewardManager::Rewards.reset();
+    OPLUX::RewardManager::ClearRewards();
   }
 };
 
@@ -116,11 +116,11 @@ TEST(ExponeaCommonAtributes, StartWithTheFortyKeysInOrderAllNull) {
 
 TEST_F(ExponeaCommonAtributesTest, RewardsCountThePendingServerRewardsOnceTheListExists) {
   EXPECT_TRUE(Attribute("rewards").IsNull());
-  OPLUX::RewardManager::Rewards.emplace();
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{});
   EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{0}));
-  OPLUX::RewardManager::Rewards = std::vector<std::string>{R"({"id":1})", R"({"id":2})"};
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"a", {}, {}}, {"b", {}, {}}});
   EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2}));
-  OPLUX::RewardManager::Rewards.reset();
+  OPLUX::RewardManager::ClearRewards();
   EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2})) << "kept once the list is gone";
 }
 

@@ -58,8 +58,7 @@ void ForgetRun() {
   MultiplayerState::queues.clear();
   MultiplayerState::remainingDayTime = 0;
   OPLUX::Configuration::SetPlayerId("");
-  OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
-  OPLUX::RewardManager::BossReward.clear();
+  OPLUX::RewardManager::ClearBossReward();
   RequestManager::QueuedNewDayFlagRequests.clear();
   RequestManager::isPlayerBanned = false;
   SharedManager::SetNewDayFlag(0);
@@ -247,6 +246,10 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
       [&](const std::string& realm, bool, std::function<void()>, std::function<void()>) {
         realmsAskedFor.push_back(realm);
       }};
+  int trophiesAskedFor = 0;
+  Quenthal::NeighbourEntry<void(std::function<void(const Quenthal::SharedManagerNeighbours::ServerHeroesTrophies&)>,
+                                std::function<void()>)>
+      trophies{Quenthal::SharedManagerNeighbours::GetHeroesTrophies, [&](auto, auto) { ++trophiesAskedFor; }};
   MultiplayerState::queues = {WeekQueue("liveops_weekly"), WeekQueue("liveops_tickets"), WeekQueue("liveops")};
   int liveOpsReady = 0;
   shared->onLiveOpsDataReady += [&] { ++liveOpsReady; };
@@ -265,7 +268,7 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_TRUE(shared->isLiveOpsDataReady);
   EXPECT_EQ(liveOpsReady, 1);
   EXPECT_TRUE(shared->worldBossData.infoRequested);
-  EXPECT_EQ(OPLUX::OPLUXRequests::queuedGetHeroesTrophies.size(), 1u);
+  EXPECT_EQ(trophiesAskedFor, 1);
   // Cleared, so the second report's refresh shows.
   shared->worldBossData.infoRequested = false;
 
@@ -494,9 +497,10 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   EXPECT_EQ(Quenthal::StoryManager::lastPassedLevelMain, 12);
   EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);
 
-  OPLUX::RewardManager::BossReward = {R"({"boss":2})"};
+  OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"worldboss", 2, 10, 1}});
   OPLUX::Client::BossRewardReceived.Raise(R"({"boss":2})");
-  EXPECT_EQ(SharedManager::BossRewardData, OPLUX::RewardManager::BossReward);
+  EXPECT_EQ(SharedManager::BossRewardData, OPLUX::RewardManager::BossRewardTexts());
+  EXPECT_EQ(SharedManager::BossRewardData.size(), 1u);
 }
 
 TEST_F(PluginManagerBindingTest, TheCancelButtonDropsTheWaitsOfTheGameState) {

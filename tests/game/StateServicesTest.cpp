@@ -37,8 +37,8 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
               N::DeactivateProgressMinis);
   N::RestartReachabilityCheck();
 
-  OPLUX::RewardManager::BossReward = {R"({"boss":1})"};
-  EXPECT_EQ(N::BossRewards(), std::vector<std::string>{R"({"boss":1})"});
+  OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"worldboss", 3, 1.5f, 2}});
+  EXPECT_EQ(N::BossRewards(), std::vector<std::string>{R"({"type":"worldboss","lvl":3,"hp":1.5,"rank":2})"});
 
   N::RequestNewDayFlag();
   EXPECT_EQ(Quenthal::RequestManager::QueuedNewDayFlagRequests.size(), 1u);
@@ -54,13 +54,12 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
   EXPECT_FALSE(open->Enabled());
 }
 
-// A server reward waits by the name in its record; a list missing, or a
-// record that does not read, holds none.
+// A server reward waits by its name; a list missing holds none.
 TEST_F(StateServices, AServerRewardWaitsByTheNameInItsRecord) {
   ASSERT_TRUE(N::ServerRewardWaiting);
   EXPECT_FALSE(N::ServerRewardWaiting("world_boss"));
-  OPLUX::RewardManager::Rewards = std::vector<std::string>{R"({"name":"highscore"})", "not json", R"([1])",
-                                                           R"({"name":"rwd_wboss","items":{}})"};
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"highscore", {}, {}}, {"", {{"COINS", 1}}, {}},
+                                                                    {"rwd_wboss", {}, {}}});
   EXPECT_TRUE(N::ServerRewardWaiting("rwd_wboss"));
   EXPECT_TRUE(N::ServerRewardWaiting("highscore"));
   EXPECT_FALSE(N::ServerRewardWaiting("world_boss"));

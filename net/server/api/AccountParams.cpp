@@ -17,9 +17,9 @@ OptionalText ActiveLanguageName() {
   return language ? OptionalText(language->Name()) : std::nullopt;
 }
 
-OptionalText Country() { return FormValue::NonEmptyText(PlayerProfile::country()); }
-
 }  // namespace
+
+OptionalText PlayerCountry() { return FormValue::NonEmptyText(PlayerProfile::country()); }
 
 GetGuestIdParams::GetGuestIdParams(const OptionalText& nickname, const OptionalText& additionalData,
                                    const OptionalText& deviceID) {
@@ -29,7 +29,7 @@ GetGuestIdParams::GetGuestIdParams(const OptionalText& nickname, const OptionalT
   AddField("Abar", "1");
   AddField("Pm", GetPlatform());
   AddField("AD", FormValue::Text(additionalData));
-  AddField("Co", Country());
+  AddField("Co", PlayerCountry());
 }
 
 SetPlayerDataParams::SetPlayerDataParams(const Values& values) {
@@ -44,7 +44,7 @@ SetPlayerDataParams::SetPlayerDataParams(const Values& values) {
   AddField("RN", FormValue::Text(values.realName));
   AddField("SHP", FormValue::Text(values.shoppingData));
   AddField("FId", FormValue::Text(values.facebookId));
-  AddField("Co", Country());
+  AddField("Co", PlayerCountry());
   AddField("Ulvl", FormValue::OptionalLong(values.userLevel));
   AddField("A", FormValue::Text(values.avatar));
   AddField("SCD", FormValue::Text(values.smallCustomDataJson));
@@ -56,7 +56,7 @@ MergePlayerParams::MergePlayerParams(const OptionalText& oldPlayerId, const Opti
   AddField("OP", FormValue::Text(oldPlayerId));
   AddField("P", FormValue::Text(newPlayerId));
   AddField("Nnam", FormValue::Text(nickname));
-  AddField("Co", Country());
+  AddField("Co", PlayerCountry());
 }
 
 DeviceParams::DeviceParams(const OptionalText& deviceId) { AddField("D", FormValue::Text(deviceId)); }

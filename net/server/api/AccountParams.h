@@ -16,6 +16,9 @@ namespace OPLUX {
 
 using OptionalText = std::optional<std::string>;
 
+// The player's country for "Co"; none while it is unknown.
+OptionalText PlayerCountry();
+
 // No player id: the account does not exist yet.
 class GetGuestIdParams : public AnonymousWWWForm {
  public:

@@ -113,6 +113,10 @@ class JsonSerializer {
   struct IsMap : std::false_type {};
   template <class K, class V, class C, class A>
   struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+  // Dictionaries that keep the server's order (state/RankingRewards.h).
+  template <class T>
+    requires requires { typename T::IsOrderedDictionary; }
+  struct IsMap<T> : std::true_type {};
 
   template <class E>
   static E ConvertEnum(const ::Engine::JsonValue& value);

@@ -142,6 +142,10 @@ PlayerData GetPlayerData(const Ranking& row) {
   return data;
 }
 
+void GiveRowsTheListsLeague(GetRankingsArgs& list) {
+  for (Ranking& row : list.rankings) row.league = list.league;
+}
+
 const JsonModel& DescribeJson(std::type_identity<RankingBase>) {
   using T = RankingBase;
   static const JsonModel model =

@@ -30,7 +30,7 @@ template <class T>
 struct RankingList {
   // Rows in a run of equal rewards; positions counted from 1, both ends in.
   struct RewardRange {
-    std::map<std::string, int32_t> rewards;
+    RankingRewards rewards;
     int32_t amount = 0;
     int32_t beginning = 0;
     int32_t end = 0;
@@ -90,6 +90,10 @@ struct GetRankingsArgs : RankingList<Ranking> {
   int32_t bossFightersAmount = 0;
   int32_t fightersAmount = 0;
 };
+
+// The league list's success step: every row takes the list's league, an
+// absent one included; a list without rows is left as it is.
+void GiveRowsTheListsLeague(GetRankingsArgs& list);
 
 struct GetHighscoreLeagueListArgs : GetRankingsArgs {
   std::string chunkId;

@@ -49,7 +49,7 @@ const JsonModel& DescribeJson(std::type_identity<RewardInfo>) {
 
 const JsonModel& DescribeJson(std::type_identity<CheckRewardArgs>) {
   using T = CheckRewardArgs;
-  using Rewards = std::map<std::string, std::map<std::string, int32_t>>;
+  using Rewards = OrderedDictionary<RankingRewards>;
   static const JsonModel model =
       JsonModelBuilder<T>("CheckRewardArgs")
           .Setter<::Engine::JsonValue>("rwd", {"Rwd"},
@@ -68,6 +68,29 @@ const JsonModel& DescribeJson(std::type_identity<CheckRewardArgs>) {
           .Field("categoryRewardsInfo", &T::categoryRewardsInfo, {"RwdICat"})
           .Field("RwdC", &T::RwdC, {"RwdC"})
           .Field("secondsToEnd", &T::secondsToEnd, {"E"});
+  return model;
+}
+
+std::vector<Reward> CheckRewardArgs::GetRewardList() const {
+  std::vector<Reward> list;
+  for (const auto& [name, items] : rewards) {
+    const auto info = rewardsInfo.find(name);
+    list.push_back({name, items, info == rewardsInfo.end() ? std::nullopt : std::optional<RewardInfo>(info->second)});
+  }
+  for (size_t i = 0; i < categoryRewards.size(); ++i) {
+    list.push_back({std::string(), categoryRewards[i],
+                    i < categoryRewardsInfo.size() ? std::optional<RewardInfo>(categoryRewardsInfo[i]) : std::nullopt});
+  }
+  return list;
+}
+
+// The stored form of a pending reward, in the client's data container.
+const JsonModel& DescribeJson(std::type_identity<Reward>) {
+  using T = Reward;
+  static const JsonModel model = JsonModelBuilder<T>("Reward")
+                                     .Field("name", &T::name, {"name"})
+                                     .Field("items", &T::items, {"items"})
+                                     .Field("info", &T::info, {"info"});
   return model;
 }
 

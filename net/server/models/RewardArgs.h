@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/server/json/JsonModel.h"
+#include "state/RankingRewards.h"
 
 namespace OPLUX {
 
@@ -35,18 +36,46 @@ struct RewardInfo {
   int32_t bossType = 0;
 };
 
+// A confirmed server reward waiting on the device until a feature pays it
+// out. Category rewards have no name.
+struct Reward {
+  std::string name;
+  RankingRewards items;
+  std::optional<RewardInfo> info;
+  int32_t primaryCurrencyAmount() const { return AmountOf("COINS"); }
+  int32_t secondaryCurrencyAmount() const { return AmountOf("COINS2"); }
+
+ private:
+  int32_t AmountOf(const char* key) const {
+    const int32_t* amount = items.Find(key);
+    return amount ? *amount : 0;
+  }
+};
+
+struct TotalRewards {
+  int32_t totalWinnings = 0;
+  int32_t secondaryWinnings = 0;
+  int32_t place = 0;
+  bool operator==(const TotalRewards&) const = default;
+};
+
 struct CheckRewardArgs {
-  // Bound from "Rwd": rewards by name, each currency or item id to amount.
-  std::map<std::string, std::map<std::string, int32_t>> rewards;
+  // Bound from "Rwd": rewards by name, each currency or item id to amount,
+  // in the order the server sent them.
+  OrderedDictionary<RankingRewards> rewards;
   std::string rewardsJson = "{}";
   // Bound from "RwdBoss".
   std::optional<BossReward> bossReward;
   std::string bossRewardJson = "{}";
   std::map<std::string, RewardInfo> rewardsInfo;
-  std::vector<std::map<std::string, int32_t>> categoryRewards;
+  std::vector<RankingRewards> categoryRewards;
   std::vector<RewardInfo> categoryRewardsInfo;
   std::string RwdC;
   std::optional<int32_t> secondsToEnd;
+
+  // The named rewards in the server's order, then the category rewards;
+  // each with its information record where the reply has one.
+  std::vector<Reward> GetRewardList() const;
 };
 
 struct AuthRewardArgs {
@@ -56,6 +85,7 @@ struct AuthRewardArgs {
 const JsonModel& DescribeJson(std::type_identity<BossReward>);
 const JsonModel& DescribeJson(std::type_identity<RewardInfo>);
 const JsonModel& DescribeJson(std::type_identity<CheckRewardArgs>);
+const JsonModel& DescribeJson(std::type_identity<Reward>);
 const JsonModel& DescribeJson(std::type_identity<AuthRewardArgs>);
 
 }  // namespace OPLUX

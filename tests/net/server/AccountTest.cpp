@@ -409,7 +409,8 @@ TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
       SharedManagerNeighbours::SelectRealm,
       [&](const std::string& realm, bool, std::function<void()>, std::function<void()>) { realms.push_back(realm); }};
   fake->Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000,"EndOfTimeDaily":3600}})"));
-  OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
+  ASSERT_TRUE(fake->DeclareFromTable("GetHeroesTrophies", {}));
+  fake->Script("GetHeroesTrophies", Fake::Reply::Success(R"({"UGTrp":12,"EachHeroTrp":{"2":12}})"));
   SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
   managers->AddComponent<RecordingIAPManager>();
@@ -419,7 +420,8 @@ TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
   const std::string id = fake->PlayerId();
   EXPECT_EQ(realms, std::vector<std::string>{"7"});
   EXPECT_EQ(recorder.Provider().PlayerId(), id);
-  EXPECT_EQ(OPLUX::OPLUXRequests::queuedGetHeroesTrophies.size(), 1u);
+  EXPECT_TRUE(WaitNet([&] { return shared->trophiesAll == 12; })) << "the trophies come from the server";
+  EXPECT_EQ(fake->ExchangeCount("GetHeroesTrophies"), 1u);
   EXPECT_TRUE(shared->worldBossData.infoRequested);
   EXPECT_TRUE(binding->NewDayCheck()) << "the new-day check is scheduled";
 
@@ -436,7 +438,6 @@ TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
   Engine::Object::Destroy(managers);
   Engine::Object::Destroy(shared->GetGameObject());
   host.Step();
-  OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
 }
 
 }  // namespace

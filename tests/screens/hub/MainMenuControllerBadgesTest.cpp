@@ -100,26 +100,26 @@ TEST_F(HubBadges, TheLeagueChangeShowsOnceTheQuickFightTutorialIsOver) {
 TEST_F(HubBadges, TheModesMapLightsForAServerRewardOrTheTowersDailyRewardsOnceReached) {
   struct Case {
     const char* name;
-    std::optional<std::vector<std::string>> rewards;
+    std::optional<OPLUX::RewardManager::RewardList> rewards;
     int32_t towerReady;
     int32_t level;
     bool lit;
   };
   const Case cases[] = {
       {"nothing", std::nullopt, 0, 100, false},
-      {"empty list", std::vector<std::string>{}, 0, 100, false},
-      {"colosseum", std::vector<std::string>{R"({"name":"other"})", R"({"name":"highscore_colosseum"})"}, 0, 1, true},
-      {"highscore", std::vector<std::string>{R"({"name":"highscore","items":{"gold":5}})"}, 0, 1, true},
-      {"another category", std::vector<std::string>{R"({"name":"highscore_event"})"}, 0, 1, false},
-      // Records that are not objects with a text name name nothing.
-      {"unreadable", std::vector<std::string>{"highscore", R"(["highscore"])", R"({"name":7})", "{"}, 0, 1, false},
+      {"empty list", OPLUX::RewardManager::RewardList{}, 0, 100, false},
+      {"colosseum", OPLUX::RewardManager::RewardList{{"other", {}, {}}, {"highscore_colosseum", {}, {}}}, 0, 1, true},
+      {"highscore", OPLUX::RewardManager::RewardList{{"highscore", {{"gold", 5}}, {}}}, 0, 1, true},
+      {"another category", OPLUX::RewardManager::RewardList{{"highscore_event", {}, {}}}, 0, 1, false},
+      // A category reward has no name to match.
+      {"category reward", OPLUX::RewardManager::RewardList{{"", {{"gold", 5}}, {}}}, 0, 1, false},
       {"tower below", std::nullopt, 1, 59, false},
       {"tower reached", std::nullopt, 1, 60, true},
       {"tower collected", std::nullopt, 0, 60, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OPLUX::RewardManager::Rewards = c.rewards;
+    OPLUX::RewardManager::SetRewards(c.rewards);
     VARNSaveLoadManager::Instance().SetIntFromCore("dailyRewardsReadyForCollectSurvivalTower", c.towerReady);
     Testing::SetRewardLevel(c.level);
     hub->CheckModesMapIndicator();

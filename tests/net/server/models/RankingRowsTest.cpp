@@ -8,8 +8,9 @@ namespace {
 
 using OPLUX::Ranking;
 using OPLUX::RankingList;
+using OPLUX::RankingRewards;
 
-RankingList<Ranking> Rows(std::initializer_list<std::map<std::string, int32_t>> rewards) {
+RankingList<Ranking> Rows(std::initializer_list<RankingRewards> rewards) {
   RankingList<Ranking> list;
   for (const auto& reward : rewards) {
     Ranking row;
@@ -69,8 +70,8 @@ TEST(RankingRewardRanges, DictionaryRangesJoinEqualRewardsOnly) {
   const auto ranges = list.GetRewardRanges();
   ASSERT_EQ(ranges.size(), 3u);
   EXPECT_EQ(Plain(ranges), (std::vector<Range>{{0, 1, 2}, {0, 3, 3}, {0, 6, 6}}));
-  EXPECT_EQ(ranges[0].rewards, (std::map<std::string, int32_t>{{"COINS", 100}, {"GEMS", 5}}));
-  EXPECT_EQ(ranges[2].rewards, (std::map<std::string, int32_t>{{"GEMS", 5}}));
+  EXPECT_EQ(ranges[0].rewards, (RankingRewards{{"COINS", 100}, {"GEMS", 5}}));
+  EXPECT_EQ(ranges[2].rewards, (RankingRewards{{"GEMS", 5}}));
 }
 
 Ranking Bind(const char* json) {
