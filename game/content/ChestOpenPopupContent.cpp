@@ -7,6 +7,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
@@ -14,6 +15,8 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "screens/chests/ChestObject.h"
+#include "screens/chests/ChestObjectParticlesController.h"
 #include "screens/chests/ChestOpenPopupController.h"
 
 namespace Quenthal {
@@ -30,12 +33,30 @@ constexpr float kBannerY = 250;
 constexpr float kTapLabelY = -250;
 constexpr float kScreen = 4000;
 
-Label* Boost(const char* name, Transform* parent, float y) {
+// A boost badge at the screen's left: its picture (two for the master level) and its text beside it.
+ChestOpenPopupTweens::BoostBadge Boost(const char* name, Transform* parent, float y, bool twoPictures = false) {
+  ChestOpenPopupTweens::BoostBadge b;
   GameObject* row = UIChild(name, parent, {-470, y, -1});
-  Label* label = AddUILabel(row, 26, 300, 36);
+  b.container = row->GetTransform();
+  b.sprite = AddUISprite(UIChild("Sprite", row->GetTransform(), {-120, 0, 0}), kCollection, "chestBoostBadge", 56, 56);
+  if (twoPictures)
+    b.sprite2 = AddUISprite(UIChild("Sprite2", row->GetTransform(), {-120, 0, -0.1f}), kCollection,
+                            "chestBoostBadgeStar", 56, 56);
+  GameObject* text = UIChild("Label", row->GetTransform(), {30, 0, -0.2f});
+  Label* label = AddUILabel(text, 26, 220, 36);
   label->SetColor(Color::FromBytes(255, 236, 170));
+  text->SetActive(false);
+  b.label = label;
   row->SetActive(false);
-  return label;
+  return b;
+}
+
+// Sparks that wait stopped until the chest plays them.
+Engine::ParticleSystem* Sparks(const char* name, Transform* parent) {
+  auto* ps = UIChild(name, parent, {0, 0, -0.5f})->AddComponent<Engine::ParticleSystem>();
+  ps->SetPlayOnAwake(false);
+  ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return ps;
 }
 
 GameObject* BuildChestOpenPopup() {
@@ -70,13 +91,40 @@ GameObject* BuildChestOpenPopup() {
   GameObject* chest = UIChild("Chest", contentT, {0, kChestY, 0});
   tweens->chest = chest->GetTransform();
   GameObject* closed = UIChild("ChestClosed", chest->GetTransform(), {0, 0, 0});
-  AddUISprite(closed, kCollection, "chestClosed", 340, 300);
+  GameObject* bottom = UIChild("ChestBottomClosed", closed->GetTransform(), {0, 0, 0});
+  AddUISprite(bottom, kCollection, "chestClosedBase", 340, 300);
+  // The lid is its own part, so it can shake alone.
+  GameObject* lid = UIChild("ChestTopClosed", closed->GetTransform(), {0, 59, -0.1f});
+  AddUISprite(lid, kCollection, "chestClosedLid", 340, 130);
   tweens->chestClosed = closed;
   GameObject* opened = UIChild("ChestOpened", chest->GetTransform(), {0, 0, 0});
   AddUISprite(opened, kCollection, "chestOpened", 340, 340);
+  GameObject* inside = UIChild("GlowInsideOpen", opened->GetTransform(), {0, 40, -0.1f});
+  Engine::Sprite* insideGlow = AddUISprite(inside, kCollection, "chestGlow", 300, 300);
+  insideGlow->SetAlpha(0.2f);
   opened->SetActive(false);
   tweens->chestOpened = opened;
   controller->chestOpenContainer = opened->GetTransform();
+
+  auto* model = chest->AddComponent<ChestObject>();
+  model->containerChestOpen = opened;
+  model->containerChestClosed = closed;
+  model->containerChestBottomClosed = bottom->GetTransform();
+  model->containerChestTopClosed = lid->GetTransform();
+  model->spriteGlowInsideOpen = insideGlow;
+  auto* particles = chest->AddComponent<ChestObjectParticlesController>();
+  Transform* chestT = chest->GetTransform();
+  particles->openingExplosionSparks = Sparks("OpeningExplosionSparks", chestT);
+  particles->openingExplosionLight = Sparks("OpeningExplosionLight", chestT);
+  particles->openingExplosionLightGlow = Sparks("OpeningExplosionLightGlow", chestT);
+  particles->closedChestSparks = Sparks("ClosedChestSparks", closed->GetTransform());
+  particles->closedChestShine = Sparks("ClosedChestShine", closed->GetTransform());
+  particles->openChestShine = Sparks("OpenChestShine", opened->GetTransform());
+  particles->openChestGlow = Sparks("OpenChestGlow", opened->GetTransform());
+  for (const char* name : {"OpenChestSparks1", "OpenChestSparks2", "OpenChestSparks3"})
+    particles->listOpenChestSparks.emplace_back(Sparks(name, opened->GetTransform()));
+  model->particlesController = particles;
+  tweens->chestObject = model;
 
   // The items-left card: a plate that flips, its number on top.
   GameObject* card = UIChild("ContainerItemsLeftInChest", contentT, {0, 0, -1});
@@ -104,12 +152,17 @@ GameObject* BuildChestOpenPopup() {
   tapLabel->SetText("ID_CHEST_TAP_TO_OPEN");
   tweens->transformLabelTapToOpen = tap->GetTransform();
 
-  GameObject* boosts = UIChild("ContainerBoosts", contentT, {0, 0, -1});
+  // The badges stack up from the container's foot, the first shown lowest.
+  GameObject* boosts = UIChild("ContainerBoosts", contentT, {0, -200, -1});
   Transform* boostsT = boosts->GetTransform();
-  controller->labelBoostLeague = Boost("BoostLeague", boostsT, 120);
-  controller->labelBoostCharacters = Boost("BoostCharacters", boostsT, 80);
-  controller->labelBoostSubscription = Boost("BoostSubscription", boostsT, 40);
-  controller->labelBoostMasterLevel = Boost("BoostMasterLevel", boostsT, 0);
+  tweens->boosts[ChestOpenPopupTweens::League] = Boost("BoostLeague", boostsT, 82);
+  tweens->boosts[ChestOpenPopupTweens::Characters] = Boost("BoostCharacters", boostsT, 208);
+  tweens->boosts[ChestOpenPopupTweens::Subscription] = Boost("BoostSubscription", boostsT, 334);
+  tweens->boosts[ChestOpenPopupTweens::MasterLevel] = Boost("BoostMasterLevel", boostsT, 460, true);
+  controller->labelBoostLeague = tweens->boosts[ChestOpenPopupTweens::League].label;
+  controller->labelBoostCharacters = tweens->boosts[ChestOpenPopupTweens::Characters].label;
+  controller->labelBoostSubscription = tweens->boosts[ChestOpenPopupTweens::Subscription].label;
+  controller->labelBoostMasterLevel = tweens->boosts[ChestOpenPopupTweens::MasterLevel].label;
 
   controller->transformIconContainer = UIChild("IconContainer", rootT, {0, 0, -5})->GetTransform();
 

@@ -82,6 +82,8 @@ UIChestTokensReward* BuildChestTokensReward(Transform* parent, Vector3 at) {
   r->labelBonusMultiplier = Text("LabelBonusMultiplier", b, {18, -26, -0.1f}, 16, 60);
   r->labelTextRefillInfo = Text("LabelTextRefillInfo", b, {14, -26, -0.1f}, 12, 120);
   r->labelTextRefillInfo->SetText("ID_CHEST_REFILL_FOR_BONUS");
+  // Shown only by the bonus step.
+  bonus->SetActive(false);
 
   Engine::GameObject* total = UIChild("ContainerChestTokensTotal", t, {0, 0, 0});
   Transform* tt = total->GetTransform();

@@ -123,7 +123,6 @@ void ChestOpenPopupController::Setup() {
     popup->AfterAddBackButtonAction = Callback::Bind(this, &ChestOpenPopupController::SetupBack);
   ComputeBoosts();
   ShowBoosts();
-  if (auto* tweens = tweensController.Get()) tweens->PulseTapLabel();
 }
 
 void ChestOpenPopupController::SetupBack() {

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/CameraShake.h"
 #include "app/widgets/icons/ChestOpenGains.h"
 #include "balance/types/EnumChestType.h"
 #include "balance/types/EnumCurrencyType.h"
@@ -48,6 +49,7 @@
 
 namespace Engine {
 class Camera;
+class Sprite;
 class Transform;
 class UIItem;
 }  // namespace Engine
@@ -58,6 +60,7 @@ class TextMeshOutline;
 
 namespace Quenthal {
 
+class ChestObject;
 class ItemStats;
 class ItemIcon;
 class ItemIconBook;
@@ -86,7 +89,25 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   static constexpr const char* FinishCurrencyId = "finishCurrency";
   static constexpr const char* FinishIconId = "finishIcon";
   static constexpr const char* HideChestId = "HideChest";
-  static constexpr const char* TapLabelPulseId = "TapToOpenPulse";
+  static constexpr const char* TapLabelPulseId = "LoopScaleLabelTapToOpen";
+
+  // Heights (local y) of the banner, the chest and the tap label when made and when shown.
+  static constexpr float sPosContainerBanner = 340, ePosContainerBanner = 249.8f;
+  static constexpr float sPosContainerChest = -550, ePosContainerChest = -35;
+  static constexpr float sPosLabelTapToOpen = -640, ePosLabelTapToOpen = -230;
+  // The shown boosts take these heights in turn; a fourth keeps its template's.
+  static constexpr float BoostBadgeHeights[3] = {82, 208, 334};
+  static constexpr float BoostSpriteShownY = 12;
+  static constexpr float BoostSpriteHiddenY = 24;
+
+  // One boost badge: its container, sprite (two for the master level) and label.
+  struct BoostBadge {
+    Ref<::Engine::Transform> container;
+    Ref<::Engine::Sprite> sprite, sprite2;
+    Ref<::Orvandel::Localization::TextMeshOutline> label;
+    bool shown = false;
+  };
+  enum BoostIndex { League = 0, Characters = 1, Subscription = 2, MasterLevel = 3 };
 
   // The chest's open animation calls back this long after its start.
   static constexpr float ChestOpenCallbackTime = 1.0f;
@@ -116,6 +137,20 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   // ---- Set by the template's builder ----
   Ref<::Engine::Transform> chest, containerBanner, transformLabelTapToOpen, itemsLeftCard, itemsLeftCardBg;
   Ref<::Engine::GameObject> chestClosed, chestOpened;
+  // The chest model on `chest`, when the template has one.
+  Ref<ChestObject> chestObject;
+  Ref<::Engine::Sprite> spriteBackground;
+  std::array<BoostBadge, 4> boosts;
+
+  // The start state: banner, tap label and boosts hidden, each element at its
+  // creation height and 0.7 of its size.
+  void PrepareScreen();
+  // The height of each badge in league, heroes, subscription, master-level
+  // order: the shown ones take BoostBadgeHeights in turn, a fourth shown one
+  // and the hidden ones keep `templateHeights`.
+  static std::array<float, 4> BoostHeights(const std::array<bool, 4>& shown, const std::array<float, 4>& templateHeights);
+  // The camera shake of a revealed item's rarity; none for Basic and others.
+  static std::optional<CameraShakeSpec> CameraShakeOf(EnumItemRarity rarity);
 
   // Seconds as the option wants them.
   float T(float seconds) const { return quickChests ? 0.0f : seconds; }
@@ -125,7 +160,8 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   void HideBannerAndTapLabel();
   // The chest's open animation: a shake, `onOpen` after a second.
   void PlayChestAnim(Step onOpen);
-  // The opened chest moves down and shrinks, then `done`; `quick` finishes it at once.
+  // The opened chest moves down and shrinks, then `done`; `quick` (a skip)
+  // takes it there in the forced finish's tenth of a second.
   void MoveAndScaleChest(Step done, bool quick);
   void ShowChestOpened();
   // The entry of one icon from the chest to its spot (id per kind).
@@ -146,8 +182,12 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   void OnDestroy() override;
 
  private:
+  void TweenIn();
+  void TweenBoostsOut();
+
   ::Engine::LockToken inputOff_;
   ::Engine::Tween cameraShake_;
+  ::Engine::Sequence entrance_;
 };
 
 class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens>,

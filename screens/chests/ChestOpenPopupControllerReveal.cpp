@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "screens/chests/ChestObject.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "state/SkinsManager.h"
 
@@ -221,9 +222,14 @@ void ChestOpenPopupController::AtIconStart() {
   const bool item = !currentIconIsCurrency && !currentIconIsSkin && !currentIconIsResource && !currentIconIsBook;
   ItemIcon* icon = item ? itemIcon.Get() : nullptr;
   if (icon) icon->TweenAlphaOuterGlow(true, true);
-  Play(SoundEffects::Chest_ItemMove);
+  if (ChestObject* model = tweens ? tweens->chestObject.Get() : nullptr) {
+    // The chest punches, sounds and sparks for the item that leaves it.
+    model->ItemSpawn();
+  } else {
+    Play(SoundEffects::Chest_ItemMove);
+  }
   if (tweens) {
-    if (auto* chest = tweens->chest.Get())
+    if (auto* chest = tweens->chest.Get(); chest && !tweens->chestObject)
       Tweens::PunchScale(chest, {0.08f, 0.08f, 0}, tweens->T(0.25f), 6, 1).SetUpdate(true).SetTarget(chest);
     tweens->ShakeCamera(icon && icon->jsonEntity ? icon->jsonEntity->Rarity : EnumItemRarity::Common);
   }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/chests/ChestManager.h"
+#include "screens/chests/ChestObject.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -641,6 +644,81 @@ TEST_F(ChestOpenPopup, AChestDestroyedOnItsOwnAnswersItsCallerOnce) {
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(back->LockCounter(), 0);
   }
+}
+
+
+// ---- Motion --------------------------------------------------------------------------------
+
+TEST_F(ChestOpenPopup, QuickChestsComeInWithoutBannerOrTapLabelWithTheChestInPlaceAndTakeNoTime) {
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  popups->ShowChestOpen(EnumChestType::Regular, {}, {});
+  ASSERT_TRUE(host.RunUntil([&] { return FrontChest() != nullptr; }, 40));
+  Chest* chest = FrontChest();
+  ChestOpenPopupTweens* tweens = chest->tweensController.Get();
+  ASSERT_TRUE(host.RunUntil([&] { return tweens->quickChests; }, 10));
+  EXPECT_FALSE(tweens->containerBanner->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(tweens->transformLabelTapToOpen->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(tweens->chest->LocalPosition().y, ChestOpenPopupTweens::ePosContainerChest);
+  EXPECT_FLOAT_EQ(tweens->chest->LocalScale().x, 1);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 8)) << "opened and shown without taps or waits";
+  EXPECT_FALSE(Engine::Tweens::IsTweening(std::string(ChestOpenPopupTweens::TapLabelPulseId)));
+}
+
+TEST_F(ChestOpenPopup, TheShownBoostsStackFromTheFootAndAFourthKeepsItsTemplateHeight) {
+  const std::array<float, 4> templates{1, 2, 3, 460};
+  const struct {
+    std::array<bool, 4> shown;
+    std::array<float, 4> heights;
+  } cases[] = {{{true, true, true, true}, {82, 208, 334, 460}},
+               {{false, true, false, true}, {1, 82, 3, 208}},
+               {{false, false, false, true}, {1, 2, 3, 82}}};
+  for (const auto& c : cases) EXPECT_EQ(ChestOpenPopupTweens::BoostHeights(c.shown, templates), c.heights);
+}
+
+TEST_F(ChestOpenPopup, ABasicItemShakesNothingAndAMythicOneShakesTheCameraByUpTo27) {
+  Chest* chest = Present(EnumChestType::Regular, {.gold = 120});
+  ASSERT_NE(chest, nullptr);
+  ChestOpenPopupTweens* tweens = chest->tweensController.Get();
+  Engine::Camera* camera = chest->camera.Get();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(ChestOpenPopupTweens::CameraShakeOf(EnumItemRarity::Basic));
+  tweens->ShakeCamera(EnumItemRarity::Basic);
+  float most = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    most = std::max(most, std::abs(camera->ViewShakeOffset().x));
+  }
+  EXPECT_EQ(most, 0) << "Basic";
+  tweens->ShakeCamera(EnumItemRarity::Mythic);
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    most = std::max({most, std::abs(camera->ViewShakeOffset().x), std::abs(camera->ViewShakeOffset().y)});
+  }
+  EXPECT_GT(most, 5);
+  EXPECT_LE(most, 27.001f);
+  EXPECT_EQ(ChestOpenPopupTweens::CameraShakeOf(EnumItemRarity::Mythic)->positionStrength, 27);
+  EXPECT_EQ(camera->ViewShakeOffset(), (Engine::Vector3{0, 0, 0})) << "steady again at the end";
+}
+
+TEST_F(ChestOpenPopup, ASkipInTheOpeningsFirstSecondEndsItThroughTheForcedFinishAndItsCallbackNeverComes) {
+  Chest* chest = Present(EnumChestType::Regular, {.diamonds = 5, .gold = 120});
+  ASSERT_NE(chest, nullptr);
+  ChestObject* model = chest->tweensController->chestObject.Get();
+  ASSERT_NE(model, nullptr);
+  Tap(chest);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(std::string(ChestObject::PlayChestAnimId)));
+  StepSeconds(0.3);
+  Tap(chest);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(std::string(ChestObject::PlayChestAnimId)));
+  Engine::Transform* open = model->containerChestOpen->GetTransform();
+  bool moved = false;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    moved = moved || Engine::Tweens::IsTweening(std::string(ChestObject::MoveAndScaleChestId));
+  }
+  EXPECT_FALSE(moved) << "the opening's step at 1 s never came";
+  EXPECT_FLOAT_EQ(open->LocalPosition().y, ChestObject::OpenedY);
+  EXPECT_FLOAT_EQ(open->LocalScale().x, ChestObject::OpenedScale);
 }
 
 }  // namespace

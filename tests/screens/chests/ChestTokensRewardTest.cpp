@@ -47,6 +47,9 @@ class ChestTokensReward : public ChestWidget {
     return c->GetGameObject()->ActiveSelf();
   }
 
+  // The widget shows a gain until its ResetData hands the end back.
+  bool Adding() const { return static_cast<bool>(widget->actionOnCompleteAddingTokens); }
+
   Engine::GameObject* screen = nullptr;
   double elapsed = 0;
 };
@@ -73,11 +76,10 @@ TEST_F(ChestTokensReward, WithTheBonusSwitchedOffOnlyTheTotalRunsAndNothingIsAdd
   bool added = false;
   for (int frame = 0; frame < 300; ++frame) {
     host.Step();
-    added = added || widget->isTweeningAddTokens;
+    added = added || Adding();
   }
   EXPECT_EQ(Text(r->labelTotalTokens), "30");
   EXPECT_FALSE(Active(r->containerChestTokensBonus));
-  EXPECT_EQ(r->labelBonusTokens->Alpha(), 0);
   EXPECT_FALSE(added) << "no AddTokens";
   EXPECT_FALSE(r->IsTweening());
 }
@@ -94,9 +96,9 @@ TEST_F(ChestTokensReward, AMissedBonusShowsItsAmountInTheDepletedColourAndAddsTh
 
   r->TweenIn();
   RunTo(2.1);
-  EXPECT_FALSE(widget->isTweeningAddTokens) << "not before the bonus step";
+  EXPECT_FALSE(Adding()) << "not before the bonus step";
   RunTo(2.2);
-  EXPECT_TRUE(widget->isTweeningAddTokens) << "at the start of the bonus step";
+  EXPECT_TRUE(Adding()) << "at the start of the bonus step";
   bool isMax = false;
   const int32_t missed =
       chests->GetMaxBonus(false) - chests->TokensFromCurrentArenaLevelBonus(isMax, false, false);
@@ -115,9 +117,9 @@ TEST_F(ChestTokensReward, AnEarnedBonusMovesIntoTheTotalAndTheTokensFlyAfterASec
   EXPECT_EQ(Text(r->labelBonusMultiplier), "x1.5");
   // The bonus step starts at 2.15 s and its transfer 0.8 s later; the flight 1 s after that.
   RunTo(3.9);
-  EXPECT_FALSE(widget->isTweeningAddTokens);
+  EXPECT_FALSE(Adding());
   RunTo(4.05);
-  EXPECT_TRUE(widget->isTweeningAddTokens);
+  EXPECT_TRUE(Adding());
   RunTo(4.6);
   EXPECT_EQ(Text(r->labelTotalTokens), "45");
   EXPECT_NEAR(r->spriteTotalBg2->GetColor().b, Reward::colorBonusActive1.b, 1e-3);

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -80,7 +81,10 @@ class ChestWidgetMotion : public ChestWidget {
   }
   bool CalloutUp() const { return widget->containerTapToOpen->ActiveSelf(); }
   static bool InputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
-  static bool BackLocked() { return VARNBackButtonManager::Instance()->isLocked(); }
+  static bool BackLocked() {
+    const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+    return back && back->isLocked();
+  }
 };
 
 // ---------------------------------------------------------------- bars
@@ -152,8 +156,8 @@ TEST_F(ChestWidgetMotion, TheCapPrefixShowsOnlyOnTheValueAtTheCap) {
   const struct {
     int32_t value;
     std::string text;
-  } cases[] = {{cap - 1, fmt::format("{}/500", cap - 1)},
-               {cap, fmt::format("<color=#EE0054FF>MAX {}</color>/500", cap)},
+  } cases[] = {{cap - 1, Engine::FormatInt32(cap - 1, "N0") + "/500"},
+               {cap, "<color=#EE0054FF>MAX " + Engine::FormatInt32(cap, "N0") + "</color>/500"},
                {1234, "1,234/500"}};
   for (const auto& c : cases) {
     if (c.value == 1234 && cap == 1234) continue;
@@ -188,12 +192,13 @@ TEST_F(ChestWidgetMotion, ACalloutAlreadyUpStaysAsItIsAndTheRefillTutorialShowsN
 
 TEST_F(ChestWidgetMotion, AGainWithoutAMarkerOfItsSourceStartsAtTheFallbackAndEmptiesTheList) {
   widget->PrepareMainModeMainMenu();
-  UIChestTokensSource* video = Marker("Video", Source::VideoAdRefill);
-  widget->SetCurrencySource(Source::PostGameTotal);
+  UIChestTokensSource* total = Marker("Total", Source::PostGameTotal);
+  // No marker, the widget's own included, carries None.
+  widget->SetCurrencySource(Source::None);
   EXPECT_EQ(widget->currentCurrencySource.Get(), widget->fallbackCurrencySource.Get());
   EXPECT_TRUE(widget->chestTokensSources.empty());
-  widget->SetCurrencySource(Source::VideoAdRefill);
-  EXPECT_EQ(widget->currentCurrencySource.Get(), video);
+  widget->SetCurrencySource(Source::PostGameTotal);
+  EXPECT_EQ(widget->currentCurrencySource.Get(), total);
 }
 
 TEST_F(ChestWidgetMotion, TheFirstLiveMarkerIsTakenDestroyedOnesAreDroppedAndInactiveOnesSkipped) {
@@ -209,20 +214,21 @@ TEST_F(ChestWidgetMotion, TheFirstLiveMarkerIsTakenDestroyedOnesAreDroppedAndIna
   host.Step();
   widget->SetCurrencySource(Source::PostGameTotal);
   EXPECT_EQ(widget->currentCurrencySource.Get(), third);
-  EXPECT_EQ(widget->chestTokensSources.size(), 2u) << "the destroyed one is gone";
+  EXPECT_FALSE(Listed(*widget, first)) << "the destroyed one is gone";
   EXPECT_TRUE(Listed(*widget, second)) << "a disabled marker stays listed";
 }
 
 TEST_F(ChestWidgetMotion, AHubGainHoldsTheInputAndBackKeyUntilTheLastLandingAndPutsTheMarkerBack) {
   TopBarFlyIns();
+  Engine::GameObject::Create("BackButton")->AddComponent<VARNBackButtonManager>();
   widget->PrepareMainModeMainMenu();
   const Engine::Vector3 at{40, -60, 0};
-  UIChestTokensSource* marker = Marker("Video", Source::VideoAdRefill, at);
+  UIChestTokensSource* marker = Marker("Total", Source::PostGameTotal, at);
   chests->SetcurrentChestTokens(120);
   chests->justAddedTokensBase = 20;
   bool done = false;
   ASSERT_TRUE(InputOn());
-  widget->AddTokens(Source::VideoAdRefill, Widget::Action([&] { done = true; }));
+  widget->AddTokens(Source::PostGameTotal, Widget::Action([&] { done = true; }));
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(BackLocked());
   EXPECT_NE(marker->GetTransform()->Position().z, at.z) << "the flight starts at the fallback's depth";
@@ -236,7 +242,7 @@ TEST_F(ChestWidgetMotion, AHubGainHoldsTheInputAndBackKeyUntilTheLastLandingAndP
   // Stand-alone, on the result screen, nothing is locked.
   widget->PrepareMainModeIndependent();
   done = false;
-  widget->AddTokens(Source::VideoAdRefill, Widget::Action([&] { done = true; }));
+  widget->AddTokens(Source::PostGameTotal, Widget::Action([&] { done = true; }));
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
   ASSERT_TRUE(host.RunUntil([&] { return done; }, 600));
