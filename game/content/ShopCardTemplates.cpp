@@ -123,14 +123,40 @@ GameObject* RubyPackCard() {
 }
 
 GameObject* ChestCard() {
-  const CardParts parts = Card("ShopItemChest", 260, "shopCard", "shopIconChest", 150);
-  BuyOnTap(parts, WithCard<UIShopItemChest>(parts, 260));
+  const CardParts parts = Card("ShopItemChest", 260, "shopCard", "shopChestSmallItems", 150);
+  auto* card = WithCard<UIShopItemChest>(parts, 260);
+  Transform* t = parts.root->GetTransform();
+  card->containerFrame = t->Find("Frame")->GetGameObject();
+  card->spriteChest = parts.icon->GetGameObject()->GetComponent<Engine::Sprite>();
+  card->containerParticles = UIChild("ContainerParticles", t, {0, 30, -0.15f});
+  // The price with its currency's icon, and the card stack of the best guaranteed rarity.
+  card->spriteCurrency = AddUISprite(UIChild("Currency", t, {-50, -90, -0.3f}), kShopCollection, "iconCurrencyDiamond",
+                                     40, 40);
+  card->labelPrice = parts.caption;
+  GameObject* guaranteed = UIChild("ContainerGuaranteedLabels", t, {80, 100, -0.3f});
+  card->containerGuaranteedLabels = guaranteed;
+  card->spriteRarity = AddUISprite(UIChild("Rarity", guaranteed->GetTransform(), {0, 0, 0}), kShopCollection,
+                                   "cardsStackRare", 52, 52);
+  card->labelGuaranteed = AddUILabel(UIChild("Guaranteed", guaranteed->GetTransform(), {0, -34, -0.1f}), 18, 90, 24);
+  card->labelGuaranteed->SetText("ID_GUARANTEED");
+  card->labelTooltip = AddUILabel(UIChild("Tooltip", t, {0, 108, -0.3f}), 16, 150, 22);
+  card->containerTweenContentButtonBuy = parts.caption->GetTransform();
+  card->buttonBuy = parts.tap;
   return parts.root;
 }
 
 GameObject* GoldPackCard() {
-  const CardParts parts = Card("ShopItemGoldPack", 260, "shopCard", "shopIconCoin", 130);
-  WithCard<UIShopItemGoldPack>(parts, 260);
+  const CardParts parts = Card("ShopItemGoldPack", 260, "shopCard", "shopGoldPackSmall", 130);
+  auto* card = WithCard<UIShopItemGoldPack>(parts, 260);
+  card->goldIcon = parts.icon;
+  card->spriteIcon = parts.icon->GetGameObject()->GetComponent<Engine::Sprite>();
+  card->buttonBuy = parts.tap->GetGameObject();
+  // Over the whole card while the day's gold packs are used up.
+  GameObject* mask = UIChild("UnavailableMask", parts.root->GetTransform(), {0, 0, -0.5f});
+  AddUISlicedSprite(mask, kShopCollection, "shopCardMask", 260, kCardHeight, kCardBorder);
+  mask->SetActive(false);
+  card->unavailableMask = mask;
+  BuyOnTap(parts, card);
   return parts.root;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/MotionAnchors.h"
+#include "game/content/ShopItemFocusContent.h"
 #include "game/content/UIParts.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/shop/ShopPopupController.h"
@@ -230,6 +231,7 @@ void BuildShopScreen(GameObject& root) {
   screen->buttonClose = AddTapArea(close, kCloseSize, kCloseSize);
   tweens->buttonClose = close->GetTransform();
 
+  BuildShopItemFocus(root, panel, screen);
   tweens->PrepareScreen();
 }
 

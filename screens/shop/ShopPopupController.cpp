@@ -29,6 +29,7 @@
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopItemsController.h"
+#include "screens/shop/UIShopItemFocusController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -169,7 +170,13 @@ void ShopPopupController::ScrollToSection(StartingTab tab) {
 
 void ShopPopupController::ScrollToDiamonds() { ScrollToSection(StartingTab::Diamonds); }
 
-void ShopPopupController::UnfocusItem() { currentPopupMode = PopupMode::Scroll; }
+void ShopPopupController::UnfocusItem() {
+  // The focus gives the mode back once its copy has returned to its card.
+  if (UIShopItemFocusController* focus = UIShopItemFocusController::Instance())
+    focus->Unfocus(false);
+  else
+    currentPopupMode = PopupMode::Scroll;
+}
 
 // ---- The direct deals' refresh ---------------------------------------------------------------
 

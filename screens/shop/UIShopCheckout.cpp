@@ -28,6 +28,7 @@
 #include "screens/shop/NewSpecialOfferPopupController.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopItemsController.h"
+#include "screens/shop/UIShopItemFocusController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -404,7 +405,8 @@ void UIShopCheckout::GiveBoughtBenefits() {
     else
       wallet->SetGold(wallet->Gold() - static_cast<float>(priceVirtualCurrency), ChestPaymentSource, true);
   }
-  // Debt: the enlarged card of the item focus comes with the focus; nothing is enlarged to put away yet.
+  // The enlarged card drops out of the screen as the chest opens.
+  if (UIShopItemFocusController* focus = UIShopItemFocusController::Instance()) focus->Unfocus(true);
   const EnumChestType chest = ChestTypeOfCard(processedItemId);
   if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnVirtualPayment("ItemChest_" + std::string(EnumName(chest)), priceVirtualCurrency, "chestPurchase", 1,

@@ -1,6 +1,10 @@
 #include "screens/shop/UIShopItemDiamondPack.h"
 
+#include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
+#include "screens/chests/ChestCountdownText.h"
+#include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "engine/text/StringFormat.h"
 #include "screens/engagement/vip/UIVipPointsSource.h"
 #include "screens/shop/ShopManager.h"
@@ -16,8 +20,34 @@ void UIShopItemDiamondPack::Setup(SpecialOfferLocation location, int32_t itemId,
   useIncentivePopup = incentive;
   isDoubleOffer = doubleOffer;
   previousQuantity = previous;
-  // The free pack shows its diamonds without the VIP bonus.
-  SetCaption(::Engine::Format("{0:N0}", incentive ? quantity : ShopManager::DiamondsWithVipBonus(quantity)));
+  SetCaption(::Engine::Format("{0:N0}", ShownDiamonds(itemId, quantity)));
+  if (isDoubleOffer) {
+    if (countdown_) StopRoutine(countdown_);
+    countdown_ = StartRoutine(DoubleOfferCountdown());
+  }
+}
+
+int32_t UIShopItemDiamondPack::ShownDiamonds(int32_t itemId, int32_t quantity) {
+  // The free pack of a video has no VIP bonus.
+  return itemId < 0 ? quantity : ShopManager::DiamondsWithVipBonus(quantity);
+}
+
+void UIShopItemDiamondPack::OnEnable() {
+  currentDoubleOfferTimeInSeconds = PMBindings::PM_RemoteParameters::DOUBLE_OFFER_TIME();
+}
+
+::Engine::Routine UIShopItemDiamondPack::DoubleOfferCountdown() {
+  while (currentDoubleOfferTimeInSeconds >= 0) {
+    std::string text = ChestCountdownText(static_cast<float>(currentDoubleOfferTimeInSeconds));
+    if (text != currentDoubleOfferTime) {
+      currentDoubleOfferTime = std::move(text);
+      if (auto* label = labelDoubleOfferTime.Get()) label->SetTextDirectly(currentDoubleOfferTime);
+    }
+    co_await ::Engine::WaitForSecondsRealtime{1};
+    --currentDoubleOfferTimeInSeconds;
+  }
+  if (DoubleSpecialOfferPopupController* popup = DoubleSpecialOfferPopupController::Instance())
+    popup->InitiateHidePopup();
 }
 
 void UIShopItemDiamondPack::TryToBuy() {

@@ -3,8 +3,10 @@
 // video or the double offer's pack. A paid pack buys through the checkout.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "screens/shop/ShopEnums.h"
 #include "screens/shop/UIShopCard.h"
 
@@ -21,6 +23,13 @@ class UIShopItemDiamondPack final : public UIShopCard {
   void Setup(SpecialOfferLocation specialOfferLocation, int32_t shopItemId, int32_t quantityDiamondsInPack,
              bool useIncentivePopup, bool isDoubleOffer, int32_t previousQuantity);
   void TryToBuy();
+  // The diamonds the card shows: with the VIP bonus, except the free pack's (id below 0).
+  static int32_t ShownDiamonds(int32_t shopItemId, int32_t quantity);
+
+  // The double offer's seconds left and its last text; the countdown runs in real time.
+  int32_t currentDoubleOfferTimeInSeconds = 0;
+  std::string currentDoubleOfferTime;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelDoubleOfferTime;
 
   SpecialOfferLocation currentSpecialOfferLocation = SpecialOfferLocation::Shop;
   int32_t shopItemId = 0;
@@ -33,6 +42,13 @@ class UIShopItemDiamondPack final : public UIShopCard {
   bool isMostPopular = false;
   ::Engine::Handle<::Engine::Transform> diamondIcon;
   ::Engine::Handle<UIVipPointsSource> vipPointsSource;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  ::Engine::Routine DoubleOfferCountdown();
+  ::Engine::RoutineHandle countdown_;
 };
 
 }  // namespace Quenthal

@@ -1,0 +1,69 @@
+#include "game/content/ShopItemFocusContent.h"
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/ShopPopupContent.h"
+#include "game/content/UIParts.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/shop/UIShopItemFocusController.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Label = Orvandel::Localization::TextMeshOutline;
+
+constexpr float kScreenWidth = 1400, kScreenHeight = 800;
+
+// One rarity's box: its card stack and the count beside it.
+GameObject* Box(const char* name, Transform* parent, const char* stack, Label** count) {
+  GameObject* box = UIChild(name, parent, {0, 0, 0});
+  AddUISprite(UIChild("Stack", box->GetTransform(), {-18, 0, -0.1f}), kShopCollection, stack, 44, 44);
+  *count = AddUILabel(UIChild("Count", box->GetTransform(), {24, 0, -0.2f}), 26, 60, 32);
+  (*count)->SetOutlineColor(Engine::Color::FromBytes(42, 24, 50, 255));
+  box->SetActive(false);
+  return box;
+}
+
+}  // namespace
+
+void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController* screen) {
+  GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, -6});
+  Transform* t = layer->GetTransform();
+  auto* tweens = layer->AddComponent<UIShopItemFocusTweens>();
+  auto* focus = root.AddComponent<UIShopItemFocusController>();
+  focus->popupController = screen;
+  focus->focusTweens = tweens;
+  tweens->containerItemFocus = layer;
+  GameObject* dim = UIChild("Background", t, {0, 0, 0.5f});
+  tweens->spriteBackground = AddUISlicedSprite(dim, kShopCollection, "shopFocusDim", kScreenWidth, kScreenHeight, 4);
+  // The whole dimmed screen takes the tap that sends the copy back.
+  GameObject* unfocus = UIChild("ButtonUnfocus", t, {0, 0, 0.4f});
+  focus->buttonUnfocus = AddTapArea(unfocus, kScreenWidth, kScreenHeight);
+  focus->parentItemFocus = UIChild("ParentItemFocus", t, {0, 40, -1})->GetTransform();
+  tweens->containerParticles = UIChild("ContainerParticles", t, {0, 40, -0.5f});
+  tweens->containerParticles->SetActive(false);
+
+  GameObject* box = UIChild("ContainerChestInformations", t, {0, UIShopItemFocusTweens::sPosContainerChestInformations, -2});
+  tweens->containerChestInformations = box->GetTransform();
+  Transform* b = box->GetTransform();
+  AddUISlicedSprite(UIChild("Plate", b, {0, -20, 0.1f}), kShopCollection, "shopTitlePlate", 420, 120, 20);
+  focus->labelTitle = AddUILabel(UIChild("LabelTitle", b, {0, 14, -0.1f}), 30, 380, 40);
+  Transform* rows = UIChild("Guaranteed", b, {0, -36, -0.1f})->GetTransform();
+  Label* count = nullptr;
+  focus->containerGuaranteedItemsQuantityRare = Box("Rare", rows, "cardsStackRare", &count);
+  focus->labelGuaranteedItemsQuantityRare = count;
+  focus->containerGuaranteedItemsQuantityEpic = Box("Epic", rows, "cardsStackEpic", &count);
+  focus->labelGuaranteedItemsQuantityEpic = count;
+  focus->containerGuaranteedItemsQuantityLegendary = Box("Legendary", rows, "cardsStackLegendary", &count);
+  focus->labelGuaranteedItemsQuantityLegendary = count;
+  tweens->PrepareLayer();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,151 @@
+// The shop's chest card and the item focus: the chest's picture and currency,
+// the rarity it guarantees, the first tap that enlarges the card and the
+// tap on the copy that buys, the boxes of the guaranteed counts, the copy's
+// fall after a purchase, and the unfocus button's one binding.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "balance/calculator/Chests.h"
+#include "balance/calculator/Items.h"
+#include "balance/constants/UIConstants.h"
+#include "combat/records/StoryManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/ShopCardTemplates.h"
+#include "game/content/ShopItemFocusContent.h"
+#include "game/content/UIAtlases.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/shop/UIShopCheckout.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemFocusController.h"
+#include "screens/shop/UIShopItemsController.h"
+#include "state/SharedManager.h"
+#include "tests/screens/shop/ShopTestFixture.h"
+
+namespace Quenthal {
+namespace {
+
+class ShopChestCard : public Testing::ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    RegisterUIAtlases();
+    RegisterShopCardTemplates();
+    wallet = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    screenObject = Engine::GameObject::Create("Shop");
+    screen = screenObject->AddComponent<ShopPopupController>();
+    screenObject->AddComponent<UIShopCheckout>();
+    BuildShopItemFocus(*screenObject, screenObject->GetTransform(), screen);
+    focus = UIShopItemFocusController::Instance();
+    StoryManager::SetLastPassedLevelMain(30);
+  }
+  UIShopItemChest* Card(EnumChestType chest, int32_t id = 4, int32_t price = 100) {
+    Engine::GameObject* object = Engine::Templates::Instantiate(UIShopItemsController::ChestTemplate);
+    auto* card = object->GetComponent<UIShopItemChest>();
+    card->Setup(id, price, chest, true, false);
+    return card;
+  }
+  // Guarantees making `epic` epic items (and none of the others) at the card's level.
+  void GuaranteeEpic(EnumChestType chest, int32_t epic) {
+    auto& data = GMCalculator::Chests::Instance()->chestsData[chest];
+    const auto q = GMCalculator::Items::Instance()->GetItemQuantity(EnumItemType::Weapon, EnumItemRarity::Epic,
+                                                                   StoryManager::LastPassedLevelMain_ForRewards() + 1,
+                                                                   true);
+    ASSERT_GE(q, 1);
+    data.itemData.itemsQuantityModifier = 1;
+    data.rarityGuarantee = {};
+    data.rarityGuarantee.epicItemGuarantee = (static_cast<float>(epic) + 0.5f) / static_cast<float>(q);
+  }
+
+  SharedManager* wallet = nullptr;
+  Engine::GameObject* screenObject = nullptr;
+  ShopPopupController* screen = nullptr;
+  UIShopItemFocusController* focus = nullptr;
+};
+
+TEST_F(ShopChestCard, TheChestForGoldShowsTheGoldIconAndItsPictureAtSevenTenths) {
+  UIShopItemChest* card = Card(EnumChestType::ChestForGold);
+  EXPECT_EQ(card->currencyType, EnumCurrencyType::Gold);
+  EXPECT_EQ(card->spriteCurrency->SpriteName(), "iconCurrencyGold");
+  EXPECT_EQ(card->spriteChest->SpriteName(), "shopChestForGold");
+  EXPECT_FLOAT_EQ(card->spriteChest->GetTransform()->LocalScale().x, 0.7f);
+  EXPECT_EQ(Card(EnumChestType::BigItems)->spriteCurrency->SpriteName(), "iconCurrencyDiamond");
+}
+
+TEST_F(ShopChestCard, TheHighestGuaranteedRarityPicksTheStackColoursAndTooltip) {
+  GuaranteeEpic(EnumChestType::MediumItems, 2);
+  UIShopItemChest* card = Card(EnumChestType::MediumItems);
+  EXPECT_EQ(card->itemsQuantityGuaranteedEpic, 2);
+  EXPECT_EQ(card->itemsQuantityGuaranteedLegendary, 0);
+  EXPECT_EQ(card->maxGuaranteedItemRarity, EnumItemRarity::Epic);
+  EXPECT_EQ(card->spriteRarity->SpriteName(), "cardsStackEpic");
+  EXPECT_EQ(card->labelTooltip->labelController.localeKey(), "ID_TOOLTIP_ITEM_EPIC");
+  EXPECT_NEAR(card->labelGuaranteed->Color().r, UIConstants::colorUIRarityNormalEpic.r, 1e-3);
+
+  auto& data = GMCalculator::Chests::Instance()->chestsData[EnumChestType::SmallItems];
+  data.rarityGuarantee = {};
+  UIShopItemChest* none = Card(EnumChestType::SmallItems);
+  EXPECT_EQ(none->maxGuaranteedItemRarity, EnumItemRarity::Rare) << "no guarantee still shows the rare stack";
+  EXPECT_EQ(none->spriteRarity->SpriteName(), "cardsStackRare");
+}
+
+TEST_F(ShopChestCard, AFirstTapEnlargesACopyAndBuysNothingATapOnTheCopyBuysAndDropsIt) {
+  wallet->SetDiamonds(int64_t{500}, "test", true);
+  UIShopItemChest* card = Card(EnumChestType::BigItems, 5, 100);
+  card->buttonBuy->SimulateClick();
+  EXPECT_EQ(wallet->Diamonds(), 500) << "the first tap only enlarges";
+  EXPECT_EQ(screen->currentPopupMode, ShopPopupController::PopupMode::ItemFocus);
+  ASSERT_TRUE(focus->focusedShopItemChest);
+  UIShopItemChest* copy = focus->focusedShopItemChest.Get();
+  EXPECT_TRUE(copy->isFocused);
+  host->StepSeconds(1.2);
+  EXPECT_TRUE(focus->buttonUnfocus->GetGameObject()->ActiveSelf());
+
+  Engine::Transform* copyT = copy->GetTransform();
+  copy->buttonBuy->SimulateClick();
+  EXPECT_EQ(wallet->Diamonds(), 400) << "the copy buys";
+  host->Step();
+  EXPECT_LT(copyT->LocalPosition().y, 0);
+  host->StepSeconds(0.15);
+  EXPECT_FALSE(focus->focusedShopItemChest) << "the copy went, dropping out of the screen";
+  EXPECT_EQ(screen->currentPopupMode, ShopPopupController::PopupMode::Scroll);
+}
+
+TEST_F(ShopChestCard, TheGuaranteedBoxesStandSideBySideAroundTheMiddle) {
+  UIShopItemChest* card = Card(EnumChestType::BigItems);
+  focus->FocusOnItem(card->GetGameObject(), ShopItemType::Chest, "title", 3, 0, 1);
+  EXPECT_TRUE(focus->containerGuaranteedItemsQuantityRare->ActiveSelf());
+  EXPECT_FALSE(focus->containerGuaranteedItemsQuantityEpic->ActiveSelf());
+  EXPECT_FLOAT_EQ(focus->containerGuaranteedItemsQuantityRare->GetTransform()->LocalPosition().x, -70);
+  EXPECT_FLOAT_EQ(focus->containerGuaranteedItemsQuantityLegendary->GetTransform()->LocalPosition().x, 70);
+  EXPECT_EQ(focus->labelGuaranteedItemsQuantityRare->labelController.nonLocalizedText, "3x");
+}
+
+TEST_F(ShopChestCard, DisablingAndEnablingTheFocusLeavesOneUnfocusBinding) {
+  for (int i = 0; i < 3; ++i) {
+    focus->SetEnabled(false);
+    focus->SetEnabled(true);
+  }
+  UIShopItemChest* card = Card(EnumChestType::BigItems);
+  card->buttonBuy->SimulateClick();
+  host->StepSeconds(1.2);
+  int unfocused = 0;
+  screen->currentPopupMode = ShopPopupController::PopupMode::ItemFocus;
+  focus->buttonUnfocus->OnClick.Add(Engine::Delegate<void()>([&] { ++unfocused; }));
+  focus->buttonUnfocus->SimulateClick();
+  EXPECT_EQ(unfocused, 1);
+  EXPECT_FALSE(focus->buttonUnfocus->GetGameObject()->ActiveSelf()) << "one unfocus hid the button";
+  host->StepSeconds(0.3);
+  EXPECT_EQ(screen->currentPopupMode, ShopPopupController::PopupMode::Scroll);
+  EXPECT_EQ(focus->buttonUnfocus->OnClick.Count(), 2u) << "its own binding and the test's";
+}
+
+}  // namespace
+}  // namespace Quenthal
