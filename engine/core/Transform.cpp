@@ -127,18 +127,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 w) const {
   return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (w.z - m.tz) / m.sz};
 }
 
-Vector3 Transform::Position() const {
-  // A root's world position is its local one exactly; a moving root (a tween
-  // on it, every frame) need not rebuild its matrix to be read.
-  if (!parent_) return localPosition_;
-  const Affine& m = WorldMatrix();
-  return {m.tx, m.ty, m.tz};
-}
-
-void Transform::SetPosition(Vector3 world) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
-
 float Transform::EulerZ() const { return World().eulerZ; }
 
 void Transform::SetEulerZ(float degrees) {

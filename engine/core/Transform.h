@@ -54,8 +54,14 @@ class Transform final : public Component {
     MarkStale(Staleness::Full);
   }
 
-  Vector3 Position() const;
-  void SetPosition(Vector3 world);
+  // A root's world position is its local one exactly; a moving root (a tween
+  // on it, every frame) need not rebuild its matrix to be read.
+  Vector3 Position() const {
+    if (!parent_) return localPosition_;
+    const Affine& m = World().matrix;
+    return {m.tx, m.ty, m.tz};
+  }
+  void SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
   float EulerZ() const;
   void SetEulerZ(float degrees);
   // Product of the scales up the hierarchy.
@@ -111,22 +117,28 @@ class Transform final : public Component {
   void MarkStale(Staleness level);
   void DetachFromParent();
 
-  Vector3 localPosition_;
-  float localEulerZ_ = 0;
-  bool halfTurnY_ = false;
-  Vector3 localScale_ = Vector3::one();
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  mutable WorldValues world_;
+  // Laid out by use: what a move, a stale mark and a translation refresh
+  // read (the node's flags, parent, counts, position and children) lie in 64
+  // bytes together, then the world values, and what only a turn or scale
+  // reads comes last. A rig's bones are refreshed and marked every frame.
+  // No wider alignment: a larger transform spreads every object's
+  // components, and loops over behaviours pay for it.
   mutable Staleness stale_ = Staleness::Full;
+  mutable bool turnStale_ = false;
+  bool halfTurnY_ = false;
+  Vector3 localPosition_;
+  Transform* parent_ = nullptr;
   // Full recomputes of this node, and the parent's count at this node's
   // last one: a difference means the parent's turn or scale may have moved.
   mutable uint64_t fullRefreshes_ = 0;
   mutable uint64_t parentFullRefreshesSeen_ = 0;
+  std::vector<Transform*> children_;
+  mutable WorldValues world_;
   // The cosine and sine of the local turn, kept so that a moving parent
   // costs its children multiplies only.
   mutable float cosZ_ = 1, sinZ_ = 0;
-  mutable bool turnStale_ = false;
+  float localEulerZ_ = 0;
+  Vector3 localScale_ = Vector3::one();
 };
 
 }  // namespace Engine
