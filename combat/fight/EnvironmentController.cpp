@@ -113,7 +113,11 @@ void EnvironmentController::DriftClouds() {
     ::Engine::GameObject* cloud = Clouds[i].Get();
     if (!cloud) continue;
     ::Engine::Transform* t = cloud->GetTransform();
-    ::Engine::Vector3 p = t->Position();
+    // Mapped through the container by hand, with the sums Position and
+    // SetPosition use: the cloud's own world values, read by nothing but a
+    // drawn frame, are not rebuilt for it every frame.
+    const ::Engine::Transform* up = t->Parent();
+    ::Engine::Vector3 p = up ? up->TransformPoint(t->LocalPosition()) : t->LocalPosition();
     p.x += WindDirection * cloudsSpeed[i];
     if (wraps) {
       if (p.x < left)
@@ -121,7 +125,7 @@ void EnvironmentController::DriftClouds() {
       else if (p.x > right)
         p.x = reenterLeft;
     }
-    t->SetPosition(p);
+    t->SetLocalPosition(up ? up->InverseTransformPoint(p) : p);
   }
 }
 
