@@ -249,7 +249,9 @@ void BuildRing(Parts& p, Transform* wheel) {
     border->AddComponent<Engine::BoxCollider>(Engine::Vector2{0, 0}, Engine::Vector2{10, 10}, true);
   }
   p.strip->tDecorMiddle = SpriteAt("DecorMiddle", wheel, {0, 0, -10}, "wheelDecorMiddle")->GetTransform();
-  p.strip->tDecorCenter = SpriteAt("DecorCenter", wheel, {0, 0, -0.06f}, "wheelDecorCenter")->GetTransform();
+  // The centre ring rests just in front of its holder, which stands before the slots.
+  Transform* holder = UIChild("DecorCenterHolder", wheel, {0, 0, -10.5f})->GetTransform();
+  p.strip->tDecorCenter = SpriteAt("DecorCenter", holder, {0, 0, -0.06f}, "wheelDecorCenter")->GetTransform();
 
   GameObject* indicatorObject = UIChild("RewardIndicator", wheel, {0, 0, 0});
   // The pointer's tip meets the border dots as they pass under it.
@@ -304,7 +306,9 @@ void BuildSpinArea(Parts& p, Transform* parent) {
   p.view->labelCurrentBetPosToTm = IconBeside(betLabel, betIcon, 20);
 }
 
-void BuildOffersPanel(Parts& p, Transform* root) {
+void BuildOffersPanel(Parts& p, Transform* screenRoot) {
+  // In front of the whole wheel: its slots, pointer and rings stand well before the screen's plane.
+  Transform* root = UIChild("OffersLayer", screenRoot, {0, 0, -30})->GetTransform();
   Engine::Sprite* dimmer = SpriteAt("TokenOffersDimmer", root, {0, 0, -8}, "wheelDimmer", 1400, 800);
   dimmer->GetGameObject()->AddComponent<Engine::UIItem>();
   p.tweens->spriteTokenOffersDimmer = dimmer;
@@ -375,11 +379,11 @@ void BuildScreen(GameObject& root) {
   AddUISprite(close, kUICollection, "buttonClose");
   p.screen->buttonClose = AddTapArea(close, 80, 80);
   p.tweens->buttonClose = close->GetTransform();
-  LabelAt("Title", top->GetTransform(), {0, -40, 0}, 38, 600, 48)->SetText("ID_WHEEL_OF_FORTUNE");
+  LabelAt("Title", top->GetTransform(), {120, -40, 0}, 38, 520, 48)->SetText("ID_WHEEL_OF_FORTUNE");
 
-  GameObject* counters = UIChild("TokenCounters", top->GetTransform(), {-470, -40, 0});
+  GameObject* counters = UIChild("TokenCounters", top->GetTransform(), {-520, -40, 0});
   BuildCounter(p, counters->GetTransform(), "CounterGreen", 0, false);
-  BuildCounter(p, counters->GetTransform(), "CounterRed", 230, true);
+  BuildCounter(p, counters->GetTransform(), "CounterRed", 220, true);
 
   BuildOffersPanel(p, r);
 

@@ -8,10 +8,10 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/VARNUtils.h"
 #include "config/EnumCause.h"
 #include "config/EnumNames.h"
 #include "config/EnumRewardSource.h"
+#include "config/TextNumbers.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/ShopTunables.h"
 #include "core/localization/TextMeshOutline.h"
@@ -47,13 +47,23 @@ void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
 }  // namespace
 
 std::vector<int32_t> UISpinTokensOffer::OfferValues(const PMBindings::Tuning::TextTunable& tunable) {
+  // Read quietly: the one error line below says what was wrong.
+  const auto quiet = [](std::string_view text) -> std::optional<std::vector<int32_t>> {
+    std::vector<int32_t> values;
+    for (std::string_view piece : TextNumbers::SplitAtCommas(text)) {
+      const std::optional<int32_t> value = TextNumbers::ParseListInt(piece);
+      if (!value) return std::nullopt;
+      values.push_back(*value);
+    }
+    return values;
+  };
   const std::string text = PMBindings::Tuning::Read(tunable);
-  std::optional<std::vector<int32_t>> values = VARNUtils::CommaStringToIntList(text);
+  std::optional<std::vector<int32_t>> values = quiet(text);
   if (!values || values->size() < OffersPerRow) {
     ::Orvandel::Log::Error(fmt::format("UISpinTokensOffer: \"{}\" holds fewer than {} whole numbers (\"{}\"); the "
                                        "built-in list is used",
                                        tunable.key, OffersPerRow, text));
-    values = VARNUtils::CommaStringToIntList(tunable.defaultValue);
+    values = quiet(tunable.defaultValue);
   }
   return values.value_or(std::vector<int32_t>(OffersPerRow, 0));
 }

@@ -329,6 +329,36 @@ void UIWheelOfFortuneController::ShowFeathers(WheelType feathersType, Action onC
   if (!lastFound && *done) (*done)();
 }
 
+void UIWheelOfFortuneController::SwapRewards() {
+  const ::Engine::Handle<UIWheelOfFortuneController> self(this);
+  // Once the old rewards are down: the new wheel's come up, and the button
+  // of the other wheel shows.
+  const auto swapped = [self] {
+    auto* view = self.Get();
+    if (!view) return;
+    if (auto* strip = view->rewardsController.Get()) {
+      strip->SetupRewards(true);
+      strip->ShowRewards(
+          [self] {
+            if (auto* v = self.Get()) v->isWheelTypeBeingChanged = false;
+          },
+          {});
+    } else {
+      view->isWheelTypeBeingChanged = false;
+    }
+    const bool standard = view->currentWheelType == WheelType::Standard;
+    SetActive(standard ? view->buttonWheelTypeStandard : view->buttonWheelTypePremium, false);
+    if (auto* button = (standard ? view->buttonWheelTypePremium : view->buttonWheelTypeStandard).Get()) {
+      button->GetTransform()->SetLocalScale({1, 1, 1});
+      button->GetGameObject()->SetActive(true);
+    }
+  };
+  if (auto* strip = rewardsController.Get())
+    strip->HideRewards({}, swapped);
+  else
+    swapped();
+}
+
 void UIWheelOfFortuneController::TweenWheelTypeToStandard() {
   if (currentWheelType == WheelType::Standard || isWheelTypeBeingChanged) return;
   if (isSpinButtonConfirmationActive) TweenButtonSpinConfirmationToNormal();
@@ -353,29 +383,7 @@ void UIWheelOfFortuneController::TweenWheelTypeToStandard() {
   HideFeathers(WheelType::Premium, [self] {
     if (auto* view = self.Get()) view->ShowFeathers(WheelType::Standard, {});
   });
-  const auto swapped = [self] {
-    auto* view = self.Get();
-    if (!view) return;
-    if (auto* strip = view->rewardsController.Get()) {
-      strip->SetupRewards(true);
-      strip->ShowRewards(
-          [self] {
-            if (auto* v = self.Get()) v->isWheelTypeBeingChanged = false;
-          },
-          {});
-    } else {
-      view->isWheelTypeBeingChanged = false;
-    }
-    SetActive(view->buttonWheelTypeStandard, false);
-    if (auto* button = view->buttonWheelTypePremium.Get()) {
-      button->GetTransform()->SetLocalScale({1, 1, 1});
-      button->GetGameObject()->SetActive(true);
-    }
-  };
-  if (auto* strip = rewardsController.Get())
-    strip->HideRewards({}, swapped);
-  else
-    swapped();
+  SwapRewards();
 }
 
 void UIWheelOfFortuneController::TweenWheelTypeToPremium() {
@@ -399,29 +407,7 @@ void UIWheelOfFortuneController::TweenWheelTypeToPremium() {
   HideFeathers(WheelType::Standard, [self] {
     if (auto* view = self.Get()) view->ShowFeathers(WheelType::Premium, {});
   });
-  const auto swapped = [self] {
-    auto* view = self.Get();
-    if (!view) return;
-    if (auto* strip = view->rewardsController.Get()) {
-      strip->SetupRewards(true);
-      strip->ShowRewards(
-          [self] {
-            if (auto* v = self.Get()) v->isWheelTypeBeingChanged = false;
-          },
-          {});
-    } else {
-      view->isWheelTypeBeingChanged = false;
-    }
-    if (auto* button = view->buttonWheelTypeStandard.Get()) {
-      button->GetTransform()->SetLocalScale({1, 1, 1});
-      button->GetGameObject()->SetActive(true);
-    }
-    SetActive(view->buttonWheelTypePremium, false);
-  };
-  if (auto* strip = rewardsController.Get())
-    strip->HideRewards({}, swapped);
-  else
-    swapped();
+  SwapRewards();
 }
 
 }  // namespace Quenthal

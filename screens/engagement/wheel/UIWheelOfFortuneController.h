@@ -120,6 +120,8 @@ class UIWheelOfFortuneController final : public ::Engine::Behaviour {
   void BindButtons(bool bind);
   void SetWheelTypeInstantly(WheelType shown);
   void StartSpin();
+  // The rewards slid out and the shown wheel's slid in, the type buttons swapped.
+  void SwapRewards();
   void ShowBet(bool blue);
   TwoStepConfirmation Confirmation() const;
   const std::vector<Ref<::Engine::Sprite>>& FeathersL(WheelType type) const;

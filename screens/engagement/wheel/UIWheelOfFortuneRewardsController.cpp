@@ -128,26 +128,16 @@ void UIWheelOfFortuneRewardsController::RefreshQuantities() {
 }
 
 void UIWheelOfFortuneRewardsController::HideRewards(Action onStart, Action onComplete) {
-  if (onStart) onStart();
-  if (auto* t = tDecorCenter.Get()) t->SetLocalPosition({0, 0, -18.1f});
-  const ::Engine::Handle<::Engine::Transform> decor = tDecorCenter;
-  auto end = std::make_shared<Action>(std::move(onComplete));
-  const auto last = [decor, end] {
-    if (auto* t = decor.Get()) t->SetLocalPosition({0, 0, -0.06f});
-    if (*end) (*end)();
-  };
-  if (rewardSlots.empty()) return last();
-  for (size_t n = 0; n < rewardSlots.size(); ++n) {
-    const bool isLast = n + 1 == rewardSlots.size();
-    if (auto* slot = rewardSlots[n].Get())
-      slot->HideReward(0.025f * static_cast<float>(n), isLast ? std::function<void()>(last) : nullptr);
-    else if (isLast)
-      last();
-  }
+  SlideRewards(false, std::move(onStart), std::move(onComplete));
 }
 
 void UIWheelOfFortuneRewardsController::ShowRewards(Action onStart, Action onComplete) {
+  SlideRewards(true, std::move(onStart), std::move(onComplete));
+}
+
+void UIWheelOfFortuneRewardsController::SlideRewards(bool show, Action onStart, Action onComplete) {
   if (onStart) onStart();
+  // The centre ring stands in front of the sliding rewards until the last one is done.
   if (auto* t = tDecorCenter.Get()) t->SetLocalPosition({0, 0, -18.1f});
   const ::Engine::Handle<::Engine::Transform> decor = tDecorCenter;
   auto end = std::make_shared<Action>(std::move(onComplete));
@@ -158,8 +148,10 @@ void UIWheelOfFortuneRewardsController::ShowRewards(Action onStart, Action onCom
   if (rewardSlots.empty()) return last();
   for (size_t n = 0; n < rewardSlots.size(); ++n) {
     const bool isLast = n + 1 == rewardSlots.size();
+    std::function<void()> done = isLast ? std::function<void()>(last) : nullptr;
+    const float delay = 0.025f * static_cast<float>(n);
     if (auto* slot = rewardSlots[n].Get())
-      slot->ShowReward(0.025f * static_cast<float>(n), isLast ? std::function<void()>(last) : nullptr);
+      show ? slot->ShowReward(delay, std::move(done)) : slot->HideReward(delay, std::move(done));
     else if (isLast)
       last();
   }
@@ -313,7 +305,12 @@ void UIWheelOfFortuneRewardsController::DisplayReward() {
     OnRewardHide();
     return;
   }
-  popups->ShowRewardClaimPopup(request, VARNPopupManager::Action::Bind(this, &UIWheelOfFortuneRewardsController::OnRewardHide));
+  // The popup holds the back key through its own entrance, and the player
+  // closes it with the back key or its button: the spin's level ends as the
+  // popup is asked for. The input stays off until the popup's hide.
+  spinLock_.Release();
+  popups->ShowRewardClaimPopup(request,
+                               VARNPopupManager::Action::Bind(this, &UIWheelOfFortuneRewardsController::OnRewardHide));
 }
 
 void UIWheelOfFortuneRewardsController::OnRewardHide() {

@@ -81,6 +81,7 @@ class UIWheelOfFortuneRewardsController final : public ::Engine::Behaviour {
   bool PremiumShown() const;
   void SetPhase(RotationPhase phase) { currentRotationPhase = phase; }
   void SpinEnded(const Action& onComplete);
+  void SlideRewards(bool show, Action onStart, Action onComplete);
 
   ::Engine::LockToken spinLock_;
   ::Engine::LockToken spinInput_;

@@ -136,6 +136,7 @@ void WheelOfFortunePopupController::ShowTokenOffers(bool premium) {
   if (auto* tweens = tweensController.Get()) tweens->ShowVipOffers();
   SetActive(containerTokenOffers, true);
   SetActive(premium ? containerPremiumOffersParent : containerStandardOffersParent, true);
+  ::Orvandel::Log::Info(premium ? "Wheel of fortune: premium offers shown" : "Wheel of fortune: standard offers shown");
 }
 
 void WheelOfFortunePopupController::HideTokensOffers() {
@@ -171,6 +172,7 @@ void WheelOfFortunePopupController::InitiateHidePopup() {
 }
 
 void WheelOfFortunePopupController::HidePopup() {
+  ::Orvandel::Log::Info("Wheel of fortune: closed");
   if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
   if (auto* hud = TopHUDController::Instance()) hud->CurrenciesResetZpos();
   ToggleTopHud(EnumTopHudState::VisibleFull);

@@ -102,7 +102,8 @@ void WheelOfFortunePopupTweens::TweenScreen(EnumTweenDirection direction) {
       auto* tweens = self.Get();
       if (!tweens) return;
       tweens->isTweening = false;
-      UnlockBackKey();
+      // The levels the opening request held (the hub's among them) go back once.
+      tweens->ReleaseEntranceLocks();
       tweens->ShowCurrencyTokensGreen();
       tweens->ShowCurrencyTokensRed();
     });

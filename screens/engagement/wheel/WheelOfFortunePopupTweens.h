@@ -5,7 +5,8 @@
 // token offers panel sliding in and out over its dimmer.
 //
 // Rules it keeps:
-//   - the entrance ends with one back-key unlock, then the counters show;
+//   - the entrance ends by giving back the levels its request held, then the
+//     counters show;
 //   - the exit ends with the screen's HidePopup;
 //   - opening or closing the offers panel is refused while the back key is
 //     held or the touch input is off, and holds both until it has ended.

@@ -107,7 +107,8 @@ class WheelOfFortuneScreenFixture : public ::testing::Test {
                                                 !popups->RewardClaimPopup->IsWhileAnimation(); },
                                 900))
         << "the reward popup opens";
-    host().StepSeconds(0.3);
+    ASSERT_TRUE(host().RunUntil([this] { return !back->isLocked(); }, 200))
+        << "the reward popup can be closed once in; held by " << ::testing::PrintToString(back->LockHolders());
     PressBack();
     ASSERT_TRUE(host().RunUntil([this] { return !strip->HoldsInput(); }, 300)) << "the spin gives the input back";
   }

@@ -203,7 +203,10 @@ TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnThe
 
   // The slot already under the pointer: nine full turns and the offset all the same.
   const float before = RingAngle();
+  wheel->SetfreeDiamondSpin(1);
   Spin();
+  ASSERT_EQ(strip->currentRotationPhase, Phase::Start);
+  EXPECT_EQ(strip->randomlySelectedSlot, 5);
   const float r2 = strip->designatedSlotRandomAngleOffsetPrev;
   host().StepSeconds(6.1);
   EXPECT_EQ(strip->currentRotationPhase, Phase::Stopped);
@@ -256,9 +259,9 @@ TEST_F(WheelOfFortuneScreen, ASlotWithoutAPopupOrARefusedPopupGivesTheSpinsLocks
     if (c.otherPopupUp) {
       ASSERT_TRUE(popups->RewardClaimPopup);
       PressBack();
-      host().StepSeconds(1);
+      host().RunUntil([this] { return popups->NumberOfVisiblePopups() == 1 && !back->isLocked(); }, 300);
     }
-    EXPECT_EQ(back->LockCounter(), 0);
+    EXPECT_EQ(back->LockCounter(), 0) << ::testing::PrintToString(back->LockHolders());
   }
 }
 
@@ -478,12 +481,12 @@ TEST_F(WheelOfFortuneScreen, ARemotePriceListChangesThePricesShownAndSpent) {
   shared->SetDiamonds(500);
   ASSERT_NE(Open(), nullptr);
   const int32_t prices[] = {50, 150, 450, 1000};
+  screen->ShowTokenStandardOffers();
+  host().StepSeconds(1);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(screen->offersTokensStandard[i]->priceOffer, prices[i]);
     EXPECT_EQ(Text(screen->offersTokensStandard[i]->labelButtonBuy.Get()), std::to_string(prices[i]));
   }
-  screen->ShowTokenStandardOffers();
-  host().StepSeconds(1);
   screen->offersTokensStandard[0]->TryToBuy();
   screen->offersTokensStandard[0]->TryToBuy();
   EXPECT_EQ(shared->Diamonds(), 450);
