@@ -105,14 +105,15 @@ TEST_F(ChestStandIns, TheChestEntranceGivesBackWhatItsRequestHeldThenRunsTheCall
     host.Step();
     EXPECT_FALSE(open->readyToOpen);
     EXPECT_EQ(callbacks, 0);
-    host.StepSeconds(0.5);
+    // The entrance ends with the tap label's, a second in.
+    host.StepSeconds(1.1);
     EXPECT_TRUE(open->readyToOpen);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(back->LockCounter(), 1);
     EXPECT_TRUE(InputOn());
     // A second entrance has no callback left to run, nor locks to give.
     open->tweensController->TweenPopup(Direction::In);
-    host.StepSeconds(0.5);
+    host.StepSeconds(1.1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(back->LockCounter(), 1);
     back->ForceUnlock();
