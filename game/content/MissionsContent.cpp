@@ -242,7 +242,7 @@ UIMissionsDailyQuestsReward* BuildChest(Transform* strip, int place, UIMissionsD
   placer->label = label->GetGameObject()->GetComponent<Engine::TextMesh>();
   placer->tSprite = icon->GetTransform();
   placer->selectedSide = UIObjectPositionToTextMesh::IconSide::Left;
-  placer->offsetValue = 4;
+  placer->offsetValue = 16;
   chest->labelMissionPointsRequirementPosToTm = placer;
   return chest;
 }

@@ -16,7 +16,10 @@
 //     picked on each side, the back key closes it back to the inventory and
 //     then closes that;
 //   - shop: the hub's shop button opens it over the hub, its list is built,
-//     a shortcut scrolls it to the chests, its close button closes it.
+//     a shortcut scrolls it to the chests, its close button closes it;
+//   - missions: the hub's missions button opens it on the daily quests, the
+//     tabs switch to the achievements and back, claim-all has nothing ready,
+//     its close button closes it.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"shop-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "Shop: closed", "quit cleanly"}},
+      {"missions-tour.txt",
+       {"Hub: missions", "Missions: tab DailyQuests", "Missions: tab Achievements", "Missions: tab DailyQuests",
+        "Missions: closing", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);

@@ -107,6 +107,7 @@ void MissionsPopupController::SetupBack() {
 void MissionsPopupController::InitiateHidePopup(Action callback) {
   if (BackKeyLocked()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup Missions: closing", true);
+  ::Orvandel::Log::Info("Missions: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get())
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, std::move(callback));
