@@ -10,7 +10,15 @@
 // place through a shared record is always seen. Entries are matched by
 // position, since the list keeps its order; a moved record is just written
 // again.
+//
+// Each entry's text lives in the list's text at a known place. A changed
+// record that kept its stats writes only the members before them again
+// (the stats are most of a record's text). A rewrite that keeps its length
+// (the usual grant: a few more parts) goes over the old text in place;
+// otherwise the text is put together again from runs of unchanged entries,
+// each copied in one piece.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +37,34 @@ class InventoryTextCache {
  private:
   struct Entry {
     JsonEntity_Item values;
-    std::string text;
+    // Where its text stands in text_, and how much of it comes before the
+    // stats; written once it has one there.
+    size_t offset = 0;
+    size_t length = 0;
+    size_t headLength = 0;
+    bool written = false;
   };
+  // A changed entry's new text, in fresh_: all of it, or with its stats
+  // unchanged only the part before them.
+  struct Rewrite {
+    size_t index;
+    size_t offset;
+    size_t length;
+    size_t headLength;
+    bool headOnly;
+  };
+  // text_ again from its unchanged entries and the rewrites, for `used`
+  // entries.
+  void Rebuild(size_t used);
+
   std::vector<Entry> entries_;
   // The list's text as the entries stand; built_ once it has been made.
   std::string text_;
   bool built_ = false;
+  // Kept between saves so that a save allocates nothing.
+  std::string fresh_;
+  std::string next_;
+  std::vector<Rewrite> rewrites_;
 };
 
 }  // namespace Quenthal

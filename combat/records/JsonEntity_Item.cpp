@@ -100,10 +100,18 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
 }
 
 void JsonEntity_Item::AppendJSON(std::string& out, const JsonEntity_Item& entity) {
+  AppendJSONHead(out, entity);
+  AppendJSONTail(out, entity);
+}
+
+void JsonEntity_Item::AppendJSONHead(std::string& out, const JsonEntity_Item& entity) {
   out += '{';
   ForEachTextMember(entity, [&out](std::string_view key, std::string_view text) {
     Engine::JsonWriter::WriteStringMember(out, key, text);
   });
+}
+
+void JsonEntity_Item::AppendJSONTail(std::string& out, const JsonEntity_Item& entity) {
   if (entity.Data && !entity.Data->empty()) {
     out += ",\"Data\":";
     // Stats texts are mostly the writer's own: those are copied as they are.

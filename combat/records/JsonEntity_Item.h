@@ -53,6 +53,12 @@ class JsonEntity_Item {
   // The compact text of CreateJSON(entity), appended to `out` without the
   // value tree: a saved inventory writes every record this way.
   static void AppendJSON(std::string& out, const JsonEntity_Item& entity);
+  // AppendJSON in two parts: the brace and every member before the stats,
+  // then the stats (when any) and the closing brace. The second depends on
+  // Data alone, so a saved list whose record kept its stats writes only
+  // the first again.
+  static void AppendJSONHead(std::string& out, const JsonEntity_Item& entity);
+  static void AppendJSONTail(std::string& out, const JsonEntity_Item& entity);
   // The same item: equal stats texts (two absent ones are equal), index,
   // level, rarity, slot and class; enchantment, tier, parts and flags aside.
   static bool Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,14 @@ struct Change {
 TEST(InventoryTextCache, AfterEveryKindOfChangeTheTextEqualsWritingEveryRecordAfresh) {
   const Change changes[] = {
       {"parts added in place", [](List& l) { l[3]->ItemQuantity += 7; }},
+      // Texts that keep their length are written over in place; one that
+      // grows moves every entry after it.
+      {"parts added to several, one gaining a digit", [](List& l) {
+         l[1]->ItemQuantity += 3;
+         l[6]->ItemQuantity += 12;
+         l[10]->ItemQuantity += 2;
+       }},
+      {"parts added to the first and last alike", [](List& l) { l.front()->ItemQuantity += 1; l.back()->ItemQuantity += 1; }},
       {"flags flipped in place", [](List& l) { l[0]->IsNew = !l[0]->IsNew; l[11]->IsEquiped = true; }},
       {"level and tier", [](List& l) { l[5]->ItemLevel = 120; l[5]->Tier = 3; }},
       {"index", [](List& l) { l[2]->Index = 41; }},
@@ -97,6 +106,34 @@ TEST(InventoryTextCache, ARecordChangedAndChangedBackBetweenSavesIsWrittenAsItNo
   ASSERT_NE(cache.Text(list), before);
   list[2]->ItemQuantity = 0;
   EXPECT_EQ(cache.Text(list), before);
+}
+
+// Saves after runs of grants: a few records at a time gain parts (some a
+// digit more), a flag or new stats, so that in-place rewrites, rewrites of
+// the part before the stats and whole rebuilds follow one another.
+TEST(InventoryTextCache, ManySavesOfMixedSmallChangesEachGiveTheFreshText) {
+  InventoryTextCache cache;
+  List list = Inventory();
+  ASSERT_EQ(cache.Text(list), Fresh(list));
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % below;
+  };
+  for (int save = 0; save < 300; ++save) {
+    const uint32_t changes = 1 + next(4);
+    for (uint32_t c = 0; c < changes; ++c) {
+      JsonEntity_Item& record = *list[next(static_cast<uint32_t>(list.size()))];
+      switch (next(4)) {
+        case 0: record.ItemQuantity += 1; break;
+        case 1: record.ItemQuantity += next(2000); break;
+        case 2: record.IsNew = !record.IsNew; break;
+        default: record.Data = Testing::InventoryRecord(record.ItemClass, record.Type, record.Rarity, 1, 0,
+                                                        static_cast<float>(next(900)), 1.5f)->Data;
+      }
+    }
+    ASSERT_EQ(cache.Text(list), Fresh(list)) << "after save " << save;
+  }
 }
 
 }  // namespace
