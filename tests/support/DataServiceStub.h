@@ -51,8 +51,13 @@ class DataServiceStub : public virtual IDataService {
                                        const std::string&) override {
     return properties_.GetTemporaryHandle(key, factory).get();  // the table keeps it
   }
-  // Every request goes through the table's temporary handles.
-  ISmartProperty<>* RequestedPropertyHandle(const std::string&, const std::string&) override { return nullptr; }
+  // Every request goes through the table's temporary handles, whatever the
+  // container, so a record once made counts as requested: an unwatched one
+  // is then set in place, as the data service sets it.
+  ISmartProperty<>* RequestedPropertyHandle(const std::string& key, const std::string&) override {
+    const Properties::Record record = properties_.GetPropertyData(key);
+    return record ? record->Property().get() : nullptr;  // the table keeps it
+  }
   std::shared_ptr<ISmartProperty<>> GetTemporaryPropertyHandle(const std::string& key,
                                                                const PropertyFactory& factory) override {
     return properties_.GetTemporaryHandle(key, factory);
