@@ -26,6 +26,8 @@ struct DataCoreOptions {
   std::string containers;    // the members of "dataContainers"
   std::string dataSettings;  // further members of "data", each led by a comma
   bool preferencesOnDisk = false;
+  // The registered type of the data service (a recording fake, say).
+  std::string dataServiceType = "Orvandel.Data.DataService";
 };
 
 // The containers and settings of a core whose default and default cloud
@@ -47,7 +49,8 @@ class DataCoreWorld {
     std::ofstream(folder_ / "Core" / "config.json")
         << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
            R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
-           R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService"}},)"
+           R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":")"
+        << options.dataServiceType << R"("}},)"
            R"("diagnostics":{"throwExceptions":"true"},)"
            R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
            R"("devBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
