@@ -37,6 +37,7 @@ constexpr const char* kV = kVipCollection;
 // In front of every popup, behind the idle overlay.
 constexpr float kBadgeDepth = -200;
 constexpr float kUIHalfWidth = 640;
+constexpr float kBadgePartsScale = 0.6f;
 
 const Color kOutline = Color::FromBytes(42, 24, 50, 255);
 const Color kCream = Color::FromBytes(255, 243, 212, 255);
@@ -102,9 +103,13 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
 
   Transform* group = UIChild("ContainerVipProgress", root, {0, 0, -1})->GetTransform();
   b.containerVipProgress = group;
+  // The parts are drawn at the sizes the badge's motion names; the badge
+  // shows them at this scale so that, docked, it keeps to the shop's edge.
+  Transform* parts = UIChild("Parts", group, {0, 0, 0})->GetTransform();
+  parts->SetLocalScale({kBadgePartsScale, kBadgePartsScale, 1});
 
   // The bar runs right from just inside the emblem.
-  Transform* bar = UIChild("ContainerProgressBar", group, {-62, 0, 0.2f})->GetTransform();
+  Transform* bar = UIChild("ContainerProgressBar", parts, {-62, 0, 0.2f})->GetTransform();
   b.containerProgressBar = bar;
   Engine::SlicedSprite* bg = AddUISlicedSprite(UIChild("ProgressBg", bar, {0, 0, 0}), kV, "vipBarBg", 448.5f, 100, 14);
   bg->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
@@ -115,7 +120,7 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.labelVipProgress = Text("LabelVipProgress", bar, {250, 0, -0.3f}, 30, 340, 44);
   b.labelTextBenefits = Keyed("LabelTextBenefits", bar, {250, -72, -0.3f}, 22, 380, 30, "ID_VIP_TAP_FOR_BENEFITS", kGold);
 
-  Transform* badge = UIChild("ContainerBadge", group, {-75, 0, -0.2f})->GetTransform();
+  Transform* badge = UIChild("ContainerBadge", parts, {-75, 0, -0.2f})->GetTransform();
   b.containerBadge = badge;
   Transform* wingsLeft = UIChild("WingsLeft", badge, {-18, 0, 0.1f})->GetTransform();
   Transform* wingsRight = UIChild("WingsRight", badge, {18, 0, 0.1f})->GetTransform();
@@ -135,9 +140,14 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
       Keyed("LabelTextNextLevel", badge, {0, -65, -0.5f}, 30, 320, 40, "ID_VIP_LEVEL_UP", UIConstants::colorUIGreen);
   b.psSparksPoint = Sparks("SparksPoint", coin, {0, 8, -0.3f}, kGold);
   b.psSparksWandering = Sparks("SparksWandering", badge, {0, 0, -0.3f}, Color::white());
+  // Short bursts, so each level-up starts its own.
   b.psNextLevel1 = Sparks("NextLevel1", badge, {0, 0, -0.4f}, kGold);
   b.psNextLevel2 = Sparks("NextLevel2", badge, {-40, 20, -0.4f}, UIConstants::colorVipLabelStatNew);
   b.psNextLevel3 = Sparks("NextLevel3", badge, {40, 20, -0.4f}, Color::white());
+  for (auto* burst : {b.psNextLevel1.Get(), b.psNextLevel2.Get(), b.psNextLevel3.Get()}) {
+    burst->SetLoop(false);
+    burst->SetDuration(0.4f);
+  }
 
   // The badge's own point sits in front of the dimmer, over the screen's middle.
   GameObject* fallback = UIChild("FallbackCurrencySource", root, {0, -200, -1.5f});
@@ -146,14 +156,16 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.fallbackCurrencySource = own;
 
   // The tap covers the emblem and the bar.
-  GameObject* tap = UIChild("ButtonVipBenefits", group, {120, 0, -1});
-  b.buttonVipBenefits = AddTapArea(tap, 520, 150);
+  GameObject* tap = UIChild("ButtonVipBenefits", group, {120 * kBadgePartsScale, 0, -1});
+  b.buttonVipBenefits = AddTapArea(tap, 520 * kBadgePartsScale, 150 * kBadgePartsScale);
   b.boxColliderVipBenefits = tap->GetComponent<Engine::UIHitArea>();
 }
 
 // ---- The benefit slot ----------------------------------------------------------------------
 
-constexpr float kSlotWidth = 360, kSlotHeight = 22;
+constexpr float kSlotWidth = 280, kSlotHeight = 22;
+// The columns show their slots larger than they are laid out, rows 25 apart.
+constexpr float kSlotsScale = 1.3f;
 
 GameObject* BuildSlot() {
   GameObject* root = UIChild("UIVipBenefitSlot", nullptr, {0, 0, 0});
@@ -163,27 +175,28 @@ GameObject* BuildSlot() {
                                              kSlotHeight, 6);
   Transform* content = UIChild("ContainerContent", t, {0, 0, -0.05f})->GetTransform();
   slot->containerContent = content->GetGameObject();
-  slot->labelDesc = LeftLabel("LabelDesc", content, {-172, 0, 0}, 14, 236, 20);
+  slot->labelDesc = LeftLabel("LabelDesc", content, {-128, 0, 0}, 12, 146, 18);
   if (Label* desc = slot->labelDesc.Get()) {
     desc->SetColor(kCream);
     desc->SetOutlineColor(kOutline);
   }
-  slot->spriteArrowDifference = AddUISprite(UIChild("ArrowDifference", content, {-176, 0, -0.02f}), kV, "vipArrowUp");
-  slot->spriteArrowNew = AddUISprite(UIChild("ArrowNew", content, {-176, 0, -0.02f}), kV, "vipArrowNew");
+  slot->spriteArrowDifference =
+      AddUISprite(UIChild("ArrowDifference", content, {-134, 0, -0.02f}), kV, "vipArrowUp", 10, 12);
+  slot->spriteArrowNew = AddUISprite(UIChild("ArrowNew", content, {-134, 0, -0.02f}), kV, "vipArrowNew", 10, 12);
   Transform* value = UIChild("ContainerValue", content, {UIVipBenefitSlot::posHorizValueUnlocked, 0, 0})->GetTransform();
   slot->containerValue = value->GetGameObject();
-  slot->labelValue = Text("LabelValue", value, {-2, 0, -0.02f}, 15, 70, 20, UIConstants::colorVipLabelStatNormal);
+  slot->labelValue = Text("LabelValue", value, {-2, 0, -0.02f}, 13, 50, 18, UIConstants::colorVipLabelStatNormal);
   if (Engine::TextMesh* mesh = slot->labelValue->TextMesh()) {
     mesh->SetAnchor(Engine::TextAnchor::MiddleRight);
     mesh->SetAlignment(Engine::TextAlignment::Right);
   }
   slot->spriteIcon = AddUISprite(UIChild("Icon", value, {8.9f, 0, -0.03f}), kV, "iconCurrencyDiamond");
-  slot->labelTextNew = Keyed("LabelTextNew", value, {-20, 7, -0.04f}, 10, 40, 12, "ID_NEW", UIConstants::colorVipLabelStatNew);
+  slot->labelTextNew = Keyed("LabelTextNew", value, {-16, 7, -0.04f}, 8, 30, 10, "ID_NEW", UIConstants::colorVipLabelStatNew);
   slot->spriteDimmerLockedLevel =
       AddUISlicedSprite(UIChild("DimmerLockedLevel", t, {0, 0, -0.1f}), kV, "vipLock", kSlotWidth, kSlotHeight, 6);
-  AddUISprite(UIChild("LockIcon", slot->spriteDimmerLockedLevel->GetTransform(), {162, 0, -0.01f}), kV, "vipLockIcon",
-              14, 16);
-  slot->labelVipLevelUnlock = Text("LabelVipLevelUnlock", t, {132, 0, -0.12f}, 13, 56, 18, kGold);
+  AddUISprite(UIChild("LockIcon", slot->spriteDimmerLockedLevel->GetTransform(), {129, 0, -0.01f}), kV, "vipLockIcon",
+              10, 12);
+  slot->labelVipLevelUnlock = Text("LabelVipLevelUnlock", t, {106, 0, -0.12f}, 11, 34, 16, kGold);
   Engine::SlicedSprite* cover =
       AddUISlicedSprite(UIChild("Dimmer", t, {0, 0, -0.2f}), kV, "vipSlotPlate", kSlotWidth, kSlotHeight, 6);
   cover->SetColor(UIConstants::colorVipSlotDimmerBgBlend);
@@ -279,7 +292,12 @@ void BuildScreen(GameObject& root) {
     for (const char* part : {"TitleBar", "Title"})
       if (Transform* p = panel->Find(part)) p->GetGameObject()->SetActive(false);
   }
-  if (popup) popup->OverlayShowAlpha = 0;
+  if (popup) {
+    popup->OverlayShowAlpha = 0;
+    // The screen's own back action stays on the stack while a refused close
+    // leaves it open (during a preview step or with the offers shown).
+    popup->ignoreDefaultBackQueue = true;
+  }
   Transform* r = root.GetTransform();
   if (Engine::UIItem* close = HandMotionToScreen(popup)) {
     close->GetTransform()->SetParent(r, false);
@@ -320,8 +338,10 @@ void BuildScreen(GameObject& root) {
   tw.spriteLevelIndicatorTemplate = AddUISprite(UIChild("LevelIndicatorTemplate", indicators, {0, 0, 0}), kV, "vipIndicator");
   tw.spriteLevelIndicatorCurrentlyPreviewd =
       AddUISprite(UIChild("LevelIndicatorPreviewed", indicators, {0, 0, -0.06f}), kV, "vipIndicatorMarker");
-  screen->parentSlotsLeft = UIChild("SlotsLeft", flag, {-190, 90, -0.2f})->GetTransform();
-  screen->parentSlotsRight = UIChild("SlotsRight", flag, {190, 90, -0.2f})->GetTransform();
+  screen->parentSlotsLeft = UIChild("SlotsLeft", flag, {-190, 92, -0.2f})->GetTransform();
+  screen->parentSlotsRight = UIChild("SlotsRight", flag, {190, 92, -0.2f})->GetTransform();
+  screen->parentSlotsLeft->SetLocalScale({kSlotsScale, kSlotsScale, 1});
+  screen->parentSlotsRight->SetLocalScale({kSlotsScale, kSlotsScale, 1});
 
   // The arrows beside the flag.
   Engine::Sprite* left = nullptr;

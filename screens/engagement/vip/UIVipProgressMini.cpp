@@ -290,7 +290,7 @@ void UIVipProgressMini::AchievedNextLevel() {
     up.Insert(0.5f, Tweens::Scale(t, 0.8f, 0.15f).SetEase(Ease::OutQuart));
     up.Insert(0.5f, LabelAlpha(labelTextNextLevel, 0, 0.15f));
   }
-  up.InsertCallback(0.65f, [] {});
+  up.InsertCallback(kLevelUpTextTime, [] {});
   up.OnComplete([this] {
     VipManager* vip = VipManager::Current();
     if (!vip || vip->queuePointTiersOfAchievedLevels.empty()) {
@@ -304,13 +304,13 @@ void UIVipProgressMini::AchievedNextLevel() {
     const int32_t next = vip->queuePointTiersOfAchievedLevels.front();
     auto tier = std::make_shared<int32_t>(reached);
     ::Engine::Sequence back = Tweens::NewSequence();
-    back.Insert(0, BarTween(progressBarVipPoints, 0, 0.2f));
+    back.Insert(0, BarTween(progressBarVipPoints, 0, kBarBackTime));
     back.Insert(0, Tweens::To([tier] { return static_cast<int>(*tier); },
                               [this, tier](int v) {
                                 *tier = v;
                                 SetProgressLabel(beforePointsAmount, v);
                               },
-                              next, 0.2f)
+                              next, kBarBackTime)
                        .SetEase(Ease::InOutSine));
     back.OnComplete([this] {
       VipManager* manager = VipManager::Current();
@@ -390,7 +390,14 @@ void UIVipProgressMini::ShowInShop() {
   if (!isTweening) TweenInModeShop();
 }
 
-void UIVipProgressMini::HideInShop() { TweenOutModeShop(); }
+void UIVipProgressMini::HideInShop() {
+  // A hidden badge has no exit to play; one that fills alone keeps its fill.
+  if (!GetGameObject()->ActiveSelf() || (isTweening && !isDisplayedInShop)) {
+    isDisplayedInShop = false;
+    return;
+  }
+  TweenOutModeShop();
+}
 
 void UIVipProgressMini::PrepareShopLook() {
   isTweening = true;

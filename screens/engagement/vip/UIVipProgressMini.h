@@ -63,6 +63,8 @@ class UIVipProgressMini : public Engine::Behaviour,
   static constexpr float kSettleTime = 0.6f;
   // The independent entrance's moment at which the points set off.
   static constexpr float kFlyInAt = 0.7f;
+  // A level-up between two tiers: the text's 0.65 s, then the bar's 0.2 s back.
+  static constexpr float kLevelUpTextTime = 0.65f, kBarBackTime = 0.2f;
 
   // Every active marker answers by adding itself to vipPointsSources.
   static inline ::Engine::Event<> OnAddPoints;

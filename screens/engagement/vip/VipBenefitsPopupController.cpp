@@ -84,8 +84,10 @@ void VipBenefitsPopupController::Setup() {
 }
 
 void VipBenefitsPopupController::SetupBack() {
-  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
-    back->AddBackAction(Action::Bind(this, &VipBenefitsPopupController::InitiateHidePopup));
+  // The popup keeps it while it stays open and takes it off as it hides.
+  const Action close = Action::Bind(this, &VipBenefitsPopupController::InitiateHidePopup);
+  if (PopupController* popup = popupController.Get()) popup->AddBackAction(close);
+  else if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->AddBackAction(close);
 }
 
 void VipBenefitsPopupController::PopuplateSlots() {
@@ -181,8 +183,9 @@ void VipBenefitsPopupController::SetData(bool isInit) {
     const VipManager* vip = VipManager::Current();
     const int32_t days = vip ? vip->consecutiveDailyLogin() : 0;
     const int32_t tomorrow = vip ? vip->GetDailyBonusTomorrow() : 0;
-    bonus->SetParameter(0, "<color=#F6BB54FF>" + std::to_string(days) + "</color>");
-    bonus->SetParameter(1, "<color=#F6BB54FF>" + std::to_string(tomorrow) + "</color>");
+    // Both at once: the text reads both.
+    bonus->SetParameters("<color=#F6BB54FF>" + std::to_string(days) + "</color>",
+                         "<color=#F6BB54FF>" + std::to_string(tomorrow) + "</color>");
   }
   if (Label* title = labelPreviewedLevel.Get()) title->SetParameter(0, std::to_string(currentlyPreviewdLevel));
   if (tweens) tweens->SetCurrentLevelIndicator(isInit);

@@ -529,8 +529,10 @@ TEST_F(RewardClaimPopupTest, VipPointsWithALevelPendingLetTheBadgePlayFirst) {
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(OneShots().empty());
 
-  // Two tiers fill one after the other before the popup's exit begins.
-  StepSeconds(2 * UIVipProgressMini::kFillTime - 0.1);
+  // The badge comes up, then two tiers fill one after the other, a level-up
+  // between them, before the popup's exit begins.
+  StepSeconds(UIVipProgressMini::kFlyInAt + UIVipProgressMini::kFirstFillAt + 2 * UIVipProgressMini::kFillTime +
+              UIVipProgressMini::kLevelUpTextTime + UIVipProgressMini::kBarBackTime - 0.1);
   EXPECT_TRUE(OneShots().empty());
   EXPECT_NEAR(Y(Tweens().containerBanner), 226, 1e-3);
   StepSeconds(0.2);
@@ -632,7 +634,7 @@ TEST_F(RewardClaimPopupTest, TheVipBadgeGivesBackOnlyWhatItTook) {
     badge->AddPoints(Source::Fallback, Action([&] { ++done; }));
     EXPECT_FALSE(InputOn());
     EXPECT_EQ(back->LockCounter(), inputWasOn ? 1 : 0);
-    StepSeconds(UIVipProgressMini::kFillTime + 0.05);
+    StepSeconds(UIVipProgressMini::kFlyInAt + UIVipProgressMini::kFirstFillAt + UIVipProgressMini::kFillTime + 0.05);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(InputOn());  // the last bump still settles
     StepSeconds(UIVipProgressMini::kSettleTime);
