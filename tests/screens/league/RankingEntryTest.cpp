@@ -22,9 +22,13 @@
 #include "game/content/UIAtlases.h"
 #include "net/server/api/Configuration.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/heroes/ProfileDetailsController.h"
 #include "screens/league/RankingEntry.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
+#include "engine/ui/UIItem.h"
 
 namespace {
 
@@ -276,6 +280,27 @@ TEST_F(RankingEntryTest, AClanWarRowShowsItsCleanNameRoleAndWhoseRowItIs) {
   entry->SetRole(OPLUX::ClanMemberRole::None);
   EXPECT_EQ(entry->roleLabel->LocalizedStringKey(), "ID_CLAN_LEADER") << "no role leaves the text";
   OPLUX::Configuration::Clear();
+}
+
+TEST_F(RankingEntryTest, ATapOpensTheProfileOfTheRowsPlayer) {
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  shared->ProfileDetails = Engine::GameObject::Create("ProfileDetails")->AddComponent<ProfileDetailsController>();
+  std::vector<std::string> opened;
+  NeighbourEntry<void(ProfileDetailsController&, const StateProfileCardRequest&)> card{
+      SharedManagerNeighbours::ShowProfileCard, [&](ProfileDetailsController&, const StateProfileCardRequest& request) {
+        opened.push_back(request.playerId + " " + request.nickname + " " + std::to_string(request.nickColorId));
+      }};
+  Engine::UIItem* tap = entry->GetGameObject()->GetComponent<Engine::UIItem>();
+  ASSERT_NE(tap, nullptr);
+  tap->SimulateClick();
+  EXPECT_TRUE(opened.empty()) << "a row not set up opens nothing";
+  entry->Setup(Row(4, 10), 4, true, 0, false);
+  entry->nickColorID = 3;
+  tap->SimulateClick();
+  entry->player.reset();
+  entry->Setup(RankingEntry::ClanWarsUserData{"P-cw", "Ysolde", 5, "1", OPLUX::ClanMemberRole::Member});
+  tap->SimulateClick();
+  EXPECT_EQ(opened, (std::vector<std::string>{"P-4 Brannoc 3", "P-cw Ysolde 3"}));
 }
 
 }  // namespace

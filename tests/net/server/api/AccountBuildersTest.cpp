@@ -18,6 +18,7 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/api/Configuration.h"
+#include "tests/net/server/api/BuildersFixture.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -30,31 +31,11 @@ using OPLUX::OPLUXRequests;
 using Values = std::map<std::string, std::string>;
 using Built = std::shared_ptr<OPLUX::OPLUXRequest>;
 
-std::string ConfiguredSecret() {
-  auto property = Orvandel::Core::Config()->GetProperty("OPLUX/sessionSecret");
-  return property ? property->Value() : std::string();
-}
-
-class AccountBuildersTest : public ::testing::Test {
+class AccountBuildersTest : public Quenthal::Testing::BuildersFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ConfiguredSecret()});
-    Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
-    ASSERT_TRUE(fake->DeclareFromTable("StartSession", {}));
+    BuildersFixture::SetUp();
     Orvandel::Core::Locale()->SetActiveLanguage("Polish");
-  }
-  void TearDown() override {
-    Engine::RunWideState::Reset();
-    Configuration::Clear();
-  }
-
-  // Sends the request and waits until it ends; whether it succeeded.
-  bool Run(const std::shared_ptr<OPLUX::OPLUXRequest>& request) {
-    std::optional<bool> ok;
-    request->Send([&](bool result) { ok = result; });
-    EXPECT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return ok.has_value(); }));
-    return ok.value_or(false);
   }
   void StartSession() { ASSERT_TRUE(Run(OPLUXRequests::StartSession({}))); }
   // Every exchange so far passed the byte check.
@@ -63,9 +44,6 @@ class AccountBuildersTest : public ::testing::Test {
       EXPECT_EQ(exchange.verdict, Fake::Verdict::Accepted)
           << exchange.endpoint << "\nreceived " << exchange.body << "\nexpected " << exchange.expectedBody;
   }
-
-  Quenthal::Testing::ShippedCoreHost core;
-  std::unique_ptr<Fake> fake;
 };
 
 TEST_F(AccountBuildersTest, ASessionSendsOnlyItsStampAndTheNextFormsCarryTheIssuedSession) {

@@ -18,6 +18,7 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/api/Configuration.h"
+#include "tests/net/server/api/BuildersFixture.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -30,34 +31,19 @@ using OPLUX::OPLUXRequests;
 using Values = std::map<std::string, std::string>;
 using Built = std::shared_ptr<OPLUX::OPLUXRequest>;
 
-std::string ConfiguredSecret() {
-  auto property = Orvandel::Core::Config()->GetProperty("OPLUX/sessionSecret");
-  return property ? property->Value() : std::string();
-}
-
-class HighscoreBuildersTest : public ::testing::Test {
+class HighscoreBuildersTest : public Quenthal::Testing::BuildersFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ConfiguredSecret()});
-    Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
-    ASSERT_TRUE(fake->DeclareFromTable("StartSession", {}));
+    BuildersFixture::SetUp();
     ASSERT_TRUE(Run(OPLUXRequests::StartSession({})));
     fake->IssuePlayerId("P-5");
     Configuration::SetPlayerId("P-5");
   }
   void TearDown() override {
     Engine::Device::SetCurrentCultureName(std::nullopt);
-    Engine::RunWideState::Reset();
-    Configuration::Clear();
+    BuildersFixture::TearDown();
   }
 
-  bool Run(const Built& request) {
-    std::optional<bool> ok;
-    request->Send([&](bool result) { ok = result; });
-    EXPECT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return ok.has_value(); }));
-    return ok.value_or(false);
-  }
   // Declares the endpoint with these values, sends, and expects one post
   // that the server accepted.
   void ExpectPosted(const char* endpoint, const Values& values, const Built& request) {
@@ -70,9 +56,6 @@ class HighscoreBuildersTest : public ::testing::Test {
     EXPECT_EQ(exchanges.back().verdict, Fake::Verdict::Accepted)
         << "received " << exchanges.back().body << "\nexpected " << exchanges.back().expectedBody;
   }
-
-  Quenthal::Testing::ShippedCoreHost core;
-  std::unique_ptr<Fake> fake;
 };
 
 TEST_F(HighscoreBuildersTest, ScoreReportsWriteTheScoreInvariantAndAgainInTheDevicesMarks) {

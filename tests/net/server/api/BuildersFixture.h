@@ -1,0 +1,52 @@
+#pragma once
+// The builders' tests against the loopback game server: the shipped core
+// started, the client pointed at the fake, and a request run until it ends.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Core.h"
+#include "core/config/Config.h"
+#include "engine/core/RunWide.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/api/OPLUXRequest.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/NetWait.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace Quenthal::Testing {
+
+class BuildersFixture : public ::testing::Test {
+ protected:
+  using Fake = TestSupport::GameServerFake;
+
+  static std::string ConfiguredSecret() {
+    auto property = Orvandel::Core::Config()->GetProperty("OPLUX/sessionSecret");
+    return property ? property->Value() : std::string();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(core.Started());
+    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ConfiguredSecret()});
+    OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
+    ASSERT_TRUE(fake->DeclareFromTable("StartSession", {}));
+  }
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    OPLUX::Configuration::Clear();
+  }
+  // Sends the request and waits until it ends; whether it succeeded.
+  bool Run(const std::shared_ptr<OPLUX::OPLUXRequest>& request) {
+    std::optional<bool> ok;
+    request->Send([&](bool result) { ok = result; });
+    EXPECT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return ok.has_value(); }));
+    return ok.value_or(false);
+  }
+
+  ShippedCoreHost core;
+  std::unique_ptr<Fake> fake;
+};
+
+}  // namespace Quenthal::Testing
