@@ -75,9 +75,11 @@ void RunOut(World& world) {
   world.strip->OnRewardHide();
 }
 
-void StartSpin(World& world) {
+// Whether the day's free spin started a spin.
+bool StartSpin(World& world) {
   world.wheel->SetfreeDiamondSpin(1);
   world.view->TryToSpin();
+  return world.strip->currentRotationPhase == Phase::Start;
 }
 
 void BM_WheelSpinFrame(benchmark::State& state) {
@@ -90,10 +92,15 @@ void BM_WheelSpinFrame(benchmark::State& state) {
   int64_t frames = 0, spins = 0, twitches = 0;
   RunOut(world);
   float lastSnap = pointer->snapZValue;
-  StartSpin(world);
+  if (!StartSpin(world)) {
+    state.SkipWithError("the free spin did not start");
+    return;
+  }
+  int64_t spinFrames = 0;
   for (auto _ : state) {
     world.core.Host().Step();
     ++frames;
+    ++spinFrames;
     if (pointer->snapZValue != lastSnap) {
       ++twitches;
       lastSnap = pointer->snapZValue;
@@ -101,20 +108,27 @@ void BM_WheelSpinFrame(benchmark::State& state) {
     // A spin is timed while its ring turns; the next starts once it stops.
     if (world.strip->currentRotationPhase == Phase::Stopped) {
       state.PauseTiming();
-      const float angle = std::fmod(world.strip->containerContent->LocalEulerZ() +
-                                        world.strip->designatedSlotRandomAngleOffsetPrev,
-                                    360.0f);
-      const float expected = std::fmod(45.0f * static_cast<float>(world.strip->randomlySelectedSlot), 360.0f);
-      if (std::abs(std::fmod(angle - expected + 720.0f, 360.0f)) > 0.1f &&
-          std::abs(std::fmod(angle - expected + 720.0f, 360.0f) - 360.0f) > 0.1f) {
-        state.SkipWithError("the ring stopped off its drawn slot");
+      // Within half a degree of the drawn slot's centre once the offset is
+      // taken back (the centring's turn); single-precision sums drift that little.
+      const float angle = world.strip->containerContent->LocalEulerZ() + world.strip->designatedSlotRandomAngleOffsetPrev;
+      const float expected = 45.0f * static_cast<float>(world.strip->randomlySelectedSlot);
+      const float off = std::remainder(angle - expected, 360.0f);
+      if (std::abs(off) > 0.5f) {
+        const std::string why = "after " + std::to_string(spinFrames) + " frames the ring stopped at " + std::to_string(world.strip->containerContent->LocalEulerZ()) +
+                                " off slot " + std::to_string(world.strip->randomlySelectedSlot) + " (offset " +
+                                std::to_string(world.strip->designatedSlotRandomAngleOffsetPrev) + ")";
+        state.SkipWithError(why.c_str());
         break;
       }
       world.core.Host().StepSeconds(1.5);
       world.strip->OnRewardHide();
       ++spins;
       lastSnap = pointer->snapZValue;
-      StartSpin(world);
+      spinFrames = 0;
+      if (!StartSpin(world)) {
+        state.SkipWithError("the free spin did not start");
+        break;
+      }
       state.ResumeTiming();
     }
   }

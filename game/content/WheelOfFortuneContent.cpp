@@ -119,8 +119,8 @@ GameObject* BuildOffer() {
   GameObject* root = UIChild("Container - Offer Tokens", nullptr, {0, 0, 0});
   auto* offer = root->AddComponent<UISpinTokensOffer>();
   Transform* t = root->GetTransform();
-  offer->containerBackgroundOfferStandard = SlicedAt("BackgroundStandard", t, {0, 0, 1}, "offerTileGreen", kW, kH, 24)->GetGameObject();
-  offer->containerBackgroundOfferPremium = SlicedAt("BackgroundPremium", t, {0, 0, 1}, "offerTileRed", kW, kH, 24)->GetGameObject();
+  offer->containerBackgroundOfferStandard = SlicedAt("BackgroundStandard", t, {0, 0, 0.1f}, "offerTileGreen", kW, kH, 24)->GetGameObject();
+  offer->containerBackgroundOfferPremium = SlicedAt("BackgroundPremium", t, {0, 0, 0.1f}, "offerTileRed", kW, kH, 24)->GetGameObject();
   offer->labelItemTitle = LabelAt("Title", t, {0, 138, -0.5f}, 24, kW - 30, 32);
   GameObject* pictures = UIChild("Pictures", t, {0, 40, -0.3f});
   Transform* p = pictures->GetTransform();

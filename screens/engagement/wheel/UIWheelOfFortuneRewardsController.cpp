@@ -1,6 +1,7 @@
 #include "screens/engagement/wheel/UIWheelOfFortuneRewardsController.h"
 
 #include <array>
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 #include <utility>
@@ -176,6 +177,10 @@ void UIWheelOfFortuneRewardsController::ExecuteSpin(Action onComplete) {
                                     drawn.amount * wheel->currentBetMultiplier));
 
   if (auto* indicator = rewardIndicator.Get()) indicator->ResetRewardSnapValues();
+  // The rings rest within one turn before each spin: nine turns a spin would
+  // otherwise grow their angles until single precision misses the slot.
+  for (const auto& part : {containerContent, tDecorCenter, tDecorMiddle})
+    if (auto* t = part.Get()) t->SetLocalEulerZ(std::fmod(t->LocalEulerZ(), 360.0f));
   const float finalTurn = slotAngleOffset * static_cast<float>(randomlySelectedSlot) -
                           slotAngleOffset * static_cast<float>(previous) - 720.0f - r;
   designatedSlotRandomAngleOffsetPrev = r;

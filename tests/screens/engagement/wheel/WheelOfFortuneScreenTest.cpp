@@ -202,7 +202,8 @@ TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnThe
   ASSERT_NO_FATAL_FAILURE(FinishSpin());
 
   // The slot already under the pointer: nine full turns and the offset all the same.
-  const float before = RingAngle();
+  // A ring at rest starts its spin within one turn.
+  const float before = std::fmod(RingAngle(), 360.0f);
   wheel->SetfreeDiamondSpin(1);
   Spin();
   ASSERT_EQ(strip->currentRotationPhase, Phase::Start);
