@@ -117,16 +117,18 @@ class Transform final : public Component {
   void MarkStale(Staleness level);
   void DetachFromParent();
 
-  // Laid out by use: what a move, a stale mark and a translation refresh
-  // read (the node's flags, parent, counts, position and children) lie in 64
-  // bytes together, then the world values, and what only a turn or scale
-  // reads comes last. A rig's bones are refreshed and marked every frame.
-  // No wider alignment: a larger transform spreads every object's
-  // components, and loops over behaviours pay for it.
+  // Laid out by use: the node's flags and local values (what an animation
+  // reads and writes of a bone each frame) lie together, then the parent,
+  // counts and children a stale mark and a refresh read, then the world
+  // values. A rig's bones are posed, marked and refreshed every frame. No
+  // wider alignment: a larger transform spreads every object's components,
+  // and loops over behaviours pay for it.
   mutable Staleness stale_ = Staleness::Full;
   mutable bool turnStale_ = false;
   bool halfTurnY_ = false;
   Vector3 localPosition_;
+  float localEulerZ_ = 0;
+  Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   // Full recomputes of this node, and the parent's count at this node's
   // last one: a difference means the parent's turn or scale may have moved.
@@ -137,8 +139,6 @@ class Transform final : public Component {
   // The cosine and sine of the local turn, kept so that a moving parent
   // costs its children multiplies only.
   mutable float cosZ_ = 1, sinZ_ = 0;
-  float localEulerZ_ = 0;
-  Vector3 localScale_ = Vector3::one();
 };
 
 }  // namespace Engine
