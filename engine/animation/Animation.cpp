@@ -437,16 +437,22 @@ void Animation::SampleStates() {
     const int layer = states[begin].layer;
     size_t end = begin + 1;
     while (end < stateCount && states[end].layer == layer) ++end;
-    for (size_t si = begin; si < end; ++si) {
-      const float weight = sampled_[si]->weight_;
-      for (uint32_t k = states[si].begin; k < states[si + 1].begin; ++k) sums[bindings[k].slot].layerWeight += weight;
-    }
+    // One state alone in its layer, each slot named once: the weight taken
+    // and the part added in one pass give the same sums as the two passes.
+    const bool onePass = end == begin + 1 && states[begin].distinctSlots;
+    if (!onePass)
+      for (size_t si = begin; si < end; ++si) {
+        const float weight = sampled_[si]->weight_;
+        for (uint32_t k = states[si].begin; k < states[si + 1].begin; ++k)
+          sums[bindings[k].slot].layerWeight += weight;
+      }
     for (size_t si = begin; si < end; ++si) {
       const float weight = sampled_[si]->weight_;
       const float t = static_cast<float>(SampleTime(*sampled_[si]));
       for (uint32_t k = states[si].begin; k < states[si + 1].begin; ++k) {
         const PlanBinding& b = bindings[k];
         SlotSums& x = sums[b.slot];
+        if (onePass) x.layerWeight += weight;
         if (!(x.remaining > 0)) continue;
         const float value = b.curve ? b.curve->Evaluate(t) : b.constant;
         const float scale = scaleOf(x);
@@ -498,7 +504,8 @@ void Animation::BuildPlan() {
   objectOf_.assign(work_.size(), -1);
   for (AnimationState* s : sampled_) {
     const AnimationClip& clip = s->Clip();
-    plan.states.push_back({s, s->layer_, &clip, clip.CurvesRevision(), static_cast<uint32_t>(plan.bindings.size())});
+    plan.states.push_back(
+        {s, s->layer_, &clip, clip.CurvesRevision(), static_cast<uint32_t>(plan.bindings.size()), true});
     const std::vector<AnimationBinding>& bindings = clip.Bindings();
     for (size_t i = 0; i < bindings.size(); ++i) {
       const int32_t work = s->workSlots_[i];
@@ -519,7 +526,7 @@ void Animation::BuildPlan() {
       else plan.bindings.push_back({pair, 0.0f, &b.curve});
     }
   }
-  plan.states.push_back({nullptr, 0, nullptr, 0, static_cast<uint32_t>(plan.bindings.size())});
+  plan.states.push_back({nullptr, 0, nullptr, 0, static_cast<uint32_t>(plan.bindings.size()), false});
   uint32_t slots = 0;
   for (PlanObject& o : plan.objects) {
     o.firstSlot = slots;
@@ -530,6 +537,13 @@ void Animation::BuildPlan() {
     const uint32_t below = (1u << (b.slot % kAnimatedPropertyCount)) - 1;
     b.slot = o.firstSlot + static_cast<uint32_t>(std::popcount(o.properties & below));
   }
+  slotSeenBy_.assign(slots, UINT32_MAX);
+  for (uint32_t si = 0; si + 1 < plan.states.size(); ++si)
+    for (uint32_t k = plan.states[si].begin; k < plan.states[si + 1].begin; ++k) {
+      uint32_t& seen = slotSeenBy_[plan.bindings[k].slot];
+      if (seen == si) plan.states[si].distinctSlots = false;
+      seen = si;
+    }
   plan.slotCount = slots;
   sums_.resize(slots);
   plan.valid = true;

@@ -165,6 +165,9 @@ class Animation final : public Behaviour, public AnimationTicker {
     const AnimationClip* clip;
     uint64_t curvesRevision;
     uint32_t begin;  // its bindings: [begin, next entry's begin)
+    // No two of its bindings share a slot: alone in its layer, its weights
+    // and values can be summed in one pass with the same results.
+    bool distinctSlots;
   };
   struct Plan {
     std::vector<PlanState> states;
@@ -185,6 +188,8 @@ class Animation final : public Behaviour, public AnimationTicker {
   };
   std::vector<SlotSums> sums_;
   std::vector<int32_t> objectOf_;
+  // Scratch of BuildPlan: the last state that used each slot.
+  std::vector<uint32_t> slotSeenBy_;
   std::vector<AnimationEvent> fired_;
   std::vector<std::string> warnedNames_;
 };

@@ -314,6 +314,22 @@ TEST_F(AnimationTest, BlendedClipsStartedApartFollowAReplacedObjectTogether) {
   EXPECT_FLOAT_EQ(again->GetTransform()->LocalPosition().x, 4);
 }
 
+// One clip that reaches an object by two paths (the object renamed after the
+// first found it) poses it from both curves, shared evenly as two clips of
+// one layer would be, not from the first at full weight.
+TEST_F(AnimationTest, OneClipReachingAnObjectByTwoPathsSharesItEvenly) {
+  auto clip = AnimationClip::Create("Reach", 1, WrapMode::Loop);
+  clip->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 0}});
+  animation->AddClip(clip);
+  animation->Play("Reach");
+  host.Step();
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 0);
+  arm->SetName("Limb");
+  clip->SetCurve("Body/Limb", AnimatedProperty::PositionX, AnimationCurve{{0, 30}});
+  host.Step();
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 15);
+}
+
 // The frame walks only the playing states: whichever way a state starts or
 // stops (through the player, through the state itself, or by the clip list
 // changing under it), the next frame poses from exactly the states that play.
