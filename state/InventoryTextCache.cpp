@@ -1,22 +1,35 @@
 #include "state/InventoryTextCache.h"
 
+#include <string_view>
 #include <tuple>
 
 namespace Quenthal {
 
 namespace {
-// Every field, also those the JSON leaves out. The binding names each field
-// in turn, so a field added to the record (of any type, even one that fits
-// in padding) stops the build here until it is compared too.
-auto Fields(const JsonEntity_Item& r) {
-  const auto& [type, itemClass, rarity, isEquiped, isNew, index, itemLevel, itemQuantity, enchantmentType,
-               enchantmentLevel, tier, data, forcedPrefabPath, theme] = r;
+// Every field but the stats, which are compared apart. The binding names
+// each field in turn, so a field added to the record (of any type, even one
+// that fits in padding) stops the build here until it is compared too.
+auto FieldsButData(const JsonEntity_Item& r) {
+  [[maybe_unused]] const auto& [type, itemClass, rarity, isEquiped, isNew, index, itemLevel, itemQuantity,
+                                enchantmentType, enchantmentLevel, tier, data, forcedPrefabPath, theme] = r;
   return std::tie(type, itemClass, rarity, isEquiped, isNew, index, itemLevel, itemQuantity, enchantmentType,
-                  enchantmentLevel, tier, data, forcedPrefabPath, theme);
+                  enchantmentLevel, tier, forcedPrefabPath, theme);
 }
 
-bool SameValues(const JsonEntity_Item& a, const JsonEntity_Item& b) { return Fields(a) == Fields(b); }
+// What comes between the members and the stats when they are written.
+constexpr std::string_view kDataMember = ",\"Data\":";
 }  // namespace
+
+bool InventoryTextCache::SameData(const Entry& entry, const JsonEntity_Item& record) const {
+  if (!entry.dataInText) return entry.values.Data == record.Data;
+  if (!record.Data) return false;
+  const size_t at = entry.offset + entry.headLength + kDataMember.size();
+  return std::string_view(text_).substr(at, entry.length - entry.headLength - kDataMember.size() - 1) == *record.Data;
+}
+
+bool InventoryTextCache::Same(const Entry& entry, const JsonEntity_Item& record) const {
+  return FieldsButData(entry.values) == FieldsButData(record) && SameData(entry, record);
+}
 
 const std::string& InventoryTextCache::Text(const List& list) {
   rewrites_.clear();
@@ -28,14 +41,22 @@ const std::string& InventoryTextCache::Text(const List& list) {
     if (!record) continue;
     if (used == entries_.size()) entries_.emplace_back();
     Entry& entry = entries_[used];
-    if (!entry.written || !SameValues(entry.values, *record)) {
+    if (!entry.written || !Same(entry, *record)) {
       // The part after the members depends on the stats alone.
-      const bool headOnly = entry.written && entry.values.Data == record->Data;
-      entry.values = *record;
+      const bool headOnly = entry.written && SameData(entry, *record);
       const size_t at = fresh_.size();
       JsonEntity_Item::AppendJSONHead(fresh_, *record);
       const size_t headLength = fresh_.size() - at;
-      if (!headOnly) JsonEntity_Item::AppendJSONTail(fresh_, *record);
+      if (!headOnly) {
+        JsonEntity_Item::AppendJSONTail(fresh_, *record);
+        // Stats copied as they are can be read back from the text.
+        const std::string_view tail = std::string_view(fresh_).substr(at + headLength);
+        entry.dataInText = record->Data && !record->Data->empty() &&
+                           tail.size() == kDataMember.size() + record->Data->size() + 1 &&
+                           tail.substr(kDataMember.size(), record->Data->size()) == *record->Data;
+      }
+      entry.values = *record;
+      if (entry.dataInText) entry.values.Data.reset();
       const size_t length = fresh_.size() - at;
       rewrites_.push_back({used, at, length, headLength, headOnly});
       if (!entry.written || length != (headOnly ? entry.headLength : entry.length)) inPlace = false;

@@ -11,6 +11,9 @@
 // position, since the list keeps its order; a moved record is just written
 // again.
 //
+// A record's stats written as they stand are compared with their copy in
+// the list's text, read in order, rather than with a copy of their own.
+//
 // Each entry's text lives in the list's text at a known place. A changed
 // record that kept its stats writes only the members before them again
 // (the stats are most of a record's text). A rewrite that keeps its length
@@ -36,6 +39,8 @@ class InventoryTextCache {
 
  private:
   struct Entry {
+    // Data left empty while dataInText: then the stats are the ones in the
+    // entry's text.
     JsonEntity_Item values;
     // Where its text stands in text_, and how much of it comes before the
     // stats; written once it has one there.
@@ -43,7 +48,12 @@ class InventoryTextCache {
     size_t length = 0;
     size_t headLength = 0;
     bool written = false;
+    bool dataInText = false;
   };
+  // Whether the record holds the values the entry was written from; only
+  // the stats, for the second.
+  bool Same(const Entry& entry, const JsonEntity_Item& record) const;
+  bool SameData(const Entry& entry, const JsonEntity_Item& record) const;
   // A changed entry's new text, in fresh_: all of it, or with its stats
   // unchanged only the part before them.
   struct Rewrite {
