@@ -36,7 +36,8 @@ GameObject* Box(const char* name, Transform* parent, const char* stack, Label** 
 void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController* screen) {
   GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, -6});
   Transform* t = layer->GetTransform();
-  auto* tweens = layer->AddComponent<UIShopItemFocusTweens>();
+  // On the screen, not the layer: its enable hides the layer, which a later showing must not undo.
+  auto* tweens = root.AddComponent<UIShopItemFocusTweens>();
   auto* focus = root.AddComponent<UIShopItemFocusController>();
   focus->popupController = screen;
   focus->focusTweens = tweens;

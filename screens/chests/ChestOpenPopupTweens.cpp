@@ -172,6 +172,8 @@ void ChestOpenPopupTweens::TweenIn() {
   }
   const float in = UIConstants::tweenTimeIn;
   entrance_.InsertCallback(0, [] { Sound(SoundEffects::Chest_Move); });
+  // The entrance lasts until the tap label is in, whatever parts the template has.
+  entrance_.InsertCallback(0.6f + in, [] {});
   if (::Engine::Transform* banner = containerBanner.Get()) {
     ::Engine::Handle<::Engine::Transform> held(banner);
     entrance_.InsertCallback(0, [held] {

@@ -214,26 +214,11 @@ void UIChestTokensReward::TweenInTokensBonus() {
   const int32_t boost = model->justAddedTokensBoost;
   ::Engine::Handle<UIChestTokensReward> self(this);
   ::Engine::Sequence s = Tweens::NewSequence();
-  ::Engine::GameObject* bonus = containerChestTokensBonus.Get();
-
   if (boost >= 1) {
     SetText(labelBonusTokens, std::to_string(boost));
     SetText(labelBonusMultiplier, "x" + ::Engine::FloatToText(model->chestTokensData.tokensBoostMultiplier));
-    if (bonus) {
-      bonus->SetActive(true);
-      s.Insert(0, Tweens::LocalMoveX(bonus->GetTransform(), BonusSlideEarnedX, 0.4f).SetEase(Ease::OutCirc));
-    }
-    FadeIn(s, 0, spriteBonusBg1);
-    FadeIn(s, 0, spriteBonusBg2);
-    FadeIn(s, 0, spriteBonusBg3);
-    FadeIn(s, 0, spriteBonusBgTop);
-    FadeIn(s, 0.05f, labelTextBonus);
-    FadeIn(s, 0.05f, labelBonusTokens);
+    BonusEntrance(s, BonusSlideEarnedX);
     FadeIn(s, 0.2f, spriteBonusArrow, 0.01f);
-    if (::Engine::Sprite* icon = spriteIconBonusChestTokens.Get())
-      s.Insert(0.2f, Tweens::Scale(icon->GetTransform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
-    FadeIn(s, 0.2f, spriteIconBonusChestTokens);
-    FadeIn(s, 0.3f, labelBonusMultiplier);
     if (::Engine::Sprite* arrow = spriteBonusArrow.Get())
       s.Insert(0.35f, Tweens::LocalMoveX(arrow->GetTransform(), -50, 0.2f).SetEase(Ease::OutBack));
     TintTo(s, 0.4f, spriteTotalBg2, colorBonusActive1);
@@ -250,9 +235,15 @@ void UIChestTokensReward::TweenInTokensBonus() {
   const int32_t missed = model->GetMaxBonus(false) - model->TokensFromCurrentArenaLevelBonus(isMax, false, false);
   AddTokensToWidget();
   SetText(labelBonusTokens, std::to_string(missed));
-  if (bonus) {
+  BonusEntrance(s, BonusSlideMissedX);
+  FadeIn(s, 0.3f, labelTextRefillInfo);
+  s.SetId(TweensId()).SetTarget(GetGameObject());
+}
+
+void UIChestTokensReward::BonusEntrance(::Engine::Sequence& s, float slideToX) {
+  if (::Engine::GameObject* bonus = containerChestTokensBonus.Get()) {
     bonus->SetActive(true);
-    s.Insert(0, Tweens::LocalMoveX(bonus->GetTransform(), BonusSlideMissedX, 0.4f).SetEase(Ease::OutCirc));
+    s.Insert(0, Tweens::LocalMoveX(bonus->GetTransform(), slideToX, 0.4f).SetEase(Ease::OutCirc));
   }
   FadeIn(s, 0, spriteBonusBg1);
   FadeIn(s, 0, spriteBonusBg2);
@@ -260,12 +251,11 @@ void UIChestTokensReward::TweenInTokensBonus() {
   FadeIn(s, 0, spriteBonusBgTop);
   FadeIn(s, 0.05f, labelTextBonus);
   FadeIn(s, 0.05f, labelBonusTokens);
+  // The icon and the multiplier of a missed bonus stay inactive while they fade.
   if (::Engine::Sprite* icon = spriteIconBonusChestTokens.Get())
     s.Insert(0.2f, Tweens::Scale(icon->GetTransform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
   FadeIn(s, 0.2f, spriteIconBonusChestTokens);
   FadeIn(s, 0.3f, labelBonusMultiplier);
-  FadeIn(s, 0.3f, labelTextRefillInfo);
-  s.SetId(TweensId()).SetTarget(GetGameObject());
 }
 
 void UIChestTokensReward::TweenTransferBonusToTotal() {

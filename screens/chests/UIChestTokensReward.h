@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Sequence.h"
 
 namespace Engine {
 class SlicedSprite;
@@ -93,6 +94,8 @@ class UIChestTokensReward : public ::Engine::Behaviour {
 
  private:
   void WriteTotal(int32_t value);
+  // What both bonus entrances play: the slide to `slideToX` and the fades.
+  void BonusEntrance(::Engine::Sequence& s, float slideToX);
   void AddTokensToWidget();
 };
 

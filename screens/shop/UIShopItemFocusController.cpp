@@ -237,7 +237,11 @@ void UIShopItemFocusController::FocusOnItem(::Engine::GameObject* item, ShopItem
 void UIShopItemFocusController::Unfocus(bool hideOutOfScreen) {
   ::Engine::SetActive(buttonUnfocus, false);
   if (UIVipProgressMini* vip = UIVipProgressMini::Instance()) vip->ShowInShop();
-  if (currentShopItemType != ShopItemType::Chest) return;
+  // Only a chest is ever enlarged: anything else has nothing to send back and scrolls again at once.
+  if (currentShopItemType != ShopItemType::Chest || !focusedItem) {
+    SetMode(false);
+    return;
+  }
   UIShopItemFocusTweens* tweens = focusTweens.Get();
   ::Engine::Handle<UIShopItemFocusController> self(this);
   auto start = [self] {
