@@ -177,9 +177,11 @@ void UIWheelOfFortuneRewardsController::ExecuteSpin(Action onComplete) {
                                     drawn.amount * wheel->currentBetMultiplier));
 
   if (auto* indicator = rewardIndicator.Get()) indicator->ResetRewardSnapValues();
-  // The rings rest within one turn before each spin: nine turns a spin would
-  // otherwise grow their angles until single precision misses the slot.
-  for (const auto& part : {containerContent, tDecorCenter, tDecorMiddle})
+  // The rings rest within one turn, the ring exactly on the slot under the
+  // pointer: nine turns a spin would otherwise grow the angles, and the frames'
+  // rounding drift, until the ring misses its slot.
+  if (auto* t = containerContent.Get()) t->SetLocalEulerZ(slotAngleOffset * static_cast<float>(previous % SlotCount));
+  for (const auto& part : {tDecorCenter, tDecorMiddle})
     if (auto* t = part.Get()) t->SetLocalEulerZ(std::fmod(t->LocalEulerZ(), 360.0f));
   const float finalTurn = slotAngleOffset * static_cast<float>(randomlySelectedSlot) -
                           slotAngleOffset * static_cast<float>(previous) - 720.0f - r;

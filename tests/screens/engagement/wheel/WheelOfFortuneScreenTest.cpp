@@ -202,8 +202,9 @@ TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnThe
   ASSERT_NO_FATAL_FAILURE(FinishSpin());
 
   // The slot already under the pointer: nine full turns and the offset all the same.
-  // A ring at rest starts its spin within one turn.
-  const float before = std::fmod(RingAngle(), 360.0f);
+  // A ring at rest starts its spin from the slot under the pointer, within one turn.
+  EXPECT_NEAR(Mod360(RingAngle()), 225.0f, 0.05f);
+  const float before = 45.0f * static_cast<float>(strip->lastSpinSlotId);
   wheel->SetfreeDiamondSpin(1);
   Spin();
   ASSERT_EQ(strip->currentRotationPhase, Phase::Start);
