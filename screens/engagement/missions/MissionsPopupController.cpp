@@ -6,6 +6,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/logging/Log.h"
@@ -65,6 +66,14 @@ void MissionsPopupController::OnDisable() { Bind(false); }
 
 void MissionsPopupController::OnDestroy() {
   RewardReceived.Remove(Action::Bind(this, &MissionsPopupController::SetClaimAllButton));
+  if (closeLock_.IsHeld()) ReleaseCloseLock();
+}
+
+void MissionsPopupController::ReleaseCloseLock() {
+  // The close's level stood in for a follow-up popup's own; whatever did not
+  // follow by now never will, so the next request takes its lock as usual.
+  if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = false;
+  closeLock_.Release();
 }
 
 void MissionsPopupController::Setup() {
@@ -124,13 +133,13 @@ void MissionsPopupController::HidePopup(Action callback) {
   PopupController* popup = popupController.Get();
   if (!popup) {
     callback.InvokeIfSet();
-    closeLock_.Release();
+    ReleaseCloseLock();
     return;
   }
   const ::Engine::Handle<MissionsPopupController> self(this);
   popup->Hide(Action([self, callback] {
                 callback.InvokeIfSet();
-                if (auto* screen = self.Get()) screen->closeLock_.Release();
+                if (auto* screen = self.Get()) screen->ReleaseCloseLock();
               }),
               true, ::Engine::Ease::InBack, HideSeconds, false);
 }

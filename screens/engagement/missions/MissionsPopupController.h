@@ -85,6 +85,7 @@ class MissionsPopupController final : public ScreenController<MissionsPopupTween
   void Bind(bool bind);
   void CorrectClanDonations();
   bool DailyShown() const;
+  void ReleaseCloseLock();
   ::Engine::LockToken closeLock_;
 };
 
