@@ -17,6 +17,7 @@
 #include "engine/ui/UIItem.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/engagement/missions/MissionsManager.h"
+#include "screens/engagement/missions/MissionsRowParts.h"
 #include "screens/engagement/missions/UIMissionsAchievementsController.h"
 #include "screens/engagement/missions/UIMissionsDailyQuestsController.h"
 #include "screens/engagement/missions/UIMissionsDailyQuestsRewardsController.h"
@@ -27,9 +28,7 @@ namespace {
 
 using Tabs = MissionsPopupController::MissionsTabs;
 
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
+using MissionsRowParts::Show;
 
 bool BackKeyLocked() {
   const VARNBackButtonManager* back = VARNBackButtonManager::Instance();

@@ -24,7 +24,6 @@
 #include "screens/engagement/missions/MissionsRowParts.h"
 #include "screens/engagement/missions/UIMissionsAchievementsController.h"
 #include "screens/hub/CurrencyAnimationManager.h"
-#include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -32,18 +31,8 @@ namespace {
 
 using ::Engine::Ease;
 
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (auto* c = component.Get()) c->GetGameObject()->SetActive(shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-CurrencyAnimationManager* FlyIns() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->currencyAnimationManager.Get() : nullptr;
-}
+using MissionsRowParts::FlyIns;
+using MissionsRowParts::Show;
 
 int32_t At(const std::vector<int32_t>& values, int32_t index) {
   return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : 0;
@@ -241,24 +230,11 @@ void UIMissionsAchievement::ClaimReward(Action callback) {
                                        },
                                        to, d));
   } else {
-    for (auto* label : {labelTextCompleted.Get()})
-      if (label) {
-        label->SetAlpha(0);
-        label->GetGameObject()->SetActive(true);
-      }
-    if (auto* check = spriteCheckmark.Get()) {
-      check->SetAlpha(0);
-      check->GetGameObject()->SetActive(true);
-    }
     for (const auto& sprite : {spriteIconDiamond, spriteBackgroundButtonClaimReady})
       if (sprite) claim_.Insert(0, SpriteAlphaTween(sprite, 0, d).SetEase(Ease::InOutSine));
     for (const auto& label : {labelDiamondsRewardQuantity, labelTextButtonClaimReady})
       if (label) claim_.Insert(0, LabelAlphaTween(label, 0, d).SetEase(Ease::InOutSine));
-    if (labelTextCompleted) claim_.Insert(d, LabelAlphaTween(labelTextCompleted, 1, d).SetEase(Ease::InOutSine));
-    if (spriteCheckmark) claim_.Insert(d, SpriteAlphaTween(spriteCheckmark, 1, d).SetEase(Ease::InOutSine));
-    if (auto* fill = spriteProgressBar.Get())
-      claim_.Insert(d, SpriteColorTween(::Engine::Handle<::Engine::Sprite>(fill), UIConstants::colorBrightOrange, d)
-                           .SetEase(Ease::InOutSine));
+    MissionsRowParts::FadeInCompletedMark(claim_, d, d, labelTextCompleted, spriteCheckmark, spriteProgressBar);
   }
   claim_.SetUpdate(true).SetTarget(this);
 

@@ -25,7 +25,6 @@
 #include "screens/engagement/missions/UIMissionsDailyQuestsRewardsController.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/MainMenuController.h"
-#include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -34,15 +33,8 @@ namespace {
 using ::Engine::Ease;
 using State = EnumDailyQuestState;
 
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (auto* c = component.Get()) c->GetGameObject()->SetActive(shown);
-}
-
-CurrencyAnimationManager* FlyIns() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->currencyAnimationManager.Get() : nullptr;
-}
+using MissionsRowParts::FlyIns;
+using MissionsRowParts::Show;
 
 ::Engine::Transform* TransformOf(const ::Engine::Handle<::Engine::Sprite>& sprite) {
   return sprite ? sprite->GetTransform() : nullptr;
@@ -160,15 +152,6 @@ void UIMissionsDailyQuest::ClaimReward(Action callback) {
   const bool inClaimAll = static_cast<bool>(callback);
   const float d = inClaimAll ? UIConstants::tweenTimeIn / 2 : UIConstants::tweenTimeIn;
   const float pause = inClaimAll ? 0 : PauseBeforeFades;
-  for (auto* label : {labelTextCompleted.Get()})
-    if (label) {
-      label->SetAlpha(0);
-      label->GetGameObject()->SetActive(true);
-    }
-  if (auto* check = spriteCheckmark.Get()) {
-    check->SetAlpha(0);
-    check->GetGameObject()->SetActive(true);
-  }
   if (auto* effect = effectFadeTransition.Get()) effect->StopTransition(true);
 
   claim_.Kill();
@@ -178,11 +161,7 @@ void UIMissionsDailyQuest::ClaimReward(Action callback) {
     if (sprite) claim_.Insert(pause, SpriteAlphaTween(sprite, 0, d).SetEase(Ease::InOutSine));
   for (const auto& label : {labelMissionPointsReward, labelDiamondsReward, labelTextButtonClaim})
     if (label) claim_.Insert(pause, LabelAlphaTween(label, 0, d).SetEase(Ease::InOutSine));
-  if (labelTextCompleted) claim_.Insert(pause + d, LabelAlphaTween(labelTextCompleted, 1, d).SetEase(Ease::InOutSine));
-  if (spriteCheckmark) claim_.Insert(pause + d, SpriteAlphaTween(spriteCheckmark, 1, d).SetEase(Ease::InOutSine));
-  if (auto* fill = spriteProgressBar.Get())
-    claim_.Insert(pause + d, SpriteColorTween(::Engine::Handle<::Engine::Sprite>(fill), UIConstants::colorBrightOrange, d)
-                                 .SetEase(Ease::InOutSine));
+  MissionsRowParts::FadeInCompletedMark(claim_, pause + d, d, labelTextCompleted, spriteCheckmark, spriteProgressBar);
   claim_.SetUpdate(true).SetTarget(this);
 
   const ::Engine::Handle<UIMissionsDailyQuest> self(this);

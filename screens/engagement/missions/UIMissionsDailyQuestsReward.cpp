@@ -19,6 +19,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/engagement/missions/MissionsManager.h"
+#include "screens/engagement/missions/MissionsRowParts.h"
 #include "screens/engagement/missions/UIMissionsDailyQuestsController.h"
 #include "screens/engagement/missions/UIMissionsDailyQuestsRewardsController.h"
 
@@ -30,14 +31,7 @@ using ::Engine::LoopType;
 using ::Engine::Tweens;
 using State = EnumDailyRewardState;
 
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
-
-template <class T>
-void ShowOwner(const ::Engine::Handle<T>& component, bool shown) {
-  if (auto* c = component.Get()) c->GetGameObject()->SetActive(shown);
-}
+using MissionsRowParts::Show;
 
 // Kills the loop when it runs; true when it did.
 bool KillRunning(const std::string& id) {
@@ -94,7 +88,7 @@ void UIMissionsDailyQuestsReward::SetReward(EnumDailyRewardState state) {
   const bool ready = state == State::ReadyToOpen;
   Show(containerChestClosed, state != State::Opened);
   Show(containerChestOpen, state == State::Opened);
-  ShowOwner(spriteChestOpenGlow, ready);
+  Show(spriteChestOpenGlow, ready);
   Show(containerParticles, ready);
   if (auto* fill = spriteProgressBar.Get())
     fill->SetColor(state == State::Opened ? UIConstants::colorBrightOrange : UIConstants::colorBrightGreen);
