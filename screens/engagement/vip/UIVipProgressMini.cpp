@@ -204,8 +204,8 @@ void UIVipProgressMini::StartFlyIn() {
   ::Engine::Transform* to = TransformOf(spriteBadgeCoin);
   if (!flyIns || !to) {
     // Nothing to fly: the points are there at once.
-    StartFill();
     AddPointsFinished();
+    StartFill();
     return;
   }
   ::Engine::Transform* from = tCurrencySource ? tCurrencySource.Get() : to;
@@ -220,12 +220,14 @@ void UIVipProgressMini::StartFill() {
   beforePointsAmount = currentPointsAmount() - pointsAdded();
   beforeLevel = VipManager::Current() ? VipManager::Current()->lastLevel : 0;
   VipManager* vip = VipManager::Current();
-  if (!vip || vip->queuePointTiersOfAchievedLevels.empty()) return;
+  // The queue emptied under the grant (the data set applied again): the
+  // grant ends as a finished one, so the caller hears and the input returns.
+  if (!vip || vip->queuePointTiersOfAchievedLevels.empty()) return FinishGrant();
   fill_.Kill();
   fill_ = Tweens::NewSequence();
   fill_.InsertCallback(kFirstFillAt, [this] {
     VipManager* manager = VipManager::Current();
-    if (!manager || manager->queuePointTiersOfAchievedLevels.empty()) return;
+    if (!manager || manager->queuePointTiersOfAchievedLevels.empty()) return FinishGrant();
     const int32_t tier = manager->queuePointTiersOfAchievedLevels.front();
     manager->queuePointTiersOfAchievedLevels.pop_front();
     FillTowards(tier, manager->queuePointTiersOfAchievedLevels.empty());
@@ -293,12 +295,7 @@ void UIVipProgressMini::AchievedNextLevel() {
   up.InsertCallback(kLevelUpTextTime, [] {});
   up.OnComplete([this] {
     VipManager* vip = VipManager::Current();
-    if (!vip || vip->queuePointTiersOfAchievedLevels.empty()) {
-      FinalBumpBadgeWings();
-      SetShown(labelTextNextLevel, false);
-      ResetData();
-      return;
-    }
+    if (!vip || vip->queuePointTiersOfAchievedLevels.empty()) return FinishGrant();
     // The bar runs back and the label's tier moves on to the next one.
     const int32_t reached = shownTier_;
     const int32_t next = vip->queuePointTiersOfAchievedLevels.front();
@@ -314,8 +311,8 @@ void UIVipProgressMini::AchievedNextLevel() {
                        .SetEase(Ease::InOutSine));
     back.OnComplete([this] {
       VipManager* manager = VipManager::Current();
+      if (!manager || manager->queuePointTiersOfAchievedLevels.empty()) return FinishGrant();
       SetShown(labelTextNextLevel, false);
-      if (!manager || manager->queuePointTiersOfAchievedLevels.empty()) return ResetData();
       const int32_t t = manager->queuePointTiersOfAchievedLevels.front();
       manager->queuePointTiersOfAchievedLevels.pop_front();
       FillTowards(t, manager->queuePointTiersOfAchievedLevels.empty());
@@ -330,6 +327,12 @@ void UIVipProgressMini::AchievedNextLevel() {
 void UIVipProgressMini::PlayLevelUpEffects() {
   for (auto* ps : {psNextLevel1.Get(), psNextLevel2.Get(), psNextLevel3.Get()})
     if (ps) ps->Play();
+}
+
+void UIVipProgressMini::FinishGrant() {
+  FinalBumpBadgeWings();
+  SetShown(labelTextNextLevel, false);
+  ResetData();
 }
 
 void UIVipProgressMini::FinalBumpBadgeWings() {

@@ -11,7 +11,8 @@
 //   - AddPoints with an empty queue does nothing, the callback included;
 //   - the UI input and one back-key lock are taken only when the input was
 //     on, and given back at the final bump's settle (or when the badge goes);
-//   - the caller's callback runs as the final bump begins, before the exit;
+//   - the caller's callback runs as the final bump begins, before the exit,
+//     also when the queue empties under a grant (the data set applied anew);
 //   - a tap is refused while the badge tweens or a special offer is open;
 //   - a bar whose end equals its start shows full, never a value that is
 //     not a number.
@@ -141,6 +142,8 @@ class UIVipProgressMini : public Engine::Behaviour,
 
  private:
   void StartFlyIn();
+  // The final bump, the level-up text away and the reset.
+  void FinishGrant();
   void PrepareShopLook();
   void PrepareIndependentLook();
   void SetLevelLabel(int32_t level);

@@ -144,6 +144,20 @@ TEST_F(VipBadge, AnEmptyQueueDoesNothingTheCallbackIncluded) {
   EXPECT_EQ(stage.back->LockCounter(), 0);
 }
 
+TEST_F(VipBadge, AQueueEmptiedUnderTheGrantStillEndsItAndGivesTheInputBack) {
+  stage.FourLevels(150);
+  stage.vip->AddVipPoints(100);
+  int calls = 0;
+  B().AddPoints(Source::Fallback, Action([&] { ++calls; }));
+  stage.Step(0.3);
+  stage.FourLevels(250);  // the data set applied again: no queue
+  stage.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(stage.InputOn());
+  EXPECT_EQ(stage.back->LockCounter(), 0);
+  EXPECT_FALSE(B().isTweening);
+}
+
 // ---- Sources and taps ----------------------------------------------------------------------
 
 TEST_F(VipBadge, TheSourceIsTheActiveMarkerOfTheKindElseTheFallbackPoint) {

@@ -535,7 +535,8 @@ TEST_F(RewardClaimPopupTest, VipPointsWithALevelPendingLetTheBadgePlayFirst) {
               UIVipProgressMini::kLevelUpTextTime + UIVipProgressMini::kBarBackTime - 0.1);
   EXPECT_TRUE(OneShots().empty());
   EXPECT_NEAR(Y(Tweens().containerBanner), 226, 1e-3);
-  StepSeconds(0.2);
+  // Each step of the fill starts on the frame after the one before ends.
+  ASSERT_TRUE(host.RunUntil([&] { return !OneShots().empty(); }, 30));
   EXPECT_EQ(OneShots(), (std::vector<std::string>{"ShowPopup"}));
   EXPECT_TRUE(VipManager::Instance()->queuePointTiersOfAchievedLevels.empty());
   EXPECT_EQ(back->LockCounter(), 2);  // the badge's and the exit's
