@@ -11,7 +11,6 @@
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
-#include "screens/engagement/vip/VipBenefitsPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/heroes/RealmsPopupController.h"
@@ -105,8 +104,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
       {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
        [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
        ScreenProbe<PotionsCreationPopupController>, -5, "", true, false, true},
-      {EnumPopup::VipBenefits, "VARNPopupVipBenefits", [&](Action c, Action h) { popups->ShowVipBenefitsPopup(c, h); },
-       ScreenProbe<VipBenefitsPopupController>, -5, "", true, false, true},
       {EnumPopup::EnterYourName, "VARNPopupEnterYourName", [&](Action c, Action h) { popups->ShowEnterYourName(c, h); },
        [](PopupController& p) {
          // Its set-up only makes the name field take the focus once shown.

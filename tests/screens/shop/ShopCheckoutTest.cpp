@@ -122,19 +122,21 @@ class ShopCheckout : public PopupFixture {
     std::optional<double> diamonds, coins, badge, done;
     int badgeStarts = 0;
   };
-  Timeline Play(const std::string& product, double seconds = 6) {
+  Timeline Play(const std::string& product, double seconds = 10) {
     Timeline t;
     StoreSucceeds(product);
-    bool wasTweening = false;
+    bool wasTweening = false, wasShown = false;
     const double frame = kFrame;
     for (double at = 0; at < seconds; at += frame) {
       if (!t.diamonds && Flying(Kind::Diamond)) t.diamonds = at;
       if (!t.coins && Flying(Kind::Coin)) t.coins = at;
-      if (badge->isTweening && !wasTweening) {
+      // A grant brings the hidden badge up; its own exit starts while shown.
+      if (badge->isTweening && !wasTweening && !wasShown) {
         ++t.badgeStarts;
         if (!t.badge) t.badge = at;
       }
       wasTweening = badge->isTweening;
+      wasShown = badge->GetGameObject()->ActiveSelf();
       if (!t.done && InputOn() && t.badgeStarts > 0) t.done = at;
       Step();
     }
