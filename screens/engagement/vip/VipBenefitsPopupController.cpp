@@ -217,7 +217,8 @@ void VipBenefitsPopupController::InitiateHidePopup() {
   VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   VipBenefitsPopupTweens* tweens = Tweens();
   if ((back && back->isLocked()) || (tweens && (tweens->previewLevelsTweening || tweens->OffersShown()))) return;
-  if (back) back->Lock(true);
+  // Held by the screen, so a screen destroyed mid-exit gives it back too.
+  closingLock_ = VARNBackButtonManager::Hold("VipBenefits: closing");
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (tweens) tweens->TweenScreen(VipBenefitsPopupTweens::EnumTweenDirection::Out);
   else HidePopup();
@@ -226,7 +227,7 @@ void VipBenefitsPopupController::InitiateHidePopup() {
 void VipBenefitsPopupController::HidePopup() {
   Orvandel::Log::Info("VIP benefits: closed");
   if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->Unlock();
+  closingLock_.Release();
   if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) {
     badge->isDisplayedInShop = true;
     if (!badge->isTweening) badge->TweenInModeShop();

@@ -22,6 +22,7 @@
 #include "balance/types/BonusType.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/engagement/vip/VipBenefitsPopupTweens.h"
 #include "screens/engagement/vip/VipLevelData.h"
@@ -85,6 +86,8 @@ class VipBenefitsPopupController final : public ScreenController<VipBenefitsPopu
 
  private:
   VipBenefitsPopupTweens* Tweens() const { return tweensController.Get(); }
+  // The back key, from the close's start until the screen hides.
+  ::Engine::LockToken closingLock_;
 };
 
 }  // namespace Quenthal
