@@ -33,7 +33,8 @@ class ValueTweenCore final : public TweenCore {
   }
 
   void Capture() override {
-    if (captured_) return;
+    // A target gone before a parent sequence reached this tween: nothing to read.
+    if (captured_ || TargetGone()) return;
     captured_ = true;
     if (additive_) {
       start_ = T{};

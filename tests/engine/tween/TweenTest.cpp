@@ -411,6 +411,23 @@ TEST_F(TweenTest, ADestroyedTargetStopsItsTweensWithoutCallbacks) {
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// A screen destroyed during its exit: the later steps of its sequence move
+// transforms that are gone by the time the sequence reaches them.
+TEST_F(TweenTest, ASequenceReachingATweenWhoseTargetWentBeforeItStartedSkipsIt) {
+  GameObject* object = GameObject::Create("doomed");
+  float other = 0;
+  Sequence s = Tweens::NewSequence()
+                   .Append(Tweens::To([&] { return other; }, [&](float v) { other = v; }, 10.0f, 2.0f)
+                               .SetEase(Ease::Linear))
+                   .Insert(1, Tweens::LocalMoveY(object->GetTransform(), 5, 1))
+                   .Insert(1, Tweens::ScaleX(object->GetTransform(), 2, 1));
+  host.Step(2);
+  Object::Destroy(object);
+  StepTo(3);
+  EXPECT_NEAR(other, 10, kTol) << "the rest of the sequence plays on";
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndMakeTweensDuringAnUpdate) {
   float b = 0, later = 0;
   int updates = 0, laterStarts = 0;
