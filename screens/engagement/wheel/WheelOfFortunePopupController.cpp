@@ -6,6 +6,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/scenes/EnumTopHudState.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/records/SoundEffects.h"
@@ -61,6 +62,14 @@ void WheelOfFortunePopupController::BindButtons(bool bind) {
 }
 
 void WheelOfFortunePopupController::OnEnable() { BindButtons(true); }
+
+void WheelOfFortunePopupController::OnDestroy() {
+  if (!closeLock_.IsHeld()) return;
+  // Gone mid-exit: the close's level stood in for a follow-up popup's own,
+  // which will not come now, so the next request takes its lock as usual.
+  if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = false;
+  closeLock_.Release();
+}
 
 void WheelOfFortunePopupController::OnDisable() { BindButtons(false); }
 

@@ -71,6 +71,7 @@ class WheelOfFortunePopupController final : public ScreenController<WheelOfFortu
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
