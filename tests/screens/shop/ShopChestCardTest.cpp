@@ -35,8 +35,10 @@ namespace {
 class ShopChestCard : public Testing::ShopFixture {
  protected:
   void SetUp() override {
-    ShopFixture::SetUp();
+    // The shipped atlases, listed before the fixture points the resources
+    // at its own folder.
     RegisterUIAtlases();
+    ShopFixture::SetUp();
     RegisterShopCardTemplates();
     wallet = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     screenObject = Engine::GameObject::Create("Shop");
