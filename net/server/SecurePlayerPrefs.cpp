@@ -44,6 +44,15 @@ std::string MakePassword() {
   return password;
 }
 
+// A cipher read under the wrong key still passes its padding check about
+// once in 256 tries and yields noise: only text of the made form counts.
+bool IsMadePassword(const std::string& text) {
+  if (text.size() < 10 || text.size() > 19) return false;
+  for (const char c : text)
+    if (c < ' ' || c > '}') return false;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- cipher
@@ -162,7 +171,8 @@ const std::string& SecurePlayerPrefs::defaultPass() {
   if (master.empty()) return _defaultPass;
   if (HasKey(defaultPassPrefsKey)) {
     _defaultPass = GetString(defaultPassPrefsKey, std::string(), master);
-    if (!_defaultPass.empty()) return _defaultPass;
+    if (IsMadePassword(_defaultPass)) return _defaultPass;
+    _defaultPass.clear();
     // Values kept under the old password are lost either way; a new one
     // at least lets every later value be stored.
     ::Orvandel::Log::Error("SecurePlayerPrefs: the stored per-install password no longer decrypts; a new one is made");

@@ -97,7 +97,14 @@ TEST_F(SecurePlayerPrefsTest, EntriesAreStoredUnderTheUpperCaseMd5OfTheirName) {
   // Absent entries: the empty text, or the default given.
   EXPECT_EQ(SecurePlayerPrefs::GetString("never set"), "");
   EXPECT_EQ(SecurePlayerPrefs::GetString("never set", "fallback", "any"), "fallback");
-  // Present but unreadable under the password asked for: the empty text.
+  // Present but unreadable under the password asked for: the empty text. A
+  // wrong key passes the padding check about once in 256 ciphers, so the
+  // entry is one that this password does not read.
+  AESEncryption aes;
+  std::string cipher, noise;
+  do cipher = aes.Encrypt("hidden", SecurePlayerPrefs::defaultPass());
+  while (aes.TryDecrypt(cipher, "another password", noise));
+  Engine::PlayerPrefs::SetString("900150983CD24FB0D6963F7D28E17F72", cipher);
   EXPECT_EQ(SecurePlayerPrefs::GetString("abc", "fallback", "another password"), "");
 }
 
@@ -135,6 +142,20 @@ TEST_F(SecurePlayerPrefsTest, AStoredPasswordThatNoLongerDecryptsIsReplaced) {
   SecurePlayerPrefs::SetString("name", "Kestrel");
   NextRun();
   EXPECT_EQ(SecurePlayerPrefs::GetString("name"), "Kestrel");
+
+  // An old cipher that happens to pass the padding check under the new
+  // master password reads as noise, which is no password either.
+  AESEncryption aes;
+  std::string cipher, noise;
+  do cipher = aes.Encrypt("an old password", "an old master password");
+  while (!aes.TryDecrypt(cipher, MasterPassword(), noise));
+  Engine::PlayerPrefs::SetString(SecurePlayerPrefs::HashedKey("OPLUX_Pass"), cipher);
+  NextRun();
+  log.Clear();
+  const std::string replaced = SecurePlayerPrefs::defaultPass();
+  EXPECT_TRUE(log.Contains("no longer decrypts"));
+  EXPECT_NE(replaced, noise);
+  EXPECT_EQ(SecurePlayerPrefs::GetString("OPLUX_Pass", "", MasterPassword()), replaced);
 }
 
 TEST_F(SecurePlayerPrefsTest, NumbersReadBackAndAnUnreadableOneIsZero) {
