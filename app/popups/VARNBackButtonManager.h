@@ -43,6 +43,11 @@ class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::S
 
   int32_t LockCounter() const { return lockCounter_; }
   bool isLocked() const { return lockCounter_ > 0; }
+  // The manager's lock, false while there is no manager.
+  static bool IsLockedNow() {
+    const VARNBackButtonManager* back = Instance();
+    return back && back->isLocked();
+  }
   // With the flag, the next popup request queued takes no lock of its own
   // (this one stands in for it, and its entrance end releases it).
   void Lock(bool ignoreDefaultBackButtonLocking = false);

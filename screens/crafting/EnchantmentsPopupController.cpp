@@ -25,16 +25,6 @@ namespace {
 
 constexpr float kHideSeconds = 0.35f;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 template <class F>
 void ForEachCurrenciesElement(F&& f) {
   UIBackgroundCleanerController* cleaner = UIBackgroundCleanerController::instance();
@@ -74,7 +64,7 @@ void EnchantmentsPopupController::Setup() {
     originalCurrenciesPos = t->LocalPosition();
     t->SetLocalPosition({originalCurrenciesPos.x, originalCurrenciesPos.y, 0});
   });
-  if (TopHUDTweens* hud = HudTweens()) hud->CurrenciesPosChangeInstant(true);
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->CurrenciesPosChangeInstant(true);
   holdsTopBar_ = true;
   SetBooksAmount();
   // The list is filled for the hero the row selects, so the row comes first.
@@ -103,7 +93,7 @@ void EnchantmentsPopupController::SetupBack() {
 }
 
 void EnchantmentsPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup Enchantments: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   // The exit's end runs HidePopup.
@@ -129,7 +119,7 @@ void EnchantmentsPopupController::GiveTopBarBack() {
     hud->EnableDiamondsButton();
     hud->EnableGoldButton();
   }
-  if (TopHUDTweens* hud = HudTweens()) {
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) {
     hud->CurrenciesPosChangeInstant(false);
     hud->InHudFullInstantly();
   }

@@ -28,11 +28,6 @@ void SetScale(::Engine::Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, 1});
 }
 
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 }  // namespace
 
 void EnchantmentsPopupTweens::Awake() {
@@ -77,7 +72,7 @@ void EnchantmentsPopupTweens::PlayParticles(bool loop, float speedA, float speed
 
 void EnchantmentsPopupTweens::TweenScreen(EnumTweenDirection direction) {
   if (direction == EnumTweenDirection::In) {
-    if (TopHUDTweens* hud = HudTweens()) hud->PrepareHUD(true);
+    if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->PrepareHUD(true);
     if (TopHUDController* hud = TopHUDController::Instance()) {
       hud->DisableDiamondsButton(true, true);
       hud->DisableGoldButton(true, true);
@@ -85,7 +80,7 @@ void EnchantmentsPopupTweens::TweenScreen(EnumTweenDirection direction) {
     entranceLock_ = VARNBackButtonManager::Hold("popup Enchantments: entrance");
     ::Engine::Handle<EnchantmentsPopupTweens> self(this);
     InPopup([self] {
-      if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
+      if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
       if (EnchantmentsPopupTweens* tweens = self.Get()) {
         SetActive(tweens->containerScreenMask.Get(), false);
         tweens->entranceLock_.Release();
@@ -93,7 +88,7 @@ void EnchantmentsPopupTweens::TweenScreen(EnumTweenDirection direction) {
     });
     return;
   }
-  if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
   ::Engine::Handle<EnchantmentsPopupTweens> self(this);
   OutPopup([self] {
     EnchantmentsPopupTweens* tweens = self.Get();

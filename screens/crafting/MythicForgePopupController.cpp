@@ -27,16 +27,6 @@ namespace {
 
 constexpr float kHideSeconds = 0.35f;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 template <class F>
 void ForEachCurrenciesElement(F&& f) {
   UIBackgroundCleanerController* cleaner = UIBackgroundCleanerController::instance();
@@ -77,7 +67,7 @@ void MythicForgePopupController::Setup() {
     originalCurrenciesPos = t->LocalPosition();
     t->SetLocalPosition({originalCurrenciesPos.x, originalCurrenciesPos.y, 0});
   });
-  if (TopHUDTweens* hud = HudTweens()) hud->CurrenciesPosChangeInstant(true);
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->CurrenciesPosChangeInstant(true);
   holdsTopBar_ = true;
   if (auto* list = mythicItemsController.Get()) list->PopulateScroll(false);
 }
@@ -92,7 +82,7 @@ void MythicForgePopupController::SetupBack() {
 }
 
 void MythicForgePopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup MythicForge: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   // The exit's end runs HidePopup.
@@ -125,7 +115,7 @@ void MythicForgePopupController::GiveBack() {
     hud->EnableDiamondsButton();
     hud->EnableGoldButton();
   }
-  if (TopHUDTweens* hud = HudTweens()) {
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) {
     hud->CurrenciesPosChangeInstant(false);
     hud->InHudFullInstantly();
   }

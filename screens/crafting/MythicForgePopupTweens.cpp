@@ -33,11 +33,6 @@ void SetScale(::Engine::Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, 1});
 }
 
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 UICollectedResources* PanelOf(const ::Engine::Handle<MythicForgePopupController>& screen) {
   MythicForgePopupController* forge = screen.Get();
   return forge ? forge->collectedResources.Get() : nullptr;
@@ -99,7 +94,7 @@ void MythicForgePopupTweens::PlayParticles(bool play, bool loop, float speed1, f
 
 void MythicForgePopupTweens::TweenScreen(EnumTweenDirection direction) {
   if (direction == EnumTweenDirection::In) {
-    if (TopHUDTweens* hud = HudTweens()) hud->PrepareHUD(true);
+    if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->PrepareHUD(true);
     if (TopHUDController* hud = TopHUDController::Instance()) {
       hud->DisableDiamondsButton(true, true);
       hud->DisableGoldButton(true, true);
@@ -109,7 +104,7 @@ void MythicForgePopupTweens::TweenScreen(EnumTweenDirection direction) {
     if (ModesMapPopupController* map = ModesMapPopupController::instance()) openingLock_ = map->TakeForgeOpeningLock();
     ::Engine::Handle<MythicForgePopupTweens> self(this);
     InPopup([self] {
-      if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
+      if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
       MythicForgePopupTweens* tweens = self.Get();
       if (!tweens) return;
       SetActive(tweens->containerScreenMask.Get(), false);
@@ -120,7 +115,7 @@ void MythicForgePopupTweens::TweenScreen(EnumTweenDirection direction) {
     });
     return;
   }
-  if (TopHUDTweens* hud = HudTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
   if (UICollectedResources* panel = PanelOf(controller)) {
     const bool sliding = panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Tweening;
     if (sliding) Tweens::Kill(UICollectedResources::ShowSequenceId);

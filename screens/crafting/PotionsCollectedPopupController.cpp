@@ -26,11 +26,6 @@ using ::Engine::Tweens;
 
 constexpr float kHideSeconds = 0.35f;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 bool PotionChosen() {
   const BoostsPopupController* boosts = BoostsPopupController::Instance();
   return boosts && boosts->potionUsed.has_value();
@@ -110,7 +105,7 @@ void PotionsCollectedPopupController::SetupBack() {
 }
 
 void PotionsCollectedPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup PotionsCollected: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (PotionChosen())

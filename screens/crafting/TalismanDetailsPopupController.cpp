@@ -69,11 +69,6 @@ constexpr std::array<Look, 8> kLooks = {{
 }};
 static_assert(kLooks.size() == static_cast<size_t>(TalismanType::Count), "one look per talisman");
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 template <class T>
 void SetShown(const ::Engine::Handle<T>& component, bool shown) {
   if (T* c = component.Get()) c->GetGameObject()->SetActive(shown);
@@ -405,7 +400,7 @@ void TalismanDetailsPopupController::SetupBack() {
 }
 
 void TalismanDetailsPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup TalismanDetails: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get())

@@ -21,11 +21,6 @@ namespace {
 
 constexpr float kHideSeconds = 0.35f;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 }  // namespace
 
 void TalismansSelectionPopupController::BindButtons(bool bind) {
@@ -72,7 +67,7 @@ void TalismansSelectionPopupController::SetupBack() {
 }
 
 void TalismansSelectionPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup TalismansSelection: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get()) tweens->TweenScreen(ScreenTweens::EnumTweenDirection::Out);

@@ -42,10 +42,6 @@ constexpr float kToastTime = 2.5f;
 constexpr float kReportRetrySeconds = 3;
 constexpr const char* kChestTokenSequence = "seqChestTokenAnimation";
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
 void ForceUnlockBackKey() {
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->ForceUnlock();
 }
@@ -80,7 +76,7 @@ void GameResultPopupController::SetupBack() {
 }
 
 void GameResultPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup GameResults: closing", true);
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   ClearChestJustAdded();
@@ -135,7 +131,7 @@ void GameResultPopupController::HidePopup() {
 // ---- Continue ---------------------------------------------------------------------------------
 
 void GameResultPopupController::ContinueStoryMode() {
-  if (BackKeyLocked() || !storyModeContinueEnabled) return;
+  if (VARNBackButtonManager::IsLockedNow() || !storyModeContinueEnabled) return;
   SharedManager* state = SharedManager::Instance();
   if (!state) return;
   const int32_t cal = state->CurrentArenaLevel();
@@ -168,7 +164,7 @@ void GameResultPopupController::RestartGame() {
   ClearChestJustAdded();
   if (isWon && !storyModeContinueEnabled) return;
   ForceUnlockBackKey();
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   if (SharedManager* state = SharedManager::Instance()) state->LoadEnemiesToStoryLevel();
   ::Orvandel::Log::Info("Result: leaving to FightScene");
   IntroSceneManager::Continue_Static();

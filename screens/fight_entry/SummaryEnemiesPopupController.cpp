@@ -74,11 +74,6 @@ constexpr int32_t kFirstTierLevels = 60;
 bool FightTutorialFinished() { return TutorialProgress::FightAndInventoryStep() == Step::Finished; }
 bool FirstTierDone() { return StoryManager::LastPassedLevelMain_ForRewards() > kFirstTierLevels - 1; }
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 void Toast(const char* key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastTime); }
 
 void SetShown(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
@@ -153,11 +148,6 @@ float ResourceBonus() {
   if (!vip) return 0;
   const auto found = vip->bonuses.find(BonusType::ItemResourceMultiplier);
   return found != vip->bonuses.end() ? found->second : 0;
-}
-
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
 }
 
 }  // namespace
@@ -596,7 +586,7 @@ void SummaryEnemiesPopupController::SetupBack() {
 }
 
 void SummaryEnemiesPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   if (currentPopupLocation == PopupLocation::GameResult && FightTutorialFinished() && !goToArenaExecuted)
     if (SharedManager* state = SharedManager::Instance()) state->SetCurrentArenaLevel(state->CurrentArenaLevel() - 1);
   closeLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: closing");
@@ -639,7 +629,7 @@ void SummaryEnemiesPopupController::HidePopup() {
       hud->EnableGoldButton();
     }
     if (currentPopupLocation == PopupLocation::SagaMap)
-      if (TopHUDTweens* tweens = HudTweens()) {
+      if (TopHUDTweens* tweens = TopHUDController::InstanceTweens()) {
         tweens->CurrenciesPosChangeInstant(false);
         tweens->InHudFullInstantly();
       }
@@ -650,7 +640,7 @@ void SummaryEnemiesPopupController::HidePopup() {
 }
 
 void SummaryEnemiesPopupController::GoToArena() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   if (SharedManager::arenaDailyLimitReached()) return Toast("ID_DAILY_FIGHTS_LIMIT_REACHED");
   if (currentPopupLocation == PopupLocation::GameResult) {
     if (!SharedManager::IsConnectedToInternet()) return SharedManager::ShowNoInternetPopup();
@@ -717,7 +707,7 @@ void SummaryEnemiesPopupController::OpenSkipTokensShop() {
 }
 
 void SummaryEnemiesPopupController::Skip1() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   SharedManager* wallet = SharedManager::Instance();
   if (!wallet) return;
   if (SharedManager::arenaDailyLimitReached()) return Toast("ID_DAILY_FIGHTS_LIMIT_REACHED");
@@ -748,7 +738,7 @@ void SummaryEnemiesPopupController::Skip1() {
 }
 
 void SummaryEnemiesPopupController::Skip2() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   SharedManager* wallet = SharedManager::Instance();
   if (!wallet) return;
   if (SharedManager::remainingArenaDailyLimit() < 10) return Toast("ID_DAILY_FIGHTS_LIMIT_REACHED");
@@ -834,8 +824,8 @@ void SummaryEnemiesPopupController::ReplayBossSpeech() {
 }
 
 void SummaryEnemiesPopupController::PlayCinematic() {
-  if (BackKeyLocked()) return;
-  if (TopHUDTweens* tweens = HudTweens()) tweens->DisableTopHudElements();
+  if (VARNBackButtonManager::IsLockedNow()) return;
+  if (TopHUDTweens* tweens = TopHUDController::InstanceTweens()) tweens->DisableTopHudElements();
   if (VARNScenesManager* scenes = VARNScenesManager::Instance())
     scenes->LoadLevel("Cutscene_" + std::to_string(currentCutscene), {}, TransitionType::BackgroundIn,
                       TransitionType::BackgroundOut, {}, {}, false, 0.25f, 0.25f, {}, true);

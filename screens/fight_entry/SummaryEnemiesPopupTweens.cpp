@@ -57,11 +57,6 @@ constexpr float kRefillLayerZ = -9;
 
 bool FirstTierDone() { return StoryManager::LastPassedLevelMain_ForRewards() > kFirstTierLevels - 1; }
 
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 using ScreenParts::Show;
 using ScreenParts::Tr;
 using ::Engine::SetLocalY;
@@ -262,7 +257,7 @@ void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callbac
   const bool topHud = FirstTierDone();
   if (direction == EnumTweenDirection::Out) {
     if (topHud)
-      if (TopHUDTweens* tweens = HudTweens())
+      if (TopHUDTweens* tweens = TopHUDController::InstanceTweens())
         tweens->TweenHUD(EnumTopHudTweenMode::Hide, Callback([] {
                            if (TopHUDController* hud = TopHUDController::Instance())
                              hud->DisableSkipTokensButton(false, true);
@@ -278,13 +273,13 @@ void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callbac
   }
   if (direction != EnumTweenDirection::In) return;
   if (topHud) {
-    if (TopHUDTweens* tweens = HudTweens()) tweens->PrepareHUD(true);
+    if (TopHUDTweens* tweens = TopHUDController::InstanceTweens()) tweens->PrepareHUD(true);
     if (TopHUDController* hud = TopHUDController::Instance()) {
       hud->DisableDiamondsButton(false, true);
       hud->DisableGoldButton(false, true);
       hud->EnableSkipTokensButton();
     }
-    if (TopHUDTweens* tweens = HudTweens()) tweens->SkipTokensPosChangeInstant(true);
+    if (TopHUDTweens* tweens = TopHUDController::InstanceTweens()) tweens->SkipTokensPosChangeInstant(true);
   }
   // No one-shot flag: no request follows this lock.
   entryLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: entry animation");

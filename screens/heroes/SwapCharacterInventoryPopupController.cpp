@@ -54,11 +54,6 @@ constexpr const char* kClose = "</color>";
 
 int32_t Price() { return PMBindings::PM_RemoteParameters::SWAP_INVENTORY_COST(); }
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 void SetActive(::Engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -416,7 +411,7 @@ void Self::TweenButtonEnchantConfirmationToNormal() {
 void Self::SetupBack() { PopupController::AddBackActionOf(popupController.Get(), Action::Bind(this, &Self::InitiateHidePopup)); }
 
 void Self::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   // The level rides on to the inventory's request, which needs no
   // default-locking exemption.
   closeLock_ = VARNBackButtonManager::Hold("popup SwapCharacterInventory: closing");

@@ -36,11 +36,6 @@ constexpr float kFrontZ = -195;
 constexpr float kSkipTokensRestZ = -5;
 constexpr float kRubiesVipOfferZ = -175;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 // A tap's own lock; the popup it hands over to releases it.
 void LockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
@@ -151,17 +146,17 @@ void TopHUDController::SetSharedCurrency(int64_t value) {
 // ---- Shop shortcuts ------------------------------------------------------------------------
 
 void TopHUDController::OpenShopGold() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   OpenShopFromCounter(Tab::Gold, Cause::Hud_coins);
 }
 
 void TopHUDController::OpenShopDiamonds() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   OpenShopFromCounter(Tab::Diamonds, Cause::Hud_gems);
 }
 
 void TopHUDController::OpenShopRubies() {
-  if (BackKeyLocked() || RubiesRestricted()) return;
+  if (VARNBackButtonManager::IsLockedNow() || RubiesRestricted()) return;
   OpenShopFromCounter(Tab::Rubies, Cause::Hud_rubies);
 }
 
@@ -225,7 +220,7 @@ void TopHUDController::OpenShopSkipTokens() {
 // ---- Settings and social buttons -------------------------------------------------------------
 
 void TopHUDController::OpenMainMenu() {
-  if (VARNScenesManager::IsCurrentScene("FightScene") || BackKeyLocked() || isMainMenuVisible) return;
+  if (VARNScenesManager::IsCurrentScene("FightScene") || VARNBackButtonManager::IsLockedNow() || isMainMenuVisible) return;
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups) return;
   if (PopupController* shop = popups->Shop.Get()) shop->HideClick();
@@ -234,19 +229,19 @@ void TopHUDController::OpenMainMenu() {
 }
 
 void TopHUDController::OnClickFriendsPopup() {
-  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
   LockBackKey();
   if (auto* popups = VARNPopupManager::Instance()) popups->ShowFriendsPopup();
 }
 
 void TopHUDController::OnClickMailboxPopup() {
-  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
   LockBackKey();
   if (auto* popups = VARNPopupManager::Instance()) popups->ShowMailboxPopup();
 }
 
 void TopHUDController::OnClickChatPopup() {
-  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
   if (auto* clans = ClansViewManager::Instance()) clans->Show();
 }
 

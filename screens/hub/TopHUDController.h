@@ -51,6 +51,11 @@ class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // ---- Content, set by the bar's builder ----
   ::Engine::Handle<CurrencyAnimationManager> currencyAnimationManager;
   ::Engine::Handle<TopHUDTweens> tweensController;
+  // The bar's animation, null while there is no bar.
+  static TopHUDTweens* InstanceTweens() {
+    TopHUDController* hud = Instance();
+    return hud ? hud->tweensController.Get() : nullptr;
+  }
   // Moved in depth by the facade's toggles.
   ::Engine::Handle<::Engine::Transform> topContainer;
   ::Engine::Handle<Label> labelCurrencyGold;

@@ -25,11 +25,6 @@ namespace {
 
 using Action = ::Engine::Delegate<void()>;
 
-bool BackKeyLocked() {
-  const auto* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 // The hero records are saved once per close, when they changed.
 void SaveHeroRecords() {
   SharedManager* shared = SharedManager::Instance();
@@ -69,7 +64,7 @@ void InventoryPopupControllerNew::ShowSelectCharacters() {
 }
 
 void InventoryPopupControllerNew::ShowSwapInventory() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   goToCharactersSelection = true;
   ::Engine::LockToken lock = VARNBackButtonManager::Hold("inventory: to the inventory swap", true);
   ::Engine::Handle<InventoryPopupControllerNew> self(this);
@@ -84,7 +79,7 @@ void InventoryPopupControllerNew::ShowSwapInventory() {
 // ---- Closing ---------------------------------------------------------------------------------
 
 void InventoryPopupControllerNew::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closingLock_ = VARNBackButtonManager::Hold("inventory: closing");
   ::Engine::Tweens::Kill("FloatingStatistics");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);

@@ -30,11 +30,6 @@ using Tabs = MissionsPopupController::MissionsTabs;
 
 using MissionsRowParts::Show;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
 }  // namespace
 
 void MissionsPopupController::Bind(bool bind) {
@@ -113,7 +108,7 @@ void MissionsPopupController::SetupBack() {
 }
 
 void MissionsPopupController::InitiateHidePopup(Action callback) {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup Missions: closing", true);
   ::Orvandel::Log::Info("Missions: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);

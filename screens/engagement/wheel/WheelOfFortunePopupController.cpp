@@ -32,16 +32,6 @@ namespace {
 
 constexpr float kHideSeconds = 0.35f;
 
-bool BackKeyLocked() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  return back && back->isLocked();
-}
-
-TopHUDTweens* HudTweens() {
-  TopHUDController* hud = TopHUDController::Instance();
-  return hud ? hud->tweensController.Get() : nullptr;
-}
-
 void ToggleTopHud(EnumTopHudState state) {
   if (auto* menu = MenuManager::Instance()) menu->ToggleTopHUD(state);
 }
@@ -141,7 +131,7 @@ void WheelOfFortunePopupController::ShowTokenPremiumOffers() { ShowTokenOffers(t
 void WheelOfFortunePopupController::ShowTokenOffers(bool premium) {
   if (!WheelOfFortunePopupTweens::PanelMayMove()) return;
   ToggleTopHud(EnumTopHudState::VisibleCurrenciesOnly);
-  if (TopHUDTweens* hud = HudTweens()) hud->ShowCurrencyRubies();
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->ShowCurrencyRubies();
   if (auto* tweens = tweensController.Get()) tweens->ShowVipOffers();
   SetActive(containerTokenOffers, true);
   SetActive(premium ? containerPremiumOffersParent : containerStandardOffersParent, true);
@@ -151,7 +141,7 @@ void WheelOfFortunePopupController::ShowTokenOffers(bool premium) {
 void WheelOfFortunePopupController::HideTokensOffers() {
   if (!WheelOfFortunePopupTweens::PanelMayMove()) return;
   ToggleTopHud(EnumTopHudState::Hidden);
-  if (TopHUDTweens* hud = HudTweens()) hud->HideCurrencyRubies();
+  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->HideCurrencyRubies();
   const ::Engine::Handle<WheelOfFortunePopupController> self(this);
   const auto closed = [self] {
     auto* screen = self.Get();
@@ -169,7 +159,7 @@ void WheelOfFortunePopupController::HideTokensOffers() {
 // ---- Closing ---------------------------------------------------------------------------------
 
 void WheelOfFortunePopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   if (auto* panel = containerTokenOffers.Get(); panel && panel->ActiveInHierarchy()) return;
   closeLock_ = VARNBackButtonManager::Hold("popup WheelOfFortune: closing", true);
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
