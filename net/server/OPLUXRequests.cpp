@@ -2,42 +2,16 @@
 
 #include <utility>
 
-#include "engine/core/Guarded.h"
+#include "net/server/OPLUXRequestsMaking.h"
 #include "net/server/api/AnonymousWWWForm.h"
 #include "net/server/api/HighscoreParams.h"
 #include "net/server/api/SignedWWWForm.h"
 #include "net/server/api/StartSessionParams.h"
 
 namespace OPLUX {
-namespace {
 
 using API::URL;
-
-// The handlers as they stand now go with the request; each is guarded on
-// its own so that one that throws leaves the others to run.
-void GiveErrorHandlers(Request<std::string>& request) {
-  if (OPLUXRequests::errorDelegate.Empty()) return;
-  request.RequestFailed += ErrorHandler(
-      [handlers = OPLUXRequests::errorDelegate](ErrorType type, const std::string& message, const Request<>& failed) {
-        handlers.RaiseEach([](const auto& call) { ::Engine::Guarded("OPLUX error handler", call); }, type, message,
-                           failed);
-      });
-}
-
-template <class T>
-OPLUXRequests::Typed<T> Make(URL url, const AnonymousWWWFormBase& form, OPLUXRequests::Callback<T> callback) {
-  auto request = std::make_shared<TypedOPLUXRequest<T>>(OPLUXRequests::Address(url), form, std::move(callback));
-  GiveErrorHandlers(*request);
-  return request;
-}
-
-OPLUXRequests::Plain Make(URL url, const AnonymousWWWFormBase& form, OPLUXRequests::PlainCallback callback) {
-  auto request = std::make_shared<OPLUXRequest>(OPLUXRequests::Address(url), form, std::move(callback));
-  GiveErrorHandlers(*request);
-  return request;
-}
-
-}  // namespace
+using Making::Make;
 
 const std::string& OPLUXRequests::playerID() { return Configuration::PlayerId(); }
 
@@ -290,13 +264,9 @@ OPLUXRequests::Typed<ManageHighscoreLeagueArgs> OPLUXRequests::ManageHighscoreLe
 
 // ------------------------------------------------------------------ weekly leagues
 
-namespace {
-URL League(URL plain, URL named) { return OPLUXRequests::alphaAPI ? named : plain; }
-}  // namespace
-
 OPLUXRequests::Typed<GetLeagueTotalArgs> OPLUXRequests::GetLeagueTotal(Callback<GetLeagueTotalArgs> callback,
                                                                        const OptionalText& leagueCategory) {
-  return Make(League(URL::GetLeagueTotal, URL::GetNamedLeagueTotal), CategoryParams(leagueCategory),
+  return Make(Making::League(URL::GetLeagueTotal, URL::GetNamedLeagueTotal), CategoryParams(leagueCategory),
               std::move(callback));
 }
 
@@ -304,7 +274,7 @@ OPLUXRequests::Typed<AddLeaguePointsArgs> OPLUXRequests::AddLeaguePoints(Callbac
                                                                          int32_t score,
                                                                          const OptionalText& opponentId,
                                                                          const OptionalText& leagueCategory) {
-  return Make(League(URL::AddLeaguePoints, URL::AddNamedLeaguePoints),
+  return Make(Making::League(URL::AddLeaguePoints, URL::AddNamedLeaguePoints),
               AddLeaguePointsParams(score, opponentId, leagueCategory), std::move(callback));
 }
 
@@ -314,7 +284,7 @@ OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetLeagueList(Callback<GetR
                                                                    const OptionalText& clanLeagueCategory) {
   // The reply is a copy the callback may not change, so the rows take the
   // league on a copy of their own.
-  return Make<GetRankingsArgs>(League(URL::GetLeagueList, URL::GetNamedLeagueList),
+  return Make<GetRankingsArgs>(Making::League(URL::GetLeagueList, URL::GetNamedLeagueList),
                                GetLeagueListParams(weeksAgo, leagueCategory, noUD, clanLeagueCategory),
                                [callback = std::move(callback)](const GetRankingsArgs& reply) {
                                  if (reply.rankings.empty()) {
@@ -332,20 +302,20 @@ OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetLeagueHighscoresWeekly(C
                                                                                std::optional<int32_t> from,
                                                                                bool country,
                                                                                const OptionalText& leagueCategory) {
-  return Make(League(URL::GetLeagueHighscoresWeekly, URL::GetNamedLeagueHighscoresWeekly),
+  return Make(Making::League(URL::GetLeagueHighscoresWeekly, URL::GetNamedLeagueHighscoresWeekly),
               GetLeagueHighscoresWeeklyParams(top, from, country, leagueCategory), std::move(callback));
 }
 
 OPLUXRequests::Typed<GetRankingsArgs> OPLUXRequests::GetFriendsLeagueHighscoresWeekly(
     Callback<GetRankingsArgs> callback, const OptionalText& leagueCategory) {
-  return Make(League(URL::GetFriendsLeagueHighscoresWeekly, URL::GetFriendsNamedLeagueHighscoresWeekly),
+  return Make(Making::League(URL::GetFriendsLeagueHighscoresWeekly, URL::GetFriendsNamedLeagueHighscoresWeekly),
               CategoryParams(leagueCategory), std::move(callback));
 }
 
 OPLUXRequests::Typed<ManageLeagueArgs> OPLUXRequests::ManageLeague(Callback<ManageLeagueArgs> callback,
                                                                    std::optional<int64_t> level,
                                                                    const OptionalText& leagueCategory) {
-  return Make(League(URL::ManageLeagueLevel, URL::ManageNamedLeagueLevel), ManageLeagueParams(level, leagueCategory),
+  return Make(Making::League(URL::ManageLeagueLevel, URL::ManageNamedLeagueLevel), ManageLeagueParams(level, leagueCategory),
               std::move(callback));
 }
 
@@ -388,19 +358,6 @@ OPLUXRequests::Plain OPLUXRequests::SetHeroesTrophies(PlainCallback callback, co
 OPLUXRequests::Typed<GetArenasTrophiesArgs> OPLUXRequests::GetArenasTrophies(
     Callback<GetArenasTrophiesArgs> callback) {
   return Make(URL::GetArenasTrophies, SignedWWWForm(), std::move(callback));
-}
-
-// ------------------------------------------------------------------ recorded by name (debt)
-
-std::shared_ptr<ReportHeroesBattleResultRequest> OPLUXRequests::ReportHeroesBattleResult(
-    ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,
-    const std::string& roomId) {
-  auto request = std::make_shared<ReportHeroesBattleResultRequest>();
-  request->callback = std::move(callback);
-  request->opponentId = opponentId;
-  request->winner = winner;
-  request->roomId = roomId;
-  return request;
 }
 
 }  // namespace OPLUX

@@ -8,9 +8,8 @@
 // built, hear it. Every request allows two re-sends. Builders keep no
 // state; each call makes a new form, which takes the next request id even
 // when the request is never sent. Main thread.
-//
-// Debt: the heroes' battle report is still a bare record that its caller
-// queues by name.
+// The ghost store's two requests are plain posts to an address a reply
+// named, sent once, and only to an http or https address.
 
 #include <cstdint>
 #include <memory>
@@ -22,13 +21,25 @@
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/Clan.h"
 #include "net/server/api/AccountParams.h"
+#include "net/server/api/ReportRoomScoreParams.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/api/FormValue.h"
 #include "net/server/api/OPLUXRequest.h"
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/api/URL.h"
+#include "net/server/cache/GhostCache.h"
+#include "net/server/models/BattleArgs.h"
+#include "net/server/models/BossArgs.h"
+#include "net/server/models/CardDeckArgs.h"
 #include "net/server/models/CardGameArgs.h"
+#include "net/server/models/CardsConfigArgs.h"
+#include "net/server/models/ClanArgs.h"
+#include "net/server/models/ClanWarArgs.h"
+#include "net/server/models/ConnectionData.h"
+#include "net/server/models/SiblingGameArgs.h"
+#include "net/server/models/WorldBossArgs.h"
 #include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
@@ -36,18 +47,11 @@
 #include "net/server/models/RewardArgs.h"
 #include "net/server/models/SessionArgs.h"
 #include "net/server/models/TrophiesArgs.h"
-#include "state/UserStatus.h"
 #include "net/server/requests/Request.h"
+#include "net/server/requests/WWWRequest.h"
+#include "state/UserStatus.h"
 
 namespace OPLUX {
-
-// The heroes' quick-match result; the reply's text goes to the callback.
-struct ReportHeroesBattleResultRequest : OPLUXRequest {
-  ::Engine::Delegate<void(const std::string&)> callback;
-  std::string opponentId;
-  EloWinner winner = EloWinner::Player;
-  std::string roomId;
-};
 
 class OPLUXRequests {
  public:
@@ -202,11 +206,249 @@ class OPLUXRequests {
   static Plain SetHeroesTrophies(PlainCallback callback, const OptionalText& heroType, int32_t points);
   static Typed<GetArenasTrophiesArgs> GetArenasTrophies(Callback<GetArenasTrophiesArgs> callback);
 
-  // Only builds its record; the caller adds it to the client's request
-  // queue (RequestQueue::Add).
-  static std::shared_ptr<ReportHeroesBattleResultRequest> ReportHeroesBattleResult(
-      ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,
-      const std::string& roomId);
+  // --- duels and battles ----------------------------------------------------
+  // One name per id, paired by index; no score leaves "S" out.
+  static Typed<InitBattleArgs> InitBattle(Callback<InitBattleArgs> callback, const std::vector<std::string>& opponentIds,
+                                          const std::vector<std::string>& opponentNames, int32_t totalRounds,
+                                          std::optional<float> score, const OptionalText& scoreText,
+                                          const OptionalText& primaryData, bool withAD);
+  static Typed<InitBattleArgs> InitBattle(Callback<InitBattleArgs> callback, const std::string& opponentId,
+                                          const std::string& opponentName, int32_t totalRounds,
+                                          std::optional<float> score, const OptionalText& scoreText,
+                                          const OptionalText& primaryData, bool withAD);
+  static Typed<GetBattlesInfoArgs> GetBattlesInfo(Callback<GetBattlesInfoArgs> callback, const OptionalText& deviceId,
+                                                  bool withAdditionalData);
+  static Typed<Battle> ReportDuelScore(Callback<Battle> callback, const OptionalText& opponentId, float score,
+                                       const OptionalText& scoreText, int32_t roundStamp,
+                                       const OptionalText& primaryData, bool withAD);
+  // The winner as free text under "W".
+  static Plain ReportEloResult(PlainCallback callback, const OptionalText& opponentId, const OptionalText& winner);
+  static Typed<SimulateDuelScoreArgs> SimulateDuelScore(Callback<SimulateDuelScoreArgs> callback,
+                                                        const OptionalText& opponentId, const OptionalText& winner);
+  static Typed<GetAdditionalDataArgs> GetAdditionalData(Callback<GetAdditionalDataArgs> callback,
+                                                        const OptionalText& opponentId);
+  static Typed<SetBattleDataArgs> SetBattleData(Callback<SetBattleDataArgs> callback, const OptionalText& opponentId);
+  static Typed<PlayRandomBattleArgs> PlayNarrowRandomBattle(Callback<PlayRandomBattleArgs> callback, int32_t minPower,
+                                                            int32_t maxPower, bool fixedMax);
+  static Typed<PlayRandomBattleArgs> PlayRandomBattle(Callback<PlayRandomBattleArgs> callback, int32_t totalRounds,
+                                                      std::optional<float> score, const OptionalText& scoreText,
+                                                      const OptionalText& primaryData);
+  static Typed<ReportRandomBattleArgs> ReportRandomBattle(Callback<ReportRandomBattleArgs> callback,
+                                                          int32_t totalRounds, std::optional<float> score,
+                                                          const OptionalText& scoreText,
+                                                          const OptionalText& primaryData);
+  static Typed<PlayRandomBattleArgs> StartTransitiveBattles(Callback<PlayRandomBattleArgs> callback,
+                                                            const OptionalText& opponentId,
+                                                            const OptionalText& category);
+  // The winner text goes under "Winner" as given.
+  static Typed<ReportScoreArgs> ReportTransitiveResult(Callback<ReportScoreArgs> callback,
+                                                       const OptionalText& category, const OptionalText& opponentId,
+                                                       const OptionalText& winner, float score, int32_t roundStamp,
+                                                       const OptionalText& primaryData);
+  static Typed<PlayInviteBattleArgs> PlayInvitedBattle(Callback<PlayInviteBattleArgs> callback, int32_t totalRounds,
+                                                       const OptionalText& pub);
+  static Plain CancelBattle(PlainCallback callback, const OptionalText& opponentId);
+  static Plain Poke(PlainCallback callback, const OptionalText& opponentId);
+  // A public battle is asked for by its first id.
+  static Typed<IsBattleStartedArgs> IsBattleStarted(Callback<IsBattleStartedArgs> callback,
+                                                    const std::vector<std::string>& opponentIds, bool isPub);
+  // A real-time fight between heroes: the winner, the opponent (a server
+  // bot as "bot") and the matchmaking room.
+  static Typed<ReportHeroesBattleResultArgs> ReportHeroesBattleResult(Callback<ReportHeroesBattleResultArgs> callback,
+                                                                      const OptionalText& opponentId,
+                                                                      EloWinner winner, const OptionalText& roomId);
+
+  // --- matchmaking slots and rooms -----------------------------------------
+  // force picks the "...Force" endpoint, else the "...Slot" one; the form
+  // is the same. "FBot" goes whenever the cloud connection is down.
+  static Typed<GameConnectionData> GetRandomConnection(Callback<GameConnectionData> callback, bool force,
+                                                       const OptionalText& category, const OptionalText& eloCategory,
+                                                       bool forceBot);
+  static Typed<GameConnectionData> GetLeagueRandomConnection(Callback<GameConnectionData> callback, bool force,
+                                                             const OptionalText& leagueCategory,
+                                                             const OptionalText& eloCategory, bool forceBot);
+  static Typed<ClanWarsConnectionData> GetClanWarRandomConnection(Callback<ClanWarsConnectionData> callback,
+                                                                  bool force, const OptionalText& eventName,
+                                                                  bool forceBot);
+  static Typed<HeroConnectionData> GetHeroRandomConnection(Callback<HeroConnectionData> callback, bool force,
+                                                           const OptionalText& heroType, bool forceBot);
+  // Withdraws the slot request of that id sent to that endpoint.
+  static Plain CancelRandomSlot(PlainCallback callback, const OptionalText& pastRequestID,
+                                const OptionalText& pastActionURL);
+  static Typed<BaseClanConnectionData> NotifyFriend(Callback<BaseClanConnectionData> callback,
+                                                    const OptionalText& opponentId, const OptionalText& roomId,
+                                                    const OptionalText& category);
+  static Typed<FillUpRoomArgs> FillUpRoom(Callback<FillUpRoomArgs> callback, int32_t maxPlayers,
+                                          const OptionalText& category, const OptionalText& eloCategory,
+                                          bool roomClose);
+  static Typed<FillUpRoomArgs> CloseRoom(Callback<FillUpRoomArgs> callback, int32_t maxPlayers,
+                                         const OptionalText& category, const OptionalText& eloCategory);
+  static Typed<PlayRandomBattleArgs> QuickRace(Callback<PlayRandomBattleArgs> callback);
+  static Plain ReportRoomScore(PlainCallback callback, const OptionalText& roomId,
+                               const std::vector<ReportRoomScoreParams::Result>& results,
+                               const OptionalText& eloCategory);
+
+  // --- ghosts ---------------------------------------------------------------
+  // The ghost recorded at the address; "V" 1 and no signature.
+  static std::shared_ptr<WWWRequest> GetGhostData(Callback<Ghost> callback, const std::string& url);
+  // Stores the ghost text under "AD"; no signature, no callback.
+  static std::shared_ptr<WWWRequest> SetGhostData(const std::string& url, const OptionalText& data);
+
+  // --- clans, search and rankings --------------------------------------------
+  // The player's own clan with an empty id.
+  static Typed<Clan> GetMyClan(Callback<Clan> callback, const OptionalText& clanID, int32_t bossSystemVersion,
+                               const OptionalText& clanLeagueCategory);
+  static Typed<Clan> GetClanMembersInfo(Callback<Clan> callback, const OptionalText& category,
+                                        const OptionalText& clanId);
+  static Typed<GetClansArgs> GetClans(Callback<GetClansArgs> callback, const OptionalText& country);
+  static Typed<GetClansArgs> GetClansByName(Callback<GetClansArgs> callback, const OptionalText& name);
+  static Typed<GetClansArgs> GetFilteredClans(Callback<GetClansArgs> callback, const OptionalText& clanName,
+                                              const OptionalText& country, const OptionalText& membersAmount,
+                                              std::optional<int32_t> minimumClanPoints, bool mayJoinOnly);
+  // From position 0 leaves "F" out; the country is the caller's.
+  static Typed<GetClanRankingArgs> GetClanRanking(Callback<GetClanRankingArgs> callback, int32_t amount,
+                                                  int32_t startIndex, const OptionalText& country,
+                                                  const OptionalText& sortType);
+  static Typed<GetClanRankingArgs> GetClanBossRanking(Callback<GetClanRankingArgs> callback, int32_t amount,
+                                                      int32_t startIndex, const OptionalText& country,
+                                                      int32_t bossSystemVersion);
+
+  // --- creating, editing and leaving a clan; members and invitations --------
+  // A required level of 0 or less is none.
+  static Typed<CreateClanArgs> CreateClan(Callback<CreateClanArgs> callback, const OptionalText& name,
+                                          const OptionalText& description, Clan::Type clanType,
+                                          const OptionalText& badge, const OptionalText& country, int32_t requiredLvl,
+                                          const OptionalText& clanLeagueCategory);
+  // A required level of 0 clears it; below 0 leaves it as it is.
+  static Plain UpdateClan(PlainCallback callback, const OptionalText& name, const OptionalText& description,
+                          Clan::Type clanType, const OptionalText& badge, const OptionalText& country,
+                          int32_t requiredLvl);
+  static Typed<Clan> JoinClan(Callback<Clan> callback, const OptionalText& clanID,
+                              const OptionalText& clanLeagueCategory);
+  static Plain LeaveClan(PlainCallback callback);
+  static Plain ApproveMembership(PlainCallback callback, const OptionalText& memberID);
+  static Plain RejectJoinClan(PlainCallback callback, const OptionalText& playerId);
+  static Plain PromoteMember(PlainCallback callback, const OptionalText& memberID);
+  static Plain DemoteMember(PlainCallback callback, const OptionalText& memberID);
+  static Plain RemoveMember(PlainCallback callback, const OptionalText& memberID);
+  static Plain WarnMember(PlainCallback callback, const OptionalText& memberID, const OptionalText& warningText);
+  static Plain DonateUpgrade(PlainCallback callback, const OptionalText& clanUpgradeID, int32_t donationValue);
+  static Plain InviteToClan(PlainCallback callback, const OptionalText& invitedPlayerId);
+  static Typed<Clan> AcceptInvitation(Callback<Clan> callback, const OptionalText& invitingPlayerId);
+  static Plain RejectInvitation(PlainCallback callback, const OptionalText& invitingPlayerId);
+  // On success the profile keeps the flag.
+  static Plain SetRestrictedInvitations(PlainCallback callback, bool restricted);
+
+  // --- clan leagues ------------------------------------------------------------
+  static Typed<ManageLeagueArgs> ManageClanLeagueLevel(Callback<ManageLeagueArgs> callback,
+                                                       const OptionalText& category, std::optional<int64_t> level);
+  static Typed<GetClanLeagueListArgs> GetClanLeagueList(Callback<GetClanLeagueListArgs> callback,
+                                                        const OptionalText& category, std::optional<int32_t> weeksAgo);
+
+  // --- clan battleground -------------------------------------------------------
+  static Typed<GetClanWarInfoArgs> GetClanWarInfo(Callback<GetClanWarInfoArgs> callback);
+  static Typed<GetClanBattlegroundArgs> GetClanBattleground(Callback<GetClanBattlegroundArgs> callback);
+  // characterToPlace: "hero@line"; heroToRemove may be none.
+  static Typed<SetCharacterBattlegroundArgs> SetCharacterBattleground(Callback<SetCharacterBattlegroundArgs> callback,
+                                                                      const OptionalText& characterToPlace,
+                                                                      const OptionalText& heroToRemove);
+  static Typed<StartFightArgs> StartFight(Callback<StartFightArgs> callback, int32_t lineId);
+  static Typed<ReportFightResultArgs> ReportFightResult(Callback<ReportFightResultArgs> callback, EloWinner winner,
+                                                        int32_t lineid);
+  static Typed<GetLastBattleResultsArgs> GetLastBattleResults(Callback<GetLastBattleResultsArgs> callback);
+  // The win points in the device's number marks.
+  static Typed<ReportClanWarBattleResultArgs> ReportClanWarBattleResult(
+      Callback<ReportClanWarBattleResultArgs> callback, const OptionalText& opponentId, EloWinner winner,
+      const OptionalText& roomId, float winPoints, const OptionalText& eventId);
+
+  // --- world boss and boss fights -----------------------------------------------
+  static Typed<GetWorldBossInfoArgs> GetWorldBossInfo(Callback<GetWorldBossInfoArgs> callback);
+  static Plain StartWorldBossFight(PlainCallback callback, bool paidReportingScore, int32_t heroType);
+  // Stores the score and answers with the boss's highscores window.
+  static Typed<ReportWorldBossFightResultAndGetHighscoresArgs> ReportWorldBossFightResult(
+      Callback<ReportWorldBossFightResultAndGetHighscoresArgs> callback, float score, const OptionalText& top,
+      const OptionalText& from, bool country, bool noUserData);
+  static Typed<ReportBossFightResultArgs> ReportBossFightResult(Callback<ReportBossFightResultArgs> callback,
+                                                                float score, bool paid);
+  static Typed<ReportBossFightResultV2Args> ReportBossFightResultV2(Callback<ReportBossFightResultV2Args> callback,
+                                                                    const OptionalText& bossId, float score,
+                                                                    bool paid);
+
+  // --- card game: decks, cards and card backs -----------------------------------
+  static Plain AddPlayerDeck(PlainCallback callback, const OptionalText& deckName, const OptionalText& cards,
+                             int32_t heroId, int32_t deckId, int32_t savedDeckIterator);
+  static Plain EditPlayerDeck(PlainCallback callback, const OptionalText& deckName, const OptionalText& cards,
+                              int32_t heroId, int32_t deckId);
+  static Plain RemovePlayerDeck(PlainCallback callback, int32_t deckId);
+  static Plain RenamePlayerDeck(PlainCallback callback, const OptionalText& deckId, const OptionalText& newName);
+  static Typed<ActiveDeck> SetActiveDeck(Callback<ActiveDeck> callback, int32_t deckId);
+  static Typed<ActiveDeck> GetActiveDeck(Callback<ActiveDeck> callback, const OptionalText& playerId);
+  static Typed<GetPlayerDecksArgs> GetPlayerDecks(Callback<GetPlayerDecksArgs> callback);
+  static Typed<BurnCardArgs> BurnCard(Callback<BurnCardArgs> callback, int32_t cardId, const OptionalText& cardType);
+  static Typed<CreateNewCardArgs> CreateNewCard(Callback<CreateNewCardArgs> callback, int32_t cardId,
+                                                const OptionalText& cardType);
+  static Typed<GetCardsConfigArgs> GetCardsConfiguration(Callback<GetCardsConfigArgs> callback);
+  static Typed<GetPlayerCardsCollectionArgs> GetPlayerCardsCollection(Callback<GetPlayerCardsCollectionArgs> callback);
+  static Typed<GetPlayerCardsDataArgs> GetPlayerCardsData(Callback<GetPlayerCardsDataArgs> callback);
+  static Typed<BuyReverseArgs> BuyReverse(Callback<BuyReverseArgs> callback, const OptionalText& reverseId);
+  static Plain ChangeReverse(PlainCallback callback, const OptionalText& deckId, const OptionalText& reverseId);
+  static Plain ChangeAllDeckReverse(PlainCallback callback, const OptionalText& reverseId);
+
+  // --- card game: packs, dust, experience, heroes, missions, arena ---------------
+  static Typed<AddPacksArgs> AddPacks(Callback<AddPacksArgs> callback, int32_t packsNumber);
+  static Typed<GetPlayerPacksNumberArgs> GetPlayerPacksNumber(Callback<GetPlayerPacksNumberArgs> callback);
+  static Typed<OpenNewPackArgs> OpenNewPack(Callback<OpenNewPackArgs> callback);
+  static Typed<GetPlayerDustArgs> GetPlayerDust(Callback<GetPlayerDustArgs> callback);
+  static Typed<AddExperienceArgs> AddExperience(Callback<AddExperienceArgs> callback, int32_t experience);
+  static Typed<UnlockHeroArgs> UnlockHero(Callback<UnlockHeroArgs> callback, int32_t heroId);
+  static Typed<AddGemsForMissionArgs> AddGemsForMission(Callback<AddGemsForMissionArgs> callback, int32_t missionId);
+  static Typed<AcquireAchievementArgs> AcquireAchievment(Callback<AcquireAchievementArgs> callback,
+                                                         int32_t achievementId, int32_t achievementTier);
+  // Both progress texts go as the caller built them.
+  static Plain SetAchievemenetAndMissionProgress(PlainCallback callback, const OptionalText& missionProgress,
+                                                 const OptionalText& achievementProgress);
+  static Typed<StartArenaGameArgs> StartArenaGame(Callback<StartArenaGameArgs> callback);
+  static Typed<ArenaCompleteDeckArgs> ArenaCompleteDeck(Callback<ArenaCompleteDeckArgs> callback,
+                                                        const OptionalText& cards);
+  static Typed<GetArenaPrizeArgs> GetArenaPrize(Callback<GetArenaPrizeArgs> callback);
+  static Typed<GetArenaPrizeArgs> GetSeasonPrize(Callback<GetArenaPrizeArgs> callback);
+  static Typed<DebugGemsArgs> DebugGems(Callback<DebugGemsArgs> callback, int32_t gems, int32_t dust);
+  static Typed<DebugArenaDataArgs> DebugArenaData(Callback<DebugArenaDataArgs> callback, int32_t arenaStatus,
+                                                  int32_t arenaLevel);
+
+  // --- sibling games --------------------------------------------------------------
+  static Typed<SkornConnectionData> GetSkornRandomConnection(Callback<SkornConnectionData> callback, bool force,
+                                                             const OptionalText& category,
+                                                             const OptionalText& eloCategory, bool noTrophies,
+                                                             bool noHighscore, bool forceBot);
+  static Typed<SkornLeagueStatus> GetSkornLeagueStatus(Callback<SkornLeagueStatus> callback);
+  static Typed<GetSeasonPrevBestArgs> GetSkornSeasonPrevBest(Callback<GetSeasonPrevBestArgs> callback);
+  // No cost leaves "CFM" out; no list leaves "perfect_score_users" out.
+  static Typed<SkornLeagueStatus> ReportSkornBattleResult(Callback<SkornLeagueStatus> callback,
+                                                          const OptionalText& opponentId, EloWinner winner,
+                                                          const OptionalText& roomId, bool noHighscore,
+                                                          std::optional<int32_t> costForMultiplayer,
+                                                          const std::optional<std::vector<std::string>>& perfectScoreUsers);
+  static Typed<SkornConnectionData> VelbrakRandomConnection(Callback<SkornConnectionData> callback, bool force,
+                                                            const OptionalText& category, bool noHighscore,
+                                                            bool forceBot);
+  static Typed<GetSeasonPrevBestArgs> GetVelbrakSeasonPrevBest(Callback<GetSeasonPrevBestArgs> callback);
+  static Typed<ReportVelbrakBattleResultArgs> ReportVelbrakBattleResult(
+      Callback<ReportVelbrakBattleResultArgs> callback, const OptionalText& opponentId, EloWinner winner,
+      const OptionalText& roomId, int32_t goldGained, bool noHighscore, const OptionalText& clanLeagueCategory);
+  static Typed<DrumolConnectionData> GetDrumolRandomConnection(Callback<DrumolConnectionData> callback, bool force,
+                                                               int32_t deckId, const OptionalText& category,
+                                                               const OptionalText& eloCategory, bool noHighscore,
+                                                               bool forceBot);
+  static Typed<ReportDrumolBattleResultArgs> ReportDrumolBattleResult(Callback<ReportDrumolBattleResultArgs> callback,
+                                                                      const OptionalText& opponentId,
+                                                                      EloWinner winner, const OptionalText& roomId,
+                                                                      const OptionalText& arena, bool noHighscore);
+  static Typed<DrumolConnectionData> NotifyDrumolFriend(Callback<DrumolConnectionData> callback,
+                                                        const OptionalText& opponentId, const OptionalText& roomId,
+                                                        const OptionalText& category);
+  static Plain DrumolSetCustomData(PlainCallback callback, const OptionalText& customData);
+  static Plain DrumolAdRewards(PlainCallback callback, const OptionalText& type);
 
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{alphaAPI};

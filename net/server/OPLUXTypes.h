@@ -41,6 +41,7 @@ struct ReportHeroesBattleResultArgs {
   ::Quenthal::EnumClass heroType = ::Quenthal::EnumClass::WeaponShield;
   int32_t userHeroTrophies = 0;
   int32_t userGeneralTrophies = 0;
+  std::optional<SeasonScore> seasonScore;
 };
 
 struct PromotedToLeagueEventArgs {

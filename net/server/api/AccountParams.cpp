@@ -4,6 +4,7 @@
 #include "core/localization/ILanguage.h"
 #include "core/localization/ILocalizationService.h"
 #include "engine/text/TextCase.h"
+#include "net/server/Client.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/api/FormValue.h"
 
@@ -20,6 +21,11 @@ OptionalText ActiveLanguageName() {
 }  // namespace
 
 OptionalText PlayerCountry() { return FormValue::NonEmptyText(PlayerProfile::country()); }
+
+OptionalText ClientSecondaryData() {
+  const Client* client = Client::Instance();
+  return client ? client->packedSecondaryData : std::nullopt;
+}
 
 GetGuestIdParams::GetGuestIdParams(const OptionalText& nickname, const OptionalText& additionalData,
                                    const OptionalText& deviceID) {

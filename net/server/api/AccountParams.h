@@ -18,6 +18,9 @@ using OptionalText = std::optional<std::string>;
 
 // The player's country for "Co"; none while it is unknown.
 OptionalText PlayerCountry();
+// The client's packed secondary data for "SD"; none without a client or a
+// text.
+OptionalText ClientSecondaryData();
 
 // No player id: the account does not exist yet.
 class GetGuestIdParams : public AnonymousWWWForm {

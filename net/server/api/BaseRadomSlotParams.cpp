@@ -8,8 +8,7 @@
 
 namespace OPLUX {
 
-BaseRadomSlotParams::BaseRadomSlotParams(bool forceBot) {
-  if (!::TarvoskCloud::Client::connectedToServer || forceBot) AddField("FBot", "1");
+void AddPlayerRegions(AnonymousWWWFormBase& form) {
   const std::vector<std::string> regions = PlayerProfile::regions();
   const std::string preferred = PlayerProfile::preferredRegion();
   if (!regions.empty() && !preferred.empty()) {
@@ -18,9 +17,14 @@ BaseRadomSlotParams::BaseRadomSlotParams(bool forceBot) {
       if (!joined.empty()) joined += ',';
       joined += region;
     }
-    AddField("LoR", joined);
-    AddField("PReg", preferred);
+    form.AddField("LoR", joined);
+    form.AddField("PReg", preferred);
   }
+}
+
+BaseRadomSlotParams::BaseRadomSlotParams(bool forceBot) {
+  if (!::TarvoskCloud::Client::connectedToServer || forceBot) AddField("FBot", "1");
+  AddPlayerRegions(*this);
 }
 
 }  // namespace OPLUX

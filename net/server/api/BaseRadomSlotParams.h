@@ -8,6 +8,9 @@
 
 namespace OPLUX {
 
+// "LoR" and "PReg" from the profile, when it knows both.
+void AddPlayerRegions(AnonymousWWWFormBase& form);
+
 class BaseRadomSlotParams : public SignedWWWForm {
  protected:
   // Only the endpoint forms are made.

@@ -1,6 +1,5 @@
 #include "net/server/api/HighscoreParams.h"
 
-#include "net/server/Client.h"
 #include "net/server/api/AccountParams.h"
 #include "net/server/api/FormValue.h"
 
@@ -8,12 +7,6 @@ namespace OPLUX {
 namespace {
 
 OptionalText CountryIf(bool asked) { return asked ? PlayerCountry() : std::nullopt; }
-
-// The client's packed secondary data; none without a client or a text.
-OptionalText SecondaryData() {
-  const Client* client = Client::Instance();
-  return client ? client->packedSecondaryData : std::nullopt;
-}
 
 }  // namespace
 
@@ -23,7 +16,7 @@ ReportHighscoreParams::ReportHighscoreParams(const OptionalText& category, float
   AddField("ST", FormValue::FloatLocal(score));
   AddField("C", FormValue::Text(category));
   AddField("PD", FormValue::Text(primaryData));
-  AddField("SD", SecondaryData());
+  AddField("SD", ClientSecondaryData());
 }
 
 ReportZuliScoreParams::ReportZuliScoreParams(const OptionalText& category, float score,

@@ -1,10 +1,11 @@
 #pragma once
-// The room-score form of a multi-player room. Debt: only the result text is
-// here; the form's own fields come with the room endpoints.
+// The room-score form of a multi-player room: "Rid", the players' results
+// under "rr" in the order given, joined with ";", and "EC".
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/server/api/SignedWWWForm.h"
 
@@ -21,6 +22,9 @@ class ReportRoomScoreParams : public SignedWWWForm {
     // invariant culture, so "," only ever separates the parts.
     std::string ToString() const;
   };
+
+  ReportRoomScoreParams(const std::optional<std::string>& roomId, const std::vector<Result>& results,
+                        const std::optional<std::string>& eloCategory);
 };
 
 }  // namespace OPLUX

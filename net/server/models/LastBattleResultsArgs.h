@@ -1,11 +1,14 @@
 #pragma once
-// The clan-war results reply's member rows, as the leaderboard row shows
-// them. Debt: the rest of the reply and its binding come with the clan-war
-// replies.
+// The results of the clan's last clan-war battle: each member's row, as the
+// leaderboard row shows them, and the lines won and lost. A row's "CWUCR"
+// names the member's place as "CPos" does (net/server/Clan.h).
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "net/server/json/JsonModel.h"
 #include "state/Ranking.h"
 
 namespace OPLUX {
@@ -19,6 +22,12 @@ struct GetLastBattleResultsArgs {
     std::string avatarId;
     ClanMemberRole userRole = ClanMemberRole::None;
   };
+  std::vector<ClanWarsUserData> clanWarsUsersData;
+  int32_t clanWarsWonLines = 0;
+  int32_t clanWarsLostLines = 0;
 };
+
+const JsonModel& DescribeJson(std::type_identity<GetLastBattleResultsArgs>);
+const JsonModel& DescribeJson(std::type_identity<GetLastBattleResultsArgs::ClanWarsUserData>);
 
 }  // namespace OPLUX

@@ -19,12 +19,6 @@ const JsonModel& DescribeJson(std::type_identity<SeasonScore>) {
   return model;
 }
 
-const JsonModel& DescribeJson(std::type_identity<ClanMemberData>) {
-  static const JsonModel model =
-      JsonModelBuilder<ClanMemberData>("ClanMember").Field("userData", &ClanMemberData::userData, {"UD"});
-  return model;
-}
-
 const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs>) {
   using T = GetPlayerProfileArgs;
   auto ignore = [](T&, const ::Engine::JsonValue&) {};
@@ -50,6 +44,7 @@ const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs>) {
           .Field("league", &T::league, {"PP/CL"})
           .Field("newDayFlag", &T::newDayFlag, {"PP/NDF"})
           .Field("clanMemberData", &T::clanMemberData, {"CUP"})
+          .Field("clanData", &T::clanData, {"CInfo"})
           .Field("realmData", &T::realmData, {"RD"});
   return model;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/JsonValue.h"
+#include "net/server/Clan.h"
 #include "net/server/UserData.h"
 #include "net/server/json/JsonModel.h"
 #include "state/SeasonScore.h"
@@ -17,15 +18,8 @@
 
 namespace OPLUX {
 
-// Debt: the clan member as far as the profile reply is read so far, its
-// user data; the full member record comes with the clan models.
-struct ClanMemberData {
-  std::optional<UserData> userData;
-};
-
 // "PP/Elos" and "PP/Leag" are accepted and ignored; "PP/RI" 1 sets
-// invitationRestrictions, any other value clears it. Debt: "CInfo" (the
-// clan) waits for the clan models and is not read yet.
+// invitationRestrictions, any other value clears it.
 struct GetPlayerProfileArgs {
   struct Highscore {
     std::optional<float> score;
@@ -51,7 +45,8 @@ struct GetPlayerProfileArgs {
   std::string avatarId;
   std::optional<int32_t> league;
   int32_t newDayFlag = 0;
-  ClanMemberData clanMemberData;
+  ClanMember clanMemberData;
+  std::optional<Clan> clanData;
   std::optional<RealmData> realmData;
   bool invitationRestrictions = false;
 
@@ -69,7 +64,6 @@ struct GetAllRealmsArgs {
 };
 
 const JsonModel& DescribeJson(std::type_identity<SeasonScore>);
-const JsonModel& DescribeJson(std::type_identity<ClanMemberData>);
 const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs>);
 const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs::Highscore>);
 const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs::RealmData>);

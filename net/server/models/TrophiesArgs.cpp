@@ -14,6 +14,16 @@ const JsonModel& DescribeJson(std::type_identity<GetHeroesTrophiesArgs>) {
   return model;
 }
 
+const JsonModel& DescribeJson(std::type_identity<ReportHeroesBattleResultArgs>) {
+  using T = ReportHeroesBattleResultArgs;
+  static const JsonModel model = JsonModelBuilder<T>("ReportHeroesBattleResultArgs")
+                                     .Field("heroType", &T::heroType, {"HeroType"})
+                                     .Field("userHeroTrophies", &T::userHeroTrophies, {"UTrp"})
+                                     .Field("userGeneralTrophies", &T::userGeneralTrophies, {"UGTrp"})
+                                     .Field("seasonScore", &T::seasonScore, {"SeasonScore"});
+  return model;
+}
+
 const JsonModel& DescribeJson(std::type_identity<GetArenasTrophiesArgs::ArenaTrophies>) {
   using T = GetArenasTrophiesArgs::ArenaTrophies;
   static const JsonModel model = JsonModelBuilder<T>("ArenaTrophies")

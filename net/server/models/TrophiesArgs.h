@@ -30,6 +30,7 @@ struct PlayRandomBattleArgs {
 };
 
 const JsonModel& DescribeJson(std::type_identity<GetHeroesTrophiesArgs>);
+const JsonModel& DescribeJson(std::type_identity<ReportHeroesBattleResultArgs>);
 const JsonModel& DescribeJson(std::type_identity<GetArenasTrophiesArgs::ArenaTrophies>);
 const JsonModel& DescribeJson(std::type_identity<GetArenasTrophiesArgs>);
 const JsonModel& DescribeJson(std::type_identity<PlayRandomBattleArgs>);

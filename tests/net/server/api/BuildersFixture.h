@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +39,25 @@ class BuildersFixture : public ::testing::Test {
     OPLUX::Configuration::Clear();
   }
   // Sends the request and waits until it ends; whether it succeeded.
-  bool Run(const std::shared_ptr<OPLUX::OPLUXRequest>& request) {
+  bool Run(const std::shared_ptr<OPLUX::Request<>>& request) {
     std::optional<bool> ok;
     request->Send([&](bool result) { ok = result; });
     EXPECT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return ok.has_value(); }));
     return ok.value_or(false);
+  }
+
+  // Declares the endpoint with these values, sends, and expects one post
+  // that the server accepted.
+  void ExpectPosted(const char* endpoint, const std::map<std::string, std::string>& values,
+                    const std::shared_ptr<OPLUX::OPLUXRequest>& request) {
+    SCOPED_TRACE(endpoint);
+    const size_t before = fake->ExchangeCount(endpoint);
+    ASSERT_TRUE(fake->DeclareFromTable(endpoint, values)) << "a value under a key the endpoint lacks";
+    EXPECT_TRUE(Run(request));
+    const auto exchanges = fake->Exchanges(endpoint);
+    ASSERT_EQ(exchanges.size(), before + 1);
+    EXPECT_EQ(exchanges.back().verdict, Fake::Verdict::Accepted)
+        << "received " << exchanges.back().body << "\nexpected " << exchanges.back().expectedBody;
   }
 
   ShippedCoreHost core;

@@ -43,19 +43,6 @@ class HighscoreBuildersTest : public Quenthal::Testing::BuildersFixture {
     Engine::Device::SetCurrentCultureName(std::nullopt);
     BuildersFixture::TearDown();
   }
-
-  // Declares the endpoint with these values, sends, and expects one post
-  // that the server accepted.
-  void ExpectPosted(const char* endpoint, const Values& values, const Built& request) {
-    SCOPED_TRACE(endpoint);
-    const size_t before = fake->ExchangeCount(endpoint);
-    ASSERT_TRUE(fake->DeclareFromTable(endpoint, values)) << "a value under a key the endpoint lacks";
-    EXPECT_TRUE(Run(request));
-    const auto exchanges = fake->Exchanges(endpoint);
-    ASSERT_EQ(exchanges.size(), before + 1);
-    EXPECT_EQ(exchanges.back().verdict, Fake::Verdict::Accepted)
-        << "received " << exchanges.back().body << "\nexpected " << exchanges.back().expectedBody;
-  }
 };
 
 TEST_F(HighscoreBuildersTest, ScoreReportsWriteTheScoreInvariantAndAgainInTheDevicesMarks) {
