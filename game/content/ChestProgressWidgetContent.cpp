@@ -167,6 +167,7 @@ void BuildChest(UIChestProgressMini& w, Engine::Transform* panel) {
   w.containerTapToOpen = callout;
   w.psChestFloatingSparks = Sparks("PsChestFloatingSparks", at, kChestAt + Vector3{0, 0, -0.2f});
   w.psChestPointSparks = Sparks("PsChestPointSparks", at, kChestAt + Vector3{0, 0, -0.2f});
+  w.psChestExplodeTokenGlow = Sparks("PsChestExplodeTokenGlow", at, kChestAt + Vector3{0, 0, -0.2f});
 }
 
 // One refill option: its token gain and multiplier over a button with its

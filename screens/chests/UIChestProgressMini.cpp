@@ -31,7 +31,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/UIChestProgressMiniParts.h"
-#include "screens/fight_entry/GameResultPopupTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
@@ -47,7 +46,6 @@ using ::Engine::Tweens;
 using ::Engine::Vector3;
 namespace ChestsTuning = PMBindings::Tuning::Chests;
 
-constexpr float kTweenInSeconds = 0.3f;
 // The first-chest tutorial of the hub layout: while so few chests were opened.
 constexpr int32_t kFirstChestTutorialUpTo = 2;
 // The refill panel's two options side by side, or the diamond one alone.
@@ -454,55 +452,5 @@ void UIChestProgressMini::ShowTutorialRefill() {
 }
 
 void UIChestProgressMini::OnRefillTutorialMentorHidden() { ToggleRefillInfo(); }
-
-// ---- away from the hub ------------------------------------------------------------------------
-
-void UIChestProgressMini::PrepareMainModeIndependent() {
-  Tweens::Kill(TweensId());
-  Tweens::Kill(std::string(TapToOpenTweenId));
-  Tweens::Kill(std::string(TapToOpenHideTweenId));
-  ::Engine::SetActive(containerTapToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
-  ::Engine::SetActive(containerRefillInfo, false);
-  ::Engine::SetActive(containerChestTokensAdRefill, false);
-  isRefillInfoActive = false;
-  currentPosition = CurrentPosition::Independent;
-  if (::Engine::GameObject* panel = containerChestProgress.Get()) {
-    panel->GetTransform()->SetParent(GetTransform());
-    panel->GetTransform()->SetLocalPosition({0, 0, 0});
-    panel->SetActive(false);
-  }
-  SetButtonsEnabled(false);
-}
-
-void UIChestProgressMini::TweenInModeIndependent(bool prepareComponent) {
-  if (isTweeningMain) return;
-  ::Engine::Transform* self = GetTransform();
-  if (prepareComponent) {
-    GetGameObject()->SetActive(true);
-    if (::Engine::GameObject* panel = containerChestProgress.Get()) {
-      panel->GetTransform()->SetParent(self);
-      panel->GetTransform()->SetLocalPosition({0, 0, 0});
-      panel->SetActive(true);
-    }
-  }
-  isTweeningMain = true;
-  self->SetLocalScale({0, 0, 1});
-  // Targeted at the widget's transform: nothing runs on once it is gone.
-  Tweens::Scale(self, 1.0f, kTweenInSeconds)
-      .SetEase(::Engine::Ease::OutBack)
-      .SetId(TweensId())
-      .OnKill([this] { isTweeningMain = false; });
-}
-
-void UIChestProgressMini::ReparentForGameResult() {
-  GameResultPopupTweens* result = GameResultPopupTweens::instance();
-  ::Engine::GameObject* panel = containerChestProgress.Get();
-  if (!result || !panel || !result->containerChestsProgressParent) return;
-  ::Engine::Transform* t = panel->GetTransform();
-  t->SetParent(result->containerChestsProgressParent.Get());
-  t->SetLocalPosition({0, 0, 0});
-  t->SetLocalScale({1, 1, 1});
-}
 
 }  // namespace Quenthal

@@ -109,6 +109,8 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   H<Label> labelBoostsMultiplier;
   H<::Engine::ParticleSystem> psChestTokenSideSparks;
   H<::Engine::ParticleSystem> psChestTokenPointSparks;
+  // The chest's burst as the stand-alone entrance brings it in.
+  H<::Engine::ParticleSystem> psChestExplodeTokenGlow;
   // Token bar.
   H<::Engine::UIProgressBar> progressBarTokens;
   H<::Engine::SlicedSprite> spriteProgressTokensBg;
@@ -191,7 +193,7 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
 
   // ---- run-time state ----
   CurrentPosition currentPosition = CurrentPosition::Independent;
-  // The stand-alone entrance runs.
+  // The stand-alone entrance or exit runs.
   bool isTweeningMain = false;
   bool isTweeningRefillInfo = false;
   bool isRefillInfoActive = false;
@@ -283,16 +285,28 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   void RefillChestTokensVideoAdFinished();
 
   // ---- away from the hub ----
-  // Containers hidden, the panel back under the widget at position 0,
-  // buttons off, the widget's own tweens killed, so nothing of it plays on
-  // while the scene changes.
+  // The stand-alone layout, at every scene change and on the result screen:
+  // the panel hidden under the widget, buttons off, the widget's sequences
+  // stopped and every part at the start of the entrance, the numbers as
+  // before the last gain.
   void PrepareMainModeIndependent();
-  // The stand-alone widget grows in (prepareComponent: first shown and its
-  // panel back under it); ignored while it is tweening.
+  // The entrance, assembling the widget piece by piece over
+  // IndependentInSeconds (prepareComponent: the layout first); ignored
+  // while an entrance or exit runs.
   void TweenInModeIndependent(bool prepareComponent);
+  // On the result screen the buttons answer from here on.
+  void TweenInModeIndependentFinished();
+  // The exit over IndependentOutSeconds, closing an open refill panel
+  // first; one asked while the panel animates waits for its end, and a
+  // second such request is dropped.
+  void TweenOutModeIndependent();
+  void TweenOutModeIndependentMain();
+  void TweenOutModeIndependentFinished();
   // When a result screen exists, the panel moves into its
   // containerChestsProgressParent at position 0 and scale 1.
   void ReparentForGameResult();
+  static constexpr float IndependentInSeconds = 2.3f;
+  static constexpr float IndependentOutSeconds = 0.9f;
 
   // The id of the widget's own tweens: this text and the instance id.
   std::string TweensId() const;

@@ -14,7 +14,14 @@
 #include "balance/calculator/Chests.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/ActiveSwitch.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/chests/ChestManager.h"
@@ -78,6 +85,53 @@ inline void StartFade(const ::Engine::Handle<UIEffectFadeTransition>& fade, floa
 
 inline void StopFade(const ::Engine::Handle<UIEffectFadeTransition>& fade) {
   if (auto* f = fade.Get()) f->StopTransition(false);
+}
+
+// ---- steps of the widget's sequences; a part the builder left out adds none ----
+
+// Fades of anything with Alpha and SetAlpha, inside a sequence.
+template <class T>
+void FadeAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, float alpha, float seconds) {
+  if (!part) return;
+  ::Engine::Handle<T> held(part);
+  s.Insert(at, ::Engine::Tweens::To([held] { return held ? held->Alpha() : 0.0f; },
+                                    [held](float a) {
+                                      if (T* q = held.Get()) q->SetAlpha(a);
+                                    },
+                                    alpha, seconds)
+                   .SetEase(::Engine::Ease::InOutSine));
+}
+
+template <class T>
+void ScaleAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, float scale, float seconds,
+             ::Engine::Ease ease) {
+  if (T* p = part.Get()) s.Insert(at, ::Engine::Tweens::Scale(p->GetTransform(), scale, seconds).SetEase(ease));
+}
+
+inline void SizeAt(::Engine::Sequence& s, float at, const ::Engine::Handle<::Engine::SlicedSprite>& part,
+                   ::Engine::Vector2 size, float seconds, ::Engine::Ease ease) {
+  if (!part) return;
+  ::Engine::Handle<::Engine::SlicedSprite> held(part);
+  s.Insert(at, ::Engine::Tweens::To([held] { return held ? held->Dimensions() : ::Engine::Vector2{}; },
+                                    [held](::Engine::Vector2 v) {
+                                      if (auto* q = held.Get()) q->SetDimensions(v);
+                                    },
+                                    size, seconds)
+                   .SetEase(ease));
+}
+
+inline void SetActiveAt(::Engine::Sequence& s, float at, const ::Engine::Handle<::Engine::GameObject>& object,
+                        bool active) {
+  ::Engine::Handle<::Engine::GameObject> held(object);
+  s.InsertCallback(at, [held, active] {
+    if (held) held->SetActive(active);
+  });
+}
+
+template <class T>
+void SetActiveAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, bool active) {
+  ::Engine::Handle<T> held(part);
+  s.InsertCallback(at, [held, active] { ::Engine::SetActive(held, active); });
 }
 
 }  // namespace Quenthal::ChestWidgetParts

@@ -41,50 +41,6 @@ constexpr Vector2 kBg1Closed{536, 12}, kBg1Open{536, 292};
 constexpr Vector2 kBg2Closed{546, 12}, kBg2Open{546, 297};
 constexpr float kAdRefillSlideSeconds = 0.2f;
 
-// Fades of anything with Alpha and SetAlpha, inside a sequence.
-template <class T>
-void FadeAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, float alpha, float seconds) {
-  T* p = part.Get();
-  if (!p) return;
-  ::Engine::Handle<T> held(part);
-  s.Insert(at, Tweens::To([held] { return held ? held->Alpha() : 0.0f; },
-                          [held](float a) {
-                            if (T* q = held.Get()) q->SetAlpha(a);
-                          },
-                          alpha, seconds)
-                   .SetEase(Ease::InOutSine));
-}
-
-template <class T>
-void ScaleAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, float scale, float seconds, Ease ease) {
-  if (T* p = part.Get()) s.Insert(at, Tweens::Scale(p->GetTransform(), scale, seconds).SetEase(ease));
-}
-
-void SizeAt(::Engine::Sequence& s, float at, const ::Engine::Handle<::Engine::SlicedSprite>& part, Vector2 size,
-            float seconds, Ease ease) {
-  if (!part) return;
-  ::Engine::Handle<::Engine::SlicedSprite> held(part);
-  s.Insert(at, Tweens::To([held] { return held ? held->Dimensions() : Vector2{}; },
-                          [held](Vector2 v) {
-                            if (auto* q = held.Get()) q->SetDimensions(v);
-                          },
-                          size, seconds)
-                   .SetEase(ease));
-}
-
-void SetActiveAt(::Engine::Sequence& s, float at, const ::Engine::Handle<::Engine::GameObject>& object, bool active) {
-  ::Engine::Handle<::Engine::GameObject> held(object);
-  s.InsertCallback(at, [held, active] {
-    if (held) held->SetActive(active);
-  });
-}
-
-template <class T>
-void SetActiveAt(::Engine::Sequence& s, float at, const ::Engine::Handle<T>& part, bool active) {
-  ::Engine::Handle<T> held(part);
-  s.InsertCallback(at, [held, active] { ::Engine::SetActive(held, active); });
-}
-
 // A button's look: its background picture, its icon's grey and its caption's colours.
 void SetLook(const ::Engine::Handle<::Engine::SlicedSprite>& bg, const ::Engine::Handle<::Engine::Sprite>& icon,
              const ::Engine::Handle<Label>& caption, bool active) {

@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "screens/chests/ChestManager.h"
+#include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
@@ -113,6 +114,9 @@ std::string GameResultPopupController::NextScene(bool* fromBundle) const {
 
 void GameResultPopupController::HidePopup() {
   closeLock_.Release();
+  // The chest widget waits hidden under its own object for the next screen.
+  if (CurrentFight::CurrentGameType == GameType::ArenaBattle && CurrentFight::CurrentGameMode == GameMode::SinglePlayer)
+    if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->PrepareMainModeIndependent();
   ReturnItemIconsToManager();
   bool fromBundle = false;
   const std::string scene = NextScene(&fromBundle);

@@ -11,7 +11,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
-#include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "state/SharedManager.h"
@@ -65,7 +64,6 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
       {EnumChestType::Boss, false, 0, EnumChestType::Boss, 23, "ID_BOSSBOX"},
   };
   auto* open = ChestOpen();
-  auto* info = Engine::GameObject::Create("ChestInfo")->AddComponent<ChestInfoPopupController>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner);
     open->PrepareChest(c.chest, {}, true, false, c.champions, c.level);
@@ -74,16 +72,8 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
     EXPECT_TRUE(open->isBought);
     EXPECT_FALSE(open->isFromGame);
     EXPECT_EQ(open->isChampionsChest, c.champions);
-    info->Setup(c.chest, true);
-    EXPECT_EQ(info->chestType, c.chest);
-    EXPECT_EQ(info->bannerName, c.banner);
     EXPECT_EQ(open->bannerName, c.champions ? "ID_CHAMPIONSCHEST" : c.banner);
   }
-  // A kind without a banner leaves the last one.
-  info->Setup(EnumChestType::ChampionsChest, false);
-  EXPECT_EQ(info->bannerName, "ID_BOSSBOX");
-  EXPECT_EQ(info->chestType, EnumChestType::ChampionsChest);
-  EXPECT_FALSE(info->forceOpenNow);
 }
 
 TEST_F(ChestStandIns, TheChestEntranceGivesBackWhatItsRequestHeldThenRunsTheCallbackOnce) {

@@ -294,7 +294,7 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
       {EnumPopup::ShopIncentive, "VARNPopupShopIncentive",
        [&](Action c, Action h) { popups->ShowShopIncentivePopup(25, c, h); }, {"25"},
        [](PopupController* p) -> std::vector<std::string> {
-         return {std::to_string(p->GetComponent<ShopIncentivePopupController>()->freeDiamondsQuantity)};
+         return {std::to_string(p->GetComponent<ShopIncentivePopupController>()->freeDiamondQuantity)};
        },
        true, nullptr},
   };

@@ -496,7 +496,7 @@ TEST_F(ChestTokens, AVideoAvailabilityChangeTellsTheWidgets) {
   EXPECT_EQ(adsRestored, before + 1) << "a disabled model no longer listens";
 }
 
-TEST_F(ChestTokens, TheWidgetsMoveIntoTheResultScreenAndGrowIn) {
+TEST_F(ChestTokens, TheWidgetsMoveIntoTheResultScreenAndComeIn) {
   Engine::GameObject* widget = Engine::GameObject::Create("ChestProgressMini");
   auto* mini = widget->AddComponent<UIChestProgressMini>();
   Engine::GameObject* progress = Engine::GameObject::Create("Progress", widget->GetTransform());
@@ -515,18 +515,12 @@ TEST_F(ChestTokens, TheWidgetsMoveIntoTheResultScreenAndGrowIn) {
   EXPECT_EQ(progress->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
   EXPECT_EQ(progress->GetTransform()->LocalScale(), (Engine::Vector3{1, 1, 1}));
 
-  // Back on its own, it grows in once; a second call while it grows is ignored.
-  widget->SetActive(false);
+  // Back on its own, the entrance brings its panel in and runs its full length.
   mini->TweenInModeIndependent(true);
-  EXPECT_TRUE(widget->ActiveSelf());
+  EXPECT_TRUE(progress->ActiveSelf());
   EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform());
   EXPECT_TRUE(mini->isTweeningMain);
-  host.StepSeconds(0.15);
-  const float halfway = widget->GetTransform()->LocalScale().x;
-  mini->TweenInModeIndependent(false);
-  EXPECT_EQ(widget->GetTransform()->LocalScale().x, halfway);
-  ASSERT_TRUE(host.RunUntil([&] { return !mini->isTweeningMain; }, 40));
-  EXPECT_EQ(widget->GetTransform()->LocalScale().x, 1);
+  ASSERT_TRUE(host.RunUntil([&] { return !mini->isTweeningMain; }, 400));
 
   auto* reward = Engine::GameObject::Create("TokensReward")->AddComponent<UIChestTokensReward>();
   reward->GetGameObject()->SetActive(false);
