@@ -4,26 +4,35 @@
 #include <string>
 
 #include "app/popups/PopupController.h"
+#include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/MiniCharacterSelectorContent.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/EnchantmentsPopupTweens.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
-#include "screens/crafting/UIStonePlatform.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
+#include "screens/crafting/enchanting/UIEnchantmentsTable.h"
+#include "screens/crafting/enchanting/UIEnchantmentsTableRunes.h"
+#include "screens/crafting/enchanting/UIStonePlatform.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
 #include "screens/modes/ModesMapPopupController.h"
 
@@ -37,15 +46,34 @@ using Engine::Transform;
 constexpr const char* kIcons = "Icons";
 // The 1000 x 600 panel: the anchors the moving parts are placed from.
 constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftAnchorX = -386;
-// One row: 300 x 94, its card at 0.45 of the 150 x 190 card (the row's 0.6 in a 0.75 holder).
-constexpr float kRowWidth = 300, kRowHeight = 94, kRowCardHolderScale = 0.75f;
-constexpr float kRowSpacingX = 310, kRowSpacingY = 100;
+constexpr const char* kCrafting = "Crafting";
+// One row: 300 x 134 (the list steps 137.1 + 4.9), its card at 0.54 of the
+// 150 x 190 card (the row's 0.6 in a 0.9 holder). The list is drawn at
+// kListScale, its viewport kListHeight tall in the list's own units.
+constexpr float kRowWidth = 300, kRowHeight = 134, kRowCardHolderScale = 0.9f;
+constexpr float kListScale = 0.62f, kListHeight = 640;
+// The right side, from the bottom container: the texts, the buttons, the
+// tomes' platforms, the table and the item's platform above it.
+constexpr float kButtonsY = -62, kTextsY = 10, kBooksY = 120, kTableY = 175, kItemPlatformY = 225;
 // The hero row under the title bar, its picked hero's caption clear of the
 // bar's bottom edge (80 under the panel's top), and the list's first line
 // under the row.
 constexpr float kHeroRowY = 180, kListY = 108;
 // The right bottom container's x, and its rows above the bottom anchor at their shown height.
 constexpr float kRightX = 300;
+
+Engine::ParticleSystem* Sparks(const char* name, Transform* parent, Engine::Vector3 at, float rate, float lifetime) {
+  auto* system = UIChild(name, parent, at)->AddComponent<Engine::ParticleSystem>();
+  system->SetPlayOnAwake(false);
+  system->SetLoop(false);
+  system->SetDuration(0.6f);
+  system->SetRateOverTime(rate);
+  system->SetStartSpeed(50);
+  system->SetStartSize(7);
+  system->SetStartLifetime(lifetime);
+  system->SetMaxParticles(60);
+  return system;
+}
 
 // ---- One row -------------------------------------------------------------------------------
 
@@ -63,41 +91,40 @@ GameObject* BuildRow() {
                                                   "enchantRowOutline", kRowWidth + 6, kRowHeight + 6, 14);
   row->spriteSelectionOutline->GetGameObject()->SetActive(false);
 
-  GameObject* holder = UIChild("CardHolder", t, {-112, 0, -0.2f});
+  GameObject* holder = UIChild("CardHolder", t, {-105, 0, -0.2f});
   holder->GetTransform()->SetLocalScale({kRowCardHolderScale, kRowCardHolderScale, 1});
   if (GameObject* card = Engine::Templates::Instantiate(kItemIconTemplate, holder->GetTransform())) {
     card->SetLayer(kUILayer);
     row->itemIcon = card->GetComponent<ItemIcon>();
   }
 
-  row->labelItemName = LeftLabel("ItemName", t, {-70, 32, -0.3f}, 17, 170, 20);
-  row->labelNotEnchanted = LeftLabel("NotEnchanted", t, {-70, 0, -0.3f}, 15, 170, 40, true);
+  row->labelItemName = LeftLabel("ItemName", t, {-45, 48, -0.3f}, 19, 150, 22);
+  row->labelNotEnchanted = LeftLabel("NotEnchanted", t, {-45, 8, -0.3f}, 16, 150, 44, true);
   row->labelNotEnchanted->SetText("ID_ENCHANT_NOT_ENCHANTED");
   row->labelNotEnchanted->SetColor(UIConstants::colorUILabelDisabled);
-  row->spriteEnchantmentEmpty = AddUISprite(UIChild("EnchantmentEmpty", t, {118, 28, -0.3f}), kEnchantmentsCollection,
-                                            "enchantEmpty", 26, 26);
+  row->spriteEnchantmentEmpty = AddUISprite(UIChild("EnchantmentEmpty", t, {118, 40, -0.3f}), kEnchantmentsCollection,
+                                            "enchantEmpty", 30, 30);
 
   GameObject* info = UIChild("EnchantmentInfo", t, {0, 0, -0.3f});
   Transform* it = info->GetTransform();
   row->containerEnchantmentInfo = info;
-  row->labelDescription = LeftLabel("Description", it, {-70, 13, 0}, 12, 150, 16);
-  row->labelEffectCaption = LeftLabel("EffectCaption", it, {-70, -2, 0}, 12, 170, 14);
+  row->labelDescription = LeftLabel("Description", it, {-45, 24, 0}, 13, 150, 18);
+  row->labelEffectCaption = LeftLabel("EffectCaption", it, {-45, 4, 0}, 13, 150, 16);
   row->labelEffectCaption->SetText("ID_ENCHANT_EFFECT");
-  row->labelEffect1 = LeftLabel("Effect1", it, {-70, -17, 0}, 11, 150, 14);
-  row->labelEffect2 = LeftLabel("Effect2", it, {-70, -32, 0}, 11, 150, 14);
-  row->labelEffectTwoLines = LeftLabel("EffectTwoLines", it, {-70, -25, 0}, 11, 150, 30, true);
+  row->labelEffect1 = LeftLabel("Effect1", it, {-45, -16, 0}, 12, 150, 16);
+  row->labelEffect2 = LeftLabel("Effect2", it, {-45, -34, 0}, 12, 150, 16);
+  row->labelEffectTwoLines = LeftLabel("EffectTwoLines", it, {-45, -25, 0}, 12, 150, 34, true);
 
-  row->spriteEnchantment = AddUISprite(UIChild("Enchantment", t, {118, 28, -0.3f}), kIcons, "enchantFire", 26, 26);
-  GameObject* level = UIChild("Level", t, {118, 0, -0.3f});
+  row->spriteEnchantment = AddUISprite(UIChild("Enchantment", t, {118, 40, -0.3f}), kIcons, "enchantFire", 30, 30);
+  GameObject* level = UIChild("Level", t, {118, 8, -0.3f});
   row->containerLevel = level;
-  row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, 9, 0}, 11, 60, 13);
-  row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -5, 0}, 12, 60, 14);
+  row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, 9, 0}, 12, 60, 14);
+  row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -6, 0}, 13, 60, 15);
 
-  GameObject* select = UIChild("ButtonSelect", t, {118, -30, -0.4f});
-  row->spriteButtonSelect =
-      AddUISlicedSprite(select, kEnchantmentsCollection, "buttonSlicedBigYellow", 70, 28, 10);
-  row->buttonSelect = AddTapArea(select, 70, 28);
-  row->labelButtonSelect = LabelAt("Label", select->GetTransform(), {0, 0, -0.1f}, 14, 62, 20);
+  GameObject* select = UIChild("ButtonSelect", t, {110, -42, -0.4f});
+  row->spriteButtonSelect = AddUISlicedSprite(select, kEnchantmentsCollection, "buttonSlicedBigYellow", 84, 34, 10);
+  row->buttonSelect = AddTapArea(select, 84, 34);
+  row->labelButtonSelect = LabelAt("Label", select->GetTransform(), {0, 0, -0.1f}, 16, 76, 22);
   row->labelButtonSelect->SetText("ID_SELECT");
 
   row->spriteMask = AddUISlicedSprite(UIChild("Mask", t, {0, 0, -1}), kEnchantmentsCollection, "enchantRowMask",
@@ -105,36 +132,153 @@ GameObject* BuildRow() {
   row->spriteMask->GetGameObject()->SetActive(false);
   GameObject* with = UIChild("EnchantedWith", t, {0, 0, -1.1f});
   row->containerEnchantedWith = with;
-  row->labelEnchantedWithCaption = LabelAt("Caption", with->GetTransform(), {0, 26, 0}, 16, 260, 20);
+  row->labelEnchantedWithCaption = LabelAt("Caption", with->GetTransform(), {0, 36, 0}, 18, 260, 22);
   row->labelEnchantedWithCaption->SetText("ID_ENCHANT_ENCHANTED_WITH");
-  row->labelEnchantedWithName = LabelAt("ElementName", with->GetTransform(), {0, 4, 0}, 20, 260, 24);
-  row->spriteEnchantedWith = AddUISprite(UIChild("Element", with->GetTransform(), {0, -26, 0}), kIcons, "enchantFire",
-                                         30, 30);
+  row->labelEnchantedWithName = LabelAt("ElementName", with->GetTransform(), {0, 8, 0}, 22, 260, 26);
+  row->spriteEnchantedWith = AddUISprite(UIChild("Element", with->GetTransform(), {0, -32, 0}), kIcons, "enchantFire",
+                                         36, 36);
   with->SetActive(false);
-  row->labelDisenchanted = LabelAt("Disenchanted", t, {0, 0, -1.1f}, 22, 260, 28);
+  row->labelDisenchanted = LabelAt("Disenchanted", t, {0, 0, -1.1f}, 24, 260, 30);
   row->labelDisenchanted->SetText("ID_ENCHANT_DISENCHANTED");
   row->labelDisenchanted->GetGameObject()->SetActive(false);
   return root;
 }
 
-// ---- Platforms -----------------------------------------------------------------------------
+// ---- The table ------------------------------------------------------------------------------
 
-UIStonePlatform* Platform(const char* name, Transform* parent, Engine::Vector3 at, float width) {
+// A stone platform: its shadow stays, the main container (stone, glows, tome
+// or card) rises and drifts.
+UIStonePlatform* Platform(const char* name, Transform* parent, Engine::Vector3 at, float width,
+                          EnchantmentBookType book) {
   GameObject* root = UIChild(name, parent, at);
+  root->SetActive(false);
   auto* platform = root->AddComponent<UIStonePlatform>();
+  platform->currentBookType = book;
   Transform* t = root->GetTransform();
   const float height = width * 0.45f;
-  platform->spriteShadow =
-      AddUISprite(UIChild("Shadow", t, {0, -height * 0.35f, 0}), kEnchantmentsCollection, "stonePlatformShadow",
-                  width * 1.1f, height * 0.5f);
-  GameObject* stone = UIChild("Stone", t, {0, 0, -0.1f});
-  platform->stone = stone->GetTransform();
-  platform->spriteGlow = AddUISprite(UIChild("Glow", stone->GetTransform(), {0, height * 0.2f, 0.05f}),
-                                     kEnchantmentsCollection, "stonePlatformGlow", width * 1.2f, width * 0.8f);
-  platform->spriteGlow->SetAlpha(0);
-  AddUISprite(UIChild("Top", stone->GetTransform(), {0, 0, 0}), kEnchantmentsCollection, "stonePlatform", width,
-              height);
+  platform->spriteShadow = AddUISprite(UIChild("Shadow", t, {0, -height * 0.6f, 0}), kEnchantmentsCollection,
+                                       "stonePlatformShadow", width * 1.1f, height * 0.5f);
+  GameObject* main = UIChild("ContainerStonePlatformMain", t, {0, 0, -0.1f});
+  Transform* m = main->GetTransform();
+  platform->containerStonePlatformMain = m;
+  platform->spriteGlow1 =
+      AddUISprite(UIChild("Glow1", m, {0, height * 0.2f, 0.05f}), kCrafting, "platformGlowWhite", width * 1.3f, width * 0.85f);
+  platform->spriteGlow2 =
+      AddUISprite(UIChild("Glow2", m, {0, height * 0.2f, 0.04f}), kCrafting, "platformGlowWhite", width * 0.9f, width * 0.6f);
+  AddUISprite(UIChild("Stone", m, {0, 0, 0}), kEnchantmentsCollection, "stonePlatform", width, height);
+  platform->spritePlatformGlow =
+      AddUISprite(UIChild("PlatformGlow", m, {0, height * 0.18f, -0.05f}), kCrafting, "platformSurfaceGlow", width * 0.8f,
+                  height * 0.5f);
+  platform->psPlatformDrop = Sparks("PlatformDrop", t, {0, -height * 0.4f, -0.2f}, 30, 0.5f);
+  platform->buttonBook = AddTapArea(root, width, width);
   return platform;
+}
+
+void AddBook(UIStonePlatform& platform, float width) {
+  Transform* m = platform.containerStonePlatformMain.Get();
+  GameObject* book = UIChild("ContainerBook", m, {0, width * 0.36f, -0.3f});
+  platform.containerBook = book->GetTransform();
+  const char* sprite = UIEnchantmentController::BookSpriteName(platform.currentBookType);
+  platform.spriteBook = AddUISprite(UIChild("Book", book->GetTransform(), {0, 0, 0}), kIcons, sprite, width * 0.62f,
+                                    width * 0.62f);
+  GameObject* bw = UIChild("BookBw", book->GetTransform(), {0, 0, -0.05f});
+  platform.spriteBookBw = AddUISprite(bw, kIcons, sprite, width * 0.62f, width * 0.62f);
+  bw->AddComponent<SpriteGrayscale>()->SetGrayscaleAmount(1);
+  platform.spriteBookBw->SetAlpha(0);
+  bw->SetActive(false);
+  platform.psSparksBook = Sparks("SparksBook", book->GetTransform(), {0, 0, -0.1f}, 12, 1.0f);
+}
+
+void BuildTable(Transform* e, UIEnchantmentController& panel, UIEnchantedItemsController& items,
+                UIEnchantmentsTable& table, UIEnchantmentsTableRunes& runes) {
+  GameObject* top = UIChild("Table", e, {0, kTableY, 0.5f});
+  Transform* tt = top->GetTransform();
+  AddUISprite(UIChild("TableTop", tt, {0, 0, 0}), kCrafting, "enchantTable", 380, 180);
+  runes.spriteTableGlow = AddUISprite(UIChild("TableGlow", tt, {0, 10, -0.05f}), kCrafting, "tableGlow", 380, 170);
+  runes.spriteMainSpiral1 = AddUISprite(UIChild("Spiral1", tt, {0, 8, -0.1f}), kCrafting, "spiralMain", 200, 100);
+  runes.spriteMainSpiral2 = AddUISprite(UIChild("Spiral2", tt, {0, 8, -0.12f}), kCrafting, "spiralMain", 200, 100);
+  const auto rune = [&](const char* name, Engine::Vector3 at, const char* sprite, float size) {
+    return Engine::Handle<Engine::Sprite>(AddUISprite(UIChild(name, tt, at), kCrafting, sprite, size, size));
+  };
+  for (int k = 0; k < 4; ++k) {
+    const float x = 40 + 32.0f * static_cast<float>(k);
+    const float y = -18 + 7.0f * static_cast<float>(k);
+    runes.spritesEdgeRunesLeft.push_back(rune("RuneLeft", {-x, y, -0.1f}, "runeEdge", 20));
+    runes.spritesEdgeRunesRight.push_back(rune("RuneRight", {x, y, -0.1f}, "runeEdge", 20));
+  }
+  runes.spriteEdgeRuneCenter = rune("RuneCenter", {0, -28, -0.1f}, "runeCenter", 28);
+  for (int k = 0; k < 3; ++k)
+    runes.spritesEdgeRunesAfterGlow.push_back(
+        rune("RuneAfterGlow", {-60.0f + 60.0f * static_cast<float>(k), 30, -0.13f}, "runeEdge", 16));
+  for (const auto& sprite : runes.spritesEdgeRunesAfterGlow) sprite->GetGameObject()->SetActive(false);
+  runes.psTableFallingSparks = Sparks("FallingSparks", tt, {0, 40, -0.2f}, 10, 1.2f);
+  runes.psTableFallingSparks->SetPlayOnAwake(true);
+  runes.psTableFallingSparks->SetLoop(true);
+  runes.psTableGlow = Sparks("TableGlowParticles", tt, {0, 10, -0.2f}, 8, 1.5f);
+  runes.psDisenchantedSparks = Sparks("DisenchantedSparks", tt, {0, 60, -0.3f}, 60, 0.6f);
+  runes.psEdgeRunes.emplace_back(Sparks("EdgeRunesLeft", tt, {-90, -5, -0.2f}, 40, 0.5f));
+  runes.psEdgeRunes.emplace_back(Sparks("EdgeRunesRight", tt, {90, -5, -0.2f}, 40, 0.5f));
+  runes.enchantmentsTableController = &table;
+  runes.Preapre();
+
+  // The item's platform is the one the lightning strikes.
+  UIStonePlatform* item = Platform("StonePlatformItem", e, {0, kItemPlatformY, 0}, 170, EnchantmentBookType::None);
+  GameObject* cardHolder = UIChild("Card", item->containerStonePlatformMain.Get(), {0, 64, -0.5f});
+  if (GameObject* card = Engine::Templates::Instantiate(kItemIconTemplate, cardHolder->GetTransform())) {
+    card->SetLayer(kUILayer);
+    card->SetActive(false);
+    item->itemIcon = card->GetComponent<ItemIcon>();
+  }
+  items.itemStonePlatform = item;
+  panel.stonePlatformItem = item;
+  table.mainStonePlatform = item;
+
+  const EnchantmentBookType books[] = {EnchantmentBookType::Ice, EnchantmentBookType::Electricity,
+                                       EnchantmentBookType::Toxicity, EnchantmentBookType::Fire};
+  const float xs[] = {-165, -60, 60, 165};
+  const float ys[] = {kBooksY - 14, kBooksY, kBooksY, kBooksY - 14};
+  std::vector<UIStonePlatform*> all{item};
+  for (size_t k = 0; k < 4; ++k) {
+    UIStonePlatform* book = Platform(UIEnchantmentController::BookSpriteName(books[k]), e, {xs[k], ys[k], -0.2f}, 84,
+                                     books[k]);
+    AddBook(*book, 84);
+    panel.stonePlatformsBooks[k] = book;
+    all.push_back(book);
+  }
+  for (UIStonePlatform* platform : all) {
+    platform->enchantmentsTableController = &table;
+    platform->enchantmentsTableRunes = &runes;
+    platform->enchantedItemsController = &items;
+    platform->enchantmentController = &panel;
+    // Enabled last, so that its preparation sees the parts.
+    platform->GetGameObject()->SetActive(true);
+  }
+
+  GameObject* bolt = UIChild("Lightning", e, {-UIEnchantmentsTable::BoltX, kItemPlatformY + 120, -3});
+  table.spriteLightning = AddUISprite(bolt, kCrafting, "lightning1", 90, 300);
+  auto* animator = bolt->AddComponent<Engine::SpriteAnimator>();
+  animator->SetPlayAutomatically(false);
+  Engine::SpriteAnimationClip clip = Engine::SpriteAnimationClip::FromSprites(
+      table.lightningClip, {"lightning1", "lightning2", "lightning3", "lightning4", "lightning2", "lightning3"}, 20,
+      Engine::SpriteWrapMode::Once);
+  clip.frames[1].triggerEvent = true;
+  clip.frames[1].eventName = "particles";
+  clip.frames[5].triggerEvent = true;
+  clip.frames[5].eventName = "end";
+  animator->AddClip(std::move(clip));
+  animator->SetDefaultClipName(table.lightningClip);
+  Engine::Handle<Engine::Sprite> shown(table.spriteLightning.Get());
+  animator->SpriteChanged += Engine::Delegate<void(const std::string&)>([shown](const std::string& frame) {
+    if (Engine::Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kCrafting), frame);
+  });
+  table.spriteAnimatedLightning = animator;
+  table.psEnchantExplode = Sparks("EnchantExplode", e, {0, kItemPlatformY + 10, -3.1f}, 80, 0.7f);
+  table.psEnchantSparks = Sparks("EnchantSparks", e, {0, kItemPlatformY + 10, -3.2f}, 60, 0.9f);
+  // The dimmer darkens the whole screen behind the bolt.
+  GameObject* dimmer = UIChild("EnchantDimmer", e, {-300, 180, -2.5f});
+  table.spriteEnchantDimmer = AddUISprite(dimmer, kCrafting, "enchantDimmer", 1400, 800);
+  table.spriteEnchantDimmer->SetColor(Engine::Color::FromBytes(8, 10, 22, 0));
+  table.enchantmentsTableRunes = &runes;
 }
 
 // ---- The screen ----------------------------------------------------------------------------
@@ -190,19 +334,29 @@ void BuildLeftSide(EnchantmentsPopupController& screen, Transform* panel, Enchan
   tweens.containerLeftSide = left->GetTransform();
   items.GetTransform()->SetParent(left->GetTransform(), false);
   items.GetTransform()->SetLocalPosition({0, kListY, 0});
-  items.templateItem = kEnchantedItemTemplate;
-  items.spacingX = kRowSpacingX;
-  items.spacingY = kRowSpacingY;
-  GameObject* dimmer = UIChild("Dimmer", left->GetTransform(), {0, kListY - 1.5f * kRowSpacingY, -3});
-  items.dimmer = AddUISprite(dimmer, kEnchantmentsCollection, "enchantRowMask", 630, 420);
-  items.dimmer->SetColor(Engine::Color::FromBytes(22, 39, 51, 0));
+  items.GetTransform()->SetLocalScale({kListScale, kListScale, 1});
+  Transform* it = items.GetTransform();
+  GameObject* scroll = UIChild("Scroll", it, {0, 0, 0});
+  scroll->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-kRowWidth / 2, -kListHeight, kRowWidth, kListHeight});
+  auto* background = scroll->AddComponent<Engine::UIItem>();
+  GameObject* content = UIChild("Container", scroll->GetTransform(), {0, 0, 0});
+  auto* area = scroll->AddComponent<Engine::UIScrollArea>();
+  area->contentContainer = content->GetTransform();
+  area->backgroundUIItem = background;
+  area->SetVisibleAreaLength(kListHeight);
+  items.scrollArea = area;
+  items.containerEnchantedItemsParent = content->GetTransform();
+  items.containerEnchantedItemTemplate = kEnchantedItemTemplate;
+  GameObject* dimmer = UIChild("Dimmer", it, {0, -kListHeight / 2, -3});
+  items.spriteDimmer = AddUISprite(dimmer, kCrafting, "enchantDimmer", kRowWidth + 20, kListHeight + 20);
+  items.spriteDimmer->SetColor(Engine::Color::FromBytes(22, 39, 51, 0));
   dimmer->SetActive(false);
   if (UIMiniCharacterSelectorController* row = AttachMiniCharacterSelector(left->GetTransform(), {0, kHeroRowY, 0}))
     screen.miniCharacterSelectorController = row;
 }
 
 void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEnchantedItemsController& items,
-                      UIEnchantmentController& enchanting) {
+                      UIEnchantmentController& enchanting, EnchantmentsPopupController& screen) {
   GameObject* anchor = UIChild("AnchorBottom", panel, {kRightX, kPanelBottom, 0});
   GameObject* right = UIChild("ContainerRightBottom", anchor->GetTransform(), {0, tweens.sPosContainerRightBottom, -1});
   Transform* r = right->GetTransform();
@@ -210,56 +364,95 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
   enchanting.GetTransform()->SetParent(r, false);
   enchanting.GetTransform()->SetLocalPosition({0, 0, 0});
   enchanting.enchantedItemsController = &items;
+  enchanting.enchantmentsPopupController = &screen;
   Transform* e = enchanting.GetTransform();
 
-  // The item's platform with its card, above the four tomes'.
-  UIStonePlatform* item = Platform("StonePlatformItem", e, {0, 175, 0}, 190);
-  item->enchantmentController = &enchanting;
-  GameObject* cardHolder = UIChild("Card", item->stone->GetGameObject()->GetTransform(), {0, 52, -0.5f});
-  if (GameObject* card = Engine::Templates::Instantiate(kItemIconTemplate, cardHolder->GetTransform())) {
-    card->SetLayer(kUILayer);
-    card->SetActive(false);
-    item->itemIcon = card->GetComponent<ItemIcon>();
-  }
-  items.itemStonePlatform = item;
+  auto* table = UIChild("EnchantmentsTable", e, {0, 0, 0})->AddComponent<UIEnchantmentsTable>();
+  auto* runes = UIChild("EnchantmentsTableRunes", e, {0, 0, 0})->AddComponent<UIEnchantmentsTableRunes>();
+  enchanting.enchantmentsTable = table;
+  BuildTable(e, enchanting, items, *table, *runes);
 
-  struct Book {
-    EnchantmentType type;
-    const char* sprite;
+  enchanting.labelTextSelectItem = LabelAt("SelectItem", e, {0, kTextsY, -0.5f}, 20, 400, 50, true);
+  enchanting.labelTextSelectItem->SetText("ID_ENCHANT_SELECT_ITEM");
+  enchanting.labelTextSelectBook = LabelAt("SelectBook", e, {0, kTextsY, -0.5f}, 20, 400, 50, true);
+  enchanting.labelTextSelectBook->SetText("ID_ENCHANT_SELECT_TOME");
+  enchanting.labelEnchantDesc = LabelAt("EnchantDesc", e, {0, kTextsY + 22, -0.5f}, 17, 420, 22);
+  enchanting.labelEnchantUpgradeValue1 = LabelAt("UpgradeValue1", e, {0, kTextsY - 2, -0.5f}, 15, 420, 20);
+  enchanting.labelEnchantUpgradeValue2 = LabelAt("UpgradeValue2", e, {0, kTextsY - 22, -0.5f}, 15, 420, 20);
+  enchanting.labelEnchantInfoTwoLine = LabelAt("InfoTwoLine", e, {0, kTextsY - 12, -0.5f}, 15, 420, 40, true);
+  enchanting.labelLevelMax = LabelAt("LevelMax", e, {0, kTextsY - 8, -0.5f}, 18, 420, 24);
+  enchanting.labelLevelMax->SetText("ID_ENCHANT_MAX_LEVEL");
+  enchanting.labelLevelMax->SetColor(Engine::Color::FromBytes(252, 194, 78, 255));
+
+  struct Parts {
+    Engine::UIItem* button;
+    GameObject* prices;
+    UIObjectPositionToTextMesh *bookPlacer, *currencyPlacer;
+    Engine::Sprite *book, *currency, *background, *pad, *mask;
+    Label *bookAmount, *price, *caption, *confirmation;
   };
-  const Book books[] = {{EnchantmentType::Ice, "bookOfIce"},
-                        {EnchantmentType::Lightning, "bookOfElectricity"},
-                        {EnchantmentType::Poison, "bookOfToxicity"},
-                        {EnchantmentType::Fire, "bookOfFire"}};
-  for (size_t k = 0; k < 4; ++k) {
-    const float x = (static_cast<float>(k) - 1.5f) * 86;
-    UIStonePlatform* book = Platform(books[k].sprite, e, {x, 45, 0}, 78);
-    book->enchantmentType = books[k].type;
-    book->enchantmentController = &enchanting;
-    book->raisedY = 10;
-    AddUISprite(UIChild("Tome", book->stone->GetGameObject()->GetTransform(), {0, 22, -0.5f}), kIcons,
-                books[k].sprite, 44, 44);
-    book->button = AddTapArea(book->GetGameObject(), 80, 80);
-    enchanting.bookPlatforms[k] = book;
-  }
-
-  enchanting.labelInformation = LabelAt("Information", e, {0, -12, -0.5f}, 15, 340, 40, true);
-  const auto button = [&](const char* name, float x, const char* sprite, const char* key,
-                          Engine::Handle<Label>& label) {
-    GameObject* object = UIChild(name, e, {x, -62, -0.5f});
-    AddUISlicedSprite(object, kEnchantmentsCollection, sprite, 150, 48, 12);
-    label = LabelAt("Label", object->GetTransform(), {0, 0, -0.1f}, 18, 136, 30);
-    label->SetText(key);
-    Engine::UIItem* tap = AddTapArea(object, 150, 48);
+  const auto button = [&](const char* name, const char* currencySprite, const char* captionKey) {
+    Parts p{};
+    GameObject* object = UIChild(name, e, {0, kButtonsY, -0.6f});
+    Transform* o = object->GetTransform();
+    p.pad = AddUISlicedSprite(UIChild("Pad", o, {0, UIEnchantmentController::PadRestY, 0.1f}), kEnchantmentsCollection,
+                              "buttonSlicedBigYellow", 150, 56, 12);
+    p.confirmation = LabelAt("Confirmation", p.pad->GetTransform(), {0, 14, -0.05f}, 13, 140, 16);
+    p.confirmation->SetText("ID_ENCHANT_CONFIRM");
+    p.background = AddUISlicedSprite(object, kEnchantmentsCollection, "buttonSlicedBigGreen", 150, 48, 12);
+    p.caption = LabelAt("Label", o, {0, 0, -0.1f}, 19, 136, 30);
+    p.caption->SetText(captionKey);
+    p.mask = AddUISlicedSprite(UIChild("Mask", o, {0, 0, -0.01f}), kEnchantmentsCollection, "enchantRowMask", 150, 48, 12);
+    p.mask->SetAlpha(0);
+    p.prices = UIChild("Resources", o, {0, UIEnchantmentController::PriceRowRestY, -0.2f});
+    Transform* pr = p.prices->GetTransform();
+    p.book = AddUISprite(UIChild("Book", pr, {-50, 0, 0}), kIcons, "bookOfFire", 26, 26);
+    p.bookAmount = LeftLabel("BookAmount", pr, {-34, 0, 0}, 16, 40, 20);
+    p.currency = AddUISprite(UIChild("Currency", pr, {14, 0, 0}), kIcons, currencySprite, 24, 24);
+    p.price = LeftLabel("Price", pr, {30, 0, 0}, 16, 60, 20);
+    const auto placer = [](Engine::Sprite* icon, Label* label) {
+      auto* placed = icon->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
+      placed->label = label->TextMesh();
+      placed->tSprite = icon->GetTransform();
+      placed->offsetValue = 16;
+      return placed;
+    };
+    p.bookPlacer = placer(p.book, p.bookAmount);
+    p.currencyPlacer = placer(p.currency, p.price);
+    p.button = AddTapArea(object, 150, 48);
+    for (GameObject* part : {p.pad->GetGameObject(), p.confirmation->GetGameObject(), p.mask->GetGameObject()})
+      part->SetActive(false);
     object->SetActive(false);
-    return tap;
+    return p;
   };
-  enchanting.buttonEnchant = button("ButtonEnchant", 0, "buttonSlicedBigGreen", "ID_ENCHANT_BUTTON",
-                                    enchanting.labelButtonEnchant);
-  enchanting.buttonUpgrade = button("ButtonUpgrade", -85, "buttonSlicedBigGreen", "ID_ENCHANT_UPGRADE",
-                                    enchanting.labelButtonUpgrade);
-  enchanting.buttonDisenchant = button("ButtonDisenchant", 85, "buttonSlicedBigRed", "ID_ENCHANT_DISENCHANT",
-                                       enchanting.labelButtonDisenchant);
+  const Parts en = button("ButtonEnchant", "iconCurrencyGold", "ID_ENCHANT");
+  enchanting.buttonEnchant = en.button;
+  enchanting.containerEnchantResources = en.prices;
+  enchanting.enchantResourceBookPosToTm = en.bookPlacer;
+  enchanting.enchantResourceCurrencyPosToTm = en.currencyPlacer;
+  enchanting.spriteEnchantResourceBook = en.book;
+  enchanting.labelEnchantResourceBook = en.bookAmount;
+  enchanting.spriteEnchantResourceCurrency = en.currency;
+  enchanting.labelEnchantResourceCurrency = en.price;
+  enchanting.spriteButtonEnchantBg = en.background;
+  enchanting.labelButtonEnchant = en.caption;
+  enchanting.spriteButtonEnchantBgPad = en.pad;
+  enchanting.labelTextEnchantConfirmation = en.confirmation;
+  enchanting.spriteButtonEnchantMask = en.mask;
+  const Parts dis = button("ButtonDisenchant", "iconCurrencyDiamond", "ID_ENCHANT_DISENCHANT");
+  enchanting.buttonDisenchant = dis.button;
+  enchanting.containerDisenchantResources = dis.prices;
+  enchanting.disenchantResourceBookPosToTm = dis.bookPlacer;
+  enchanting.disenchantResourceCurrencyPosToTm = dis.currencyPlacer;
+  enchanting.spriteDisenchantResourceBook = dis.book;
+  enchanting.labelDisenchantResourceBook = dis.bookAmount;
+  enchanting.spriteDisenchantResourceCurrency = dis.currency;
+  enchanting.labelDisenchantResourceCurrency = dis.price;
+  enchanting.spriteButtonDisenchantBg = dis.background;
+  enchanting.labelButtonDisenchant = dis.caption;
+  enchanting.spriteButtonDisenchantBgPad = dis.pad;
+  enchanting.labelTextDisenchantConfirmation = dis.confirmation;
+  enchanting.spriteButtonDisenchantMask = dis.mask;
 }
 
 void FinishScreen(GameObject& root) {
@@ -291,7 +484,7 @@ void FinishScreen(GameObject& root) {
     tweens->buttonClose = close->GetTransform();
   }
   BuildLeftSide(*screen, panel, *tweens, *items);
-  BuildRightBottom(panel, *tweens, *items, *enchanting);
+  BuildRightBottom(panel, *tweens, *items, *enchanting, *screen);
   BuildMask(root.GetTransform(), *tweens);
 
   if (UIMiniCharacterSelectorController* row = screen->miniCharacterSelectorController.Get()) {

@@ -5,6 +5,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/widgets/SpriteGrayscale.h"
+#include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "balance/constants/UIConstants.h"
@@ -26,8 +27,8 @@
 #include "screens/crafting/TalismanDetailsPopupTweens.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupTweens.h"
-#include "screens/crafting/UITalismanButton.h"
-#include "screens/crafting/UITalismanGroup.h"
+#include "screens/crafting/talismans/UITalismanButton.h"
+#include "screens/crafting/talismans/UITalismanGroup.h"
 #include "state/TalismanType.h"
 
 namespace Quenthal {
@@ -39,6 +40,7 @@ using Engine::Transform;
 
 constexpr const char* kT = kTalismansCollection;
 constexpr const char* kIcons = "Icons";
+constexpr const char* kC = "Crafting";
 constexpr float kButtonWidth = 150, kButtonHeight = 210, kButtonStep = 158;
 // The buttons stand this far above the talismans container, so its shown
 // place (-274) puts them in the screen's middle.
@@ -59,21 +61,43 @@ GameObject* BuildButton() {
   GameObject* root = UIChild("UITalismanButton", nullptr, {0, 0, 0});
   auto* button = root->AddComponent<UITalismanButton>();
   Transform* t = root->GetTransform();
-  AddUISlicedSprite(UIChild("Plate", t, {0, 0, 0.1f}), kT, "detailsPanel", kButtonWidth, kButtonHeight, 18);
+  button->spriteBackgroundBorder =
+      AddUISlicedSprite(UIChild("PlateBorder", t, {0, 0, 0.12f}), kC, "talismanPlateBorder", kButtonWidth, kButtonHeight, 18);
+  button->spriteBackgroundInside = AddUISlicedSprite(UIChild("PlateInside", t, {0, 0, 0.11f}), kC,
+                                                     "talismanPlateInside", kButtonWidth, kButtonHeight, 18);
+  button->spriteBackgroundIcon = AddUISlicedSprite(UIChild("PlateIcon", t, {0, 28, 0.1f}), kC, "talismanPlateIcon",
+                                                   kButtonWidth, kButtonHeight, 14);
   button->spriteTalismanBackground =
-      AddUISprite(UIChild("Background", t, {0, 28, 0}), kIcons, "backgroundRarityRare", 120, 120);
-  button->spriteTalisman = AddUISprite(UIChild("Talisman", t, {0, 28, -0.1f}), kIcons, "talismanIce", 92, 92);
-  AddUISprite(UIChild("Frame", t, {0, 28, -0.2f}), kIcons, "frameTalisman", 128, 128);
-  button->labelName = LabelAt("Name", t, {0, -56, -0.2f}, 15, 140, 36, true);
-  button->labelLevel = LabelAt("Level", t, {0, -88, -0.2f}, 15, 140, 20);
-  GameObject* padlock = UIChild("Padlock", t, {46, 70, -0.3f});
-  AddUISprite(padlock, kT, "padlock", 34, 40);
-  button->containerPadlock = padlock;
-  button->spriteWearer =
-      AddUISprite(UIChild("Wearer", t, {-48, 70, -0.3f}), "MiniCharacterSelector", "iconClassWeaponShield", 40, 40);
-  GameObject* arrow = UIChild("UpgradeArrow", t, {52, -10, -0.3f});
-  AddUISprite(arrow, kT, "upgradeArrow", 30, 36);
-  button->containerUpgradeArrow = arrow;
+      AddUISprite(UIChild("Background", t, {0, 40, 0}), kIcons, "backgroundRarityRare", 110, 110);
+  button->spriteTalisman = AddUISprite(UIChild("Talisman", t, {0, 40, -0.1f}), kIcons, "talismanIce", 88, 88);
+  button->spriteTalismanFrame =
+      AddUISlicedSprite(UIChild("Frame", t, {0, 40, -0.2f}), kC, "talismanFrame", 116, 116, 12);
+  button->spriteTalismanBottomBackground =
+      AddUISlicedSprite(UIChild("BottomBand", t, {0, -58, -0.05f}), kC, "talismanBottomBand", kButtonWidth - 14, 70, 10);
+  button->labelTalismanName = LabelAt("Name", t, {0, -44, -0.2f}, 15, 136, 34, true);
+  button->labelTalismanLevel = LabelAt("Level", t, {0, -78, -0.2f}, 15, 136, 20);
+  button->spriteTalismanSkillBackground =
+      AddUISprite(UIChild("SkillBackground", t, {-50, -10, -0.25f}), kT, "skillBackground", 38, 38);
+  button->spriteTalismanSkill = AddUISprite(UIChild("Skill", t, {-50, -10, -0.3f}), kT, "skillIce", 30, 30);
+  button->spritePadlock = AddUISprite(UIChild("Padlock", t, {48, 82, -0.3f}), kT, "padlock", 34, 40);
+  GameObject* wearer = UIChild("ContainerCharacter", t, {-48, 82, -0.3f});
+  button->containerCharacter = wearer;
+  GameObject* avatar = UIChild("AvatarSetter", wearer->GetTransform(), {0, 0, 0});
+  Engine::Sprite* portrait = AddUISprite(avatar, UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01");
+  auto* setter = avatar->AddComponent<UIClassAvatarSetter>();
+  setter->spriteAvatar = portrait;
+  setter->avatarPos = {0, 0, 0};
+  setter->avatarScale = {0.2f, 0.2f, 1};
+  button->avatarSetter = setter;
+  button->spriteUpgradeArrow = AddUISprite(UIChild("UpgradeArrow", t, {54, -6, -0.35f}), kT, "upgradeArrow", 30, 36);
+  auto* glow = UIChild("UpgradeReady", t, {54, -6, -0.32f})->AddComponent<Engine::ParticleSystem>();
+  glow->SetPlayOnAwake(false);
+  glow->SetLoop(true);
+  glow->SetRateOverTime(6);
+  glow->SetStartSize(8);
+  glow->SetStartLifetime(0.8f);
+  glow->SetStartSpeed(20);
+  button->psTalismanUpgradeReady = glow;
   button->buttonDetails = AddTapArea(root, kButtonWidth, kButtonHeight);
   return root;
 }
@@ -146,13 +170,13 @@ void FinishSelection(GameObject& root) {
     made->GetTransform()->SetLocalPosition({x, 0, 0});
     x += kButtonStep;
     auto* button = made->GetComponent<UITalismanButton>();
-    button->talisman.type = type;
+    button->currentTalismanType = type;
     if (Engine::UIItem* tap = button->buttonDetails.Get()) {
       tap->isChildOfAnotherUIItem = true;
       tap->parentUIItem = scrollButton;
     }
     screen->talismanButtons.emplace_back(button);
-    group->buttons.emplace_back(button);
+    group->tabTalismanButtons.emplace_back(button);
   }
   tweens->PrepareScreen();
 }

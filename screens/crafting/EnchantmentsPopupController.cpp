@@ -16,6 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"

@@ -20,7 +20,7 @@
 #include "engine/math/Vector3.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/crafting/EnchantmentsPopupTweens.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
 
 namespace Engine {
 class UIItem;

@@ -14,7 +14,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
-#include "screens/crafting/UITalismanGroup.h"
+#include "screens/crafting/talismans/UITalismanGroup.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

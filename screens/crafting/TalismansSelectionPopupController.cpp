@@ -11,8 +11,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
-#include "screens/crafting/UITalismanButton.h"
-#include "screens/crafting/UITalismanGroup.h"
+#include "screens/crafting/talismans/UITalismanButton.h"
+#include "screens/crafting/talismans/UITalismanGroup.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "state/TalismansManager.h"
 
@@ -50,12 +50,8 @@ void TalismansSelectionPopupController::Setup() {
   if (!popupController) popupController = GetComponent<PopupController>();
   if (auto* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &TalismansSelectionPopupController::SetupBack);
-  const TalismansManager* talismans = TalismansManager::Current();
   for (const auto& handle : talismanButtons)
-    if (UITalismanButton* button = handle.Get()) {
-      const Talisman* record = talismans ? talismans->RecordOf(button->talisman.type) : nullptr;
-      button->Setup(record ? *record : button->talisman);
-    }
+    if (UITalismanButton* button = handle.Get()) button->Setup();
 }
 
 void TalismansSelectionPopupController::SetupBack() {

@@ -9,7 +9,7 @@
 #include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
-#include "screens/crafting/UITalismanButton.h"
+#include "screens/crafting/talismans/UITalismanButton.h"
 #include "screens/inventory/MotionRows.h"
 
 namespace Quenthal {

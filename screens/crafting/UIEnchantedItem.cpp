@@ -18,9 +18,9 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
-#include "screens/crafting/UIEnchantmentController.h"
-#include "screens/crafting/UIStonePlatform.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
+#include "screens/crafting/enchanting/UIStonePlatform.h"
 #include "state/LocalText.h"
 #include "state/SharedManager.h"
 
@@ -200,37 +200,37 @@ void UIEnchantedItem::SetButtonLook(bool selectable) {
   }
 }
 
-void UIEnchantedItem::Setup(const JsonEntity_Item& itemData, bool refresh) {
-  item = itemData;
+void UIEnchantedItem::Setup(const JsonEntity_Item& record, bool refresh) {
+  itemData = record;
   if (auto* label = labelButtonSelect.Get()) label->SetText("ID_SELECT");
   ItemIcon* icon = itemIcon.Get();
   if (icon)
-    icon->Setup(item, IconScale, true, true, nullptr, true, true, false, false, false, true, false, false, false);
-  enchantmentType = item.EnchantmentType;
-  enchantmentLevel = item.EnchantmentLevel;
+    icon->Setup(itemData, IconScale, true, true, nullptr, true, true, false, false, false, true, false, false, false);
+  currentEnchantmentType = itemData.EnchantmentType;
+  currentEnchantmentLevel = itemData.EnchantmentLevel;
 
   using State = ItemIcon::EnumIconState;
   const State iconState = icon ? icon->GetCurrentState() : State::Locked;
   isOwned = iconState == State::Normal || iconState == State::Upgrade || iconState == State::UpgradeByIngots;
-  const bool selectable = isOwned || IsElement(enchantmentType);
+  const bool selectable = isOwned || IsElement(currentEnchantmentType);
   currentSlotState = selectable ? SlotState::Unselected : SlotState::Unavailable;
   SetButtonLook(selectable);
 
   if (auto* label = labelItemName.Get()) {
-    std::string name = LocalText(GetItemName(item.ItemClass, item.Type));
-    if (IsElement(enchantmentType) && enchantmentLevel > 0) name += " / " + LocalText(ElementNameKey(enchantmentType));
+    std::string name = LocalText(GetItemName(itemData.ItemClass, itemData.Type));
+    if (IsElement(currentEnchantmentType) && currentEnchantmentLevel > 0) name += " / " + LocalText(ElementNameKey(currentEnchantmentType));
     label->SetTextDirectly(name);
   }
-  if (enchantmentLevel >= 1)
+  if (currentEnchantmentLevel >= 1)
     SetItemAsEnchanted();
   else
     SetItemAsNotEnchanted();
 
   if (!refresh) return;
-  if (enchantmentLevel < 1)
+  if (currentEnchantmentLevel < 1)
     PrepareItemDisechantedElements(true);
   else
-    PrepareItemEnchantedElements(enchantmentType, true);
+    PrepareItemEnchantedElements(currentEnchantmentType, true);
   SetAsSelected();
 }
 
@@ -243,11 +243,11 @@ void UIEnchantedItem::SetItemAsNotEnchanted() {
 }
 
 void UIEnchantedItem::SetItemAsEnchanted() {
-  if (auto* icon = spriteEnchantment.Get()) icon->SetSprite(ElementSprite(enchantmentType));
-  Text(labelElementName, IsElement(enchantmentType) ? "<color=#" + ElementColourHex(enchantmentType) + ">" +
-                                                          LocalText(ElementNameKey(enchantmentType)) + CloseColour
+  if (auto* icon = spriteEnchantment.Get()) icon->SetSprite(ElementSprite(currentEnchantmentType));
+  Text(labelElementName, IsElement(currentEnchantmentType) ? "<color=#" + ElementColourHex(currentEnchantmentType) + ">" +
+                                                          LocalText(ElementNameKey(currentEnchantmentType)) + CloseColour
                                                     : std::string());
-  Text(labelLevel, LevelText(item.Type, enchantmentLevel));
+  Text(labelLevel, LevelText(itemData.Type, currentEnchantmentLevel));
   ::Engine::SetActive(containerEnchantmentInfo, true);
   ::Engine::SetActive(containerLevel, true);
   ::Engine::SetActive(spriteEnchantment, true);
@@ -270,23 +270,23 @@ void UIEnchantedItem::SetItemEnchantmentParameters() {
   for (auto* label : {&labelDescription, &labelEffect1, &labelEffect2, &labelEffectTwoLines})
     if (auto* l = label->Get()) l->SetParametersList({});
   const std::vector<std::string> twoEmpty{"", ""};
-  if (!IsElement(enchantmentType)) {
+  if (!IsElement(currentEnchantmentType)) {
     if (auto* l = labelDescription.Get()) l->SetParametersList(twoEmpty);
     return;
   }
   const EnchantmentsManager& model = EnchantmentsManager::Instance();
-  const Enchantment* record = model.RecordOf(enchantmentType);
+  const Enchantment* record = model.RecordOf(currentEnchantmentType);
   const Enchantment none;
   const Enchantment& r = record ? *record : none;
-  const int32_t level = enchantmentLevel;
-  const std::string open = "<color=#" + ElementColourHex(enchantmentType) + ">";
+  const int32_t level = currentEnchantmentLevel;
+  const std::string open = "<color=#" + ElementColourHex(currentEnchantmentType) + ">";
   const std::string close = CloseColour;
-  const std::string name = BookName(enchantmentType);
-  const float damage = model.GetCurrentDamageFromEnchant(enchantmentType, level);
+  const std::string name = BookName(currentEnchantmentType);
+  const float damage = model.GetCurrentDamageFromEnchant(currentEnchantmentType, level);
 
-  if (item.Type == EnumItemType::Weapon) {
+  if (itemData.Type == EnumItemType::Weapon) {
     if (auto* l = labelDescription.Get()) l->SetText("ID_ENCHANT_DESC_WEAPON_" + name, &twoEmpty);
-    switch (enchantmentType) {
+    switch (currentEnchantmentType) {
       case EnchantmentType::Lightning:
         SetLabelKey(labelEffect1, "ID_ENCHANT_DESC_EFFECT_WEAPON_ELECTRICITY_1", {PercentValue(r.chanceToCastBase)});
         SetLabelKey(labelEffect2, "ID_ENCHANT_DESC_EFFECT_WEAPON_ELECTRICITY_2", {open, close, PercentValue(damage)});
@@ -312,10 +312,10 @@ void UIEnchantedItem::SetItemEnchantmentParameters() {
   }
 
   if (auto* l = labelDescription.Get()) l->SetText("ID_ENCHANT_DESC_OTHER_" + name, &twoEmpty);
-  const float reduction = model.GetDamageReduction(enchantmentType, level, false).second;
-  const float castChance = model.GetCurrentCastChanceFromEnchant(enchantmentType, level);
-  const float tickCut = model.GetCurrentTimeReductionFromEnchant(enchantmentType, level);
-  switch (enchantmentType) {
+  const float reduction = model.GetDamageReduction(currentEnchantmentType, level, false).second;
+  const float castChance = model.GetCurrentCastChanceFromEnchant(currentEnchantmentType, level);
+  const float tickCut = model.GetCurrentTimeReductionFromEnchant(currentEnchantmentType, level);
+  switch (currentEnchantmentType) {
     case EnchantmentType::Lightning:
       SetLabelKey(labelEffectTwoLines, "ID_ENCHANT_DESC_EFFECT_OTHER_ELECTRICITY",
                   {PercentValue(r.primaryStatBase), PercentValue(reduction), PercentValue(castChance)});
@@ -342,7 +342,7 @@ void UIEnchantedItem::SetupPlatformIcon(bool afterEnchant) {
   UIEnchantedItemsController* list = enchantedItemsController.Get();
   UIStonePlatform* platform = list ? list->itemStonePlatform.Get() : nullptr;
   if (ItemIcon* icon = platform ? platform->itemIcon.Get() : nullptr)
-    icon->Setup(item, PlatformIconScale, true, true, nullptr, true, true, false, false, false, true, true,
+    icon->Setup(itemData, PlatformIconScale, true, true, nullptr, true, true, false, false, false, true, true,
                 afterEnchant, false);
 }
 
@@ -436,24 +436,73 @@ void UIEnchantedItem::PrepareItemDisechantedElements(bool refresh) {
   Alpha(labelDisenchanted, alpha);
 }
 
-void UIEnchantedItem::ShowEnchantedInformations() {
+void UIEnchantedItem::ShowEnchantedInformations(EnchantmentType enchantment, Completion onComplete) {
+  show_.Kill();
+  PrepareItemEnchantedElements(enchantment, false);
   ::Engine::SetActive(containerEnchantedWith, true);
   ::Engine::SetActive(spriteMask, true);
+  show_ = Tweens::NewSequence();
+  show_.Insert(0, SpriteFade(spriteMask, 1))
+      .Insert(0.2f, LabelFade(labelEnchantedWithCaption, 1))
+      .Insert(0.3f, LabelFade(labelEnchantedWithName, 1))
+      .Insert(0.35f, SpriteFade(spriteEnchantedWith, 1));
+  if (auto* icon = spriteEnchantedWith.Get())
+    show_.Insert(0.35f, Tweens::Scale(icon->GetTransform(), ::Engine::Vector3{1, 1, 1}, kFade).SetEase(Ease::OutBack));
+  show_.InsertCallback(EnchantedSetupAt, [onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+  });
+  show_.SetId(TweenId()).SetTarget(this);
 }
 
-void UIEnchantedItem::HideEnchantedInformations() {
-  ::Engine::SetActive(containerEnchantedWith, false);
-  ::Engine::SetActive(spriteMask, false);
+void UIEnchantedItem::HideEnchantedInformations(Completion onComplete) {
+  hide_.Kill();
+  ::Engine::Handle<UIEnchantedItem> self(this);
+  hide_ = Tweens::NewSequence();
+  hide_.Insert(0.7f, LabelFade(labelEnchantedWithCaption, 0))
+      .Insert(0.7f, LabelFade(labelEnchantedWithName, 0))
+      .Insert(0.7f, SpriteFade(spriteEnchantedWith, 0))
+      .Insert(0.8f, SpriteFade(spriteMask, 0));
+  if (auto* icon = spriteEnchantedWith.Get())
+    hide_.Insert(0.7f, Tweens::Scale(icon->GetTransform(), ::Engine::Vector3{kHiddenIconScale, kHiddenIconScale, 1}, kFade)
+                           .SetEase(Ease::InOutSine));
+  hide_.InsertCallback(EnchantedHideLasts, [self, onComplete = std::move(onComplete)] {
+    if (UIEnchantedItem* row = self.Get()) {
+      ::Engine::SetActive(row->containerEnchantedWith, false);
+      ::Engine::SetActive(row->spriteMask, false);
+    }
+    if (onComplete) onComplete();
+  });
+  hide_.SetId(TweenId()).SetTarget(this);
 }
 
-void UIEnchantedItem::ShowDisenchantedInformations() {
+void UIEnchantedItem::ShowDisenchantedInformations(Completion onComplete) {
+  show_.Kill();
+  PrepareItemDisechantedElements(false);
   ::Engine::SetActive(labelDisenchanted, true);
   ::Engine::SetActive(spriteMask, true);
+  show_ = Tweens::NewSequence();
+  show_.Insert(0, SpriteFade(spriteMask, 1))
+      .Insert(0.2f, LabelFade(labelDisenchanted, 1))
+      .InsertCallback(DisenchantedSetupAt, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+      });
+  show_.SetId(TweenId()).SetTarget(this);
 }
 
-void UIEnchantedItem::HideDisenchantedInformations() {
-  ::Engine::SetActive(labelDisenchanted, false);
-  ::Engine::SetActive(spriteMask, false);
+void UIEnchantedItem::HideDisenchantedInformations(Completion onComplete) {
+  hide_.Kill();
+  ::Engine::Handle<UIEnchantedItem> self(this);
+  hide_ = Tweens::NewSequence();
+  hide_.Insert(1.0f, LabelFade(labelDisenchanted, 0))
+      .Insert(1.1f, SpriteFade(spriteMask, 0))
+      .InsertCallback(DisenchantedEndAt, [self, onComplete = std::move(onComplete)] {
+        if (UIEnchantedItem* row = self.Get()) {
+          ::Engine::SetActive(row->labelDisenchanted, false);
+          ::Engine::SetActive(row->spriteMask, false);
+        }
+        if (onComplete) onComplete();
+      });
+  hide_.SetId(TweenId()).SetTarget(this);
 }
 
 void UIEnchantedItem::FinishOperation() {
@@ -462,64 +511,29 @@ void UIEnchantedItem::FinishOperation() {
 }
 
 void UIEnchantedItem::ItemRefreshEnchanted(EnchantmentType enchantment) {
-  show_.Kill();
   hide_.Kill();
-  PrepareItemEnchantedElements(enchantment, false);
-  ShowEnchantedInformations();
   ::Engine::Handle<UIEnchantedItem> self(this);
-  const std::string id = TweenId();
-  show_ = Tweens::NewSequence();
-  show_.Insert(0, SpriteFade(spriteMask, 1))
-      .Insert(0.2f, LabelFade(labelEnchantedWithCaption, 1))
-      .Insert(0.3f, LabelFade(labelEnchantedWithName, 1))
-      .Insert(0.35f, SpriteFade(spriteEnchantedWith, 1));
-  if (auto* icon = spriteEnchantedWith.Get())
-    show_.Insert(0.35f, Tweens::Scale(icon->GetTransform(), 1.0f, kFade).SetEase(Ease::OutBack));
-  show_.InsertCallback(EnchantedSetupAt, [self, id] {
+  ShowEnchantedInformations(enchantment, [self] {
     UIEnchantedItem* row = self.Get();
     if (!row) return;
-    row->Setup(CurrentRecord(row->item), true);
-    // Hiding runs from here, on a sequence of its own.
-    row->hide_ = Tweens::NewSequence();
-    row->hide_.Insert(0.7f, LabelFade(row->labelEnchantedWithCaption, 0))
-        .Insert(0.7f, LabelFade(row->labelEnchantedWithName, 0))
-        .Insert(0.7f, SpriteFade(row->spriteEnchantedWith, 0))
-        .Insert(0.8f, SpriteFade(row->spriteMask, 0));
-    if (auto* icon = row->spriteEnchantedWith.Get())
-      row->hide_.Insert(0.7f, Tweens::Scale(icon->GetTransform(), kHiddenIconScale, kFade).SetEase(Ease::InOutSine));
-    row->hide_.InsertCallback(EnchantedHideLasts, [self] {
-      if (UIEnchantedItem* r = self.Get()) {
-        r->HideEnchantedInformations();
-        r->FinishOperation();
-      }
+    row->Setup(CurrentRecord(row->itemData), true);
+    row->HideEnchantedInformations([self] {
+      if (UIEnchantedItem* r = self.Get()) r->FinishOperation();
     });
-    row->hide_.SetUpdate(true).SetId(id).SetTarget(row);
   });
-  show_.SetUpdate(true).SetId(id).SetTarget(this);
 }
 
 void UIEnchantedItem::ItemRefreshDisenchanted() {
-  show_.Kill();
   hide_.Kill();
-  PrepareItemDisechantedElements(false);
-  ShowDisenchantedInformations();
   ::Engine::Handle<UIEnchantedItem> self(this);
-  show_ = Tweens::NewSequence();
-  show_.Insert(0, SpriteFade(spriteMask, 1))
-      .Insert(0.2f, LabelFade(labelDisenchanted, 1))
-      .InsertCallback(DisenchantedSetupAt,
-                      [self] {
-                        if (UIEnchantedItem* row = self.Get()) row->Setup(CurrentRecord(row->item), true);
-                      })
-      .Insert(1.0f, LabelFade(labelDisenchanted, 0))
-      .Insert(1.1f, SpriteFade(spriteMask, 0))
-      .InsertCallback(DisenchantedEndAt, [self] {
-        if (UIEnchantedItem* row = self.Get()) {
-          row->HideDisenchantedInformations();
-          row->FinishOperation();
-        }
-      });
-  show_.SetUpdate(true).SetId(TweenId()).SetTarget(this);
+  ShowDisenchantedInformations([self] {
+    UIEnchantedItem* row = self.Get();
+    if (!row) return;
+    row->Setup(CurrentRecord(row->itemData), true);
+    row->HideDisenchantedInformations([self] {
+      if (UIEnchantedItem* r = self.Get()) r->FinishOperation();
+    });
+  });
 }
 
 }  // namespace Quenthal

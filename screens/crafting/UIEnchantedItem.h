@@ -17,6 +17,7 @@
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,14 +99,14 @@ class UIEnchantedItem final : public ::Engine::Behaviour {
   ::Engine::Handle<UIEnchantmentController> enchantmentController;
 
   // ---- State ----
-  JsonEntity_Item item;
-  EnchantmentType enchantmentType = EnchantmentType::None;
-  int32_t enchantmentLevel = 0;
+  JsonEntity_Item itemData;
+  EnchantmentType currentEnchantmentType = EnchantmentType::None;
+  int32_t currentEnchantmentLevel = 0;
   SlotState currentSlotState = SlotState::Unselected;
   // The player owns the item (its card is not locked or unavailable).
   bool isOwned = false;
 
-  void Setup(const JsonEntity_Item& itemData, bool refresh);
+  void Setup(const JsonEntity_Item& record, bool refresh);
   void TryToSelect();
   void SetAsSelected();
   void SetAsDeselected(bool updatePanel);
@@ -121,10 +122,12 @@ class UIEnchantedItem final : public ::Engine::Behaviour {
   void SetItemEnchantmentParameters();
   void PrepareItemEnchantedElements(EnchantmentType enchantment, bool refresh);
   void PrepareItemDisechantedElements(bool refresh);
-  void ShowEnchantedInformations();
-  void HideEnchantedInformations();
-  void ShowDisenchantedInformations();
-  void HideDisenchantedInformations();
+  using Completion = std::function<void()>;
+  // The overlays after an operation; each calls its completion at its end.
+  void ShowEnchantedInformations(EnchantmentType enchantment, Completion onComplete);
+  void HideEnchantedInformations(Completion onComplete);
+  void ShowDisenchantedInformations(Completion onComplete);
+  void HideDisenchantedInformations(Completion onComplete);
 
   // ---- The texts, also read by the panel ----
   // The element's icon sprite, name key and rich-text colour ("" for None).

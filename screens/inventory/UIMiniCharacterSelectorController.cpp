@@ -9,7 +9,9 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
 #include "screens/inventory/UIMiniCharacterSelectorSlot.h"
 #include "state/SharedManager.h"
 

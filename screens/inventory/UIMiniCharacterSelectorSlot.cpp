@@ -12,7 +12,9 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -29,12 +29,14 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/UIEnchantedItem.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
-#include "screens/crafting/UIEnchantmentController.h"
-#include "screens/crafting/UIStonePlatform.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
+#include "screens/crafting/enchanting/UIEnchantmentsTable.h"
+#include "screens/crafting/enchanting/UIStonePlatform.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
@@ -129,8 +131,8 @@ class EnchantmentsScreen : public ::testing::Test {
   UIEnchantedItemsController* List(Screen* screen) { return screen->enchantedItemsController.Get(); }
   UIEnchantmentController* Panel(Screen* screen) { return screen->enchantmentController.Get(); }
   Row* RowOf(Screen* screen, T type, R rarity) {
-    for (const auto& row : List(screen)->items)
-      if (row && row->item.Type == type && row->item.Rarity == rarity) return row.Get();
+    for (const auto& row : List(screen)->enchantedItemsSlots)
+      if (row && row->itemData.Type == type && row->itemData.Rarity == rarity) return row.Get();
     return nullptr;
   }
   static void Tap(const Engine::Handle<Engine::UIItem>& button) { button->OnClick.Raise(); }
@@ -156,8 +158,8 @@ TEST_F(EnchantmentsScreen, RowsOfferOwnedOrEnchantedItemsAndGreyTheOthers) {
   Prepare(C::WeaponShield, T::Armor, R::Legendary, false, E::None, 0);
   Screen* screen = OpenSettled();
   ASSERT_NE(screen, nullptr);
-  ASSERT_EQ(List(screen)->items.size(), 8u) << "the hero's Legendary and Mythic items";
-  EXPECT_EQ(List(screen)->items.front()->item.Type, T::Weapon) << "owned items first";
+  ASSERT_EQ(List(screen)->enchantedItemsSlots.size(), 8u) << "the hero's Legendary and Mythic items";
+  EXPECT_EQ(List(screen)->enchantedItemsSlots.front()->itemData.Type, T::Weapon) << "owned items first";
 
   struct Case {
     const char* name;
@@ -301,7 +303,7 @@ TEST_F(EnchantmentsScreen, ASecondTapDeselectsAndLowersEveryPlatform) {
   UIEnchantedItemsController* list = List(screen);
   UIEnchantmentController* panel = Panel(screen);
   UIStonePlatform* item = list->itemStonePlatform.Get();
-  UIStonePlatform* fireBook = panel->bookPlatforms[3].Get();
+  UIStonePlatform* fireBook = panel->stonePlatformsBooks[3].Get();
   Row* weapon = RowOf(screen, T::Weapon, R::Legendary);
   Row* helmet = RowOf(screen, T::Helmet, R::Legendary);
 
@@ -315,32 +317,34 @@ TEST_F(EnchantmentsScreen, ASecondTapDeselectsAndLowersEveryPlatform) {
   Tap(helmet->buttonSelect);
   EXPECT_EQ(helmet->currentSlotState, State::Unselected);
   EXPECT_EQ(list->currentlySelectedItem.Get(), weapon);
-  Step(0.4f);
-  EXPECT_TRUE(item->isActive);
+  Step(0.6f);
+  EXPECT_TRUE(item->isPlatformActive);
 
-  Tap(fireBook->button);
-  Step(0.4f);
-  EXPECT_TRUE(fireBook->isActive);
-  EXPECT_EQ(panel->selectedBook, E::Fire);
-  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_PRICES");
-  EXPECT_EQ(panel->labelInformation->Parameters(), (std::vector<std::string>{"20000", "1"}));
+  Tap(fireBook->buttonBook);
+  Step(0.6f);
+  EXPECT_TRUE(fireBook->isPlatformActive);
+  EXPECT_EQ(panel->enchantmentsTable->currentlySelectedBook, EnchantmentBookType::Fire);
+  EXPECT_TRUE(Shown(panel->buttonEnchant));
+  EXPECT_EQ(panel->labelButtonEnchant->LocalizedStringKey(), "ID_ENCHANT");
+  EXPECT_EQ(TextOf(panel->labelEnchantResourceBook), "-1");
 
-  // Another row takes the selection over; the platforms stay up for a fitting tome.
+  // Another row takes the selection over; an item not enchanted lowers every tome.
   Tap(helmet->buttonSelect);
   EXPECT_EQ(list->currentlySelectedItem.Get(), helmet);
   EXPECT_EQ(weapon->currentSlotState, State::Unselected);
   EXPECT_FALSE(Shown(weapon->spritePlatform));
-  Step(0.4f);
-  EXPECT_TRUE(fireBook->isActive);
+  Step(0.6f);
+  EXPECT_FALSE(fireBook->isPlatformActive);
+  EXPECT_TRUE(Shown(panel->labelTextSelectBook));
 
   Tap(helmet->buttonSelect);
   EXPECT_EQ(helmet->currentSlotState, State::Unselected);
   EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
   EXPECT_EQ(TextOf(helmet->labelButtonSelect), LocalText("ID_SELECT"));
-  Step(0.4f);
-  EXPECT_FALSE(item->isActive);
-  EXPECT_FALSE(fireBook->isActive);
-  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_SELECT_ITEM");
+  Step(0.6f);
+  EXPECT_FALSE(item->isPlatformActive);
+  EXPECT_FALSE(fireBook->isPlatformActive);
+  EXPECT_TRUE(Shown(panel->labelTextSelectItem));
 }
 
 TEST_F(EnchantmentsScreen, AnotherHeroDeselectsTheRowAndLowersItsPlatformBeforeTheListIsRebuilt) {
@@ -352,8 +356,8 @@ TEST_F(EnchantmentsScreen, AnotherHeroDeselectsTheRowAndLowersItsPlatformBeforeT
   UIEnchantedItemsController* list = List(screen);
   Row* weapon = RowOf(screen, T::Weapon, R::Legendary);
   Tap(weapon->buttonSelect);
-  Step(0.4f);
-  ASSERT_TRUE(list->itemStonePlatform->isActive);
+  Step(0.6f);
+  ASSERT_TRUE(list->itemStonePlatform->isPlatformActive);
 
   UIMiniCharacterSelectorSlot* archer = nullptr;
   for (const auto& slot : screen->miniCharacterSelectorController->characterSelectorSlots)
@@ -362,14 +366,13 @@ TEST_F(EnchantmentsScreen, AnotherHeroDeselectsTheRowAndLowersItsPlatformBeforeT
   Engine::Handle<Row> old(weapon);
   Tap(archer->buttonSelect);
   EXPECT_EQ(list->currentlySelectedItem.Get(), nullptr);
-  EXPECT_EQ(Panel(screen)->labelInformation->LocalizedStringKey(), "ID_ENCHANT_SELECT_ITEM")
-      << "the panel was told of the deselection";
-  EXPECT_TRUE(list->itemStonePlatform->isTweening) << "the item platform goes down";
-  Step(0.4f);
+  EXPECT_TRUE(Shown(Panel(screen)->labelTextSelectItem)) << "the panel was told of the deselection";
+  EXPECT_TRUE(list->itemStonePlatform->IsTweening()) << "the item platform goes down";
+  Step(0.6f);
   EXPECT_FALSE(old) << "the old rows are gone";
-  EXPECT_FALSE(list->itemStonePlatform->isActive);
-  ASSERT_FALSE(list->items.empty());
-  EXPECT_EQ(list->items.front()->item.ItemClass, C::Archer);
+  EXPECT_FALSE(list->itemStonePlatform->isPlatformActive);
+  ASSERT_FALSE(list->enchantedItemsSlots.empty());
+  EXPECT_EQ(list->enchantedItemsSlots.front()->itemData.ItemClass, C::Archer);
   EXPECT_TRUE(list->isScrollPopulated);
 }
 
@@ -389,7 +392,7 @@ TEST_F(EnchantmentsScreen, AnOperationFlashesTheElementsMaskThenRefreshesThePlat
       {"poison", E::Poison, Engine::Color::FromBytes(94, 223, 10, 255), 1.55f},
       {"fire", E::Fire, Engine::Color::FromBytes(221, 51, 34, 255), 1.55f},
       {"ice", E::Ice, Engine::Color::FromBytes(54, 205, 253, 255), 1.55f},
-      {"disenchant", E::None, Engine::Color::FromBytes(22, 39, 51, 255), 1.3f},
+      {"disenchant", E::None, Engine::Color::FromBytes(22, 39, 51, 255), 1.7f},
   };
   Row* row = RowOf(screen, T::Weapon, R::Legendary);
   ItemIcon* card = List(screen)->itemStonePlatform->itemIcon.Get();
@@ -426,25 +429,26 @@ TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation
   UIEnchantmentController* panel = Panel(screen);
   Row* row = RowOf(screen, T::Weapon, R::Legendary);
   Tap(row->buttonSelect);
-  Step(0.4f);
-  Tap(panel->bookPlatforms[3]->button);
-  Step(0.4f);
+  Step(0.6f);
+  Tap(panel->stonePlatformsBooks[3]->buttonBook);
+  Step(0.6f);
 
   Testing::LogCapture log;
   Tap(panel->buttonEnchant);
-  EXPECT_TRUE(panel->isEnchantConfirmationActive) << "the first tap only asks";
+  EXPECT_TRUE(panel->isEnchantButtonConfirmationActive) << "the first tap only asks";
   EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 0);
   Tap(panel->buttonEnchant);
   EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 1);
   EXPECT_FLOAT_EQ(shared->Gold(), 80000);
   EXPECT_EQ(TextOf(screen->labelFireTomCount), "4");
-  EXPECT_TRUE(log.Contains("Enchantments: enchant WeaponShield Weapon Fire level 1 price 20000 gold 1 tomes"));
-  Step(1.7f);
-  EXPECT_EQ(row->enchantmentLevel, 1) << "the row set up again at the new level";
-  EXPECT_EQ(panel->labelInformation->LocalizedStringKey(), "ID_ENCHANT_PRICES_UPGRADE");
-  EXPECT_EQ(panel->labelInformation->Parameters(), (std::vector<std::string>{"50000", "5", "100", "1"}));
-  EXPECT_FALSE(Shown(panel->buttonEnchant));
-  EXPECT_TRUE(Shown(panel->buttonUpgrade));
+  EXPECT_TRUE(log.Contains("Enchant: WeaponShield Weapon Fire 1 for 20000"));
+  Step(2.3f);
+  EXPECT_EQ(row->currentEnchantmentLevel, 1) << "the row set up again at the new level";
+  EXPECT_EQ(panel->labelButtonEnchant->LocalizedStringKey(), "ID_UPGRADE");
+  EXPECT_EQ(TextOf(panel->labelEnchantResourceBook), "-5");
+  EXPECT_EQ(TextOf(panel->labelDisenchantResourceBook), "+1");
+  EXPECT_EQ(TextOf(panel->labelDisenchantResourceCurrency), "-100");
+  EXPECT_TRUE(Shown(panel->buttonEnchant));
   EXPECT_TRUE(Shown(panel->buttonDisenchant));
 
   Tap(panel->buttonDisenchant);
@@ -452,7 +456,7 @@ TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation
   EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 0);
   EXPECT_EQ(shared->Diamonds(), 900);
   EXPECT_EQ(TextOf(screen->labelFireTomCount), "5");
-  EXPECT_TRUE(log.Contains("Enchantments: disenchant WeaponShield Weapon Fire level 1 price 100 diamonds 1 tomes back"));
+  EXPECT_TRUE(log.Contains("Disenchant: WeaponShield Weapon Fire 1"));
 }
 
 TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
@@ -465,9 +469,9 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
   UIEnchantmentController* panel = Panel(screen);
   Row* row = RowOf(screen, T::Weapon, R::Legendary);
   Tap(row->buttonSelect);
-  Step(0.4f);
-  Tap(panel->bookPlatforms[3]->button);
-  Step(0.4f);
+  Step(0.6f);
+  Tap(panel->stonePlatformsBooks[3]->buttonBook);
+  Step(0.6f);
 
   const struct {
     const char* name;
@@ -475,9 +479,10 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
     int32_t levelAfter;
     float flash;
   } cases[] = {
-      {"enchant", &panel->buttonEnchant, 1, 1.55f},
-      {"upgrade", &panel->buttonUpgrade, 2, 1.55f},
-      {"disenchant", &panel->buttonDisenchant, 0, 1.3f},
+      // The lightning holds the screen 2.15 s; the disenchanted row's overlay lasts 1.7 s.
+      {"enchant", &panel->buttonEnchant, 1, 2.15f},
+      {"upgrade", &panel->buttonEnchant, 2, 2.15f},
+      {"disenchant", &panel->buttonDisenchant, 0, 1.7f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -486,15 +491,15 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
     ASSERT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, c.levelAfter);
     const float gold = shared->Gold();
     const auto diamonds = shared->Diamonds();
-    EXPECT_NE(panel->labelButtonEnchant->LocalizedStringKey(), "ID_ENCHANT_CONFIRM") << "the paid tap clears it";
-    EXPECT_NE(panel->labelButtonDisenchant->LocalizedStringKey(), "ID_ENCHANT_CONFIRM");
+    EXPECT_FALSE(panel->isEnchantButtonConfirmationActive) << "the paid tap lowers it";
+    EXPECT_FALSE(panel->isDisenchantButtonConfirmationActive);
     // The row still shows the old level: two more taps, at once and mid-flash, do nothing.
-    for (const auto& button : {panel->buttonEnchant, panel->buttonUpgrade, panel->buttonDisenchant}) {
+    for (const auto& button : {panel->buttonEnchant, panel->buttonDisenchant}) {
       Tap(button);
       Tap(button);
     }
     Step(0.5f);
-    for (const auto& button : {panel->buttonEnchant, panel->buttonUpgrade, panel->buttonDisenchant}) {
+    for (const auto& button : {panel->buttonEnchant, panel->buttonDisenchant}) {
       Tap(button);
       Tap(button);
     }
@@ -502,7 +507,7 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
     EXPECT_FLOAT_EQ(shared->Gold(), gold);
     EXPECT_EQ(shared->Diamonds(), diamonds);
     Step(c.flash - 0.5f + 0.1f);
-    EXPECT_EQ(row->enchantmentLevel, c.levelAfter);
+    EXPECT_EQ(row->currentEnchantmentLevel, c.levelAfter);
   }
 }
 
@@ -575,7 +580,7 @@ TEST_F(EnchantmentsScreen, TheHeroCaptionStandsClearOfTheTitleBarAndTheRowOfTheL
   const Engine::Transform* caption = picked->labelClassName->GetTransform();
   const Engine::Rect text = picked->labelClassName->TextMesh()->LocalBounds();
   EXPECT_LE(caption->Position().y + text.y + text.height, barBottom) << "the caption under the title bar";
-  const Row* first = List(screen)->items.front().Get();
+  const Row* first = List(screen)->enchantedItemsSlots.front().Get();
   ASSERT_NE(first, nullptr);
   const float listTop = first->GetTransform()->Position().y + first->spriteBackground->Dimensions().y / 2;
   // The buttons are 42 high.
@@ -640,6 +645,238 @@ TEST_F(EnchantmentsScreen, AScreenGoneMidEntranceOrMidExitGivesTheTopBarBack) {
     EXPECT_EQ(bar->currentTopHudState, EnumTopHudState::VisibleFull);
     EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "no back-key level left behind";
   }
+}
+
+
+// ---- The list ----------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, ThreeOwnedAndTwoUnfoundItemsStackFromTheTopAndNoEpicIsListed) {
+  // The warrior keeps five legendary or mythic entries, two of them not found, and an epic one.
+  const std::vector<std::pair<T, R>> kept{{T::Weapon, R::Legendary}, {T::Helmet, R::Legendary},
+                                          {T::Armor, R::Mythic},     {T::Armor, R::Legendary},
+                                          {T::Weapon, R::Mythic}};
+  auto& inventory = shared->allItemsInInventory;
+  std::erase_if(inventory, [&](const std::shared_ptr<JsonEntity_Item>& e) {
+    if (e->ItemClass != C::WeaponShield || (e->Rarity != R::Legendary && e->Rarity != R::Mythic)) return false;
+    return std::find(kept.begin(), kept.end(), std::make_pair(e->Type, e->Rarity)) == kept.end();
+  });
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, false, E::None, 0);
+  Prepare(C::WeaponShield, T::Helmet, R::Legendary, true, E::None, 0);
+  Prepare(C::WeaponShield, T::Armor, R::Mythic, true, E::None, 0);
+  Prepare(C::WeaponShield, T::Armor, R::Legendary, true, E::Fire, 1);
+  Prepare(C::WeaponShield, T::Weapon, R::Mythic, false, E::None, 0);
+  Prepare(C::WeaponShield, T::Weapon, R::Epic, true, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const auto& rows = List(screen)->enchantedItemsSlots;
+  ASSERT_EQ(rows.size(), 5u);
+  std::vector<std::pair<T, R>> order;
+  for (const auto& row : rows) order.emplace_back(row->itemData.Type, row->itemData.Rarity);
+  // Owned first, then the two not found, each group in the inventory's order.
+  std::vector<std::pair<T, R>> owned, unfound;
+  for (const auto& e : shared->GetItemsForEnchanting(C::WeaponShield))
+    ((e->ItemQuantity >= 1 || e->ItemLevel != 0) ? owned : unfound).emplace_back(e->Type, e->Rarity);
+  owned.insert(owned.end(), unfound.begin(), unfound.end());
+  EXPECT_EQ(order, owned);
+  EXPECT_EQ(unfound.size(), 2u);
+  const float ys[] = {-68.55f, -210.55f, -352.55f, -494.55f, -636.55f};
+  for (size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_NEAR(rows[k]->GetTransform()->LocalPosition().y, ys[k], 1e-3f) << k;
+    EXPECT_EQ(rows[k]->GetGameObject()->Name(), "Container - Enchanted Item - WeaponShield - " + std::to_string(k));
+  }
+  EXPECT_NEAR(List(screen)->scrollArea->ContentLength(), 636.55f, 1e-3f);
+}
+
+// ---- The panel ---------------------------------------------------------------------------
+
+TEST_F(EnchantmentsScreen, ThePanelAsksForAnItemThenATomeThenOffersOneCentredEnchant) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantmentController* panel = Panel(screen);
+  const auto onlyShown = [&](const Engine::Handle<Row::Label>& prompt) {
+    for (const auto* label : {&panel->labelTextSelectItem, &panel->labelTextSelectBook, &panel->labelEnchantDesc,
+                              &panel->labelEnchantUpgradeValue1, &panel->labelEnchantUpgradeValue2,
+                              &panel->labelEnchantInfoTwoLine, &panel->labelLevelMax})
+      EXPECT_EQ(Shown(*label), label->Get() == prompt.Get()) << (*label)->GetGameObject()->Name();
+    EXPECT_FALSE(Shown(panel->buttonEnchant));
+    EXPECT_FALSE(Shown(panel->buttonDisenchant));
+  };
+  onlyShown(panel->labelTextSelectItem);
+  for (const auto& tome : panel->stonePlatformsBooks) EXPECT_FALSE(Shown(tome->spriteBookBw)) << "no tome greyed";
+
+  Row* weapon = RowOf(screen, T::Weapon, R::Legendary);
+  Tap(weapon->buttonSelect);
+  Step(0.6f);
+  onlyShown(panel->labelTextSelectBook);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(UIEnchantmentController::BookSelectionId)) << "the tomes pulse";
+
+  Tap(panel->stonePlatformsBooks[3]->buttonBook);
+  Step(0.6f);
+  EXPECT_FALSE(Shown(panel->labelTextSelectBook));
+  EXPECT_TRUE(Shown(panel->labelEnchantDesc));
+  EXPECT_FALSE(Engine::Tweens::IsTweening(UIEnchantmentController::BookSelectionId));
+  ASSERT_TRUE(Shown(panel->buttonEnchant));
+  EXPECT_FALSE(Shown(panel->buttonDisenchant));
+  EXPECT_FLOAT_EQ(panel->buttonEnchant->GetTransform()->LocalPosition().x, 0);
+  EXPECT_EQ(panel->labelButtonEnchant->LocalizedStringKey(), "ID_ENCHANT");
+  EXPECT_EQ(panel->spriteEnchantResourceBook->SpriteName(), "bookOfFire");
+
+  // Tapping the chosen tome again lets it go: the tome prompt is back.
+  Tap(panel->stonePlatformsBooks[3]->buttonBook);
+  Step(0.6f);
+  onlyShown(panel->labelTextSelectBook);
+}
+
+TEST_F(EnchantmentsScreen, AnEnchantedItemPicksItsOwnTomeGreysTheOthersAndShowsBothButtons) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Ice, 3);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantmentController* panel = Panel(screen);
+  Tap(RowOf(screen, T::Weapon, R::Legendary)->buttonSelect);
+  Step(0.15f);
+  EXPECT_LT(panel->stonePlatformsBooks[1]->spriteBookBw->Alpha(), 0.5f) << "greying takes 0.3 s";
+  Step(0.2f);
+  EXPECT_EQ(panel->enchantmentsTable->currentlySelectedBook, EnchantmentBookType::Ice);
+  EXPECT_TRUE(panel->stonePlatformsBooks[0]->isPlatformActive);
+  for (size_t k = 1; k < 4; ++k) EXPECT_FLOAT_EQ(panel->stonePlatformsBooks[k]->spriteBookBw->Alpha(), 0.5f) << k;
+  EXPECT_FALSE(Shown(panel->stonePlatformsBooks[0]->spriteBookBw));
+  EXPECT_FLOAT_EQ(panel->buttonDisenchant->GetTransform()->LocalPosition().x, -82);
+  EXPECT_FLOAT_EQ(panel->buttonEnchant->GetTransform()->LocalPosition().x, 82);
+  EXPECT_EQ(panel->labelButtonEnchant->LocalizedStringKey(), "ID_UPGRADE");
+  EXPECT_EQ(TextOf(panel->labelDisenchantResourceBook), "+21") << "tome prices 1, 5, 15 come back";
+  EXPECT_EQ(panel->spriteDisenchantResourceBook->SpriteName(), "bookOfIce");
+}
+
+TEST_F(EnchantmentsScreen, AtTheMaximumOnlyTheDisenchantButtonShowsCentred) {
+  const struct {
+    T type;
+    int32_t level;
+    bool atMaximum;
+  } cases[] = {{T::Weapon, 19, false}, {T::Weapon, 20, true}, {T::Helmet, 9, false}, {T::Helmet, 10, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " at " + std::to_string(c.level));
+    Prepare(C::WeaponShield, c.type, R::Legendary, true, E::Poison, c.level);
+    Screen* screen = OpenSettled();
+    ASSERT_NE(screen, nullptr);
+    UIEnchantmentController* panel = Panel(screen);
+    Tap(RowOf(screen, c.type, R::Legendary)->buttonSelect);
+    Step(0.6f);
+    EXPECT_TRUE(Shown(panel->buttonDisenchant));
+    EXPECT_EQ(Shown(panel->buttonEnchant), !c.atMaximum);
+    EXPECT_EQ(Shown(panel->labelLevelMax), c.atMaximum);
+    EXPECT_FLOAT_EQ(panel->buttonDisenchant->GetTransform()->LocalPosition().x, c.atMaximum ? 0 : -82);
+    screen->InitiateHidePopup();
+    Step(1.5f);
+  }
+}
+
+TEST_F(EnchantmentsScreen, ConfirmationsRiseOnTheFirstTapAndWithoutDiamondsEveryDisenchantTapToasts) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Fire, 2);
+  EnchantmentsManager::Instance().SetfireTomCount(50);
+  shared->SetGold(1000000);
+  shared->SetDiamonds(0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  UIEnchantmentController* panel = Panel(screen);
+  Tap(RowOf(screen, T::Weapon, R::Legendary)->buttonSelect);
+  Step(0.6f);
+  EXPECT_EQ(panel->spriteButtonDisenchantBg->SpriteName(), "buttonSlicedBigBW");
+  EXPECT_EQ(panel->labelButtonDisenchant->Color(), UIConstants::colorUILabelDisabled);
+  EXPECT_EQ(panel->spriteButtonEnchantBg->SpriteName(), "buttonSlicedBigGreen") << "the upgrade keeps its own style";
+  for (int tap = 0; tap < 2; ++tap) {
+    SharedManager::lastMessage.clear();
+    Tap(panel->buttonDisenchant);
+    EXPECT_EQ(SharedManager::lastMessage, LocalText("ID_NO_DIAMONDS_AVAILABLE_TITLE")) << tap;
+    EXPECT_FALSE(panel->isDisenchantButtonConfirmationActive);
+  }
+  EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 2);
+
+  // The enchant confirmation: pad 5 to 20, price row 40 to 51.
+  EXPECT_FLOAT_EQ(panel->spriteButtonEnchantBgPad->GetTransform()->LocalPosition().y, 5);
+  Tap(panel->buttonEnchant);
+  EXPECT_TRUE(panel->isEnchantButtonConfirmationActive);
+  Step(0.3f);
+  EXPECT_FLOAT_EQ(panel->spriteButtonEnchantBgPad->GetTransform()->LocalPosition().y, 20);
+  EXPECT_FLOAT_EQ(panel->containerEnchantResources->GetTransform()->LocalPosition().y, 51);
+  EXPECT_TRUE(Engine::Tweens::IsTweening("ButtonEnchantConfirmationAlpha" +
+                                         std::to_string(panel->GetGameObject()->GetInstanceID())));
+  EXPECT_EQ(Entry(C::WeaponShield, T::Weapon, R::Legendary)->EnchantmentLevel, 2) << "the first tap only asks";
+}
+
+// ---- The texts ---------------------------------------------------------------------------
+
+class EnchantmentTexts : public EnchantmentsScreen {
+ protected:
+  // The panel for one item at one level, with a tome chosen for an item not enchanted.
+  UIEnchantmentController* Show(T type, E element, int32_t level) {
+    Prepare(C::WeaponShield, type, R::Legendary, true, level > 0 ? element : E::None, level);
+    Screen* screen = OpenSettled();
+    if (!screen) return nullptr;
+    UIEnchantmentController* panel = Panel(screen);
+    Tap(RowOf(screen, type, R::Legendary)->buttonSelect);
+    Step(0.6f);
+    if (level == 0) {
+      const EnchantmentBookType book = EnchantmentsManager::TranslateEnchantmentTypeToBookType(element);
+      Tap(panel->stonePlatformsBooks[static_cast<size_t>(book)]->buttonBook);
+      Step(0.6f);
+    }
+    return panel;
+  }
+  static std::string P(const std::string& x) { return "<color=#95EE00FF>" + x + "%</color>"; }
+  static std::string N(const std::string& x) { return "<color=#95EE00FF>" + x + "</color>"; }
+};
+
+TEST_F(EnchantmentTexts, ValuesPrintWithAtMostThreeDecimals) {
+  EnchantmentsManager& model = EnchantmentsManager::Instance();
+  model.fire.percentOfDamageBase = 0.125f;
+  model.fire.ticksTimeBase = 2;
+  UIEnchantmentController* panel = Show(T::Weapon, E::Fire, 0);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Shown(panel->labelEnchantInfoTwoLine));
+  EXPECT_EQ(panel->labelEnchantInfoTwoLine->LocalizedStringKey(), "ID_ENCHANT_DESC_EFFECT_WEAPON_FIRE");
+  EXPECT_EQ(panel->labelEnchantInfoTwoLine->Parameters(),
+            (std::vector<std::string>{"<color=#F0401DFF>", "</color>", P("12.5"), N("2")}));
+  EXPECT_EQ(panel->labelEnchantDesc->LocalizedStringKey(), "ID_ENCHANT_DESC_WEAPON_FIRE");
+
+  Screen::Instance()->InitiateHidePopup();
+  Step(1.5f);
+  model.lightning.chanceToCastBase = 1.0f / 3;
+  panel = Show(T::Weapon, E::Lightning, 0);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->labelEnchantUpgradeValue1->Parameters(), (std::vector<std::string>{P("33.333")}));
+}
+
+TEST_F(EnchantmentTexts, APoisonWeaponShowsTheWeaknessModifierOnItsSecondLine) {
+  UIEnchantmentController* panel = Show(T::Weapon, E::Poison, 0);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->labelEnchantUpgradeValue2->LocalizedStringKey(), "ID_ENCHANT_DESC_EFFECT_WEAPON_TOXICITY_2");
+  EXPECT_EQ(panel->labelEnchantUpgradeValue2->Parameters(), (std::vector<std::string>{P("10")}));
+  EXPECT_TRUE(Shown(panel->labelEnchantUpgradeValue1));
+  EXPECT_FALSE(Shown(panel->labelEnchantInfoTwoLine));
+}
+
+TEST_F(EnchantmentTexts, AnArmourAtLevel2WithFireShowsReductionsAsPercentagesAndTickCutsAsNumbers) {
+  UIEnchantmentController* panel = Show(T::Armor, E::Fire, 2);
+  ASSERT_NE(panel, nullptr);
+  // R(L) = 0.01 + 0.002 (L - 1), M(L) = 0.05 L with the shipped records.
+  EXPECT_EQ(panel->labelEnchantUpgradeValue1->LocalizedStringKey(), "ID_ENCHANT_UPGRADE_OTHER_FIRE_1");
+  EXPECT_EQ(panel->labelEnchantUpgradeValue1->Parameters(), (std::vector<std::string>{P("1.2"), P("1.4")}));
+  EXPECT_EQ(panel->labelEnchantUpgradeValue2->LocalizedStringKey(), "ID_ENCHANT_UPGRADE_OTHER_FIRE_2");
+  EXPECT_EQ(panel->labelEnchantUpgradeValue2->Parameters(),
+            (std::vector<std::string>{"<color=#F0401DFF>", "</color>", N("0.1"), N("0.15")}));
+  EXPECT_EQ(panel->labelEnchantDesc->LocalizedStringKey(), "ID_ENCHANT_DESC_OTHER_FIRE");
+}
+
+TEST_F(EnchantmentTexts, AnIceWeaponAtLevel5ShowsItsDamageNowAndNextOnOneLine) {
+  UIEnchantmentController* panel = Show(T::Weapon, E::Ice, 5);
+  ASSERT_NE(panel, nullptr);
+  // D(5) = 0.05 + 0.05 x 4.
+  EXPECT_EQ(panel->labelEnchantUpgradeValue1->LocalizedStringKey(), "ID_ENCHANT_UPGRADE_WEAPON_ICE_1");
+  EXPECT_EQ(panel->labelEnchantUpgradeValue1->Parameters(),
+            (std::vector<std::string>{"<color=#2FD1EAFF>", "</color>", P("25"), P("30")}));
+  EXPECT_FALSE(Shown(panel->labelEnchantUpgradeValue2));
+  EXPECT_FALSE(Shown(panel->labelEnchantInfoTwoLine));
 }
 
 }  // namespace

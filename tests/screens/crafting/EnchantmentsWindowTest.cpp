@@ -14,7 +14,7 @@
 #include "engine/ui/UIItem.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/UIEnchantedItem.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/PopupWindowStage.h"
@@ -50,8 +50,8 @@ TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   EnchantmentsPopupController* screen = EnchantmentsPopupController::Instance();
   ASSERT_NE(screen, nullptr);
   UIEnchantedItemsController* list = screen->enchantedItemsController.Get();
-  ASSERT_FALSE(list->items.empty());
-  list->items.front()->buttonSelect->OnClick.Raise();
+  ASSERT_FALSE(list->enchantedItemsSlots.empty());
+  list->enchantedItemsSlots.front()->buttonSelect->OnClick.Raise();
   host.StepSeconds(1);
   const Engine::WindowPixels shown = stage.Window().ReadPixels();
   const std::filesystem::path shot = std::filesystem::path(testing::TempDir()) / "popup_enchantments.png";

@@ -13,10 +13,12 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/widgets/SpriteGrayscale.h"
+#include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SlicedSprite.h"
@@ -27,8 +29,8 @@
 #include "engine/ui/UIScrollArea.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
-#include "screens/crafting/UITalismanButton.h"
-#include "screens/crafting/UITalismanGroup.h"
+#include "screens/crafting/talismans/UITalismanButton.h"
+#include "screens/crafting/talismans/UITalismanGroup.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/LocalText.h"
@@ -97,7 +99,7 @@ class TalismanScreens : public ::testing::Test {
   }
   UITalismanButton* ButtonOf(Selection* selection, TalismanType type) {
     for (const auto& b : selection->talismanButtons)
-      if (b && b->talisman.type == type) return b.Get();
+      if (b && b->currentTalismanType == type) return b.Get();
     return nullptr;
   }
   Details* OpenDetails(Selection* selection, TalismanType type) {
@@ -164,7 +166,7 @@ TEST_F(TalismanScreens, ATalismanOneUpgradeShortOfTheTopUpgradesToTheMaxLevel) {
   EXPECT_FALSE(Engine::Tweens::IsTweening(UpgradeLoopId(d)));
   for (const auto& row : d->statisticRows) EXPECT_FALSE(Shown(row.spriteArrow.Get()));
   // The talisman's button shows the new level too.
-  EXPECT_EQ(TextOf(ButtonOf(selection, TalismanType::Ice)->labelLevel),
+  EXPECT_EQ(TextOf(ButtonOf(selection, TalismanType::Ice)->labelTalismanLevel),
             VARNPopupManager::LocalizedFormat("ID_LEVEL_LONG_X", "10"));
 }
 
@@ -349,6 +351,100 @@ TEST_F(TalismanScreens, ClosingAfterAChangeRebuildsAndSavesAndShowsTheNewWearerA
   EXPECT_FALSE(talismans->isDirty) << "rebuilt and saved once, as closing starts";
   EXPECT_EQ(inventory->labelTalismanName->LocalizedStringKey(), "ID_TALISMAN_NAME_BATS");
   EXPECT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+}
+
+
+// ---- The buttons -------------------------------------------------------------------------------
+
+float GreyOf(const Engine::Component* sprite) {
+  const auto* grey = sprite ? sprite->GetGameObject()->GetComponent<SpriteGrayscale>() : nullptr;
+  return grey ? grey->GrayscaleAmount() : 0;
+}
+
+TEST_F(TalismanScreens, ALockedTalismansButtonShowsLevel1APadlockAndGreyPicturesAndStillOpensItsDetails) {
+  talismans->scorpion.level = 3;
+  talismans->scorpion.playerClass = C::Count;
+  talismans->heal.level = 0;
+  talismans->heal.playerClass = C::Archer;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  const struct {
+    TalismanType type;
+    const char* level;
+    bool locked;
+    bool worn;
+  } cases[] = {{TalismanType::Fury, "1", true, false},
+               {TalismanType::Heal, "1", false, true},
+               {TalismanType::Scorpion, "4", false, false}};
+  for (const auto& c : cases) {
+    UITalismanButton* b = ButtonOf(selection, c.type);
+    ASSERT_NE(b, nullptr);
+    SCOPED_TRACE(b->labelTalismanName->LocalizedStringKey());
+    EXPECT_EQ(b->labelTalismanLevel->LocalizedStringKey(), "ID_LEVEL_LONG_X");
+    EXPECT_EQ(b->labelTalismanLevel->Parameters(), (std::vector<std::string>{c.level}));
+    EXPECT_EQ(b->isLocked, c.locked);
+    EXPECT_EQ(Shown(b->spritePadlock.Get()), c.locked);
+    EXPECT_FLOAT_EQ(GreyOf(b->spriteTalisman.Get()), c.locked ? 1 : 0);
+    EXPECT_FLOAT_EQ(GreyOf(b->spriteTalismanSkill.Get()), c.locked ? 1 : 0);
+    EXPECT_EQ(b->spriteBackgroundInside->GetColor(),
+              c.locked ? b->colorBackgroundInsideLocked : b->colorBackgroundInsideUnlocked);
+    EXPECT_EQ(Shown(b->containerCharacter), c.worn) << "no portrait without a wearer";
+  }
+  EXPECT_EQ(ButtonOf(selection, TalismanType::Heal)->avatarSetter->GetCharacterClass(), C::Archer);
+
+  Details* details = OpenDetails(selection, TalismanType::Fury);
+  ASSERT_NE(details, nullptr) << "a locked talisman opens its details too";
+  EXPECT_EQ(UITalismanGroup::Instance()->currentlySelectedTalisman.Get(), ButtonOf(selection, TalismanType::Fury));
+}
+
+TEST_F(TalismanScreens, AnUnlockedSetUpUndoesTheLockedLook) {
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  UITalismanButton* b = ButtonOf(selection, TalismanType::Ice);
+  ASSERT_TRUE(b->isLocked);
+  EXPECT_EQ(b->labelTalismanName->Color(), Engine::Color::white());
+  talismans->ice.level = 1;
+  b->Setup();
+  EXPECT_FALSE(b->isLocked);
+  EXPECT_FLOAT_EQ(GreyOf(b->spriteTalisman.Get()), 0);
+  EXPECT_FLOAT_EQ(GreyOf(b->spriteTalismanBackground.Get()), 0);
+  EXPECT_EQ(b->spriteBackgroundBorder->GetColor(), b->colorBackgroundBorderUnlocked);
+}
+
+TEST_F(TalismanScreens, TheUpgradeArrowBobsAndAGroupRefreshHidesItOnceGoldRunsShort) {
+  talismans->ice.level = 0;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  UITalismanButton* b = ButtonOf(selection, TalismanType::Ice);
+  ASSERT_TRUE(Shown(b->spriteUpgradeArrow.Get()));
+  ASSERT_TRUE(Engine::Tweens::IsTweening(b->ArrowTweenId()));
+
+  // One cycle from its start: up 5 while narrowing over 1 s, back over 0.7 s, 0.3 s at rest.
+  b->TweenUpgradeArrow();
+  Engine::Transform* arrow = b->spriteUpgradeArrow->GetTransform();
+  const float y0 = arrow->LocalPosition().y;
+  Step(1.0f);
+  EXPECT_NEAR(arrow->LocalPosition().y, y0 + 5, 0.05f);
+  EXPECT_NEAR(arrow->LocalScale().x, 0.85f, 0.005f);
+  EXPECT_NEAR(arrow->LocalScale().y, 0.95f, 0.005f);
+  Step(0.7f);
+  EXPECT_NEAR(arrow->LocalPosition().y, y0, 0.05f);
+  EXPECT_NEAR(arrow->LocalScale().x, 1, 0.005f);
+  Step(0.25f);
+  EXPECT_NEAR(arrow->LocalPosition().y, y0, 1e-3f) << "resting";
+  Step(0.3f);
+  EXPECT_GT(arrow->LocalPosition().y, y0) << "the next cycle rises";
+
+  // Enough gold left: the arrow goes on.
+  UITalismanGroup::Instance()->RefreshButtons();
+  EXPECT_TRUE(Engine::Tweens::IsTweening(b->ArrowTweenId()));
+  shared->SetGold(0);
+  UITalismanGroup::Instance()->RefreshButtons();
+  EXPECT_FALSE(Engine::Tweens::IsTweening(b->ArrowTweenId()));
+  EXPECT_FALSE(Shown(b->spriteUpgradeArrow.Get()));
+  EXPECT_FALSE(Shown(b->psTalismanUpgradeReady.Get()));
+  EXPECT_NEAR(arrow->LocalPosition().y, y0, 1e-4f) << "put back where it rested";
+  EXPECT_EQ(arrow->LocalScale(), (Engine::Vector3{1, 1, 1}));
 }
 
 }  // namespace

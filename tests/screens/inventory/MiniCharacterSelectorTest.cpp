@@ -30,8 +30,12 @@
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/MiniCharacterSelectorContent.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
-#include "screens/crafting/UIEnchantedItemsController.h"
+#include "screens/crafting/UIEnchantedItem.h"
+#include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
+#include "screens/crafting/enchanting/UIStonePlatform.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
 #include "screens/inventory/UIMiniCharacterSelectorSlot.h"
 #include "state/SharedManager.h"
@@ -67,6 +71,11 @@ class MiniCharacterSelector : public ::testing::Test {
     row->enchantedItemsController = items;
     row->enchantmentController = screen;
     items->isScrollPopulated = true;
+    prompt = LabelAt("SelectItem", nullptr, {0, 0, 0}, 16, 200, 20);
+    prompt->GetGameObject()->SetActive(false);
+    screen->labelTextSelectItem = prompt;
+    dimmer = Engine::GameObject::Create("Dimmer")->AddComponent<Engine::Sprite>();
+    dimmer->SetAlpha(0);
     Testing::SetRosterStates({{C::WeaponShield, 2}, {C::Archer, 1}, {C::Mage, 1}});
   }
   void TearDown() override {
@@ -107,6 +116,9 @@ class MiniCharacterSelector : public ::testing::Test {
   Row* row = nullptr;
   UIEnchantedItemsController* items = nullptr;
   UIEnchantmentController* screen = nullptr;
+  // The panel's item prompt, shown by each refresh without a selected item.
+  Orvandel::Localization::TextMeshOutline* prompt = nullptr;
+  Engine::Sprite* dimmer = nullptr;
 };
 
 // ---- the hero it starts on --------------------------------------------------------------
@@ -251,9 +263,7 @@ TEST_F(MiniCharacterSelector, AnAcceptedTapSwapsTheLooksRebuildsTheListAndSavesT
   EXPECT_EQ(Selected(), archer);
   EXPECT_EQ(archer->currentSlotState, State::Selected);
   EXPECT_EQ(Saved(), SharedManager::GetClassId(C::Archer));
-  EXPECT_EQ(items->Rebuilds(), 1);
-  EXPECT_EQ(screen->PlatformDeactivations(), 1);
-  EXPECT_EQ(screen->InformationRefreshes(), 1) << "no item selected: the information panel refreshes";
+  EXPECT_TRUE(Shown(prompt)) << "no item selected: the panel refreshes to its item prompt";
   // Both fade: the new plate and name from clear, the old one still shown until its fade ends.
   EXPECT_FLOAT_EQ(archer->spriteBackgroundSelected->Alpha(), 0);
   EXPECT_FLOAT_EQ(archer->labelClassName->Alpha(), 0);
@@ -275,11 +285,11 @@ TEST_F(MiniCharacterSelector, AnAcceptedTapSwapsTheLooksRebuildsTheListAndSavesT
   item->enchantedItemsController = items;
   item->enchantmentController = screen;
   item->SetAsSelected();
-  const int32_t refreshes = screen->InformationRefreshes();
+  EXPECT_FALSE(Shown(prompt)) << "an item selected: no item prompt";
   Tap(Of(C::Mage));
   EXPECT_EQ(item->currentSlotState, UIEnchantedItem::SlotState::Unselected);
   EXPECT_EQ(items->currentlySelectedItem.Get(), nullptr);
-  EXPECT_EQ(screen->InformationRefreshes(), refreshes + 1) << "the item's deselection refreshes the panel once";
+  EXPECT_TRUE(Shown(prompt)) << "the item's deselection refreshes the panel";
   EXPECT_EQ(Saved(), SharedManager::GetClassId(C::Mage));
 
   // The old slot can be chosen again once its fade is over.
@@ -304,22 +314,33 @@ TEST_F(MiniCharacterSelector, RefusedTapsChangeNothing) {
       {"list not built", [](UIEnchantedItemsController& l, UIEnchantmentController&) { l.isScrollPopulated = false; },
        C::Archer, ""},
       {"book platform moving",
-       [](UIEnchantedItemsController&, UIEnchantmentController& e) { e.anyStonePlatformBookTweening = true; },
+       [](UIEnchantedItemsController&, UIEnchantmentController& e) {
+         auto* tome = Engine::GameObject::Create("Tome")->AddComponent<UIStonePlatform>();
+         tome->currentBookType = EnchantmentBookType::Fire;
+         e.stonePlatformsBooks[0] = tome;
+         tome->ActivatePlatform();
+       },
        C::Archer, ""},
       {"item platform moving",
-       [](UIEnchantedItemsController&, UIEnchantmentController& e) { e.stonePlatformItemTweening = true; }, C::Archer,
-       ""},
+       [](UIEnchantedItemsController&, UIEnchantmentController& e) {
+         auto* platform = Engine::GameObject::Create("ItemPlatform")->AddComponent<UIStonePlatform>();
+         e.stonePlatformItem = platform;
+         platform->ActivatePlatform();
+       },
+       C::Archer, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::PlayerPrefs::DeleteKey(kKey);
     items->isScrollPopulated = true;
-    screen->anyStonePlatformBookTweening = screen->stonePlatformItemTweening = false;
+    screen->stonePlatformsBooks[0] = {};
+    screen->stonePlatformItem = {};
+    items->spriteDimmer = dimmer;
+    dimmer->GetGameObject()->SetActive(false);
     SharedManager::lastMessage.clear();
     SharedManager::lastMessageTime = 0;
     Build();
     c.prepare(*items, *screen);
-    const int32_t rebuilds = items->Rebuilds(), deactivations = screen->PlatformDeactivations();
     const State before = Of(c.tapped)->currentSlotState;
 
     Tap(Of(c.tapped));
@@ -327,8 +348,7 @@ TEST_F(MiniCharacterSelector, RefusedTapsChangeNothing) {
     EXPECT_EQ(Selected(), Of(C::WeaponShield));
     EXPECT_EQ(Of(C::WeaponShield)->currentSlotState, State::Selected);
     EXPECT_EQ(Of(c.tapped)->currentSlotState, before);
-    EXPECT_EQ(items->Rebuilds(), rebuilds);
-    EXPECT_EQ(screen->PlatformDeactivations(), deactivations);
+    EXPECT_FALSE(Shown(dimmer)) << "the list is not rebuilt";
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(kKey));
     EXPECT_EQ(SharedManager::lastMessage, c.message);
     EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, *c.message ? 2.5f : 0);
@@ -336,9 +356,7 @@ TEST_F(MiniCharacterSelector, RefusedTapsChangeNothing) {
 }
 
 TEST_F(MiniCharacterSelector, ATapWhileTheListRebuildsBehindItsDimmerDoesNothingAndGoesThroughAfter) {
-  auto* dimmer = Engine::GameObject::Create("Dimmer")->AddComponent<Engine::Sprite>();
-  dimmer->SetAlpha(0);
-  items->dimmer = dimmer;
+  items->spriteDimmer = dimmer;
   Build();
   Tap(Of(C::Archer));
   ASSERT_FALSE(items->isScrollPopulated);
@@ -347,7 +365,8 @@ TEST_F(MiniCharacterSelector, ATapWhileTheListRebuildsBehindItsDimmerDoesNothing
   EXPECT_EQ(Of(C::Mage)->currentSlotState, State::Unselected);
   EXPECT_EQ(Saved(), SharedManager::GetClassId(C::Archer));
 
-  Step(UIEnchantedItemsController::DimmerFadeSeconds + 0.05f);
+  // Covered, rebuilt, uncovered.
+  Step(2 * UIEnchantedItemsController::DimmerFadeSeconds + 0.05f);
   ASSERT_TRUE(items->isScrollPopulated);
   Tap(Of(C::Mage));
   EXPECT_EQ(Selected(), Of(C::Mage));
@@ -388,7 +407,6 @@ TEST_F(MiniCharacterSelector, TheEnchantingScreensSetUpMakesTheRowThenFillsTheLi
   ASSERT_EQ(screenRow->characterSelectorSlots.size(), 8u);
   ASSERT_NE(screenRow->currentlySelectedSlot.Get(), nullptr);
   EXPECT_EQ(screenRow->currentlySelectedSlot->currentClassInSlot, C::Archer);
-  EXPECT_EQ(list->Rebuilds(), 1);
   EXPECT_TRUE(list->isScrollPopulated);
   EXPECT_EQ(Saved(), 1);
   // Each slot answers to the screen it was made for.
@@ -400,7 +418,7 @@ TEST_F(MiniCharacterSelector, TheEnchantingScreensSetUpMakesTheRowThenFillsTheLi
   Step();
   Tap(mage);
   EXPECT_EQ(screenRow->currentlySelectedSlot.Get(), mage);
-  EXPECT_EQ(enchantments->enchantmentController->PlatformDeactivations(), 1);
+  EXPECT_FALSE(list->isScrollPopulated) << "the list is covered and rebuilt for the mage";
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ class UITalismanButton;
 class UITalismanGroup final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<UITalismanGroup> {
  public:
   // Set by the screen's template; the buttons join as they are made.
-  std::vector<::Engine::Handle<UITalismanButton>> buttons;
+  std::vector<::Engine::Handle<UITalismanButton>> tabTalismanButtons;
   ::Engine::Handle<UITalismanButton> currentlySelectedTalisman;
 
-  // Every button drawn again from its talisman's record.
+  // Refresh on every button, in order.
   void RefreshButtons();
 };
 
