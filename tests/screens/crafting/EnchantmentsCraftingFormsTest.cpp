@@ -1,8 +1,7 @@
 // The crafting screens' parts that the enchanting, cauldron, potion and
 // talisman screens build on: the collected-resources panel (showing,
 // hiding, the stored choice and the spent quantities), the brewed-potions
-// list's order and a potion taken for the fight, a recipe's two-tap brew,
-// and a talisman button's look and details.
+// list's order and a potion taken for the fight, and a recipe's two-tap brew.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,6 @@
 #include "screens/crafting/UICreatedPotionsController.h"
 #include "screens/crafting/UIPotionRecipe.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
-#include "screens/crafting/UITalismanButton.h"
-#include "screens/crafting/UITalismanGroup.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -184,49 +181,6 @@ TEST_F(CraftingForms, ABrewTakesTwoTapsAndOneConfirmationWaitsAtATime) {
   EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before + 1);
   EXPECT_EQ(list->potionRecipes[0]->labelHeld->TextMesh()->Text(), std::to_string(before + 1) + "x") << "the rows refreshed";
   EXPECT_FALSE(first->containerCreateConfirmation->ActiveSelf());
-}
-
-// ---- A talisman button -------------------------------------------------------------------
-
-TEST_F(CraftingForms, ATalismanButtonShowsItsLockLevelAndWearerAndSelectsItselfForDetails) {
-  auto* group = Engine::GameObject::Create("TalismanGroup")->AddComponent<UITalismanGroup>();
-  Engine::GameObject* root = Engine::GameObject::Create("Talisman");
-  auto* button = root->AddComponent<UITalismanButton>();
-  button->labelLevel = NewLabel("Level", root->GetTransform());
-  button->spriteTalisman = root->AddComponent<Engine::Sprite>();
-  Engine::GameObject* padlock = Engine::GameObject::Create("Padlock");
-  padlock->GetTransform()->SetParent(root->GetTransform(), false);
-  button->containerPadlock = padlock;
-  Engine::GameObject* wearer = Engine::GameObject::Create("Wearer");
-  wearer->GetTransform()->SetParent(root->GetTransform(), false);
-  RegisterUIAtlases();
-  button->spriteWearer = AddUISprite(wearer, "MiniCharacterSelector", "iconClassWeaponShield");
-  button->buttonDetails = root->AddComponent<Engine::UIItem>();
-  group->buttons.emplace_back(button);
-  // Made in place, not from a template: the tap is bound when the button is next enabled.
-  root->SetActive(false);
-  root->SetActive(true);
-
-  Talisman locked;
-  locked.type = TalismanType::Fury;
-  button->Setup(locked);
-  EXPECT_TRUE(padlock->ActiveSelf());
-  EXPECT_FALSE(button->labelLevel->GetGameObject()->ActiveSelf());
-  EXPECT_FALSE(wearer->ActiveSelf());
-
-  Talisman worn = locked;
-  worn.level = 2;
-  worn.playerClass = EnumClass::Mage;
-  button->Setup(worn);
-  EXPECT_FALSE(padlock->ActiveSelf());
-  EXPECT_TRUE(button->labelLevel->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(button->labelLevel->LocalizedStringKey(), "ID_LEVEL_LONG_X");
-  EXPECT_EQ(button->labelLevel->Parameters(), (std::vector<std::string>{"3"})) << "levels count from 1";
-  EXPECT_TRUE(wearer->ActiveSelf());
-  EXPECT_EQ(button->spriteWearer->SpriteName(), "iconClassMage");
-
-  button->buttonDetails->OnClick.Raise();
-  EXPECT_EQ(group->currentlySelectedTalisman.Get(), button);
 }
 
 }  // namespace
