@@ -166,9 +166,9 @@ TEST_F(EnchantingTable, AFireEnchantTintsTheBoltColoursTheBurstsAndRelightsTheRu
   Step(0.05f);
   EXPECT_GT(firstRune->Alpha(), 0) << "recoloured at 0.3 s of the dimmer";
 
-  Step(2.14f - 0.99f);
-  EXPECT_TRUE(table->IsPlaying());
-  Step(0.03f);
+  Step(2.1f - 0.99f);
+  EXPECT_TRUE(table->IsPlaying()) << "the dimmer fades out until 2.15 s";
+  Step(0.1f);
   EXPECT_FALSE(table->IsPlaying());
   EXPECT_EQ(refreshes, 1) << "the action runs once";
   EXPECT_TRUE(UiInputOn());

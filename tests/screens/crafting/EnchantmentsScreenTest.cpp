@@ -442,7 +442,8 @@ TEST_F(EnchantmentsScreen, EnchantingChargesRefreshesTheTomesAndLogsTheOperation
   EXPECT_FLOAT_EQ(shared->Gold(), 80000);
   EXPECT_EQ(TextOf(screen->labelFireTomCount), "4");
   EXPECT_TRUE(log.Contains("Enchant: WeaponShield Weapon Fire 1 for 20000"));
-  Step(2.3f);
+  // The lightning, then the row's overlay until 2.4 s.
+  Step(2.5f);
   EXPECT_EQ(row->currentEnchantmentLevel, 1) << "the row set up again at the new level";
   EXPECT_EQ(panel->labelButtonEnchant->LocalizedStringKey(), "ID_UPGRADE");
   EXPECT_EQ(TextOf(panel->labelEnchantResourceBook), "-5");
@@ -479,9 +480,9 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
     int32_t levelAfter;
     float flash;
   } cases[] = {
-      // The lightning holds the screen 2.15 s; the disenchanted row's overlay lasts 1.7 s.
-      {"enchant", &panel->buttonEnchant, 1, 2.15f},
-      {"upgrade", &panel->buttonEnchant, 2, 2.15f},
+      // The enchanted row's overlay ends 2.4 s after the tap, the disenchanted one's 1.7 s.
+      {"enchant", &panel->buttonEnchant, 1, 2.4f},
+      {"upgrade", &panel->buttonEnchant, 2, 2.4f},
       {"disenchant", &panel->buttonDisenchant, 0, 1.7f},
   };
   for (const auto& c : cases) {

@@ -70,6 +70,7 @@ class MiniCharacterSelector : public ::testing::Test {
     screen = Engine::GameObject::Create("Enchanting")->AddComponent<UIEnchantmentController>();
     row->enchantedItemsController = items;
     row->enchantmentController = screen;
+    screen->enchantedItemsController = items;
     items->isScrollPopulated = true;
     prompt = LabelAt("SelectItem", nullptr, {0, 0, 0}, 16, 200, 20);
     prompt->GetGameObject()->SetActive(false);
