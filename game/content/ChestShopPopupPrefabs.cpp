@@ -5,9 +5,9 @@
 #include "game/content/FreeRewardsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/ShopCardTemplates.h"
+#include "game/content/ShopOfferCardTemplates.h"
 #include "game/content/ShopPopupContent.h"
 #include "screens/chests/ChestInfoPopupController.h"
-#include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "screens/shop/NewSpecialOfferPopupController.h"
 #include "screens/shop/ShopIncentivePopupController.h"
 
@@ -30,8 +30,8 @@ void RegisterChestShopPopupTemplates() {
   RegisterPopupTemplate("VARNPopupShop", ShopScreenFrame(), ShopScreenParts());
   RegisterPopupTemplate("VARNPopupNewSpecialOffer", TitledPanel("ID_SPECIAL_OFFER", 900, 560, true),
                         ScreenPair<NewSpecialOfferPopupController, NewSpecialOfferPopupTweens>());
-  RegisterPopupTemplate("VARNPopupDoubleSpecialOffer", TitledPanel("ID_DOUBLE_DIAMONDS", 800, 520, true),
-                        ScreenPair<DoubleSpecialOfferPopupController, DoubleSpecialOfferPopupTweens>());
+  RegisterPopupTemplate("VARNPopupDoubleSpecialOffer", TitledPanel("ID_DOUBLE_DIAMONDS", 420, 420, false),
+                        FinishDoubleSpecialOfferPopup);
   RegisterPopupTemplate("VARNPopupShopIncentive", TitledPanel("ID_FREE_DIAMONDS", 700, 460, true),
                         ControllerOnly<ShopIncentivePopupController>());
 }

@@ -8,18 +8,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ShopOfferCardTemplates.h"
 #include "game/content/ShopPopupContent.h"
 #include "game/content/UIParts.h"
 #include "screens/engagement/vip/UIVipPointsSource.h"
-#include "screens/shop/UIShopDirectDeal.h"
-#include "screens/shop/UIShopEventSpecialOffer.h"
 #include "screens/shop/UIShopItemChest.h"
 #include "screens/shop/UIShopItemDiamondPack.h"
 #include "screens/shop/UIShopItemGoldPack.h"
 #include "screens/shop/UIShopItemRubyPack.h"
 #include "screens/shop/UIShopItemSkipTokens.h"
-#include "screens/shop/UIShopItemSpecialOffer.h"
-#include "screens/shop/UIShopItemSubscription.h"
 #include "screens/shop/UIShopItemsController.h"
 
 namespace Quenthal {
@@ -69,39 +66,6 @@ UIVipPointsSource* Marker(const CardParts& parts) {
 template <class T>
 void BuyOnTap(const CardParts& parts, T* card) {
   parts.tap->OnClick.Add(Engine::Delegate<void()>::Bind(card, &T::TryToBuy));
-}
-
-GameObject* SpecialOfferCard() {
-  const CardParts parts = Card("ShopItemSpecialOffer", 460, "shopCardOffer", "shopIconDiamond", 150);
-  auto* card = WithCard<UIShopItemSpecialOffer>(parts, 460);
-  card->diamondsAnimationPos = parts.icon;
-  card->goldAnimationPos = parts.icon;
-  card->vipPointsSource = Marker(parts);
-  BuyOnTap(parts, card);
-  return parts.root;
-}
-
-GameObject* EventOfferCard() {
-  const CardParts parts = Card("ShopItemEventSpecialOffer", 460, "shopCardOffer", "shopIconChest", 150);
-  auto* card = WithCard<UIShopEventSpecialOffer>(parts, 460);
-  card->vipPointsSource = Marker(parts);
-  // The big centre sub-offer takes the card's tap.
-  parts.tap->OnClick.Add(Engine::Delegate<void()>([h = Engine::Handle<UIShopEventSpecialOffer>(card)] {
-    if (UIShopEventSpecialOffer* c = h.Get()) c->TryToBuy(0);
-  }));
-  return parts.root;
-}
-
-GameObject* SubscriptionCard() {
-  const CardParts parts = Card("ShopItemSubscription", 612, "shopCardOffer", "shopIconVip", 150);
-  WithCard<UIShopItemSubscription>(parts, 612);
-  return parts.root;
-}
-
-GameObject* DirectDealCard() {
-  const CardParts parts = Card("ShopItemDirectDeal", 260, "shopCard", "shopIconDeal", 130);
-  WithCard<UIShopDirectDeal>(parts, 260);
-  return parts.root;
 }
 
 GameObject* DiamondPackCard() {
@@ -171,15 +135,12 @@ GameObject* SkipTokensCard() {
 
 void RegisterShopCardTemplates() {
   using L = UIShopItemsController;
-  Engine::Templates::Register(L::SpecialOfferTemplate, SpecialOfferCard);
-  Engine::Templates::Register(L::EventOfferTemplate, EventOfferCard);
-  Engine::Templates::Register(L::SubscriptionTemplate, SubscriptionCard);
-  Engine::Templates::Register(L::DirectDealTemplate, DirectDealCard);
   Engine::Templates::Register(L::DiamondPackTemplate, DiamondPackCard);
   Engine::Templates::Register(L::ChestTemplate, ChestCard);
   Engine::Templates::Register(L::GoldPackTemplate, GoldPackCard);
   Engine::Templates::Register(L::RubyPackTemplate, RubyPackCard);
   Engine::Templates::Register(L::SkipTokensTemplate, SkipTokensCard);
+  RegisterShopOfferCardTemplates();
 }
 
 }  // namespace Quenthal

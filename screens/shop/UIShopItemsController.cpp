@@ -448,9 +448,12 @@ bool DealShown(DirectDealsManager& deals, int32_t slot) {
   const std::optional<DirectDealsManager::DirectDeal>* deal = deals.Slot(slot);
   return deal && deal->has_value() && (*deal)->available;
 }
-DirectDealsManager::DirectDeal DealIn(DirectDealsManager& deals, int32_t slot) {
-  const std::optional<DirectDealsManager::DirectDeal>* deal = deals.Slot(slot);
-  return deal && deal->has_value() ? **deal : DirectDealsManager::DirectDeal{};
+// Sets `card` up with the manager's own record, so a purchase marks it; an
+// empty slot shows a fresh deal of the card's own.
+void SetupDeal(UIShopDirectDeal& card, DirectDealsManager& deals, int32_t slot) {
+  std::optional<DirectDealsManager::DirectDeal>* deal = deals.Slot(slot);
+  if (deal && deal->has_value()) card.Setup(**deal, true);
+  else card.Setup(DirectDealsManager::DirectDeal{}, true);
 }
 }  // namespace
 
@@ -459,7 +462,7 @@ void UIShopItemsController::AddDirectDeal(int32_t slot) {
   if (!deals) return;
   auto* card = MakeCard<UIShopDirectDeal>(DirectDealTemplate, Section::DirectDeals);
   if (!card) return;
-  card->Setup(DealIn(*deals, slot), true);
+  SetupDeal(*card, *deals, slot);
   PlaceInRow(card->GetTransform(), card->itemLength, firstPosNormal, spaceBetweenNormalItems, true,
              Section::DirectDeals, itemsDirectDeals.empty());
   itemsDirectDeals.emplace_back(card);
@@ -487,7 +490,7 @@ void UIShopItemsController::RefreshDirectDeals() {
   size_t card = 0;
   for (int32_t slot = 1; slot <= DirectDealsManager::kSlots && card < itemsDirectDeals.size(); ++slot) {
     if (!DealShown(*deals, slot)) continue;
-    if (UIShopDirectDeal* deal = itemsDirectDeals[card++].Get()) deal->Setup(DealIn(*deals, slot), true);
+    if (UIShopDirectDeal* deal = itemsDirectDeals[card++].Get()) SetupDeal(*deal, *deals, slot);
   }
 }
 

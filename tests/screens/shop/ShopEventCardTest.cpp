@@ -84,8 +84,8 @@ TEST_F(ShopEventCard, ALoadedBundleShowsTheEventCardFirstAndCentresTheOffersAfte
   EXPECT_FLOAT_EQ(event->GetTransform()->LocalPosition().x, 230);
   EXPECT_FLOAT_EQ(offer->GetTransform()->LocalPosition().x, event->itemLength + 55 + offer->itemLength * 0.5f);
   EXPECT_FLOAT_EQ(list->lengthGroupSpecialOffers, event->itemLength + 55 + offer->itemLength);
-  ASSERT_EQ(event->subOffers.size(), 3u);
-  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(event->subOffers[static_cast<size_t>(i)].shopItemId, 1 + i);
+  ASSERT_EQ(event->subOffersContent.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(event->subOffersContent[static_cast<size_t>(i)].shopItemId, 1 + i);
 }
 
 TEST_F(ShopEventCard, WithoutItsBundleThereIsNoEventCard) {

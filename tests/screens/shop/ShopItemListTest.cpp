@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -91,7 +92,11 @@ TEST_F(ShopList, ALoneFirstOfferSitsByItsNumberOfSlotsAndTheNextIsCentredAfterIt
     ASSERT_EQ(list->itemsSpecialOffer.size(), 2u);
     const UIShopItemSpecialOffer* first = list->itemsSpecialOffer[0].Get();
     const UIShopItemSpecialOffer* second = list->itemsSpecialOffer[1].Get();
-    EXPECT_EQ(first->rewardSlots.size(), static_cast<size_t>(c.slots));
+    // The offer's own slots; a hero picture the card adds comes on top.
+    const auto own = std::count_if(first->contentSlots.begin(), first->contentSlots.end(), [](const auto& slot) {
+      return slot.contentType != SpecialOfferSlotContentType::Character;
+    });
+    EXPECT_EQ(own, c.slots);
     EXPECT_FLOAT_EQ(X(first), c.x);
     EXPECT_FLOAT_EQ(X(second), first->itemLength + 55 + second->itemLength * 0.5f);
     EXPECT_FLOAT_EQ(list->lengthGroupSpecialOffers, first->itemLength + 55 + second->itemLength);
@@ -140,7 +145,9 @@ TEST_F(ShopList, AnActiveSubscriptionShowsItsSavedRewardsAndTheDataSetKeepsThem)
   ASSERT_EQ(list->itemsSubscriptions.size(), 1u);
   const UIShopItemSubscription* card = list->itemsSubscriptions[0].Get();
   EXPECT_TRUE(card->isSubscribed);
-  ASSERT_EQ(card->rewardSlots.size(), 1u);
+  // The saved perk, then the story-limit row the card adds while the two remote limits differ.
+  ASSERT_EQ(card->rewardSlots.size(), 2u);
+  EXPECT_EQ(card->rewardSlots[1].contentType, SubscriptionSlotContentType::DailyStoryLimit);
   EXPECT_EQ(card->rewardSlots[0].contentType, SubscriptionSlotContentType::AdditionalGoldPurchase);
   EXPECT_EQ(card->rewardSlots[0].currencyQuantity, 2);
   EXPECT_EQ(card->rewardSlots[0].activityPeriod, ContentActivityPeriod::PerDay);
