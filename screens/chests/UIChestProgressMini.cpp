@@ -124,7 +124,29 @@ std::string UIChestProgressMini::TweensId() const {
 
 std::string UIChestProgressMini::BarTweenId(const char* bar) const { return TweensId() + bar; }
 
-// ---- the hub layout ---------------------------------------------------------------------------
+// ---- the layouts ------------------------------------------------------------------------------
+
+void UIChestProgressMini::MovePanelUnder(::Engine::Transform* parent) {
+  ::Engine::GameObject* panel = containerChestProgress.Get();
+  if (!panel || !parent) return;
+  ::Engine::Transform* t = panel->GetTransform();
+  t->SetParent(parent);
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalScale({1, 1, 1});
+}
+
+void UIChestProgressMini::ResetForLayout() {
+  isTweeningMain = false;
+  isTweeningRefillInfo = false;
+  isTweeningAddTokens = false;
+  isRefillInfoActive = false;
+  SetButtonsEnabled(false);
+  Tweens::Kill(std::string(TapToOpenTweenId));
+  Tweens::Kill(std::string(TapToOpenHideTweenId));
+  ::Engine::SetActive(containerTapToOpen, false);
+  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
+  ::Engine::SetActive(spriteChestBackgroundReadyToOpenAd, false);
+}
 
 void UIChestProgressMini::PrepareMainModeMainMenu() {
   ::Engine::SetActive(containerChestTokensAdRefill, false);
@@ -134,25 +156,9 @@ void UIChestProgressMini::PrepareMainModeMainMenu() {
   Show(labelBoostsMultiplier, isEnabledTokensBonus);
 
   const MainMenuTweens* hub = MainMenuTweens::Instance();
-  if (::Engine::GameObject* panel = containerChestProgress.Get(); panel && hub && hub->containerChestsProgressParent) {
-    ::Engine::Transform* t = panel->GetTransform();
-    t->SetParent(hub->containerChestsProgressParent.Get());
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-  }
-
-  isTweeningMain = false;
-  isTweeningRefillInfo = false;
-  isTweeningAddTokens = false;
-  isRefillInfoActive = false;
-  // The hub enables them once it has come in.
-  SetButtonsEnabled(false);
-
-  Tweens::Kill(std::string(TapToOpenTweenId));
-  Tweens::Kill(std::string(TapToOpenHideTweenId));
-  ::Engine::SetActive(containerTapToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpenAd, false);
+  if (hub && hub->containerChestsProgressParent) MovePanelUnder(hub->containerChestsProgressParent.Get());
+  // The hub enables the buttons once it has come in.
+  ResetForLayout();
 
   if (Label* hint = labelTextTapToRefill.Get()) {
     ::Engine::SetLocalY(hint->GetTransform(), -32);

@@ -325,6 +325,10 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
  private:
   void Subscribe(bool subscribe);
   void SetButtonsEnabled(bool enabled);
+  // Both layouts: the panel under `parent` at position 0 and scale 1 (none
+  // leaves it), and every flag, button and call-out back at rest.
+  void MovePanelUnder(::Engine::Transform* parent);
+  void ResetForLayout();
   void ShowTutorialFirstChest();
   void ShowTutorialRefill();
   void OnRefillTutorialMentorHidden();

@@ -69,10 +69,6 @@ void SpriteScaleAt(::Engine::Sequence& s, float at, const ::Engine::Handle<::Eng
                    .SetEase(Ease::OutBack));
 }
 
-::Engine::Transform* TransformOf(const ::Engine::Handle<::Engine::GameObject>& object) {
-  return object ? object->GetTransform() : nullptr;
-}
-
 }  // namespace
 
 // ---- the stand-alone layout -------------------------------------------------------------------
@@ -86,24 +82,10 @@ void UIChestProgressMini::PrepareMainModeIndependent() {
   currentPosition = CurrentPosition::Independent;
   Show(labelBoostsMultiplier, isEnabledTokensBonus);
 
-  if (::Engine::Transform* panel = TransformOf(containerChestProgress)) {
-    panel->SetParent(GetTransform());
-    panel->SetLocalPosition({0, 0, 0});
-    panel->SetLocalScale({1, 1, 1});
-  }
-
-  isTweeningMain = false;
-  isTweeningRefillInfo = false;
-  isTweeningAddTokens = false;
-  isRefillInfoActive = false;
+  MovePanelUnder(GetTransform());
+  ResetForLayout();
+  // Its sequence was stopped above.
   actionOnTweenDisruptionFallback = {};
-  SetButtonsEnabled(false);
-
-  Tweens::Kill(std::string(TapToOpenTweenId));
-  Tweens::Kill(std::string(TapToOpenHideTweenId));
-  ::Engine::SetActive(containerTapToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpen, false);
-  ::Engine::SetActive(spriteChestBackgroundReadyToOpenAd, false);
 
   if (Label* hint = labelTextTapToRefill.Get()) {
     ::Engine::SetLocalY(hint->GetTransform(), -50);
@@ -155,12 +137,8 @@ void UIChestProgressMini::PrepareMainModeIndependent() {
 }
 
 void UIChestProgressMini::ReparentForGameResult() {
-  GameResultPopupTweens* result = GameResultPopupTweens::instance();
-  ::Engine::Transform* panel = TransformOf(containerChestProgress);
-  if (!result || !panel || !result->containerChestsProgressParent) return;
-  panel->SetParent(result->containerChestsProgressParent.Get());
-  panel->SetLocalPosition({0, 0, 0});
-  panel->SetLocalScale({1, 1, 1});
+  if (GameResultPopupTweens* result = GameResultPopupTweens::instance())
+    MovePanelUnder(result->containerChestsProgressParent.Get());
 }
 
 // ---- the entrance -----------------------------------------------------------------------------

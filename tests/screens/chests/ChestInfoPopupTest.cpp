@@ -111,11 +111,13 @@ TEST_F(ChestInfoPopup, TheRarityRowAndItsBackgroundFollowTheChancesAboveZero) {
       {{30, 10, 5}, {-225, -75, 75, 225}, 1756},
   };
   Testing::TutorialProgressFake tutorial(true, true);
+  InfoScreen* info = Show(EnumChestType::Big);
+  ASSERT_NE(info, nullptr);
+  // Each set-up lays the row out anew on the shown popup.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     chests->GetChestData(EnumChestType::Big).rarityChances = c.chances;
-    InfoScreen* info = Show(EnumChestType::Big);
-    ASSERT_NE(info, nullptr);
+    info->Setup(EnumChestType::Big, false);
     EXPECT_EQ(ShownX({info->containerItemsCommon, info->containerItemsRare, info->containerItemsEpic,
                       info->containerItemsLegendary}),
               c.expected);
@@ -126,8 +128,6 @@ TEST_F(ChestInfoPopup, TheRarityRowAndItsBackgroundFollowTheChancesAboveZero) {
       EXPECT_EQ(Text(info->textRareProbability), "35%");
       EXPECT_EQ(Text(info->textCommonProbability), "65%");
     }
-    CloseFront();
-    Settle();
   }
 }
 

@@ -42,7 +42,11 @@ class FriendShopTest : public PopupFixture {
   }
   static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
   std::string Stored(const char* key) { return Save().GetStringFromCore(key, "<none>"); }
-  size_t SaveRequests() const { return cloud->data->saveRequests.size(); }
+  // Answers the saves still waiting, then counts every save asked.
+  size_t SettledSaves() {
+    while (!cloud->data->pending.empty()) cloud->data->Complete(true);
+    return cloud->data->saveRequests.size();
+  }
 
   Testing::RemoteParametersFake remote;
   std::optional<Testing::CloudSaveCore> cloud;
@@ -51,16 +55,17 @@ class FriendShopTest : public PopupFixture {
 };
 
 TEST_F(FriendShopTest, AFirstStartRollsThreeOpenSlotsFromTheBuiltInSettingsAndSavesThem) {
-  const size_t saves = SaveRequests();
+  // The game state's set-up has loaded the friend shop of this new profile.
   ASSERT_TRUE(SharedManagerNeighbours::LoadFriendShop);
-  SharedManagerNeighbours::LoadFriendShop();
   EXPECT_EQ(shop->friendShopSlot1.productType, Product::Gold);
   EXPECT_EQ(shop->friendShopSlot1.cost, 25);
   EXPECT_EQ(shop->friendShopSlot1.amount, shop->GetGoldInPack());
   EXPECT_EQ(shop->friendShopSlot2, (Slot{25, 1, Product::Ticket, EnumChestType::Regular, false}));
   EXPECT_EQ(shop->friendShopSlot3, (Slot{100, 1, Product::Chest, EnumChestType::BigItems, false}));
   EXPECT_EQ(Stored(Shop::Slot3Key), R"({"cost":100,"amount":1,"productType":1,"chestType":5,"purchased":false})");
-  EXPECT_GT(SaveRequests(), saves) << "the roll is saved at once";
+  const size_t saves = SettledSaves();
+  shop->SetNewFriendShop();
+  EXPECT_GT(SettledSaves(), saves) << "a roll is saved at once";
 
   // A later start reads the stored slots rather than rolling again.
   Save().SetStringFromCore(Shop::Slot2Key, R"({"cost":7,"amount":3,"productType":2,"chestType":0,"purchased":true})");
@@ -71,7 +76,9 @@ TEST_F(FriendShopTest, AFirstStartRollsThreeOpenSlotsFromTheBuiltInSettingsAndSa
 TEST_F(FriendShopTest, TheSettingsKeepTheirDefaultsForKeysTheDocumentLacks) {
   remote.remote["_GAME_FRIEND_SHOP_PARAMS"] = R"({"goldPrice":40,"chestType":15})";
   shop->LoadFriendShop();
+  shop->SetNewFriendShop();
   EXPECT_EQ(shop->friendShopParams.goldPrice, 40);
+  EXPECT_EQ(shop->friendShopSlot1.cost, 40);
   EXPECT_EQ(shop->friendShopParams.ticketPrice, 100);
   EXPECT_EQ(shop->friendShopParams.chestPrice, 300);
   EXPECT_EQ(shop->friendShopSlot3.chestType, EnumChestType::Sparking);

@@ -61,7 +61,9 @@ TEST_F(FriendsShopTab, TheSlotsGoOnTheirTilesOnlyWhileFriendsDataIsThere) {
   friends->ShowShop();
   EXPECT_FALSE(friends->noDataAvailableShown);
   EXPECT_TRUE(friends->shopTilesShown);
-  EXPECT_EQ(friends->goldPack, (Friends::GoldPackTile{EnumGoldPackTypes::large, 25, 185, true, false}));
+  // The gold follows the player's level as the tab shows.
+  EXPECT_EQ(friends->goldPack,
+            (Friends::GoldPackTile{EnumGoldPackTypes::large, 25, shop->GetGoldInPack(), true, false}));
   EXPECT_EQ(friends->directDeal, (Friends::DirectDealTile{30, 2, true}));
   EXPECT_EQ(friends->itemChest, (Friends::ChestTile{2, 100, EnumChestType::BigItems, true, false}));
 
