@@ -27,7 +27,7 @@
 #include "game/content/ItemArtTemplates.h"
 #include "game/content/PotionsContent.h"
 #include "game/content/UIAtlases.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/SharedManager.h"
@@ -112,8 +112,8 @@ void BM_PotionRecipesPopulateScroll(benchmark::State& state) {
   bool inOrder = potions && list->potionRecipes.size() == potions->allConsumableItems.size() &&
                  list->potionRecipes.size() == 9;
   for (size_t i = 0; inOrder && i < list->potionRecipes.size(); ++i)
-    inOrder = list->potionRecipes[i] && list->potionRecipes[i]->potion.type == potions->allConsumableItems[i].type &&
-              !list->potionRecipes[i]->resources.empty();
+    inOrder = list->potionRecipes[i] && list->potionRecipes[i]->currentConsumableItem.type == potions->allConsumableItems[i].type &&
+              !list->potionRecipes[i]->slotsResourcesUsed.empty();
   if (!inOrder) state.SkipWithError("the list does not hold the nine recipes in catalogue order");
   state.SetLabel("goal: < 2 ms");
 }

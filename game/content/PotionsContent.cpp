@@ -13,17 +13,24 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/CauldronContent.h"
 #include "game/content/CollectedResourcesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/UICollectedResources.h"
-#include "screens/crafting/UICreatedPotionsController.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/UICreatedPotionsController.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
+#include "screens/crafting/potions/PotionsCreationPopupController.h"
+#include "screens/crafting/potions/PotionsCreationPopupTweens.h"
+#include "screens/crafting/potions/UICauldronTweensController.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "state/ItemResourcesManager.h"
 
@@ -36,107 +43,181 @@ using Engine::Transform;
 using List = UIPotionsRecipesController;
 
 constexpr const char* kC = kPotionsCollection;
-// The cauldron's 1000 x 600 panel: the title bar reaches 80 below its top.
+// The cauldron's 1000 x 600 panel, its title bar hidden: the cauldron on
+// the left, the recipes' container on the right.
 constexpr float kCauldronWidth = 1000, kCauldronHeight = 600;
-// One row, 640 x 140; the list's window holds three of them under the title
-// bar, and the collected resources run along the bottom below it.
-constexpr float kRowWidth = 640, kRowHeight = 140;
-constexpr float kWindowTop = 205, kFirstRowY = kWindowTop - kRowHeight / 2;
+// One card, 540 x 140; the list's window holds three of them, and the
+// collected resources run along the bottom below it.
+constexpr float kRowWidth = 540, kRowHeight = 140;
+constexpr float kWindowTop = 265, kFirstRowY = kWindowTop - kRowHeight / 2;
 constexpr float kWindowBottom = kFirstRowY - 2 * 154.5f - kRowHeight / 2;
-constexpr float kResourcesY = -268, kResourceSpacing = 57, kLineSpacing = 62;
-constexpr float kScrollbarX = 345, kScrollbarLength = kWindowTop - kWindowBottom, kThumbLength = 90;
+constexpr float kResourcesY = -268, kResourceSpacing = 57;
+constexpr float kScrollbarX = 290, kScrollbarLength = kWindowTop - kWindowBottom, kThumbLength = 90;
 // The detailed view fills the list's window.
 constexpr float kViewHeight = kWindowTop - kWindowBottom;
 constexpr float kViewY = (kWindowTop + kWindowBottom) / 2;
-constexpr float kCollectedWidth = 820, kCollectedHeight = 330, kCollectedSpacing = 84;
+constexpr float kCollectedWidth = 1200, kCollectedHeight = 400;
+// One potion of the collected potions, 190 x 290, drawn at 0.62.
+constexpr float kUseRowWidth = 190, kUseRowHeight = 290, kUseButtonWidth = 150, kUseRowScale = 0.62f;
 
-// A yellow button with a caption, and the green confirmation plate behind it.
-Engine::UIItem* Button(const char* name, Transform* parent, Engine::Vector3 at, float width, float height,
-                       const char* sprite, const char* key) {
-  GameObject* object = UIChild(name, parent, at);
-  AddUISlicedSprite(object, kC, sprite, width, height, 16);
-  LabelAt("Label", object->GetTransform(), {0, 0, -0.1f}, 18, width - 14, height - 12)->SetText(key);
-  return AddTapArea(object, width, height);
+// ---- The create button -----------------------------------------------------------------------
+
+// The two-step create button: its face, its caption, and behind it the pad
+// with the confirmation caption, the face's pulsing mask in front.
+void BuildCreateButton(PotionRecipeView& view, Transform* parent, Engine::Vector3 at, float width, float height,
+                       float padRestY) {
+  GameObject* button = UIChild("ButtonCreatePotion", parent, at);
+  Transform* b = button->GetTransform();
+  GameObject* pad = UIChild("ButtonCreatePad", b, {0, padRestY, 0.05f});
+  view.spriteButtonCreateBackgroundPad = AddUISlicedSprite(pad, kC, "createConfirmation", width + 12, height + 30, 16);
+  view.labelTextCreateConfirmation = LabelAt("LabelConfirmation", pad->GetTransform(), {0, height / 2 + 4, -0.01f}, 13,
+                                             width, 16);
+  view.labelTextCreateConfirmation->SetText("ID_POTION_CONFIRM");
+  view.spriteButtonCreateBackground =
+      AddUISlicedSprite(UIChild("Face", b, {0, 0, 0}), kC, "buttonSlicedBigYellow", width, height, 16);
+  view.spriteButtonCreateMask = AddUISlicedSprite(UIChild("Mask", b, {0, 0, -0.01f}), kC, "tooltipFrame", width - 6,
+                                                  height - 6, 12);
+  view.labelButtonCreate = LabelAt("Label", b, {0, 0, -0.1f}, 18, width - 14, height - 12);
+  view.labelButtonCreate->SetText("ID_POTION_CREATE");
+  view.buttonCreatePotion = AddTapArea(button, width, height);
+  for (Engine::Component* part : {static_cast<Engine::Component*>(view.spriteButtonCreateBackgroundPad.Get()),
+                                  static_cast<Engine::Component*>(view.labelTextCreateConfirmation.Get()),
+                                  static_cast<Engine::Component*>(view.spriteButtonCreateMask.Get())})
+    part->GetGameObject()->SetActive(false);
 }
 
-GameObject* Confirmation(Transform* parent, Engine::Vector3 at, float width) {
-  GameObject* pad = UIChild("CreateConfirmation", parent, at);
-  AddUISlicedSprite(pad, kC, "createConfirmation", width + 16, 80, 16);
-  LabelAt("Label", pad->GetTransform(), {0, 28, -0.1f}, 13, width, 16)->SetText("ID_POTION_CONFIRM");
-  pad->SetActive(false);
-  return pad;
+// The resource slots, `count` of them in a row under `parent` (the views place them).
+void BuildResourceSlots(PotionRecipeView& view, Transform* parent, float frame, int pixels) {
+  for (int i = 0; i < 5; ++i) {
+    GameObject* slot = UIChild("SlotResource", parent, {0, 0, 0});
+    auto* resource = slot->AddComponent<UIPotionRecipeResource>();
+    Transform* t = slot->GetTransform();
+    AddUISprite(UIChild("Frame", t, {0, 0, 0}), kC, "resourceFrame", frame, frame);
+    resource->spriteResource = AddUISprite(UIChild("Resource", t, {0, 0, -0.1f}), kC,
+                                           ItemResourcesManager::GetItemResourceSpriteName(ItemResourceType::Beast),
+                                           frame - 8, frame - 8);
+    // The amount needed at the frame's lower right.
+    resource->labelAmountNeeded = LabelAt("AmountNeeded", t, {frame / 2 - 4, -frame / 2 + 4, -0.2f}, pixels, 30, 20);
+    view.slotsResources.emplace_back(resource);
+  }
 }
 
-// ---- One resource line and one row ----------------------------------------------------------
-
-GameObject* BuildResourceLine() {
-  GameObject* root = UIChild("UIPotionRecipeResource", nullptr, {0, 0, 0});
-  auto* line = root->AddComponent<UIPotionRecipeResource>();
-  Transform* t = root->GetTransform();
-  AddUISprite(UIChild("Frame", t, {0, 0, 0}), kC, "resourceFrame", 42, 42);
-  line->spriteResource = AddUISprite(UIChild("Resource", t, {0, 0, -0.1f}), kC,
-                                     ItemResourcesManager::GetItemResourceSpriteName(ItemResourceType::Beast), 34, 34);
-  // The amount needed stands at the frame's lower right, inside the line's step.
-  line->labelAmountNeeded = LabelAt("AmountNeeded", t, {20, -12, -0.2f}, 18, 24, 20);
-  return root;
+void BuildBrewParticles(PotionRecipeView& view, Transform* at) {
+  const auto burst = [&](const char* name, float speed, float size) {
+    auto* system = UIChild(name, at, {0, 0, -0.3f})->AddComponent<Engine::ParticleSystem>();
+    system->SetPlayOnAwake(false);
+    system->SetLoop(false);
+    system->SetDuration(0.4f);
+    system->SetRateOverTime(60);
+    system->SetStartSpeed(speed);
+    system->SetStartSize(size);
+    system->SetStartLifetime(0.6f);
+    return system;
+  };
+  view.psPotionSparks1 = burst("PotionSparks1", 120, 7);
+  view.psPotionSparks2 = burst("PotionSparks2", 90, 6);
+  view.psPotionExplosion = burst("PotionExplosion", 40, 30);
 }
 
-GameObject* BuildRow() {
+// ---- One card ----------------------------------------------------------------------------------
+
+GameObject* BuildCard() {
   GameObject* root = UIChild("UIPotionRecipe", nullptr, {0, 0, 0});
-  // Hidden like the template: the list shows each row it places.
+  // Hidden like the template: the list shows each card it places.
   root->SetActive(false);
-  auto* row = root->AddComponent<UIPotionRecipe>();
+  auto* card = root->AddComponent<UIPotionRecipe>();
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Background", t, {0, 0, 0}), kC, "recipeRow", kRowWidth, kRowHeight, 20);
-  row->spritePotion = AddUISprite(UIChild("Potion", t, {-258, 12, -0.2f}), kUICollection, "potionHPBoost", 88, 88);
-  row->labelHeld = LabelAt("Held", t, {-258, -50, -0.3f}, 18, 90, 22);
-  row->labelName = LeftLabel("Name", t, {-190, 46, -0.2f}, 22, 320, 28);
-  row->labelName->SetColor(UIConstants::colorSkillNameLabelSelected);
-  row->labelEffect = LeftLabel("Effect", t, {-190, 10, -0.2f}, 13, 330, 38, true);
-  // The bonus and the next level's count stand right of the resource lines.
-  row->labelPermanentBonus = LeftLabel("PermanentBonus", t, {50, -42, -0.2f}, 16, 64, 20);
-  row->labelPermanentBonus->SetColor(UIConstants::colorUIGreen);
-  row->labelNextLevel = LeftLabel("NextLevel", t, {118, -42, -0.2f}, 16, 56, 20);
-  row->templateResource = kPotionRecipeResourceTemplate;
-  row->containerResources = UIChild("Resources", t, {-172, -42, -0.2f})->GetTransform();
-  row->resourceSpacing = kLineSpacing;
-  row->containerCreateConfirmation = Confirmation(t, {235, -10, -0.1f}, 130);
-  row->buttonCreate = Button("ButtonCreate", t, {235, -28, -0.3f}, 130, 48, "buttonSlicedBigGreen", "ID_POTION_CREATE");
-  row->buttonDetails = Button("ButtonDetails", t, {235, 36, -0.3f}, 130, 40, "buttonSlicedBigYellow", "ID_POTION_DETAILS");
+  card->spritePotion = AddUISprite(UIChild("Potion", t, {-212, 12, -0.2f}), kUICollection, "potionHPBoost", 84, 84);
+  BuildBrewParticles(*card, card->spritePotion->GetTransform());
+  card->spritePotionIcon = AddUISprite(UIChild("PotionIcon", t, {-236, -50, -0.3f}), kUICollection, "potionHPBoost", 22, 22);
+  auto* created = UIChild("PotionCreated", card->spritePotionIcon->GetTransform(), {0, 0, -0.1f})
+                      ->AddComponent<Engine::ParticleSystem>();
+  created->SetPlayOnAwake(false);
+  created->SetLoop(false);
+  created->SetStartColor(Engine::Color::FromBytes(255, 230, 140));
+  card->psPotionCreated = created;
+  card->labelNumberOfCreatedPotions = LeftLabel("NumberOfCreatedPotions", t, {-220, -50, -0.3f}, 17, 60, 22);
+  card->labelPotionName = LeftLabel("PotionName", t, {-158, 50, -0.2f}, 21, 250, 26);
+  card->labelPotionName->SetColor(UIConstants::colorSkillNameLabelSelected);
+  card->labelPotionEffect = LeftLabel("PotionEffect", t, {-158, 22, -0.2f}, 13, 250, 30, true);
+  GameObject* level = UIChild("ContainerPermanentEffectLevel", t, {-146, -12, -0.2f});
+  AddUISprite(level, kC, "potionLevelBadge", 26, 26);
+  card->labelPermanentPotionEffectLevel = LabelAt("Level", level->GetTransform(), {0, 0, -0.1f}, 14, 24, 18);
+  card->containerPermanentEffectLevel = level;
+  card->labelPermanentPotionEffect = LeftLabel("PermanentPotionEffect", t, {-128, -12, -0.2f}, 12, 236, 22, true);
+  card->labelPermanentPotionEffectActivation =
+      LeftLabel("PermanentPotionEffectActivation", t, {-158, -12, -0.2f}, 12, 260, 22, true);
+  card->labelPermanentPotionEffectActivation->SetText("ID_POTION_ACTIVATION", "0");
+  GameObject* slots = UIChild("Resources", t, {-28, -46, -0.2f});
+  BuildResourceSlots(*card, slots->GetTransform(), 38, 15);
+  BuildCreateButton(*card, t, {188, -30, -0.3f}, 130, 46, UIPotionRecipe::PadRestY);
+  GameObject* info = UIChild("ButtonDetailedPotionInfo", t, {188, 34, -0.3f});
+  AddUISlicedSprite(info, kC, "buttonSlicedBigGreen", 130, 38, 16);
+  LabelAt("Label", info->GetTransform(), {0, 0, -0.1f}, 16, 116, 26)->SetText("ID_POTION_DETAILS");
+  card->buttonDetailedPotionInfo = AddTapArea(info, 130, 38);
   return root;
 }
 
-// ---- The cauldron -------------------------------------------------------------------------------
+// ---- The detailed view ---------------------------------------------------------------------
 
 UIPotionRecipeDetailedView* BuildDetailedView(Transform* parent) {
   GameObject* root = UIChild("PotionRecipeDetailedView", parent, {List::ViewAsideX, kViewY, -1});
+  root->SetActive(false);
   auto* view = root->AddComponent<UIPotionRecipeDetailedView>();
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Background", t, {0, 0, 0}), kC, "recipeRow", kRowWidth, kViewHeight, 20);
-  view->spritePotion = AddUISprite(UIChild("Potion", t, {-210, 40, -0.2f}), kUICollection, "potionHPBoost", 150, 150);
-  view->labelHeld = LabelAt("Held", t, {-210, -60, -0.3f}, 22, 120, 26);
-  view->labelName = LeftLabel("Name", t, {-110, 150, -0.2f}, 28, 400, 34);
-  view->labelName->SetColor(UIConstants::colorSkillNameLabelSelected);
-  view->labelDescription = LeftLabel("Description", t, {-110, 85, -0.2f}, 16, 400, 80, true);
-  LeftLabel("BonusCaption", t, {-110, 20, -0.2f}, 15, 220, 18)->SetText("ID_POTION_PERMANENT_BONUS");
-  view->labelPermanentBonus = LeftLabel("PermanentBonus", t, {120, 20, -0.2f}, 18, 90, 22);
-  view->labelPermanentBonus->SetColor(UIConstants::colorUIGreen);
-  GameObject* arrow = UIChild("UpgradeArrow", UIChild("ArrowHolder", t, {200, 8, -0.2f})->GetTransform(),
-                              {0, UIPotionRecipeDetailedView::ArrowRestY, UIPotionRecipeDetailedView::ArrowRestZ});
-  AddUISprite(arrow, kC, "upgradeArrow", 26, 30);
-  view->upgradeArrow = arrow;
-  view->templateResource = kPotionRecipeResourceTemplate;
-  view->containerResources = UIChild("Resources", t, {100, -50, -0.2f})->GetTransform();
-  view->containerCreateConfirmation = Confirmation(t, {100, -118, -0.1f}, 180);
-  view->buttonCreate = Button("ButtonCreate", t, {100, -140, -0.3f}, 180, 54, "buttonSlicedBigGreen", "ID_POTION_CREATE");
-  GameObject* close = UIChild("ButtonClose", t, {kRowWidth / 2 - 30, kViewHeight / 2 - 30, -0.3f});
-  AddUISprite(close, kUICollection, "buttonClose", 48, 48);
-  view->buttonClose = AddTapArea(close, 52, 52);
-  root->SetActive(false);
+  view->spritePotion = AddUISprite(UIChild("Potion", t, {-190, 70, -0.2f}), kUICollection, "potionHPBoost", 130, 130);
+  BuildBrewParticles(*view, view->spritePotion->GetTransform());
+  view->spritePotionIcon = AddUISprite(UIChild("PotionIcon", t, {-214, -10, -0.3f}), kUICollection, "potionHPBoost", 26, 26);
+  auto* created = UIChild("PotionCreated", view->spritePotionIcon->GetTransform(), {0, 0, -0.1f})
+                      ->AddComponent<Engine::ParticleSystem>();
+  created->SetPlayOnAwake(false);
+  created->SetLoop(false);
+  view->psPotionCreated = created;
+  view->labelNumberOfCreatedPotions = LeftLabel("NumberOfCreatedPotions", t, {-196, -10, -0.3f}, 19, 70, 24);
+  view->labelPotionName = LeftLabel("PotionName", t, {-100, 150, -0.2f}, 26, 330, 32);
+  view->labelPotionName->SetColor(UIConstants::colorSkillNameLabelSelected);
+  view->labelPotionEffect = LeftLabel("PotionEffect", t, {-100, 110, -0.2f}, 14, 340, 40, true);
+
+  // The levels: current, the arrow, next.
+  view->labelLevelCurrent = LabelAt("LevelCurrent", t, {-40, 58, -0.2f}, 18, 120, 22);
+  view->labelLevelCurrentBonus = LabelAt("LevelCurrentBonus", t, {-40, 28, -0.2f}, 12, 160, 34);
+  view->labelLevelCurrentBonusInactive = LabelAt("LevelCurrentBonusInactive", t, {-40, 40, -0.2f}, 13, 160, 40);
+  view->labelLevelCurrentBonusInactive->SetText("ID_POTION_PERMANENT_BONUS");
+  GameObject* holder = UIChild("UpgradeArrowHolder", t, {60, 30, -0.2f});
+  view->spriteUpgradeArrow = AddUISprite(
+      UIChild("UpgradeArrow", holder->GetTransform(), {0, UIPotionRecipeDetailedView::ArrowHomeY, UIPotionRecipeDetailedView::ArrowHomeZ}),
+      kC, "upgradeArrow", 26, 30);
+  view->spriteUpgradeArrow->GetTransform()->SetLocalEulerZ(-90);
+  view->labelLevelNext = LabelAt("LevelNext", t, {160, 58, -0.2f}, 18, 140, 22);
+  view->labelLevelNextBonus = LabelAt("LevelNextBonus", t, {160, 28, -0.2f}, 12, 160, 34);
+
+  // The bar towards the next level with its count, and the potions still to brew.
+  GameObject* bar = UIChild("ProgressBarLevel", t, {60, -8, -0.2f});
+  AddUISlicedSprite(UIChild("Track", bar->GetTransform(), {0, 0, 0}), kC, "scrollbarTrack", 300, 18, 6);
+  auto* progress = bar->AddComponent<Engine::UIProgressBar>();
+  progress->slicedSpriteBar =
+      AddUISlicedSprite(UIChild("Fill", bar->GetTransform(), {0, 0, -0.05f}), kC, "scrollbarThumb", 300, 14, 6);
+  progress->slicedFullWidth = 300;
+  view->progressBarLevel = progress;
+  view->labelProgress = LabelAt("Progress", bar->GetTransform(), {0, 0, -0.1f}, 13, 200, 16);
+  view->labelNumberOfPotionsToLevelUp = LabelAt("NumberOfPotionsToLevelUp", t, {60, -32, -0.2f}, 12, 320, 18);
+  view->labelNumberOfPotionsToLevelUp->SetText("ID_POTIONS_TO_LEVEL_UP", "0");
+
+  GameObject* slots = UIChild("Resources", t, {0, -82, -0.2f});
+  BuildResourceSlots(*view, slots->GetTransform(), 50, 17);
+  BuildCreateButton(*view, t, {0, -146, -0.3f}, 190, 50, UIPotionRecipeDetailedView::PadRestY);
+  GameObject* close = UIChild("ButtonClose", t, {kRowWidth / 2 - 28, kViewHeight / 2 - 28, -0.3f});
+  AddUISprite(close, kUICollection, "buttonClose", 44, 44);
+  view->buttonClose = AddTapArea(close, 48, 48);
   return view;
 }
 
-void BuildCollectedResources(Transform* panel, List& list) {
+// ---- The collected resources and their toggle ---------------------------------------------
+
+void BuildCollectedResources(Transform* panel, PotionsCreationPopupController& screen, PotionsCreationPopupTweens& tweens,
+                             List& list) {
   CollectedResourcesLook look;
   look.collection = kC;
   look.frameSprite = "resourceFrame";
@@ -153,22 +234,69 @@ void BuildCollectedResources(Transform* panel, List& list) {
   look.spentWidth = 40;
   look.spentHeight = 18;
   look.hiddenDrop = 120;
-  look.startsShown = true;
-  list.collectedResources = AttachCollectedResourcesPanel(panel, {0, kResourcesY, -1}, look);
+  UICollectedResources* panelOfResources = AttachCollectedResourcesPanel(panel, {0, kResourcesY, -3}, look);
+  list.collectedResources = panelOfResources;
+  screen.collectedResources = panelOfResources;
+  tweens.collectedResources = panelOfResources;
+
+  GameObject* button = UIChild("ButtonCollectedResources", panel, {-455, -255, -1});
+  tweens.containerButtonCollectedResources = button->GetTransform();
+  tweens.spriteButtonCollectedResourcesBg =
+      AddUISprite(UIChild("Background", button->GetTransform(), {0, 0, 0}), kC, "potionButtonToggle", 64, 64);
+  tweens.spriteButtonCollectedResourcesIcon =
+      AddUISprite(UIChild("Icon", button->GetTransform(), {0, 4, -0.1f}), kC, "potionResourcesBag", 44, 44);
+  Label* label = LabelAt("Label", button->GetTransform(), {0, -42, -0.1f}, 14, 100, 18);
+  label->SetText("ID_COLLECTED_RESOURCES");
+  tweens.labelButtonCollectedResources = label;
+  screen.buttonCollectedResources = AddTapArea(button, 70, 70);
 }
+
+void BuildMask(Transform* root, PotionsCreationPopupTweens& tweens) {
+  GameObject* mask = UIChild("ScreenMask", root, {PotionsCreationPopupTweens::MaskHiddenX, 0, -6});
+  AddUISprite(mask, kC, "cauldronScreenMask", 1400, 760);
+  mask->AddComponent<Engine::UIHitArea>()->SetSize({1400, 760, 1});
+  tweens.containerScreenMask = mask->GetTransform();
+  const auto particles = [&](const char* name, float x, float rate) {
+    auto* system = UIChild(name, mask->GetTransform(), {x, 0, -0.1f})->AddComponent<Engine::ParticleSystem>();
+    system->SetPlayOnAwake(false);
+    system->SetDuration(1.0f);
+    system->SetRateOverTime(rate);
+    system->SetStartSpeed(60);
+    system->SetStartSize(10);
+    system->SetStartLifetime(0.8f);
+    system->SetMaxParticles(80);
+    system->SetStartColor(Engine::Color::FromBytes(160, 255, 140));
+    return system;
+  };
+  tweens.psMaskParticles1 = particles("Particles1", -680, 40);
+  tweens.psMaskParticles2 = particles("Particles2", -640, 25);
+  mask->SetActive(false);
+}
+
+// ---- The cauldron screen -------------------------------------------------------------------
 
 void FinishCauldron(GameObject& root) {
   ScreenPair<PotionsCreationPopupController, PotionsCreationPopupTweens>()(root);
   auto* screen = root.GetComponent<PotionsCreationPopupController>();
+  auto* tweens = screen->tweensController.Get();
+  tweens->potionsCreationPopupController = screen;
   auto* popup = root.GetComponent<PopupController>();
+  screen->popupController = popup;
   Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  for (const char* part : {"TitleBar", "Title"})
+    if (Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
 
-  GameObject* recipes = UIChild("PotionsRecipes", panel, {0, 0, -1});
+  UICauldronTweensController* cauldron = BuildCauldron(panel, {-300, -150, -0.5f}, 0.62f);
+
+  // The recipes: the list and the detailed view swap inside the container, which slides in from the left.
+  GameObject* recipes = UIChild("ContainerPotionsRecipes", panel, {tweens->ePosPotionsRecipes, 0, -1});
+  tweens->containerPotionsRecipes = recipes->GetTransform();
   auto* list = recipes->AddComponent<UIPotionsRecipesController>();
-  screen->recipesController = list;
+  screen->potionsRecipesController = list;
+  list->cauldronTweensController = cauldron;
   Transform* r = recipes->GetTransform();
 
-  // The list sits at its rest x with its rows centred on the panel.
+  // The list sits at its rest x with its cards centred on the container.
   GameObject* area = UIChild("ScrollArea", r, {List::ListRestX, 0, 0});
   auto* scroll = area->AddComponent<Engine::UIScrollArea>();
   GameObject* background = UIChild("Background", area->GetTransform(), {-List::ListRestX, (kWindowTop + kWindowBottom) / 2, 0.5f});
@@ -176,7 +304,7 @@ void FinishCauldron(GameObject& root) {
   GameObject* content = UIChild("ContainerPotions", area->GetTransform(), {0, 0, 0});
   scroll->contentContainer = content->GetTransform();
   GameObject* rows = UIChild("Rows", content->GetTransform(), {-List::ListRestX, kFirstRowY, 0});
-  // The scroll moves the rows by at most the list's length past its first three rows.
+  // The scroll moves the cards by at most the list's length past its first three.
   scroll->SetVisibleAreaLength(kWindowTop - kWindowBottom - kRowHeight + List::ContentLengthPadding);
   list->scrollArea = scroll;
   list->containerPotionsParent = rows->GetTransform();
@@ -195,21 +323,55 @@ void FinishCauldron(GameObject& root) {
                         kThumbLength, 6);
 
   UIPotionRecipeDetailedView* view = BuildDetailedView(r);
-  view->recipesController = list;
+  view->potionsRecipesController = list;
   list->potionRecipeDetailedView = view;
-  BuildCollectedResources(panel, *list);
+  BuildCollectedResources(panel, *screen, *tweens, *list);
+
+  // The frame's close button is the screen's: it closes through the screen's exit.
+  GameObject* top = UIChild("AnchorClose", panel, {0, kCauldronHeight / 2, 0});
+  if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
+    close->GetTransform()->SetParent(top->GetTransform(), false);
+    close->GetTransform()->SetLocalPosition({kCauldronWidth / 2 - 30, tweens->sPosButtonClose, -2});
+    screen->buttonClose = close;
+    tweens->buttonClose = close->GetTransform();
+  }
+  BuildMask(root.GetTransform(), *tweens);
+  tweens->PrepareScreen();
 }
 
 // ---- The collected potions -----------------------------------------------------------------------
 
 GameObject* BuildCreatedPotion() {
   GameObject* root = UIChild("UICreatedPotion", nullptr, {0, 0, 0});
-  auto* potion = root->AddComponent<UICreatedPotion>();
+  root->SetActive(false);
+  auto* row = root->AddComponent<UICreatedPotion>();
   Transform* t = root->GetTransform();
-  AddUISprite(UIChild("Frame", t, {0, 0, 0}), kC, "resourceFrame", 76, 76);
-  potion->spritePotion = AddUISprite(UIChild("Potion", t, {0, 0, -0.1f}), kUICollection, "potionHPBoost", 64, 64);
-  potion->labelQuantity = LabelAt("Quantity", t, {0, -50, -0.2f}, 18, 70, 22);
-  potion->button = AddTapArea(root, 78, 100);
+  AddUISlicedSprite(UIChild("Background", t, {0, 0, 0}), kC, "recipeRow", kUseRowWidth, kUseRowHeight, 20);
+  row->spritePotion = AddUISprite(UIChild("Potion", t, {0, 78, -0.1f}), kUICollection, "potionHPBoost", 100, 100);
+  row->labelPotionName = LabelAt("PotionName", t, {0, 8, -0.2f}, 19, kUseRowWidth - 14, 24);
+  row->labelPotionName->SetColor(UIConstants::colorSkillNameLabelSelected);
+  row->labelPotionEffect = LabelAt("PotionEffect", t, {0, -30, -0.2f}, 14, kUseRowWidth - 16, 44);
+  row->spritePotionIcon = AddUISprite(UIChild("PotionIcon", t, {-24, -74, -0.2f}), kUICollection, "potionHPBoost", 24, 24);
+  row->labelNumberOfCreatedPotions = LeftLabel("NumberOfCreatedPotions", t, {-8, -74, -0.2f}, 18, 60, 22);
+  GameObject* button = UIChild("ButtonUsePotion", t, {0, -118, -0.3f});
+  Transform* b = button->GetTransform();
+  row->spriteButtonUseBackgroundPad =
+      AddUISlicedSprite(UIChild("ButtonUsePad", b, {0, UICreatedPotion::PadRestY, 0.05f}), kC, "createConfirmation",
+                        kUseButtonWidth + 12, 74, 16);
+  row->labelTextUseConfirmation = LabelAt("LabelConfirmation", row->spriteButtonUseBackgroundPad->GetTransform(),
+                                          {0, 26, -0.01f}, 12, kUseButtonWidth, 16);
+  row->labelTextUseConfirmation->SetText("ID_POTION_USE_CONFIRM");
+  row->spriteButtonUseBackground =
+      AddUISlicedSprite(UIChild("Face", b, {0, 0, 0}), kC, "buttonSlicedBigGreen", kUseButtonWidth, 44, 16);
+  row->spriteButtonUseMask =
+      AddUISlicedSprite(UIChild("Mask", b, {0, 0, -0.01f}), kC, "tooltipFrame", kUseButtonWidth - 6, 38, 12);
+  row->labelButtonUse = LabelAt("Label", b, {0, 0, -0.1f}, 18, kUseButtonWidth - 14, 32);
+  row->labelButtonUse->SetText("ID_POTION_USE");
+  row->buttonUsePotion = AddTapArea(button, kUseButtonWidth, 44);
+  for (Engine::Component* part : {static_cast<Engine::Component*>(row->spriteButtonUseBackgroundPad.Get()),
+                                  static_cast<Engine::Component*>(row->labelTextUseConfirmation.Get()),
+                                  static_cast<Engine::Component*>(row->spriteButtonUseMask.Get())})
+    part->GetGameObject()->SetActive(false);
   return root;
 }
 
@@ -227,11 +389,20 @@ void FinishCollected(GameObject& root) {
   }
   tweens->containerCreatedPotions = panel;
   tweens->ePosContainerPotions = 0;
-  LabelAt("Hint", panel, {0, 60, -1}, 18, kCollectedWidth - 80, 24)->SetText("ID_POTIONS_COLLECTED_HINT");
-  GameObject* holder = UIChild("CreatedPotions", panel, {-4 * kCollectedSpacing, -40, -1});
+  LabelAt("Hint", panel, {0, kCollectedHeight / 2 - 100, -1}, 18, kCollectedWidth - 80, 24)
+      ->SetText("ID_POTIONS_COLLECTED_HINT");
+  // The nine rows, drawn small enough that the whole row fits the panel.
+  GameObject* holder = UIChild("CreatedPotions", panel, {-4 * 206 * kUseRowScale, -40, -1});
+  holder->GetTransform()->SetLocalScale({kUseRowScale, kUseRowScale, 1});
   auto* list = holder->AddComponent<UICreatedPotionsController>();
-  list->templatePotion = kCreatedPotionTemplate;
-  list->spacingX = kCollectedSpacing;
+  auto* scroll = holder->AddComponent<Engine::UIScrollArea>();
+  scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
+  scroll->SetVisibleAreaLength(206 * 8 + UICreatedPotionsController::ContentLengthPadding);
+  list->scrollArea = scroll;
+  list->potionsCollectedPopupController = screen;
+  list->containerCreatedPotionsParent = UIChild("Rows", holder->GetTransform(), {0, 0, 0})->GetTransform();
+  scroll->contentContainer = list->containerCreatedPotionsParent;
+  list->templateCreatedPotion = kCreatedPotionTemplate;
   screen->createdPotionsController = list;
   tweens->PrepareScreen();
 }
@@ -241,8 +412,8 @@ void FinishCollected(GameObject& root) {
 PopupFrameSpec PotionsCreationPopupFrame() { return TitledPanel("ID_POTIONS_CREATION", kCauldronWidth, kCauldronHeight); }
 
 PopupFinish PotionsCreationScreenParts() {
-  Engine::Templates::Register(kPotionRecipeResourceTemplate, &BuildResourceLine);
-  Engine::Templates::Register(kPotionRecipeTemplate, &BuildRow);
+  Engine::Templates::Register(kPotionRecipeTemplate, &BuildCard);
+  RegisterCauldronTemplates();
   return &FinishCauldron;
 }
 

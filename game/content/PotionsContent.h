@@ -13,7 +13,6 @@ namespace Quenthal {
 
 inline constexpr const char* kPotionsCollection = "Potions";
 inline constexpr const char* kPotionRecipeTemplate = "Zuli2/UIPrefabs/Potions/UIPotionRecipe";
-inline constexpr const char* kPotionRecipeResourceTemplate = "Zuli2/UIPrefabs/Potions/UIPotionRecipeResource";
 inline constexpr const char* kCreatedPotionTemplate = "Zuli2/UIPrefabs/Potions/UICreatedPotion";
 
 // Register the row, resource-line and created-potion templates; each

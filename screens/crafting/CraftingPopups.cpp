@@ -15,7 +15,7 @@
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
+#include "screens/crafting/potions/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
 

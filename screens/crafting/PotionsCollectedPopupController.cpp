@@ -15,7 +15,7 @@
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/crafting/UICreatedPotionsController.h"
+#include "screens/crafting/potions/UICreatedPotionsController.h"
 #include "screens/fight_entry/BoostsPopupController.h"
 
 namespace Quenthal {

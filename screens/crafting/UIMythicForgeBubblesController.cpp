@@ -40,20 +40,7 @@ void UIMythicForgeBubblesController::InstantiateBubbles() {
   }
 }
 
-void UIMythicForgeBubblesController::TweenBubbles() {
-  ::Engine::Handle<UIMythicForgeBubblesController> self(this);
-  ::Engine::Tweens::NewSequence()
-      .AppendCallback([self] {
-        if (auto* controller = self.Get()) controller->BubblesPass();
-      })
-      .AppendInterval(::Engine::PresentationRandom::Range(PassWaitMin, PassWaitMax))
-      .SetId(LoopId)
-      .SetUpdate(true)
-      .SetTarget(this)
-      .OnComplete([self] {
-        if (auto* controller = self.Get()) controller->TweenBubbles();
-      });
-}
+void UIMythicForgeBubblesController::TweenBubbles() { RunBubbleLoop(this); }
 
 void UIMythicForgeBubblesController::BubblesPass() {
   TweenSingleBubble();
@@ -71,19 +58,7 @@ void UIMythicForgeBubblesController::PrepareBubblesSpawnPoints() {
 }
 
 void UIMythicForgeBubblesController::TweenSingleBubble() {
-  if (queueBubblePopSpawns.empty()) PrepareBubblesSpawnPoints();
-  if (queueBubblePopSpawns.empty() || queueBubbles.empty()) return;
-  const ::Engine::Handle<UIMythicForgeBubblePopSpawn> spawn = queueBubblePopSpawns.front();
-  queueBubblePopSpawns.pop_front();
-  const ::Engine::Handle<UIMythicForgeBubblePop> next = queueBubbles.front();
-  queueBubbles.pop_front();
-  UIMythicForgeBubblePop* bubble = next.Get();
-  if (bubble && !bubble->isPlaying && spawn) {
-    const ::Engine::Vector3 at = spawn->GetTransform()->LocalPosition();
-    bubble->GetTransform()->SetLocalPosition({at.x, at.y, spawn->posZvalue});
-    bubble->TweenBubblePop(spawn->sizeMin, spawn->sizeMax);
-  }
-  if (bubble) queueBubbles.push_back(next);
+  PopNextBubble(queueBubblePopSpawns, queueBubbles, [this] { PrepareBubblesSpawnPoints(); });
 }
 
 }  // namespace Quenthal

@@ -16,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "screens/crafting/BubblePop.h"
 
 namespace Engine {
 class Transform;
@@ -36,9 +37,8 @@ class UIMythicForgeBubblePopSpawn final : public ::Engine::Behaviour {
 class UIMythicForgeBubblesController final : public ::Engine::Behaviour {
  public:
   static constexpr int32_t PoolSize = 20;
-  static constexpr const char* LoopId = "TweenBubbles";
+  static constexpr const char* LoopId = BubblePop::LoopId;
   static constexpr const char* BubbleNamePrefix = "Container - Bubble - ";
-  static constexpr float PassWaitMin = 0.3f, PassWaitMax = 0.8f;
 
   // ---- Set by the template ----
   std::string bubbleOriginal;

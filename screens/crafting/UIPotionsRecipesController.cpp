@@ -23,7 +23,8 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/crafting/UICollectedResources.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/SharedManager.h"
 
@@ -33,121 +34,11 @@ namespace {
 using ::Engine::Ease;
 using ::Engine::Tweens;
 
-// Resource lines made again under `parent` for the recipe, `spacing` apart.
-void MakeResourceLines(std::vector<::Engine::Handle<UIPotionRecipeResource>>& lines, const std::string& path,
-                       ::Engine::Transform* parent, float spacing, const std::map<ItemResourceType, int32_t>& recipe,
-                       const char* owner) {
-  for (const auto& old : lines)
-    if (UIPotionRecipeResource* line = old.Get()) {
-      line->GetGameObject()->SetActive(false);
-      ::Engine::Object::Destroy(line->GetGameObject());
-    }
-  lines.clear();
-  if (path.empty() || !parent) return;
-  const float first = -spacing * static_cast<float>(recipe.size() - 1) / 2.0f;
-  float x = first;
-  for (const auto& [type, amount] : recipe) {
-    ::Engine::GameObject* copy = ::Engine::Templates::Instantiate(path, parent);
-    auto* line = copy ? copy->GetComponent<UIPotionRecipeResource>() : nullptr;
-    if (!line) {
-      ::Engine::Debug::LogError(std::string(owner) + ": the resource template \"" + path +
-                                "\" has no UIPotionRecipeResource");
-      if (copy) ::Engine::Object::Destroy(copy);
-      return;
-    }
-    copy->GetTransform()->SetLocalPosition({x, 0, 0});
-    x += spacing;
-    line->Setup(type, amount);
-    lines.emplace_back(line);
-  }
-}
-
 void SetActive(::Engine::Component* component, bool active) {
   if (component) component->GetGameObject()->SetActive(active);
 }
 
 }  // namespace
-
-// ---- The detailed view --------------------------------------------------------------------
-
-void UIPotionRecipeDetailedView::BindButtons(bool bind) {
-  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (UIPotionRecipeDetailedView::*)()> buttons[] = {
-      {&buttonCreate, &UIPotionRecipeDetailedView::TryToCreate}, {&buttonClose, &UIPotionRecipeDetailedView::Close}};
-  ::Engine::BindClicks(this, buttons, bind);
-}
-
-void UIPotionRecipeDetailedView::OnEnable() { BindButtons(true); }
-
-void UIPotionRecipeDetailedView::OnDisable() {
-  BindButtons(false);
-  Tweens::Kill(TweenUpgradeArrowId);
-}
-
-void UIPotionRecipeDetailedView::OnDestroy() { Tweens::Kill(TweenUpgradeArrowId); }
-
-void UIPotionRecipeDetailedView::Setup(UIPotionRecipe& shownRow, bool isInitialSetup) {
-  row = &shownRow;
-  const ConsumableItem& potion = shownRow.potion;
-  if (auto* sprite = spritePotion.Get()) sprite->SetSprite(HUDController::PotionSpriteName(potion.type));
-  if (auto* label = labelName.Get()) label->SetText(potion.nameID);
-  if (auto* label = labelDescription.Get()) label->SetText(potion.descriptionID);
-  if (auto* label = labelHeld.Get()) label->SetTextDirectly(std::to_string(potion.quantity) + "x");
-  if (auto* label = labelPermanentBonus.Get())
-    label->SetTextDirectly("+" + ::Engine::FormatSingle(potion.currentPassiveBonus * 100.0f, "0.#") + "%");
-  MakeResourceLines(resources_, templateResource, containerResources ? containerResources.Get() : GetTransform(),
-                    resourceSpacing, potion.itemRecipe, "UIPotionRecipeDetailedView");
-  TweenButtonCreateConfirmationToNormal();
-  if (!isInitialSetup) return;
-  GetGameObject()->SetActive(true);
-  TweenUpgradeArrow();
-}
-
-void UIPotionRecipeDetailedView::TweenButtonCreateConfirmationToNormal() {
-  isCreateButtonConfirmationActive = false;
-  if (auto* pad = containerCreateConfirmation.Get()) pad->SetActive(false);
-}
-
-void UIPotionRecipeDetailedView::TryToCreate() {
-  UIPotionRecipe* shown = row.Get();
-  if (!shown || !shown->isPotionCreatable) return;
-  if (!isCreateButtonConfirmationActive) {
-    if (auto* list = recipesController.Get()) list->LowerConfirmations(this);
-    isCreateButtonConfirmationActive = true;
-    if (auto* pad = containerCreateConfirmation.Get()) pad->SetActive(true);
-    return;
-  }
-  TweenButtonCreateConfirmationToNormal();
-  ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
-  if (!potions || !potions->TryCreateConsumableItem(shown->potion.type)) return;
-  const std::map<ItemResourceType, int32_t> spent = shown->potion.itemRecipe;
-  if (auto* list = recipesController.Get()) list->RefreshRecipes(spent);
-}
-
-void UIPotionRecipeDetailedView::Close() {
-  if (auto* list = recipesController.Get())
-    list->DetailedViewHide();
-  else
-    GetGameObject()->SetActive(false);
-}
-
-void UIPotionRecipeDetailedView::TweenUpgradeArrow() {
-  Tweens::Kill(TweenUpgradeArrowId);
-  ::Engine::GameObject* arrow = upgradeArrow.Get();
-  if (!arrow) return;
-  ::Engine::Transform* t = arrow->GetTransform();
-  ::Engine::Handle<::Engine::GameObject> kept(arrow);
-  Tweens::LocalMoveY(t, ArrowRestY + 6, 0.5f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(-1, ::Engine::LoopType::Yoyo)
-      .SetUpdate(true)
-      .SetId(TweenUpgradeArrowId)
-      .SetTarget(this)
-      .OnKill([kept] {
-        if (!kept) return;
-        kept->GetTransform()->SetLocalPosition({0, ArrowRestY, ArrowRestZ});
-        kept->GetTransform()->SetLocalScale({1, 1, 1});
-      });
-}
 
 // ---- The list --------------------------------------------------------------------------------
 
@@ -207,7 +98,7 @@ void UIPotionsRecipesController::PopulateScroll() {
       break;
     }
     potionRecipes.emplace_back(row);
-    row->recipesController = this;
+    row->potionsRecipesController = this;
     row->Setup(potion);
     copy->GetTransform()->SetLocalPosition({0, -static_cast<float>(i) * scrollElementVerticalOffset, 0});
     copy->SetName(RowName + std::string(EnumName(potion.type)));
@@ -237,9 +128,6 @@ void UIPotionsRecipesController::SetScrollbarThumbColor(bool isPotionCreatable, 
 void UIPotionsRecipesController::RefreshRecipes(const std::map<ItemResourceType, int32_t>& recipe) {
   for (const auto& handle : potionRecipes)
     if (UIPotionRecipe* row = handle.Get()) row->RefreshRecipeAfterCreation();
-  UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
-  if (view && view->GetGameObject()->ActiveSelf())
-    if (UIPotionRecipe* row = view->row.Get()) view->Setup(*row, false);
   if (UICollectedResources* panel = collectedResources.Get()) panel->SetData(recipe);
   SetScrollbarThumbColor(AnyPotionCreatable(), false);
 }
@@ -262,7 +150,7 @@ void UIPotionsRecipesController::DetailedViewShow(UIPotionRecipe& row) {
   }
   UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
   if (!view) return;
-  view->recipesController = this;
+  view->potionsRecipesController = this;
   slide_.Kill();
   view->Setup(row, true);
   BeginSlide("potion recipes: to the detailed view");
@@ -302,14 +190,6 @@ void UIPotionsRecipesController::DetailedViewHide() {
     SetActive(self->potionRecipeDetailedView.Get(), false);
     self->EndSlide();
   });
-}
-
-void UIPotionsRecipesController::LowerConfirmations(const ::Engine::Behaviour* keep) {
-  if (UIPotionRecipe* waiting = currentPotionRecipeConfirmation.Get(); waiting && waiting != keep)
-    waiting->TweenButtonCreateConfirmationToNormal();
-  if (UIPotionRecipeDetailedView* view = potionRecipeDetailedView.Get();
-      view && view != keep && view->isCreateButtonConfirmationActive)
-    view->TweenButtonCreateConfirmationToNormal();
 }
 
 }  // namespace Quenthal

@@ -1,15 +1,15 @@
 #pragma once
-// The cauldron screen's recipe list and its detailed view. The list makes
-// one row per potion kind in catalogue order from the row template,
-// scrollElementVerticalOffset apart, and colours the scroll thumb yellow
-// when something can be brewed, light blue otherwise. A brew refreshes
-// every row, the open detailed view and the collected-resources panel (with
-// the spent quantities). The list and the detailed view of one recipe
-// swap places by sliding; exactly one of them is active outside the slide.
+// The cauldron screen's recipe list. It makes one card per potion kind in
+// catalogue order from the card template, scrollElementVerticalOffset
+// apart, and colours the scroll thumb yellow when something can be brewed,
+// light blue otherwise. A brew's resources landing refresh every card and
+// the collected-resources panel (with the spent quantities). The list and
+// the detailed view of one recipe swap places by sliding; exactly one of
+// them is active outside the slide.
 //
 // Rules it keeps:
-//   - At most one create button, in a row or in the detailed view, waits
-//     for its second tap.
+//   - At most one card's create button waits for its second tap; opening
+//     the detailed view lowers it.
 //   - While the list and the view slide, the back key and the UI's touch
 //     input are off; both come back when the slide ends or the screen goes.
 //   - A recolour after a brew keeps the thumb's opacity, so a brew from the
@@ -44,51 +44,10 @@ class TextMeshOutline;
 
 namespace Quenthal {
 
+class UICauldronTweensController;
 class UICollectedResources;
 class UIPotionRecipe;
-class UIPotionRecipeResource;
-class UIPotionsRecipesController;
-
-class UIPotionRecipeDetailedView final : public ::Engine::Behaviour {
- public:
-  using Label = ::Orvandel::Localization::TextMeshOutline;
-  static constexpr const char* TweenUpgradeArrowId = "TweenUpgradeArrow";
-  // Where the upgrade arrow rests once its bob is stopped.
-  static constexpr float ArrowRestY = 12, ArrowRestZ = -0.02f;
-
-  // ---- Set by the template ----
-  ::Engine::Handle<::Engine::Sprite> spritePotion;
-  ::Engine::Handle<Label> labelName, labelDescription, labelHeld, labelPermanentBonus;
-  ::Engine::Handle<::Engine::GameObject> upgradeArrow;
-  ::Engine::Handle<::Engine::UIItem> buttonCreate, buttonClose;
-  // Shown behind the create button while it waits for its second tap.
-  ::Engine::Handle<::Engine::GameObject> containerCreateConfirmation;
-  // The recipe's resource lines are made from templateResource under containerResources.
-  std::string templateResource;
-  ::Engine::Handle<::Engine::Transform> containerResources;
-  float resourceSpacing = 70;
-  ::Engine::Handle<UIPotionsRecipesController> recipesController;
-
-  ::Engine::Handle<UIPotionRecipe> row;
-  bool isCreateButtonConfirmationActive = false;
-
-  // Filled for a row; an initial set-up also shows the view.
-  void Setup(UIPotionRecipe& shownRow, bool isInitialSetup);
-  void TweenButtonCreateConfirmationToNormal();
-  void TryToCreate();
-  void Close();
-  // The upgrade arrow's endless bob while the view is open.
-  void TweenUpgradeArrow();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  void BindButtons(bool bind);
-  std::vector<::Engine::Handle<UIPotionRecipeResource>> resources_;
-};
+class UIPotionRecipeDetailedView;
 
 class UIPotionsRecipesController final : public ::Engine::Behaviour {
  public:
@@ -103,6 +62,7 @@ class UIPotionsRecipesController final : public ::Engine::Behaviour {
 
   // ---- Set by the template ----
   ::Engine::Handle<UICollectedResources> collectedResources;
+  ::Engine::Handle<UICauldronTweensController> cauldronTweensController;
   // The list: it slides aside for the detailed view.
   ::Engine::Handle<::Engine::UIScrollArea> scrollArea;
   ::Engine::Handle<::Engine::Transform> containerPotionsParent;
@@ -132,8 +92,6 @@ class UIPotionsRecipesController final : public ::Engine::Behaviour {
   void DetailedViewShow(UIPotionRecipe& row);
   void DetailedViewHide();
   void SetScrollbarThumbColor(bool isPotionCreatable, bool isInitialSetup);
-  // Lowers every waiting confirmation but `keep`'s.
-  void LowerConfirmations(const ::Engine::Behaviour* keep);
   bool AnyPotionCreatable() const;
 
  protected:

@@ -9,7 +9,6 @@
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/heroes/ProfilesPopupController.h"
@@ -101,9 +100,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     bool hook;              // the set-up sets the after-back-action hook
   };
   const Case cases[] = {
-      {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
-       [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
-       ScreenProbe<PotionsCreationPopupController>, -5, "", true, false, true},
       {EnumPopup::EnterYourName, "VARNPopupEnterYourName", [&](Action c, Action h) { popups->ShowEnterYourName(c, h); },
        [](PopupController& p) {
          // Its set-up only makes the name field take the focus once shown.

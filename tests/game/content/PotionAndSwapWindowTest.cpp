@@ -15,8 +15,9 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/PotionsCreationPopupController.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
 #include "screens/heroes/SwapCharacterInventoryPopupController.h"
 #include "screens/heroes/UISimpleCharacterSelectorController.h"
@@ -86,19 +87,19 @@ TEST(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARe
   host.StepSeconds(1.5);
   const Engine::WindowPixels list = stage.Window().ReadPixels();
   EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_potions_recipes.png")));
-  // The thumb stands at the scroll bar's top, 345 right of the panel's middle.
-  const auto thumb = Channels(list.At(640 + 345, 360 - 165));
+  // The thumb stands at the scroll bar's top, right of the cards.
+  const auto thumb = Channels(list.At(640 + 494, 360 - 225));
   EXPECT_GT(thumb.r, 200) << "yellow: a recipe can be brewed";
   EXPECT_GT(thumb.g, 150);
   EXPECT_LT(thumb.b, 140);
 
   UIPotionsRecipesController* recipes =
-      Front<PotionsCreationPopupController>("VARNPopupPotionsCreation")->recipesController.Get();
-  recipes->potionRecipes[1]->buttonDetails->OnClick.Raise();
+      Front<PotionsCreationPopupController>("VARNPopupPotionsCreation")->potionsRecipesController.Get();
+  recipes->potionRecipes[1]->buttonDetailedPotionInfo->OnClick.Raise();
   host.StepSeconds(0.6);
   const Engine::WindowPixels view = stage.Window().ReadPixels();
   EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_potions_recipe_view.png")));
-  EXPECT_LT(Brightness(view.At(640 + 345, 360 - 165)), Brightness(list.At(640 + 345, 360 - 165)))
+  EXPECT_LT(Brightness(view.At(640 + 494, 360 - 225)), Brightness(list.At(640 + 494, 360 - 225)))
       << "the thumb faded out with the list";
 
   recipes->potionRecipeDetailedView->buttonClose->OnClick.Raise();

@@ -22,8 +22,8 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/UICollectedResources.h"
-#include "screens/crafting/UICreatedPotionsController.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/UICreatedPotionsController.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
@@ -112,8 +112,8 @@ Engine::GameObject* BuildCreatedPotion() {
   Engine::GameObject* root = Engine::GameObject::Create("CreatedPotion");
   auto* potion = root->AddComponent<UICreatedPotion>();
   potion->spritePotion = root->AddComponent<Engine::Sprite>();
-  potion->labelQuantity = NewLabel("Quantity", root->GetTransform());
-  potion->button = root->AddComponent<Engine::UIItem>();
+  potion->labelNumberOfCreatedPotions = NewLabel("Quantity", root->GetTransform());
+  potion->buttonUsePotion = root->AddComponent<Engine::UIItem>();
   return root;
 }
 
@@ -124,16 +124,16 @@ TEST_F(CraftingForms, TheBrewedPotionsListHeldOnesFirstThenTheOthersInCatalogueO
   potions->GetConsumableItem(P::DodgeBoost)->quantity = 2;
   potions->GetConsumableItem(P::DmgBoost)->quantity = 1;
   auto* list = Engine::GameObject::Create("CreatedPotions")->AddComponent<UICreatedPotionsController>();
-  list->templatePotion = kTemplate;
+  list->templateCreatedPotion = kTemplate;
   list->PopulateScroll();
-  ASSERT_EQ(list->potions.size(), 9u);
+  ASSERT_EQ(list->createdPotions.size(), 9u);
   std::vector<P> expected{P::DmgBoost, P::DodgeBoost};
   for (const ConsumableItem& potion : potions->allConsumableItems)
     if (potion.quantity == 0) expected.push_back(potion.type);
   std::vector<P> shown;
-  for (const auto& potion : list->potions) shown.push_back(potion->potion.type);
+  for (const auto& potion : list->createdPotions) shown.push_back(potion->currentConsumableItemType);
   EXPECT_EQ(shown, expected) << "held first, each group in catalogue order";
-  EXPECT_FLOAT_EQ(list->potions[1]->GetTransform()->LocalPosition().x, list->spacingX);
+  EXPECT_FLOAT_EQ(list->createdPotions[1]->GetTransform()->LocalPosition().x, 206);
 }
 
 // ---- A recipe row ------------------------------------------------------------------------
@@ -141,14 +141,13 @@ TEST_F(CraftingForms, TheBrewedPotionsListHeldOnesFirstThenTheOthersInCatalogueO
 Engine::GameObject* BuildRecipe() {
   Engine::GameObject* root = Engine::GameObject::Create("Recipe");
   auto* row = root->AddComponent<UIPotionRecipe>();
-  row->labelHeld = NewLabel("Held", root->GetTransform());
+  row->labelNumberOfCreatedPotions = NewLabel("Held", root->GetTransform());
   Engine::GameObject* create = Engine::GameObject::Create("Create");
   create->GetTransform()->SetParent(root->GetTransform(), false);
-  row->buttonCreate = create->AddComponent<Engine::UIItem>();
-  Engine::GameObject* pad = Engine::GameObject::Create("Confirmation");
-  pad->GetTransform()->SetParent(root->GetTransform(), false);
-  pad->SetActive(false);
-  row->containerCreateConfirmation = pad;
+  row->buttonCreatePotion = create->AddComponent<Engine::UIItem>();
+  for (int i = 0; i < 5; ++i)
+    row->slotsResources.emplace_back(
+        Engine::GameObject::Create("Slot", root->GetTransform())->AddComponent<UIPotionRecipeResource>());
   return root;
 }
 
@@ -166,21 +165,21 @@ TEST_F(CraftingForms, ABrewTakesTwoTapsAndOneConfirmationWaitsAtATime) {
   UIPotionRecipe* first = list->potionRecipes[0].Get();
   UIPotionRecipe* second = list->potionRecipes[1].Get();
   ASSERT_TRUE(first->isPotionCreatable);
-  const int32_t before = potions->GetConsumableItem(first->potion.type)->quantity;
+  const int32_t before = potions->GetConsumableItem(first->currentConsumableItem.type)->quantity;
 
-  first->buttonCreate->OnClick.Raise();
+  first->buttonCreatePotion->OnClick.Raise();
   EXPECT_TRUE(first->isCreateButtonConfirmationActive);
-  EXPECT_TRUE(first->containerCreateConfirmation->ActiveSelf());
-  EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before) << "the first tap only asks";
-  second->buttonCreate->OnClick.Raise();
+  EXPECT_EQ(potions->GetConsumableItem(first->currentConsumableItem.type)->quantity, before) << "the first tap only asks";
+  second->buttonCreatePotion->OnClick.Raise();
   EXPECT_FALSE(first->isCreateButtonConfirmationActive) << "another row's confirmation lowers this one";
   EXPECT_EQ(list->currentPotionRecipeConfirmation.Get(), second);
 
-  first->buttonCreate->OnClick.Raise();
-  first->buttonCreate->OnClick.Raise();
-  EXPECT_EQ(potions->GetConsumableItem(first->potion.type)->quantity, before + 1);
-  EXPECT_EQ(list->potionRecipes[0]->labelHeld->TextMesh()->Text(), std::to_string(before + 1) + "x") << "the rows refreshed";
-  EXPECT_FALSE(first->containerCreateConfirmation->ActiveSelf());
+  first->buttonCreatePotion->OnClick.Raise();
+  first->buttonCreatePotion->OnClick.Raise();
+  EXPECT_EQ(potions->GetConsumableItem(first->currentConsumableItem.type)->quantity, before + 1);
+  EXPECT_EQ(list->potionRecipes[0]->labelNumberOfCreatedPotions->TextMesh()->Text(), std::to_string(before + 1) + "x")
+      << "the card redrew its stock";
+  EXPECT_FALSE(first->isCreateButtonConfirmationActive);
 }
 
 }  // namespace

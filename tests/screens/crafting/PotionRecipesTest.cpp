@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -25,8 +27,9 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
 #include "engine/ui/UIScrollArea.h"
-#include "screens/crafting/PotionsCreationPopupController.h"
-#include "screens/crafting/UIPotionRecipe.h"
+#include "screens/crafting/potions/PotionsCreationPopupController.h"
+#include "screens/crafting/potions/UIPotionRecipe.h"
+#include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
 #include "screens/crafting/UIPotionsRecipesController.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
@@ -77,16 +80,17 @@ class PotionRecipes : public PopupTests::PopupFixture {
           Engine::GameObject* popup = Engine::GameObject::Find(kPopupPath);
           auto* screen = popup && popup->ActiveInHierarchy() ? popup->GetComponent<PotionsCreationPopupController>()
                                                              : nullptr;
-          list = screen ? screen->recipesController.Get() : nullptr;
+          list = screen ? screen->potionsRecipesController.Get() : nullptr;
           return list && !list->potionRecipes.empty();
         },
         400);
-    Step(0.6f);
+    // Past the entrance, which holds the back key.
+    Step(1.0f);
     return list;
   }
   static UIPotionRecipe* Row(List& list, P type) {
     for (const auto& row : list.potionRecipes)
-      if (row && row->potion.type == type) return row.Get();
+      if (row && row->currentConsumableItem.type == type) return row.Get();
     return nullptr;
   }
   static Engine::Color Rgb(Engine::Color c) { return c.WithAlpha(1); }
@@ -108,28 +112,28 @@ TEST_F(PotionRecipes, NineRowsInCatalogueOrderNamedAndSpacedWithTheScrollLength)
   for (size_t i = 0; i < list->potionRecipes.size(); ++i) {
     const UIPotionRecipe& row = *list->potionRecipes[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(row.potion.type, potions->allConsumableItems[i].type);
+    EXPECT_EQ(row.currentConsumableItem.type, potions->allConsumableItems[i].type);
     EXPECT_FLOAT_EQ(row.GetTransform()->LocalPosition().y, -154.5f * static_cast<float>(i));
-    EXPECT_EQ(row.GetGameObject()->Name(), "Container - Potion Recipe - " + std::string(EnumName(row.potion.type)));
+    EXPECT_EQ(row.GetGameObject()->Name(), "Container - Potion Recipe - " + std::string(EnumName(row.currentConsumableItem.type)));
   }
   EXPECT_FLOAT_EQ(list->scrollArea->ContentLength(), 154.5f * 8 + 15);
 
   // The resource lines: the amount needed, green where the player holds it.
   const UIPotionRecipe* strength = Row(*list, P::DmgBoost);
   const UIPotionRecipe* vitality = Row(*list, P::HPBoost);
-  ASSERT_EQ(strength->resources.size(), potions->GetConsumableItem(P::DmgBoost)->itemRecipe.size());
+  ASSERT_EQ(strength->slotsResourcesUsed.size(), potions->GetConsumableItem(P::DmgBoost)->itemRecipe.size());
   EXPECT_TRUE(strength->isPotionCreatable);
   EXPECT_FALSE(vitality->isPotionCreatable);
-  for (const auto& line : strength->resources) {
+  for (const auto& line : strength->slotsResourcesUsed) {
     EXPECT_TRUE(line->isEnoughToCreatePotion);
     EXPECT_EQ(line->labelAmountNeeded->TextMesh()->Text(), std::to_string(line->amountNeeded));
     EXPECT_EQ(line->labelAmountNeeded->Color(), UIConstants::colorUIGreen);
   }
   // The strength stock holds the vitality recipe's undead parts but no beast parts.
-  for (const auto& line : vitality->resources)
+  for (const auto& line : vitality->slotsResourcesUsed)
     EXPECT_EQ(line->labelAmountNeeded->Color(),
               line->isEnoughToCreatePotion ? UIConstants::colorUIGreen : UIConstants::colorUIRed);
-  EXPECT_FALSE(vitality->resources.front()->isEnoughToCreatePotion) << "no beast fur held";
+  EXPECT_FALSE(vitality->slotsResourcesUsed.front()->isEnoughToCreatePotion) << "no beast fur held";
 }
 
 TEST_F(PotionRecipes, TheThumbIsYellowWhenAnyRecipeCanBeBrewedAndLightBlueOtherwise) {
@@ -163,17 +167,18 @@ TEST_F(PotionRecipes, ABrewFromTheListKeepsTheThumbsOpacityAndFromTheViewLeavesI
 
   // Two taps brew a vitality potion; strength keeps enough for two more.
   UIPotionRecipe* vitality = Row(*list, P::HPBoost);
-  vitality->buttonCreate->OnClick.Raise();
-  vitality->buttonCreate->OnClick.Raise();
+  vitality->buttonCreatePotion->OnClick.Raise();
+  vitality->buttonCreatePotion->OnClick.Raise();
   EXPECT_EQ(potions->GetConsumableItem(P::HPBoost)->quantity, 1);
+  Step(3.0f);  // the cauldron's brew
   EXPECT_FLOAT_EQ(thumb->GetColor().a, 0.5f) << "only the colour may change";
 
   // Strength's confirmation is up when its details open: it comes down.
   UIPotionRecipe* strength = Row(*list, P::DmgBoost);
-  strength->buttonCreate->OnClick.Raise();
+  strength->buttonCreatePotion->OnClick.Raise();
   ASSERT_TRUE(strength->isCreateButtonConfirmationActive);
   ASSERT_EQ(list->currentPotionRecipeConfirmation.Get(), strength);
-  strength->buttonDetails->OnClick.Raise();
+  strength->buttonDetailedPotionInfo->OnClick.Raise();
   EXPECT_FALSE(strength->isCreateButtonConfirmationActive);
   EXPECT_EQ(list->currentPotionRecipeConfirmation.Get(), nullptr);
   EXPECT_TRUE(BackLocked()) << "while the list slides aside";
@@ -188,9 +193,10 @@ TEST_F(PotionRecipes, ABrewFromTheListKeepsTheThumbsOpacityAndFromTheViewLeavesI
 
   // A brew from the view: the thumb stays hidden whatever its colour.
   UIPotionRecipeDetailedView* view = list->potionRecipeDetailedView.Get();
-  view->buttonCreate->OnClick.Raise();
-  view->buttonCreate->OnClick.Raise();
+  view->buttonCreatePotion->OnClick.Raise();
+  view->buttonCreatePotion->OnClick.Raise();
   EXPECT_EQ(potions->GetConsumableItem(P::DmgBoost)->quantity, 1);
+  Step(3.0f);
   EXPECT_FLOAT_EQ(thumb->GetColor().a, 0);
 
   view->buttonClose->OnClick.Raise();
@@ -205,6 +211,204 @@ TEST_F(PotionRecipes, ABrewFromTheListKeepsTheThumbsOpacityAndFromTheViewLeavesI
   EXPECT_FLOAT_EQ(list->spriteScrollbarBg->GetColor().a, UIPotionsRecipesController::ScrollbarBgAlpha);
   EXPECT_FALSE(BackLocked());
   EXPECT_TRUE(InputOn());
+}
+
+
+// ---- The cards and the detailed view -------------------------------------------------------
+
+std::string Shown(const PotionRecipeView::Label* label) { return label ? label->TextMesh()->Text() : ""; }
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(PotionGoldPercent, OneDecimalBelowOneAndNoneFromOne) {
+  const struct {
+    float fraction;
+    const char* shown;
+  } cases[] = {{0.2f, "+20.0%"}, {0.25f, "+25.0%"}, {0.05f, "+5.0%"}, {0.01f, "+1.0%"}, {1.0f, "+100%"}, {1.5f, "+150%"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.shown);
+    EXPECT_EQ(PotionGoldPercentText(k.fraction), std::string("<color=#FFD400FF> ") + k.shown + "</color>");
+  }
+}
+
+TEST_F(PotionRecipes, ARecipeOneResourceShortIsGreyWithThatAmountRedAndIgnoresTaps) {
+  Stock(P::HPBoost, 1);
+  const auto& recipe = potions->GetConsumableItem(P::HPBoost)->itemRecipe;
+  const ItemResourceType shortOf = recipe.begin()->first;
+  resources->AddItemResource(shortOf, -1, "test");
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UIPotionRecipe* card = Row(*list, P::HPBoost);
+  EXPECT_FALSE(card->isPotionCreatable);
+  EXPECT_EQ(card->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigBW");
+  EXPECT_EQ(card->labelButtonCreate->Color(), UIConstants::colorUILabelDisabled);
+  for (const auto& slot : card->slotsResourcesUsed)
+    EXPECT_EQ(slot->labelAmountNeeded->Color(),
+              slot->resourceType == shortOf ? UIConstants::colorUIRed : UIConstants::colorUIGreen);
+  for (int tap = 0; tap < 2; ++tap) card->buttonCreatePotion->OnClick.Raise();
+  EXPECT_FALSE(card->isCreateButtonConfirmationActive);
+  EXPECT_EQ(potions->GetConsumableItem(P::HPBoost)->quantity, 0);
+  EXPECT_FALSE(BackLocked());
+}
+
+TEST_F(PotionRecipes, TappingCardAThenBLowersAAndRaisesBWhoseNextTapBrews) {
+  Stock(P::HPBoost, 1);
+  Stock(P::DmgBoost, 1);
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UIPotionRecipe* a = Row(*list, P::HPBoost);
+  UIPotionRecipe* b = Row(*list, P::DmgBoost);
+  ASSERT_TRUE(a->isPotionCreatable && b->isPotionCreatable);
+  EXPECT_EQ(b->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigYellow");
+  a->buttonCreatePotion->OnClick.Raise();
+  Step(0.3f);
+  EXPECT_FLOAT_EQ(a->spriteButtonCreateBackgroundPad->GetTransform()->LocalPosition().y, UIPotionRecipe::PadRaisedY);
+  b->buttonCreatePotion->OnClick.Raise();
+  Step(0.4f);
+  EXPECT_FALSE(a->isCreateButtonConfirmationActive);
+  EXPECT_FLOAT_EQ(a->spriteButtonCreateBackgroundPad->GetTransform()->LocalPosition().y, UIPotionRecipe::PadRestY);
+  EXPECT_TRUE(b->isCreateButtonConfirmationActive);
+  EXPECT_EQ(list->currentPotionRecipeConfirmation.Get(), b);
+  b->buttonCreatePotion->OnClick.Raise();
+  EXPECT_EQ(potions->GetConsumableItem(P::DmgBoost)->quantity, 1);
+  EXPECT_EQ(potions->GetConsumableItem(P::HPBoost)->quantity, 0);
+  EXPECT_EQ(list->currentPotionRecipeConfirmation.Get(), nullptr);
+  EXPECT_TRUE(BackLocked()) << "the brew holds the back key";
+  EXPECT_FALSE(InputOn()) << "and the touch input";
+  Step(3.0f);
+  EXPECT_FALSE(BackLocked());
+  EXPECT_TRUE(InputOn());
+}
+
+TEST_F(PotionRecipes, ABrewThatUsesUpAResourceTurnsEveryCardNeedingItRedOnceTheResourcesLand) {
+  // Find a second recipe sharing a resource with the first, with no more of it than the first.
+  const ConsumableItem* first = nullptr;
+  const ConsumableItem* other = nullptr;
+  ItemResourceType shared = ItemResourceType::None;
+  for (const ConsumableItem& x : potions->allConsumableItems)
+    for (const ConsumableItem& y : potions->allConsumableItems)
+      for (const auto& [type, amount] : x.itemRecipe)
+        if (!first && x.type != y.type && y.itemRecipe.count(type) && y.itemRecipe.at(type) <= amount) {
+          first = &x;
+          other = &y;
+          shared = type;
+        }
+  ASSERT_NE(first, nullptr);
+  const P brewed = first->type, starved = other->type;
+  Stock(brewed, 1);
+  for (const auto& [type, amount] : other->itemRecipe)
+    if (type != shared) resources->AddItemResource(type, amount, "test");
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UIPotionRecipe* card = Row(*list, brewed);
+  UIPotionRecipe* needing = Row(*list, starved);
+  ASSERT_TRUE(needing->isPotionCreatable);
+  card->buttonCreatePotion->OnClick.Raise();
+  card->buttonCreatePotion->OnClick.Raise();
+  EXPECT_EQ(resources->GetItemResource(shared), 0);
+  EXPECT_EQ(needing->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigYellow") << "until the resources land";
+  const float landing = 0.2f * static_cast<float>(first->itemRecipe.size());
+  Step(landing + 0.1f);
+  EXPECT_FALSE(needing->isPotionCreatable);
+  EXPECT_EQ(needing->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigBW");
+  for (const auto& slot : needing->slotsResourcesUsed)
+    if (slot->resourceType == shared) EXPECT_EQ(slot->labelAmountNeeded->Color(), UIConstants::colorUIRed);
+  Step(3.0f);
+}
+
+TEST_F(PotionRecipes, ResourcesAreCentredByEachViewsSpacing) {
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  const std::map<ItemResourceType, int32_t> four = {{ItemResourceType::Beast, 1},
+                                                    {ItemResourceType::Undead, 1},
+                                                    {ItemResourceType::Orc, 1},
+                                                    {ItemResourceType::Drow, 1}};
+  UIPotionRecipe* card = list->potionRecipes[0].Get();
+  UIPotionRecipeDetailedView* view = list->potionRecipeDetailedView.Get();
+  const struct {
+    PotionRecipeView* view;
+    std::vector<float> xs;
+  } cases[] = {{card, {-64.5f, -21.5f, 21.5f, 64.5f}}, {view, {-93, -31, 31, 93}}};
+  for (const auto& k : cases) {
+    const float y = k.view->slotsResources[0]->GetTransform()->LocalPosition().y;
+    k.view->SetupResources(four);
+    ASSERT_EQ(k.view->slotsResourcesUsed.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_FLOAT_EQ(k.view->slotsResourcesUsed[i]->GetTransform()->LocalPosition().x, k.xs[i]);
+      EXPECT_FLOAT_EQ(k.view->slotsResourcesUsed[i]->GetTransform()->LocalPosition().y, y);
+    }
+    EXPECT_FALSE(k.view->slotsResources[4]->GetGameObject()->ActiveSelf()) << "the fifth slot is not used";
+  }
+}
+
+TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
+  Stock(P::HPRegen, 2);
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UIPotionRecipe* card = Row(*list, P::HPRegen);
+  const auto activation = [&] {
+    host.Step();
+    return Shown(card->labelPermanentPotionEffectActivation.Get());
+  };
+  EXPECT_TRUE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(card->containerPermanentEffectLevel->ActiveSelf());
+  EXPECT_TRUE(Has(activation(), "2")) << activation();
+  for (int brew = 1; brew <= 2; ++brew) {
+    card->buttonCreatePotion->OnClick.Raise();
+    card->buttonCreatePotion->OnClick.Raise();
+    Step(3.0f);
+    if (brew == 1) EXPECT_TRUE(Has(activation(), "1")) << activation();
+  }
+  EXPECT_TRUE(card->containerPermanentEffectLevel->ActiveSelf());
+  EXPECT_FALSE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Shown(card->labelPermanentPotionEffectLevel.Get()), "1");
+  host.Step();
+  EXPECT_TRUE(Has(Shown(card->labelPermanentPotionEffect.Get()), "+1.0%")) << Shown(card->labelPermanentPotionEffect.Get());
+  EXPECT_EQ(Shown(card->labelNumberOfCreatedPotions.Get()), "2x");
+}
+
+TEST_F(PotionRecipes, TheDetailedViewShowsTheLevelsBarAndStockAtTheTopAndJustAfterALevel) {
+  ConsumableItem* record = potions->GetConsumableItem(P::DodgeBoost);
+  const int32_t firstLevel = potions->consumableItemsNeededPerLevel[0];
+  const struct {
+    const char* name;
+    int32_t created;
+    bool top;
+  } cases[] = {{"just after level 1", firstLevel, false}, {"top level", 100000, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    record->createdConsumableItemCount = k.created;
+    record->quantity = 3;
+    record->currentPassiveBonusLevel = 0;
+    potions->ReCalculateCurrentPassiveBoost(P::DodgeBoost);
+    List* list = Open();
+    ASSERT_NE(list, nullptr);
+    UIPotionRecipe* card = Row(*list, P::DodgeBoost);
+    EXPECT_EQ(Shown(card->labelNumberOfCreatedPotions.Get()), "3x");
+    card->buttonDetailedPotionInfo->OnClick.Raise();
+    Step(0.5f);
+    UIPotionRecipeDetailedView* view = list->potionRecipeDetailedView.Get();
+    EXPECT_EQ(Shown(view->labelNumberOfCreatedPotions.Get()), "x3");
+    const int32_t earlier = potions->GetItemsNeededOnEarlierLevel(P::DodgeBoost);
+    const int32_t needed = record->consumableItemsNeededToNextLevel;
+    const std::string full = VARNPopupManager::Localized("ID_FULL_STAMINA");
+    if (k.top) {
+      EXPECT_EQ(Shown(view->labelProgress.Get()), full);
+      EXPECT_EQ(Shown(view->labelLevelNext.Get()), full);
+      EXPECT_EQ(Shown(view->labelLevelNextBonus.Get()), full);
+      EXPECT_FLOAT_EQ(view->progressBarLevel->Value(), 1);
+      EXPECT_FALSE(view->labelNumberOfPotionsToLevelUp->GetGameObject()->ActiveSelf());
+    } else {
+      EXPECT_EQ(Shown(view->labelProgress.Get()), "0/" + std::to_string(needed - earlier));
+      EXPECT_FLOAT_EQ(view->progressBarLevel->Value(), 0.05f);
+      EXPECT_TRUE(Has(Shown(view->labelLevelNextBonus.Get()), "+2.0%")) << Shown(view->labelLevelNextBonus.Get());
+      EXPECT_TRUE(Has(Shown(view->labelLevelCurrentBonus.Get()), "+1.0%"));
+      EXPECT_EQ(Shown(view->labelLevelCurrent.Get()), VARNPopupManager::Localized("ID_LVL") + " 1");
+    }
+    view->buttonClose->OnClick.Raise();
+    Step(0.5f);
+    PressBack();
+    Step(1.5f);
+  }
 }
 
 }  // namespace

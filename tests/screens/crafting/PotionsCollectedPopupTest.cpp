@@ -22,7 +22,17 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
-#include "screens/crafting/UICreatedPotionsController.h"
+#include "screens/crafting/potions/UICreatedPotionsController.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/HUDController.h"
+#include "config/EnumNames.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/UIScrollArea.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/ui/TextMesh.h"
 #include "screens/fight_entry/BoostsPopupController.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/SharedManager.h"
@@ -86,7 +96,8 @@ class PotionsCollected : public PopupTests::PopupFixture {
   }
   static std::vector<P> Listed(const Screen& screen) {
     std::vector<P> shown;
-    for (const auto& potion : screen.createdPotionsController->potions) shown.push_back(potion->potion.type);
+    for (const auto& potion : screen.createdPotionsController->createdPotions)
+      shown.push_back(potion->currentConsumableItemType);
     return shown;
   }
   std::vector<P> Catalogue() const {
@@ -151,16 +162,18 @@ TEST_F(PotionsCollected, AChosenPotionIsStoredTheScreenClosesAndThenTheBadgeCome
   ASSERT_NE(boosts, nullptr);
   Screen* screen = OpenFrom(*boosts);
   ASSERT_NE(screen, nullptr);
-  UICreatedPotion* swiftness = screen->createdPotionsController->potions.front().Get();
-  ASSERT_EQ(swiftness->potion.type, P::MovementSpeed);
+  UICreatedPotion* swiftness = screen->createdPotionsController->createdPotions.front().Get();
+  ASSERT_EQ(swiftness->currentConsumableItemType, P::MovementSpeed);
   // A kind not held cannot be chosen.
-  screen->createdPotionsController->potions.back()->button->OnClick.Raise();
+  for (int tap = 0; tap < 2; ++tap) screen->createdPotionsController->createdPotions.back()->buttonUsePotion->OnClick.Raise();
   EXPECT_FALSE(boosts->potionUsed.has_value());
 
-  swiftness->button->OnClick.Raise();
+  swiftness->buttonUsePotion->OnClick.Raise();
+  EXPECT_FALSE(boosts->potionUsed.has_value()) << "the first tap only asks";
+  swiftness->buttonUsePotion->OnClick.Raise();
   ASSERT_TRUE(boosts->potionUsed.has_value());
   EXPECT_EQ(boosts->potionUsed->type, P::MovementSpeed);
-  EXPECT_TRUE(log.Contains("Potion chosen: MovementSpeed"));
+  EXPECT_TRUE(log.Contains("Potion used for the fight: MovementSpeed"));
   EXPECT_FALSE(boosts->containerUsedPotion->ActiveSelf()) << "the badge waits for the popup to go";
   Step(0.35f);
   EXPECT_FALSE(boosts->buttonCreatedPotions->GetGameObject()->ActiveSelf()) << "the potion button went";
@@ -174,6 +187,82 @@ TEST_F(PotionsCollected, AChosenPotionIsStoredTheScreenClosesAndThenTheBadgeCome
   boosts->ShowCreatedPotions();
   Step(0.5f);
   EXPECT_EQ(Find(), nullptr);
+}
+
+
+TEST_F(PotionsCollected, InStockRowsComeFirstGreenAndNineRowsSpanTheirLength) {
+  potions->GetConsumableItem(P::HPRegen)->quantity = 1;
+  potions->GetConsumableItem(P::DodgeBoost)->quantity = 2;
+  BoostsPopupController* boosts = OpenBoosts();
+  ASSERT_NE(boosts, nullptr);
+  Screen* screen = OpenFrom(*boosts);
+  ASSERT_NE(screen, nullptr);
+  const std::vector<P> expected{P::HPRegen,       P::DodgeBoost,    P::HPBoost,
+                                P::DmgBoost,      P::AttackSpeed,   P::MovementSpeed,
+                                P::StunReduction, P::CooldownReduction, P::DmgReduction};
+  EXPECT_EQ(Listed(*screen), expected);
+  const auto& rows = screen->createdPotionsController->createdPotions;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->spriteButtonUseBackground->SpriteName(), i < 2 ? "buttonSlicedBigGreen" : "buttonSlicedBigBW");
+    EXPECT_FLOAT_EQ(rows[i]->GetTransform()->LocalPosition().x, 206.0f * static_cast<float>(i));
+    EXPECT_EQ(rows[i]->GetGameObject()->Name(), "Container - Potion Recipe - " + std::string(EnumName(expected[i])));
+  }
+  EXPECT_FLOAT_EQ(screen->createdPotionsController->scrollArea->ContentLength(), 1672);
+}
+
+TEST_F(PotionsCollected, AConfirmedUseSetsTheFightsPotionSpendsOneShowsTheHudIconAndRefusesMoreTaps) {
+  // A fight to take the potion: its manager and the player's HUD.
+  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  host.Step();
+  auto* player = Engine::GameObject::Create("Player")->AddComponent<CharacterBase>();
+  auto* hud = Engine::GameObject::Create("HUD")->AddComponent<HUDController>();
+  hud->spriteUsedPotion = Engine::GameObject::Create("UsedPotion", hud->GetTransform())->AddComponent<Engine::Sprite>();
+  hud->spriteUsedPotion->SetSprite(Engine::SpriteCollection::Get("UI"), "potionHPBoost");
+  hud->spriteUsedPotion->GetGameObject()->SetActive(false);
+  player->ReferencedHUD = hud;
+  fight->Player = player;
+
+  ConsumableItem* record = potions->GetConsumableItem(P::StunReduction);
+  record->quantity = 2;
+  record->activeBonus = 0.25f;
+  BoostsPopupController* boosts = OpenBoosts();
+  ASSERT_NE(boosts, nullptr);
+  Screen* screen = OpenFrom(*boosts);
+  ASSERT_NE(screen, nullptr);
+  UICreatedPotion* row = screen->createdPotionsController->createdPotions.front().Get();
+  ASSERT_EQ(row->currentConsumableItemType, P::StunReduction);
+  host.Step();
+  EXPECT_NE(row->labelPotionEffect->TextMesh()->Text().find("+25.0%"), std::string::npos)
+      << row->labelPotionEffect->TextMesh()->Text();
+  EXPECT_EQ(row->labelNumberOfCreatedPotions->TextMesh()->Text(), "2x");
+
+  // Three taps: the third, while the popup closes, must not spend a second potion.
+  for (int tap = 0; tap < 3; ++tap) row->buttonUsePotion->OnClick.Raise();
+  EXPECT_EQ(fight->currentConsumableItemUsed, P::StunReduction);
+  EXPECT_EQ(record->quantity, 1);
+  EXPECT_TRUE(hud->spriteUsedPotion->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(hud->spriteUsedPotion->SpriteName(), "potionStunReduction");
+  Step(1.5f);
+  EXPECT_EQ(Find(), nullptr) << "the popup closed";
+  EXPECT_EQ(record->quantity, 1);
+}
+
+TEST_F(PotionsCollected, AUseChecksTheLiveStockNotTheOneDrawn) {
+  ConsumableItem* record = potions->GetConsumableItem(P::HPBoost);
+  record->quantity = 1;
+  BoostsPopupController* boosts = OpenBoosts();
+  ASSERT_NE(boosts, nullptr);
+  Screen* screen = OpenFrom(*boosts);
+  ASSERT_NE(screen, nullptr);
+  UICreatedPotion* row = screen->createdPotionsController->createdPotions.front().Get();
+  row->buttonUsePotion->OnClick.Raise();
+  record->quantity = 0;  // spent elsewhere meanwhile
+  row->buttonUsePotion->OnClick.Raise();
+  EXPECT_EQ(record->quantity, 0) << "never below nothing";
+  EXPECT_FALSE(boosts->potionUsed.has_value());
+  EXPECT_FALSE(row->isUseButtonConfirmationActive);
+  EXPECT_EQ(row->spriteButtonUseBackground->SpriteName(), "buttonSlicedBigBW");
 }
 
 }  // namespace

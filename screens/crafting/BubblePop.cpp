@@ -1,4 +1,4 @@
-#include "screens/crafting/UIMythicForgeBubblePop.h"
+#include "screens/crafting/BubblePop.h"
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
-#include "screens/crafting/UIMythicForgeBubblesController.h"
 
 namespace Quenthal {
 namespace {
@@ -23,8 +22,8 @@ constexpr float kFadeIn = 0.2f, kGrow = 0.3f, kSwell = 0.3f, kFadeOut = 0.1f;
 
 }  // namespace
 
-void UIMythicForgeBubblePop::Prepare(bool instantiate) {
-  if (!instantiate && !Tweens::IsTweening(UIMythicForgeBubblesController::LoopId)) return;
+void BubblePop::Prepare(bool instantiate) {
+  if (!instantiate && !Tweens::IsTweening(LoopId)) return;
   GetGameObject()->SetActive(false);
   if (auto* animator = spriteAnimatedBubble.Get()) {
     animator->Stop();
@@ -39,13 +38,13 @@ void UIMythicForgeBubblePop::Prepare(bool instantiate) {
   isPlaying = false;
 }
 
-void UIMythicForgeBubblePop::SetBubbleSize() {
+void BubblePop::SetBubbleSize() {
   const auto index = static_cast<size_t>(std::clamp(static_cast<int32_t>(currentBubbleSize), 0, 4));
   const float scale = SpriteScales[index];
   if (auto* sprite = spriteBubble.Get()) sprite->GetTransform()->SetLocalScale({scale, scale, 1});
 }
 
-void UIMythicForgeBubblePop::TweenBubblePop(int32_t sizeMin, int32_t sizeMax) {
+void BubblePop::TweenBubblePop(int32_t sizeMin, int32_t sizeMax) {
   const float wait = ::Engine::PresentationRandom::Range(0.1f, 0.4f);
   currentBubbleSize = static_cast<BubbleSize>(::Engine::PresentationRandom::Range(sizeMin, sizeMax + 1));
   SetBubbleSize();
@@ -53,11 +52,11 @@ void UIMythicForgeBubblePop::TweenBubblePop(int32_t sizeMin, int32_t sizeMax) {
   isPlaying = true;
 
   if (auto* animator = spriteAnimatedBubble.Get(); animator && !frameHandler_) {
-    frameHandler_ = decltype(frameHandler_)::Bind(this, &UIMythicForgeBubblePop::OnBurstFrame);
+    frameHandler_ = decltype(frameHandler_)::Bind(this, &BubblePop::OnBurstFrame);
     animator->AnimationEventTriggered += frameHandler_;
   }
 
-  ::Engine::Handle<UIMythicForgeBubblePop> self(this);
+  ::Engine::Handle<BubblePop> self(this);
   ::Engine::Sequence pop = Tweens::NewSequence();
   pop.AppendInterval(wait);
   if (auto* sprite = spriteBubble.Get())
@@ -74,22 +73,22 @@ void UIMythicForgeBubblePop::TweenBubblePop(int32_t sizeMin, int32_t sizeMax) {
   pop.SetId(PopSequenceId).SetUpdate(true).SetTarget(this);
 }
 
-void UIMythicForgeBubblePop::BubbleSplash() {
+void BubblePop::BubbleSplash() {
   if (auto* animator = spriteAnimatedBubble.Get()) animator->Play(burstClip);
   if (currentBubbleSize != BubbleSize::Big && currentBubbleSize != BubbleSize::Huge) return;
   for (auto* splash : {psSplashLeft.Get(), psSplashRight.Get()})
     if (splash) splash->Play();
 }
 
-void UIMythicForgeBubblePop::OnBurstFrame(::Engine::SpriteAnimator*, const ::Engine::SpriteAnimationClip& clip,
+void BubblePop::OnBurstFrame(::Engine::SpriteAnimator*, const ::Engine::SpriteAnimationClip& clip,
                                          int frame) {
   if (frame < 0 || static_cast<size_t>(frame) >= clip.frames.size()) return;
-  if (clip.frames[static_cast<size_t>(frame)].eventName != EndEventName) return;
+  if (clip.frames[static_cast<size_t>(frame)].eventName != endEventName_) return;
   EndBurst();
 }
 
-void UIMythicForgeBubblePop::EndBurst() {
-  ::Engine::Handle<UIMythicForgeBubblePop> self(this);
+void BubblePop::EndBurst() {
+  ::Engine::Handle<BubblePop> self(this);
   const auto reset = [self] {
     if (auto* bubble = self.Get()) bubble->Prepare(false);
   };
@@ -99,7 +98,7 @@ void UIMythicForgeBubblePop::EndBurst() {
     reset();
 }
 
-void UIMythicForgeBubblePop::OnDestroy() {
+void BubblePop::OnDestroy() {
   if (auto* animator = spriteAnimatedBubble.Get(); animator && frameHandler_)
     animator->AnimationEventTriggered -= frameHandler_;
 }

@@ -1,0 +1,255 @@
+#include "screens/crafting/potions/PotionsCreationPopupTweens.h"
+
+#include <utility>
+
+#include "app/widgets/SpriteTweens.h"
+#include "balance/constants/UIConstants.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "screens/crafting/UICollectedResources.h"
+#include "screens/crafting/potions/PotionsCreationPopupController.h"
+
+namespace Quenthal {
+namespace {
+
+using ::Engine::Ease;
+using ::Engine::Tweens;
+
+constexpr float kCloseHiddenScale = 0.7f, kRecipesHiddenScale = 0.9f;
+
+void SetActive(::Engine::Transform* t, bool active) {
+  if (t) t->GetGameObject()->SetActive(active);
+}
+
+void SetScale(::Engine::Transform* t, float scale) {
+  if (t) t->SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace
+
+void PotionsCreationPopupTweens::Awake() { PrepareScreen(); }
+
+void PotionsCreationPopupTweens::PrepareScreen() {
+  if (auto* mask = containerScreenMask.Get()) {
+    SetActive(mask, false);
+    ::Engine::SetLocalX(mask, MaskHiddenX);
+  }
+  if (auto* close = buttonClose.Get()) {
+    SetActive(close, false);
+    ::Engine::SetLocalY(close, sPosButtonClose);
+    SetScale(close, kCloseHiddenScale);
+  }
+  if (auto* recipes = containerPotionsRecipes.Get()) {
+    SetActive(recipes, false);
+    ::Engine::SetLocalX(recipes, sPosPotionsRecipes);
+    SetScale(recipes, kRecipesHiddenScale);
+  }
+  if (auto* background = spriteButtonCollectedResourcesBg.Get()) {
+    SetScale(background->GetTransform(), 0.7f);
+    background->SetAlpha(0);
+  }
+  if (auto* icon = spriteButtonCollectedResourcesIcon.Get()) {
+    SetScale(icon->GetTransform(), 1.5f);
+    icon->SetAlpha(0);
+  }
+  if (auto* label = labelButtonCollectedResources.Get()) label->SetAlpha(0);
+}
+
+void PotionsCreationPopupTweens::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* system,
+                                                                    float simulationSpeed) {
+  if (!system) return;
+  system->SetLoop(true);
+  system->SetSimulationSpeed(simulationSpeed);
+  system->Play();
+}
+
+void PotionsCreationPopupTweens::StopParticleWithQuickFade(::Engine::ParticleSystem* system, float simulationSpeedEnd) {
+  if (!system) return;
+  system->SetLoop(false);
+  system->SetSimulationSpeed(simulationSpeedEnd);
+  system->Stop();
+}
+
+void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
+  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
+  if (direction == EnumTweenDirection::In) {
+    InPopup([self] {
+      if (!self) return;
+      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
+        if (auto* panel = self->collectedResources.Get()) panel->ShowResources();
+      // The opener's level, taken before it asked for the screen.
+      UnlockBackKey();
+    });
+    return;
+  }
+  if (auto* panel = collectedResources.Get()) {
+    using State = UICollectedResources::ResourcesSlotsState;
+    if (panel->currentResourcesSlotsState == State::Tweening) {
+      Tweens::Kill(UICollectedResources::ShowSequenceId);
+      panel->HideResources(true);
+    } else if (panel->currentResourcesSlotsState == State::Enabled) {
+      panel->HideResources(true);
+    }
+  }
+  OutPopup([self] {
+    if (!self) return;
+    if (auto* screen = self->potionsCreationPopupController.Get()) screen->HidePopup();
+  });
+}
+
+void PotionsCreationPopupTweens::InPopup(Action onComplete) {
+  main_.Kill();
+  isTweening = true;
+  SetActive(containerScreenMask.Get(), true);
+  SeqInButtonCloseStarted();
+  SeqInContainerPotionsRecipesStarted();
+  main_ = Tweens::NewSequence();
+  InContainerScreenMask();
+  InButtonClose();
+  InContainerPotionsRecipes();
+  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
+  main_.SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
+    if (self) {
+      self->isTweening = false;
+      SetActive(self->containerScreenMask.Get(), false);
+    }
+    if (onComplete) onComplete();
+  });
+  InButtonCollectedResources();
+}
+
+void PotionsCreationPopupTweens::OutPopup(Action onComplete) {
+  main_.Kill();
+  isTweening = true;
+  SetActive(containerScreenMask.Get(), true);
+  main_ = Tweens::NewSequence();
+  OutContainerPotionsRecipes();
+  OutButtonClose();
+  OutContainerScreenMask();
+  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
+  main_.SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
+    if (self) {
+      self->isTweening = false;
+      SetActive(self->containerScreenMask.Get(), false);
+      self->SeqOutContainerPotionsRecipesFinished();
+      self->SeqOutButtonCloseFinished();
+    }
+    if (onComplete) onComplete();
+  });
+  OutButtonCollectedResources();
+}
+
+void PotionsCreationPopupTweens::InContainerScreenMask() {
+  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
+  main_.InsertCallback(0, [self] {
+    if (!self) return;
+    PlayParticleWithSetSimulationSpeed(self->psMaskParticles1.Get(), 8);
+    PlayParticleWithSetSimulationSpeed(self->psMaskParticles2.Get(), 6);
+  });
+  if (auto* mask = containerScreenMask.Get())
+    main_.Insert(0, Tweens::LocalMoveX(mask, 0, MaskSeconds).SetEase(Ease::OutQuart));
+  main_.InsertCallback(MaskSeconds, [self] {
+    if (!self) return;
+    StopParticleWithQuickFade(self->psMaskParticles1.Get(), 8);
+    StopParticleWithQuickFade(self->psMaskParticles2.Get(), 8);
+  });
+}
+
+void PotionsCreationPopupTweens::OutContainerScreenMask() {
+  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
+  main_.InsertCallback(0.1f, [self] {
+    if (!self) return;
+    PlayParticleWithSetSimulationSpeed(self->psMaskParticles1.Get(), 8);
+    PlayParticleWithSetSimulationSpeed(self->psMaskParticles2.Get(), 6);
+  });
+  // Appended after the out-time moves.
+  if (auto* mask = containerScreenMask.Get())
+    main_.Insert(UIConstants::tweenTimeOut, Tweens::LocalMoveX(mask, MaskHiddenX, MaskSeconds).SetEase(Ease::OutQuart));
+  main_.InsertCallback(0.5f, [self] {
+    if (!self) return;
+    StopParticleWithQuickFade(self->psMaskParticles1.Get(), 12);
+    StopParticleWithQuickFade(self->psMaskParticles2.Get(), 12);
+  });
+}
+
+void PotionsCreationPopupTweens::InButtonClose() {
+  ::Engine::Transform* close = buttonClose.Get();
+  if (!close) return;
+  main_.Insert(MaskSeconds, Tweens::LocalMoveY(close, ePosButtonClose, UIConstants::tweenTimeIn)
+                                .SetEase(UIConstants::tweenEaseIn));
+  main_.Insert(MaskSeconds, Tweens::Scale(close, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+}
+
+void PotionsCreationPopupTweens::OutButtonClose() {
+  ::Engine::Transform* close = buttonClose.Get();
+  if (!close) return;
+  main_.Insert(0, Tweens::LocalMoveY(close, sPosButtonClose, UIConstants::tweenTimeOut)
+                      .SetEase(UIConstants::tweenEaseOut));
+  main_.Insert(0, Tweens::Scale(close, kCloseHiddenScale, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
+}
+
+void PotionsCreationPopupTweens::InContainerPotionsRecipes() {
+  ::Engine::Transform* recipes = containerPotionsRecipes.Get();
+  if (!recipes) return;
+  main_.Insert(MaskSeconds, Tweens::LocalMoveX(recipes, ePosPotionsRecipes, UIConstants::tweenTimeIn)
+                                .SetEase(UIConstants::tweenEaseIn));
+  main_.Insert(MaskSeconds, Tweens::Scale(recipes, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+}
+
+void PotionsCreationPopupTweens::OutContainerPotionsRecipes() {
+  ::Engine::Transform* recipes = containerPotionsRecipes.Get();
+  if (!recipes) return;
+  main_.Insert(0, Tweens::LocalMoveX(recipes, sPosPotionsRecipes, UIConstants::tweenTimeOut)
+                      .SetEase(UIConstants::tweenEaseOut));
+  main_.Insert(0, Tweens::Scale(recipes, kRecipesHiddenScale, UIConstants::tweenTimeOut)
+                      .SetEase(UIConstants::tweenEaseOut));
+}
+
+void PotionsCreationPopupTweens::InButtonCollectedResources() {
+  toggle_.Kill();
+  toggle_ = Tweens::NewSequence();
+  if (auto* background = spriteButtonCollectedResourcesBg.Get()) {
+    toggle_.Insert(0, SpriteAlphaTween(background, 1, 0.4f).SetEase(Ease::InOutSine));
+    toggle_.Insert(0, Tweens::Scale(background->GetTransform(), 1.0f, 0.4f).SetEase(Ease::OutBack));
+  }
+  if (auto* icon = spriteButtonCollectedResourcesIcon.Get()) {
+    toggle_.Insert(0.2f, SpriteAlphaTween(icon, 1, 0.3f).SetEase(Ease::InOutSine));
+    toggle_.Insert(0.2f, Tweens::Scale(icon->GetTransform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
+  }
+  if (labelButtonCollectedResources)
+    toggle_.Insert(0.35f, LabelAlphaTween(labelButtonCollectedResources, 1, 0.25f).SetEase(Ease::InOutSine));
+  toggle_.SetUpdate(true).SetTarget(this);
+}
+
+void PotionsCreationPopupTweens::OutButtonCollectedResources() {
+  toggle_.Kill();
+  toggle_ = Tweens::NewSequence();
+  if (labelButtonCollectedResources)
+    toggle_.Insert(0, LabelAlphaTween(labelButtonCollectedResources, 0, 0.2f).SetEase(Ease::InOutSine));
+  for (const auto* part : {&spriteButtonCollectedResourcesBg, &spriteButtonCollectedResourcesIcon})
+    if (auto* sprite = part->Get()) {
+      toggle_.Insert(0, SpriteAlphaTween(sprite, 0, 0.2f).SetEase(Ease::InOutSine));
+      toggle_.Insert(0, Tweens::Scale(sprite->GetTransform(), 0.8f, 0.3f).SetEase(Ease::OutQuart));
+    }
+  toggle_.SetUpdate(true).SetTarget(this);
+}
+
+void PotionsCreationPopupTweens::SeqInButtonCloseStarted() { SetActive(buttonClose.Get(), true); }
+
+void PotionsCreationPopupTweens::SeqInContainerPotionsRecipesStarted() {
+  SetActive(containerPotionsRecipes.Get(), true);
+}
+
+void PotionsCreationPopupTweens::SeqOutButtonCloseFinished() { SetActive(buttonClose.Get(), false); }
+
+void PotionsCreationPopupTweens::SeqOutContainerPotionsRecipesFinished() {
+  SetActive(containerPotionsRecipes.Get(), false);
+}
+
+}  // namespace Quenthal
