@@ -254,7 +254,7 @@ void BuildTable(Transform* e, UIEnchantmentController& panel, UIEnchantedItemsCo
     platform->GetGameObject()->SetActive(true);
   }
 
-  GameObject* bolt = UIChild("Lightning", e, {-UIEnchantmentsTable::BoltX, kItemPlatformY + 120, -3});
+  GameObject* bolt = UIChild("Lightning", e, {-UIEnchantmentsTable::BoltX, kItemPlatformY + 120, -9});
   table.spriteLightning = AddUISprite(bolt, kCrafting, "lightning1", 90, 300);
   auto* animator = bolt->AddComponent<Engine::SpriteAnimator>();
   animator->SetPlayAutomatically(false);
@@ -272,10 +272,10 @@ void BuildTable(Transform* e, UIEnchantmentController& panel, UIEnchantedItemsCo
     if (Engine::Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kCrafting), frame);
   });
   table.spriteAnimatedLightning = animator;
-  table.psEnchantExplode = Sparks("EnchantExplode", e, {0, kItemPlatformY + 10, -3.1f}, 80, 0.7f);
-  table.psEnchantSparks = Sparks("EnchantSparks", e, {0, kItemPlatformY + 10, -3.2f}, 60, 0.9f);
-  // The dimmer darkens the whole screen behind the bolt.
-  GameObject* dimmer = UIChild("EnchantDimmer", e, {-300, 180, -2.5f});
+  table.psEnchantExplode = Sparks("EnchantExplode", e, {0, kItemPlatformY + 10, -9.1f}, 80, 0.7f);
+  table.psEnchantSparks = Sparks("EnchantSparks", e, {0, kItemPlatformY + 10, -9.2f}, 60, 0.9f);
+  // The dimmer darkens the whole screen, in front of all but the bolt and its bursts.
+  GameObject* dimmer = UIChild("EnchantDimmer", e, {-300, 180, -8});
   table.spriteEnchantDimmer = AddUISprite(dimmer, kCrafting, "enchantDimmer", 1400, 800);
   table.spriteEnchantDimmer->SetColor(Engine::Color::FromBytes(8, 10, 22, 0));
   table.enchantmentsTableRunes = &runes;
@@ -391,7 +391,8 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
     Engine::Sprite *book, *currency, *background, *pad, *mask;
     Label *bookAmount, *price, *caption, *confirmation;
   };
-  const auto button = [&](const char* name, const char* currencySprite, const char* captionKey) {
+  const auto button = [&](const char* name, const char* currencyCollection, const char* currencySprite,
+                          const char* captionKey) {
     Parts p{};
     GameObject* object = UIChild(name, e, {0, kButtonsY, -0.6f});
     Transform* o = object->GetTransform();
@@ -406,26 +407,27 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
     p.mask->SetAlpha(0);
     p.prices = UIChild("Resources", o, {0, UIEnchantmentController::PriceRowRestY, -0.2f});
     Transform* pr = p.prices->GetTransform();
-    p.book = AddUISprite(UIChild("Book", pr, {-50, 0, 0}), kIcons, "bookOfFire", 26, 26);
-    p.bookAmount = LeftLabel("BookAmount", pr, {-34, 0, 0}, 16, 40, 20);
-    p.currency = AddUISprite(UIChild("Currency", pr, {14, 0, 0}), kIcons, currencySprite, 24, 24);
-    p.price = LeftLabel("Price", pr, {30, 0, 0}, 16, 60, 20);
-    const auto placer = [](Engine::Sprite* icon, Label* label) {
+    // Each price is a centred amount with its icon kept just left of the text.
+    const auto entry = [&](const char* name, float x, const char* collection, const char* sprite, float size,
+                           Engine::Sprite*& icon, Label*& amount) {
+      Transform* group = UIChild(name, pr, {x, 0, 0})->GetTransform();
+      amount = LabelAt("Amount", group, {0, 0, 0}, 16, 70, 20);
+      icon = AddUISprite(UIChild("Icon", group, {-24, 0, 0}), collection, sprite, size, size);
       auto* placed = icon->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
-      placed->label = label->TextMesh();
+      placed->label = amount->TextMesh();
       placed->tSprite = icon->GetTransform();
-      placed->offsetValue = 16;
+      placed->offsetValue = size / 2 + 3;
       return placed;
     };
-    p.bookPlacer = placer(p.book, p.bookAmount);
-    p.currencyPlacer = placer(p.currency, p.price);
+    p.bookPlacer = entry("Book", -36, kIcons, "bookOfFire", 26, p.book, p.bookAmount);
+    p.currencyPlacer = entry("Currency", 40, currencyCollection, currencySprite, 22, p.currency, p.price);
     p.button = AddTapArea(object, 150, 48);
     for (GameObject* part : {p.pad->GetGameObject(), p.confirmation->GetGameObject(), p.mask->GetGameObject()})
       part->SetActive(false);
     object->SetActive(false);
     return p;
   };
-  const Parts en = button("ButtonEnchant", "iconCurrencyGold", "ID_ENCHANT");
+  const Parts en = button("ButtonEnchant", kIcons, "iconCurrencyGold", "ID_ENCHANT");
   enchanting.buttonEnchant = en.button;
   enchanting.containerEnchantResources = en.prices;
   enchanting.enchantResourceBookPosToTm = en.bookPlacer;
@@ -439,7 +441,7 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
   enchanting.spriteButtonEnchantBgPad = en.pad;
   enchanting.labelTextEnchantConfirmation = en.confirmation;
   enchanting.spriteButtonEnchantMask = en.mask;
-  const Parts dis = button("ButtonDisenchant", "iconCurrencyDiamond", "ID_ENCHANT_DISENCHANT");
+  const Parts dis = button("ButtonDisenchant", kCrafting, "iconCurrencyDiamond", "ID_ENCHANT_DISENCHANT");
   enchanting.buttonDisenchant = dis.button;
   enchanting.containerDisenchantResources = dis.prices;
   enchanting.disenchantResourceBookPosToTm = dis.bookPlacer;

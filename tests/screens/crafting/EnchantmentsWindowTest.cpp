@@ -15,6 +15,7 @@
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/UIEnchantedItem.h"
 #include "screens/crafting/enchanting/UIEnchantedItemsController.h"
+#include "screens/crafting/enchanting/UIEnchantmentController.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/PopupWindowStage.h"
@@ -66,6 +67,45 @@ TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   // The sweep has left: the panel's right half is not the mask's near-black.
   const Testing::PixelRgb right = Channels(shown.At(640 + 300, 360));
   EXPECT_GT(right.r + right.g + right.b, 60);
+}
+
+TEST(EnchantmentsWindow, TheUpgradeLightningStrikesTheItemUnderTheDimmer) {
+  using namespace Quenthal;
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("enchantments", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  Testing::MakeShippedIconPool();
+  host.Step();
+  shared->allItemsInInventory.clear();
+  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
+  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
+  ASSERT_NE(weapon, nullptr);
+  weapon->ItemLevel = 5;
+  weapon->ItemQuantity = 1;
+  weapon->EnchantmentType = EnchantmentType::Ice;
+  weapon->EnchantmentLevel = 2;
+  shared->SetGold(1000000);
+  UIMiniCharacterSelectorController::SetlastSelectedCharacterClass(0);
+  EnchantmentsManager::Instance().SeticeTomCount(25);
+
+  stage.Popups().ShowEnchantmentsPopup();
+  host.StepSeconds(2);
+  EnchantmentsPopupController* screen = EnchantmentsPopupController::Instance();
+  ASSERT_NE(screen, nullptr);
+  screen->enchantedItemsController->enchantedItemsSlots.front()->buttonSelect->OnClick.Raise();
+  host.StepSeconds(1);
+  const Testing::PixelRgb before = Channels(stage.Window().ReadPixels().At(250, 600));
+  UIEnchantmentController* panel = screen->enchantmentController.Get();
+  panel->buttonEnchant->OnClick.Raise();
+  panel->buttonEnchant->OnClick.Raise();
+  ASSERT_EQ(weapon->EnchantmentLevel, 3);
+  host.StepSeconds(0.8f);
+  const Engine::WindowPixels shown = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "popup_enchantments_lightning.png"));
+  const Testing::PixelRgb dimmed = Channels(shown.At(250, 600));
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (before.r + before.g + before.b) / 2) << "the dimmer darkens the screen";
 }
 
 }  // namespace
