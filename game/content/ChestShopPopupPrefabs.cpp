@@ -12,6 +12,7 @@
 #include "screens/shop/NewSpecialOfferPopupController.h"
 
 namespace Quenthal {
+
 void RegisterChestShopPopupTemplates() {
   RegisterChestInfoPopupTemplate();
   RegisterChestOpenPopupTemplate();

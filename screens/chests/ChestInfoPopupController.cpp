@@ -1,5 +1,7 @@
 #include "screens/chests/ChestInfoPopupController.h"
 
+#include <fmt/format.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "balance/types/ItemEnums.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/records/StoryManager.h"
+#include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/Transform.h"
@@ -108,6 +111,9 @@ void ChestInfoPopupController::Setup(EnumChestType chest, bool openNow) {
 
   if (const std::string key = TitleKey(chest); !key.empty())
     if (auto* title = labelBannerTitle.Get()) title->SetText(key);
+  ::Orvandel::Log::Info(fmt::format("Chest info: {} gold {}, diamonds {}, cards {}; {}% {}% {}% {}%", EnumName(chest),
+                                    currencies[0].value, currencies[1].value, currencies[2].value, rarities[0].value,
+                                    rarities[1].value, rarities[2].value, rarities[3].value));
 }
 
 }  // namespace Quenthal
