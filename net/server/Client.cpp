@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
+#include "net/server/MessageManager.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
@@ -137,8 +138,11 @@ void Client::Init() {
   if (initialized) return;
   initialized = true;
   requestQueue.QueueEmptyEvent += ::Engine::Delegate<void()>::Bind(this, &Client::OnQueueEmpty);
-  // Debt: the betting manager, social login, presence, messages and
-  // pictures cache join here as their issues land.
+  // The players' messages ride on the client's object.
+  if (::Engine::GameObject* carrier = GetGameObject(); carrier && !carrier->GetComponent<MessageManager>())
+    carrier->AddComponent<MessageManager>();
+  // Debt: the betting manager, social login, presence and pictures cache
+  // join here as their issues land.
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;

@@ -1,8 +1,27 @@
 #include "net/server/models/FriendArgs.h"
 
+#include "net/server/PlayerProfile.h"
+#include "net/server/api/OPLUXUtil.h"
 #include "net/server/json/JsonSerializer.h"
 
 namespace OPLUX {
+
+PlayerData Friend::GetPlayerData() const {
+  PlayerData data;
+  data.name = name;
+  data.id = id;
+  data.facebookId = facebookId;
+  data.country = country;
+  data.level = level;
+  data.league = league;
+  data.userData = userData.value_or(UserData{});
+  return data;
+}
+
+std::optional<std::string> Friend::pictureLink() const {
+  if (facebookId.empty()) return std::nullopt;
+  return OPLUXUtil::GetPictureURL(facebookId);
+}
 
 const JsonModel& DescribeJson(std::type_identity<Friend>) {
   using T = Friend;

@@ -15,6 +15,8 @@
 
 namespace OPLUX {
 
+struct PlayerData;
+
 struct Friend {
   std::string id;
   std::string facebookId;
@@ -26,6 +28,11 @@ struct Friend {
   int64_t level = 0;
   int32_t drumolLevel = 0;
   Ranking::PlayerPlatform playerPlatform = Ranking::PlayerPlatform::Unknown;
+
+  // Level and league always set; the user data empty without one.
+  PlayerData GetPlayerData() const;
+  // The social picture address; none without a social id.
+  std::optional<std::string> pictureLink() const;
 };
 
 struct GetFriendsArgs {
