@@ -22,6 +22,7 @@
 #include "net/server/api/Configuration.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
+#include "net/server/betting/Manager.h"
 
 namespace OPLUX {
 namespace {
@@ -141,8 +142,8 @@ void Client::Init() {
   // The players' messages ride on the client's object.
   if (::Engine::GameObject* carrier = GetGameObject(); carrier && !carrier->GetComponent<MessageManager>())
     carrier->AddComponent<MessageManager>();
-  // Debt: the betting manager, social login, presence and pictures cache
-  // join here as their issues land.
+  // Debt: the social login, presence and pictures cache join here as their
+  // issues land.
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;
@@ -189,6 +190,9 @@ void Client::Unsubscribe() {
 // ---------------------------------------------------------------- start-up
 
 void Client::OnCoreInitialized() {
+  // Off without a "Betting" node, which the game does not ship.
+  Betting::Manager::LoadConfig();
+  Betting::Manager::Init();
   // Debt: the social-login hand-offs join here.
   if (auto* data = ::Orvandel::Core::Data()) {
     const std::string& key = Config().dataContainerKey;
@@ -364,6 +368,7 @@ void Client::SetServerConfiguration(const GetApplicationInfoArgs& args) {
   MultiplayerSettings::isAba = args.playerOrder == "abar" || args.playerOrder == "abas";
   // Debt: the betting manager, once it lands, hands these to Betting::UpdateLeagueThresholds.
   MultiplayerSettings::leagueThresholds = args.leagueThresholds;
+  Betting::Manager::UpdateLeagueThresholds(args.leagueThresholds);
   // 4-9: counts, countdowns, modes, week (may end it), region, rewards, time (may end the day).
   MS::playersCount = args.playersCount;
   MS::remainingLeagueTime = args.endOfTime;
