@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -523,6 +524,36 @@ TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapI
   ASSERT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
   entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
   EXPECT_TRUE(host().RunUntil([] { return Screen::Instance() != nullptr; }, 120));
+}
+
+TEST_F(EnchantmentsScreen, TheEnchantingTourTapsObjectsTheScreenHas) {
+  // Each of the tour's taps on this screen, checked when the player would make it.
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
+  EnchantmentsManager::Instance().SetfireTomCount(3);
+  shared->SetGold(100000);
+  // The tours lie beside the shipped resources, under tests/.
+  std::ifstream tour(Engine::Resources::Root().parent_path() / "tests/game/ui/enchanting-tour.txt");
+  ASSERT_TRUE(tour.good());
+  std::vector<std::string> paths;
+  for (std::string line; std::getline(tour, line);)
+    if (const size_t at = line.find(" click VARNManagers/UICamera/PopupsParent/VARNPopupEnchantments/");
+        at != std::string::npos)
+      paths.push_back(line.substr(at + 7));
+  ASSERT_EQ(paths.size(), 5u);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Testing::LogCapture log;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    Engine::GameObject* object = Engine::GameObject::Find(path);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->ActiveInHierarchy());
+    auto* tap = object->GetComponent<Engine::UIItem>();
+    ASSERT_NE(tap, nullptr);
+    tap->OnClick.Raise();
+    Step(0.7f);
+  }
+  EXPECT_TRUE(log.Contains("Enchant: WeaponShield Weapon Fire 1 for 20000"));
 }
 
 // ---- The screen --------------------------------------------------------------------------
