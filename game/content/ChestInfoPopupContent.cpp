@@ -19,9 +19,10 @@ using Label = ChestInfoPopupController::Label;
 constexpr const char* kCollection = "FreeRewards";
 constexpr float kWidth = 800, kHeight = 560;
 // The screen's rows sit below its chest; the rarity row's background is drawn
-// at this scale, so its widest form still fits the panel.
+// narrowed, so its widest form still fits the panel, and tall enough to hold
+// the pictures and their chances.
 constexpr float kRowsY = -40;
-constexpr float kRarityBackgroundScale = 0.4f;
+constexpr float kRarityBackgroundScaleX = 0.4f, kRarityBackgroundScaleY = 0.78f;
 
 // An element: its picture above its amount, hidden until the set-up shows it.
 Engine::GameObject* Element(const char* name, Engine::Transform* parent, const char* sprite, float size,
@@ -37,7 +38,7 @@ void ChestPicture(Engine::Transform* parent, const char* name, const char* sprit
                   Engine::Handle<Engine::GameObject>& container, Engine::Handle<Engine::GameObject>& top,
                   Engine::Handle<Engine::GameObject>& body) {
   Engine::GameObject* picture = UIChild(name, parent, {0, 0, 0});
-  AddUISprite(picture, "Chests", sprite, 150, 132);
+  AddUISprite(picture, "Chests", sprite, 128, 112);
   picture->SetActive(false);
   container = picture;
   top = picture;
@@ -51,7 +52,7 @@ void FinishChestInfo(Engine::GameObject& root) {
   controller->labelBannerTitle = popup->Title;
   Engine::Transform* panel = popup->Content->GetTransform();
 
-  Engine::GameObject* chests = UIChild("Chests", panel, {0, 150, -0.2f});
+  Engine::GameObject* chests = UIChild("Chests", panel, {0, 128, -0.2f});
   auto* helper = chests->AddComponent<ChestTypeHelper>();
   Engine::Transform* c = chests->GetTransform();
   ChestPicture(c, "ChestNormal", "chestNormal", helper->containerChestNormal, helper->containerChestNormalTop,
@@ -74,9 +75,10 @@ void FinishChestInfo(Engine::GameObject& root) {
       Element("Diamonds", rows, "iconCurrencyDiamond", 84, controller->textDiamondsProbability);
   controller->containerCards = Element("Cards", rows, "cardsStackCommon", 72, controller->textCardsProbability);
 
-  Engine::GameObject* background = UIChild("BackgroundItems", rows, {0, -129, 0.05f});
-  background->GetTransform()->SetLocalScale({kRarityBackgroundScale, kRarityBackgroundScale, 1});
-  controller->spriteBackroundItems = AddUISlicedSprite(background, kCollection, "freeRewardsSlot", 662, 196, 20);
+  // Centred on the elements' picture and chance, which stand above and below their origin.
+  Engine::GameObject* background = UIChild("BackgroundItems", rows, {0, -141, 0.05f});
+  background->GetTransform()->SetLocalScale({kRarityBackgroundScaleX, kRarityBackgroundScaleY, 1});
+  controller->spriteBackroundItems = AddUISlicedSprite(background, "Chests", "chestRefillPanelBg", 662, 196, 20);
   controller->containerItemsCommon =
       Element("ItemsCommon", rows, "cardsStackCommon", 64, controller->textCommonProbability);
   controller->containerItemsRare = Element("ItemsRare", rows, "cardsStackRare", 64, controller->textRareProbability);

@@ -1,5 +1,6 @@
 #include "screens/shop/UIShopItemDiamondPack.h"
 
+#include "app/popups/VARNPopupManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "screens/engagement/vip/UIVipPointsSource.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopCheckout.h"
+#include "sdk/manager/PluginManager.h"
 
 namespace Quenthal {
 
@@ -17,7 +19,8 @@ void UIShopItemDiamondPack::Setup(SpecialOfferLocation location, int32_t itemId,
   currentSpecialOfferLocation = location;
   shopItemId = itemId;
   quantityDiamondsInPack = quantity;
-  useIncentivePopup = incentive;
+  useIncentivePopup = incentive && PMBindings::PM_RemoteParameters::RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED() &&
+                      !::PM::PluginManager::IsInReview();
   isDoubleOffer = doubleOffer;
   previousQuantity = previous;
   SetCaption(::Engine::Format("{0:N0}", ShownDiamonds(itemId, quantity)));
@@ -51,8 +54,10 @@ void UIShopItemDiamondPack::OnEnable() {
 }
 
 void UIShopItemDiamondPack::TryToBuy() {
-  // Debt: the free pack's rewarded video comes with the card.
-  if (useIncentivePopup) return;
+  if (useIncentivePopup) {
+    if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowShopIncentivePopup(quantityDiamondsInPack);
+    return;
+  }
   if (UIShopCheckout* checkout = UIShopCheckout::Instance())
     checkout->TryToBuyShopItemDiamondPack(currentSpecialOfferLocation, shopItemId, quantityDiamondsInPack,
                                           diamondIcon ? diamondIcon.Get() : GetTransform(), vipPointsSource.Get());

@@ -19,7 +19,9 @@
 //     a shortcut scrolls it to the chests, its close button closes it;
 //   - missions: the hub's missions button opens it on the daily quests, the
 //     tabs switch to the achievements and back, claim-all has nothing ready,
-//     its close button closes it.
+//     its close button closes it;
+//   - chest: the hub's chest widget, short of its tokens, opens the chest
+//     info popup and the back key closes it.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,7 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"missions-tour.txt",
        {"Hub: missions", "Missions: tab DailyQuests", "Missions: tab Achievements", "Missions: tab DailyQuests",
         "Missions: closing", "quit cleanly"}},
+      {"chest-tour.txt", {"chest widget: Regular 0/", "Chest info: Regular gold ", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);

@@ -19,6 +19,7 @@
 #include "net/server/MultiplayerState.h"
 #include "screens/shop/FreeDiamondsPopupController.h"
 #include "screens/shop/ShopIncentivePopupController.h"
+#include "screens/shop/UIShopItemDiamondPack.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -135,6 +136,22 @@ TEST_F(FreeDiamondsScreens, TheLastVideoOfTheDayGrantsThenTheUnavailableButtonCo
   PluginManagerBinding::VideoCallback = nullptr;
   popup->OnClickWatchAd();
   EXPECT_FALSE(PluginManagerBinding::VideoCallback);
+}
+
+TEST_F(FreeDiamondsScreens, TheFreePackOpensThePopupWithItsDiamondsOnlyWhileTheRemoteSwitchAllows) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    pm.remote["_GAME_RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED"] = allowed ? "true" : "false";
+    auto* card = Engine::GameObject::Create("FreePack")->AddComponent<UIShopItemDiamondPack>();
+    card->Setup(SpecialOfferLocation::Shop, -1, 5, true, false, 0);
+    EXPECT_EQ(card->useIncentivePopup, allowed);
+    card->TryToBuy();
+    Settle();
+    PopupController* front = Front();
+    const bool shown = front && front->Type == EnumPopup::ShopIncentive;
+    EXPECT_EQ(shown, allowed);
+    if (shown) EXPECT_EQ(front->GetComponent<Incentive>()->freeDiamondQuantity, 5);
+  }
 }
 
 TEST_F(FreeDiamondsScreens, AVideoAllowedButNotReadyLooksInactiveUntilOneIs) {

@@ -32,6 +32,8 @@ class ShopList : public Testing::ShopListFixture {};
 TEST_F(ShopList, ARestrictedRegionOverTheHubKeepsOnlyTheFreeDiamondsWithTheirGap) {
   Offers({3});
   Restricted();
+  // The free pack asks for the incentive popup only while the remote switch allows it.
+  remote.remote["_GAME_RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED"] = "true";
   Build(Location::MainMenu, Tab::SpecialOffers);
   EXPECT_EQ(list->itemsSpecialOffer.size(), 0u);
   EXPECT_EQ(list->lengthGroupSpecialOffers, 0);
