@@ -141,5 +141,34 @@ TEST_F(VipDailyBonus, AFirstLoginMailAsksToComeBackAndALevelWithoutItemsSendsNon
   EXPECT_EQ(mailbox->sent.size(), 1u);
 }
 
+TEST_F(VipDailyBonus, TheMailCarriesEachDailyItemAboveZeroUnderItsOwnKey) {
+  using Items = std::map<std::string, int32_t>;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<BonusType, int32_t>> daily;
+    Items items;
+  };
+  const Case cases[] = {
+      {"normal chests alone", {{BonusType::DailyNormalChest, 3}}, {{"regular", 3}}},
+      {"every kind",
+       {{BonusType::DailyDiamonds, 15},
+        {BonusType::DailyNormalChest, 1},
+        {BonusType::DailyBigChest, 2},
+        {BonusType::DailyBossChest, 4}},
+       {{"gems", 15}, {"regular", 1}, {"big", 2}, {"boss", 4}}},
+      {"a negative count is none", {{BonusType::DailyNormalChest, -2}, {BonusType::DailyBossChest, 1}}, {{"boss", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> level = AllKinds();
+    for (const auto& [kind, count] : c.daily) level[static_cast<size_t>(kind)] = std::to_string(count);
+    Apply(VipDocument({{0, AllKinds()}, {1000, level}}), 1000);
+    mailbox->sent.clear();
+    vip->PrepareDailyMail();
+    ASSERT_EQ(mailbox->sent.size(), 1u);
+    EXPECT_EQ(mailbox->sent[0].items, c.items);
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing
