@@ -22,12 +22,16 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/engagement/missions/MissionsData.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/EventsPopups.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/shop/ShopPopups.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/utilities/PMLocalizationManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -456,6 +460,23 @@ TEST_F(HubPass, CongratulationsFinishTheFightTutorialAndOnlyAFreshSponsorChestPa
     popups->Clear();
     EXPECT_FALSE(back->isLocked()) << "and given back with it";
   }
+}
+
+// The first fights done, the missions start their first day and the hub's
+// mark shows what already waits.
+TEST_F(HubPass, CongratulationsStartTheMissionsDayAndLightTheirMarkForAWaitingReward) {
+  auto* missions = ::Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  const std::string shipped = ::Engine::Resources::LoadText("JSONs/json_missions").value_or("");
+  MissionsData::Instance()->SetData(::Engine::JsonReader::Parse(shipped).value);
+  missions->SetProgressTo(EnumAchievement::PassLevelInStoryMode, 20);
+  ASSERT_TRUE(missions->AnyRewardAvailable());
+  hub->SetMissionsNotification(false);
+  pass->firstEntry = true;
+  tutorial->currentTutorialFightAndInventoryStep = FightStep::Congratulations;
+  tutorial->currentTutorialSponsorChest = EnumTutorialSponsorChest::SecondChest;
+  EXPECT_EQ(RunPass(), "Hub pass: congratulations");
+  EXPECT_TRUE(log.Contains("Missions: day change")) << "the missions' day starts";
+  EXPECT_TRUE(Shown(hub->containerMissionsIndicator));
 }
 
 TEST_F(HubPass, CongratulationsWhoseClaimWouldBeDroppedStillPayAndPointAtTheSponsorChest) {

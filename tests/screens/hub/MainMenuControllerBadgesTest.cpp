@@ -15,12 +15,15 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/Object.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
+#include "screens/engagement/missions/MissionsData.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "tests/screens/hub/MainMenuControllerFixture.h"
@@ -84,6 +87,42 @@ TEST_F(HubBadges, TheBadgesShowTheirCountOrMarkOnlyWhileThereIsSomethingToSee) {
   VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 0);
   hub->CheckSkillsNewIndicator();
   EXPECT_TRUE(Shown(hub->labelSkinsNew));
+}
+
+// The missions mark follows the missions manager: its start, its day
+// change and every finished quest or achievement tier light it or put it
+// out by whether a reward waits.
+TEST_F(HubBadges, TheMissionsMarkFollowsWhetherAMissionsRewardWaits) {
+  auto* missions = ::Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  const std::string shipped = ::Engine::Resources::LoadText("JSONs/json_missions").value_or("");
+  ASSERT_FALSE(shipped.empty());
+  MissionsData::Instance()->SetData(::Engine::JsonReader::Parse(shipped).value);
+  // The top bar's facade takes its subscriptions as it starts: a new one, now
+  // that the missions are there.
+  ::Engine::Object::Destroy(bar->bar);
+  host.Step();
+  bar.emplace();
+  bar->tweens->InHudFullInstantly();
+  host.Step();
+
+  hub->SetMissionsNotification(true);
+  missions->Init();
+  EXPECT_FALSE(Shown(hub->containerMissionsIndicator)) << "nothing to claim at the start";
+  hub->SetMissionsNotification(true);
+  missions->SetDailyOnDayChange();
+  EXPECT_FALSE(Shown(hub->containerMissionsIndicator)) << "nor after the day change";
+
+  missions->SetProgressTo(EnumAchievement::PassLevelInStoryMode, 20);
+  EXPECT_TRUE(Shown(hub->containerMissionsIndicator)) << "an achievement tier reached";
+  missions->SetDailyOnDayChange();
+  EXPECT_TRUE(Shown(hub->containerMissionsIndicator)) << "the tier outlives the day";
+  missions->ClaimReward(EnumAchievement::PassLevelInStoryMode);
+  ASSERT_FALSE(missions->AnyRewardAvailable());
+
+  hub->SetMissionsNotification(false);
+  missions->IncreaseProgressBy(EnumDailyQuest::BuyGoldPack, 1);
+  EXPECT_TRUE(Shown(hub->containerMissionsIndicator)) << "a daily quest finished";
+  Forget();
 }
 
 TEST_F(HubBadges, TheLeagueChangeShowsOnceTheQuickFightTutorialIsOver) {
