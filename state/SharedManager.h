@@ -489,6 +489,8 @@ class SharedManager : public ::Engine::Behaviour,
   std::map<int32_t, int32_t> leaguePositions;
   bool firstDownloadLeague = true;
   bool updateLastPositionLeague = true;
+  // Player id -> the place in the league's older position snapshot.
+  std::map<std::string, int32_t> lastPositionsInLeague;
   bool useDifficultyModifier = true;
   std::vector<std::string> archEnemies;
   std::vector<std::shared_ptr<JsonEntity_Item>> EquippedItems;

@@ -32,6 +32,10 @@ struct CameraRestPose {
   float rotation = 0;
 };
 
+// The screens' shake levels: 2, 3 and 4 grow stronger and fade out; any
+// other level is a mild shake that does not fade.
+CameraShakeSpec CameraShakeOfLevel(int level);
+
 // Starts the shake in game time; the caller may switch it to real time.
 Engine::Sequence ShakeCameraThenRest(Engine::Camera& camera, const CameraShakeSpec& spec, CameraRestPose rest);
 

@@ -11,6 +11,7 @@
 #include "balance/loader/IncentiveRewardsDataHandler.h"
 #include "balance/loader/MissionsDataHandler.h"
 #include "balance/loader/ShopDataHandler.h"
+#include "balance/loader/TrophyRoadDataHandler.h"
 #include "balance/loader/VipDataHandler.h"
 
 namespace Quenthal {
@@ -27,13 +28,6 @@ class CharactersDataHandler final : public FeatureDataHandler<CharactersDataHand
  public:
   static constexpr FeatureDataSet dataSet{"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA",
                                           "CharactersData"};
-};
-
-// The trophy road's steps and rewards.
-class TrophyRoadDataHandler final : public FeatureDataHandler<TrophyRoadDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA",
-                                          "TrophyRoadData"};
 };
 
 // The world boss fights and their rewards.

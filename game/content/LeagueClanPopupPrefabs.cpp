@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/PvPMainViewContent.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
 #include "screens/clans/ClanPopupController.h"
@@ -32,8 +33,7 @@ void RegisterLeagueClanPopupTemplates() {
   const float buttonY = PopupFrameSpec{}.height / -2 + 70;
 
   // ---- PvP league, trophy road, rankings ----
-  RegisterPopupTemplate("VARNPopupPVPMainView", TitledPanel("ID_PVP_LEAGUE", 1000, 600),
-                        ScreenPair<PVPMainViewPopupController, PVPMainViewPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPVPMainView", PvPMainViewPopupFrame(), PvPMainViewScreenParts());
   RegisterPopupTemplate("VARNPopupPVPLastLeague", TitledPanel("ID_LAST_LEAGUE", 800, 560),
                         ScreenPair<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>());
   // Its set-up hides the close button: the result is left by the back key

@@ -145,15 +145,6 @@ void ToggleTopHud(EnumTopHudState state) {
   if (MenuManager* menu = MenuManager::Instance()) menu->ToggleTopHUD(state, {});
 }
 
-CameraShakeSpec ShakeFor(int level) {
-  switch (level) {
-    case 2: return {0.2f, 4, 15, 40, 0.3f, 15, 20, 35, true};
-    case 3: return {0.4f, 6, 20, 45, 0.5f, 20, 25, 40, true};
-    case 4: return {0.4f, 8, 25, 50, 0.5f, 25, 30, 45, true};
-    default: return {0.4f, 3, 10, 30, 0.5f, 10, 10, 25, false};
-  }
-}
-
 }  // namespace
 
 // ---- Life --------------------------------------------------------------------------------
@@ -544,7 +535,7 @@ void SummaryEnemiesPopupTweens::ShakeCamera(int shakeLevel) {
   if (!cam) return;
   // Back to the pose the camera rested at, not the origin: the UI camera
   // stands back from the popups it draws.
-  ShakeCameraThenRest(*cam, ShakeFor(shakeLevel), {cameraRestPosition_, cameraRestRotation_}).SetUpdate(true);
+  ShakeCameraThenRest(*cam, CameraShakeOfLevel(shakeLevel), {cameraRestPosition_, cameraRestRotation_}).SetUpdate(true);
 }
 
 }  // namespace Quenthal

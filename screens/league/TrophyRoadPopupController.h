@@ -1,10 +1,12 @@
 #pragma once
-// The trophy road: its controller and its entry animation. For now the set-up
-// hooks the back action and marks the screen as tweening, and
-// InPopupFinished, run at the end of the entrance, clears that mark; the
-// sections, their rewards, the selected hero, the season tooltip and the
-// progress bar (which would hold the input and the back key until it has
-// animated) come with the trophy road. Main thread.
+// The trophy road: its controller and its entry animation. The set-up marks
+// the screen as tweening and gives the road's sections their saved reward
+// states; InPopupFinished, run at the end of the entrance, clears that mark,
+// pays the season's diamond reward when one waits and, while the screen
+// lives, pays it again whenever the game server reports new rewards. The
+// sections strip, the selected hero, the season tooltip and the progress bar
+// (which would hold the input and the back key until it has animated) come
+// with the trophy road's sections view. Main thread.
 
 #include <cstdint>
 
@@ -26,6 +28,13 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
 
   // From the set-up until the entrance has finished.
   bool isTweening = false;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnNewRewards();
+  bool listening_ = false;
 };
 
 }  // namespace Quenthal

@@ -43,7 +43,7 @@ const std::vector<Loader>& FeatureLoaders() {
        InstanceOf<SpecialEventsDataHandler>()},
       {"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA", "CharactersData",
        InstanceOf<CharactersDataHandler>()},
-      {"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA", "TrophyRoadData",
+      {"TROPHYROAD_DATA", "JSONs/json_trophyRoad", "TROPHY ROAD DATA", "TrophyRoadData",
        InstanceOf<TrophyRoadDataHandler>()},
       {"INCENTIVEREWARDS_DATA", "JSONs/json_incentiveRewards", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
        InstanceOf<IncentiveRewardsDataHandler>()},

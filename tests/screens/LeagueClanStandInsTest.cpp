@@ -13,7 +13,6 @@
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
-#include "screens/league/PVPMainViewPopupController.h"
 #include "screens/league/RankingsPopupController.h"
 #include "screens/league/TrophyRoadPopupController.h"
 
@@ -39,16 +38,11 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
     // finished, else 0.
     std::function<std::function<int()>(Engine::GameObject&)> start;
   };
-  using In = PVPMainViewPopupTweens::EnumTweenDirection;
   auto tweens = [](auto* t, auto run) {
     run(*t);
     return std::function<int()>([t] { return t->isTweening ? 0 : 1; });
   };
   const Case cases[] = {
-      {"league", 0.4f,
-       [&](Engine::GameObject& o) {
-         return tweens(o.AddComponent<PVPMainViewPopupTweens>(), [](auto& t) { t.TweenPopup(In::In); });
-       }},
       {"last league", 0.4f,
        [&](Engine::GameObject& o) {
          return tweens(o.AddComponent<PVPLastLeaguePopupTweens>(),

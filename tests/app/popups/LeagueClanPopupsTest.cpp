@@ -18,7 +18,6 @@
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
-#include "screens/league/PVPMainViewPopupController.h"
 #include "screens/league/RankingsPopupController.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "state/SharedManager.h"
@@ -100,8 +99,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     bool enablesInput;   // and switches touch input back on
   };
   const Case cases[] = {
-      {EnumPopup::PVPMainView, "VARNPopupPVPMainView", [&](Action c, Action h) { popups->ShowPVPMainViewPopup(c, h); },
-       ScreenProbe<PVPMainViewPopupController, PVPMainViewPopupTweens>, Entry::AfterShown, false, true, true, true},
       {EnumPopup::LastLeague, "VARNPopupPVPLastLeague",
        [&](Action c, Action h) { popups->ShowPVPLastLeaguePopup(c, h); },
        [](PopupController& p) {
@@ -199,7 +196,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
-      {EnumPopup::PVPMainView, ""},
       {EnumPopup::LastLeague, "rank requested yes"},
       {EnumPopup::ChangeTier, "3 20 150"},
       {EnumPopup::TrophyRoad, "in finished yes"},

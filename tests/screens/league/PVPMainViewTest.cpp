@@ -1,0 +1,317 @@
+// The PvP league screen: where the promotion and relegation lines fall, the
+// count-down texts, and, on its shipped template against the loopback game
+// server, the cached and downloaded group with its position snapshots, the
+// league rewards paid on opening, the league rows and a league change while
+// the screen is open.
+
+#include "screens/league/PVPMainViewPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/WallClock.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "game/content/BackdropPrefabs.h"
+#include "game/content/PartyFormationContent.h"
+#include "game/content/PvPMainViewContent.h"
+#include "game/content/RankingEntryContent.h"
+#include "net/server/Client.h"
+#include "net/server/PlayerProfile.h"
+#include "net/server/RewardManager.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/models/RankingArgs.h"
+#include "screens/league/DivisionEntry.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/NetWait.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace Quenthal {
+namespace {
+
+using Screen = PVPMainViewPopupController;
+using Kind = Screen::GroupItem::Kind;
+using Range = OPLUX::LeagueConfig::PromotionRange;
+using Engine::DateTime;
+
+constexpr int64_t kNow = 1767225600;  // 01/01/2026 00:00:00 UTC
+
+OPLUX::Ranking Row(int32_t rank, float score, std::string id = {}) {
+  OPLUX::Ranking row;
+  row.rank = rank;
+  row.score = score;
+  row.id = id.empty() ? "P-" + std::to_string(rank) : std::move(id);
+  row.nickname = "Player " + std::to_string(rank);
+  row.avatarId = "1";
+  return row;
+}
+
+// The items as text: ranks, "+" the promotion line, "-" the relegation line.
+std::string Layout(const std::vector<Screen::GroupItem>& items, const std::vector<OPLUX::Ranking>& rows) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += " ";
+    text += item.kind == Kind::PromotionLine   ? "+"
+            : item.kind == Kind::RelegationLine ? "-"
+                                                : std::to_string(rows[static_cast<size_t>(item.row)].rank);
+  }
+  return text;
+}
+
+TEST(PvPGroupLines, TheLinesFallWhereTheRangesAndTheFirstZeroScoreSay) {
+  std::vector<OPLUX::Ranking> ten;
+  for (int r = 1; r <= 10; ++r) ten.push_back(Row(r, static_cast<float>(90 - 10 * (r - 1))));
+  std::vector<OPLUX::Ranking> five;
+  const float scores[] = {50, 40, 30, 0, 0};
+  for (int r = 1; r <= 5; ++r) five.push_back(Row(r, scores[r - 1]));
+  struct Case {
+    const char* name;
+    const std::vector<OPLUX::Ranking>* rows;
+    std::vector<Range> ranges;
+    int32_t league;
+    const char* layout;
+  };
+  const Case cases[] = {
+      {"both ranges", &ten, {{1, 3, 1}, {8, 10, -1}}, 5, "1 2 3 + 4 5 6 7 - 8 9 10"},
+      {"promotion only, above the lowest league", &five, {{1, 3, 1}}, 2, "1 2 3 + - 4 5"},
+      {"promotion only, the lowest league", &five, {{1, 3, 1}}, 0, "1 2 3 + 4 5"},
+      {"the top league's relegation range", &ten, {{8, 10, -1}}, 14, "1 2 3 4 5 6 7 - 8 9 10"},
+      {"a promotion range ending at 0", &five, {{0, 0, 1}}, 0, "+ 1 2 3 4 5"},
+      {"no ranges", &five, {}, 0, "1 2 3 4 5"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Layout(Screen::PlaceGroupItems(*c.rows, c.ranges, c.league), *c.rows), c.layout) << c.name;
+}
+
+TEST(PvPCountDowns, TheWeekAndTheDailyResetReadAsTheyShould) {
+  const std::pair<std::optional<int32_t>, const char*> week[] = {
+      {90000, "1d 1h"}, {3600, "1h 0m"}, {59, "<1m"}, {600, "10m"}, {std::nullopt, ""}, {0, ""}, {-5, ""}};
+  for (const auto& [seconds, text] : week) EXPECT_EQ(Screen::LeagueTimeLeftText(seconds), text) << seconds.value_or(-1);
+  const std::pair<int32_t, const char*> reset[] = {{3725, "1h 02m"}, {125, "2m 05s"}, {9, "9s"}, {0, ""}, {36000, "10h 00m"}};
+  for (const auto& [seconds, text] : reset) EXPECT_EQ(Screen::GameLimitResetText(seconds), text) << seconds;
+}
+
+// The screen on its template, with the shipped leagues, the game's save and
+// a game-server client pointed at the loopback server.
+class PvPMainViewTest : public PopupTests::PopupFixture {
+ protected:
+  using Fake = TestSupport::GameServerFake;
+
+  void SetUp() override {
+    Engine::RunWideState::Reset();
+    PopupFixture::SetUp();
+    RegisterRankingEntryTemplates();
+    RegisterPartyFormationTemplates();
+    RegisterBackdropTemplates();
+    core = std::make_unique<Testing::ShippedCoreHost>(host);
+    ASSERT_TRUE(core->Started());
+    DateTime::SetClock(clock);
+    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ""});
+    OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
+    ASSERT_TRUE(fake->DeclareAnyValuesFromTable("GetLeagueList"));
+    Engine::GameObject::Create("OPLUX")->AddComponent<OPLUX::Client>();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
+    OPLUX::PlayerProfile::SetLeague(2);
+    OPLUX::RewardManager::ClearRewards();
+    for (const char* key : {Screen::LastUpdateLeagueKey, Screen::LastUpdatePositionLeagueKey,
+                            Screen::CurrentPositionLeagueKey, Screen::LastPositionLeagueKey})
+      Save().SetString(key, "");
+    Save().SetBoolFromCore(Screen::FirstEntryPvpKey, false);
+  }
+  void TearDown() override {
+    OPLUX::RewardManager::ClearRewards();
+    DateTime::SetClock(nullptr);
+    fake.reset();
+    OPLUX::Configuration::Clear();
+    core.reset();
+    Engine::RunWideState::Reset();
+    PopupFixture::TearDown();
+  }
+  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+  void At(int64_t seconds) { clock->SetUtcTicks(DateTime::FromUnixSeconds(seconds).Ticks()); }
+
+  // Opens the screen as the hub does and waits for its entrance to end.
+  Screen* Open() {
+    popups->ShowPVPMainViewPopup();
+    EXPECT_TRUE(host.RunUntil(
+        [] { return Screen::instance() && !Screen::instance()->tweensController->isTweening; }, 400));
+    return Screen::instance();
+  }
+  static OPLUX::GetRankingsArgs Group(int rows) {
+    OPLUX::GetRankingsArgs args;
+    for (int r = 1; r <= rows; ++r) args.rankings.push_back(Row(r, static_cast<float>(100 - r)));
+    return args;
+  }
+  bool WaitNet(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
+  static size_t Rows(const Screen& screen) {
+    size_t n = 0;
+    for (const auto& item : screen.placedKinds) n += item.kind == Kind::Row;
+    return n;
+  }
+
+  Testing::RemoteParametersFake plugins;
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::shared_ptr<Engine::ManualWallClock> clock =
+      std::make_shared<Engine::ManualWallClock>(DateTime::FromUnixSeconds(kNow).Ticks());
+  std::unique_ptr<Fake> fake;
+  SharedManager* shared = nullptr;
+};
+
+TEST_F(PvPMainViewTest, AListCachedFor900SecondsIsDrawnAsItIsAndOneSecondOlderIsAskedFor) {
+  shared->leagueRankings = Group(12).rankings;
+  shared->firstDownloadLeague = false;
+  shared->changeLeague = false;
+  Save().SetString(Screen::LastUpdateLeagueKey, std::to_string(kNow - 900));
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Rows(*screen), 12u) << "drawn from the cache";
+  EXPECT_FALSE(screen->loading->ActiveSelf());
+  Step(5);
+  EXPECT_EQ(fake->ExchangeCount("GetLeagueList"), 0u);
+
+  Save().SetString(Screen::LastUpdateLeagueKey, std::to_string(kNow - 901));
+  screen->UpdateRank();
+  EXPECT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetLeagueList") >= 1; }));
+  EXPECT_TRUE(fake->Exchanges("GetLeagueList").at(0).Has("NoUD"));
+  EXPECT_TRUE(screen->placedKinds.empty()) << "the old rows go while the list is asked for";
+}
+
+TEST_F(PvPMainViewTest, AReplyThatArrivesAfterClosingBeganIsNotDrawn) {
+  Fake::Hold hold;
+  fake->Script("GetLeagueList", Fake::Reply::Success(R"({"Ll":[{"Id":"a","N":"Ada","S":50,"Rk":1},)"
+                                                     R"({"Id":"b","N":"Bo","S":40,"Rk":2}]})")
+                                     .HeldBy(hold));
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetLeagueList") >= 1; })) << "a fresh start downloads";
+  EXPECT_TRUE(screen->loading->ActiveSelf());
+  screen->InitiateHidePopup();
+  EXPECT_TRUE(screen->hide);
+  hold.Release();
+  WaitNet([&] { return !shared->leagueRankings.empty(); });
+  ASSERT_EQ(shared->leagueRankings.size(), 2u) << "the reply is kept for the next opening";
+  if (Screen* still = Screen::instance()) EXPECT_TRUE(still->placedKinds.empty()) << "but not drawn";
+}
+
+TEST_F(PvPMainViewTest, TheFirstDownloadRotatesTheSnapshotAndOneSoonAfterRewritesOnlyTheCurrentOne) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  Save().SetString(Screen::CurrentPositionLeagueKey, "x;7;y;8;");
+  Save().SetString(Screen::LastUpdatePositionLeagueKey, std::to_string(kNow - 10));
+  shared->firstDownloadLeague = true;
+
+  OPLUX::GetRankingsArgs first = Group(2);
+  screen->GetLeagueListSuccesful(first);
+  EXPECT_EQ(Save().GetString(Screen::LastPositionLeagueKey, ""), "x;7;y;8;");
+  EXPECT_EQ(Save().GetString(Screen::CurrentPositionLeagueKey, ""), "P-1;1;P-2;2;");
+  EXPECT_EQ(Save().GetString(Screen::LastUpdatePositionLeagueKey, ""), std::to_string(kNow));
+  EXPECT_FALSE(shared->firstDownloadLeague);
+  EXPECT_EQ(Rows(*screen), 2u);
+  EXPECT_EQ(shared->lastPositionsInLeague.at("x"), 7) << "the rows compare with the older snapshot";
+
+  At(kNow + 100);
+  OPLUX::GetRankingsArgs second = Group(3);
+  std::swap(second.rankings[0].id, second.rankings[1].id);
+  screen->GetLeagueListSuccesful(second);
+  EXPECT_EQ(Save().GetString(Screen::LastPositionLeagueKey, ""), "x;7;y;8;") << "not rotated within 900 s";
+  EXPECT_EQ(Save().GetString(Screen::CurrentPositionLeagueKey, ""), "P-2;1;P-1;2;P-3;3;");
+
+  At(kNow + 901);
+  screen->GetLeagueListSuccesful(Group(1));
+  EXPECT_EQ(Save().GetString(Screen::LastPositionLeagueKey, ""), "P-2;1;P-1;2;P-3;3;") << "rotated again";
+
+  OPLUX::GetRankingsArgs empty;
+  screen->GetLeagueListSuccesful(empty);
+  EXPECT_EQ(shared->leagueRankings.size(), 1u) << "a reply without rows changes nothing";
+}
+
+TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWhileOtherRewardsWait) {
+  SharedManager::SetspecialOffertChestSave({static_cast<int32_t>(EnumChestType::Big)});
+  const OPLUX::Reward league{"league", {{"Coins", 500}, {"Regular", 2}, {"Unknown", 9}}, std::nullopt};
+  const OPLUX::Reward other{"highscore", {{"COINS", 5}}, std::nullopt};
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{league, other});
+  const float gold = shared->Gold();
+
+  popups->ShowPVPMainViewPopup();
+  ASSERT_TRUE(host.RunUntil([&] { return shared->Gold() >= gold + 500; }, 400)) << "paid as the content is filled";
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 500);
+  const int32_t regular = static_cast<int32_t>(EnumChestType::Regular);
+  EXPECT_EQ(SharedManager::specialOffertChestSave(),
+            (std::vector<int32_t>{regular, regular, static_cast<int32_t>(EnumChestType::Big)}));
+  ASSERT_EQ(OPLUX::RewardManager::Rewards()->size(), 1u);
+  EXPECT_EQ(OPLUX::RewardManager::Rewards()->at(0).name, "highscore");
+
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::GoldReceived; }, 400));
+  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
+  StepSeconds(1);
+  EXPECT_EQ(Front()->Type, EnumPopup::GoldReceived) << "awaited: nothing follows while it shows";
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 500) << "paid once";
+}
+
+TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  std::vector<DivisionEntry*> rows;
+  for (Engine::Transform* child : screen->divisionsContainer->Children())
+    rows.push_back(child->GetGameObject()->GetComponent<DivisionEntry>());
+  ASSERT_EQ(rows.size(), 15u);
+  // The highest league on top.
+  EXPECT_EQ(rows.front()->badge->SpriteName(), "badge15");
+  EXPECT_EQ(rows.back()->badge->SpriteName(), "badge1");
+  DivisionEntry* sixth = rows[15 - 1 - 5];
+  EXPECT_EQ(sixth->bonus->TextMesh()->Text(), "+5%");
+  EXPECT_TRUE(sixth->bonusObject->ActiveSelf());
+  EXPECT_NE(sixth->description->GetTransform()->LocalPosition().x, 0);
+  DivisionEntry* lowest = rows.back();
+  EXPECT_FALSE(lowest->bonusObject->ActiveSelf()) << "no bonus in the lowest league";
+  EXPECT_EQ(lowest->description->GetTransform()->LocalPosition().x, 0);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool mine = i == 15 - 1 - 2;
+    EXPECT_EQ(rows[i]->playerIndicator->ActiveSelf(), mine) << i;
+    EXPECT_EQ(rows[i]->banner->SpriteName(), mine ? "bannerOneSideGreen" : "bannerOneSidedOrange") << i;
+  }
+  EXPECT_EQ(screen->badge->SpriteName(), "badge3");
+  EXPECT_EQ(DivisionEntry::BonusText(0.05f), "+5%");
+}
+
+TEST_F(PvPMainViewTest, TheClockHidesWithoutTimeLeft) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  screen->SetTimeToEnd(90000);
+  EXPECT_TRUE(screen->clock->ActiveSelf());
+  EXPECT_NE(screen->timeToEnd->TextMesh()->Text().find("1d 1h"), std::string::npos)
+      << screen->timeToEnd->TextMesh()->Text();
+  screen->SetTimeToEnd(0);
+  EXPECT_FALSE(screen->clock->ActiveSelf());
+  screen->SetTimeToEnd(600);
+  screen->SetTimeToEnd(std::nullopt);
+  EXPECT_FALSE(screen->clock->ActiveSelf());
+}
+
+TEST_F(PvPMainViewTest, ALeagueChangeWhileOpenClosesTheScreenAndOpensTheLastLeague) {
+  ASSERT_NE(Open(), nullptr);
+  OPLUX::PromotedToLeagueEventArgs change;
+  change.oldLeague = 2;
+  change.newLeague = 3;
+  OPLUX::Client::PromotedToLeague.Raise(change);
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::LastLeague; }, 400));
+  EXPECT_EQ(Screen::instance(), nullptr);
+  EXPECT_EQ(Save().GetInt(Screen::LastTierKey, -1), 2);
+}
+
+}  // namespace
+}  // namespace Quenthal
