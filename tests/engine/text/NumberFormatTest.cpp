@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <limits>
 #include <string>
 #include <variant>
@@ -227,6 +230,56 @@ TEST(GeneralFormatTest, DefaultTextOfFloatsAndDoubles) {
   for (const auto& [value, expected] : doubles) EXPECT_EQ(DoubleToText(value), expected);
   // Precisions beyond the usual ones keep working.
   EXPECT_EQ(FormatGeneral(0.1, 30), "0.100000000000000005551115123126");
+}
+
+// The digits every format starts from, against the value's exact decimal
+// expansion (a double in this range has fewer than 100 significant digits,
+// so to_chars with 100 writes all of them) rounded half away from zero by
+// hand: random floats and doubles, two-decimal amounts, exact ties and the
+// neighbours of powers of ten, where a carry moves the exponent.
+TEST(GeneralFormatTest, SignificantDigitsAreTheExactExpansionRounded) {
+  auto expected = [](double value, int count) {
+    char buffer[160];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 100);
+    std::string all(buffer, end.ptr);
+    const size_t e = all.find('e');
+    int exponent = std::stoi(all.substr(e + 1));
+    std::string digits = all.substr(0, 1) + all.substr(2, e - 2);
+    std::string kept = digits.substr(0, static_cast<size_t>(count));
+    if (digits[static_cast<size_t>(count)] >= '5') {
+      int i = count - 1;
+      while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
+      if (i >= 0) ++kept[static_cast<size_t>(i)];
+      else kept = "1" + kept.substr(0, kept.size() - 1), ++exponent;
+    }
+    return std::make_pair(kept, exponent);
+  };
+  std::vector<double> values;
+  std::mt19937_64 random(20270101);
+  for (int i = 0; i < 4000; ++i) {
+    // Floats and doubles spread over the decimal exponents -7 to 18.
+    const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-7, 18)(random));
+    const double u = std::uniform_real_distribution<double>(1.0, 10.0)(random) * scale;
+    values.push_back(u);
+    values.push_back(static_cast<double>(static_cast<float>(u)));
+    values.push_back(static_cast<double>(std::uniform_int_distribution<int>(1, 10'000'000)(random)) / 100.0);
+  }
+  for (double tie : {0.5, 2.5, 1.125, 12.345, 2.675, 1.005, 0.015625, 1234567.5, 9999999.5, 0.99999995})
+    values.push_back(tie);
+  for (int p = -5; p <= 16; ++p) {
+    const double power = std::pow(10.0, p);
+    values.push_back(power);
+    values.push_back(std::nextafter(power, 0.0));
+    values.push_back(std::nextafter(power, 1e300));
+    values.push_back(static_cast<double>(std::nextafter(static_cast<float>(power), 0.0f)));
+  }
+  for (const double value : values)
+    for (const int count : {1, 2, 7, 9, 15, 17}) {
+      const auto [digits, exponent] = expected(value, count);
+      const DecimalDigits got = RoundToSignificant(-value, count);
+      EXPECT_EQ(got.digits, digits) << value << " to " << count;
+      EXPECT_EQ(got.exponent, exponent) << value << " to " << count;
+    }
 }
 
 }  // namespace
