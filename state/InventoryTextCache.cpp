@@ -18,6 +18,9 @@ auto FieldsButData(const JsonEntity_Item& r) {
 
 // What comes between the members and the stats when they are written.
 constexpr std::string_view kDataMember = ",\"Data\":";
+
+// How many records ahead a save asks the memory for.
+constexpr size_t kAhead = 4;
 }  // namespace
 
 bool InventoryTextCache::SameData(const Entry& entry, const JsonEntity_Item& record) const {
@@ -37,7 +40,16 @@ const std::string& InventoryTextCache::Text(const List& list) {
   size_t used = 0;
   // Every rewrite fits its entry's old place and no entry came or went.
   bool inPlace = built_;
-  for (const auto& record : list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& record = list[i];
+    // The records and their stats lie apart on the heap: asking a few ahead
+    // hides most of the wait for them.
+    if (i + kAhead < list.size()) {
+      if (const JsonEntity_Item* ahead = list[i + kAhead].get()) {
+        __builtin_prefetch(ahead);
+        if (ahead->Data) __builtin_prefetch(ahead->Data->data());
+      }
+    }
     if (!record) continue;
     if (used == entries_.size()) entries_.emplace_back();
     Entry& entry = entries_[used];

@@ -189,7 +189,9 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
 std::string SharedManager::LoadInventory() { return Save().GetStringFromCore(InventorySaveKey, "[]"); }
 
 void SharedManager::SaveInventory(const std::string& json, bool /*useSave*/) {
-  Save().SetStringFromCore(InventorySaveKey, json);
+  // Made once: the key is too long to be built on every save for free.
+  static const std::string key = InventorySaveKey;
+  Save().SetStringFromCore(key, json);
 }
 
 void SharedManager::SaveInventoryObjects() { SaveInventory(inventoryText_.Text(allItemsInInventory), true); }
