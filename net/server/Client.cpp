@@ -19,6 +19,7 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/PlayerProfileStore.h"
+#include "net/server/StatusHandler.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
@@ -33,8 +34,7 @@ struct ClientState {
   std::vector<std::optional<int32_t>> leagueRequests;
   std::vector<Client::PlayerDataRequest> playerDataRequests;
   int32_t userDataUploads = 0;
-  std::optional<Client::UserStatus> status;
-  std::vector<Client::StatusRequest> statusRequests;
+  Client::UserStatus status = Client::UserStatus::Busy;
 };
 
 ClientState& State() {
@@ -139,11 +139,16 @@ void Client::Init() {
   if (initialized) return;
   initialized = true;
   requestQueue.QueueEmptyEvent += ::Engine::Delegate<void()>::Bind(this, &Client::OnQueueEmpty);
-  // The players' messages ride on the client's object.
-  if (::Engine::GameObject* carrier = GetGameObject(); carrier && !carrier->GetComponent<MessageManager>())
-    carrier->AddComponent<MessageManager>();
-  // Debt: the social login, presence and pictures cache join here as their
-  // issues land.
+  // The players' messages and the player's presence ride on the client's
+  // object.
+  if (::Engine::GameObject* carrier = GetGameObject()) {
+    if (!carrier->GetComponent<MessageManager>()) carrier->AddComponent<MessageManager>();
+    StatusHandler* status = carrier->GetComponent<StatusHandler>();
+    if (!status) status = carrier->AddComponent<StatusHandler>();
+    status->Attach(*this);
+  }
+  // Debt: the social login and pictures cache join here as their issues
+  // land.
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;
@@ -445,16 +450,17 @@ int32_t Client::QueuedUserDataUploads() { return State().userDataUploads; }
 
 void Client::NoteUserDataUpload() { ++State().userDataUploads; }
 
-void Client::SetStatus(UserStatus status, std::optional<std::string> category) {
+std::shared_ptr<OPLUXRequest> Client::SetStatus(UserStatus status, std::optional<std::string> category) {
   ClientState& state = State();
-  if (!Instance() || state.status == status) return;
+  Client* client = Instance();
+  if (!client || state.status == status || Configuration::PlayerId().empty()) return nullptr;
   state.status = status;
-  state.statusRequests.push_back({status, std::move(category)});
+  std::shared_ptr<OPLUXRequest> request = OPLUXRequests::SetStatus({}, status, category);
+  client->requestQueue.Add(request);
+  return request;
 }
 
-std::optional<Client::UserStatus> Client::Status() { return State().status; }
-
-const std::vector<Client::StatusRequest>& Client::QueuedStatusRequests() { return State().statusRequests; }
+Client::UserStatus Client::Status() { return State().status; }
 
 void Client::ManageLeagueByClient() {
   if (PlayerProfile::isAssignedToLeague) return;

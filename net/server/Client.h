@@ -15,7 +15,7 @@
 // server, an unknown and a banned player. Everything else the game sends
 // to the server goes through its requestQueue. Main thread.
 //
-// Debt: the league and status requests are still recorded by name.
+// Debt: the league requests are still recorded by name.
 
 #include <cstdint>
 #include <memory>
@@ -202,16 +202,13 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   static int32_t QueuedUserDataUploads();
 
   using UserStatus = ::Quenthal::UserStatus;
-  struct StatusRequest {
-    UserStatus status = UserStatus::Active;
-    std::optional<std::string> category;
-  };
-  // With a running client and a status unlike the current one, stores it
-  // and queues a status request; otherwise nothing.
-  static void SetStatus(UserStatus status, std::optional<std::string> category = std::nullopt);
-  // The status last stored; none before the first.
-  static std::optional<UserStatus> Status();
-  static const std::vector<StatusRequest>& QueuedStatusRequests();
+  // With a running client, a known player id and a status unlike the
+  // current one: stores it and queues a SetStatus request (the category
+  // goes only with Playing), which it returns; otherwise none.
+  static std::shared_ptr<OPLUXRequest> SetStatus(UserStatus status,
+                                                 std::optional<std::string> category = std::nullopt);
+  // The status last sent; Busy before the first.
+  static UserStatus Status();
   // Ends the running client and forgets the configuration and the
   // recorded requests (a new run).
   static void Reset();

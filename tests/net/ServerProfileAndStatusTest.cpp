@@ -10,6 +10,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
+#include "net/server/api/Configuration.h"
 #include "net/server/MultiplayerState.h"
 #include "tests/net/ServerClientFixture.h"
 
@@ -33,22 +34,19 @@ TEST_F(ServerProfileAndStatus, TheEventLeaguesDayIsTheDevicesCounterUnderItsName
   EXPECT_EQ(MultiplayerState::EventLeagueConfig->Day(), 1);
 }
 
-TEST_F(ServerProfileAndStatus, AStatusIsQueuedOnlyByARunningClientAndOnlyWhenItChanges) {
-  Client::SetStatus(Status::Busy);
-  EXPECT_TRUE(Client::QueuedStatusRequests().empty()) << "no client yet";
-  EXPECT_FALSE(Client::Status());
+TEST_F(ServerProfileAndStatus, AStatusIsQueuedOnlyByARunningClientForAKnownPlayerAndOnlyWhenItChanges) {
+  EXPECT_FALSE(Client::SetStatus(Status::Active)) << "no client yet";
+  EXPECT_EQ(Client::Status(), Status::Busy);
 
   OPLUX::OPLUXHandler::StartOPLUXManager();
-  Client::SetStatus(Status::Busy);
-  Client::SetStatus(Status::Busy);
-  Client::SetStatus(Status::Playing, "arena");
-  Client::SetStatus(Status::Active);
-  const std::vector<Client::StatusRequest>& queued = Client::QueuedStatusRequests();
-  ASSERT_EQ(queued.size(), 3u);
-  EXPECT_EQ(queued[0].status, Status::Busy);
-  EXPECT_EQ(queued[1].status, Status::Playing);
-  EXPECT_EQ(queued[1].category, "arena");
-  EXPECT_EQ(queued[2].status, Status::Active);
+  EXPECT_FALSE(Client::SetStatus(Status::Active)) << "no player id yet";
+  EXPECT_EQ(Client::Status(), Status::Busy);
+  OPLUX::Configuration::SetPlayerId("P-1");
+  EXPECT_FALSE(Client::SetStatus(Status::Busy)) << "unchanged";
+  const auto playing = Client::SetStatus(Status::Playing, "arena");
+  ASSERT_TRUE(playing);
+  EXPECT_NE(playing->ToString().find("SetStatus"), std::string::npos);
+  EXPECT_TRUE(Client::SetStatus(Status::Active));
   EXPECT_EQ(Client::Status(), Status::Active);
 
   Client::Instance()->UpdateUserDataRequest();

@@ -19,7 +19,8 @@ class AccountFixture : public ClientFixture {
   void SetUp() override {
     ClientFixture::SetUp();
     if (HasFatalFailure()) return;
-    for (const char* endpoint : {"GetGuestId", "SetPlayerData", "MergePlayer", "RegisterDevice", "UnregisterDevice"})
+    for (const char* endpoint :
+         {"GetGuestId", "SetPlayerData", "MergePlayer", "RegisterDevice", "UnregisterDevice", "SetStatus"})
       ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
     // The facade's subscribers outlive a run; this one goes in TearDown.
     OPLUX::OPLUXHandler::Initialized += facadeInitialized;

@@ -22,6 +22,7 @@
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
+#include "net/server/api/Configuration.h"
 #include "screens/engagement/missions/MissionsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/wheel/WheelOfFortuneManager.h"
@@ -308,12 +309,15 @@ TEST_F(HubBadges, TheHandlersAnswerOnlyWhileTheHubIsEnabled) {
 
 TEST_F(HubBadges, PausingTellsTheGameServerThePlayerIsBusyAndResumingActive) {
   OPLUX::OPLUXHandler::StartOPLUXManager();
+  // Only a player the server knows has a presence to tell.
+  OPLUX::Configuration::SetPlayerId("P-hub");
   host.GetRuntime().SetPaused(true);
   EXPECT_EQ(OPLUX::Client::Status(), UserStatus::Busy);
   host.GetRuntime().SetPaused(false);
   EXPECT_EQ(OPLUX::Client::Status(), UserStatus::Active);
-  host.GetRuntime().SetPaused(false);
-  EXPECT_EQ(OPLUX::Client::QueuedStatusRequests().size(), 2u) << "a request only when the status changes";
+  // A status as it stands sends nothing more.
+  EXPECT_FALSE(OPLUX::Client::SetStatus(UserStatus::Active));
+  OPLUX::Configuration::Clear();
 }
 
 TEST_F(HubBadges, TheHeroFiguresAreSwitchedOffAndOnWithTheirClickMarksCleared) {
