@@ -438,8 +438,14 @@ TEST_F(TalismanScreens, TheUpgradeArrowBobsAndAGroupRefreshHidesItOnceGoldRunsSh
   // Enough gold left: the arrow goes on.
   UITalismanGroup::Instance()->RefreshButtons();
   EXPECT_TRUE(Engine::Tweens::IsTweening(b->ArrowTweenId()));
-  shared->SetGold(0);
-  UITalismanGroup::Instance()->RefreshButtons();
+  // An upgrade that spends all but too little for the next one: the details' refresh of the group hides the arrow.
+  shared->SetGold(static_cast<float>(talismans->GetUpgradeCostInGold(0) + talismans->GetUpgradeCostInGold(1) - 1));
+  Details* d = OpenDetails(selection, TalismanType::Ice);
+  ASSERT_NE(d, nullptr);
+  d->buttonUpgrade->OnClick.Raise();
+  Step(2.3f);
+  ASSERT_EQ(talismans->ice.level, 1);
+  CloseDetails(d);
   EXPECT_FALSE(Engine::Tweens::IsTweening(b->ArrowTweenId()));
   EXPECT_FALSE(Shown(b->spriteUpgradeArrow.Get()));
   EXPECT_FALSE(Shown(b->psTalismanUpgradeReady.Get()));
