@@ -244,7 +244,7 @@ void FinishPvPMainView(GameObject& root) {
   GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -2});
   if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
     close->GetTransform()->SetParent(top->GetTransform(), false);
-    close->GetTransform()->SetLocalPosition({590, tweens->sPosButtonClose, -9});
+    close->GetTransform()->SetLocalPosition({560, tweens->sPosButtonClose, -9});
     screen->buttonClose = close;
     tweens->buttonClose = close->GetTransform();
   }

@@ -169,6 +169,8 @@ void PVPMainViewPopupController::OnApplicationPause(bool paused) {
 // ---------------------------------------------------------------- set-up
 
 void PVPMainViewPopupController::Setup() {
+  // The template sets the buttons after the first enable; binding again is harmless.
+  Bind(true);
   const int32_t fightsLeft = CharactersManager::GetCurrentGamesLimitInPvP();
   isFightsAvailable = fightsLeft > 0;
   TooltipGameLimitPrepare();
@@ -502,18 +504,20 @@ void PVPMainViewPopupController::TooltipGameLimitHide() {
   Save().Save();
   VARNPopupManager* popups = VARNPopupManager::Instance();
   auto shownAndHidden = std::make_shared<bool>(false);
+  // Named first: g++ 12 destroys a lambda written inside a co_await twice.
+  const auto hidden = [shownAndHidden] { return *shownAndHidden; };
   if (gold >= 1 && popups) {
     popups->ShowGoldReceivedPopup(static_cast<int32_t>(std::min<int64_t>(gold, INT32_MAX)), {}, {},
                                   [shownAndHidden] { *shownAndHidden = true; }, "ID_CONGRATULATIONS",
                                   "ID_YOU_RECEIVED");
-    co_await ::Engine::WaitUntil([shownAndHidden] { return *shownAndHidden; });
+    co_await ::Engine::WaitUntil{hidden};
   }
   if (diamonds >= 1 && popups) {
     *shownAndHidden = false;
     popups->ShowDiamondsReceivedPopup(static_cast<int32_t>(std::min<int64_t>(diamonds, INT32_MAX)), {}, {},
                                       [shownAndHidden] { *shownAndHidden = true; }, "ID_CONGRATULATIONS",
                                       "ID_YOU_RECEIVED");
-    co_await ::Engine::WaitUntil([shownAndHidden] { return *shownAndHidden; });
+    co_await ::Engine::WaitUntil{hidden};
   }
   if (chests.empty()) co_return;
   const std::vector<int32_t> saved = SharedManager::specialOffertChestSave();

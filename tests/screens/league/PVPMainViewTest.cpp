@@ -116,6 +116,8 @@ class PvPMainViewTest : public PopupTests::PopupFixture {
     RegisterRankingEntryTemplates();
     RegisterPartyFormationTemplates();
     RegisterBackdropTemplates();
+    // The shipped "Leagues" section reads into these records.
+    OPLUX::RegisterLeagueTypes();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
     DateTime::SetClock(clock);
@@ -147,8 +149,16 @@ class PvPMainViewTest : public PopupTests::PopupFixture {
   // Opens the screen as the hub does and waits for its entrance to end.
   Screen* Open() {
     popups->ShowPVPMainViewPopup();
+    bool entering = false;
     EXPECT_TRUE(host.RunUntil(
-        [] { return Screen::instance() && !Screen::instance()->tweensController->isTweening; }, 400));
+        [&] {
+          const Screen* screen = Screen::instance();
+          if (!screen) return false;
+          entering = entering || screen->tweensController->isTweening;
+          return entering && !screen->tweensController->isTweening;
+        },
+        400))
+        << "the entrance ends";
     return Screen::instance();
   }
   static OPLUX::GetRankingsArgs Group(int rows) {
@@ -176,6 +186,7 @@ TEST_F(PvPMainViewTest, AListCachedFor900SecondsIsDrawnAsItIsAndOneSecondOlderIs
   shared->firstDownloadLeague = false;
   shared->changeLeague = false;
   Save().SetString(Screen::LastUpdateLeagueKey, std::to_string(kNow - 900));
+  ASSERT_EQ(DateTime::UtcNow().ToUnixSeconds(), kNow);
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Rows(*screen), 12u) << "drawn from the cache";
@@ -191,20 +202,19 @@ TEST_F(PvPMainViewTest, AListCachedFor900SecondsIsDrawnAsItIsAndOneSecondOlderIs
 }
 
 TEST_F(PvPMainViewTest, AReplyThatArrivesAfterClosingBeganIsNotDrawn) {
-  Fake::Hold hold;
-  fake->Script("GetLeagueList", Fake::Reply::Success(R"({"Ll":[{"Id":"a","N":"Ada","S":50,"Rk":1},)"
-                                                     R"({"Id":"b","N":"Bo","S":40,"Rk":2}]})")
-                                     .HeldBy(hold));
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetLeagueList") >= 1; })) << "a fresh start downloads";
-  EXPECT_TRUE(screen->loading->ActiveSelf());
+  EXPECT_TRUE(screen->loading->ActiveSelf()) << "the desktop's server does not answer";
+  const Engine::Handle<Screen> handle(screen);
   screen->InitiateHidePopup();
   EXPECT_TRUE(screen->hide);
-  hold.Release();
-  WaitNet([&] { return !shared->leagueRankings.empty(); });
-  ASSERT_EQ(shared->leagueRankings.size(), 2u) << "the reply is kept for the next opening";
-  if (Screen* still = Screen::instance()) EXPECT_TRUE(still->placedKinds.empty()) << "but not drawn";
+  Step();
+  ASSERT_TRUE(handle) << "still leaving";
+  screen->GetLeagueListSuccesful(Group(2));
+  EXPECT_EQ(shared->leagueRankings.size(), 2u) << "the reply is kept for the next opening";
+  EXPECT_TRUE(screen->placedKinds.empty()) << "but not drawn";
+  EXPECT_TRUE(host.RunUntil([&] { return !handle; }, 400)) << "the screen goes once hidden";
 }
 
 TEST_F(PvPMainViewTest, TheFirstDownloadRotatesTheSnapshotAndOneSoonAfterRewritesOnlyTheCurrentOne) {
