@@ -8,7 +8,6 @@
 #include "config/EnumNames.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "engine/json/JsonWriter.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberFormat.h"
 
@@ -181,8 +180,14 @@ std::string ItemStats::ToJSON() const {
   std::string out;
   out.reserve(320);
   out.push_back('{');
+  // Keys are plain names and values number texts: nothing to escape.
   auto member = [&out](std::string_view key, std::string_view text) {
-    Engine::JsonWriter::WriteStringMember(out, key, text);
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += key;
+    out += "\":\"";
+    out += text;
+    out += '"';
   };
   using RecordText::IntText;
   member("TYPE", IntText(static_cast<int>(TYPE)));

@@ -1,5 +1,7 @@
 #include "combat/records/JsonEntity_Item.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "combat/records/ItemStats.h"
@@ -105,10 +107,24 @@ void JsonEntity_Item::AppendJSON(std::string& out, const JsonEntity_Item& entity
 }
 
 void JsonEntity_Item::AppendJSONHead(std::string& out, const JsonEntity_Item& entity) {
-  out += '{';
-  ForEachTextMember(entity, [&out](std::string_view key, std::string_view text) {
-    Engine::JsonWriter::WriteStringMember(out, key, text);
+  // Every key is a plain name and every value digits or True/False, so
+  // nothing needs escaping: the head is put together on the stack (eleven
+  // members of at most 50 characters) and added in one piece, as the
+  // writer would write it.
+  char buffer[600];
+  char* p = buffer;
+  *p++ = '{';
+  ForEachTextMember(entity, [&p, &buffer](std::string_view key, std::string_view text) {
+    if (p != buffer + 1) *p++ = ',';
+    *p++ = '"';
+    p = std::copy(key.begin(), key.end(), p);
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = '"';
+    p = std::copy(text.begin(), text.end(), p);
+    *p++ = '"';
   });
+  out.append(buffer, p);
 }
 
 void JsonEntity_Item::AppendJSONTail(std::string& out, const JsonEntity_Item& entity) {
