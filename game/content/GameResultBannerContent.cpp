@@ -155,9 +155,10 @@ void BuildGameResultBanner(Engine::GameObject& root, GameResultPopupTweens& twee
   limited->GetGameObject()->SetActive(false);
   tweens.labelTextRewardsLimited = limited;
 
-  // The chest widget's progress stands here on a story result.
+  // The chest widget's progress stands here on a story result: left of the
+  // middle, clear of the banner and of the token reward it fills from.
   tweens.containerChestsProgressParent =
-      UIChild("ContainerChestsProgressParent", panel, {330, 210, -3})->GetTransform();
+      UIChild("ContainerChestsProgressParent", panel, {-205, -30, -3})->GetTransform();
   // Under it, the tokens the story fight won count up before they fly in.
   tweens.chestTokensReward = BuildChestTokensReward(panel, {330, 60, -3});
 
