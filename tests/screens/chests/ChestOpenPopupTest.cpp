@@ -18,11 +18,13 @@
 #include "app/widgets/icons/ItemIconManager.h"
 #include "balance/calculator/Chests.h"
 #include "balance/utils/CharactersManager.h"
+#include "combat/rig/SkeletonController.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/TextMesh.h"
@@ -33,6 +35,9 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -40,6 +45,7 @@
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/RosterStates.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/LowestDraws.h"
 #include "tests/support/ShippedIconPool.h"
 #include "tests/support/StoryProgressSave.h"
 #include "tests/support/UITutorialElementParts.h"
@@ -317,6 +323,48 @@ TEST_F(ChestOpenPopup, ContentsComeOutInTheirOrderAndIdenticalItemsShareOneIcon)
   }
 }
 
+// A real roll whose items all land on one inventory entry: the one icon
+// counts the cards of every record, not only of the first.
+TEST_F(ChestOpenPopup, IdenticalRolledItemsShowTheSumOfTheirCardsOnTheirOneIcon) {
+  Engine::ScopedRandomSource draws{std::make_shared<Testing::LowestDraws>()};
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 2;
+  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
+  Save().SetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 5);
+  std::string deck = "[2";
+  for (int i = 0; i < 200; ++i) deck += ",2";
+  Save().SetStringFromCore(GMCalculator::Chests::GroupOfItemsKey, deck + "]");
+  GMCalculator::Chests::Instance()->LoadGroupOfItems();
+  const auto entry = shared->GetEntityFromInventory(EnumItemRarity::Common, GMCalculator::Chests::GetType(2),
+                                                    EnumClass::WeaponShield);
+  ASSERT_TRUE(entry);
+  const int64_t before = entry->ItemQuantity;
+
+  popups->ShowChestOpen(EnumChestType::Regular, {}, {});
+  ASSERT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest()->currentPopupState == State::ReadyToOpen; }, 60));
+  Chest* chest = FrontChest();
+  ASSERT_EQ(chest->gainedItems.size(), 2u);
+  int64_t cards = 0;
+  for (const auto& record : chest->gainedItems) cards += record->ItemQuantity;
+  EXPECT_EQ(entry->ItemQuantity - before, cards);
+  const int32_t others = (chest->diamondsInChest > 0) + (chest->goldInChest > 0) + (chest->skipTokensInChest > 0) +
+                         (chest->skinsInChest > 0) + (chest->resourceInChest > 0) + (chest->booksInChest > 0);
+  EXPECT_EQ(chest->itemsLeftInChest, 1 + others) << "the two records count once";
+
+  Tap(chest);
+  StepSeconds(0.2);
+  Tap(chest);
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+  std::vector<ItemIcon*> items;
+  for (const auto& icon : chest->allIcons)
+    if (icon.kind == Kind::Item) items.push_back(icon.item.Get());
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_NE(items[0], nullptr);
+  EXPECT_EQ(items[0]->jsonEntity, entry);
+  EXPECT_EQ(items[0]->labelGainedItemQuantity->TextMesh()->Text(), "+" + std::to_string(cards));
+  Close(chest);
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 0;
+}
+
 TEST_F(ChestOpenPopup, TheItemsLeftCardSitsOnTheOpenedChestByChestType) {
   struct Case {
     EnumChestType type;
@@ -395,10 +443,17 @@ TEST_F(ChestOpenPopup, TheFightSceneGetsTheBackKeyBeforeTheOutAnimationAndTheHub
   struct Case {
     const char* scene;
     int32_t locksDuringOut;
+    // The inventory's counts, recounted when the icons have fallen out.
+    int32_t newItemsCounted;
   };
-  for (const Case c : {Case{"Main_Scene", 1}, Case{"FightScene", 0}}) {
+  // One new item the inventory list has not counted yet.
+  auto* inventory = Engine::GameObject::Create("Inventory")->AddComponent<InventoryItemScrollManager>();
+  auto item = Record(EnumItemRarity::Rare, EnumItemType::Helmet);
+  shared->allItemsInInventory.push_back(item);
+  for (const Case c : {Case{"Main_Scene", 1, 1}, Case{"FightScene", 0, 0}}) {
     SCOPED_TRACE(c.scene);
     if (std::string(c.scene) != "Main_Scene") EnterScene(c.scene);
+    inventory->RefreshItemsCount({});
     Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
     ASSERT_NE(chest, nullptr);
     Tap(chest);
@@ -409,6 +464,7 @@ TEST_F(ChestOpenPopup, TheFightSceneGetsTheBackKeyBeforeTheOutAnimationAndTheHub
     ASSERT_TRUE(host.RunUntil([&] { return chest->allIcons.empty(); }, 60)) << "the icons have fallen out";
     EXPECT_TRUE(chest->tweensController->isTweening) << "the out-animation runs";
     EXPECT_EQ(back->LockCounter(), c.locksDuringOut);
+    EXPECT_EQ(inventory->NewItemsCount(EnumClass::WeaponShield), c.newItemsCounted);
     ASSERT_TRUE(host.RunUntil([&] { return FrontChest() == nullptr; }, 60));
     Settle();
     EXPECT_EQ(back->LockCounter(), 0);
@@ -421,6 +477,20 @@ TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   // The VIP badge plays the points only once no offer chest waits.
   auto* badge = Engine::GameObject::Create("UIVipProgressMini")->AddComponent<UIVipProgressMini>();
   VipManager::Instance()->queuePointTiersOfAchievedLevels = {500};
+  // So does the new-item hint: the first hub hero's class has a new item.
+  Testing::HubScreen hub;
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  Engine::GameObject::Create("TutorialElements")->AddComponent<UITutorialElementsManager>();
+  UITutorialElement* hint =
+      Testing::MakeHighlightElement("Character1", nullptr, EnumUITutorialElements::buttonCharacter1);
+  Testing::MakeHubFigure(*shared, 0);
+  Engine::GameObject* inventory = Engine::GameObject::Create("Inventory");
+  inventory->AddComponent<PopupController>();
+  inventory->AddComponent<InventoryPopupControllerNew>()->scrollManager =
+      inventory->AddComponent<InventoryItemScrollManager>();
+  shared->allItemsInInventory.push_back(Record(EnumItemRarity::Rare, EnumItemType::Helmet));
+  Step();
+  tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
   int hides = 0;
   Chest* first = Present(EnumChestType::Regular, {.gold = 10}, Action([&] { ++hides; }));
   ASSERT_NE(first, nullptr);
@@ -433,9 +503,12 @@ TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   EXPECT_EQ(second->currentChestType, EnumChestType::Big);
   EXPECT_EQ(hides, 0) << "the caller hears after the last chest";
   EXPECT_FALSE(badge->isTweening) << "an offer chest still waits";
+  EXPECT_FALSE(hint->isActive);
   ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(second); }, 60));
   Close(second);
   EXPECT_EQ(hides, 1);
+  EXPECT_TRUE(hint->isActive) << "after the last chest";
+  EXPECT_FLOAT_EQ(hub.figures->containerPlayer1->LocalPosition().z, -40) << "its hero in front";
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
   EXPECT_EQ(badge->currentCurrencySourceKind(), UIVipProgressMini::CurrencySource::Fallback);
   ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 400));
@@ -473,16 +546,37 @@ TEST_F(ChestOpenPopup, TheSecondRegularChestPointsAtTheHeroWhoseItemToUpgrade) {
     Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
     ASSERT_NE(chest, nullptr);
     ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 40));
-    Close(chest);
+    // Closed, and the first hero's darkening watched from its start to its end.
+    const int id = chest->GetInstanceID();
+    Tap(chest);
+    float dimFrom = -1, dimUntil = -1;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+          const bool dimming = Engine::Tweens::IsTweening(figures[0]->GetGameObject());
+          if (dimming && dimFrom < 0) dimFrom = Engine::Time::UnscaledTime();
+          if (!dimming && dimFrom >= 0 && dimUntil < 0) dimUntil = Engine::Time::UnscaledTime();
+          return (!FrontChest() || FrontChest()->GetInstanceID() != id) && (dimFrom < 0 || dimUntil >= 0);
+        },
+        300));
+    Settle();
     Engine::Transform* shown =
         (c.hero == 2 ? hub.figures->containerPlayer2 : hub.figures->containerPlayer1).Get();
     EXPECT_FLOAT_EQ(shown->LocalPosition().z, -40) << "the hero comes to the front";
     EXPECT_TRUE(slots[c.hero - 1]->isActive);
     EXPECT_FALSE(slots[2 - c.hero]->isActive);
-    EXPECT_EQ(Engine::Tweens::IsTweening(figures[0]->GetGameObject()), c.hero == 2)
-        << "only beside a second hero is the first one darkened";
+    EXPECT_EQ(dimFrom >= 0, c.hero == 2) << "only beside a second hero is the first one darkened";
+    const Engine::Color body = figures[0]->Skeleton->BodyColor;
+    if (c.hero == 2) {
+      EXPECT_NEAR(dimUntil - dimFrom, 0.2f, kFrame + 0.001f) << "over 0.2 s";
+      EXPECT_NEAR(body.r, 0.3f, 1e-4f) << "0.7 of the way to black";
+      EXPECT_NEAR(body.g, 0.3f, 1e-4f);
+      EXPECT_NEAR(body.b, 0.3f, 1e-4f);
+    } else {
+      EXPECT_EQ(body, Engine::Color::white());
+    }
     hub.figures->ResetFromTutorial();
     for (UITutorialElement* slot : slots) slot->Deactivate();
+    figures[0]->Skeleton->SetColor_Skin(1, 1, 1, 1);  // lit again for the next case
     StepSeconds(0.5);
   }
 }

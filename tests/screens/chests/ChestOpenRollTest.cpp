@@ -23,6 +23,7 @@
 #include "sdk/providers/PropertyMap.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LowestDraws.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/StoryProgressSave.h"
 
@@ -30,16 +31,6 @@ namespace Quenthal {
 namespace {
 
 using GMCalculator::Chests;
-
-// No luck in any rarity roll; every other whole number its lowest value.
-class LowDraws : public Engine::RandomSource {
- public:
-  int32_t Range(int32_t min, int32_t max) override { return min == 0 && max == 100 ? 99 : min; }
-  float Range(float min, float) override { return min; }
-  float Value() override { return 0; }
-  void InitState(int32_t) override {}
-  Engine::Vector2 InsideUnitCircle() override { return {}; }
-};
 
 struct Reward {
   std::string name, source;
@@ -80,7 +71,7 @@ class ChestOpenRoll : public ::testing::Test {
   Engine::TestHost host;
   Testing::CloudSaveCore cloud{host};
   Testing::RemoteParametersFake remote;
-  Engine::ScopedRandomSource draws{std::make_shared<LowDraws>()};
+  Engine::ScopedRandomSource draws{std::make_shared<Testing::LowestDraws>()};
   SharedManager* shared = nullptr;
   std::vector<Reward> rewards;
   // The items' "reward" events, as sent.
