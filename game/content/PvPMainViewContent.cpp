@@ -165,7 +165,9 @@ void BuildFightParts(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* 
   screen.partyController = AttachPartyFormationRow(team->GetTransform(), {-150, 0, 0});
 
   // The Fight button is drawn at half of its pictures' size.
-  GameObject* fight = UIChild("ButtonFight", bottom, {330, tweens.sPosButtonFight, -3});
+  // The entrance only scales the button: it stands at its shown height, which
+  // the exit leaves for its start height.
+  GameObject* fight = UIChild("ButtonFight", bottom, {330, tweens.ePosButtonFight, -3});
   tweens.buttonFight = fight->GetTransform();
   GameObject* art = UIChild("Art", fight->GetTransform(), {0, 0, 0});
   art->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
@@ -185,9 +187,9 @@ void BuildFightParts(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* 
   GameObject* remaining = UIChild("LabelRemainingFights", bottom, {330, 45, -3});
   tweens.labelRemainingFights = AddUILabel(remaining, 22, 360, 28);
   screen.labelRemainingFights = tweens.labelRemainingFights;
-  GameObject* limit = UIChild("ContainerRemainingFights", bottom, {330, tweens.sPosContainerRemainingFights, -3});
-  tweens.containerRemainingFights = limit->GetTransform();
   tweens.ePosContainerRemainingFights = 45;
+  GameObject* limit = UIChild("ContainerRemainingFights", bottom, {330, tweens.ePosContainerRemainingFights, -3});
+  tweens.containerRemainingFights = limit->GetTransform();
   Transform* lt = limit->GetTransform();
   tweens.spriteButtonGamesLimitBg = AddUISlicedSprite(UIChild("Background", lt, {0, 0, 0.1f}), kL, "leagueTooltipInside", 380, 44, 12);
   tweens.labelRemainingFightsTitle = LeftLabel("Title", lt, {-170, 0, 0}, 20, 170, 26);
@@ -241,7 +243,8 @@ void FinishPvPMainView(GameObject& root) {
     tweens->wovenBackgroundController = woven->GetComponent<UIWovenBackgroundController>();
   }
   GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
-  GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -2});
+  // In front of the lists' covers.
+  GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -6});
   if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
     close->GetTransform()->SetParent(top->GetTransform(), false);
     close->GetTransform()->SetLocalPosition({560, tweens->sPosButtonClose, -9});

@@ -17,6 +17,9 @@
 //     then closes that;
 //   - shop: the hub's shop button opens it over the hub, its list is built,
 //     a shortcut scrolls it to the chests, its close button closes it;
+//   - league: the hub's PvP button opens the league screen in the lowest of
+//     the fifteen leagues with its fights left, asks for the group, and its
+//     close button closes it once the first visit's mentor has gone.
 //   - missions: the hub's missions button opens it on the daily quests, the
 //     tabs switch to the achievements and back, claim-all has nothing ready,
 //     its close button closes it;
@@ -62,6 +65,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"shop-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "Shop: closed", "quit cleanly"}},
+      {"league-tour.txt",
+       {"Hub: PvP", "PvP league: league 0 of 15, 50 fights left", "PvP league: group asked for",
+        "PvP league: closing", "quit cleanly"}},
       {"missions-tour.txt",
        {"Hub: missions", "Missions: tab DailyQuests", "Missions: tab Achievements", "Missions: tab DailyQuests",
         "Missions: closing", "quit cleanly"}},

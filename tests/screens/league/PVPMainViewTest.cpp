@@ -298,9 +298,18 @@ TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked
   EXPECT_EQ(DivisionEntry::BonusText(0.05f), "+5%");
 }
 
-TEST_F(PvPMainViewTest, TheClockHidesWithoutTimeLeft) {
+TEST_F(PvPMainViewTest, TheEntranceEndsWithTheFightButtonAndTheFightsLeftShownAndTheClockHidesWithoutTimeLeft) {
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
+  PVPMainViewPopupTweens& tweens = *screen->tweensController;
+  EXPECT_TRUE(tweens.buttonFight->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(tweens.buttonFight->LocalScale().x, 1);
+  EXPECT_TRUE(tweens.spriteButtonFightBackground->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(tweens.spriteButtonFightBackground->GetColor().a, 1);
+  EXPECT_FALSE(tweens.spriteButtonFightMask->GetGameObject()->ActiveSelf()) << "the flash is over";
+  EXPECT_FLOAT_EQ(tweens.labelRemainingFights->Color().a, 1);
+  EXPECT_FALSE(tweens.containerRemainingFights->GetGameObject()->ActiveSelf()) << "fights are left";
+  EXPECT_EQ(tweens.buttonFight->LocalPosition().y, tweens.ePosButtonFight);
   screen->SetTimeToEnd(90000);
   EXPECT_TRUE(screen->clock->ActiveSelf());
   EXPECT_NE(screen->timeToEnd->TextMesh()->Text().find("1d 1h"), std::string::npos)
