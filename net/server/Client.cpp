@@ -23,6 +23,7 @@
 #include "net/server/api/Configuration.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
+#include "net/server/facebook/FacebookClient.h"
 #include "net/server/betting/Manager.h"
 
 namespace OPLUX {
@@ -146,9 +147,9 @@ void Client::Init() {
     StatusHandler* status = carrier->GetComponent<StatusHandler>();
     if (!status) status = carrier->AddComponent<StatusHandler>();
     status->Attach(*this);
+    if (!carrier->GetComponent<FacebookClient>()) carrier->AddComponent<FacebookClient>();
   }
-  // Debt: the social login and pictures cache join here as their issues
-  // land.
+  // Debt: the pictures cache joins here as its issue lands.
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;
@@ -181,6 +182,13 @@ void Client::Unsubscribe() {
         services->LoginSuccess() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnGameServicesLogin);
     }
   }
+  if (::Engine::Runtime::Current())
+    if (PM::CoreModule::IFacebook* network = SocialNetwork()) {
+      network->Initialized() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnFacebookInitialized);
+      network->LogoutSuccess() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnLogoutFromFacebookSuccessful);
+      network->LoginSuccess() -=
+          ::Engine::Delegate<void(const PM::CoreModule::FacebookLoginResult&)>::Bind(this, &Client::OnFacebookLogin);
+    }
   InitializationProcessStarted.Clear();
   SessionStarted.Clear();
   ConnectionWithServerEstablished.Clear();
@@ -198,7 +206,18 @@ void Client::OnCoreInitialized() {
   // Off without a "Betting" node, which the game does not ship.
   Betting::Manager::LoadConfig();
   Betting::Manager::Init();
-  // Debt: the social-login hand-offs join here.
+  if (PM::CoreModule::IFacebook* network = SocialNetwork()) {
+    const auto initialized = ::Engine::Delegate<void()>::Bind(this, &Client::OnFacebookInitialized);
+    const auto login =
+        ::Engine::Delegate<void(const PM::CoreModule::FacebookLoginResult&)>::Bind(this, &Client::OnFacebookLogin);
+    const auto logout = ::Engine::Delegate<void()>::Bind(this, &Client::OnLogoutFromFacebookSuccessful);
+    network->Initialized() -= initialized;
+    network->Initialized() += initialized;
+    network->LogoutSuccess() -= logout;
+    network->LogoutSuccess() += logout;
+    network->LoginSuccess() -= login;
+    network->LoginSuccess() += login;
+  }
   if (auto* data = ::Orvandel::Core::Data()) {
     const std::string& key = Config().dataContainerKey;
     if (!key.empty() && data->IsContainerInitialized(key)) OnContainerInitialized(key);

@@ -27,6 +27,7 @@
 #include "balance/calculator/LeagueConfig.h"
 #include "config/NeighbourSlot.h"
 #include "core/config/ConfigNode.h"
+#include "core/services/IPluginsService.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -146,6 +147,19 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // The device id of a push token: "amazon:" for an "amzn" token, else
   // "android:", followed by the token.
   static std::string DeviceIdOf(const std::string& pushToken);
+
+  // ---- social login (ClientSocial.cpp)
+  void OnFacebookInitialized();
+  // A logged-in registered player on a connected client takes the
+  // network's id, name, friends and picture; anything less only logs.
+  void OnLoginToFacebookSuccessful();
+  // Unless the player chose the name, the generated name again.
+  void OnLogoutFromFacebookSuccessful();
+  void OnGetFBNameSuccessful();
+  // The login result is not read.
+  void OnFacebookLogin(const PM::CoreModule::FacebookLoginResult&) { OnLoginToFacebookSuccessful(); }
+  static inline ::Engine::Event<> FBLoggedIn;
+  static inline ::Engine::Event<> FBLoggedOut;
 
   // ---- failures (ClientErrors.cpp)
   // The reaction of every request the builders make.
@@ -286,7 +300,7 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   static void StorePromotionAllowed(bool allowed);
 
   static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,
-                                           RewardReceived, RewardReceivedFromServer};
+                                           RewardReceived, RewardReceivedFromServer, FBLoggedIn, FBLoggedOut};
 };
 
 class OPLUXHandler {
