@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "combat/records/RecordText.h"
 #include "config/EnumNames.h"
@@ -177,17 +179,31 @@ std::string ItemStats::ToJSON() const {
   // Written straight out rather than through a value tree: every start makes
   // the whole starting inventory, and the tree's allocations cost more than
   // the text. Same bytes as the writer makes of an object of string members.
+  // Keys are plain names and values number texts, so nothing needs
+  // escaping: members go into a buffer on the stack, passed on whenever the
+  // next might not fit, and the text is made once.
   std::string out;
-  out.reserve(320);
-  out.push_back('{');
-  // Keys are plain names and values number texts: nothing to escape.
-  auto member = [&out](std::string_view key, std::string_view text) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += key;
-    out += "\":\"";
-    out += text;
-    out += '"';
+  char buffer[768];
+  size_t used = 0;
+  buffer[used++] = '{';
+  bool first = true;
+  auto member = [&](std::string_view key, std::string_view text) {
+    // Room for the member and the closing brace after it.
+    const size_t need = key.size() + text.size() + 7;
+    if (used + need > sizeof buffer) {
+      out.append(buffer, used);
+      used = 0;
+    }
+    char* p = buffer + used;
+    if (!std::exchange(first, false)) *p++ = ',';
+    *p++ = '"';
+    p = std::copy(key.begin(), key.end(), p);
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = '"';
+    p = std::copy(text.begin(), text.end(), p);
+    *p++ = '"';
+    used = static_cast<size_t>(p - buffer);
   };
   using RecordText::IntText;
   member("TYPE", IntText(static_cast<int>(TYPE)));
@@ -209,7 +225,8 @@ std::string ItemStats::ToJSON() const {
     member("DamageFromElement", IntText(DamageFromElement.second));
   }
   for (const KeyedEffect& e : kEffectsAfterElement) effect(e);
-  out.push_back('}');
+  buffer[used++] = '}';
+  out.append(buffer, used);
   return out;
 }
 
