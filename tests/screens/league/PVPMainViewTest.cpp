@@ -27,6 +27,7 @@
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
 #include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/RewardManager.h"
 #include "net/server/api/Configuration.h"
@@ -319,6 +320,35 @@ TEST_F(PvPMainViewTest, TheEntranceEndsWithTheFightButtonAndTheFightsLeftShownAn
   screen->SetTimeToEnd(600);
   screen->SetTimeToEnd(std::nullopt);
   EXPECT_FALSE(screen->clock->ActiveSelf());
+}
+
+TEST_F(PvPMainViewTest, WithNoFightsLeftTheResetCountsDownAndItsTooltipOpensAndCloses) {
+  Save().SetIntFromCore("PvPGamesLimit", 0);
+  OPLUX::MultiplayerState::remainingDayTime = 3725;
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->isFightsAvailable);
+  EXPECT_TRUE(screen->tweensController->containerRemainingFights->GetGameObject()->ActiveSelf());
+  Step();
+  EXPECT_EQ(screen->labelRemainingFightsTimer->TextMesh()->Text(), "1h 02m");
+  // The day's clock runs on: the label follows it.
+  OPLUX::MultiplayerState::remainingDayTime = 125;
+  Step();
+  const std::string left = Screen::GameLimitResetText(OPLUX::MultiplayerState::remainingDayTime);
+  EXPECT_EQ(left.substr(0, 4), "2m 0");
+  EXPECT_EQ(screen->currentGameLimitResetTime, left);
+  EXPECT_EQ(screen->labelRemainingFightsTimer->TextMesh()->Text(), left);
+
+  screen->TooltipGameLimitShow();
+  EXPECT_TRUE(screen->tooltipGameLimitActive);
+  StepSeconds(0.4);
+  EXPECT_TRUE(screen->containerTooltipGameLimit->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->containerTooltipGameLimit->LocalScale().x, 1);
+  screen->TooltipGameLimitHide();
+  EXPECT_TRUE(screen->tooltipGameLimitActive) << "until the hide has played";
+  StepSeconds(0.4);
+  EXPECT_FALSE(screen->tooltipGameLimitActive);
+  EXPECT_FALSE(screen->containerTooltipGameLimit->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(PvPMainViewTest, ALeagueChangeWhileOpenClosesTheScreenAndOpensTheLastLeague) {
