@@ -7,6 +7,7 @@
 #include "core/config/Config.h"
 #include "core/logging/Log.h"
 #include "core/reflection/TypeRegistry.h"
+#include "data/IDataService.h"
 #include "net/server/Client.h"
 #include "net/server/PlayerProfileStore.h"
 #include "net/server/betting/Boosts.h"
@@ -70,7 +71,19 @@ void LevellingManager::LoadConfig() {
 
 const LevellingConfig* LevellingManager::levellingConfig() { return config_ ? &*config_ : nullptr; }
 
-int64_t LevellingManager::level() { return Read<int64_t>(LevelKey); }
+int64_t LevellingManager::level() {
+  // Older installations kept the level as a 32-bit number: read it once and
+  // keep it as 64-bit from then on.
+  auto* data = Store::Data();
+  if (data && !Store::ContainerKey().empty() && data->ContainsPropertyKey(LevelKey) &&
+      data->GetPropertyValueType(LevelKey) == &::Orvandel::TypeRegistry::Of<int32_t>()) {
+    const int32_t old = Store::Get<int32_t>(LevelKey, 0);
+    data->RemoveProperty(LevelKey);
+    Store::Set<int64_t>(LevelKey, old, true);
+    return old;
+  }
+  return Read<int64_t>(LevelKey);
+}
 
 void LevellingManager::SetLevel(int64_t value) {
   if (!Betting::Manager::isLevellingEnabled()) {

@@ -11,6 +11,7 @@
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "core/json/Json.h"
+#include "core/reflection/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "net/server/Client.h"
 #include "net/server/LevellingManager.h"
@@ -154,6 +155,13 @@ TEST_F(BettingLevellingTest, AMatchGainsItsBaseTimesResultPrestigeAndBoost) {
   const int32_t before = LevellingManager::experience();
   LevellingManager::AddExperience(low, EloWinner::Player);
   EXPECT_EQ(LevellingManager::experience(), before);
+}
+
+TEST_F(BettingLevellingTest, AnOlderThirtyTwoBitLevelReadsAndIsKeptAsSixtyFourBit) {
+  Data().SetPropertyValue<int32_t>(LevellingManager::LevelKey, 4, Container());
+  EXPECT_EQ(LevellingManager::level(), 4);
+  EXPECT_EQ(Data().GetPropertyValueType(LevellingManager::LevelKey), &Orvandel::TypeRegistry::Of<int64_t>());
+  EXPECT_EQ(LevellingManager::level(), 4);
 }
 
 }  // namespace
