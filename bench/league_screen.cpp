@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/DataCoreWorld.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "core/json/Json.h"
@@ -36,6 +37,7 @@ void BM_LeagueGroupSetRank(benchmark::State& state) {
   Engine::Resources::SetRoot({});
   Engine::TestHost& host = world.Host();
   // League 0 promotes the first ten and relegates the last ten.
+  OPLUX::RegisterLeagueTypes();
   Orvandel::Core::Config()->Update(*Orvandel::Serialization::Json::Json::GetPropertyTreeFromCompleteJson(
       R"({"Leagues":{"leagues":[{"Id":0,"LeagueNameLocaleKey":"ID_LEAGUE_NAME_1","Bonus":0,)"
       R"("promotionRanges":[{"from":1,"to":10,"promotion":1},{"from":41,"to":50,"promotion":-1}]}]}})"));
@@ -76,7 +78,10 @@ void BM_LeagueGroupSetRank(benchmark::State& state) {
   const bool lines = items.size() == 52 && items[10].kind == Screen::GroupItem::Kind::PromotionLine &&
                      items[51 - 10].kind == Screen::GroupItem::Kind::RelegationLine &&
                      screen->playersContainer->ChildCount() == 52 && screen->me_clone;
-  if (!lines) state.SkipWithError("the group was not placed with both lines");
+  if (!lines)
+    state.SkipWithError(("the group was not placed with both lines: " + std::to_string(items.size()) + " items, " +
+                         std::to_string(screen->playersContainer->ChildCount()) + " placed")
+                            .c_str());
 }
 BENCHMARK(BM_LeagueGroupSetRank)->Unit(benchmark::kMicrosecond);
 
