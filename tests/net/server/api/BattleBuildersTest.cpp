@@ -28,20 +28,7 @@ using OPLUX::OPLUXRequests;
 using Values = std::map<std::string, std::string>;
 using Ids = std::vector<std::string>;
 
-class BattleBuildersTest : public Quenthal::Testing::BuildersFixture {
- protected:
-  void SetUp() override {
-    BuildersFixture::SetUp();
-    ASSERT_TRUE(Run(OPLUXRequests::StartSession({})));
-    fake->IssuePlayerId("P-5");
-    Configuration::SetPlayerId("P-5");
-    TarvoskCloud::Client::connectedToServer = true;
-  }
-  void TearDown() override {
-    Engine::Device::SetCurrentCultureName(std::nullopt);
-    BuildersFixture::TearDown();
-  }
-};
+using BattleBuildersTest = Quenthal::Testing::PlayerBuildersFixture;
 
 TEST_F(BattleBuildersTest, InitBattleListsEachOpponentsIdThenNameBeforeTheRounds) {
   ExpectPosted("InitBattle",

@@ -12,6 +12,9 @@
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "engine/core/RunWide.h"
+#include "engine/device/Device.h"
+#include "net/cloud/CloudClient.h"
+#include "net/server/OPLUXRequests.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/api/OPLUXRequest.h"
 #include "tests/support/GameServerFake.h"
@@ -62,6 +65,24 @@ class BuildersFixture : public ::testing::Test {
 
   ShippedCoreHost core;
   std::unique_ptr<Fake> fake;
+};
+
+// The same with a session open for the registered player "P-5", the cloud
+// connection up and the device's language put back afterwards.
+class PlayerBuildersFixture : public BuildersFixture {
+ protected:
+  void SetUp() override {
+    BuildersFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Run(OPLUX::OPLUXRequests::StartSession({})));
+    fake->IssuePlayerId("P-5");
+    OPLUX::Configuration::SetPlayerId("P-5");
+    TarvoskCloud::Client::connectedToServer = true;
+  }
+  void TearDown() override {
+    Engine::Device::SetCurrentCultureName(std::nullopt);
+    BuildersFixture::TearDown();
+  }
 };
 
 }  // namespace Quenthal::Testing

@@ -25,20 +25,7 @@ using OPLUX::EloWinner;
 using OPLUX::OPLUXRequests;
 using Names = std::optional<std::vector<std::string>>;
 
-class ClanCardBuildersTest : public Quenthal::Testing::BuildersFixture {
- protected:
-  void SetUp() override {
-    BuildersFixture::SetUp();
-    ASSERT_TRUE(Run(OPLUXRequests::StartSession({})));
-    fake->IssuePlayerId("P-5");
-    Configuration::SetPlayerId("P-5");
-    TarvoskCloud::Client::connectedToServer = true;
-  }
-  void TearDown() override {
-    Engine::Device::SetCurrentCultureName(std::nullopt);
-    BuildersFixture::TearDown();
-  }
-};
+using ClanCardBuildersTest = Quenthal::Testing::PlayerBuildersFixture;
 
 TEST_F(ClanCardBuildersTest, ClanLookUpsLeaveOutAnEmptyIdAndAFirstPageStart) {
   ExpectPosted("GetClanInfo", {{"BSV", "2"}}, OPLUXRequests::GetMyClan({}, "", 2, std::nullopt));

@@ -31,19 +31,7 @@ using OPLUX::OPLUXRequests;
 using Values = std::map<std::string, std::string>;
 using Built = std::shared_ptr<OPLUX::OPLUXRequest>;
 
-class HighscoreBuildersTest : public Quenthal::Testing::BuildersFixture {
- protected:
-  void SetUp() override {
-    BuildersFixture::SetUp();
-    ASSERT_TRUE(Run(OPLUXRequests::StartSession({})));
-    fake->IssuePlayerId("P-5");
-    Configuration::SetPlayerId("P-5");
-  }
-  void TearDown() override {
-    Engine::Device::SetCurrentCultureName(std::nullopt);
-    BuildersFixture::TearDown();
-  }
-};
+using HighscoreBuildersTest = Quenthal::Testing::PlayerBuildersFixture;
 
 TEST_F(HighscoreBuildersTest, ScoreReportsWriteTheScoreInvariantAndAgainInTheDevicesMarks) {
   Engine::Device::SetCurrentCultureName(std::string("de-DE"));
