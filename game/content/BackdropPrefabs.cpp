@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/popups/PopupController.h"
 #include "app/widgets/indicators/UIClockTweens.h"
 #include "app/widgets/indicators/UILoadingIconTweens.h"
 #include "app/widgets/woven/UIWovenBackgroundController.h"
@@ -104,6 +105,21 @@ void RegisterBackdropTemplates() {
   Engine::Templates::Register(kWovenBackgroundTemplate, BuildWovenBackground);
   Engine::Templates::Register(kLoadingIconTemplate, BuildLoadingIcon);
   Engine::Templates::Register(kClockTemplate, BuildClock);
+}
+
+UIWovenBackgroundController* AddWovenScreenBackdrop(PopupController* popup, Engine::Transform* root) {
+  if (popup && popup->Content) {
+    Engine::Transform* panel = popup->Content->GetTransform();
+    if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetColor(Engine::Color::clear());
+    for (const char* part : {"TitleBar", "Title"})
+      if (Engine::Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
+  }
+  if (popup) popup->OverlayShowAlpha = 0;
+  Engine::GameObject* woven = Engine::Templates::Instantiate(kWovenBackgroundTemplate, root);
+  if (!woven) return nullptr;
+  woven->SetLayer(kUILayer);
+  woven->GetTransform()->SetLocalPosition({0, 0, 1});
+  return woven->GetComponent<UIWovenBackgroundController>();
 }
 
 }  // namespace Quenthal

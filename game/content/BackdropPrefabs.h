@@ -7,12 +7,24 @@
 //    background, hidden until a screen shows it;
 //  - "Zuli2/UIPrefabs/UIClock": the ticking clock.
 
+namespace Engine {
+class Transform;
+}
+
 namespace Quenthal {
+
+class PopupController;
+class UIWovenBackgroundController;
 
 inline constexpr const char* kWovenBackgroundTemplate = "Zuli2/UIPrefabs/UIWovenBackground";
 inline constexpr const char* kLoadingIconTemplate = "Zuli2/UIPrefabs/UILoadingIcon";
 inline constexpr const char* kClockTemplate = "Zuli2/UIPrefabs/UIClock";
 
 void RegisterBackdropTemplates();
+
+// The woven backdrop made a screen's whole background: the popup frame's
+// panel clear, its title hidden, its overlay never shown, and the backdrop
+// behind everything under root. Its controller, or null without the template.
+UIWovenBackgroundController* AddWovenScreenBackdrop(PopupController* popup, Engine::Transform* root);
 
 }  // namespace Quenthal

@@ -228,20 +228,8 @@ void FinishPvPMainView(GameObject& root) {
   tweens->pvpMainViewPopupController = screen;
   auto* popup = root.GetComponent<PopupController>();
   screen->popupController = popup;
-  // The woven backdrop is the screen's whole background: the frame's panel stays clear.
-  if (popup && popup->Content) {
-    Transform* panel = popup->Content->GetTransform();
-    if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetColor(Engine::Color::clear());
-    for (const char* part : {"TitleBar", "Title"})
-      if (Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
-  }
-  if (popup) popup->OverlayShowAlpha = 0;
   Transform* r = root.GetTransform();
-  if (GameObject* woven = Engine::Templates::Instantiate(kWovenBackgroundTemplate, r)) {
-    woven->SetLayer(kUILayer);
-    woven->GetTransform()->SetLocalPosition({0, 0, 1});
-    tweens->wovenBackgroundController = woven->GetComponent<UIWovenBackgroundController>();
-  }
+  tweens->wovenBackgroundController = AddWovenScreenBackdrop(popup, r);
   GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
   // In front of the lists' covers.
   GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -6});

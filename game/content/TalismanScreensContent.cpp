@@ -111,20 +111,8 @@ void FinishSelection(GameObject& root) {
   tweens->controller = screen;
   auto* popup = root.GetComponent<PopupController>();
   screen->popupController = popup;
-  // The woven backdrop is the screen's whole background: the frame's panel stays clear.
-  if (popup && popup->Content) {
-    Transform* panel = popup->Content->GetTransform();
-    if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetColor(Engine::Color::clear());
-    for (const char* part : {"TitleBar", "Title"})
-      if (Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
-  }
-  if (popup) popup->OverlayShowAlpha = 0;
   Transform* r = root.GetTransform();
-  if (GameObject* woven = Engine::Templates::Instantiate(kWovenBackgroundTemplate, r)) {
-    woven->SetLayer(kUILayer);
-    woven->GetTransform()->SetLocalPosition({0, 0, 1});
-    tweens->wovenBackground = woven->GetComponent<UIWovenBackgroundController>();
-  }
+  tweens->wovenBackground = AddWovenScreenBackdrop(popup, r);
 
   // The close button rests 43 right of this anchor, in the top right corner.
   GameObject* top = UIChild("AnchorTop", r, {520, 360, -2});

@@ -38,8 +38,7 @@ std::string TextOf(const Engine::JsonValue& object, std::string_view key) {
 }
 
 // The kind's own keys; a kind without any (resources, VIP points) keeps its defaults.
-template <class Record>
-void ReadReward(const Engine::JsonValue& object, Record& record) {
+void ReadReward(const Engine::JsonValue& object, TrophyRoadManager::TrophyRoadReward& record) {
   record.rewardType = static_cast<TrophyRoadRewardType>(IntOf(object, "reward"));
   switch (record.rewardType) {
     case TrophyRoadRewardType::Currency:

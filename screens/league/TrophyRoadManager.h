@@ -43,8 +43,9 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   static constexpr const char* TrophiesHighestAmountKey = "TrophyRoadTrophiesHighestAmount";
   static constexpr const char* CurrentSeasonKey = "TrophyRoadCurrentSeason";
 
-  struct TrophyRoadRewardFallback {
-    int32_t fallbackId = 0;
+  // What a section or a fallback gives; the kind's own fields are read, the
+  // others keep these values.
+  struct TrophyRoadReward {
     TrophyRoadRewardType rewardType = TrophyRoadRewardType::Currency;
     int32_t quantity = 0;
     EnumCurrencyType currencyType = EnumCurrencyType::Gold;
@@ -54,21 +55,16 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
     TalismanType talismanType = TalismanType{};
     std::string skinId;
   };
-  struct TrophyRoadSection {
+  struct TrophyRoadRewardFallback : TrophyRoadReward {
+    int32_t fallbackId = 0;
+  };
+  struct TrophyRoadSection : TrophyRoadReward {
     // Also the section's place in the list.
     int32_t sectionId = 0;
     bool visibility = false;
     int32_t trophiesRequirement = 0;
     TrophyRoadRank rank = TrophyRoadRank::None;
-    TrophyRoadRewardType rewardType = TrophyRoadRewardType::Currency;
     TrophyRoadRewardState rewardState = TrophyRoadRewardState::NotReached;
-    int32_t quantity = 0;
-    EnumCurrencyType currencyType = EnumCurrencyType::Gold;
-    EnumChestType chestType = EnumChestType::Regular;
-    EnumItemRarity itemRarity = EnumItemRarity::Basic;
-    EnumClass characterClass = EnumClass::WeaponShield;
-    TalismanType talismanType = TalismanType{};
-    std::string skinId;
     // Place in the fallback list; negative for none.
     int32_t fallbackId = -1;
   };
