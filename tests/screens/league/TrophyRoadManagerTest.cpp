@@ -18,6 +18,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "net/server/Client.h"
 #include "net/server/RewardManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -266,6 +267,24 @@ TEST_F(TrophyRoadModelTest, TheSeasonScorePaysTheDiamondsOfTheHighestThresholdRe
   EXPECT_EQ(shared->Diamonds(), before) << "paid as the popup hides";
   CloseFront();
   EXPECT_EQ(shared->Diamonds(), before + 100);
+}
+
+TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceEndsAndOnEveryNewReward) {
+  Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, R"({"1":2})");
+  road->Init();
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(2200)});
+  popups->ShowTrophyRoadPopup();
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
+  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
+  EXPECT_EQ(road->sectionsTrophyRoad[1].rewardState, TrophyRoadRewardState::Claimed) << "states set at the set-up";
+  EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty());
+  CloseFront();
+
+  // A reward the game server reports while the screen is open is paid too.
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(1000)});
+  OPLUX::Client::RewardReceived.Raise();
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
+  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "100");
 }
 
 TEST_F(TrophyRoadModelTest, AScoreBelowEveryThresholdOrABrokenTableTakesTheRewardAndShowsNothing) {
