@@ -87,8 +87,7 @@ void Client::SetPlayerAccount() {
   } else {
     RegisterNewPlayer();
   }
-  // Debt: a logged-in social player's data and friends follow here once the
-  // social-login client lands.
+  if (facebook) OnLoginToFacebookSuccessful();
 }
 
 void Client::RegisterNewPlayer() {
