@@ -21,6 +21,7 @@
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "engine/core/Event.h"
+#include "engine/text/ChangedText.h"
 
 namespace Orvandel {
 
@@ -115,6 +116,8 @@ class SmartProperty : public ISmartProperty<T>, public ISmartProperty<> {
   }
   // Stores a different value without any event; false when equal.
   bool Update(const T& value) {
+    // A saved text mostly stays the same: only what changed is copied.
+    if constexpr (std::is_same_v<T, std::string>) return Engine::AssignChangedText(storedValue_, value);
     if (detail::SmartPropertyEquals(storedValue_, value)) return false;
     storedValue_ = value;
     return true;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
+#include "engine/text/ChangedText.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -351,11 +352,19 @@ void PreferenceStore::Set(const std::string& key, const T& value) {
   // One lookup; only a new key is copied.
   auto [it, added] = values_.try_emplace(key);
   Entry& entry = it->second;
-  if (!added && entry.value && mode_ != Mode::NotSaving) {
-    if (const T* held = std::get_if<T>(&*entry.value); held && SameValue(*held, value)) return;
+  // A store that is not saving writes every set, the same value or not.
+  const bool skipSame = mode_ != Mode::NotSaving;
+  if (T* held = entry.value ? std::get_if<T>(&*entry.value) : nullptr) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      // Keeps the text's buffer and copies only what changed.
+      if (!AssignChangedText(*held, value) && skipSame) return;
+    } else {
+      if (skipSame && SameValue(*held, value)) return;
+      *held = value;
+    }
+  } else {
+    entry.value = value;
   }
-  if (T* held = entry.value ? std::get_if<T>(&*entry.value) : nullptr) *held = value;  // keeps a text's buffer
-  else entry.value = value;
   MarkPending(*it);
 }
 
