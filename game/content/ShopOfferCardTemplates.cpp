@@ -44,7 +44,8 @@ using Label = Orvandel::Localization::TextMeshOutline;
 
 // The outside plates are drawn at this fraction of their layout sizes, so
 // the largest (four slots) fits a 612-wide card.
-constexpr float kPlateScale = 0.28f;
+constexpr float kPlateScale = 0.31f;
+constexpr const char* kPerksCollection = "ShopPerks";
 constexpr float kCardHeight = 300;
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
@@ -183,7 +184,7 @@ GameObject* BuildSpecialOfferCard() {
   card->rewardSlotsParent = slots->GetTransform();
 
   // Price and buy button under the slots.
-  GameObject* buy = UIChild("ButtonBuy", t, {60, -122, -0.3f});
+  GameObject* buy = UIChild("ButtonBuy", t, {40, -122, -0.3f});
   AddUISprite(buy, kShopCollection, "shopButtonBuy", 150, 52);
   card->buttonBuy = AddTapArea(buy, 150, 52);
   card->labelPrice = Text("LabelPrice", buy->GetTransform(), {0, 2, -0.1f}, 26, 130, 34);
@@ -206,9 +207,9 @@ GameObject* BuildSpecialOfferCard() {
   card->containerClock = clock;
   card->clockPlacement = IconBeside(clock->GetTransform(), card->labelAvailabilityTime.Get(), 6);
 
-  GameObject* discount = UIChild("ContainerDiscount", t, {-110, 110, -0.4f});
-  AddUISprite(discount, kShopCollection, "shopDiscountBadge", 74, 74);
-  card->labelDiscount = Text("LabelDiscount", discount->GetTransform(), {0, 0, -0.1f}, 20, 64, 40);
+  GameObject* discount = UIChild("ContainerDiscount", t, {130, 122, -0.4f});
+  AddUISprite(discount, kShopCollection, "shopDiscountBadge", 64, 64);
+  card->labelDiscount = Text("LabelDiscount", discount->GetTransform(), {0, 0, -0.1f}, 18, 54, 34);
   card->labelDiscount->SetText("ID_SHOP_DISCOUNT", "0");
   discount->SetActive(false);
   card->containerDiscount = discount;
@@ -223,7 +224,11 @@ GameObject* BuildSubscriptionRow() {
   GameObject* root = UIChild("SubscriptionRewardSlot", nullptr, {0, 0, -0.1f});
   Transform* t = root->GetTransform();
   auto* row = root->AddComponent<UISubscriptionRewardSlot>();
-  row->spriteIcon = Picture("Icon", t, {-150, 0, 0}, "iconCurrencyGold", 0, 0);
+  // The perk pictures at the sizes the rows' scales are set for.
+  // The chest perk moves its picture to x -30 of this holder, where the others stand too.
+  GameObject* holder = UIChild("IconHolder", t, {-120, 0, 0});
+  row->spriteIcon = AddUISprite(UIChild("Icon", holder->GetTransform(), {-30, 0, 0}), kPerksCollection,
+                                "iconCurrencyGold");
   Label* description = Text("LabelDescription", t, {-40, 0, 0}, 20, 190, 26);
   AlignLeft(description);
   description->GetTransform()->SetLocalPosition({-125, 0, 0});
@@ -263,7 +268,8 @@ GameObject* BuildSubscriptionCard() {
 
   GameObject* badge = UIChild("ContainerTotalBadge", t, {220, 60, -0.3f});
   AddUISprite(badge, kShopCollection, "shopDiscountBadge", 110, 110);
-  card->spriteTotalBadgeIcon = Picture("Icon", badge->GetTransform(), {0, 20, -0.1f}, "iconCurrencyDiamond", 0, 0);
+  card->spriteTotalBadgeIcon =
+      AddUISprite(UIChild("Icon", badge->GetTransform(), {0, 22, -0.1f}), kPerksCollection, "iconCurrencyDiamond");
   card->labelTotalBadge = Text("LabelTotal", badge->GetTransform(), {0, -14, -0.1f}, 16, 90, 40);
   card->containerTotalBadge = badge;
 
@@ -286,7 +292,7 @@ GameObject* BuildSubscriptionCard() {
   card->labelActiveState->SetText("ID_SKILLS_ACTIVE");
   card->labelActiveState->GetGameObject()->SetActive(false);
 
-  GameObject* info = UIChild("ContainerAdditionalInformation", t, {0, -132, -0.3f});
+  GameObject* info = UIChild("ContainerAdditionalInformation", t, {0, -118, -0.3f});
   card->containerAdditionalInformation = info;
   GameObject* terms = UIChild("ButtonTerms", info->GetTransform(), {-90, 0, 0});
   Text("Label", terms->GetTransform(), {0, 0, 0}, 14, 160, 20)->SetText("ID_TERMS_OF_SERVICE");
@@ -294,7 +300,7 @@ GameObject* BuildSubscriptionCard() {
   GameObject* privacy = UIChild("ButtonPrivacy", info->GetTransform(), {90, 0, 0});
   Text("Label", privacy->GetTransform(), {0, 0, 0}, 14, 160, 20)->SetText("ID_PRIVACY_POLICY");
   card->buttonPrivacy = AddTapArea(privacy, 160, 24);
-  card->labelAutoRenewal = Text("LabelAutoRenewal", t, {-60, -150, -0.3f}, 12, 380, 18);
+  card->labelAutoRenewal = Text("LabelAutoRenewal", t, {-60, -136, -0.3f}, 12, 380, 16);
   card->labelAutoRenewal->SetText("ID_SUB_AUTO_RENEWAL");
   return root;
 }
@@ -336,14 +342,21 @@ GameObject* BuildEventContent(bool big) {
   Transform* t = root->GetTransform();
   auto* view = root->AddComponent<UIShopEventSpecialSubOfferContentSlot>();
   // The content picture sits at the atlas's full size: the view's scale table sizes it.
-  view->spriteContent = Picture("SpriteContent", t, {0, 0, 0}, "iconCurrencyGold", 96, 96);
+  view->spriteContent = Picture("SpriteContent", t, {0, 0, 0}, "iconCurrencyGold", 120, 120);
   view->spriteResource = AddUISprite(UIChild("SpriteResource", t, {big ? 147.5f : 0, 0, 0}), "Potions",
                                      "resourceBeastFur", 28, 28);
-  view->labelAmount = Text("LabelAmount", t, {0, 1, -5}, big ? 22 : 16, big ? 110 : 70, 26);
-  AlignLeft(view->labelAmount.Get());
+  view->labelAmount = Text("LabelAmount", t, {0, 1, -5}, big ? 24 : 20, big ? 120 : 80, 28);
+  // The amount ends where the picture begins.
+  if (Engine::TextMesh* mesh = view->labelAmount->TextMesh()) {
+    mesh->SetAnchor(Engine::TextAnchor::MiddleRight);
+    mesh->SetAlignment(Engine::TextAlignment::Right);
+  }
   root->SetActive(false);
   return root;
 }
+
+// The content views' places are laid out for a sub-offer this much larger.
+constexpr float kContentScale = 0.8f;
 
 UIShopEventSpecialSubOffer* SubOffer(Transform* parent, UIShopEventSpecialOffer* card,
                                      UIShopEventSpecialSubOffer::SubOfferSlot slot, Vector3 at, float w, float h) {
@@ -358,7 +371,11 @@ UIShopEventSpecialSubOffer* SubOffer(Transform* parent, UIShopEventSpecialOffer*
   sub->stylizedBackgroundGrayscale = background->GetGameObject()->AddComponent<SpriteGrayscale>();
   sub->gradientMasks[0] = Picture("GradientMask", t, {0, -h / 2 + 30, 0}, "shopFocusDim", w, 60);
   // The content views are placed from the sub-offer's top left.
-  sub->contentParent = UIChild("Content", t, {-w / 2, h / 2 - 120, -0.1f})->GetTransform();
+  // The column of amounts and pictures stands right of the middle, near the top.
+  const bool big = slot == UIShopEventSpecialSubOffer::SubOfferSlot::BigCenter;
+  Transform* content = UIChild("Content", t, {big ? -124.f : -50.f, big ? 7.f : -6.f, -0.1f})->GetTransform();
+  content->SetLocalScale({kContentScale, kContentScale, 1});
+  sub->contentParent = content;
   GameObject* dimmer = UIChild("ContainerDimmer", t, {0, -h / 2 + 30, -0.05f});
   sub->containerDimmer = dimmer;
   GameObject* buy = UIChild("ButtonBuy", t, {0, -h / 2 + 30, -0.3f});
@@ -407,10 +424,10 @@ GameObject* BuildEventOfferCard() {
   card->containerClock = clock;
   card->clockPlacement = IconBeside(clock->GetTransform(), card->labelTime.Get(), 6);
 
-  GameObject* unlock = UIChild("ContainerUnlockCharacter", t, {0, -160, -0.4f});
+  GameObject* unlock = UIChild("ContainerUnlockCharacter", t, {0, -140, -0.4f});
   card->containerUnlockCharacter = unlock;
   GameObject* shopNote = UIChild("Shop", unlock->GetTransform(), {0, 0, 0});
-  Text("Label", shopNote->GetTransform(), {0, 0, 0}, 16, 420, 22, kGreen)->SetText("ID_EVENT_OFFER_UNLOCKS_HERO");
+  Text("Label", shopNote->GetTransform(), {0, 0, 0}, 14, 420, 18, kGreen)->SetText("ID_EVENT_OFFER_UNLOCKS_HERO");
   card->containerUnlockCharacterShop = shopNote;
   GameObject* popupNote = UIChild("Popup", unlock->GetTransform(), {0, -10, 0});
   Text("Label", popupNote->GetTransform(), {0, 0, 0}, 20, 420, 26, kGreen)->SetText("ID_EVENT_OFFER_UNLOCKS_HERO");

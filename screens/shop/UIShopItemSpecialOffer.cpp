@@ -267,8 +267,12 @@ void UIShopItemSpecialOffer::SetAvailabilityTime() {
     if (UIObjectPositionToTextMesh* clock = clockPlacement.Get()) clock->SetSpritePosition(false, false);
     // A later whole second is drawn afresh.
     currentSpecialOfferTime.clear();
+    lastTimeInSeconds_ = -1;
     return;
   }
+  // The same whole second gives the same text: nothing to build.
+  if (t == lastTimeInSeconds_) return;
+  lastTimeInSeconds_ = t;
   std::string text = TimeText(t);
   if (text == currentSpecialOfferTime) return;
   if (label)

@@ -124,6 +124,8 @@ class UIShopItemSpecialOffer final : public UIShopCard {
   void FillSlot(UISpecialOfferRewardSlot& view, const SpecialOfferContentSlot& slot);
   IAPManager::PriceUpdate priceUpdate_;
   ::Engine::Tween discountBreath_, timerBreath_;
+  // The whole second the time text was last built for.
+  int64_t lastTimeInSeconds_ = -1;
 };
 
 }  // namespace Quenthal

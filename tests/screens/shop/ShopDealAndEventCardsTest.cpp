@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "balance/utils/CharactersManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ShopOfferCardTemplates.h"
+#include "game/content/UIParts.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopDirectDeal.h"
@@ -99,6 +102,19 @@ TEST_F(ShopDealCard, TheNextDealsCountdownReadsWholeHours) {
     const char* text;
   } cases[] = {{90000, "25h 00m"}, {125, "2m 05s"}, {9, "9s"}, {0, ""}};
   for (const auto& c : cases) EXPECT_EQ(UIShopDirectDealTimer::TimeText(c.seconds), c.text);
+  // On the timer's label, inside the colour tags.
+  Engine::GameObject* object = Engine::GameObject::Create("DealsTimer");
+  object->SetActive(false);
+  auto* timer = object->AddComponent<UIShopDirectDealTimer>();
+  timer->labelTime = LabelAt("Time", object->GetTransform(), {0, 0, 0}, 20, 300, 30);
+  shop->_timeToEndDirectDeals = 90000.4f;
+  shop->_timeToEndDirectDeals_set = true;
+  object->SetActive(true);
+  EXPECT_EQ(timer->labelTime->labelController.parameters.at(0), "<color=#F61B1BFF>25h 00m</color>");
+  shop->_timeToEndDirectDeals_set = false;
+  shop->NotifyAboutTimeChange();
+  EXPECT_EQ(timer->labelTime->labelController.nonLocalizedText,
+            Engine::ToUpper(VARNPopupManager::Localized("ID_SPECIALOFFER_LASTCHANCE")));
   EXPECT_EQ(UIShopDirectDeal::TitleKey([] {
               Deal d;
               d.directDealType = DealType::Item;
