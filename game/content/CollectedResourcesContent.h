@@ -1,18 +1,18 @@
 #pragma once
-// The collected-resources panel of the cauldron and forge screens: a strip
-// of the fifteen crafting resources with their counts, sliding up from below
-// its anchor when shown. One template for both screens; each screen passes
-// its own look (atlas, slot sizes, where the labels sit).
+// The collected-resources panel of the cauldron and forge screens: the
+// fifteen crafting resources in a row of slots, each a picture with its
+// count on a badge in its tier's colours, a dimmer over the screen behind
+// the open panel and the resources' tooltip. One builder for both screens;
+// each passes its own look (atlas, slot sizes, where the count sits).
 
 #include "engine/math/Vector3.h"
+#include "screens/crafting/UICollectedResources.h"
 
 namespace Engine {
 class Transform;
 }  // namespace Engine
 
 namespace Quenthal {
-
-class UICollectedResources;
 
 struct CollectedResourcesLook {
   const char* collection = "";
@@ -23,16 +23,11 @@ struct CollectedResourcesLook {
   Engine::Vector3 countAt{0, -24, -0.2f};
   int countPixels = 15;
   float countWidth = 56, countHeight = 18;
-  float spentY = 36;
-  int spentPixels = 18;
-  float spentWidth = 70, spentHeight = 22;
-  // Below the shown strip by this much while hidden: off the bottom of the screen.
-  float hiddenDrop = 200;
-  // The forge opens with the strip away and slides it in; the cauldron opens with it up.
-  bool startsShown = false;
+  UICollectedResources::Location location = UICollectedResources::Location::PotionsCreation;
 };
 
-// A panel under `parent`, its shown strip at `at`.
+// A panel under `parent`, its row of slots at `at` (the dimmer covers the
+// screen around the parent's origin).
 UICollectedResources* AttachCollectedResourcesPanel(Engine::Transform* parent, Engine::Vector3 at,
                                                     const CollectedResourcesLook& look);
 

@@ -328,6 +328,7 @@ void FinishScreen(GameObject& root) {
   look.backgroundSprite = "forgePanel";
   look.slotY = 4;
   look.iconY = 4;
+  look.location = UICollectedResources::Location::MythicForge;
   UICollectedResources* resources = AttachCollectedResourcesPanel(panel, {0, -262, -3}, look);
   screen->collectedResources = resources;
   items->collectedResources = resources;

@@ -225,15 +225,10 @@ void BuildCollectedResources(Transform* panel, PotionsCreationPopupController& s
   look.frameSize = 44;
   look.iconSize = 36;
   // The count at the frame's lower right.
-  look.countAt = {12, -15, -0.2f};
-  look.countPixels = 14;
+  look.countAt = {12, -17, -0.2f};
+  look.countPixels = 13;
   look.countWidth = 34;
   look.countHeight = 16;
-  look.spentY = 28;
-  look.spentPixels = 16;
-  look.spentWidth = 40;
-  look.spentHeight = 18;
-  look.hiddenDrop = 120;
   UICollectedResources* panelOfResources = AttachCollectedResourcesPanel(panel, {0, kResourcesY, -3}, look);
   list.collectedResources = panelOfResources;
   screen.collectedResources = panelOfResources;

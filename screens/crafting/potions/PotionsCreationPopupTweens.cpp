@@ -35,6 +35,11 @@ void SetScale(::Engine::Transform* t, float scale) {
 
 void PotionsCreationPopupTweens::Awake() { PrepareScreen(); }
 
+void PotionsCreationPopupTweens::Update() {
+  if (!std::exchange(showResourcesPending_, false)) return;
+  if (auto* panel = collectedResources.Get()) panel->ShowResources();
+}
+
 void PotionsCreationPopupTweens::PrepareScreen() {
   if (auto* mask = containerScreenMask.Get()) {
     SetActive(mask, false);
@@ -81,8 +86,8 @@ void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
   if (direction == EnumTweenDirection::In) {
     InPopup([self] {
       if (!self) return;
-      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
-        if (auto* panel = self->collectedResources.Get()) panel->ShowResources();
+      // Opened from the frame's update, outside the tween pass that ends here.
+      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1) self->showResourcesPending_ = true;
       // The opener's level, taken before it asked for the screen.
       UnlockBackKey();
     });

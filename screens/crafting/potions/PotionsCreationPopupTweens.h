@@ -72,11 +72,13 @@ class PotionsCreationPopupTweens final : public ScreenTweens {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   // The main sequence the In and Out steps add to.
   ::Engine::Sequence main_;
   ::Engine::Sequence toggle_;
+  bool showResourcesPending_ = false;
 };
 
 }  // namespace Quenthal

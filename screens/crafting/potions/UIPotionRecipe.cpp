@@ -9,6 +9,7 @@
 #include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -148,6 +149,13 @@ void PotionRecipeView::CreatePotion() {
   ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
   if (!potions || !potions->TryCreateConsumableItem(type)) return;
 
+  if (const ConsumableItem* brewed = potions->GetConsumableItem(type)) {
+    std::string spent;
+    for (const auto& [resource, amount] : currentConsumableItem.itemRecipe)
+      spent += " " + std::string(EnumName(resource)) + " " + std::to_string(amount);
+    ::Orvandel::Log::Info("Potion brewed: " + std::string(EnumName(type)) + ", spent" + spent + ", stock " +
+                          std::to_string(brewed->quantity) + ", level " + std::to_string(brewed->currentPassiveBonusLevel));
+  }
   brewBackLock_ = VARNBackButtonManager::Hold(kBrewHolder, false);
   brewInputOff_ = SharedManager::HoldUiInputOff(kBrewHolder);
   TweenButtonCreateConfirmationToNormal();

@@ -62,50 +62,6 @@ class CraftingForms : public ::testing::Test {
   std::vector<const char*> templates;
 };
 
-// ---- The collected-resources panel -------------------------------------------------------
-
-TEST_F(CraftingForms, TheResourcesPanelSlidesKeepsItsChoiceAndFloatsWhatABrewSpent) {
-  auto* panel = Engine::GameObject::Create("CollectedResources")->AddComponent<UICollectedResources>();
-  Engine::GameObject* slots = Engine::GameObject::Create("Slots");
-  panel->containerSlots = slots->GetTransform();
-  for (ItemResourceType type : {ItemResourceType::Beast, ItemResourceType::BeastBoss}) {
-    UICollectedResources::Slot slot;
-    slot.type = type;
-    slot.labelCount = NewLabel("Count", slots->GetTransform());
-    slot.labelSpent = NewLabel("Spent", slots->GetTransform());
-    slot.labelSpent->GetGameObject()->SetActive(false);
-    panel->slots.push_back(slot);
-  }
-
-  panel->HideResources(false);
-  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 0);
-  panel->ToggleResourcesVisibility();
-  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening) << "a toggle while sliding does nothing";
-  Step(0.4f);
-  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
-  EXPECT_FLOAT_EQ(slots->GetTransform()->LocalPosition().y, panel->hiddenY);
-
-  panel->ToggleResourcesVisibility();
-  Step(0.4f);
-  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Enabled);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1);
-  panel->HideResources(true);
-  Step(0.4f);
-  EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1) << "ignoreKeySave keeps it";
-
-  panel->SetData(std::map<ItemResourceType, int32_t>{{ItemResourceType::BeastBoss, 3}});
-  const Label* spentBoss = panel->slots[1].labelSpent.Get();
-  EXPECT_TRUE(spentBoss->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(spentBoss->TextMesh()->Text(), "-3");
-  EXPECT_FALSE(panel->slots[0].labelSpent->GetGameObject()->ActiveSelf()) << "only what the recipe took";
-  const int32_t held = ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::BeastBoss);
-  EXPECT_EQ(panel->slots[1].labelCount->TextMesh()->Text(), std::to_string(held));
-  Step(1.0f);
-  EXPECT_FALSE(spentBoss->GetGameObject()->ActiveSelf()) << "floated up and gone";
-}
-
 // ---- The brewed potions ------------------------------------------------------------------
 
 Engine::GameObject* BuildCreatedPotion() {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,12 +23,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollArea.h"
+#include "engine/ui/Sprite.h"
+#include "screens/crafting/BubblePop.h"
+#include "screens/crafting/UICollectedResourceSlot.h"
+#include "screens/crafting/UICollectedResources.h"
 #include "screens/crafting/potions/PotionsCreationPopupController.h"
 #include "screens/crafting/potions/UIPotionRecipe.h"
 #include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
@@ -35,6 +46,7 @@
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace Quenthal {
@@ -42,6 +54,7 @@ namespace {
 
 using List = UIPotionsRecipesController;
 using P = ConsumableItemType;
+using SlotsState = UICollectedResources::ResourcesSlotsState;
 
 constexpr const char* kPopupPath = "VARNManagers/UICamera/PopupsParent/VARNPopupPotionsCreation";
 
@@ -57,6 +70,8 @@ class PotionRecipes : public PopupTests::PopupFixture {
     potions = ConsumableItemsManager::Instance();
     ASSERT_NE(resources, nullptr);
     ASSERT_NE(potions, nullptr);
+    // The level table, as the game's start-up loads it.
+    if (!potions->IsInitialized()) potions->Init();
     for (const auto& [type, record] : resources->allResourceItems)
       resources->AddItemResource(type, -static_cast<int64_t>(resources->GetItemResource(type)), "test");
   }
@@ -147,7 +162,7 @@ TEST_F(PotionRecipes, TheThumbIsYellowWhenAnyRecipeCanBeBrewedAndLightBlueOtherw
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.stocked) Stock(P::DodgeBoost, 1);
+    if (c.stocked) Stock(P::HPBoost, 1);
     List* list = Open();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->spriteScrollbarThumb->GetColor(), c.thumb);
@@ -341,10 +356,10 @@ TEST_F(PotionRecipes, ResourcesAreCentredByEachViewsSpacing) {
 }
 
 TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
-  Stock(P::HPRegen, 2);
+  Stock(P::HPBoost, 2);
   List* list = Open();
   ASSERT_NE(list, nullptr);
-  UIPotionRecipe* card = Row(*list, P::HPRegen);
+  UIPotionRecipe* card = Row(*list, P::HPBoost);
   const auto activation = [&] {
     host.Step();
     return Shown(card->labelPermanentPotionEffectActivation.Get());
@@ -367,7 +382,8 @@ TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
 }
 
 TEST_F(PotionRecipes, TheDetailedViewShowsTheLevelsBarAndStockAtTheTopAndJustAfterALevel) {
-  ConsumableItem* record = potions->GetConsumableItem(P::DodgeBoost);
+  ConsumableItem* record = potions->GetConsumableItem(P::HPBoost);
+  ASSERT_FALSE(potions->consumableItemsNeededPerLevel.empty());
   const int32_t firstLevel = potions->consumableItemsNeededPerLevel[0];
   const struct {
     const char* name;
@@ -379,16 +395,16 @@ TEST_F(PotionRecipes, TheDetailedViewShowsTheLevelsBarAndStockAtTheTopAndJustAft
     record->createdConsumableItemCount = k.created;
     record->quantity = 3;
     record->currentPassiveBonusLevel = 0;
-    potions->ReCalculateCurrentPassiveBoost(P::DodgeBoost);
+    potions->ReCalculateCurrentPassiveBoost(P::HPBoost);
     List* list = Open();
     ASSERT_NE(list, nullptr);
-    UIPotionRecipe* card = Row(*list, P::DodgeBoost);
+    UIPotionRecipe* card = Row(*list, P::HPBoost);
     EXPECT_EQ(Shown(card->labelNumberOfCreatedPotions.Get()), "3x");
     card->buttonDetailedPotionInfo->OnClick.Raise();
     Step(0.5f);
     UIPotionRecipeDetailedView* view = list->potionRecipeDetailedView.Get();
     EXPECT_EQ(Shown(view->labelNumberOfCreatedPotions.Get()), "x3");
-    const int32_t earlier = potions->GetItemsNeededOnEarlierLevel(P::DodgeBoost);
+    const int32_t earlier = potions->GetItemsNeededOnEarlierLevel(P::HPBoost);
     const int32_t needed = record->consumableItemsNeededToNextLevel;
     const std::string full = VARNPopupManager::Localized("ID_FULL_STAMINA");
     if (k.top) {
@@ -409,6 +425,227 @@ TEST_F(PotionRecipes, TheDetailedViewShowsTheLevelsBarAndStockAtTheTopAndJustAft
     PressBack();
     Step(1.5f);
   }
+}
+
+
+// ---- The collected-resources panel ---------------------------------------------------------
+
+TEST(CollectedResourcesDelays, FifteenSlotsGoInPairsWithTheThreeWorldBossesTogether) {
+  const float expected[15] = {0, 0, 0.025f, 0.025f, 0.05f, 0.05f, 0.075f, 0.075f, 0.1f, 0.1f, 0.125f, 0.125f,
+                              0.15f, 0.15f, 0.15f};
+  for (size_t i = 0; i < 15; ++i) EXPECT_NEAR(UICollectedResources::SlotDelay(i, 15), expected[i], 1e-5f) << i;
+}
+
+class CollectedResourcesPanel : public PotionRecipes {
+ protected:
+  UICollectedResources* PanelOf(List& list) { return list.collectedResources.Get(); }
+  // When each slot's picture first moves from `from`, in seconds from now.
+  std::vector<float> Starts(UICollectedResources& panel, float from) {
+    std::vector<float> starts(panel.resourcesSlots.size(), -1);
+    for (int frame = 1; frame * host.FrameTime() <= 0.6f; ++frame) {
+      host.Step();
+      for (size_t i = 0; i < starts.size(); ++i)
+        if (starts[i] < 0 && std::fabs(panel.resourcesSlots[i]->spriteResource->Alpha() - from) > 1e-4f)
+          starts[i] = static_cast<float>(frame) * host.FrameTime();
+    }
+    return starts;
+  }
+};
+
+TEST_F(CollectedResourcesPanel, SlotsOpenAndCloseInPairsWithTheWorldBossesTogether) {
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UICollectedResources* panel = PanelOf(*list);
+  ASSERT_EQ(panel->resourcesSlots.size(), 15u);
+  ASSERT_EQ(panel->currentResourcesSlotsState, SlotsState::Disabled);
+  // Frames fine enough to tell the pairs apart.
+  host.SetFrameTime(1.0f / 120);
+  for (bool opening : {true, false}) {
+    SCOPED_TRACE(opening ? "opening" : "closing");
+    panel->ToggleResourcesVisibility();
+    EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening);
+    panel->ToggleResourcesVisibility();
+    EXPECT_EQ(panel->currentResourcesSlotsState, SlotsState::Tweening) << "a toggle while moving does nothing";
+    const std::vector<float> starts = Starts(*panel, opening ? 0.0f : 1.0f);
+    // A slot's picture moves in the first frame past its delay.
+    for (size_t i = 0; i < 15; ++i)
+      EXPECT_NEAR(starts[i], UICollectedResources::SlotDelay(i, 15) + host.FrameTime() / 2, host.FrameTime() / 2 + 1e-4f)
+          << i;
+    EXPECT_EQ(panel->currentResourcesSlotsState, opening ? SlotsState::Enabled : SlotsState::Disabled);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), opening ? 1 : 0);
+    EXPECT_NEAR(panel->spriteResourcesDimmer->Alpha(), opening ? 0.65f : 0, 1e-3f);
+  }
+}
+
+TEST_F(CollectedResourcesPanel, ItReopensAsLeftStaysClosedByTheToggleAndTheExitKeepsTheChoice) {
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  PanelOf(*list)->ToggleResourcesVisibility();
+  Step(0.5f);
+  PressBack();
+  Step(1.5f);
+  EXPECT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1) << "the exit keeps the choice";
+
+  list = Open();
+  ASSERT_NE(list, nullptr);
+  Step(1.0f);  // the panel opens once the entrance is over
+  EXPECT_EQ(PanelOf(*list)->currentResourcesSlotsState, SlotsState::Enabled) << "open again after the entrance";
+  PanelOf(*list)->ToggleResourcesVisibility();
+  Step(0.5f);
+  PressBack();
+  Step(1.5f);
+
+  list = Open();
+  ASSERT_NE(list, nullptr);
+  Step(1.0f);  // the panel opens once the entrance is over
+  EXPECT_EQ(PanelOf(*list)->currentResourcesSlotsState, SlotsState::Disabled) << "closed by the toggle, it stays so";
+}
+
+TEST_F(CollectedResourcesPanel, ABrewSpendingBeastAndUndeadShowsTheNewCountsAndFloatsMinusOneOverBoth) {
+  resources->AddItemResource(ItemResourceType::Beast, 4, "test");
+  resources->AddItemResource(ItemResourceType::Undead, 2, "test");
+  // Open, so that its labels draw.
+  Engine::PlayerPrefs::SetInt(UICollectedResources::VisibilityKey, 1);
+  List* list = Open();
+  Step(1.0f);
+  ASSERT_NE(list, nullptr);
+  UICollectedResources* panel = PanelOf(*list);
+  resources->AddItemResource(ItemResourceType::Beast, -1, "test");
+  resources->AddItemResource(ItemResourceType::Undead, -1, "test");
+  panel->SetData(std::map<ItemResourceType, int32_t>{{ItemResourceType::Beast, 1}, {ItemResourceType::Undead, 1}});
+  for (size_t i = 0; i < panel->resourcesSlots.size(); ++i) {
+    const UICollectedResourceSlot& slot = *panel->resourcesSlots[i];
+    SCOPED_TRACE(i);
+    const bool spent = slot.currentItemResource == ItemResourceType::Beast || slot.currentItemResource == ItemResourceType::Undead;
+    EXPECT_EQ(slot.labelQuantity->TextMesh()->Text(), std::to_string(resources->GetItemResource(slot.currentItemResource)));
+    EXPECT_EQ(slot.labelQuantityFloating->GetGameObject()->ActiveSelf(), spent);
+    if (spent) EXPECT_EQ(slot.labelQuantityFloating->TextMesh()->Text(), "-1");
+  }
+  EXPECT_EQ(panel->resourcesSlots[0]->labelQuantity->TextMesh()->Text(), "3");
+  EXPECT_EQ(panel->resourcesSlots[2]->labelQuantity->TextMesh()->Text(), "1");
+  EXPECT_EQ(panel->resourcesSlots[2]->spriteQuantityBg->GetColor(), UIConstants::colorProgressMapTier2Secondary);
+  Step(1.2f);
+  EXPECT_FALSE(panel->resourcesSlots[0]->labelQuantityFloating->GetGameObject()->ActiveSelf()) << "floated and gone";
+}
+
+TEST_F(CollectedResourcesPanel, WithATooltipShownATapOnAnotherResourceOnlyClosesIt) {
+  auto fingers = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(fingers);
+  Engine::PlayerPrefs::SetInt(UICollectedResources::VisibilityKey, 1);
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  Step(1.0f);
+  UICollectedResources* panel = PanelOf(*list);
+  UICollectedResourceSlot* drowBoss = panel->resourcesSlots[7].Get();
+  UICollectedResourceSlot* orc = panel->resourcesSlots[4].Get();
+  drowBoss->buttonResource->OnClick.Raise();
+  Step(0.3f);
+  ASSERT_TRUE(panel->tooltipInfoIsActive);
+  EXPECT_EQ(panel->containerTooltipInfo->GetTransform()->Parent(), drowBoss->GetTransform());
+  EXPECT_EQ(panel->labelTooltipInfoDesc->TextMesh()->Text(), VARNPopupManager::Localized("ID_RESOURCE_DROWBOSS"));
+
+  // A tap on the orc slot: its press closes the tooltip, its click opens nothing.
+  fingers->PressMouse(0);
+  host.Step();
+  fingers->ReleaseMouse(0);
+  orc->buttonResource->OnClick.Raise();
+  EXPECT_EQ(panel->containerTooltipInfo->GetTransform()->Parent(), drowBoss->GetTransform());
+  Step(0.3f);
+  EXPECT_FALSE(panel->tooltipInfoIsActive);
+  EXPECT_FALSE(panel->containerTooltipInfo->ActiveSelf());
+  orc->buttonResource->OnClick.Raise();
+  EXPECT_TRUE(panel->tooltipInfoIsActive) << "a second tap opens it";
+  EXPECT_EQ(panel->containerTooltipInfo->GetTransform()->Parent(), orc->GetTransform());
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(nullptr);
+}
+
+// ---- The screen's way in and out -----------------------------------------------------------
+
+TEST_F(PotionRecipes, TheBackKeyDuringABrewDoesNothingAndClosesTheScreenAfterIt) {
+  Stock(P::HPBoost, 1);
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UIPotionRecipe* card = Row(*list, P::HPBoost);
+  card->buttonCreatePotion->OnClick.Raise();
+  card->buttonCreatePotion->OnClick.Raise();
+  Step(0.5f);
+  PressBack();
+  Step(1.0f);
+  EXPECT_NE(Engine::GameObject::Find(kPopupPath), nullptr) << "still open during the brew";
+  Step(2.0f);
+  PressBack();
+  Step(1.5f);
+  EXPECT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
+  EXPECT_FALSE(BackLocked());
+}
+
+TEST_F(PotionRecipes, ClosingWhileThePanelOpensKillsItsOpeningAndKeepsTheChoice) {
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  UICollectedResources* panel = list->collectedResources.Get();
+  panel->ToggleResourcesVisibility();
+  host.Step();
+  ASSERT_TRUE(Engine::Tweens::IsTweening(UICollectedResources::ShowSequenceId));
+  PressBack();
+  EXPECT_FALSE(Engine::Tweens::IsTweening(UICollectedResources::ShowSequenceId));
+  Step(1.5f);
+  EXPECT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1);
+}
+
+TEST_F(PotionRecipes, ASecondCloseTapDuringTheExitIsIgnoredAndTheBubblesStop) {
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  auto* screen = Engine::GameObject::Find(kPopupPath)->GetComponent<PotionsCreationPopupController>();
+  EXPECT_TRUE(Engine::Tweens::IsTweening(BubblePop::LoopId)) << "the cauldron bubbles";
+  Testing::LogCapture log;
+  screen->buttonClose->OnClick.Raise();
+  Step(0.2f);
+  screen->buttonClose->OnClick.Raise();
+  Step(1.5f);
+  EXPECT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
+  size_t closes = 0;
+  for (const auto& line : log.Lines()) closes += line.message.find("Potion cauldron: closed") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(closes, 1u);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(BubblePop::LoopId));
+  EXPECT_FALSE(BackLocked());
+}
+
+
+TEST_F(PotionRecipes, TheToursTapsOpenThePanelBrewAndLogTheBrewThenClose) {
+  Stock(P::HPBoost, 1);
+  // The tours lie beside the shipped resources, under tests/.
+  std::ifstream tour(Engine::Resources::Root().parent_path() / "tests/game/ui/cauldron-tour.txt");
+  ASSERT_TRUE(tour.good());
+  std::vector<std::string> paths;
+  for (std::string line; std::getline(tour, line);)
+    if (const size_t at = line.find(" click VARNManagers/UICamera/PopupsParent/VARNPopupPotionsCreation/");
+        at != std::string::npos)
+      paths.push_back(line.substr(at + 7));
+  ASSERT_EQ(paths.size(), 4u);
+  List* list = Open();
+  ASSERT_NE(list, nullptr);
+  Testing::LogCapture log;
+  // After each tap: the panel opens, the button rises, the brew plays, the screen goes.
+  const float waits[] = {1.0f, 0.4f, 3.0f, 1.5f};
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string& path = paths[i];
+    SCOPED_TRACE(path);
+    Engine::GameObject* object = Engine::GameObject::Find(path);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->ActiveInHierarchy());
+    auto* tap = object->GetComponent<Engine::UIItem>();
+    ASSERT_NE(tap, nullptr);
+    tap->OnClick.Raise();
+    Step(waits[i]);
+  }
+  std::string spent;
+  for (const auto& [type, amount] : potions->GetConsumableItem(P::HPBoost)->itemRecipe)
+    spent += " " + std::string(EnumName(type)) + " " + std::to_string(amount);
+  EXPECT_TRUE(log.Contains("Potion brewed: HPBoost, spent" + spent + ", stock 1, level 0"));
+  EXPECT_TRUE(log.Contains("Potion cauldron: closed"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, -1), 1);
 }
 
 }  // namespace
