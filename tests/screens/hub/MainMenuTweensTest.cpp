@@ -213,11 +213,14 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
     if (!c.slidesTheHubOut) Screen().TweenScreen(Direction::Out);
     c.open();
     Settle();
-    StepSeconds(0.5);
+    // The PvP screen slides the hub out once its woven backdrop has come, and
+    // takes the close only once its whole entrance has played.
+    StepSeconds(c.slidesTheHubOut ? 3 : 0.5);
     ASSERT_NE(Front(), nullptr);
     EXPECT_FALSE(Screen().isVisible);
     EXPECT_FALSE(Shown(Screen().containerMainScreenButtons));
     CloseFront();
+    if (c.slidesTheHubOut) StepSeconds(1.5);
     EXPECT_TRUE(Screen().isVisible);
     EXPECT_TRUE(Shown(Screen().containerMainScreenButtons));
     EXPECT_EQ(back->LockCounter(), 0);
