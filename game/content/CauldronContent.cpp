@@ -112,16 +112,16 @@ UICauldronTweensController* BuildCauldron(Transform* parent, Engine::Vector3 at,
   Transform* t = root->GetTransform();
   auto* c = root->AddComponent<Cauldron>();
 
-  // Behind the pot: the heat glows under it.
-  const auto heat = [&](const char* name, float x, Engine::Color tint) {
-    Engine::Sprite* glow = AddUISprite(UIChild(name, t, {x, -95, 0.3f}), kC, "cauldronHeat", 120, 140);
+  // Under the pot: the heat glows of its fire, in front of its base.
+  const auto heat = [&](const char* name, float x, float z, Engine::Color tint) {
+    Engine::Sprite* glow = AddUISprite(UIChild(name, t, {x, -70, z}), kC, "cauldronHeat", 110, 130);
     glow->SetColor(tint);
     return glow;
   };
-  c->spriteHeatLeft2 = heat("HeatLeft2", -95, Engine::Color::white());
-  c->spriteHeatRight2 = heat("HeatRight2", 95, Engine::Color::white());
-  c->spriteHeatLeft1 = heat("HeatLeft1", -75, Engine::Color::FromBytes(255, 210, 120));
-  c->spriteHeatRight1 = heat("HeatRight1", 75, Engine::Color::FromBytes(255, 210, 120));
+  c->spriteHeatLeft2 = heat("HeatLeft2", -70, -0.05f, Engine::Color::white());
+  c->spriteHeatRight2 = heat("HeatRight2", 70, -0.05f, Engine::Color::white());
+  c->spriteHeatLeft1 = heat("HeatLeft1", -30, -0.06f, Engine::Color::FromBytes(255, 210, 120));
+  c->spriteHeatRight1 = heat("HeatRight1", 30, -0.06f, Engine::Color::FromBytes(255, 210, 120));
   AddUISprite(UIChild("Pot", t, {0, kSurfaceY - 80, 0}), kC, "cauldronBody", 360, 300);
   c->spriteRippleMain = AddUISprite(UIChild("RippleMain", t, {0, kSurfaceY, -0.1f}), kC, "cauldronSurface", 290, 52);
 

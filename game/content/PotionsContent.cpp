@@ -68,10 +68,11 @@ void BuildCreateButton(PotionRecipeView& view, Transform* parent, Engine::Vector
                        float padRestY) {
   GameObject* button = UIChild("ButtonCreatePotion", parent, at);
   Transform* b = button->GetTransform();
+  // At rest the pad hides behind the face; raised, its caption shows above it.
   GameObject* pad = UIChild("ButtonCreatePad", b, {0, padRestY, 0.05f});
-  view.spriteButtonCreateBackgroundPad = AddUISlicedSprite(pad, kC, "createConfirmation", width + 12, height + 30, 16);
-  view.labelTextCreateConfirmation = LabelAt("LabelConfirmation", pad->GetTransform(), {0, height / 2 + 4, -0.01f}, 13,
-                                             width, 16);
+  view.spriteButtonCreateBackgroundPad = AddUISlicedSprite(pad, kC, "createConfirmation", width - 6, height + 6, 16);
+  view.labelTextCreateConfirmation = LabelAt("LabelConfirmation", pad->GetTransform(), {0, height / 2 - 4, -0.01f}, 12,
+                                             width, 14);
   view.labelTextCreateConfirmation->SetText("ID_POTION_CONFIRM");
   view.spriteButtonCreateBackground =
       AddUISlicedSprite(UIChild("Face", b, {0, 0, 0}), kC, "buttonSlicedBigYellow", width, height, 16);
@@ -195,7 +196,8 @@ UIPotionRecipeDetailedView* BuildDetailedView(Transform* parent) {
 
   // The bar towards the next level with its count, and the potions still to brew.
   GameObject* bar = UIChild("ProgressBarLevel", t, {60, -8, -0.2f});
-  AddUISlicedSprite(UIChild("Track", bar->GetTransform(), {0, 0, 0}), kC, "scrollbarTrack", 300, 18, 6);
+  AddUISlicedSprite(UIChild("Track", bar->GetTransform(), {0, 0, 0}), kC, "scrollbarTrack", 300, 18, 6)
+      ->SetColor(Engine::Color::FromBytes(40, 30, 60));
   auto* progress = bar->AddComponent<Engine::UIProgressBar>();
   progress->slicedSpriteBar =
       AddUISlicedSprite(UIChild("Fill", bar->GetTransform(), {0, 0, -0.05f}), kC, "scrollbarThumb", 300, 14, 6);
@@ -208,7 +210,8 @@ UIPotionRecipeDetailedView* BuildDetailedView(Transform* parent) {
   GameObject* slots = UIChild("Resources", t, {0, -82, -0.2f});
   BuildResourceSlots(*view, slots->GetTransform(), 50, 17);
   BuildCreateButton(*view, t, {0, -146, -0.3f}, 190, 50, UIPotionRecipeDetailedView::PadRestY);
-  GameObject* close = UIChild("ButtonClose", t, {kRowWidth / 2 - 28, kViewHeight / 2 - 28, -0.3f});
+  // At the view's upper left, clear of the screen's own close button.
+  GameObject* close = UIChild("ButtonClose", t, {-kRowWidth / 2 + 28, kViewHeight / 2 - 28, -0.3f});
   AddUISprite(close, kUICollection, "buttonClose", 44, 44);
   view->buttonClose = AddTapArea(close, 48, 48);
   return view;
