@@ -42,7 +42,7 @@ constexpr float kWindowTop = Screen::RowTop + Screen::RowStep / 2;
 constexpr float kWindowBottom = Screen::PinnedLowest - Screen::RowStep / 2;
 constexpr float kDivisionHeight = 100, kDivisionWidth = 470;
 // The leagues' window below the league's header.
-constexpr float kDivisionsTop = -150, kDivisionsHeight = 300;
+constexpr float kDivisionsTop = -150, kDivisionsHeight = Screen::DivisionsWindow;
 
 // ---- Rows and lines ----------------------------------------------------------------------
 

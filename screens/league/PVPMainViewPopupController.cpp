@@ -373,7 +373,24 @@ void PVPMainViewPopupController::PinMe() {
   t->SetLocalPosition({0, y, -1});
 }
 
-void PVPMainViewPopupController::LateUpdate() { PinMe(); }
+void PVPMainViewPopupController::BandDivisions() {
+  ::Engine::UIScrollArea* area = divisionsScrollableArea.Get();
+  ::Engine::Transform* rows = divisionsContainer.Get();
+  if (!area || !rows) return;
+  // A row counts as in view while its top lies in the window, less one row's height.
+  const float top = area->GetTransform()->TransformPoint({0, 1, 0}).y;
+  const float bottom = area->GetTransform()->TransformPoint({0, DivisionStep - DivisionsWindow - 1, 0}).y;
+  for (::Engine::Transform* child : rows->Children())
+    if (auto* entry = child->GetGameObject()->GetComponent<DivisionEntry>()) {
+      entry->visibleTop = top;
+      entry->visibleBottom = bottom;
+    }
+}
+
+void PVPMainViewPopupController::LateUpdate() {
+  PinMe();
+  BandDivisions();
+}
 
 // ---------------------------------------------------------------- count-downs
 

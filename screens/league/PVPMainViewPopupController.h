@@ -79,6 +79,8 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   static constexpr float RowTop = -5;
   static constexpr float PinnedLowest = -291.6f;
   static constexpr float DivisionStep = 110;
+  // The leagues' window below the top of their list, in list units.
+  static constexpr float DivisionsWindow = 300;
   static constexpr float HideSeconds = 0.35f;
   // Placed items further than this from 0 (world y) are dropped before the exit.
   static constexpr float FarFromView = 400;
@@ -159,6 +161,8 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   ::Engine::Routine GetRewards();
   // The pinned row follows its real row.
   void PinMe();
+  // Each league row learns where the leagues' window lies this frame.
+  void BandDivisions();
 
  protected:
   void Awake() override;

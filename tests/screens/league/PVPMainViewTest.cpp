@@ -297,6 +297,10 @@ TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked
   }
   EXPECT_EQ(screen->badge->SpriteName(), "badge3");
   EXPECT_EQ(DivisionEntry::BonusText(0.05f), "+5%");
+  // Scrolled to the player's league; rows out of the window draw no background.
+  Step(2);
+  EXPECT_TRUE(rows[15 - 1 - 2]->background->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(rows.front()->background->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(PvPMainViewTest, TheEntranceEndsWithTheFightButtonAndTheFightsLeftShownAndTheClockHidesWithoutTimeLeft) {
