@@ -149,18 +149,7 @@ void UIShopDirectDeal::TryToBuy() {
   const bool affordable = diamonds ? wallet->Diamonds() >= deal->cost
                                    : wallet->Gold() >= static_cast<float>(deal->cost);
   if (!affordable) {
-    if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
-      const std::string kind = diamonds ? "DIAMONDS" : "GOLD";
-      const EnumShopStartingTab tab = diamonds ? EnumShopStartingTab::Diamonds : EnumShopStartingTab::Gold;
-      popups->ShowInformationPopup(VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_TITLE"),
-                                   VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_BODY"),
-                                   VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_CONFIRMATION"), {}, {},
-                                   VARNPopupManager::Action([tab] {
-                                     if (UIShopItemsController* list = UIShopItemsController::Instance())
-                                       list->AutoScrollToTab(tab);
-                                   }),
-                                   true, false);
-    }
+    UIShopItemsController::ShowMissingCurrencyPopup(!diamonds);
     return;
   }
   // A kind the game cannot grant would take the price for nothing.

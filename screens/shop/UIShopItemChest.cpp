@@ -192,17 +192,7 @@ void UIShopItemChest::TryToBuy() {
   if (!affordable) {
     ::Engine::LockToken lock = VARNBackButtonManager::Hold("chest card: the missing currency's popup");
     if (UIShopItemFocusController* focus = UIShopItemFocusController::Instance()) focus->Unfocus(true);
-    if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
-      const std::string kind = gold ? "GOLD" : "DIAMONDS";
-      const EnumShopStartingTab tab = gold ? EnumShopStartingTab::Gold : EnumShopStartingTab::Diamonds;
-      popups->ShowInformationPopup(VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_TITLE"),
-                                   VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_BODY"),
-                                   VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_CONFIRMATION"), {}, {},
-                                   VARNPopupManager::Action([tab] {
-                                     if (UIShopItemsController* list = UIShopItemsController::Instance())
-                                       list->AutoScrollToTab(tab);
-                                   }));
-    }
+    UIShopItemsController::ShowMissingCurrencyPopup(gold);
   } else if (UIShopCheckout* checkout = UIShopCheckout::Instance()) {
     checkout->TryToBuyShopItemChest(shopItemId, priceVirtualCurrency, currencyType);
   }

@@ -31,6 +31,16 @@ namespace {
 
 using O = EnumSpecialOffers;
 
+// One reward the checkout's animation starts from the slot's icon of its kind.
+template <class SetIcon>
+UIShopCheckout::ConentTypeIcon IconOf(EnumRewardType type, int32_t quantity, SetIcon setIcon) {
+  UIShopCheckout::ConentTypeIcon icon;
+  icon.iconType = type;
+  icon.quantity = quantity;
+  setIcon(icon);
+  return icon;
+}
+
 void SetLocalX(::Engine::Transform* t, float x) {
   ::Engine::Vector3 p = t->LocalPosition();
   p.x = x;
@@ -194,39 +204,27 @@ void UIShopItemSpecialOffer::FillSlot(UISpecialOfferRewardSlot& view, const Spec
       view.SetChestsQuantity(slot.quantity);
       view.SetGuaranteedItemsQuantity(slot.chestType);
       break;
-    case T::Item: {
+    case T::Item:
       view.SetupItem(slot.entityItem.ItemClass, slot.entityItem.Rarity, slot.entityItem.Type, slot.quantity);
-      UIShopCheckout::ConentTypeIcon icon;
-      icon.iconType = EnumRewardType::Item;
-      icon.iconItem = view.containerRewardItem;
-      icon.quantity = slot.quantity;
-      conentTypeIcons.push_back(std::move(icon));
+      conentTypeIcons.push_back(
+          IconOf(EnumRewardType::Item, slot.quantity, [&](auto& i) { i.iconItem = view.containerRewardItem; }));
       break;
-    }
-    case T::Skin: {
+    case T::Skin:
       view.SetupSkin(slot.skinType, slot.quantity);
-      UIShopCheckout::ConentTypeIcon icon;
-      icon.iconType = EnumRewardType::Skin;
-      icon.iconSkin = view.containerRewardSkin;
-      icon.quantity = slot.quantity;
-      conentTypeIcons.push_back(std::move(icon));
+      conentTypeIcons.push_back(
+          IconOf(EnumRewardType::Skin, slot.quantity, [&](auto& i) { i.iconSkin = view.containerRewardSkin; }));
       break;
-    }
     case T::Character: {
       const ::Engine::Sprite* inside = insideBackground.Get();
       const std::string collection = inside && inside->Collection() ? inside->Collection()->Name() : std::string();
       view.SetupCharacter(collection, slot.graphicPackId);
       break;
     }
-    case T::Resource: {
+    case T::Resource:
       view.SetupResource(slot.resourceType, slot.quantity);
-      UIShopCheckout::ConentTypeIcon icon;
-      icon.iconType = EnumRewardType::Resource;
-      icon.iconResource = view.containerRewardResource;
-      icon.quantity = slot.quantity;
-      conentTypeIcons.push_back(std::move(icon));
+      conentTypeIcons.push_back(
+          IconOf(EnumRewardType::Resource, slot.quantity, [&](auto& i) { i.iconResource = view.containerRewardResource; }));
       break;
-    }
   }
 }
 

@@ -791,4 +791,18 @@ void UIShopItemsController::InstantiateSpecialOffersAfterRemove() {
     if (ShopPopupTweens* tweens = Tweens()) tweens->RefreshShortcutButtons();
 }
 
+void UIShopItemsController::ShowMissingCurrencyPopup(bool gold) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  const std::string kind = gold ? "GOLD" : "DIAMONDS";
+  const StartingTab tab = gold ? StartingTab::Gold : StartingTab::Diamonds;
+  popups->ShowInformationPopup(VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_TITLE"),
+                               VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_BODY"),
+                               VARNPopupManager::Localized("ID_NO_" + kind + "_AVAILABLE_CONFIRMATION"), {}, {},
+                               VARNPopupManager::Action([tab] {
+                                 if (UIShopItemsController* list = Instance()) list->AutoScrollToTab(tab);
+                               }),
+                               true, false);
+}
+
 }  // namespace Quenthal

@@ -163,6 +163,9 @@ class UIShopItemsController final : public ::Engine::Behaviour,
   void RefreshDirectDeals();
   // Scrolls to a section's start over 0.3 s (tween id "ScrollTween").
   void AutoScrollToTab(StartingTab tab);
+  // The popup that says the wallet lacks gold (or diamonds); its closing
+  // scrolls the list made last to the section that sells it.
+  static void ShowMissingCurrencyPopup(bool gold);
   static constexpr const char* ScrollTweenId = "ScrollTween";
   void SetScroll();
   void SetStartingTab(StartingTab tab);
