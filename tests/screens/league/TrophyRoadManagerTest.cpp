@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -285,6 +287,27 @@ TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceE
   OPLUX::Client::RewardReceived.Raise();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
   EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "100");
+}
+
+TEST_F(TrophyRoadModelTest, TheHighscoreResetFetchesTheTrophiesAgainThenRaisesTheSeasonFlag) {
+  using N = SharedManagerNeighbours;
+  std::function<void(const N::ServerHeroesTrophies&)> answer;
+  NeighbourEntry<void(std::function<void(const N::ServerHeroesTrophies&)>, std::function<void()>)> server{
+      N::GetHeroesTrophies,
+      [&](std::function<void(const N::ServerHeroesTrophies&)> success, std::function<void()>) { answer = success; }};
+  int resets = 0;
+  NeighbourEntry<void()> screen{TrophyRoadManager::InitiateSeasonResetOnOpenScreen, [&] { ++resets; }};
+  road->SetSeasonResetAvailable(false);
+  Testing::LogCapture log;
+
+  OPLUX::MultiplayerState::HighscoreReset.Raise();
+  EXPECT_TRUE(log.Contains(">>>>>>>>> HIGHSCORE RESET HERE <<<<<<<<<"));
+  ASSERT_TRUE(answer) << "the trophies are asked for";
+  EXPECT_FALSE(road->SeasonResetAvailable()) << "not before they are back";
+  answer({2000, {{"0", 1200}, {"4", 800}}, 1500});
+  EXPECT_TRUE(road->SeasonResetAvailable());
+  EXPECT_TRUE(road->seasonResetStateTemp);
+  EXPECT_EQ(resets, 1);
 }
 
 TEST_F(TrophyRoadModelTest, AScoreBelowEveryThresholdOrABrokenTableTakesTheRewardAndShowsNothing) {
