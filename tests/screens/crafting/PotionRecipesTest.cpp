@@ -4,7 +4,13 @@
 // length, the resource lines and the thumb's colour by what can be brewed,
 // the thumb's opacity after a brew from the list or from the detailed view,
 // and the slides between the list and the detailed view with the back key
-// and the input held off meanwhile.
+// and the input held off meanwhile. The cards and the detailed view: grey
+// and red when short, one raised card at a time, a brew that starves other
+// cards once its resources land, the slots' spacing, the permanent bonus's
+// activation and levels, the top level and the bar. The collected-resources
+// panel: its pairs, its remembered choice, a spend's counts and floats and
+// its tooltip. The screen's close refused during a brew and while closing,
+// and the tour's taps.
 
 #include <gtest/gtest.h>
 
