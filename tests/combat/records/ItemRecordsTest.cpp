@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -184,6 +186,41 @@ TEST(ItemRecords, StatisticsWriteInTheirOrderWithTwoDecimalEffects) {
   EXPECT_FLOAT_EQ(back->DamageReduction, 0.13f);
   EXPECT_EQ(back->DamageFromElement, (ItemStats::ElementDamage{EnumDamageType::Fire, 12}));
   EXPECT_EQ(back->Damage(), 0.0f);
+}
+
+// Every member at its longest text (the largest float to two decimals is
+// 42 characters, seven digits and zeros) makes more text than the writer
+// gathers in one piece: the pieces still join into the writer's own bytes
+// and read back.
+TEST(ItemRecords, StatisticsAtTheirLongestWriteWhole) {
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  ItemStats stats;
+  stats.TIER = stats.CLASS = stats.LEVEL = std::numeric_limits<int32_t>::min();
+  stats.QUANTITY = std::numeric_limits<int64_t>::min();
+  stats.POWER = -kHuge;
+  stats.SetHP(kHuge);
+  stats.SetDamage(kHuge);
+  stats.DamageFromElement = {EnumDamageType::Fire, std::numeric_limits<int32_t>::max()};
+  for (float* field : {&stats.CriticalHitChance, &stats.CriticalHitDamage, &stats.HPRegeneration,
+                       &stats.MovementSpeed, &stats.DodgeChance, &stats.SlowChance, &stats.DecreaseSkillCooldown,
+                       &stats.StunChance, &stats.LifeSteal, &stats.LethalPoisonChance, &stats.BleedingChance,
+                       &stats.AttackSpeed, &stats.DamageReduction, &stats.ImmobilityTimeReduction})
+    *field = kHuge;
+  const std::string written = stats.ToJSON();
+  const auto tree = Engine::JsonReader::Parse(written);
+  ASSERT_TRUE(tree) << written;
+  EXPECT_EQ(tree.value.ToJson(), written);
+  EXPECT_NE(written.find(R"("LifeSteal":"340282300000000000000000000000000000000.00")"), std::string::npos)
+      << written;
+  EXPECT_TRUE(written.ends_with(R"("ImmobilityTimeReduction":"340282300000000000000000000000000000000.00"})"));
+
+  const auto back = ItemStats::CreateFromJSON(written, false, false, -1);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->QUANTITY, stats.QUANTITY);
+  EXPECT_EQ(back->LEVEL, stats.LEVEL);
+  EXPECT_EQ(back->DamageFromElement, stats.DamageFromElement);
+  EXPECT_EQ(back->ImmobilityTimeReduction, 3.402823e38f);
+  EXPECT_EQ(back->ToJSON(), written);
 }
 
 TEST(ItemRecords, StatisticsReadCommaDecimalsAndNeedBothElementKeys) {
