@@ -5,6 +5,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "combat/records/SoundEffects.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,14 @@ void PotionsCreationPopupController::BindButtons(bool bind) {
 void PotionsCreationPopupController::OnEnable() { BindButtons(true); }
 
 void PotionsCreationPopupController::OnDisable() { BindButtons(false); }
+
+void PotionsCreationPopupController::OnDestroy() {
+  if (!closeLock_.IsHeld()) return;
+  // Gone mid-exit: the close's level stood in for a follow-up popup's own,
+  // which will not come now, so the next request takes its lock as usual.
+  if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = false;
+  closeLock_.Release();
+}
 
 void PotionsCreationPopupController::ToggleResources() {
   if (auto* panel = collectedResources.Get()) panel->ToggleResourcesVisibility();

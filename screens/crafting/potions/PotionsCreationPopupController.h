@@ -45,6 +45,7 @@ class PotionsCreationPopupController final : public ScreenController<PotionsCrea
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void BindButtons(bool bind);
