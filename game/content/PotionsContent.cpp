@@ -355,9 +355,10 @@ GameObject* BuildCreatedPotion() {
   Transform* b = button->GetTransform();
   row->spriteButtonUseBackgroundPad =
       AddUISlicedSprite(UIChild("ButtonUsePad", b, {0, UICreatedPotion::PadRestY, 0.05f}), kC, "createConfirmation",
-                        kUseButtonWidth + 12, 74, 16);
+                        kUseButtonWidth - 6, 50, 16);
+  // Hidden behind the face at rest; raised, its caption shows above it.
   row->labelTextUseConfirmation = LabelAt("LabelConfirmation", row->spriteButtonUseBackgroundPad->GetTransform(),
-                                          {0, 26, -0.01f}, 12, kUseButtonWidth, 16);
+                                          {0, 18, -0.01f}, 11, kUseButtonWidth, 14);
   row->labelTextUseConfirmation->SetText("ID_POTION_USE_CONFIRM");
   row->spriteButtonUseBackground =
       AddUISlicedSprite(UIChild("Face", b, {0, 0, 0}), kC, "buttonSlicedBigGreen", kUseButtonWidth, 44, 16);
