@@ -189,9 +189,10 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
 std::string SharedManager::LoadInventory() { return Save().GetStringFromCore(InventorySaveKey, "[]"); }
 
 void SharedManager::SaveInventory(const std::string& json, bool /*useSave*/) {
-  // Made once: the key is too long to be built on every save for free.
-  static const std::string key = InventorySaveKey;
-  Save().SetStringFromCore(key, json);
+  // Made once: the key is too long to be built on every save for free. Never
+  // freed, so a save made while the program ends still has it.
+  static const std::string* const key = new std::string(InventorySaveKey);
+  Save().SetStringFromCore(*key, json);
 }
 
 void SharedManager::SaveInventoryObjects() { SaveInventory(inventoryText_.Text(allItemsInInventory), true); }
