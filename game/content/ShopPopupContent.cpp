@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/popups/PopupController.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopBannersController.h"
 #include "screens/shop/UIShopCheckout.h"
+#include "screens/shop/UIShopDirectDeal.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "screens/shop/UIShopScrollPosition.h"
 #include "screens/shop/UIShopShortcutButton.h"
@@ -108,6 +110,21 @@ UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
   return items;
 }
 
+// The countdown to the next deals, beside the deals' banner.
+void DealsTimer(Transform* parent, Engine::Vector3 at) {
+  GameObject* timer = UIChild("DirectDealTimer", parent, at);
+  auto* countdown = timer->AddComponent<UIShopDirectDealTimer>();
+  countdown->labelTime = Caption(timer->GetTransform(), "Time", {12, 0, -0.1f}, 20, 300, 26);
+  GameObject* clock = UIChild("Clock", timer->GetTransform(), {-90, 0, -0.1f});
+  AddUISprite(clock, kShopCollection, "iconClock", 24, 24);
+  countdown->containerClock = clock;
+  auto* placer = clock->AddComponent<UIObjectPositionToTextMesh>();
+  placer->label = countdown->labelTime->TextMesh();
+  placer->tSprite = clock->GetTransform();
+  placer->offsetValue = 6;
+  countdown->clockPlacement = placer;
+}
+
 // The eight section banners; each banner's place is its left edge.
 UIShopBannersController* Banners(Transform* frame) {
   GameObject* holder = UIChild("Banners", frame, {0, 0, -0.6f});
@@ -124,6 +141,8 @@ UIShopBannersController* Banners(Transform* frame) {
     AddUISprite(plate, kShopCollection, "shopBanner", kBannerWidth, kBannerHeight);
     Label* title = Caption(plate->GetTransform(), "Title", {-10, 2, -0.1f}, 26, kBannerWidth - 60, 34);
     title->SetText(kSectionTitles[i]);
+    if (static_cast<ShopSection>(i) == ShopSection::DirectDeals)
+      DealsTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
     Engine::UIItem* tap = AddTapArea(banner, kBannerWidth, kBannerHeight);
     banner->GetComponent<Engine::UIHitArea>()->SetCenter({kBannerWidth / 2, 0, 0});
     banners->bannerButtons[i] = tap;
