@@ -99,7 +99,11 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-void TrophyRoadManager::Init() { LoadSections(); }
+void TrophyRoadManager::Init() {
+  LoadSections();
+  ::Orvandel::Log::Info("TrophyRoadManager: " + std::to_string(sectionsTrophyRoad.size()) + " sections, " +
+                        std::to_string(trophyRoadSectionsStates.size()) + " saved reward states");
+}
 
 void TrophyRoadManager::LoadSections() {
   trophyRoadSectionsStates = ReadStates(SectionsStatesKey, std::move(trophyRoadSectionsStates));
