@@ -1,9 +1,7 @@
 #pragma once
 // What the shop's list needs of every card: its width, to place the next
-// card, and one caption its set-up writes. Debt: the cards here are least
-// forms that keep what their set-up was given and buy through the checkout
-// where their purchase does; their own art, labels and motion come with
-// each card. Main thread.
+// card, and one caption its set-up may write (a card drawing its own labels
+// leaves it unset). Main thread.
 
 #include <string>
 
