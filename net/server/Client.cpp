@@ -25,6 +25,7 @@
 #include "net/server/api/OPLUXUtil.h"
 #include "net/server/facebook/FacebookClient.h"
 #include "net/server/betting/Manager.h"
+#include "net/server/cache/PicturesCache.h"
 
 namespace OPLUX {
 namespace {
@@ -148,8 +149,10 @@ void Client::Init() {
     if (!status) status = carrier->AddComponent<StatusHandler>();
     status->Attach(*this);
     if (!carrier->GetComponent<FacebookClient>()) carrier->AddComponent<FacebookClient>();
+    // The player's own picture has a cache of its own, apart from the
+    // screens' shared one, so scrolling boards never evicts it.
+    if (!carrier->GetComponent<PicturesCache>()) carrier->AddComponent<PicturesCache>();
   }
-  // Debt: the pictures cache joins here as its issue lands.
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "net/server/Client.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/api/MultiplayerSettings.h"
+#include "net/server/api/OPLUXUtil.h"
+#include "net/server/cache/PicturesCache.h"
 #include "net/server/facebook/FBRequests.h"
 #include "net/server/facebook/FacebookClient.h"
 #include "net/server/requests/RequestFunc.h"
@@ -47,8 +51,14 @@ void Client::OnLoginToFacebookSuccessful() {
   });
   requestQueue.Add(
       std::make_shared<RequestSequence>(std::vector<std::shared_ptr<Request<>>>{name, social->GetFriends(), playerData}));
-  // Debt: the picture (pictures cache) and the avatar choice (the client's
-  // operations) join here as their issues land.
+  const int32_t size = MultiplayerSettings::facebookPictureResolution;
+  PicturesCache* pictures = GetGameObject() ? GetGameObject()->GetComponent<PicturesCache>() : nullptr;
+  if (auto link = OPLUXUtil::GetPictureURL(network->GetUserId(), size, size); link && pictures) {
+    pictures->Get(*link, [](const PicturesCache::Result& found) { PlayerProfile::SetUserFacebookAvatar(found.sprite.texture); },
+                  {});
+  }
+  // Debt: the avatar choice (the client's operations) joins here as its
+  // issue lands.
   FBLoggedIn.Raise();
 }
 

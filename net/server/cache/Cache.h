@@ -79,7 +79,7 @@ class Cache : public ::Engine::Behaviour {
     if (response.error.empty()) {
       values.push_back({link, ParseData(response)});
       if (success) success(values.back());
-      // Debt: a cached engine object (a picture) is destroyed with its entry once pictures are cached.
+      // An entry's object (a picture) goes with it unless a caller still holds it.
       if (static_cast<int>(values.size()) > bufferSize) values.erase(values.begin());
       co_return;
     }
