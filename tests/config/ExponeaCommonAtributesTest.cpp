@@ -219,7 +219,9 @@ TEST(ExponeaDivision, IsTheEnglishLeagueNameAndKeptForALeagueOutsideTheList) {
 
   OPLUX::PlayerProfile::SetLeague(0);
   EXPECT_EQ(*analytics->GetCommonAtributes().Find("division"), PropertyValue("League Result"));
-  for (int32_t outside : {1, -1}) {
+  // The update lays its one league over the shipped list's first: past the
+  // shipped list's end is outside it.
+  for (int32_t outside : {1000, -1}) {
     OPLUX::PlayerProfile::SetLeague(outside);
     const auto& a = analytics->GetCommonAtributes();
     EXPECT_EQ(*a.Find("division"), PropertyValue("League Result")) << outside;

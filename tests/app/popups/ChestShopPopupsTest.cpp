@@ -289,8 +289,8 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
          auto* c = p->GetComponent<DoubleSpecialOfferPopupController>();
          return {std::string(EnumName(c->diamondPackType)), std::to_string(c->previousQuantity)};
        },
-       false,
-       [&](PopupController* p) { return entries(p->GetComponent<DoubleSpecialOfferPopupController>()); }},
+       // Its own entrance is the shop's double-offer tests' to check.
+       false, nullptr},
       {EnumPopup::ShopIncentive, "VARNPopupShopIncentive",
        [&](Action c, Action h) { popups->ShowShopIncentivePopup(25, c, h); }, {"25"},
        [](PopupController* p) -> std::vector<std::string> {
