@@ -248,6 +248,8 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
     return ::Engine::Delegate<void()>([self, callbackFinish, pay] {
       ShopManager* shop = self.Get();
       if (!shop) return;
+      // The claim popup took the input while it showed.
+      SharedManager::EnableUiInput();
       if (SharedManager* shared = SharedManager::Instance()) pay(*shop, *shared);
       SharedManagerNeighbours::UpdateTopHUD.IfPresent();
       shop->ShowSubscriptionRewards(callbackFinish);

@@ -1,0 +1,231 @@
+// The welcome offer's countdown, the extra level's retry popup, the claim
+// of waiting subscription rewards and the event offer record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "config/tuning/ShopTunables.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIManager.h"
+#include "screens/shop/ExtraLevelRetryPopupController.h"
+#include "screens/shop/WelcomeOfferManager.h"
+#include "state/SharedManager.h"
+#include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Quenthal;
+
+class WelcomeOffer : public Testing::ShopFixture {
+ protected:
+  void TearDown() override {
+    Engine::PlayerPrefs::DeleteKey(WelcomeOfferManager::StartTimeKey);
+    ShopFixture::TearDown();
+  }
+  void Flags(bool shown, bool bought, bool cheaperBought) {
+    Save().SetBoolFromCore(std::string(VARNConstants::Quenthal_IsWelcomeOfferShown()), shown);
+    Save().SetBoolFromCore(std::string(VARNConstants::Quenthal_IsWelcomeOfferBought()), bought);
+    Save().SetBoolFromCore(std::string(VARNConstants::Quenthal_IsWelcomeOfferCheaperBought()), cheaperBought);
+  }
+  // A manager started as the scene starts it, after its first frame.
+  WelcomeOfferManager* Started() {
+    auto* manager = Engine::GameObject::Create("Welcome")->AddComponent<WelcomeOfferManager>();
+    host->Step();
+    return manager;
+  }
+};
+
+TEST_F(WelcomeOffer, TheSaleRunsFromItsFirstShowingUntilBothPacksAreBought) {
+  struct Case {
+    const char* name;
+    double hoursAgo;
+    bool bought, cheaperBought;
+    float left;  // about
+    bool available;
+  };
+  const Case cases[] = {
+      {"shown 23 h ago", 23, false, false, 3600, true},
+      {"shown 25 h ago", 25, false, false, -3600, false},
+      {"only the cheaper pack bought", 23, false, true, 3600, true},
+      {"only the bigger pack bought", 23, true, false, 3600, true},
+      {"both bought", 23, true, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flags(true, c.bought, c.cheaperBought);
+    Engine::PlayerPrefs::SetString(WelcomeOfferManager::StartTimeKey,
+                                   Engine::DateTime::Now().AddHours(-c.hoursAgo).ToString());
+    WelcomeOfferManager* manager = Started();
+    EXPECT_EQ(WelcomeOfferManager::Instance(), manager);
+    EXPECT_NEAR(manager->TimeLeft(), c.left, 5);
+    EXPECT_EQ(manager->IsWelcomeOfferAvailable(), c.available);
+    Engine::Object::Destroy(manager->GetGameObject());
+    host->Step();
+    EXPECT_EQ(WelcomeOfferManager::Instance(), nullptr);
+  }
+}
+
+TEST_F(WelcomeOffer, AnOfferNeverShownWaitsForItsStartAndAShownOneWithoutOneStartsNow) {
+  Flags(false, false, false);
+  WelcomeOfferManager* manager = Started();
+  EXPECT_FALSE(manager->isStartTimeSet);
+  EXPECT_EQ(manager->TimeLeft(), 0);
+  EXPECT_FALSE(manager->IsWelcomeOfferAvailable());
+  auto* second = Engine::GameObject::Create("Second")->AddComponent<WelcomeOfferManager>();
+  host->Step();
+  EXPECT_EQ(WelcomeOfferManager::Instance(), manager) << "the first one stays the instance";
+  Engine::Object::Destroy(second->GetGameObject());
+  host->Step();
+
+  // Shown, but set without a start: the popup's first showing starts it.
+  manager->SetStartTime(Engine::DateTime::Now().AddHours(-1));
+  EXPECT_NEAR(manager->TimeLeft(), 86400 - 3600, 5);
+  EXPECT_FALSE(manager->IsWelcomeOfferAvailable()) << "not shown yet";
+  EXPECT_FALSE(Engine::PlayerPrefs::GetString(WelcomeOfferManager::StartTimeKey).empty());
+  Engine::Object::Destroy(manager->GetGameObject());
+  host->Step();
+
+  Engine::PlayerPrefs::DeleteKey(WelcomeOfferManager::StartTimeKey);
+  Flags(true, false, false);
+  remote.remote["_GAME_WELCOME_OFFER_SECONDS"] = "7200";
+  manager = Started();
+  EXPECT_NEAR(manager->TimeLeft(), 7200, 5);
+  EXPECT_TRUE(manager->IsWelcomeOfferAvailable());
+  EXPECT_EQ(Engine::DateTime::Parse(Engine::PlayerPrefs::GetString(WelcomeOfferManager::StartTimeKey)).has_value(), true)
+      << "saved in the invariant form";
+}
+
+TEST_F(WelcomeOffer, AnUnparsableStartLogsAnErrorAndCountsFromNow) {
+  Flags(true, false, false);
+  Engine::PlayerPrefs::SetString(WelcomeOfferManager::StartTimeKey, "yesterday-ish");
+  Testing::LogCapture log;
+  WelcomeOfferManager* manager = Started();
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_NEAR(manager->TimeLeft(), 86400, 5);
+  EXPECT_TRUE(manager->IsWelcomeOfferAvailable());
+}
+
+class ExtraLevelRetry : public Testing::ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    Engine::GameObject* object = Engine::GameObject::Create("Retry");
+    label = Engine::GameObject::Create("Price", object->GetTransform())->AddComponent<Engine::TextMesh>();
+    popup = object->AddComponent<ExtraLevelRetryPopupController>();
+    popup->ExtraLevelPriceLabel = label;
+  }
+  void TearDown() override {
+    Engine::PlayerPrefs::DeleteKey(Key());
+    ShopFixture::TearDown();
+  }
+  std::string Key() const { return SharedManager::LevelIDInSave(7, false); }
+  Engine::TextMesh* label = nullptr;
+  ExtraLevelRetryPopupController* popup = nullptr;
+};
+
+TEST_F(ExtraLevelRetry, AMissingPriceShowsTheFallbackAndARealOneStays) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {{"", "0.99$"}, {"$", "0.99$"}, {"\xE2\x82\xAC", "0.99$"}, {"$1", "$1"}, {"1.99 \xE2\x82\xAC", "1.99 \xE2\x82\xAC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    label->SetText(c.before);
+    popup->Setup(7, 2);
+    EXPECT_EQ(label->Text(), c.after);
+  }
+  EXPECT_EQ(popup->levelID, 7);
+  EXPECT_EQ(popup->extraLevel, 2);
+}
+
+TEST_F(ExtraLevelRetry, OnlyAWatchedVideoResetsTheLevelOnTheDevice) {
+  popup->Setup(7, 2);
+  ASSERT_EQ(Key(), VARNConstants::Quenthal_Save_ProgressOnLevel() + "extra7");
+  // No plug-ins here: the video fails at once.
+  popup->Click();
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(Key()));
+  popup->OnVideoWatched(false);
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(Key()));
+  popup->OnVideoWatched(true);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(Key()), R"({"Stars":"0","Time":"0","Played":"0","Passed":"0"})");
+  EXPECT_EQ(Save().GetStringFromCore(Key(), "none"), "none") << "the device only, never the cloud";
+}
+
+class SubscriptionClaims : public Testing::ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+  }
+  // The front popup's hide callback, as if the player closed it with the
+  // input still off.
+  void Close(EnumPopup expected) {
+    ASSERT_FALSE(popups->Queue().empty());
+    const PopupAction action = popups->Queue().back();
+    EXPECT_EQ(action.PopupType, expected);
+    popups->Clear();
+    SharedManager::DisableUiInput();
+    action.CallbackHide.InvokeIfSet();
+    ASSERT_TRUE(Engine::UIManager::Instance());
+    EXPECT_TRUE(Engine::UIManager::Instance()->InputEnabled()) << "closing a claim gives the input back";
+  }
+  SharedManager* shared = nullptr;
+  VARNPopupManager* popups = nullptr;
+};
+
+TEST_F(SubscriptionClaims, DiamondsThenGoldArePaidAsTheirPopupsCloseThenTheFinish) {
+  shop->diamondsToCollect = 50;
+  shop->goldToCollect = 1000;
+  const int32_t diamonds = shared->Diamonds();
+  const float gold = shared->Gold();
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  EXPECT_EQ(shared->Diamonds(), diamonds) << "nothing is paid before the player closes the popup";
+  Close(EnumPopup::RewardClaim);
+  EXPECT_EQ(shared->Diamonds(), diamonds + 50);
+  EXPECT_FLOAT_EQ(shared->Gold(), gold);
+  Close(EnumPopup::RewardClaim);
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
+  EXPECT_EQ(finished, 1) << "no chest queued: the finish at once";
+  EXPECT_TRUE(popups->Queue().empty());
+}
+
+TEST_F(SubscriptionClaims, GoldAloneStartsAtTheGoldPopup) {
+  shop->goldToCollect = 1000;
+  const int32_t diamonds = shared->Diamonds();
+  const float gold = shared->Gold();
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  Close(EnumPopup::RewardClaim);
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
+  EXPECT_EQ(shared->Diamonds(), diamonds);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST(EventOfferRecord, ANewRecordAndTheRemoteDefault) {
+  const ShopManager::EventOffer made;
+  EXPECT_EQ(made.id, 0);
+  EXPECT_EQ(made.iterator, -1);
+  EXPECT_EQ(made.graphicId, 0);
+  EXPECT_EQ(made.maxTime, 86400);
+  const int32_t spenders[] = {made.idSpecialOfferSpender1, made.idSpecialOfferSpender2, made.idSpecialOfferSpender3,
+                              made.idSpecialOfferSpender4, made.idSpecialOfferSpender5};
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(spenders[i], 23 + i);
+
+  const std::string remoteDefault{PMBindings::Tuning::Shop::SPECIAL_OFFER_EVENT_PARAMS.defaultValue};
+  const std::optional<ShopManager::EventOffer> read = ShopManager::EventOffer::FromJson(remoteDefault);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->id, 3);
+  EXPECT_EQ(read->iterator, -1);
+  EXPECT_EQ(read->graphicId, 3);
+  EXPECT_EQ(read->maxTime, 259200);
+  for (int32_t level = 1; level <= 5; ++level) EXPECT_EQ(read->SpenderOffer(level), 22 + level);
+}
+
+}  // namespace
