@@ -18,7 +18,7 @@
 namespace Quenthal::Testing {
 namespace {
 
-constexpr const char* kSent = "AvatarManager: avatar description sent with VIP level 0";
+constexpr const char* kSent = "Avatar sent: -1,0,0,0";
 
 struct ServerNotInitialized {
   ServerNotInitialized() { OPLUX::MultiplayerState::isInitialized = false; }
@@ -40,6 +40,8 @@ TEST(VipNeighbours, TheAvatarIsSentAtOnceWithAnInitializedServerElseOnceWhenItRe
   OPLUX::OPLUXHandler::Initialized.Raise();
   EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 1u);
 
+  // A string not sent yet in this run goes at once.
+  avatars->lastAvatarData.clear();
   avatars->UpdateAvatar();
   EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 2u);
 

@@ -1,0 +1,196 @@
+// The avatar collection: the saved list, the unlock rules from heroes,
+// skins, outfits and bosses, and the avatar string sent to the game server
+// once per change.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
+#include "net/server/PlayerProfile.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/shop/ShopManager.h"
+#include "state/SkinsManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Quenthal;
+using Type = AvatarManager::AvatarType;
+using State = AvatarManager::AvatarState;
+
+class AvatarCollection : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    skins = Engine::GameObject::Create("Skins")->AddComponent<SkinsManager>();
+    avatars = Engine::GameObject::Create("Avatars")->AddComponent<AvatarManager>();
+  }
+  void TearDown() override {
+    OPLUX::MultiplayerState::isInitialized = false;
+    StoryManager::SetLastPassedLevelMain(0);
+    while (data && !data->pending.empty()) data->Complete(true);
+    CloudSaveFixture::TearDown();
+  }
+  VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+  std::vector<int32_t> Unlocked() const {
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < avatars->avatarsState.size(); ++i)
+      if (avatars->avatarsState[i] == 1) ids.push_back(static_cast<int32_t>(i));
+    return ids;
+  }
+  // Lines "Avatar sent: ..." logged so far.
+  std::vector<std::string> Sent(const Testing::LogCapture& log) const {
+    std::vector<std::string> sent;
+    for (const auto& line : log.Lines())
+      if (line.message.rfind("Avatar sent: ", 0) == 0) sent.push_back(line.message.substr(13));
+    return sent;
+  }
+  SkinsManager* skins = nullptr;
+  AvatarManager* avatars = nullptr;
+};
+
+TEST_F(AvatarCollection, ANewPlayerGetsZerosThenWhatProgressEarned) {
+  for (EnumClass hero : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Count})
+    if (hero != EnumClass::Count) CharactersManager::GetCharacterInfo(hero).state = 1;
+  StoryManager::SetLastPassedLevelMain(25);
+  skins->SetSkinState(EnumClass::Archer, EnumClassSkinState::Unlocked, 1, 0, EnumCurrencyType::Gold, true);
+  skins->SetSkinState(EnumClass::Mage, EnumClassSkinState::InUse, 0, 0, EnumCurrencyType::Gold, true);
+  avatars->LoadAvatarCollection();
+  ASSERT_EQ(avatars->avatarsState.size(), 63u);
+  std::vector<int32_t> expected{0, 1, 10, 22, 37, 38};
+  EXPECT_EQ(Unlocked(), expected);
+  EXPECT_EQ(Save().GetStringFromCore(AvatarManager::CollectionKey, "").size(), 63u * 2 - 1) << "written back";
+  EXPECT_EQ(avatars->CurrentlySelectedAvatar(), -1);
+  EXPECT_EQ(avatars->GetCurrentlySelectedAvatar().rfind("-1,", 0), 0u);
+  for (EnumClass hero : {EnumClass::WeaponShield, EnumClass::Archer}) CharactersManager::GetCharacterInfo(hero).state = 0;
+}
+
+TEST_F(AvatarCollection, SavedListsAreReadEntryByEntryAndPadded) {
+  struct Case {
+    const char* name;
+    std::string saved;
+    std::vector<int32_t> unlocked;
+    size_t errors;
+  };
+  std::string older;
+  for (int i = 0; i < 59; ++i) older += (i ? "," : "") + std::string(i == 53 ? "1" : "0");
+  const Case cases[] = {
+      {"null", "null", {}, 0},
+      {"59 entries from an older version", older, {53}, 0},
+      {"a damaged entry", "1,x,1", {0, 2}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().SetStringFromCore(AvatarManager::CollectionKey, c.saved);
+    Testing::LogCapture log;
+    avatars->LoadAvatarCollection();
+    EXPECT_EQ(avatars->avatarsState.size(), 63u);
+    EXPECT_EQ(Unlocked(), c.unlocked);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
+  }
+  // A value a later version wrote is neither opened nor closed.
+  Save().SetStringFromCore(AvatarManager::CollectionKey, "2");
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 1;
+  avatars->LoadAvatarCollection();
+  EXPECT_EQ(avatars->avatarsState[0], 2);
+  CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 0;
+}
+
+TEST_F(AvatarCollection, BossLevelsOutfitsAndRaceSkinsUnlockTheirAvatars) {
+  avatars->LoadAvatarCollection();
+  const struct {
+    int32_t level;
+    std::vector<int32_t> bosses;
+  } levels[] = {{10, {}}, {11, {10}}, {40, {10, 14, 22}}, {61, {10, 14, 18, 22, 27, 31}}};
+  for (const auto& c : levels) {
+    SCOPED_TRACE(c.level);
+    avatars->avatarsState.assign(63, 0);
+    StoryManager::SetLastPassedLevelMain(c.level);
+    avatars->UnlockFromBoss();
+    EXPECT_EQ(Unlocked(), c.bosses);
+  }
+  StoryManager::SetLastPassedLevelMain(0);
+  const struct {
+    EnumClass hero;
+    int32_t skinId;
+    int32_t avatar;  // -1: nothing
+  } outfits[] = {{EnumClass::Archer, 2, 37},   {EnumClass::Archer, 3, 36}, {EnumClass::Shinobi, 1, 60},
+                 {EnumClass::WeaponShield, 3, 34}, {EnumClass::Mage, 0, -1}, {EnumClass::Mage, 4, -1},
+                 {EnumClass::Count, 1, -1}};
+  for (const auto& c : outfits) {
+    SCOPED_TRACE(c.skinId);
+    avatars->avatarsState.assign(63, 0);
+    Save().SetStringFromCore(AvatarManager::CollectionKey, "");
+    avatars->UnlockFromPurchasableSkin(c.hero, c.skinId);
+    EXPECT_EQ(Unlocked(), c.avatar < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.avatar});
+    EXPECT_FALSE(Save().GetStringFromCore(AvatarManager::CollectionKey, "").empty()) << "saved either way";
+  }
+  avatars->avatarsState.assign(63, 0);
+  avatars->UnlockFromCollectibleSkins(EnumSkeleton::OrcFemale);
+  avatars->UnlockFromCollectibleSkins(EnumSkeleton::DemonFemale2);
+  avatars->UnlockFromCollectibleSkins(EnumSkeleton::HumanMale);
+  EXPECT_EQ(Unlocked(), std::vector<int32_t>{12}) << "the second demon female opens only at load";
+  avatars->UnlockFromCharacters(EnumClass::Shinobi);
+  EXPECT_EQ(Unlocked(), (std::vector<int32_t>{12, 59}));
+}
+
+TEST_F(AvatarCollection, StatesAndCategories) {
+  avatars->LoadAvatarCollection();
+  Testing::LogCapture log;
+  EXPECT_EQ(avatars->GetAvatarState(63), State::Locked);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "!!!!!!!! Wrong Avatar ID !!!!!!"), 1u);
+  EXPECT_EQ(avatars->GetAvatarState(-2), State::Unlocked);
+  EXPECT_EQ(avatars->GetAvatarState(5), State::Locked);
+  using C = AvatarManager::AvatarCategory;
+  const std::pair<Type, C> categories[] = {{Type::Shinobi, C::Character},    {Type::DemonFemale2, C::SkinRace},
+                                           {Type::ChaosBoss, C::Boss},       {Type::ArcherSkin3NightAmbush, C::SkinCharacter},
+                                           {Type::Halloween, C::Event},      {Type::Count, C::None}};
+  for (const auto& [type, category] : categories) EXPECT_EQ(avatars->GetAvatarCategory(type), category);
+}
+
+TEST_F(AvatarCollection, TheAvatarStringIsSentOncePerChange) {
+  auto* vip = Engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  vip->currentVipLevel = 3;
+  avatars->LoadAvatarCollection();
+  OPLUX::MultiplayerState::isInitialized = true;
+  Testing::LogCapture log;
+  avatars->SetCurrentlySelectedAvatar(5);
+  EXPECT_EQ(Sent(log), std::vector<std::string>{"5,0,3,0"});
+  EXPECT_EQ(OPLUX::PlayerProfile::avatar(), ",5,0,3,0");
+  EXPECT_EQ(Save().GetIntFromCore(AvatarManager::CurrentlySelectedAvatarKey, 0), 5);
+
+  vip->currentVipLevel = 4;
+  avatars->UpdateAvatar();
+  avatars->UpdateAvatar();  // a realm change with nothing else new
+  avatars->SetCurrentlySelectedAvatar(5);
+  EXPECT_EQ(Sent(log), (std::vector<std::string>{"5,0,3,0", "5,0,4,0"}));
+
+  // A subscription frame 0 is sent as 1.
+  auto* shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+  shop->subscriptionAvatarFrameType = 0;
+  EXPECT_EQ(avatars->GetCurrentlySelectedAvatar(), "5,1,4,0");
+}
+
+TEST_F(AvatarCollection, BeforeTheClientRunsTheSendWaitsOnceForIt) {
+  avatars->LoadAvatarCollection();
+  Testing::LogCapture log;
+  avatars->SetCurrentlySelectedAvatar(7);
+  avatars->UpdateAvatar();
+  EXPECT_TRUE(Sent(log).empty());
+  OPLUX::MultiplayerState::isInitialized = true;
+  OPLUX::OPLUXHandler::Initialized.Raise();
+  OPLUX::OPLUXHandler::Initialized.Raise();
+  EXPECT_EQ(Sent(log), std::vector<std::string>{"7,0,0,0"}) << "subscribed once, and gone after the send";
+}
+
+}  // namespace
