@@ -41,6 +41,7 @@
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/league/DivisionEntry.h"
+#include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
 #include "state/SharedManager.h"
 
@@ -277,25 +278,9 @@ void PVPMainViewPopupController::SaveLastRank(const OPLUX::GetRankingsArgs& args
 void PVPMainViewPopupController::LoadLastRank() {
   SharedManager* shared = SharedManager::Instance();
   if (!shared || !shared->updateLastPositionLeague) return;
-  shared->lastPositionsInLeague.clear();
   std::string text = Save().GetString(LastPositionLeagueKey, "");
   if (text.empty()) text = Save().GetString(CurrentPositionLeagueKey, "");
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t at = text.find(';'); at != std::string::npos; at = text.find(';', start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
-    int32_t rank = 0;
-    const std::string& r = pieces[i + 1];
-    const auto [end, error] = std::from_chars(r.data(), r.data() + r.size(), rank);
-    // A pair whose rank does not read is skipped; the row then shows no move.
-    if (error != std::errc() || end != r.data() + r.size()) continue;
-    // A list naming one id twice keeps its first place.
-    shared->lastPositionsInLeague.emplace(pieces[i], rank);
-  }
+  shared->lastPositionsInLeague = PositionSnapshot::Read(text);
   shared->updateLastPositionLeague = false;
 }
 

@@ -4,6 +4,7 @@
 #include "balance/types/EnumSkeleton.h"
 #include "combat/records/PlayersDataController.h"
 #include "screens/heroes/UICharacterButton.h"
+#include "screens/league/RankingsPopupController.h"
 
 namespace Quenthal {
 
@@ -12,8 +13,8 @@ void UICharactersSelector_Rankings::SetClass(EnumClass heroClass, bool refreshRa
   selectedClass = heroClass;
   for (const auto& handle : buttons)
     if (UICharacterButton* button = handle.Get()) button->SetStatus(button->classEnum == heroClass);
-  // Debt: the rankings screen's rank refresh comes with that screen.
-  (void)refreshRank;
+  if (!refreshRank) return;
+  if (auto* screen = RankingsPopupController::instance()) screen->OnClassChosen();
 }
 
 void UICharactersSelector_Rankings::Init(bool setTrophies) {

@@ -1,0 +1,194 @@
+// The rankings screen against the loopback game server: the board each
+// choice asks for, the choices a load or the chosen button ignore, the
+// top-mode snapshots and their arrows, and the player's row pinned when the
+// list does not hold it.
+
+#include "screens/league/RankingsPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/WallClock.h"
+#include "game/content/RankingEntryContent.h"
+#include "net/server/Client.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/api/MultiplayerSettings.h"
+#include "net/server/cache/PicturesCache.h"
+#include "net/server/models/RankingArgs.h"
+#include "screens/league/UICharactersSelector_Rankings.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/NetWait.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace Quenthal {
+namespace {
+
+using Screen = RankingsPopupController;
+using Engine::DateTime;
+
+constexpr int64_t kNow = 1767225600;  // 01/01/2026 00:00:00 UTC
+
+OPLUX::Ranking Row(int32_t rank, std::string id = {}) {
+  OPLUX::Ranking row;
+  row.rank = rank;
+  row.score = static_cast<float>(1000 - rank);
+  row.id = id.empty() ? "P-" + std::to_string(rank) : std::move(id);
+  row.nickname = "Player " + std::to_string(rank);
+  row.avatarId = "1";
+  return row;
+}
+
+OPLUX::GetRankingsArgs Board(int rows) {
+  OPLUX::GetRankingsArgs args;
+  for (int r = 1; r <= rows; ++r) args.rankings.push_back(Row(r));
+  return args;
+}
+
+class RankingsPopupTest : public PopupTests::PopupFixture {
+ protected:
+  using Fake = TestSupport::GameServerFake;
+
+  void SetUp() override {
+    Engine::RunWideState::Reset();
+    PopupFixture::SetUp();
+    RegisterRankingEntryTemplates();
+    core = std::make_unique<Testing::ShippedCoreHost>(host);
+    ASSERT_TRUE(core->Started());
+    DateTime::SetClock(clock);
+    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ""});
+    OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
+    ASSERT_TRUE(fake->DeclareAnyValuesFromTable("GetHighscores"));
+    Engine::GameObject::Create("OPLUX")->AddComponent<OPLUX::Client>();
+  }
+  void TearDown() override {
+    DateTime::SetClock(nullptr);
+    fake.reset();
+    OPLUX::Configuration::Clear();
+    core.reset();
+    Engine::RunWideState::Reset();
+    PopupFixture::TearDown();
+  }
+  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+  // Opens the screen as the PvP screen does and waits for its entrance.
+  Screen* Open() {
+    popups->ShowRankingsPopup();
+    EXPECT_TRUE(host.RunUntil([] { return Screen::instance() != nullptr; }, 400));
+    Screen* screen = Screen::instance();
+    if (screen) {
+      selector = screen->GetGameObject()->AddComponent<UICharactersSelector_Rankings>();
+      screen->charactersSelectorRankings = Engine::Handle<UICharactersSelector_Rankings>(selector);
+      screen->playerPrefab = kRankingEntryTemplate;
+    }
+    return screen;
+  }
+  bool WaitNet(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
+  Fake::Exchange AskedFor(size_t count) {
+    EXPECT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetHighscores") >= count; }));
+    const auto all = fake->Exchanges("GetHighscores");
+    return all.size() >= count ? all[count - 1] : Fake::Exchange{};
+  }
+
+  Testing::RemoteParametersFake plugins;
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::shared_ptr<Engine::ManualWallClock> clock =
+      std::make_shared<Engine::ManualWallClock>(DateTime::FromUnixSeconds(kNow).Ticks());
+  std::unique_ptr<Fake> fake;
+  UICharactersSelector_Rankings* selector = nullptr;
+};
+
+TEST_F(RankingsPopupTest, EachBoardIsAskedForWithItsWindowCategoryAndCountry) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(OPLUX::MultiplayerSettings::facebookPictureResolution, 64);
+  EXPECT_EQ(OPLUX::PicturesCache::Instance().bufferSize, 25);
+  const auto opening = AskedFor(1);
+  EXPECT_EQ(opening.Field("T"), "+70");
+  EXPECT_EQ(opening.Field("F"), "-30");
+  EXPECT_EQ(opening.Field("C"), "heroes:trp");
+  EXPECT_FALSE(opening.Has("Co"));
+  EXPECT_EQ(screen->sufix(), "TrueTheroes:trp");
+  EXPECT_TRUE(screen->refresh) << "no answer yet: the choices wait";
+
+  screen->OnLocalRank();
+  EXPECT_TRUE(screen->globalRank) << "ignored during a load";
+  screen->GetRankingListSuccesful(Board(3));
+  EXPECT_FALSE(screen->refresh);
+
+  screen->OnGlobalRank();
+  screen->OnTotalTrophies();
+  Step(30);
+  EXPECT_FALSE(screen->refresh) << "the chosen buttons again send nothing";
+
+  screen->OnTopRank();
+  screen->refresh = false;
+  screen->OnLocalRank();
+  screen->refresh = false;
+  screen->OnHeroesPower();
+  screen->refresh = false;
+  selector->SetClass(static_cast<EnumClass>(3), true);
+  EXPECT_EQ(screen->sufix(), "False3heropow:highest");
+  const auto top = AskedFor(2);
+  EXPECT_EQ(top.Field("T"), "100");
+  EXPECT_EQ(top.Field("F"), "1");
+  EXPECT_EQ(top.Field("C"), "heropow:highest:3");
+  EXPECT_TRUE(top.Has("Co"));
+  Step(30);
+  EXPECT_EQ(fake->ExchangeCount("GetHighscores"), 2u) << "the earlier choices' loads were replaced";
+}
+
+TEST_F(RankingsPopupTest, TopModeRotatesItsSnapshotOnceIn1800SecondsAndComparesWithTheOlderOne) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  AskedFor(1);
+  screen->topRanking = true;
+  const std::string board = screen->sufix();
+  Save().SetString(Screen::CurrentPositionsKey + board, "P-1;4;");
+
+  screen->GetRankingListSuccesful(Board(2));
+  EXPECT_EQ(Save().GetString(Screen::LastPositionsKey + board, ""), "P-1;4;");
+  EXPECT_EQ(Save().GetString(Screen::CurrentPositionsKey + board, ""), "P-1;1;P-2;2;");
+  EXPECT_EQ(screen->lastPositionsInLeague.at("P-1"), 4) << "the arrows compare with the previous snapshot";
+
+  clock->SetUtcTicks(DateTime::FromUnixSeconds(kNow + 1000).Ticks());
+  OPLUX::GetRankingsArgs later = Board(2);
+  std::swap(later.rankings[0].id, later.rankings[1].id);
+  screen->GetRankingListSuccesful(later);
+  EXPECT_EQ(Save().GetString(Screen::CurrentPositionsKey + board, ""), "P-1;1;P-2;2;") << "no second rotation";
+
+  Save().SetString(Screen::LastPositionsKey + board, "");
+  screen->LoadLastRank();
+  EXPECT_EQ(screen->lastPositionsInLeague.at("P-2"), 2) << "the current snapshot when there is no older one";
+
+  screen->topRanking = false;
+  screen->LoadLastRank();
+  EXPECT_TRUE(screen->lastPositionsInLeague.empty()) << "around the player there are no arrows";
+}
+
+TEST_F(RankingsPopupTest, ThePlayerBeyondTheListIsPinnedAtItsBottomEdgeAndItsRankWritten) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  AskedFor(1);
+  OPLUX::GetRankingsArgs args = Board(20);
+  OPLUX::Ranking me = Row(250, "ME");
+  me.isUser = true;
+  args.userRanking = me;
+  screen->GetRankingListSuccesful(args);
+  ASSERT_EQ(screen->rows.size(), 20u);
+  EXPECT_FLOAT_EQ(screen->rows[19]->LocalPosition().y, -35.79f * 19 - 5);
+  EXPECT_EQ(screen->me_clone.Get(), screen->rows[19].Get()) << "the last row is the one followed";
+  Step(3);
+  EXPECT_EQ(screen->yourRankText, me.rankText());
+}
+
+}  // namespace
+}  // namespace Quenthal
