@@ -24,6 +24,7 @@
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/MiniCharacterSelectorContent.h"
+#include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/EnchantmentsPopupTweens.h"
@@ -307,24 +308,11 @@ void BuildTomes(EnchantmentsPopupController& screen, Transform* top, Enchantment
 }
 
 void BuildMask(Transform* root, EnchantmentsPopupTweens& tweens) {
-  GameObject* mask = UIChild("ScreenMask", root, {tweens.sPosScreenMask, 0, -6});
-  AddUISprite(mask, kEnchantmentsCollection, "enchantScreenMask", 1400, 760);
-  mask->AddComponent<Engine::UIHitArea>()->SetSize({1400, 760, 1});
-  tweens.containerScreenMask = mask->GetTransform();
-  const auto particles = [&](const char* name, float x, float rate) {
-    auto* system = UIChild(name, mask->GetTransform(), {x, 0, -0.1f})->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetDuration(1.0f);
-    system->SetRateOverTime(rate);
-    system->SetStartSpeed(60);
-    system->SetStartSize(10);
-    system->SetStartLifetime(0.8f);
-    system->SetMaxParticles(80);
-    return system;
-  };
-  tweens.particlesMaskA = particles("ParticlesA", -680, 40);
-  tweens.particlesMaskB = particles("ParticlesB", -640, 25);
-  mask->SetActive(false);
+  const ScreenMask mask = BuildScreenMask(root, tweens.sPosScreenMask, kEnchantmentsCollection, "enchantScreenMask",
+                                          {"ParticlesA", "ParticlesB"});
+  tweens.containerScreenMask = mask.mask->GetTransform();
+  tweens.particlesMaskA = mask.particles[0];
+  tweens.particlesMaskB = mask.particles[1];
 }
 
 void BuildLeftSide(EnchantmentsPopupController& screen, Transform* panel, EnchantmentsPopupTweens& tweens,
@@ -458,13 +446,7 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
 }
 
 void FinishScreen(GameObject& root) {
-  ScreenPair<EnchantmentsPopupController, EnchantmentsPopupTweens>()(root);
-  auto* screen = root.GetComponent<EnchantmentsPopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->controller = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  const auto [screen, tweens, popup, panel] = LinkScreenPair(root, &EnchantmentsPopupTweens::controller);
 
   auto* items = UIChild("EnchantedItems", panel, {0, 0, -1})->AddComponent<UIEnchantedItemsController>();
   auto* enchanting = UIChild("Enchanting", panel, {0, 0, -1})->AddComponent<UIEnchantmentController>();

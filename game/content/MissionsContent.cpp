@@ -17,6 +17,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
 #include "screens/engagement/missions/MissionsPopupController.h"
 #include "screens/engagement/missions/MissionsPopupTweens.h"
@@ -306,16 +307,9 @@ GameObject* Tab(const char* name, Transform* panel, float x, const char* key, Ga
 }
 
 void FinishMissions(GameObject& root) {
-  ScreenPair<MissionsPopupController, MissionsPopupTweens>()(root);
-  auto* screen = root.GetComponent<MissionsPopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->missionsPopupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  const auto [screen, tweens, popup, panel] =
+      LinkSelfAnimatedScreen(root, &MissionsPopupTweens::missionsPopupController);
   if (popup) {
-    tweens->spriteBackground = popup->Overlay;
-    screen->buttonClose = HandMotionToScreen(popup);
     // The frame's title and close button stand in front of the masks.
     for (Transform* child : panel->Children()) {
       const std::string& name = child->GetGameObject()->Name();

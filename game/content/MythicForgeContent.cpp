@@ -22,6 +22,7 @@
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/CollectedResourcesContent.h"
 #include "game/content/ItemIconPrefabs.h"
+#include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/MythicForgePopupTweens.h"
@@ -270,34 +271,14 @@ void BuildResourcesButton(Transform* panel, MythicForgePopupController& screen, 
 }
 
 void BuildMask(Transform* root, MythicForgePopupTweens& tweens) {
-  GameObject* mask = UIChild("ScreenMask", root, {MythicForgePopupTweens::MaskHiddenX, 0, -6});
-  AddUISprite(mask, kC, "forgeScreenMask", 1400, 760);
-  mask->AddComponent<Engine::UIHitArea>()->SetSize({1400, 760, 1});
-  tweens.containerScreenMask = mask->GetTransform();
-  const auto particles = [&](const char* name, float x, float rate) {
-    auto* system = UIChild(name, mask->GetTransform(), {x, 0, -0.1f})->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetDuration(1.0f);
-    system->SetRateOverTime(rate);
-    system->SetStartSpeed(60);
-    system->SetStartSize(10);
-    system->SetStartLifetime(0.8f);
-    system->SetMaxParticles(80);
-    return system;
-  };
-  tweens.psMaskParticles1 = particles("Particles1", -680, 40);
-  tweens.psMaskParticles2 = particles("Particles2", -640, 25);
-  mask->SetActive(false);
+  const ScreenMask mask = BuildScreenMask(root, MythicForgePopupTweens::MaskHiddenX, kC, "forgeScreenMask");
+  tweens.containerScreenMask = mask.mask->GetTransform();
+  tweens.psMaskParticles1 = mask.particles[0];
+  tweens.psMaskParticles2 = mask.particles[1];
 }
 
 void FinishScreen(GameObject& root) {
-  ScreenPair<MythicForgePopupController, MythicForgePopupTweens>()(root);
-  auto* screen = root.GetComponent<MythicForgePopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->controller = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  const auto [screen, tweens, popup, panel] = LinkScreenPair(root, &MythicForgePopupTweens::controller);
   // The list takes the title bar's place.
   for (const char* part : {"TitleBar", "Title"})
     if (Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);

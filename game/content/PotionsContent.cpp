@@ -21,6 +21,7 @@
 #include "game/content/CauldronContent.h"
 #include "game/content/CollectedResourcesContent.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/UICollectedResources.h"
@@ -250,37 +251,19 @@ void BuildCollectedResources(Transform* panel, PotionsCreationPopupController& s
 }
 
 void BuildMask(Transform* root, PotionsCreationPopupTweens& tweens) {
-  GameObject* mask = UIChild("ScreenMask", root, {PotionsCreationPopupTweens::MaskHiddenX, 0, -6});
-  AddUISprite(mask, kC, "cauldronScreenMask", 1400, 760);
-  mask->AddComponent<Engine::UIHitArea>()->SetSize({1400, 760, 1});
-  tweens.containerScreenMask = mask->GetTransform();
-  const auto particles = [&](const char* name, float x, float rate) {
-    auto* system = UIChild(name, mask->GetTransform(), {x, 0, -0.1f})->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetDuration(1.0f);
-    system->SetRateOverTime(rate);
-    system->SetStartSpeed(60);
-    system->SetStartSize(10);
-    system->SetStartLifetime(0.8f);
-    system->SetMaxParticles(80);
-    system->SetStartColor(Engine::Color::FromBytes(160, 255, 140));
-    return system;
-  };
-  tweens.psMaskParticles1 = particles("Particles1", -680, 40);
-  tweens.psMaskParticles2 = particles("Particles2", -640, 25);
-  mask->SetActive(false);
+  const ScreenMask mask = BuildScreenMask(root, PotionsCreationPopupTweens::MaskHiddenX, kC, "cauldronScreenMask");
+  tweens.containerScreenMask = mask.mask->GetTransform();
+  // The cauldron's trails are green.
+  for (Engine::ParticleSystem* system : mask.particles) system->SetStartColor(Engine::Color::FromBytes(160, 255, 140));
+  tweens.psMaskParticles1 = mask.particles[0];
+  tweens.psMaskParticles2 = mask.particles[1];
 }
 
 // ---- The cauldron screen -------------------------------------------------------------------
 
 void FinishCauldron(GameObject& root) {
-  ScreenPair<PotionsCreationPopupController, PotionsCreationPopupTweens>()(root);
-  auto* screen = root.GetComponent<PotionsCreationPopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->potionsCreationPopupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  const auto [screen, tweens, popup, panel] =
+      LinkScreenPair(root, &PotionsCreationPopupTweens::potionsCreationPopupController);
   for (const char* part : {"TitleBar", "Title"})
     if (Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
 
@@ -375,17 +358,8 @@ GameObject* BuildCreatedPotion() {
 }
 
 void FinishCollected(GameObject& root) {
-  ScreenPair<PotionsCollectedPopupController, PotionsCollectedPopupTweens>()(root);
-  auto* screen = root.GetComponent<PotionsCollectedPopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->potionsCollectedPopupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
-  if (popup) {
-    tweens->spriteBackground = popup->Overlay;
-    screen->buttonClose = HandMotionToScreen(popup);
-  }
+  const auto [screen, tweens, popup, panel] =
+      LinkSelfAnimatedScreen(root, &PotionsCollectedPopupTweens::potionsCollectedPopupController);
   tweens->containerCreatedPotions = panel;
   tweens->ePosContainerPotions = 0;
   LabelAt("Hint", panel, {0, kCollectedHeight / 2 - 100, -1}, 18, kCollectedWidth - 80, 24)

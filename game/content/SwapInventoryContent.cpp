@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
 #include "screens/heroes/SwapCharacterInventoryPopupController.h"
 #include "screens/heroes/UISimpleCharacterSelectorController.h"
@@ -147,17 +148,8 @@ void BuildSwitch(SwapCharacterInventoryPopupController& screen, Transform* panel
 }
 
 void FinishScreen(GameObject& root) {
-  ScreenPair<SwapCharacterInventoryPopupController, SwapCharacterInventoryPopupTweens>()(root);
-  auto* screen = root.GetComponent<SwapCharacterInventoryPopupController>();
-  auto* tweens = screen->tweensController.Get();
-  tweens->popupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
-  if (popup) {
-    tweens->spriteBackground = popup->Overlay;
-    screen->buttonClose = HandMotionToScreen(popup);
-  }
+  const auto [screen, tweens, popup, panel] =
+      LinkSelfAnimatedScreen(root, &SwapCharacterInventoryPopupTweens::popupController);
   tweens->containerContentMain = panel;
   tweens->ePosContentMain = 0;
 
