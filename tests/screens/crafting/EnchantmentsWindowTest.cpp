@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/popups/VARNPopupManager.h"
 #include "combat/records/EnchantmentsManager.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/ui/UIItem.h"
@@ -26,23 +28,36 @@ namespace {
 
 using Quenthal::Testing::Channels;
 
-TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
+// The screen's window, the shipped icons and a legendary weapon of the first
+// hero's, at level 5 with `type` at `level`, in the inventory.
+class EnchantmentsWindow : public testing::Test {
+ protected:
+  void OpenWithWeapon(Quenthal::EnchantmentType type, int level) {
+    using namespace Quenthal;
+    ASSERT_TRUE(stage.Open("enchantments", "Main_Scene"));
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    Testing::MakeShippedIconPool();
+    stage.Host().Step();
+    shared->allItemsInInventory.clear();
+    shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
+    weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
+    ASSERT_NE(weapon, nullptr);
+    weapon->ItemLevel = 5;
+    weapon->ItemQuantity = 1;
+    weapon->EnchantmentType = type;
+    weapon->EnchantmentLevel = level;
+  }
+
+  Quenthal::Testing::RemoteParametersFake remote;
+  Quenthal::Testing::PopupWindowStage stage;
+  Quenthal::SharedManager* shared = nullptr;
+  std::shared_ptr<Quenthal::JsonEntity_Item> weapon;
+};
+
+TEST_F(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   using namespace Quenthal;
-  Testing::RemoteParametersFake remote;
-  Testing::PopupWindowStage stage;
-  ASSERT_TRUE(stage.Open("enchantments", "Main_Scene"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithWeapon(EnchantmentType::Fire, 4));
   Engine::TestHost& host = stage.Host();
-  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  Testing::MakeShippedIconPool();
-  host.Step();
-  shared->allItemsInInventory.clear();
-  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
-  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
-  ASSERT_NE(weapon, nullptr);
-  weapon->ItemLevel = 5;
-  weapon->ItemQuantity = 1;
-  weapon->EnchantmentType = EnchantmentType::Fire;
-  weapon->EnchantmentLevel = 4;
   UIMiniCharacterSelectorController::SetlastSelectedCharacterClass(0);
   EnchantmentsManager::Instance().SetfireTomCount(25);
 
@@ -69,23 +84,10 @@ TEST(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   EXPECT_GT(right.r + right.g + right.b, 60);
 }
 
-TEST(EnchantmentsWindow, TheUpgradeLightningStrikesTheItemUnderTheDimmer) {
+TEST_F(EnchantmentsWindow, TheUpgradeLightningStrikesTheItemUnderTheDimmer) {
   using namespace Quenthal;
-  Testing::RemoteParametersFake remote;
-  Testing::PopupWindowStage stage;
-  ASSERT_TRUE(stage.Open("enchantments", "Main_Scene"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithWeapon(EnchantmentType::Ice, 2));
   Engine::TestHost& host = stage.Host();
-  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  Testing::MakeShippedIconPool();
-  host.Step();
-  shared->allItemsInInventory.clear();
-  shared->BaseItems(shared->allItemsInInventory, EnumClass::WeaponShield);
-  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
-  ASSERT_NE(weapon, nullptr);
-  weapon->ItemLevel = 5;
-  weapon->ItemQuantity = 1;
-  weapon->EnchantmentType = EnchantmentType::Ice;
-  weapon->EnchantmentLevel = 2;
   shared->SetGold(1000000);
   UIMiniCharacterSelectorController::SetlastSelectedCharacterClass(0);
   EnchantmentsManager::Instance().SeticeTomCount(25);
