@@ -9,12 +9,7 @@
 #include <filesystem>
 
 #include "app/popups/VARNPopupManager.h"
-#include "balance/calculator/LevelRewards.h"
-#include "combat/fight/GameManager.h"
-#include "combat/records/CurrentFight.h"
-#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
@@ -23,12 +18,9 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/fight_entry/GameResultPopupController.h"
-#include "screens/tutorial/TutorialManager.h"
-#include "state/SharedManager.h"
 #include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedIconPool.h"
-#include "tests/support/StoryProgressSave.h"
+#include "tests/support/StoryVictoryResult.h"
 
 namespace {
 
@@ -40,27 +32,10 @@ TEST(ChestWidgetResultWindow, AfterAStoryVictoryTheWidgetIsAssembledUnderTheResu
   ASSERT_TRUE(stage.Open("result chest", "FightScene"));
   Engine::TestHost& host = stage.Host();
   Engine::DesktopWindow* window = &stage.Window();
-  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-  Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
+  const Testing::ResultScreenManagers managers = Testing::MakeResultScreenManagers();
   auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
   UIChestProgressMini* widget = BuildChestProgressWidget();
-  Testing::MakeShippedIconPool();
-  GameManager* fight = nullptr;
-  {
-    Engine::Runtime::BuildScope scope(host.GetRuntime());
-    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    fight->SetEnabled(false);
-  }
-  host.Step();
-  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
-  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-  CurrentFight::CurrentGameType = GameType::ArenaBattle;
-  shared->SetCurrentArenaLevel(22);
-  StoryManager::SetLastPassedLevelMain(22);
-  Testing::SetRewardLevel(22);
-  shared->SetjustWinBestArena(true);
-  fight->justAchivedStars = 2;
+  Testing::WinBestStoryLevel(stage, managers);
   chests->SetcurrentChestTokens(40);
   chests->SetcurrentChestTokensBoost(60);
 

@@ -4,20 +4,12 @@
 #include <string>
 
 #include "app/popups/VARNPopupManager.h"
-#include "balance/calculator/LevelRewards.h"
-#include "combat/fight/GameManager.h"
-#include "combat/records/CurrentFight.h"
-#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/DesktopWindow.h"
 #include "screens/fight_entry/GameResultPopupController.h"
-#include "screens/tutorial/TutorialManager.h"
-#include "state/SharedManager.h"
 #include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedIconPool.h"
-#include "tests/support/StoryProgressSave.h"
+#include "tests/support/StoryVictoryResult.h"
 
 namespace {
 
@@ -35,25 +27,7 @@ TEST(GameResultWindow, AStoryVictoryOffersPlayAgainAndContinueInGreenBesideTheMe
   Engine::TestHost& host = stage.Host();
   Engine::DesktopWindow* window = &stage.Window();
   VARNPopupManager* popups = &stage.Popups();
-  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-  Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
-  Testing::MakeShippedIconPool();
-  GameManager* fight = nullptr;
-  {
-    Engine::Runtime::BuildScope scope(host.GetRuntime());
-    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    fight->SetEnabled(false);
-  }
-  host.Step();
-  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
-  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-  CurrentFight::CurrentGameType = GameType::ArenaBattle;
-  shared->SetCurrentArenaLevel(22);
-  StoryManager::SetLastPassedLevelMain(22);
-  Testing::SetRewardLevel(22);
-  shared->SetjustWinBestArena(true);
-  fight->justAchivedStars = 2;
+  Testing::WinBestStoryLevel(stage, Testing::MakeResultScreenManagers());
 
   popups->ShowGameResultsPopup(EnumGameResultLocation::ArenaBattle, true, false);
   host.StepSeconds(8);
