@@ -19,7 +19,7 @@ void ListScrollView::SetAnchoredPosition(Vector2 position) {
   if (position == anchored_) return;
   anchored_ = position;
   if (Engine::Transform* t = content.Get()) t->SetLocalPosition({origin_.x + anchored_.x, origin_.y + anchored_.y, t->LocalPosition().z});
-  OnValueChanged.Raise(anchored_);
+  if (OnValueChanged) OnValueChanged(anchored_);
 }
 
 Vector2 ListScrollView::BoundsOffset(Vector2 p) const {

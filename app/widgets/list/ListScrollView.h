@@ -11,7 +11,7 @@
 // with x falling.
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
@@ -57,7 +57,9 @@ class ListScrollView final : public Engine::Behaviour {
   // Nothing to lay out here: the content's size is plain data.
   void RebuildLayout() {}
 
-  Engine::Event<Engine::Vector2> OnValueChanged;
+  // Told of every content movement. One listener, the list on this object:
+  // it runs every frame of a scroll, where an event's raise would allocate.
+  Engine::Delegate<void(Engine::Vector2)> OnValueChanged;
 
  protected:
   void OnDisable() override;

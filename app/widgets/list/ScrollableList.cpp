@@ -51,7 +51,7 @@ void ScrollableList::Init() {
   initiated = true;
   Rebuild();
   if (ListScrollView* view = scrollView_.Get())
-    view->OnValueChanged += Engine::Delegate<void(Vector2)>::Bind(this, &ScrollableList::OnValueChanged);
+    view->OnValueChanged = Engine::Delegate<void(Vector2)>::Bind(this, &ScrollableList::OnValueChanged);
   Initialized.Raise();
 }
 
@@ -149,7 +149,6 @@ void ScrollableList::GenerateElements() {
   const float middle = W * 0.5f;
   topElementOffset_ = S + d * static_cast<float>(-A - 1);
   bottomElementOffset_ = S + d * static_cast<float>(n);
-  SetMain(topElementOffset_, Main(S + d * static_cast<float>(-A - 1)));
 
   const int perLine = secondarySize();
   int from = -(A + 1) * perLine;
@@ -254,16 +253,7 @@ Vector3 ScrollableList::GetLocalPositionForElementAtIndex(int index) const {
 int ScrollableList::GetElementIndexAtSlot(int slot) const {
   if (elements.empty()) return -1;
   const float target = Main(GetSlotLocalPosition(slot)) - Main(LeadingPoint());
-  int best = -1;
-  float bestDistance = 0;
-  for (int k = 0; k < PoolSize(); ++k) {
-    const float distance = std::fabs(ElementMain(k) - target);
-    if (best < 0 || distance < bestDistance) {
-      best = k;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return NearestIndex(PoolSize(), [&](int k) { return std::fabs(ElementMain(k) - target); });
 }
 
 IScrollableElement* ScrollableList::GetElementAtSlot(int slot) const {
@@ -285,29 +275,11 @@ ListEntryPtr ScrollableList::GetEntryForElement(const IScrollableElement* e) con
 }
 
 int ScrollableList::GetSlotIndexAtGlobalSpacePosition(Vector3 p) const {
-  int best = -1;
-  float bestDistance = 0;
-  for (int s = 0; s < slotsCount_; ++s) {
-    const float distance = std::fabs(Main(GetSlotPosition(s)) - Main(p));
-    if (best < 0 || distance < bestDistance) {
-      best = s;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return NearestIndex(slotsCount_, [&](int s) { return std::fabs(Main(GetSlotPosition(s)) - Main(p)); });
 }
 
 int ScrollableList::GetElementIndexAtGlobalSpacePosition(Vector3 p) const {
-  int best = -1;
-  float bestDistance = 0;
-  for (int k = 0; k < PoolSize(); ++k) {
-    const float distance = std::fabs(Main(elements[k]->GetTransform()->Position()) - Main(p));
-    if (best < 0 || distance < bestDistance) {
-      best = k;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return NearestIndex(PoolSize(), [&](int k) { return std::fabs(Main(elements[k]->GetTransform()->Position()) - Main(p)); });
 }
 
 ListEntryPtr ScrollableList::GetEntryAtGlobalSpacePosition(Vector3 p, bool returnValueWhileScrolling) const {

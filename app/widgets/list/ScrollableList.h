@@ -30,6 +30,22 @@ class UILayout;
 
 namespace Quenthal {
 
+// The index in 0..count-1 with the smallest distance, the first on ties; -1
+// when there is none.
+template <class DistanceOf>
+int NearestIndex(int count, const DistanceOf& distanceOf) {
+  int best = -1;
+  float bestDistance = 0;
+  for (int i = 0; i < count; ++i) {
+    const float distance = distanceOf(i);
+    if (best < 0 || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 class ScrollableList : public Engine::Behaviour {
  public:
   enum class ScrollMode { Horizontal = 0, Vertical = 1 };

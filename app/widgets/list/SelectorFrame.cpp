@@ -23,16 +23,11 @@ void SelectorFrame::GetSlot() {
   const Engine::Transform* marker = selectorTransform.Get();
   if (!list || !marker) return;
   const float x = marker->Position().x;
-  int best = -1;
-  float bestDistance = 0;
-  for (int s = 0; s < list->slotsCount(); ++s) {
+  // The marker's x names the slot: the frame serves horizontal lists.
+  const int best = NearestIndex(list->slotsCount(), [&](int s) {
     const Engine::Vector3 p = list->GetSlotPosition(s);
-    const float distance = std::abs((list->scrollMode == ScrollableList::ScrollMode::Vertical ? p.y : p.x) - x);
-    if (best < 0 || distance < bestDistance) {
-      best = s;
-      bestDistance = distance;
-    }
-  }
+    return std::abs((list->scrollMode == ScrollableList::ScrollMode::Vertical ? p.y : p.x) - x);
+  });
   if (best < 0) return;
   centerIndex = best;
   list->centralSlot = best;
