@@ -46,6 +46,7 @@
 #include "screens/shop/FriendShopManager.h"
 #include "screens/modes/ColosseumManager.h"
 #include "screens/shop/ShopManager.h"
+#include "screens/shop/WelcomeOfferManager.h"
 #include "screens/social/MailboxManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -121,6 +122,7 @@ void RegisterGameContent() {
           IncentiveRewardsDataHandler::dataSet.carrierName);
       shared->AddComponent<ChestManager>();
       shared->AddComponent<ShopManager>();
+      shared->AddComponent<WelcomeOfferManager>();
       shared->AddComponent<TrophyRoadManager>();
       shared->AddComponent<AvatarManager>();
       shared->AddComponent<DirectDealsManager>();

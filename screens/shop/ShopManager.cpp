@@ -12,6 +12,7 @@
 #include "net/server/MultiplayerState.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/shop/IAPManager.h"
+#include "screens/shop/WelcomeOfferManager.h"
 #include "sdk/store/Store.h"
 #include "state/SharedManager.h"
 
@@ -204,6 +205,15 @@ void ShopManager::RefreshDirectDealsTime() {
 }
 
 float ShopManager::GetTimeToEndSpecialOffer(int32_t index) const {
+  // The welcome offer runs on its own countdown, from its first showing.
+  // The saved list pairs each offer's id with its time.
+  if (const size_t at = static_cast<size_t>(index) * 2; index >= 0 && at < specialOffers_.size()) {
+    const auto offer = static_cast<EnumSpecialOffers>(specialOffers_[at]);
+    const WelcomeOfferManager* welcome = WelcomeOfferManager::Instance();
+    if ((offer == EnumSpecialOffers::welcomeOfferSmall || offer == EnumSpecialOffers::welcomeOfferBig) && welcome &&
+        welcome->isStartTimeSet)
+      return welcome->TimeLeft();
+  }
   return index >= 0 && static_cast<size_t>(index) < _timeToEndSpecialOffer.size()
              ? _timeToEndSpecialOffer[static_cast<size_t>(index)]
              : NoTimer;

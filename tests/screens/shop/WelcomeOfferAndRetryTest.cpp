@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
@@ -98,6 +99,25 @@ TEST_F(WelcomeOffer, AnOfferNeverShownWaitsForItsStartAndAShownOneWithoutOneStar
   EXPECT_TRUE(manager->IsWelcomeOfferAvailable());
   EXPECT_EQ(Engine::DateTime::Parse(Engine::PlayerPrefs::GetString(WelcomeOfferManager::StartTimeKey)).has_value(), true)
       << "saved in the invariant form";
+}
+
+TEST_F(WelcomeOffer, TheShopsWelcomeOffersShowTheCountdown) {
+  shop->AddWelcomeOffer();
+  shop->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::offerHelpMageSmall), false);
+  ASSERT_EQ(shop->GetCurrentSpecialOffers().size(), 3u);
+  std::vector<float> own;
+  for (int32_t i = 0; i < 3; ++i) own.push_back(shop->GetTimeToEndSpecialOffer(i));
+  Flags(true, false, false);
+  Engine::PlayerPrefs::SetString(WelcomeOfferManager::StartTimeKey, Engine::DateTime::Now().AddHours(-23).ToString());
+  Started();
+  for (int32_t i = 0; i < 3; ++i) {
+    const bool welcome = shop->GetCurrentSpecialOffers()[i] != EnumSpecialOffers::offerHelpMageSmall;
+    SCOPED_TRACE(i);
+    if (welcome)
+      EXPECT_NEAR(shop->GetTimeToEndSpecialOffer(i), 3600, 5);
+    else
+      EXPECT_EQ(shop->GetTimeToEndSpecialOffer(i), own[i]) << "other offers keep their own timers";
+  }
 }
 
 TEST_F(WelcomeOffer, AnUnparsableStartLogsAnErrorAndCountsFromNow) {
