@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +239,44 @@ TEST_F(ScrollableListTest, FoldDuringADragKeepsTheViewsInPlace) {
   const Vector3 after = list->GetElementAtSlot(0)->GetTransform()->Position();
   EXPECT_NEAR(after.y, before.y, 0.01f);
   list->OnEndDrag({});
+}
+
+TEST_F(ScrollableListTest, StaticListHasAViewPerEntryAndNeverRecycles) {
+  ScrollableList* list = MakeList(350);
+  list->staticList = true;
+  list->SetValue(Numbers(3));
+  ASSERT_EQ(list->elements.size(), 3u);
+  list->SetValue(Numbers(12));  // a new length makes new views
+  host.Step();
+  ASSERT_EQ(list->elements.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(NumberOf(static_cast<Row*>(list->elements[i])->shown), i);
+  list->SetContentAnchoredPosition({0, 5000});
+  host.Step();
+  EXPECT_EQ(list->foldedScreensCount, 0);
+  EXPECT_EQ(NumberOf(static_cast<Row*>(list->elements[0])->shown), 0);
+}
+
+TEST_F(ScrollableListTest, GridListRecyclesWholeLines) {
+  ScrollableList* list = MakeList(350);
+  list->grid = true;
+  list->GetGameObject()->GetComponent<Engine::UILayout>()->SetBounds({0, -350, 0}, {300, 0, 0});
+  list->SetValue(Numbers(60));  // 20 lines of 3, 7 in view
+  ASSERT_EQ(list->secondarySize(), 3);
+  ASSERT_EQ(list->elements.size(), 27u);
+  for (int line = 1; line <= 13; ++line) {
+    list->SetContentAnchoredPosition({0, list->singleElementSize * static_cast<float>(line)});
+    host.Step();
+  }
+  // Line 13 at the first slot: entries 39, 40 and 41 across it.
+  std::vector<int> firstLine;
+  for (auto* e : list->elements) {
+    const float y = list->GetTransform()->InverseTransformPoint(e->GetTransform()->Position()).y;
+    if (std::fabs(y - list->GetSlotLocalPosition(0).y) < 0.5f) firstLine.push_back(NumberOf(static_cast<Row*>(e)->shown));
+  }
+  std::sort(firstLine.begin(), firstLine.end());
+  EXPECT_EQ(firstLine, (std::vector<int>{39, 40, 41}));
+  EXPECT_FALSE(list->CanScrollForward());
+  EXPECT_TRUE(list->CanScrollBack());
 }
 
 // -------------------------------------------------------------- paged list
