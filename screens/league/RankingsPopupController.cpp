@@ -183,8 +183,15 @@ void RankingsPopupController::SetRank() {
   ::Engine::Transform* last = nullptr;
   for (size_t i = 0; i < rankings.size(); ++i) {
     const OPLUX::Ranking& row = rankings[i];
-    ::Engine::GameObject* item =
-        playerPrefab.empty() ? nullptr : ::Engine::Templates::Instantiate(playerPrefab, playersContainer.Get());
+    ::Engine::GameObject* item = nullptr;
+    while (!item && !spareRows_.empty()) {
+      if (::Engine::Transform* spare = spareRows_.back().Get()) item = spare->GetGameObject();
+      spareRows_.pop_back();
+    }
+    if (item)
+      item->SetActive(true);
+    else if (!playerPrefab.empty())
+      item = ::Engine::Templates::Instantiate(playerPrefab, playersContainer.Get());
     if (!item) continue;
     ::Engine::Transform* t = item->GetTransform();
     rows.emplace_back(t);
@@ -224,8 +231,13 @@ void RankingsPopupController::SetRank() {
 }
 
 void RankingsPopupController::ClearEntries() {
+  // Every choice reloads a board of the same size: its rows are kept hidden
+  // for the next one rather than built again.
   for (const auto& handle : rows)
-    if (::Engine::Transform* t = handle.Get()) ::Engine::Object::Destroy(t->GetGameObject());
+    if (::Engine::Transform* t = handle.Get()) {
+      t->GetGameObject()->SetActive(false);
+      spareRows_.push_back(handle);
+    }
   rows.clear();
   me_clone = {};
 }

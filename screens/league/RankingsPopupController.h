@@ -86,6 +86,7 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
   std::vector<OPLUX::Ranking> rankings;
   std::optional<OPLUX::Ranking> userRanking;
   std::map<std::string, int32_t> lastPositionsInLeague;
+  // The rows of the board shown, in list order.
   std::vector<::Engine::Handle<::Engine::Transform>> rows;
   ::Engine::Handle<::Engine::Transform> me_clone;
   // The rank text the label shows once written; empty while hidden.
@@ -132,6 +133,8 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
   void ChooseMeasure(bool summary, const char* measure);
 
   static inline ::Engine::Handle<RankingsPopupController> instance_;
+  // Hidden rows of earlier boards, taken again before new ones are built.
+  std::vector<::Engine::Handle<::Engine::Transform>> spareRows_;
   ::Engine::RoutineHandle load_;
   ::Engine::RoutineHandle yourRank_;
 };
