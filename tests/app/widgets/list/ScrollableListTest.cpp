@@ -222,6 +222,34 @@ TEST_F(ScrollableListTest, SlowReleaseSnapsToTheNearestElementHalvesToEven) {
   }
 }
 
+TEST_F(ScrollableListTest, ModerateSwipeSnapsOnInItsDirectionOnlyWithSwipeToSnap) {
+  struct Case {
+    bool swipeToSnap;
+    float expectedElements;
+  };
+  const Case cases[] = {{true, 1}, {false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.swipeToSnap);
+    ScrollableList* list = MakeList(350);
+    list->swipeToSnap = c.swipeToSnap;
+    list->scrollingSpeed = 50;
+    list->snapingSpeed = 50;
+    list->SetValue(Numbers(100));
+    const float pitch = list->singleElementSize;
+    list->OnBeginDrag({});
+    list->OnDrag({{}, {0, 0.1f * pitch}});
+    host.Step();  // released at a pitch a second: above 6 x deceleration, below 2 pitches
+    ASSERT_GT(list->velocity(), 6 * list->scrollView()->decelerationRate);
+    ASSERT_LT(list->velocity(), 2 * pitch);
+    list->OnEndDrag({});
+    EXPECT_FALSE(list->IsSnaping());  // the snap waits for the next movement
+    host.Step(20);
+    EXPECT_FLOAT_EQ(list->contentAnchoredPosition().y, c.expectedElements * pitch);
+    Engine::Object::Destroy(list->GetGameObject());
+    host.Step();
+  }
+}
+
 TEST_F(ScrollableListTest, FoldDuringADragKeepsTheViewsInPlace) {
   ScrollableList* list = MakeList(350);
   list->SetValue(Numbers(1000));
