@@ -270,8 +270,9 @@ int ScrollableList::GetEntryIndexForElement(const IScrollableElement* e) const {
 }
 
 ListEntryPtr ScrollableList::GetEntryForElement(const IScrollableElement* e) const {
-  const int index = GetEntryIndexForElement(e);
-  return index < 0 && !loop ? nullptr : GetEntryAtIndex(index);
+  // An entry index may be negative in a looping list: ask the pool itself.
+  if (std::find(elements.begin(), elements.end(), e) == elements.end()) return nullptr;
+  return GetEntryAtIndex(GetEntryIndexForElement(e));
 }
 
 int ScrollableList::GetSlotIndexAtGlobalSpacePosition(Vector3 p) const {

@@ -152,31 +152,40 @@ TEST_F(ScrollableListTest, ScrollToTheMiddlePutsTheEntryHalfTheSlotsDown) {
 }
 
 TEST_F(ScrollableListTest, ScrollingFarRecyclesTheSameViewsAndFoldsTheContent) {
-  ScrollableList* list = MakeList(350);
-  list->SetValue(Numbers(1000));
-  std::vector<Quenthal::IScrollableElement*> pool = list->elements;
-  std::sort(pool.begin(), pool.end());
-  const float pitch = list->singleElementSize;
-  const float poolLength = pitch * 9;
-  // Down 400 entries and back, one entry a frame.
-  std::vector<int> path;
-  for (int k = 1; k <= 400; ++k) path.push_back(k);
-  for (int k = 399; k >= 0; --k) path.push_back(k);
-  int maxFold = 0;
-  for (int k : path) {
-    list->SetContentAnchoredPosition({0, pitch * static_cast<float>(k)});
+  // A horizontal list scrolls forward with x falling; it folds all the same.
+  for (const auto mode : {ScrollableList::ScrollMode::Vertical, ScrollableList::ScrollMode::Horizontal}) {
+    const bool vertical = mode == ScrollableList::ScrollMode::Vertical;
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    ScrollableList* list = MakeList(vertical ? 350 : 700, mode);
+    list->SetValue(Numbers(1000));
+    ASSERT_EQ(list->elements.size(), 9u);
+    std::vector<Quenthal::IScrollableElement*> pool = list->elements;
+    std::sort(pool.begin(), pool.end());
+    const float pitch = list->singleElementSize;
+    const float poolLength = pitch * 9;
+    // Forward 400 entries and back, one entry a frame.
+    std::vector<int> path;
+    for (int k = 1; k <= 400; ++k) path.push_back(k);
+    for (int k = 399; k >= 0; --k) path.push_back(k);
+    int maxFold = 0;
+    for (int k : path) {
+      const float along = pitch * static_cast<float>(k);
+      list->SetContentAnchoredPosition(vertical ? Vector2{0, along} : Vector2{-along, 0});
+      host.Step();
+      ASSERT_EQ(list->GetEntryIndexAtSlot(0), k);
+      ASSERT_EQ(ShownAt(list, 0), k);
+      ASSERT_EQ(ShownAt(list, 6), k + 6);
+      ASSERT_LT(std::fabs(list->contentOffset()), poolLength * static_cast<float>(list->screensCount + 2));
+      maxFold = std::max(maxFold, list->foldedScreensCount);
+    }
+    EXPECT_GE(maxFold, 3);
+    EXPECT_EQ(list->foldedScreensCount, 0);
+    std::vector<Quenthal::IScrollableElement*> after = list->elements;
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, pool);
+    Engine::Object::Destroy(list->GetGameObject());
     host.Step();
-    ASSERT_EQ(list->GetEntryIndexAtSlot(0), k);
-    ASSERT_EQ(ShownAt(list, 0), k);
-    ASSERT_EQ(ShownAt(list, 6), k + 6);
-    ASSERT_LT(list->contentOffset(), poolLength * (list->screensCount + 2));
-    maxFold = std::max(maxFold, list->foldedScreensCount);
   }
-  EXPECT_GE(maxFold, 3);
-  EXPECT_EQ(list->foldedScreensCount, 0);
-  std::vector<Quenthal::IScrollableElement*> after = list->elements;
-  std::sort(after.begin(), after.end());
-  EXPECT_EQ(after, pool);
 }
 
 TEST_F(ScrollableListTest, PageScrollingStopsAtTheEnds) {
