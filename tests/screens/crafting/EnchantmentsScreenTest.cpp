@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +47,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TourTaps.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RosterStates.h"
 
@@ -531,26 +532,16 @@ TEST_F(EnchantmentsScreen, TheEnchantingTourTapsObjectsTheScreenHas) {
   Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::None, 0);
   EnchantmentsManager::Instance().SetfireTomCount(3);
   shared->SetGold(100000);
-  // The tours lie beside the shipped resources, under tests/.
-  std::ifstream tour(Engine::Resources::Root().parent_path() / "tests/game/ui/enchanting-tour.txt");
-  ASSERT_TRUE(tour.good());
-  std::vector<std::string> paths;
-  for (std::string line; std::getline(tour, line);)
-    if (const size_t at = line.find(" click VARNManagers/UICamera/PopupsParent/VARNPopupEnchantments/");
-        at != std::string::npos)
-      paths.push_back(line.substr(at + 7));
-  ASSERT_EQ(paths.size(), 5u);
+  const std::optional<std::vector<std::string>> paths =
+      Testing::TourClicks("enchanting-tour.txt", "VARNManagers/UICamera/PopupsParent/VARNPopupEnchantments/");
+  ASSERT_TRUE(paths.has_value());
+  ASSERT_EQ(paths->size(), 5u);
   Screen* screen = OpenSettled();
   ASSERT_NE(screen, nullptr);
   Testing::LogCapture log;
-  for (const std::string& path : paths) {
+  for (const std::string& path : *paths) {
     SCOPED_TRACE(path);
-    Engine::GameObject* object = Engine::GameObject::Find(path);
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->ActiveInHierarchy());
-    auto* tap = object->GetComponent<Engine::UIItem>();
-    ASSERT_NE(tap, nullptr);
-    tap->OnClick.Raise();
+    ASSERT_TRUE(Testing::TapShown(path));
     Step(0.7f);
   }
   EXPECT_TRUE(log.Contains("Enchant: WeaponShield Weapon Fire 1 for 20000"));

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +53,7 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TourTaps.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace Quenthal {
@@ -621,29 +622,19 @@ TEST_F(PotionRecipes, ASecondCloseTapDuringTheExitIsIgnoredAndTheBubblesStop) {
 
 TEST_F(PotionRecipes, TheToursTapsOpenThePanelBrewAndLogTheBrewThenClose) {
   Stock(P::HPBoost, 1);
-  // The tours lie beside the shipped resources, under tests/.
-  std::ifstream tour(Engine::Resources::Root().parent_path() / "tests/game/ui/cauldron-tour.txt");
-  ASSERT_TRUE(tour.good());
-  std::vector<std::string> paths;
-  for (std::string line; std::getline(tour, line);)
-    if (const size_t at = line.find(" click VARNManagers/UICamera/PopupsParent/VARNPopupPotionsCreation/");
-        at != std::string::npos)
-      paths.push_back(line.substr(at + 7));
-  ASSERT_EQ(paths.size(), 4u);
+  const std::optional<std::vector<std::string>> paths =
+      Testing::TourClicks("cauldron-tour.txt", "VARNManagers/UICamera/PopupsParent/VARNPopupPotionsCreation/");
+  ASSERT_TRUE(paths.has_value());
+  ASSERT_EQ(paths->size(), 4u);
   List* list = Open();
   ASSERT_NE(list, nullptr);
   Testing::LogCapture log;
   // After each tap: the panel opens, the button rises, the brew plays, the screen goes.
   const float waits[] = {1.0f, 0.4f, 3.0f, 1.5f};
-  for (size_t i = 0; i < paths.size(); ++i) {
-    const std::string& path = paths[i];
+  for (size_t i = 0; i < paths->size(); ++i) {
+    const std::string& path = (*paths)[i];
     SCOPED_TRACE(path);
-    Engine::GameObject* object = Engine::GameObject::Find(path);
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(object->ActiveInHierarchy());
-    auto* tap = object->GetComponent<Engine::UIItem>();
-    ASSERT_NE(tap, nullptr);
-    tap->OnClick.Raise();
+    ASSERT_TRUE(Testing::TapShown(path));
     Step(waits[i]);
   }
   std::string spent;
