@@ -30,6 +30,7 @@
 #include "screens/crafting/potions/PotionParticleColors.h"
 #include "screens/crafting/potions/UICauldronTweensController.h"
 #include "state/ItemResourcesManager.h"
+#include "tests/support/BubbleTestParts.h"
 
 namespace Quenthal {
 namespace {
@@ -41,42 +42,14 @@ constexpr const char* kBubble = "Tests/CauldronBubble";
 constexpr const char* kSplash = "Tests/CauldronSplash";
 constexpr float kFrame = 1.0f / 60;
 
-Engine::SpriteAnimator* Animated(Engine::GameObject* object, const char* clipName, std::vector<const char*> events) {
-  auto* animator = object->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  std::vector<std::string> frames;
-  for (size_t i = 0; i < events.size(); ++i) frames.push_back("f" + std::to_string(i));
-  auto clip = Engine::SpriteAnimationClip::FromSprites(clipName, frames, 12, Engine::SpriteWrapMode::Once);
-  for (size_t i = 0; i < events.size(); ++i)
-    if (events[i]) {
-      clip.frames[i].triggerEvent = true;
-      clip.frames[i].eventName = events[i];
-    }
-  animator->AddClip(clip);
-  return animator;
-}
+using Testing::OneShotAnimator;
 
-Engine::GameObject* BuildBubble() {
-  Engine::GameObject* root = Engine::GameObject::Create("Bubble");
-  auto* bubble = root->AddComponent<Bubble>();
-  Engine::GameObject* body = Engine::GameObject::Create("Body", root->GetTransform());
-  bubble->tBubble = body->GetTransform();
-  Engine::GameObject* picture = Engine::GameObject::Create("Picture", body->GetTransform());
-  bubble->spriteBubble = picture->AddComponent<Engine::Sprite>();
-  bubble->spriteAnimatedBubble = Animated(picture, "burst", {nullptr, nullptr, nullptr, Bubble::EndEventName});
-  for (auto* splash : {&bubble->psSplashLeft, &bubble->psSplashRight}) {
-    auto* system = Engine::GameObject::Create("Drops", root->GetTransform())->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetLoop(false);
-    *splash = system;
-  }
-  return root;
-}
+Engine::GameObject* BuildBubble() { return Testing::BuildTestBubble<Bubble>("Drops"); }
 
 Engine::GameObject* BuildSplash() {
   Engine::GameObject* root = Engine::GameObject::Create("Splash");
   root->AddComponent<Engine::Sprite>();
-  Animated(root, "splash", {nullptr, nullptr, Cauldron::EndEventName});
+  OneShotAnimator(root, "splash", {nullptr, nullptr, Cauldron::EndEventName});
   return root;
 }
 
@@ -143,7 +116,7 @@ class CauldronTweens : public ::testing::Test {
     }
     Engine::GameObject* smoke = Engine::GameObject::Create("Smoke", t);
     c->spriteSmoke = smoke->AddComponent<Engine::Sprite>();
-    c->spriteAnimatedSmoke = Animated(smoke, "smoke", {nullptr, Cauldron::RippleEventName, nullptr, Cauldron::EndEventName});
+    c->spriteAnimatedSmoke = OneShotAnimator(smoke, "smoke", {nullptr, Cauldron::RippleEventName, nullptr, Cauldron::EndEventName});
     c->spritePotion = Engine::GameObject::Create("Potion", t)->AddComponent<Engine::Sprite>();
     c->psPotionSparks1 = Particles(t);
     c->psPotionSparks2 = Particles(t);
@@ -155,11 +128,7 @@ class CauldronTweens : public ::testing::Test {
     c->SetUp();
     return c;
   }
-  static int Playing(const Cauldron& c) {
-    int n = 0;
-    for (const auto& b : c.queueBubbles) n += b->isPlaying ? 1 : 0;
-    return n;
-  }
+  static int Playing(const Cauldron& c) { return Testing::PlayingBubbles(c); }
 
   Engine::TestHost host{{.frameTime = kFrame}};
 };
@@ -313,13 +282,7 @@ TEST_F(CauldronTweens, ABubbleStillPoppingShowsNothingForItsTurn) {
 }
 
 TEST_F(CauldronTweens, OnlyBigAndHugeBubblesThrowDroplets) {
-  const struct {
-    Size size;
-    float scale;
-    bool drops;
-  } cases[] = {{Size::VerySmall, 0.2f, false}, {Size::Small, 0.4f, false}, {Size::Medium, 0.6f, false},
-               {Size::Big, 0.8f, true},        {Size::Huge, 1.0f, true}};
-  for (const auto& k : cases) {
+  for (const Testing::BubbleSizeCase& k : Testing::kBubbleSizeCases) {
     SCOPED_TRACE(static_cast<int>(k.size));
     const int n = static_cast<int>(k.size);
     Cauldron* c = Make(0, {{n, n}});
@@ -327,8 +290,8 @@ TEST_F(CauldronTweens, OnlyBigAndHugeBubblesThrowDroplets) {
     c->TweenSingleBubble();
     EXPECT_FLOAT_EQ(b->spriteBubble->GetTransform()->LocalScale().x, k.scale);
     host.StepSeconds(0.75f);
-    EXPECT_EQ(b->psSplashLeft->IsPlaying(), k.drops);
-    EXPECT_EQ(b->psSplashRight->IsPlaying(), k.drops);
+    EXPECT_EQ(b->psSplashLeft->IsPlaying(), k.splashes);
+    EXPECT_EQ(b->psSplashRight->IsPlaying(), k.splashes);
     Engine::Object::Destroy(c->GetGameObject());
     host.Step();
   }

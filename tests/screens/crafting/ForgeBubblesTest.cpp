@@ -24,6 +24,7 @@
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/UIMythicForgeBubblePop.h"
 #include "screens/crafting/UIMythicForgeBubblesController.h"
+#include "tests/support/BubbleTestParts.h"
 
 namespace Quenthal {
 namespace {
@@ -34,28 +35,7 @@ constexpr const char* kTemplate = "Tests/ForgeBubble";
 
 // One bubble: a body, its sprite with a four-frame burst whose last frame
 // carries "end2", and the two splashes.
-Engine::GameObject* BuildBubble() {
-  Engine::GameObject* root = Engine::GameObject::Create("Bubble");
-  auto* bubble = root->AddComponent<Bubble>();
-  Engine::GameObject* body = Engine::GameObject::Create("Body", root->GetTransform());
-  bubble->tBubble = body->GetTransform();
-  Engine::GameObject* picture = Engine::GameObject::Create("Picture", body->GetTransform());
-  bubble->spriteBubble = picture->AddComponent<Engine::Sprite>();
-  auto* animator = picture->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  auto clip = Engine::SpriteAnimationClip::FromSprites("burst", {"a", "b", "c", "d"}, 12, Engine::SpriteWrapMode::Once);
-  clip.frames.back().triggerEvent = true;
-  clip.frames.back().eventName = Bubble::EndEventName;
-  animator->AddClip(clip);
-  bubble->spriteAnimatedBubble = animator;
-  for (auto* splash : {&bubble->psSplashLeft, &bubble->psSplashRight}) {
-    auto* system = Engine::GameObject::Create("Splash", root->GetTransform())->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetLoop(false);
-    *splash = system;
-  }
-  return root;
-}
+Engine::GameObject* BuildBubble() { return Testing::BuildTestBubble<Bubble>("Splash"); }
 
 class ForgeBubbles : public ::testing::Test {
  protected:
@@ -93,11 +73,7 @@ class ForgeBubbles : public ::testing::Test {
     for (const auto& b : c.queueBubbles) pool.push_back(b.Get());
     return pool;
   }
-  static int Playing(UIMythicForgeBubblesController& c) {
-    int n = 0;
-    for (const auto& b : c.queueBubbles) n += b->isPlaying ? 1 : 0;
-    return n;
-  }
+  static int Playing(UIMythicForgeBubblesController& c) { return Testing::PlayingBubbles(c); }
 
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
 };
@@ -119,13 +95,7 @@ TEST_F(ForgeBubbles, TwentyIdleBubblesAreMadeFlatAndClearInOrder) {
 }
 
 TEST_F(ForgeBubbles, EachSizeScalesTheSpriteAndOnlyBigAndHugeSplash) {
-  const struct {
-    Size size;
-    float scale;
-    bool splashes;
-  } cases[] = {{Size::VerySmall, 0.2f, false}, {Size::Small, 0.4f, false}, {Size::Medium, 0.6f, false},
-               {Size::Big, 0.8f, true},        {Size::Huge, 1.0f, true}};
-  for (const auto& k : cases) {
+  for (const Testing::BubbleSizeCase& k : Testing::kBubbleSizeCases) {
     SCOPED_TRACE(static_cast<int>(k.size));
     const int n = static_cast<int>(k.size);
     UIMythicForgeBubblesController* c = Make({{n, n}}, false);
