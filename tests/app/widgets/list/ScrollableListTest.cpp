@@ -316,6 +316,44 @@ TEST_F(ScrollableListTest, GridListRecyclesWholeLines) {
   EXPECT_TRUE(list->CanScrollBack());
 }
 
+TEST_F(ScrollableListTest, ListRectangleIsFittedToWholeElements) {
+  using Mode = ScrollableList::ResizeMode;
+  struct Case {
+    Mode mode;
+    float length, top, bottom;
+  };
+  const Case cases[] = {
+      {Mode::Cut, 370, 0, -350},         {Mode::Extend, 330, 0, -350},  {Mode::CenteredCut, 370, -10, -360},
+      {Mode::CenteredExtend, 330, 10, -340}, {Mode::None, 370, 0, -370},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    ScrollableList* list = MakeList(c.length);
+    list->resizeMode = c.mode;
+    list->SetValue(Numbers(20));
+    const auto* box = list->GetGameObject()->GetComponent<Engine::UILayout>();
+    EXPECT_FLOAT_EQ(box->bMax.y, c.top);
+    EXPECT_FLOAT_EQ(box->bMin.y, c.bottom);
+    Engine::Object::Destroy(list->GetGameObject());
+    host.Step();
+  }
+}
+
+TEST_F(ScrollableListTest, ViewsShrinkAwayFromTheCentralSlotAndTheCentreIsDrawnLast) {
+  ScrollableList* list = MakeList(350);
+  list->centralSlot = 3;
+  list->selectedElementScaleFactor = 1;
+  list->unselectedElementScaleFactor = 0.5f;
+  list->SetValue(Numbers(20));
+  host.Step();
+  // Three slots from the centre of a 7-slot list: 3/4 of the way out.
+  EXPECT_FLOAT_EQ(list->GetElementAtSlot(3)->GetTransform()->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(list->GetElementAtSlot(0)->GetTransform()->LocalScale().x, 0.625f);
+  EXPECT_FLOAT_EQ(list->GetElementAtSlot(5)->GetTransform()->LocalScale().x, 0.75f);
+  Engine::Transform* content = list->content();
+  EXPECT_EQ(content->GetChild(content->ChildCount() - 1), list->GetElementAtSlot(3)->GetTransform());
+}
+
 // -------------------------------------------------------------- paged list
 
 class FakeSource : public Quenthal::IAsyncDataContainer {
