@@ -3,9 +3,9 @@
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "game/content/FriendsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIParts.h"
-#include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
@@ -46,8 +46,7 @@ void RegisterAccountSocialPopupTemplates() {
                         [](Engine::GameObject& root) { root.AddComponent<ProfileDetailsController>(); });
 
   // ---- Social ----
-  RegisterPopupTemplate("VARNPopupFriends", TitledPanel("ID_FRIENDS", 1000, 600),
-                        ScreenPair<FriendsPopupController, FriendsPopupTweens>());
+  RegisterFriendsPopupTemplate();
   RegisterPopupTemplate("VARNPopupMailbox", TitledPanel("ID_MAILBOX", 1000, 600),
                         ScreenPair<MailboxPopupController, MailboxPopupTweens>());
   RegisterPopupTemplate("VARNPopupSendMessage", TitledPanel("ID_SEND_MESSAGE", 800, 480),

@@ -101,6 +101,7 @@ void FriendShopManager::SetNewFriendShop() {
   friendShopSlot3 = {p.chestPrice, 1, FriendShopProductType::Chest, static_cast<EnumChestType>(p.chestType), false};
   StoreSlots();
   Save().Save();
+  OnFriendShopChanged.Raise();
 }
 
 void FriendShopManager::StoreSlots() {
@@ -165,6 +166,7 @@ bool FriendShopManager::PurchaseSlot(int32_t slotId) {
   slot->purchased = true;
   StoreSlots();
   Save().Save();
+  OnFriendShopChanged.Raise();
   return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include "balance/types/EnumChestType.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "net/social/FriendsManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -85,6 +87,11 @@ class FriendShopManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   void RefreshFriendShopsAmounts();
   // A new day: no hearts received yet, and three new open slots.
   void OnDayChange();
+
+  // Raised once new slots are rolled or a slot is bought, so an open
+  // screen shows the slots as they now are.
+  static inline ::Engine::Event<> OnFriendShopChanged;
+  static inline ::Engine::RunWide runWide_{OnFriendShopChanged};
 
  private:
   FriendShop* Slot(int32_t slotId);

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/shop/FriendShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/UIShopCheckout.h"
 #include "screens/shop/UIShopItemFocusController.h"
@@ -84,8 +85,7 @@ void UIShopItemChest::Setup(int32_t itemId, int32_t price, EnumChestType chest, 
     if (auto* icon = spriteCurrency.Get())
       icon->SetSprite(currencyType == EnumCurrencyType::Gold ? "iconCurrencyGold" : "iconCurrencyDiamond");
   } else {
-    ::Engine::SetActive(containerPurchased, bought);
-    ::Engine::SetActive(buttonBuy, !bought);
+    ShowPurchased(bought);
   }
   chestType = chest;
   priceVirtualCurrency = price;
@@ -143,6 +143,11 @@ void UIShopItemChest::Setup(int32_t itemId, int32_t price, EnumChestType chest, 
   }
 }
 
+void UIShopItemChest::ShowPurchased(bool bought) {
+  ::Engine::SetActive(containerPurchased, bought);
+  ::Engine::SetActive(buttonBuy, !bought);
+}
+
 void UIShopItemChest::OnEnable() { BindTap(true); }
 void UIShopItemChest::OnDisable() { BindTap(false); }
 void UIShopItemChest::OnDestroy() { bounce_.Kill(); }
@@ -182,8 +187,14 @@ void UIShopItemChest::InitiateFocusOnItem() {
 void UIShopItemChest::TryToBuy() {
   if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return;
   if (priceVirtualCurrency < 1) return;
-  // Debt: the friend shop's chest slot is bought once the friend shop sells it.
-  if (!isShopVariant) return;
+  if (!isShopVariant) {
+    // The friend shop's chest slot; a refusal is the friend shop's to explain.
+    FriendShopManager* friends = FriendShopManager::Instance();
+    if (!friends || !friends->PurchaseSlot(2)) return;
+    purchased = true;
+    ShowPurchased(true);
+    return;
+  }
   const SharedManager* wallet = SharedManager::Instance();
   if (!wallet) return;
   const bool gold = currencyType == EnumCurrencyType::Gold;

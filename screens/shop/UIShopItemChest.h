@@ -86,6 +86,8 @@ class UIShopItemChest final : public UIShopCard {
 
  private:
   void BindTap(bool bind);
+  // The friend card's purchased stamp in place of its buy button.
+  void ShowPurchased(bool bought);
   ::Engine::Sequence bounce_;
 };
 

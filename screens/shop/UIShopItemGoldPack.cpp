@@ -15,6 +15,7 @@
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/TopHUDController.h"
+#include "screens/shop/FriendShopManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/UIShopItemsController.h"
@@ -86,7 +87,9 @@ void UIShopItemGoldPack::SetUnavailableMask() {
 
 void UIShopItemGoldPack::OnVipLevelChange() {
   const ShopManager* shop = ShopManager::Instance();
-  if (!shop) return;
+  // The friend card's price is hearts and its gold the friend shop's slot:
+  // the shop's packs must not overwrite them.
+  if (!shop || !isShopVariant) return;
   priceVirtualCurrency = shop->GetGoldPackCost(shopItemId);
   quantityGoldInPack = shop->GetGoldInPack(shopItemId);
   WritePriceAndQuantity();
@@ -103,8 +106,14 @@ void UIShopItemGoldPack::TryToBuy() {
   }
   if (!isShopVariant && purchased) return;
   if (priceVirtualCurrency < 1) return;
-  // Debt: the friend shop's slots are bought once the friend shop sells them.
-  if (!isShopVariant) return;
+  if (!isShopVariant) {
+    // The friend shop's gold slot; a refusal is the friend shop's to explain.
+    FriendShopManager* friends = FriendShopManager::Instance();
+    if (!friends || !friends->PurchaseSlot(0)) return;
+    purchased = true;
+    ShowPurchased(true);
+    return;
+  }
   SharedManager* wallet = SharedManager::Instance();
   ShopManager* shop = ShopManager::Instance();
   if (!wallet || !shop) return;

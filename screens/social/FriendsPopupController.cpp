@@ -6,7 +6,9 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/JsonWriter.h"
@@ -17,6 +19,10 @@
 #include "net/social/FriendsManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/shop/FriendShopManager.h"
+#include "screens/shop/ShopPackEnums.h"
+#include "screens/shop/UIShopDirectDeal.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemGoldPack.h"
 
 namespace Quenthal {
 namespace {
@@ -58,6 +64,8 @@ void FriendsPopupController::OnEnable() {
   FreePacksManager::OnFreePackTimerChange.Add(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
   FriendsManager::FriendPointsModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
+  FriendShopManager::OnFriendShopChanged.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
+  FriendsManager::FriendsDataModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
   SetDailyMax();
 }
 
@@ -66,35 +74,56 @@ void FriendsPopupController::OnDisable() {
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
   FriendsManager::FriendPointsModified.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
+  FriendShopManager::OnFriendShopChanged.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
+  FriendsManager::FriendsDataModified.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
+}
+
+void FriendsPopupController::FinishSetup() {
+  FinishingScreenController::FinishSetup();
+  ShowShop();
+}
+
+void FriendsPopupController::OnShopChanged() {
+  if (shopShown) ShowShop();
 }
 
 void FriendsPopupController::ShowShop() {
+  shopShown = true;
   FriendShopManager* shop = FriendShopManager::Instance();
-  if (!FriendsManager::GetFriends() || !shop) {
-    if (!shop) ::Orvandel::Log::Warning("FriendsPopupController: no friend shop to show; the shop tab shows no data");
-    noDataAvailableShown = true;
-    shopTilesShown = false;
-    return;
-  }
-  noDataAvailableShown = false;
-  shopTilesShown = true;
+  const bool data = FriendsManager::GetFriends() && shop;
+  if (!shop) ::Orvandel::Log::Warning("FriendsPopupController: no friend shop to show; the shop tab shows no data");
+  ::Engine::SetActive(noDataAvailable, !data);
+  ::Engine::SetActive(containerShop, data);
+  if (!data) return;
   SetAvailabilityTime();
   shop->RefreshFriendShopsAmounts();
   const FriendShopManager::FriendShop& gold = shop->friendShopSlot1;
   const FriendShopManager::FriendShop& tickets = shop->friendShopSlot2;
   const FriendShopManager::FriendShop& chest = shop->friendShopSlot3;
-  goldPack = {EnumGoldPackTypes::large, gold.cost, gold.amount, true, gold.purchased};
-  directDeal = {tickets.cost, tickets.amount, tickets.purchased};
+  if (UIShopItemGoldPack* card = itemGoldPack.Get())
+    card->Setup(static_cast<int32_t>(EnumGoldPackTypes::large), gold.cost, gold.amount, false, gold.purchased);
+  ticketDeal.cost = tickets.cost;
+  ticketDeal.amount = tickets.amount;
+  ticketDeal.purchased = tickets.purchased;
+  if (UIShopDirectDeal* card = itemDirectDeal.Get()) card->Setup(ticketDeal, false);
   // The chest card of the friend shop is the shop's chest item 2.
-  itemChest = {2, chest.cost, chest.chestType, true, chest.purchased};
+  if (UIShopItemChest* card = itemChest.Get()) card->Setup(2, chest.cost, chest.chestType, false, chest.purchased);
 }
 
 void FriendsPopupController::SetDailyMax() {
   dailyMaxText = std::to_string(FriendShopManager::receivedPoints()) + "/" +
                  std::to_string(::PMBindings::PM_RemoteParameters::MAX_FRIENDS());
+  if (auto* label = labelDailyMax.Get()) label->SetTextDirectly(dailyMaxText);
 }
 
 void FriendsPopupController::SetAvailabilityTime() {
+  WriteAvailabilityTime();
+  if (auto* label = labelNextItems.Get()) label->SetTextDirectly(nextItemsTimerText);
+}
+
+void FriendsPopupController::WriteAvailabilityTime() {
   const int32_t left = ::OPLUX::MultiplayerState::remainingDayTime;
   if (left < 1) {
     nextItemsTimerText = ::Engine::ToUpper(VARNPopupManager::Localized("ID_SPECIALOFFER_LASTCHANCE"));
