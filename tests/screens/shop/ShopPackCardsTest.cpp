@@ -16,6 +16,7 @@
 #include "screens/shop/UIShopItemDiamondPack.h"
 #include "screens/shop/UIShopItemGoldPack.h"
 #include "screens/shop/UIShopItemRubyPack.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/screens/shop/ShopTestVip.h"
@@ -103,6 +104,16 @@ TEST_F(ShopPackCards, TheThirdGoldPackOfALimitOfThreeMasksEveryShopGoldCardAndSh
   cards[1]->TryToBuy();
   EXPECT_EQ(wallet->Diamonds(), 700) << "no purchase past the limit";
   EXPECT_FALSE(Masked(friendCard)) << "the friend shop's gold card is not limited by the day's gold packs";
+}
+
+TEST_F(ShopPackCards, AVipChangeRepricesShopGoldCardsButNotTheFriendShopsHeartPricedOne) {
+  UIShopItemGoldPack* shopCard = GoldCard(1, true);
+  UIShopItemGoldPack* friendCard = GoldCard(1, false);
+  VipManager::OnLevelChange.Raise();
+  EXPECT_EQ(shopCard->priceVirtualCurrency, shop->GetGoldPackCost(1));
+  EXPECT_EQ(shopCard->quantityGoldInPack, shop->GetGoldInPack(1));
+  EXPECT_EQ(friendCard->priceVirtualCurrency, 100);
+  EXPECT_EQ(friendCard->quantityGoldInPack, 2000);
 }
 
 TEST_F(ShopPackCards, AGoldPurchaseReportsItsStoryBandAndPack) {

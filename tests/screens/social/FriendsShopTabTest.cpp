@@ -1,6 +1,6 @@
 // The friends screen's shop tab and its count of hearts received today: the
-// tab fills its three tiles from the friend shop's slots only while friends
-// data is there, and the hearts the service credits reach the friend shop's
+// tab sets its three cards up from the friend shop's slots only while
+// friends data is there, and again on new slots, and the hearts the service credits reach the friend shop's
 // count, the player's hearts and the screen's counter.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,9 @@
 #include "net/cloud/FriendsModule.h"
 #include "net/social/FriendsManager.h"
 #include "screens/shop/FriendShopManager.h"
+#include "screens/shop/UIShopDirectDeal.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemGoldPack.h"
 #include "screens/social/FriendsPopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -23,7 +26,6 @@
 namespace {
 
 using namespace Quenthal;
-using Friends = FriendsPopupController;
 using Slot = FriendShopManager::FriendShop;
 using Product = FriendShopManager::FriendShopProductType;
 
@@ -47,31 +49,59 @@ class FriendsShopTab : public ::testing::Test {
   FriendsPopupController* friends = nullptr;
 };
 
-TEST_F(FriendsShopTab, TheSlotsGoOnTheirTilesOnlyWhileFriendsDataIsThere) {
+TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyWhileFriendsDataIsThere) {
   shop->friendShopSlot1 = Slot{25, 185, Product::Gold, EnumChestType::Regular, false};
   shop->friendShopSlot2 = Slot{30, 2, Product::Ticket, EnumChestType::Regular, true};
   shop->friendShopSlot3 = Slot{100, 1, Product::Chest, EnumChestType::BigItems, false};
+  // The screen's cards, as its template gives them.
+  Engine::GameObject* cards = Engine::GameObject::Create("Cards");
+  Engine::GameObject* noData = Engine::GameObject::Create("NoData");
+  friends->containerShop = cards;
+  friends->noDataAvailable = noData;
+  auto* gold = Engine::GameObject::Create("Gold")->AddComponent<UIShopItemGoldPack>();
+  auto* deal = Engine::GameObject::Create("Deal")->AddComponent<UIShopDirectDeal>();
+  auto* chest = Engine::GameObject::Create("Chest")->AddComponent<UIShopItemChest>();
+  friends->itemGoldPack = gold;
+  friends->itemDirectDeal = deal;
+  friends->itemChest = chest;
 
   friends->ShowShop();
-  EXPECT_TRUE(friends->noDataAvailableShown);
-  EXPECT_FALSE(friends->shopTilesShown);
-  EXPECT_EQ(friends->goldPack, Friends::GoldPackTile{});
+  EXPECT_TRUE(noData->ActiveSelf());
+  EXPECT_FALSE(cards->ActiveSelf());
+  EXPECT_EQ(gold->priceVirtualCurrency, 99999) << "no card is set up without friends data";
 
   module.Connect();
   friends->ShowShop();
-  EXPECT_FALSE(friends->noDataAvailableShown);
-  EXPECT_TRUE(friends->shopTilesShown);
+  EXPECT_FALSE(noData->ActiveSelf());
+  EXPECT_TRUE(cards->ActiveSelf());
   // The gold follows the player's level as the tab shows.
-  EXPECT_EQ(friends->goldPack,
-            (Friends::GoldPackTile{EnumGoldPackTypes::large, 25, shop->GetGoldInPack(), true, false}));
-  EXPECT_EQ(friends->directDeal, (Friends::DirectDealTile{30, 2, true}));
-  EXPECT_EQ(friends->itemChest, (Friends::ChestTile{2, 100, EnumChestType::BigItems, true, false}));
+  EXPECT_EQ(gold->goldPackType, 2);
+  EXPECT_EQ(gold->priceVirtualCurrency, 25);
+  EXPECT_EQ(gold->quantityGoldInPack, shop->GetGoldInPack());
+  EXPECT_FALSE(gold->isShopVariant);
+  EXPECT_FALSE(gold->purchased);
+  ASSERT_EQ(deal->currentDirectDeal, &friends->ticketDeal) << "the card keeps the screen's own deal";
+  EXPECT_EQ(deal->currentDirectDeal->cost, 30);
+  EXPECT_EQ(deal->currentDirectDeal->amount, 2);
+  EXPECT_TRUE(deal->currentDirectDeal->purchased);
+  EXPECT_FALSE(deal->shopVariant);
+  EXPECT_EQ(chest->shopItemId, 2);
+  EXPECT_EQ(chest->priceVirtualCurrency, 100);
+  EXPECT_EQ(chest->chestType, EnumChestType::BigItems);
+  EXPECT_FALSE(chest->isShopVariant);
+  EXPECT_FALSE(chest->purchased);
+
+  // New slots while the tab shows reach the cards.
+  shop->friendShopSlot2.purchased = false;
+  shop->SetNewFriendShop();
+  EXPECT_FALSE(deal->currentDirectDeal->purchased);
+  EXPECT_EQ(deal->currentDirectDeal->cost, shop->friendShopParams.ticketPrice);
 
   // The connection going shows the no-data label again.
   module.Disconnect();
   friends->ShowShop();
-  EXPECT_TRUE(friends->noDataAvailableShown);
-  EXPECT_FALSE(friends->shopTilesShown);
+  EXPECT_TRUE(noData->ActiveSelf());
+  EXPECT_FALSE(cards->ActiveSelf());
 }
 
 TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) {
@@ -138,9 +168,12 @@ TEST_F(FriendsShopTab, WithoutTheFriendShopTheHeartsAreStillCredited) {
   // A hidden screen does not follow the count.
   EXPECT_EQ(friends->dailyMaxText, "0/50");
 
+  Engine::GameObject* noData = Engine::GameObject::Create("NoData");
+  noData->SetActive(false);
+  friends->noDataAvailable = noData;
   module.Connect();
   friends->ShowShop();
-  EXPECT_TRUE(friends->noDataAvailableShown);
+  EXPECT_TRUE(noData->ActiveSelf()) << "without the friend shop the tab has nothing to sell";
 }
 
 }  // namespace
