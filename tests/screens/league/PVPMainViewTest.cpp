@@ -34,11 +34,7 @@
 #include "net/server/models/RankingArgs.h"
 #include "screens/league/DivisionEntry.h"
 #include "state/SharedManager.h"
-#include "tests/app/popups/PopupFixture.h"
-#include "tests/support/GameServerFake.h"
-#include "tests/support/NetWait.h"
-#include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
+#include "tests/screens/league/LeagueServerFixture.h"
 
 namespace Quenthal {
 namespace {
@@ -48,17 +44,8 @@ using Kind = Screen::GroupItem::Kind;
 using Range = OPLUX::LeagueConfig::PromotionRange;
 using Engine::DateTime;
 
-constexpr int64_t kNow = 1767225600;  // 01/01/2026 00:00:00 UTC
-
-OPLUX::Ranking Row(int32_t rank, float score, std::string id = {}) {
-  OPLUX::Ranking row;
-  row.rank = rank;
-  row.score = score;
-  row.id = id.empty() ? "P-" + std::to_string(rank) : std::move(id);
-  row.nickname = "Player " + std::to_string(rank);
-  row.avatarId = "1";
-  return row;
-}
+using LeagueTests::kNow;
+using LeagueTests::Row;
 
 // The items as text: ranks, "+" the promotion line, "-" the relegation line.
 std::string Layout(const std::vector<Screen::GroupItem>& items, const std::vector<OPLUX::Ranking>& rows) {
@@ -107,10 +94,8 @@ TEST(PvPCountDowns, TheWeekAndTheDailyResetReadAsTheyShould) {
 
 // The screen on its template, with the shipped leagues, the game's save and
 // a game-server client pointed at the loopback server.
-class PvPMainViewTest : public PopupTests::PopupFixture {
+class PvPMainViewTest : public LeagueTests::LeagueServerFixture {
  protected:
-  using Fake = TestSupport::GameServerFake;
-
   void SetUp() override {
     Engine::RunWideState::Reset();
     PopupFixture::SetUp();
@@ -119,13 +104,7 @@ class PvPMainViewTest : public PopupTests::PopupFixture {
     RegisterBackdropTemplates();
     // The shipped "Leagues" section reads into these records.
     OPLUX::RegisterLeagueTypes();
-    core = std::make_unique<Testing::ShippedCoreHost>(host);
-    ASSERT_TRUE(core->Started());
-    DateTime::SetClock(clock);
-    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ""});
-    OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
-    ASSERT_TRUE(fake->DeclareAnyValuesFromTable("GetLeagueList"));
-    Engine::GameObject::Create("OPLUX")->AddComponent<OPLUX::Client>();
+    StartWith("GetLeagueList");
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
     OPLUX::PlayerProfile::SetLeague(2);
@@ -137,15 +116,8 @@ class PvPMainViewTest : public PopupTests::PopupFixture {
   }
   void TearDown() override {
     OPLUX::RewardManager::ClearRewards();
-    DateTime::SetClock(nullptr);
-    fake.reset();
-    OPLUX::Configuration::Clear();
-    core.reset();
-    Engine::RunWideState::Reset();
-    PopupFixture::TearDown();
+    LeagueServerFixture::TearDown();
   }
-  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-  void At(int64_t seconds) { clock->SetUtcTicks(DateTime::FromUnixSeconds(seconds).Ticks()); }
 
   // Opens the screen as the hub does and waits for its entrance to end.
   Screen* Open() {
@@ -167,18 +139,12 @@ class PvPMainViewTest : public PopupTests::PopupFixture {
     for (int r = 1; r <= rows; ++r) args.rankings.push_back(Row(r, static_cast<float>(100 - r)));
     return args;
   }
-  bool WaitNet(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
   static size_t Rows(const Screen& screen) {
     size_t n = 0;
     for (const auto& item : screen.placedKinds) n += item.kind == Kind::Row;
     return n;
   }
 
-  Testing::RemoteParametersFake plugins;
-  std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::shared_ptr<Engine::ManualWallClock> clock =
-      std::make_shared<Engine::ManualWallClock>(DateTime::FromUnixSeconds(kNow).Ticks());
-  std::unique_ptr<Fake> fake;
   SharedManager* shared = nullptr;
 };
 

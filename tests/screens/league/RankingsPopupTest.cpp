@@ -10,41 +10,23 @@
 #include <memory>
 #include <string>
 
-#include "app/save/VARNSaveLoadManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
-#include "engine/text/DateTime.h"
-#include "engine/text/WallClock.h"
 #include "game/content/RankingEntryContent.h"
-#include "net/server/Client.h"
-#include "net/server/api/Configuration.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
 #include "screens/league/UICharactersSelector_Rankings.h"
-#include "tests/app/popups/PopupFixture.h"
-#include "tests/support/GameServerFake.h"
-#include "tests/support/NetWait.h"
-#include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
+#include "tests/screens/league/LeagueServerFixture.h"
 
 namespace Quenthal {
 namespace {
 
 using Screen = RankingsPopupController;
 using Engine::DateTime;
-
-constexpr int64_t kNow = 1767225600;  // 01/01/2026 00:00:00 UTC
+using LeagueTests::kNow;
 
 OPLUX::Ranking Row(int32_t rank, std::string id = {}) {
-  OPLUX::Ranking row;
-  row.rank = rank;
-  row.score = static_cast<float>(1000 - rank);
-  row.id = id.empty() ? "P-" + std::to_string(rank) : std::move(id);
-  row.nickname = "Player " + std::to_string(rank);
-  row.avatarId = "1";
-  return row;
+  return LeagueTests::Row(rank, static_cast<float>(1000 - rank), std::move(id));
 }
 
 OPLUX::GetRankingsArgs Board(int rows) {
@@ -53,31 +35,14 @@ OPLUX::GetRankingsArgs Board(int rows) {
   return args;
 }
 
-class RankingsPopupTest : public PopupTests::PopupFixture {
+class RankingsPopupTest : public LeagueTests::LeagueServerFixture {
  protected:
-  using Fake = TestSupport::GameServerFake;
-
   void SetUp() override {
     Engine::RunWideState::Reset();
     PopupFixture::SetUp();
     RegisterRankingEntryTemplates();
-    core = std::make_unique<Testing::ShippedCoreHost>(host);
-    ASSERT_TRUE(core->Started());
-    DateTime::SetClock(clock);
-    fake = std::make_unique<Fake>(Fake::Settings{"7001", "c0de-7001", ""});
-    OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
-    ASSERT_TRUE(fake->DeclareAnyValuesFromTable("GetHighscores"));
-    Engine::GameObject::Create("OPLUX")->AddComponent<OPLUX::Client>();
+    StartWith("GetHighscores");
   }
-  void TearDown() override {
-    DateTime::SetClock(nullptr);
-    fake.reset();
-    OPLUX::Configuration::Clear();
-    core.reset();
-    Engine::RunWideState::Reset();
-    PopupFixture::TearDown();
-  }
-  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
   // Opens the screen as the PvP screen does and waits for its entrance.
   Screen* Open() {
@@ -91,18 +56,12 @@ class RankingsPopupTest : public PopupTests::PopupFixture {
     }
     return screen;
   }
-  bool WaitNet(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
   Fake::Exchange AskedFor(size_t count) {
     EXPECT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetHighscores") >= count; }));
     const auto all = fake->Exchanges("GetHighscores");
     return all.size() >= count ? all[count - 1] : Fake::Exchange{};
   }
 
-  Testing::RemoteParametersFake plugins;
-  std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::shared_ptr<Engine::ManualWallClock> clock =
-      std::make_shared<Engine::ManualWallClock>(DateTime::FromUnixSeconds(kNow).Ticks());
-  std::unique_ptr<Fake> fake;
   UICharactersSelector_Rankings* selector = nullptr;
 };
 
@@ -159,7 +118,7 @@ TEST_F(RankingsPopupTest, TopModeRotatesItsSnapshotOnceIn1800SecondsAndComparesW
   EXPECT_EQ(Save().GetString(Screen::CurrentPositionsKey + board, ""), "P-1;1;P-2;2;");
   EXPECT_EQ(screen->lastPositionsInLeague.at("P-1"), 4) << "the arrows compare with the previous snapshot";
 
-  clock->SetUtcTicks(DateTime::FromUnixSeconds(kNow + 1000).Ticks());
+  At(kNow + 1000);
   OPLUX::GetRankingsArgs later = Board(2);
   std::swap(later.rankings[0].id, later.rankings[1].id);
   screen->GetRankingListSuccesful(later);
