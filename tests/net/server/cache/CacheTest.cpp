@@ -12,6 +12,7 @@
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
 #include "net/server/cache/GhostCache.h"
+#include "tests/net/server/cache/LoopbackCacheFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetWait.h"
 
@@ -26,12 +27,10 @@ class TextCache final : public OPLUX::Cache<std::string> {
   std::string ParseData(const Engine::HttpResponse& download) override { return download.body; }
 };
 
-class CacheTest : public ::testing::Test {
+class CacheTest : public CacheTests::LoopbackCacheFixture<TextCache> {
  protected:
   void SetUp() override {
-    server.SetFallback([](const ReceivedRequest& request) { return ScriptedReply::Text(200, "body of " + request.path); });
-    server.Start();
-    cache = Engine::GameObject::Create("cache")->AddComponent<TextCache>();
+    Start([](const ReceivedRequest& request) { return ScriptedReply::Text(200, "body of " + request.path); });
   }
   // Asks and waits for the answer; the answer's text, or "error: " and its message.
   std::string Ask(const std::string& path) {
@@ -41,15 +40,6 @@ class CacheTest : public ::testing::Test {
     EXPECT_TRUE(TestSupport::RunUntilNet(host, [&] { return !answer.empty(); }));
     return answer;
   }
-  std::vector<std::string> CachedPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& entry : cache->values) paths.push_back(entry.link.substr(server.BaseUrl().size()));
-    return paths;
-  }
-
-  Engine::TestHost host;
-  LoopbackHttpServer server;
-  TextCache* cache = nullptr;
 };
 
 TEST_F(CacheTest, AHitAnswersAtOnceAndTheLeastRecentlyUsedLeavesFirst) {
@@ -65,29 +55,11 @@ TEST_F(CacheTest, AHitAnswersAtOnceAndTheLeastRecentlyUsedLeavesFirst) {
 }
 
 TEST_F(CacheTest, ADownloadPastMaxTimeIsATimeoutAndIsNotCached) {
-  auto release = std::make_shared<std::atomic<bool>>(false);
-  auto asked = std::make_shared<std::atomic<int>>(0);
-  server.Route("GET", "/slow", [release, asked](const ReceivedRequest&) {
-    ++*asked;
-    ScriptedReply reply = ScriptedReply::Text(200, "late");
-    reply.holdUntil = release;
-    return reply;
-  });
   cache->maxTime = 10;
-  std::string message;
-  cache->Get(server.Url("/slow"), [&](const TextCache::Result&) { message = "success"; },
-             [&](const TextCache::Error& error) { message = error.message; });
-  host.SetFrameTime(0);
-  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return asked->load() == 1; }));
-  host.SetFrameTime(0.1f);
-  host.StepSeconds(9.5f);
-  EXPECT_EQ(message, "") << "still inside maxTime";
-  host.StepSeconds(2.5f);
-  EXPECT_EQ(message, "Timeout");
+  EXPECT_EQ(SlowDownloadMessage(ScriptedReply::Text(200, "late")), "Timeout");
   EXPECT_TRUE(cache->values.empty());
-  release->store(true);
   EXPECT_EQ(Ask("/slow"), "late") << "a later Get downloads again";
-  EXPECT_EQ(asked->load(), 2);
+  EXPECT_EQ(slowAsked->load(), 2);
 }
 
 TEST_F(CacheTest, AFailedDownloadReportsItsTextAndResponse) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/testing/TestHost.h"
+#include "tests/net/server/cache/LoopbackCacheFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetWait.h"
 
@@ -28,12 +29,10 @@ std::string Png(int width, int height) {
   return {png->begin(), png->end()};
 }
 
-class PicturesCacheTest : public ::testing::Test {
+class PicturesCacheTest : public CacheTests::LoopbackCacheFixture<PicturesCache> {
  protected:
   void SetUp() override {
-    server.SetFallback([](const ReceivedRequest&) { return ScriptedReply::Text(200, Png(6, 3), "image/png"); });
-    server.Start();
-    cache = Engine::GameObject::Create("pictures")->AddComponent<PicturesCache>();
+    Start([](const ReceivedRequest&) { return ScriptedReply::Text(200, Png(6, 3), "image/png"); });
   }
   // Asks and waits for the answer.
   std::optional<PicturesCache::Result> Ask(const std::string& path) {
@@ -44,15 +43,6 @@ class PicturesCacheTest : public ::testing::Test {
     EXPECT_TRUE(TestSupport::RunUntilNet(host, [&] { return answer.has_value() || failed; }));
     return answer;
   }
-  std::vector<std::string> CachedPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& entry : cache->values) paths.push_back(entry.link.substr(server.BaseUrl().size()));
-    return paths;
-  }
-
-  Engine::TestHost host;
-  LoopbackHttpServer server;
-  PicturesCache* cache = nullptr;
 };
 
 TEST_F(PicturesCacheTest, TheLeastRecentlyUsedPictureLeavesAndEachAnswerIsACentredSprite) {
@@ -76,26 +66,8 @@ TEST_F(PicturesCacheTest, TheLeastRecentlyUsedPictureLeavesAndEachAnswerIsACentr
 }
 
 TEST_F(PicturesCacheTest, APictureSlowerThanTenSecondsIsATimeoutAndIsNotKept) {
-  auto release = std::make_shared<std::atomic<bool>>(false);
-  auto asked = std::make_shared<std::atomic<int>>(0);
-  server.Route("GET", "/slow", [release, asked](const ReceivedRequest&) {
-    ++*asked;
-    ScriptedReply reply = ScriptedReply::Text(200, Png(2, 2), "image/png");
-    reply.holdUntil = release;
-    return reply;
-  });
-  std::string message;
-  cache->Get(server.Url("/slow"), [&](const PicturesCache::Result&) { message = "success"; },
-             [&](const PicturesCache::Error& error) { message = error.message; });
-  host.SetFrameTime(0);
-  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return asked->load() == 1; }));
-  host.SetFrameTime(0.1f);
-  host.StepSeconds(9.5f);
-  EXPECT_EQ(message, "");
-  host.StepSeconds(2.5f);
-  EXPECT_EQ(message, "Timeout");
+  EXPECT_EQ(SlowDownloadMessage(ScriptedReply::Text(200, Png(2, 2), "image/png")), "Timeout");
   EXPECT_TRUE(cache->values.empty());
-  release->store(true);
 }
 
 TEST_F(PicturesCacheTest, ADownloadThatIsNoPictureGivesABlackSpriteThatIsKept) {
