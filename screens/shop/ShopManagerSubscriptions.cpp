@@ -2,6 +2,7 @@
 // the hub's presentation of what they paid.
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
@@ -262,6 +263,7 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
                             const int32_t diamonds = shop.diamondsToCollect;
                             shop.diamondsToCollect = 0;
                             shared.SetDiamonds(int64_t{shared.Diamonds()} + diamonds, kRewardSource, true);
+                            ::Orvandel::Log::Info("Subscription claim: " + std::to_string(diamonds) + " diamonds");
                           }));
   } else if (goldToCollect > 0) {
     shown = ShowCollected(*popups, RewardType::Gold, goldToCollect, EnumCurrencyType::Gold,
@@ -269,6 +271,7 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
                             const int32_t gold = shop.goldToCollect;
                             shop.goldToCollect = 0;
                             shared.SetGold(shared.Gold() + static_cast<float>(gold), kRewardSource, true);
+                            ::Orvandel::Log::Info("Subscription claim: " + std::to_string(gold) + " gold");
                           }));
   } else {
     popups->ShowChestOpen(static_cast<EnumChestType>(chests.back()), {}, callbackFinish, true);

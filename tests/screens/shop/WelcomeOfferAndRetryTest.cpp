@@ -205,9 +205,11 @@ TEST_F(SubscriptionClaims, DiamondsThenGoldArePaidAsTheirPopupsCloseThenTheFinis
   const int32_t diamonds = shared->Diamonds();
   const float gold = shared->Gold();
   int finished = 0;
+  Testing::LogCapture log;
   shop->ExecuteSubscriptionRewards([&] { ++finished; });
   EXPECT_EQ(shared->Diamonds(), diamonds) << "nothing is paid before the player closes the popup";
   Close(EnumPopup::RewardClaim);
+  EXPECT_TRUE(log.Contains("Subscription claim: 50 diamonds"));
   EXPECT_EQ(shared->Diamonds(), diamonds + 50);
   EXPECT_FLOAT_EQ(shared->Gold(), gold);
   Close(EnumPopup::RewardClaim);
