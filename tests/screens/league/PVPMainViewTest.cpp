@@ -64,6 +64,11 @@ TEST(PvPGroupLines, TheLinesFallWhereTheRangesAndTheFirstZeroScoreSay) {
   for (int r = 1; r <= 10; ++r) ten.push_back(Row(r, static_cast<float>(90 - 10 * (r - 1))));
   std::vector<OPLUX::Ranking> five;
   const float scores[] = {50, 40, 30, 0, 0};
+  std::vector<OPLUX::Ranking> twenty, threeScoring;
+  for (int r = 1; r <= 20; ++r) {
+    twenty.push_back(Row(r, static_cast<float>(200 - r)));
+    threeScoring.push_back(Row(r, r <= 3 ? static_cast<float>(30 - r) : 0));
+  }
   for (int r = 1; r <= 5; ++r) five.push_back(Row(r, scores[r - 1]));
   struct Case {
     const char* name;
@@ -79,6 +84,10 @@ TEST(PvPGroupLines, TheLinesFallWhereTheRangesAndTheFirstZeroScoreSay) {
       {"the top league's relegation range", &ten, {{8, 10, -1}}, 14, "1 2 3 4 5 6 7 - 8 9 10"},
       {"a promotion range ending at 0", &five, {{0, 0, 1}}, 0, "+ 1 2 3 4 5"},
       {"no ranges", &five, {}, 0, "1 2 3 4 5"},
+      {"twenty scoring rows", &twenty, {{1, 5, 1}, {16, 20, -1}}, 4,
+       "1 2 3 4 5 + 6 7 8 9 10 11 12 13 14 15 - 16 17 18 19 20"},
+      {"three scoring rows above the lowest league", &threeScoring, {{1, 5, 1}, {16, 20, -1}}, 4,
+       "1 2 3 + - 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Layout(Screen::PlaceGroupItems(*c.rows, c.ranges, c.league), *c.rows), c.layout) << c.name;
