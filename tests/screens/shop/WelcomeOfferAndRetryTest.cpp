@@ -9,6 +9,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "config/tuning/ShopTunables.h"
+#include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIManager.h"
@@ -228,6 +229,33 @@ TEST_F(SubscriptionClaims, GoldAloneStartsAtTheGoldPopup) {
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
   EXPECT_EQ(shared->Diamonds(), diamonds);
   EXPECT_EQ(finished, 1);
+}
+
+class OfferTimerLoader : public Testing::ShopFixture {
+ protected:
+  void TearDown() override {
+    Engine::Time::SetTimeScale(1);
+    ShopFixture::TearDown();
+  }
+};
+
+TEST_F(OfferTimerLoader, APausedGameStillLoadsTheTimersAfterASecondOfRealTime) {
+  Save().SetStringFromCore(ShopManager::SpecialOffersKey, "13,5000,6,5000");
+  Engine::Time::SetTimeScale(0);
+  shop->Init();
+  host->StepSeconds(0.8);
+  EXPECT_FALSE(shop->_timeToEndSpecialOffer_set);
+  EXPECT_EQ(shop->justAddedSpecialOfferId, -1);
+  host->StepSeconds(0.5);
+  EXPECT_TRUE(shop->_timeToEndSpecialOffer_set);
+  EXPECT_EQ(shop->justAddedSpecialOfferId, 13) << "the first active offer";
+
+  // An offer already waiting to be presented keeps its place.
+  auto* later = Engine::GameObject::Create("Later")->AddComponent<ShopManager>();
+  later->justAddedSpecialOfferId = 6;
+  later->Init();
+  host->StepSeconds(1.3);
+  EXPECT_EQ(later->justAddedSpecialOfferId, 6);
 }
 
 TEST(EventOfferRecord, ANewRecordAndTheRemoteDefault) {
