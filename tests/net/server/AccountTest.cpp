@@ -84,7 +84,10 @@ TEST_F(AccountTest, AFreshInstallRegistersAsAGuestAndIsInitialisedOnce) {
   ASSERT_FALSE(id.empty());
   EXPECT_EQ(events, (std::vector<std::string>{"started", "session", "connected", "registered", "initialized",
                                               "dataSet " + id}));
-  EXPECT_EQ(Endpoints(), (std::vector<std::string>{"StartSession", "GetApplicationInfo", "GetGuestId"}));
+  // The first player data set also makes the player present: that request
+  // goes out after it, so it is waited for rather than raced.
+  ASSERT_TRUE(WaitNet([&] { return Endpoints().size() >= 4; }));
+  EXPECT_EQ(Endpoints(), (std::vector<std::string>{"StartSession", "GetApplicationInfo", "GetGuestId", "SetStatus"}));
   ExpectAllAccepted();
 
   const Fake::Exchange guest = fake->Exchanges("GetGuestId").at(0);
