@@ -22,6 +22,11 @@ class LoopbackCacheFixture : public ::testing::Test {
   void Start(TestSupport::RouteHandler fallback) {
     server.SetFallback(std::move(fallback));
     server.Start();
+    // Short frames: a download's time limit is game time, and a wait on the
+    // server (a millisecond of real time a frame) then reaches it only after
+    // about ten seconds of real time, however busy the machine. The
+    // time-limit test sets its own frames.
+    host.SetFrameTime(0.001f);
     cache = Engine::GameObject::Create("cache")->template AddComponent<CacheT>();
   }
   // The cached addresses' paths, oldest first.
