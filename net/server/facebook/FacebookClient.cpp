@@ -45,7 +45,7 @@ std::string FacebookClient::BuildNickname(const std::string& name) {
 }
 
 void FacebookClient::Awake() {
-  DidChooseFriends += [this] { InviteOnFacebook(nullptr); };
+  DidChooseFriends += ::Engine::Delegate<void()>::Bind(this, &FacebookClient::InviteChosenFriends);
   if (PM::CoreModule::IFacebook* network = SocialNetwork()) {
     network->LogoutSuccess() += ::Engine::Delegate<void()>::Bind(this, &FacebookClient::OnNetworkLogout);
     network->InviteSuccess() += ::Engine::Delegate<void()>::Bind(this, &FacebookClient::OnInviteSuccess);
@@ -60,8 +60,12 @@ void FacebookClient::OnDestroy() {
     network->InviteSuccess() -= ::Engine::Delegate<void()>::Bind(this, &FacebookClient::OnInviteSuccess);
     network->InviteFail() -= ::Engine::Delegate<void()>::Bind(this, &FacebookClient::OnInviteFail);
   }
+  FriendsListReceived -= ::Engine::Delegate<void(bool)>::Bind(this, &FacebookClient::OnFriendsListReceived);
+  DidChooseFriends -= ::Engine::Delegate<void()>::Bind(this, &FacebookClient::InviteChosenFriends);
   ReleaseInstance();
 }
+
+void FacebookClient::InviteChosenFriends() { InviteOnFacebook(nullptr); }
 
 void FacebookClient::OnNetworkLogout() { friendsArray.clear(); }
 

@@ -70,6 +70,8 @@ class FacebookClient final : public ::Engine::Behaviour, public ::Engine::SceneS
   void OnDestroy() override;
 
  private:
+  // The chosen friends are invited as soon as the choice is made.
+  void InviteChosenFriends();
   void OnNetworkLogout();
   void OnInviteSuccess();
   void OnInviteFail();
