@@ -167,7 +167,7 @@ void UICreatedPotionsController::PopulateScroll() {
 }
 
 void UICreatedPotionsController::PotionUsed(const ConsumableItem& consumableItem) {
-  ::Orvandel::Log::Info("Potion used for the fight: " + std::string(EnumName(consumableItem.type)));
+  ::Orvandel::Log::Info("Potion chosen: " + std::string(EnumName(consumableItem.type)));
   if (BoostsPopupController* boosts = BoostsPopupController::Instance()) boosts->potionUsed = consumableItem;
   PotionsCollectedPopupController* screen = potionsCollectedPopupController.Get();
   if (!screen) screen = GetComponentInParent<PotionsCollectedPopupController>();

@@ -173,7 +173,7 @@ TEST_F(PotionsCollected, AChosenPotionIsStoredTheScreenClosesAndThenTheBadgeCome
   swiftness->buttonUsePotion->OnClick.Raise();
   ASSERT_TRUE(boosts->potionUsed.has_value());
   EXPECT_EQ(boosts->potionUsed->type, P::MovementSpeed);
-  EXPECT_TRUE(log.Contains("Potion used for the fight: MovementSpeed"));
+  EXPECT_TRUE(log.Contains("Potion chosen: MovementSpeed"));
   EXPECT_FALSE(boosts->containerUsedPotion->ActiveSelf()) << "the badge waits for the popup to go";
   Step(0.35f);
   EXPECT_FALSE(boosts->buttonCreatedPotions->GetGameObject()->ActiveSelf()) << "the potion button went";

@@ -3,11 +3,13 @@
 // the popup opened through the popup manager. Its looks at set-up and as heroes are picked, the two-tap swap
 // with its balance test and confirmation, what the exchange does to the
 // heroes' enchantments with the switch off and on, the switch kept in the
-// device store, and the inventory opening again once the popup has gone.
+// device store and read again after a restart, the inventory opening again
+// once the popup has gone, and the swap tour's taps with the price held.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/device/PreferenceStore.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/testing/TestHost.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
@@ -40,6 +44,8 @@
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TourTaps.h"
 
 namespace Quenthal {
 namespace {
@@ -341,6 +347,42 @@ TEST_F(SwapInventoryPopup, TheSwitchIsADevicePreferenceAFreshPopupReads) {
   screen->buttonToggleEnchants->OnClick.Raise();
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(Screen::SwapEnchantsKey, -1), 0);
   EXPECT_EQ(TextOf(screen->labelButtonToggleEnchants), LocalText("ID_DISABLED"));
+}
+
+TEST(SwapEnchantsSwitch, ItsPositionIsReadAgainAfterARestart) {
+  Testing::TempFolder folder;
+  const std::string prefs = (folder / "prefs.sqlite").string();
+  for (const bool position : {true, false}) {
+    SCOPED_TRACE(position ? "on" : "off");
+    {
+      Engine::TestHost first({.preferencesPath = prefs, .dataFolder = folder.Path()});
+      Screen::SetisSwapEnchantsEnabled(position);
+      first.Step();
+      first.GetRuntime().Shutdown();
+    }
+    // On the device's disk, not only in this process.
+    EXPECT_EQ(Engine::PreferenceStore(prefs).GetInt(Screen::SwapEnchantsKey, -1), position ? 1 : 0);
+    Engine::TestHost restarted({.preferencesPath = prefs, .dataFolder = folder.Path()});
+    EXPECT_EQ(Screen::isSwapEnchantsEnabled(), position);
+    restarted.GetRuntime().Shutdown();
+  }
+}
+
+TEST_F(SwapInventoryPopup, TheToursTapsSwapTheWarriorAndTheArcherWhenThePriceIsHeld) {
+  const std::optional<std::vector<std::string>> paths = Testing::TourClicks("swap-tour.txt", std::string(kPopupPath) + "/");
+  ASSERT_TRUE(paths.has_value());
+  ASSERT_EQ(paths->size(), 4u) << "a hero a side and two taps on the price";
+  shared->SetDiamonds(1000, "Test", true);
+  Testing::LogCapture log;
+  ASSERT_NE(Open(), nullptr);
+  for (const std::string& path : *paths) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(Testing::TapShown(path));
+    Step(0.35f);
+  }
+  EXPECT_TRUE(log.Contains("Swap: WeaponShield <-> Archer for 1000 diamonds"));
+  EXPECT_EQ(shared->Diamonds(), 0);
+  EXPECT_TRUE(InventoryBack());
 }
 
 }  // namespace
