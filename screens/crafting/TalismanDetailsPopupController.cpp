@@ -160,6 +160,17 @@ void TalismanDetailsPopupController::Setup(const Talisman& shown) {
   if (row) {
     row->Setup(UIPartyFormationController::SelectionMode::Talisman, GameType::QuickMatch, shown.playerClass);
     row->blockInput = shown.locked();
+    // While the pre-fight row's hero-pick hint is still due its rows start
+    // unpicked; here that would read as "no wearer" and closing would take
+    // the talisman off a hero the player never touched.
+    if (!row->currentlySelectedPartyMember && shown.playerClass != EnumClass::Count)
+      for (const auto& handle : row->partyMembers)
+        if (UIPartyFormationMember* member = handle.Get();
+            member && member->GetGameObject()->ActiveSelf() &&
+            SharedManager::GetClassEnumFromClassId(member->currentClassId) == shown.playerClass) {
+          member->PrepareHeroSelected();
+          break;
+        }
   }
 }
 

@@ -38,6 +38,7 @@
 #include "screens/crafting/UIMythicItemForgeTweens.h"
 #include "screens/crafting/UIMythicItemsController.h"
 #include "screens/modes/ModesMapPopupController.h"
+#include "screens/tutorial/MentorController.h"
 #include "state/ItemResourcesManager.h"
 #include "state/LocalText.h"
 #include "state/SharedManager.h"
@@ -302,7 +303,9 @@ TEST_F(MythicForgeScreen, TwoTapsForgeAndAnotherSelectionBetweenLowersThePad) {
   Step(0.3f);
   ASSERT_TRUE(list->isForgeButtonConfirmationActive);
   const int32_t diamonds = shared->Diamonds();
+  Testing::LogCapture log;
   list->buttonForge->OnClick.Raise();
+  EXPECT_TRUE(log.Contains("Mythic forge: forged Archer Weapon"));
   EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Mythic)->ItemLevel, 1);
   EXPECT_EQ(Entry(C::Archer, T::Weapon, R::Mythic)->ItemQuantity, 1);
   EXPECT_EQ(shared->Diamonds(), diamonds - 5000);
@@ -351,8 +354,11 @@ TEST_F(MythicForgeScreen, AForgeTheStateRefusesPlaysNothingAndToasts) {
   Step(0.3f);
   const int32_t diamonds = shared->Diamonds();
   SharedManager::lastMessage.clear();
+  Testing::LogCapture log;
   list->buttonForge->OnClick.Raise();
   Step(0.5f);
+  EXPECT_TRUE(log.Contains("Mythic forge: forging refused for Archer Helmet"));
+  EXPECT_FALSE(log.Contains("Mythic forge: forged"));
   EXPECT_EQ(shared->Diamonds(), diamonds);
   EXPECT_EQ(resources->GetItemResource(ItemResourceType::Drow), 50);
   EXPECT_EQ(Entry(C::Archer, T::Helmet, R::Mythic)->ItemLevel, 0);
@@ -381,6 +387,7 @@ TEST_F(MythicForgeScreen, ClosingWithTheResourcesPanelOpenKeepsItsChoice) {
 
 TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
   ModesMapPopupController* map = stage.map;
+  auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
   map->Show();
   Step(0.6f);
   Testing::SetRewardLevel(119);
@@ -390,8 +397,12 @@ TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
     Step(0.5f);
     EXPECT_EQ(Screen::instance(), nullptr);
     EXPECT_TRUE(log.Contains("Modes map: mythic forge locked until level 120"));
+    EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
+                                       VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE", "120"));
+    EXPECT_NE(mentor->currentText.find("120"), std::string::npos);
     EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked());
   }
+  mentor->currentText.clear();
 
   Testing::SetRewardLevel(120);
   Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonMythicForge");
@@ -403,6 +414,7 @@ TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
   EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked()) << "still in the entrance";
   Step(1.5f);
   EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "given back as the entrance ends";
+  EXPECT_TRUE(mentor->currentText.empty()) << "the mentor says nothing from 120 on";
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "balance/constants/UIConstants.h"
@@ -34,11 +36,13 @@
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/LocalText.h"
+#include "state/SharedManagerNeighbours.h"
 #include "state/TalismansManager.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "game/content/UIParts.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "tests/screens/crafting/CraftingStage.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RosterStates.h"
 
 namespace Quenthal {
@@ -305,6 +309,52 @@ TEST_F(TalismanScreens, ClosingPutsTheTalismanOnThePickedHeroOrTakesItOffAPartyH
   }
 }
 
+TEST_F(TalismanScreens, AWornTalismanLookedAtAndClosedKeepsItsWearerWhateverTheHeroPickHintSays) {
+  // The pre-fight row's hero-pick hint, still due or already seen, is no
+  // business of the talisman screen: its row starts on the wearer.
+  talismans->heal.level = 2;
+  talismans->heal.playerClass = C::Archer;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  for (const bool hintDue : {true, false}) {
+    SCOPED_TRACE(hintDue ? "the hint still due" : "the hint seen");
+    VARNSaveLoadManager::Instance().SetBoolFromCore("RunTutorialSelectHero", hintDue, true);
+    Details* d = OpenDetails(selection, TalismanType::Heal);
+    ASSERT_NE(d, nullptr);
+    UIPartyFormationMember* archer = MemberOf(d, C::Archer);
+    ASSERT_NE(archer, nullptr);
+    EXPECT_EQ(d->partyFormationController->currentlySelectedPartyMember.Get(), archer);
+    EXPECT_EQ(archer->currentSlotState, EnumPartySlotState::Selected);
+    Testing::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+    EXPECT_EQ(talismans->heal.playerClass, C::Archer);
+    EXPECT_FALSE(talismans->isDirty);
+    EXPECT_FALSE(log.Contains("Talismans: Heal"));
+  }
+  VARNSaveLoadManager::Instance().SetBoolFromCore("RunTutorialSelectHero", true, true);
+}
+
+TEST_F(TalismanScreens, EachUpgradeAndWearerChangeIsLogged) {
+  talismans->heal.level = 2;
+  talismans->heal.playerClass = C::Archer;
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  Testing::LogCapture log;
+  Details* d = OpenDetails(selection, TalismanType::Heal);
+  ASSERT_NE(d, nullptr);
+  d->buttonUpgrade->OnClick.Raise();
+  Step(2.3f);
+  EXPECT_TRUE(log.Contains("Talismans: Heal upgraded to level 4"));
+  d->partyFormationController->Select(MemberOf(d, C::WeaponShield));
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  EXPECT_TRUE(log.Contains("Talismans: Heal now worn by WeaponShield"));
+  d = OpenDetails(selection, TalismanType::Heal);
+  ASSERT_NE(d, nullptr);
+  d->partyFormationController->Unselect();
+  ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+  EXPECT_TRUE(log.Contains("Talismans: Heal taken off WeaponShield"));
+}
+
 // ---- The selection ------------------------------------------------------------------------------
 
 TEST_F(TalismanScreens, AWideScreenCentresTheTalismansAndANarrowOneScrolls) {
@@ -319,7 +369,9 @@ TEST_F(TalismanScreens, AWideScreenCentresTheTalismansAndANarrowOneScrolls) {
     ASSERT_NE(selection, nullptr);
     Engine::UIScrollArea* area = selection->scrollArea.Get();
     EXPECT_EQ(area->Enabled(), c.scrolls);
-    if (!c.scrolls) EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    if (!c.scrolls) {
+      EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    }
     EXPECT_EQ(selection->talismanButtons.size(), 8u);
     selection->InitiateHidePopup();
     ASSERT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
@@ -351,6 +403,49 @@ TEST_F(TalismanScreens, ClosingAfterAChangeRebuildsAndSavesAndShowsTheNewWearerA
   EXPECT_FALSE(talismans->isDirty) << "rebuilt and saved once, as closing starts";
   EXPECT_EQ(inventory->labelTalismanName->LocalizedStringKey(), "ID_TALISMAN_NAME_BATS");
   EXPECT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+}
+
+TEST_F(TalismanScreens, ClosingTheSelectionRebuildsTheHubHeroesAndSavesOnceOnlyAfterAChange) {
+  const struct {
+    const char* name;
+    std::function<void(Details*)> change;
+    int rebuilds;  // one per hub hero view
+  } cases[] = {
+      {"nothing", [](Details*) {}, 0},
+      {"an upgrade",
+       [this](Details* d) {
+         d->buttonUpgrade->OnClick.Raise();
+         Step(2.3f);
+       },
+       3},
+      {"an equip", [this](Details* d) { d->partyFormationController->Select(MemberOf(d, C::Archer)); }, 3},
+      {"an unequip", [](Details* d) { d->partyFormationController->Unselect(); }, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    talismans->bats.level = 1;
+    talismans->bats.playerClass = std::string(c.name) == "an unequip" ? C::WeaponShield : C::Count;
+    talismans->isDirty = false;
+    std::vector<int32_t> rebuilt;
+    NeighbourEntry<void(int32_t)> rebuild{SharedManagerNeighbours::RebuildHubHeroSkillsAndSave, [&](int32_t view) {
+                                            rebuilt.push_back(view);
+                                            shared->saveCharacterIsDirty = true;
+                                          }};
+    Selection* selection = OpenSelection();
+    ASSERT_NE(selection, nullptr);
+    Details* d = OpenDetails(selection, TalismanType::Bats);
+    ASSERT_NE(d, nullptr);
+    c.change(d);
+    ASSERT_NO_FATAL_FAILURE(CloseDetails(d));
+    selection->InitiateHidePopup();
+    ASSERT_TRUE(stage.Host().RunUntil([] { return FindScreen<Selection>() == nullptr; }, 400));
+    EXPECT_EQ(rebuilt.size(), static_cast<size_t>(c.rebuilds));
+    if (c.rebuilds) {
+      EXPECT_EQ(rebuilt, (std::vector<int32_t>{0, 1, 2}));
+    }
+    EXPECT_FALSE(shared->saveCharacterIsDirty) << "the rebuilt heroes were saved";
+    EXPECT_FALSE(talismans->isDirty);
+  }
 }
 
 
