@@ -14,6 +14,7 @@
 #include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/logging/EngineConsole.h"
 #include "core/logging/Log.h"
+#include "core/services/StoreService.h"
 #include "core/threading/ThreadUtility.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
@@ -76,8 +77,8 @@ void Boot(Engine::Runtime& runtime) {
   // Types first: the logger looks for its configuration among them. The
   // store and cloud services take their place in the start order among the
   // framework's own; the plug-ins bridge is named by the configuration.
-  Orvandel::RegisterFrameworkTypes(
-      {&QZSDK::NativeStore::RegisterNativeStoreTypes, &TarvoskCloud::RegisterCloudModuleTypes});
+  Orvandel::RegisterFrameworkTypes({&QZSDK::NativeStore::RegisterNativeStoreTypes,
+                                    &TarvoskCloud::RegisterCloudModuleTypes, &VelmoStore::RegisterStoreServiceTypes});
   PM::CoreModule::RegisterPluginsTypes();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "core/ICoreService.h"
 #include "engine/core/StdFunction.h"
@@ -38,6 +40,23 @@ class IWindow : public virtual IUIElement {
   virtual void ProcessBackRequest() = 0;
 };
 
+// The core's message dialog: a title, a text and a row of buttons, all
+// given as text keys; the callback hears the pressed button's index, once.
+class IMessageDialog {
+ public:
+  virtual ~IMessageDialog() = default;
+  virtual void Show(const std::string& titleText, const std::string& messageText,
+                    const std::vector<std::string>& buttonsText, std::function<void(int32_t)> callback) = 0;
+};
+
+// The windows every window service brings with it.
+class IPredefinedWindows {
+ public:
+  virtual ~IPredefinedWindows() = default;
+  // Null when the service has no message dialog.
+  virtual IMessageDialog* MessageDialog() = 0;
+};
+
 // The framework's window service; this system has no implementation, but the
 // module core's back request and the activity service ask it when one is
 // configured.
@@ -49,6 +68,8 @@ class IUIService : public virtual ::Orvandel::ICoreService {
   virtual IWindow* GetWindow(std::type_index windowType) = 0;
   // The window with that key, or null.
   virtual IWindow* GetWindow(const std::string& key) = 0;
+  // Null for a service without predefined windows.
+  virtual IPredefinedWindows* PredefinedWindows() { return nullptr; }
 
   template <class T>
   T* GetWindow() {

@@ -4,6 +4,8 @@
 
 #include "core/Core.h"
 #include "core/config/Config.h"
+#include "core/logging/Log.h"
+#include "core/services/IUIService.h"
 #include "core/reflection/TypeRegistry.h"
 #include "engine/text/NumberParse.h"
 #include "net/server/Client.h"
@@ -124,6 +126,19 @@ void Manager::ReportConnectionLost(bool returnCash) {
   if (isLevellingEnabled())
     LevellingManager::AddExperience(currentLevel ? &*currentLevel : nullptr,
                                     returnCash ? EloWinner::Draw : EloWinner::Opponent);
+}
+
+void Manager::OnRoomConnectionFailed(std::function<void(int32_t)> callback) {
+  CoinsManager::TakeBackPlayersBet();
+  ::Orvandel::UI::IUIService* ui = ::Orvandel::Core::UI();
+  ::Orvandel::UI::IPredefinedWindows* windows = ui ? ui->PredefinedWindows() : nullptr;
+  ::Orvandel::UI::IMessageDialog* dialog = windows ? windows->MessageDialog() : nullptr;
+  if (!dialog) {
+    ::Orvandel::Log::Error("Betting: no message dialog to tell of the failed room connection");
+    if (callback) callback(0);
+    return;
+  }
+  dialog->Show(ConnectionFailedTitleKey, ConnectionFailedTextKey, {ConnectionFailedOkKey}, std::move(callback));
 }
 
 void Manager::UpdateLeagueThresholds(const std::vector<int32_t>& leagueThresholds) {

@@ -3,11 +3,9 @@
 // configuration has a "Betting" node (or a caller gives a configuration);
 // then Init resets the boosts and, with levelling on, loads the levelling
 // table and keeps every level reached for its rewards. Main thread.
-//
-// Debt: the connection-failure dialog of a room waits for the core's
-// message dialog, which this system does not offer yet.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +22,10 @@ class Manager {
  public:
   enum class RageQuit : int32_t { None = 0, Player = 1, Opponent = 2, ConnectionLost = 3 };
   static constexpr const char* CurrentPrestigeKey = "currentPrestige";
+  // The dialog of a room that could not be reached.
+  static constexpr const char* ConnectionFailedTitleKey = "ID_CONNECTION_FAILED_TITLE";
+  static constexpr const char* ConnectionFailedTextKey = "ID_CONNECTION_FAILED_TEXT";
+  static constexpr const char* ConnectionFailedOkKey = "okText";
 
   // Loaded on first use; none without the node.
   static const BettingConfig* bettingConfig();
@@ -41,6 +43,11 @@ class Manager {
   static void InitNewGameManually(const std::string& levelId, bool tournamentMode);
   static void ReportEloResult(const std::string& opponentId, EloWinner eloWinner, RageQuit rageQuit);
   static void ReportConnectionLost(bool returnCash);
+  // A real-time room could not be reached: the player's half of the pot
+  // comes back, the core's message dialog says so, and its button's index
+  // goes to the callback (0 at once when no dialog can be shown, so the
+  // caller is never left waiting).
+  static void OnRoomConnectionFailed(std::function<void(int32_t)> callback);
   static void UpdateLeagueThresholds(const std::vector<int32_t>& leagueThresholds);
   // "id,amount;id,amount": each readable non-zero amount becomes that
   // level's stake; anything else is skipped.
