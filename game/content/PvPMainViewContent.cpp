@@ -104,13 +104,8 @@ void BuildGroup(Screen& screen, Transform* panel) {
   scroll->SetVisibleAreaLength(0);
   screen.playersScrollableArea = scroll;
   screen.playersContainer = UIChild("Players", content->GetTransform(), {0, 0, 0})->GetTransform();
-  // The covers hide the rows scrolled out of the window, in front of them
-  // and behind the pinned row.
-  constexpr float coverTop = 120, coverBottom = 220;
-  AddUISlicedSprite(UIChild("CoverTop", l, {0, kWindowTop + coverTop / 2 + 6, -0.5f}), kL, "leagueCover",
-                    kRowWidth + 40, coverTop, 0);
-  AddUISlicedSprite(UIChild("CoverBottom", l, {0, kWindowBottom - coverBottom / 2 - 6, -0.5f}), kL, "leagueCover",
-                    kRowWidth + 40, coverBottom, 0);
+  // Rows scrolled out of the window are cut off at the scroll area's tap
+  // rectangle; the pinned row lies outside the content and is never cut.
   GameObject* pinned = UIChild("Pinned", area->GetTransform(), {0, 0, -1});
   if (GameObject* me = Engine::Templates::Instantiate(kRankingEntryPlayerTemplate, pinned->GetTransform())) {
     me->GetTransform()->SetLocalScale({kRowScale, kRowScale, 1});
@@ -146,11 +141,7 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   scroll->contentContainer = content->GetTransform();
   scroll->SetVisibleAreaLength(0);
   screen.divisionsScrollableArea = scroll;
-  // Covers in the panel's colour over the leagues scrolled out of the window;
-  // the header stands in front of the upper one.
-  AddUISlicedSprite(UIChild("CoverTop", lg, {0, kDivisionsTop + 60, -0.3f}), kL, "leagueCover", kDivisionWidth + 20, 120, 0);
-  AddUISlicedSprite(UIChild("CoverBottom", lg, {0, kDivisionsTop - kDivisionsHeight - 160, -0.3f}), kL, "leagueCover",
-                    kDivisionWidth + 20, 300, 0);
+  // Leagues scrolled out of the window are cut off at its tap rectangle.
   screen.divisionsContainer = content->GetTransform();
   screen.divisonInfoPrefab = kDivisionEntryTemplate;
   // The first visit's highlight frames the league's panel.
@@ -231,7 +222,6 @@ void FinishPvPMainView(GameObject& root) {
   Transform* r = root.GetTransform();
   tweens->wovenBackgroundController = AddWovenScreenBackdrop(popup, r);
   GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
-  // In front of the lists' covers.
   GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -6});
   if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
     close->GetTransform()->SetParent(top->GetTransform(), false);

@@ -1,7 +1,7 @@
 #pragma once
 // The PvP league screen's template over the woven backdrop: the league
 // panel (badge, name, the week's clock, the list of all leagues and the
-// league group with its covers and the pinned own row), the party row, the
+// league group with the pinned own row), the party row, the
 // Fight button with its burst, the fights left or the reset count-down with
 // its tooltip, the loading icon and the close button; and the templates of
 // a league row, a group row and the two lines. Pictures are the "League"
