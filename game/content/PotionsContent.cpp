@@ -331,7 +331,8 @@ GameObject* BuildCreatedPotion() {
   row->spritePotion = AddUISprite(UIChild("Potion", t, {0, 78, -0.1f}), kUICollection, "potionHPBoost", 100, 100);
   row->labelPotionName = LabelAt("PotionName", t, {0, 8, -0.2f}, 19, kUseRowWidth - 14, 24);
   row->labelPotionName->SetColor(UIConstants::colorSkillNameLabelSelected);
-  row->labelPotionEffect = LabelAt("PotionEffect", t, {0, -30, -0.2f}, 14, kUseRowWidth - 16, 44);
+  // Two lines, so the longer effects keep a readable size on the narrow card.
+  row->labelPotionEffect = LabelAt("PotionEffect", t, {0, -30, -0.2f}, 14, kUseRowWidth - 16, 44, true);
   row->spritePotionIcon = AddUISprite(UIChild("PotionIcon", t, {-24, -74, -0.2f}), kUICollection, "potionHPBoost", 24, 24);
   row->labelNumberOfCreatedPotions = LeftLabel("NumberOfCreatedPotions", t, {-8, -74, -0.2f}, 18, 60, 22);
   GameObject* button = UIChild("ButtonUsePotion", t, {0, -118, -0.3f});
