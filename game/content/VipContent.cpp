@@ -37,6 +37,7 @@ constexpr const char* kV = kVipCollection;
 // In front of every popup, behind the idle overlay.
 constexpr float kBadgeDepth = -200;
 constexpr float kUIHalfWidth = 640;
+constexpr float kUIHalfHeight = 360;
 constexpr float kBadgePartsScale = 0.6f;
 
 const Color kOutline = Color::FromBytes(42, 24, 50, 255);
@@ -99,7 +100,9 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   dimmer->SetColor(Color::black().WithAlpha(0));
   b.spriteDimmer = dimmer;
   dimmer->GetGameObject()->SetActive(false);
-  b.containerAnchorLeft = UIChild("AnchorLeft", root, {-kUIHalfWidth, 0, 0})->GetTransform();
+  // The shop docks the badge in the top bar's left corner: it slides down
+  // from above the screen's top edge to 39 below it.
+  b.containerAnchorLeft = UIChild("AnchorLeft", root, {-kUIHalfWidth, kUIHalfHeight, 0})->GetTransform();
 
   Transform* group = UIChild("ContainerVipProgress", root, {0, 0, -1})->GetTransform();
   b.containerVipProgress = group;
