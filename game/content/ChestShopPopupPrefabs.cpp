@@ -4,12 +4,12 @@
 #include "game/content/ChestInfoPopupContent.h"
 #include "game/content/ChestOpenPopupContent.h"
 #include "game/content/FreeRewardsPopupContent.h"
+#include "game/content/NewSpecialOfferPopupContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/ShopCardTemplates.h"
 #include "game/content/ShopIncentivePopupContent.h"
 #include "game/content/ShopOfferCardTemplates.h"
 #include "game/content/ShopPopupContent.h"
-#include "screens/shop/NewSpecialOfferPopupController.h"
 
 namespace Quenthal {
 
@@ -19,8 +19,7 @@ void RegisterChestShopPopupTemplates() {
   RegisterFreeRewardsPopupTemplate();
   RegisterShopCardTemplates();
   RegisterPopupTemplate("VARNPopupShop", ShopScreenFrame(), ShopScreenParts());
-  RegisterPopupTemplate("VARNPopupNewSpecialOffer", TitledPanel("ID_SPECIAL_OFFER", 900, 560, true),
-                        ScreenPair<NewSpecialOfferPopupController, NewSpecialOfferPopupTweens>());
+  RegisterNewSpecialOfferPopupTemplate();
   RegisterPopupTemplate("VARNPopupDoubleSpecialOffer", TitledPanel("ID_DOUBLE_DIAMONDS", 420, 420, false),
                         FinishDoubleSpecialOfferPopup);
   RegisterShopIncentivePopupTemplate();

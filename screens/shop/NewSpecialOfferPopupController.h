@@ -1,65 +1,115 @@
 #pragma once
-// The special offer screen: its controller and its entry animation. The
-// set-up records the offer and whether the popup hides with particles; the
-// offer itself is read from the shop (its data-set member, and for the event
-// offer the three sub-offers of the player's spender level). The offer's
-// tile comes with the shop screens. Instance is the popup made last, cleared
-// when it goes. Main thread.
+// The special offer popup: one time-limited offer over the hub, or the event
+// offer's three sub-offers chosen by the spender level, on the shop's offer
+// cards, which buy through the shop's checkout (the popup brings its own
+// when no shop is open). The rewards are resolved for this player as the
+// shop's records do. The close button and the outline are placed for the
+// card's number of slots, and one of three particle frames runs around it.
+// Closed by the player, the small welcome offer opens the big one; closed
+// after a purchase, the last queued special-offer chest opens.
+//
+// Rules it keeps:
+//   - A tap on close or the back key is ignored while the back key is locked
+//     and during a forced close.
+//   - An offer the shop data set lacks logs one error line and the popup
+//     closes without a card.
+//   - Its closing lock is an owned token: a popup that goes mid-exit gives
+//     it back.
+// Instance is the popup made last, cleared when it goes. Main thread.
 
 #include <array>
+#include <cstddef>
+#include <string>
 
-#include "balance/constants/UIConstants.h"
 #include "config/analytics/ShopEnums.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/tween/Ease.h"
+#include "engine/math/Vector2.h"
 #include "screens/ScreenStandIn.h"
-#include "screens/shop/UIShopCheckout.h"
+#include "screens/shop/NewSpecialOfferPopupTweens.h"
 #include "screens/shop/ShopManager.h"
+
+namespace Engine {
+class GameObject;
+class JsonValue;
+class ParticleSystem;
+class SlicedSprite;
+class Transform;
+class UIItem;
+}  // namespace Engine
 
 namespace Quenthal {
 
-class NewSpecialOfferPopupTweens final : public ScreenTweens {
- public:
-  // In ends with one back-key unlock.
-  void TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
-};
+class PopupController;
+class UIShopItemSpecialOffer;
+class UIShopEventSpecialOffer;
 
 class NewSpecialOfferPopupController final : public ScreenController<NewSpecialOfferPopupTweens>,
                                            public ::Engine::SceneSingleton<NewSpecialOfferPopupController> {
  public:
-  void Setup(EnumSpecialOffers offer, bool withParticles) {
-    specialOfferType = offer;
-    hideWithParticles = withParticles;
-    HookBackButton();
-    // Its offer buys through the shop's checkout, or its own when no shop is open.
-    UIShopCheckout::EnsureOn(*GetGameObject());
-  }
+  // Where the close button goes, how large the outline is and which particle
+  // frame (1 to 3) runs, for a card of `slots` reward slots.
+  struct SlotsLayout {
+    float buttonCloseX;
+    ::Engine::Vector2 outlineSize;
+    int32_t particlesFrame;
+  };
+  static SlotsLayout LayoutForSlots(size_t slots);
 
-  // The shown offer's member of the shop data set; none without one.
-  const ::Engine::JsonValue* OfferData() const { return ShopManager::OfferByName(specialOfferType); }
   // The event offer's three sub-offers, by the spender level without its
   // random raise: below 3 spenders 1 to 3, at 3 spenders 2 to 4, above 3
   // spenders 3 to 5.
   static std::array<EnumSpecialOffers, 3> EventSubOffers(const ShopManager& shop,
-                                                         const ShopManager::EventOffer& event) {
-    const std::array<int32_t, 5> ids{event.idSpecialOfferSpender1, event.idSpecialOfferSpender2,
-                                     event.idSpecialOfferSpender3, event.idSpecialOfferSpender4,
-                                     event.idSpecialOfferSpender5};
-    const int32_t level = shop.GetSpenderLevel(false);
-    const size_t first = level < 3 ? 0 : level == 3 ? 1 : 2;
-    return {static_cast<EnumSpecialOffers>(ids[first]), static_cast<EnumSpecialOffers>(ids[first + 1]),
-            static_cast<EnumSpecialOffers>(ids[first + 2])};
-  }
+                                                         const ShopManager::EventOffer& event);
 
-  // Closes the popup even while the back key is locked (a purchase in it
-  // completed). Debt: the closing sound and particles come with the popup.
-  void InitiateHidePopupForced() {
-    if (auto* popup = GetComponent<PopupController>())
-      popup->Hide({}, true, ::Engine::Ease::InBack, UIConstants::tweenTimeOut, true);
-  }
+  void Setup(EnumSpecialOffers specialOfferType, bool hideWithParticles);
+  // The close button and the back key.
+  void InitiateHidePopup();
+  // A purchase made in the popup succeeded (the checkout clears
+  // hideWithParticles first).
+  void InitiateHidePopupForced();
+  // The end of either exit.
+  void HidePopup();
+  // Looping off, fast simulation, stopped: the running particles fade out quickly.
+  void StopOfferParticles();
 
-  EnumSpecialOffers specialOfferType = EnumSpecialOffers::welcomeOfferSmall;
+  // The shown offer's member of the shop data set; none without one.
+  const ::Engine::JsonValue* OfferData() const { return ShopManager::OfferByName(lastSpecialOfferType); }
+  // A card was built and is shown.
+  bool HasCard() const { return hasCard_; }
+
+  ::Engine::Handle<PopupController> popupController;
+  ::Engine::Handle<::Engine::UIItem> buttonClose;
+  std::string specialOfferTemplate;
+  std::string eventSpecialOfferTemplate;
+  ::Engine::Handle<::Engine::Transform> parentShopItemsGroupSpecialOffers;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteSpecialOfferOutline;
+  ::Engine::Handle<::Engine::GameObject> particlesContainerSize1, particlesContainerSize2, particlesContainerSize3;
+  ::Engine::Handle<::Engine::ParticleSystem> psSize1Emiter1, psSize1Emiter2, psSize1Emiter3;
+  ::Engine::Handle<::Engine::ParticleSystem> psSize2Emiter1, psSize2Emiter2, psSize2Emiter3;
+  ::Engine::Handle<::Engine::ParticleSystem> psSize3Emiter1, psSize3Emiter2, psSize3Emiter3;
+  ::Engine::Handle<::Engine::ParticleSystem> psCurrentEmiter1, psCurrentEmiter2, psCurrentEmiter3;
+  ::Engine::Handle<UIShopItemSpecialOffer> shopItemSpecialOffer;
+  ::Engine::Handle<UIShopEventSpecialOffer> shopItemEventSpecialOffer;
+  bool hideForce = false;
   bool hideWithParticles = false;
+  EnumSpecialOffers lastSpecialOfferType = EnumSpecialOffers::offerHelpArcherBig;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool BuildSingleOffer();
+  bool BuildEventOffer();
+  void PlaceCloseAndOutline(size_t slots);
+  void SetupBack();
+  void Bind(bool on);
+  ::Engine::LockToken closeLock_;
+  ::Engine::Delegate<void()> backAction_;
+  bool hasCard_ = false;
 };
 
 }  // namespace Quenthal

@@ -19,6 +19,7 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedShopData.h"
 #include "tests/support/StoryProgressSave.h"
 
 namespace PopupTests {
@@ -274,11 +275,15 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
          return c && c->tweensController ? c->tweensController->IsTweening() : -1;
        }},
       {EnumPopup::NewSpecialOffer, "VARNPopupNewSpecialOffer",
-       [&](Action c, Action h) { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true, c, h); },
-       {"offerEventSpender1", "true"},
+       [&](Action c, Action h) {
+         // Its offer is read from the shop data set; the plain exit fits the close below.
+         ASSERT_TRUE(Testing::UseShippedShopData());
+         popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerHelpArcherBig, false, c, h);
+       },
+       {"offerHelpArcherBig", "false"},
        [](PopupController* p) -> std::vector<std::string> {
          auto* c = p->GetComponent<NewSpecialOfferPopupController>();
-         return {std::string(EnumName(c->specialOfferType)), c->hideWithParticles ? "true" : "false"};
+         return {std::string(EnumName(c->lastSpecialOfferType)), c->hideWithParticles ? "true" : "false"};
        },
        false,
        [&](PopupController* p) { return entries(p->GetComponent<NewSpecialOfferPopupController>()); }},

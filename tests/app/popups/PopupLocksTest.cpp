@@ -28,6 +28,7 @@
 #include "screens/shop/ShopPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/ShippedIconPool.h"
+#include "tests/support/ShippedShopData.h"
 #include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -165,7 +166,12 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       // The kind is reserved: no opener makes it.
       {EnumPopup::Leaderboards, nullptr, false},
       {EnumPopup::NewSpecialOffer,
-       [&] { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true); }, false},
+       [&] {
+         // Its offer is read from the shop data set.
+         ASSERT_TRUE(Testing::UseShippedShopData());
+         popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerHelpArcherBig, true);
+       },
+       false},
       {EnumPopup::DoubleSpecialOffer,
        [&] { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200); }, false},
       {EnumPopup::EnterYourName, [&] { popups->ShowEnterYourName(); }, false},

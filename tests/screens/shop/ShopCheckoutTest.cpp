@@ -265,7 +265,7 @@ TEST_F(ShopCheckout, AnOfferInTheNewOfferPopupClosesItWithoutParticlesAndOneInTh
   Engine::Handle<NewSpecialOfferPopupController> offer = offerPopup->GetComponent<NewSpecialOfferPopupController>();
   EXPECT_EQ(UIShopCheckout::EnsureOn(*offerPopup->GetGameObject()), checkout) << "the shop's checkout serves it";
   StoreSucceeds(BuyOffer(0, 0, {}, Location::NewSpecialOfferPopup));
-  ASSERT_TRUE(host.RunUntil([&] { return !offer || offerPopup->IsWhileHiding; }, 200));
+  ASSERT_TRUE(host.RunUntil([&] { return !offer || offer->hideForce; }, 200));
   ASSERT_TRUE(offer) << "it closes by its exit";
   EXPECT_FALSE(offer->hideWithParticles);
   StepSeconds(2);

@@ -92,7 +92,9 @@ TEST_F(ShopOfferRecords_, AnItemForALockedClassTakesTheFirstHubHerosClassUnlessI
     EnumClass shown;
     const char* kept;
   } cases[] = {{EnumSpecialOffers::welcomeOfferSmall, EnumClass::Archer, "Archer"},
-               {EnumSpecialOffers::offerHelpMageSmall, EnumClass::Mage, "Mage"}};
+               {EnumSpecialOffers::offerUpgradeSpender2, EnumClass::Archer, "Archer"},
+               {EnumSpecialOffers::offerHelpMageSmall, EnumClass::Mage, "Mage"},
+               {EnumSpecialOffers::offerHelpMageBig, EnumClass::Mage, "Mage"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(EnumName(c.offer));
     const std::vector<Slot> slots = Slots(reward, c.offer);

@@ -39,7 +39,7 @@ TEST_F(SpecialOfferPopupReading, TheEventOfferShowsThreeSubOffersAroundTheSpende
 
 TEST_F(SpecialOfferPopupReading, TheShownOfferIsReadFromTheDataSetByItsName) {
   auto* popup = Engine::GameObject::Create("Popup")->AddComponent<NewSpecialOfferPopupController>();
-  popup->specialOfferType = EnumSpecialOffers::offerHelpShinobiBig;
+  popup->lastSpecialOfferType = EnumSpecialOffers::offerHelpShinobiBig;
   ASSERT_NE(popup->OfferData(), nullptr);
   EXPECT_EQ((*popup->OfferData())["itemId"].AsInt(), 37);
 }
