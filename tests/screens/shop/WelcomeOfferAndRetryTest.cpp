@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
+#include "config/NeighbourSlot.h"
 #include "config/tuning/ShopTunables.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
@@ -16,6 +19,7 @@
 #include "screens/shop/ExtraLevelRetryPopupController.h"
 #include "screens/shop/WelcomeOfferManager.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -229,6 +233,34 @@ TEST_F(SubscriptionClaims, GoldAloneStartsAtTheGoldPopup) {
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
   EXPECT_EQ(shared->Diamonds(), diamonds);
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SubscriptionClaims, EachClaimPaysAsAPurchaseAndTheLastQueuedChestOpensBeforeTheFinish) {
+  std::vector<std::string> gains;
+  NeighbourEntry<void(const std::string&, const std::string&, const std::optional<std::string>&, int64_t,
+                      const std::string&)>
+      reported(SharedManagerNeighbours::ReportReward,
+               [&](const std::string& type, const std::string&, const std::optional<std::string>&, int64_t amount,
+                   const std::string& source) { gains.push_back(type + " " + std::to_string(amount) + " " + source); });
+  shop->diamondsToCollect = 50;
+  shop->goldToCollect = 1000;
+  SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Regular));
+  shop->listToSave = {EnumChestType::Big};
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  Close(EnumPopup::RewardClaim);
+  Close(EnumPopup::RewardClaim);
+  EXPECT_EQ(gains, (std::vector<std::string>{"gems 50 INAPP", "Gold 1000 INAPP"}));
+  EXPECT_EQ(shop->diamondsToCollect, 0);
+  EXPECT_EQ(shop->goldToCollect, 0);
+  EXPECT_EQ(finished, 0) << "the chest comes first";
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  const PopupAction chest = popups->Queue().back();
+  EXPECT_EQ(chest.PopupType, EnumPopup::OpenChest);
+  popups->Clear();
+  chest.CallbackHide.InvokeIfSet();
+  EXPECT_EQ(finished, 1) << "the finish is the chest's hide";
+  SharedManager::SetspecialOffertChestSave({});
 }
 
 class OfferTimerLoader : public Testing::ShopFixture {
