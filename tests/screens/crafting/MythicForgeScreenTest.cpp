@@ -46,6 +46,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RosterStates.h"
 #include "tests/support/StoryProgressSave.h"
+#include "tests/support/TourTaps.h"
 
 namespace Quenthal {
 namespace {
@@ -415,6 +416,34 @@ TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
   Step(1.5f);
   EXPECT_FALSE(VARNBackButtonManager::Instance()->isLocked()) << "given back as the entrance ends";
   EXPECT_TRUE(mentor->currentText.empty()) << "the mentor says nothing from 120 on";
+}
+
+TEST_F(MythicForgeScreen, TheForgeTourTapsObjectsTheScreensHaveAndForges) {
+  // Each of the tour's taps on the forge and the item details, checked when the player would make it.
+  Unforged(C::WeaponShield, T::Armor);
+  Unforged(C::Archer, T::Helmet);
+  const auto forge = Testing::TourClicks("forge-tour.txt", "VARNManagers/UICamera/PopupsParent/VARNPopupMythicForge/");
+  const auto details = Testing::TourClicks("forge-tour.txt", "VARNManagers/UICamera/PopupsParent/VARNPopupItemDetailsNew/");
+  ASSERT_TRUE(forge.has_value() && details.has_value());
+  ASSERT_EQ(forge->size(), 4u) << "the first item, the forge button twice, the close button";
+  ASSERT_EQ(details->size(), 1u) << "the select button";
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  Testing::LogCapture log;
+  ASSERT_TRUE(Testing::TapShown((*forge)[0]));
+  ASSERT_TRUE(host().RunUntil([&] { return Engine::GameObject::Find((*details)[0]) != nullptr; }, 200));
+  Step(1);
+  ASSERT_TRUE(Testing::TapShown((*details)[0]));
+  Step(1);
+  ASSERT_NE(ListOf(screen)->currentlySelectedItem.Get(), nullptr) << "the first item lies on the anvil";
+  for (size_t tap : {1, 2}) {
+    ASSERT_TRUE(Testing::TapShown((*forge)[tap]));
+    Step(0.5f);
+  }
+  EXPECT_TRUE(log.Contains("Mythic forge: forged WeaponShield Armor"));
+  Step(3);
+  ASSERT_TRUE(Testing::TapShown((*forge)[3]));
+  EXPECT_TRUE(host().RunUntil([] { return Screen::instance() == nullptr; }, 300));
 }
 
 }  // namespace

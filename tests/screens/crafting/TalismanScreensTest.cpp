@@ -44,6 +44,7 @@
 #include "tests/screens/crafting/CraftingStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RosterStates.h"
+#include "tests/support/TourTaps.h"
 
 namespace Quenthal {
 namespace {
@@ -446,6 +447,33 @@ TEST_F(TalismanScreens, ClosingTheSelectionRebuildsTheHubHeroesAndSavesOnceOnlyA
     EXPECT_FALSE(shared->saveCharacterIsDirty) << "the rebuilt heroes were saved";
     EXPECT_FALSE(talismans->isDirty);
   }
+}
+
+
+std::string PathOf(const Engine::Transform* t) {
+  std::string path;
+  for (; t; t = t->Parent()) path = t->GetGameObject()->Name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+TEST_F(TalismanScreens, TheForgeTourTapsATalismanAndItsUpgradeOnObjectsTheScreensHave) {
+  talismans->ice.level = 0;
+  const auto paths = Testing::TourClicks("forge-tour.txt", "VARNManagers/UICamera/PopupsParent/VARNPopupTalisman");
+  ASSERT_TRUE(paths.has_value());
+  ASSERT_EQ(paths->size(), 2u) << "the first talisman's button, its upgrade button";
+  Selection* selection = OpenSelection();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ((*paths)[0], PathOf(selection->talismanButtons.front()->GetTransform()));
+  Testing::LogCapture log;
+  ASSERT_TRUE(Testing::TapShown((*paths)[0]));
+  ASSERT_TRUE(stage.Host().RunUntil([] { return FindScreen<Details>() != nullptr; }, 300));
+  Step(1);
+  Details* d = FindScreen<Details>();
+  EXPECT_EQ((*paths)[1], PathOf(d->buttonUpgrade->GetTransform()));
+  ASSERT_TRUE(Testing::TapShown((*paths)[1]));
+  Step(2.3f);
+  EXPECT_TRUE(log.Contains("Talismans: Ice upgraded to level 2"));
+  EXPECT_EQ(talismans->ice.level, 1);
 }
 
 
