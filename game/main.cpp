@@ -3,6 +3,7 @@
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
+//            [--league-end]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -38,7 +39,10 @@
 // traced run quits with status 1, the refusal its last error line. A
 // headless run, or one that takes a screenshot, taps through the first
 // fight's tutorial screens by itself, one second after each asks for a tap
-// (game/TutorialOverlayAutoTap.h).
+// (game/TutorialOverlayAutoTap.h). --league-end ends the league period at
+// start as the debug menu's button does (the PvP button then leads to the
+// ended league's standings); it resets the day's PvP fights and grants a
+// league reward, so only a developer build carries it out.
 
 #include <cerrno>
 #include <csignal>
@@ -70,6 +74,7 @@
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "tools/VARNDebugManager.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;
@@ -90,6 +95,7 @@ struct Arguments {
   std::string fight;
   std::string script;
   std::string uiScript;
+  bool leagueEnd = false;
 };
 
 bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
@@ -130,6 +136,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.script = argv[++i];
     } else if (a == "--ui-script" && i + 1 < argc) {
       args.uiScript = argv[++i];
+    } else if (a == "--league-end") {
+      args.leagueEnd = true;
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
@@ -141,6 +149,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
                    "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
+                   "                [--league-end]\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
                    "(0 first) or +N after the previous step, and <path> an object's path from its root.\n"
@@ -271,6 +280,7 @@ int main(int argc, char** argv) {
   }
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
+  if (args.leagueEnd) Quenthal::VARNDebugManager::ClickLeagueEnd();
   // Nobody taps through the first fight's tutorial in a run nobody plays.
   if (!wantsWindow || !args.screenshot.empty()) Quenthal::TutorialOverlayAutoTap::Install();
   if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {

@@ -4,9 +4,11 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "game/content/LeagueEndContent.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/PvPMainViewContent.h"
+#include "game/content/RankingsContent.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
 #include "screens/clans/ClanPopupController.h"
@@ -34,16 +36,11 @@ void RegisterLeagueClanPopupTemplates() {
 
   // ---- PvP league, trophy road, rankings ----
   RegisterPopupTemplate("VARNPopupPVPMainView", PvPMainViewPopupFrame(), PvPMainViewScreenParts());
-  RegisterPopupTemplate("VARNPopupPVPLastLeague", TitledPanel("ID_LAST_LEAGUE", 800, 560),
-                        ScreenPair<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>());
-  // Its set-up hides the close button: the result is left by the back key
-  // or a tap beside it.
-  RegisterPopupTemplate("VARNPopupPVPChangeLeague", TitledPanel("ID_LEAGUE_RESULT", 700, 440),
-                        Only<PVPChangeTierPopupController>());
+  RegisterPopupTemplate("VARNPopupPVPLastLeague", LastLeaguePopupFrame(), LastLeagueScreenParts());
+  RegisterPopupTemplate("VARNPopupPVPChangeLeague", ChangeTierPopupFrame(), ChangeTierScreenParts());
   RegisterPopupTemplate("VARNPopupTrophyRoad", TitledPanel("ID_TROPHY_ROAD", 1000, 600),
                         ScreenPair<TrophyRoadPopupController, TrophyRoadPopupTweens>());
-  RegisterPopupTemplate("VARNPopupRankings", TitledPanel("ID_RANKINGS", 900, 600),
-                        ScreenPair<RankingsPopupController, RankingsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupRankings", RankingsPopupFrame(), RankingsScreenParts());
 
   // ---- Clans ----
   RegisterPopupTemplate("VARNPopupClan", TitledPanel("ID_CLAN", 1000, 600),

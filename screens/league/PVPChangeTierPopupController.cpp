@@ -1,11 +1,28 @@
 #include "screens/league/PVPChangeTierPopupController.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LeagueConfig.h"
+#include "combat/records/SoundEffects.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ClickBindings.h"
+#include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
 #include "net/server/PlayerProfile.h"
+#include "screens/hub/MainMenuController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -21,21 +38,170 @@ int32_t ShownLeague(int32_t league, const char* what) {
   return shown;
 }
 
+using Action = ::Engine::Delegate<void()>;
+
+const OPLUX::LeagueConfig::League* LeagueOf(int32_t id) {
+  const auto config = OPLUX::LeagueCalculator::Config();
+  if (!config || id < 0 || id >= static_cast<int32_t>(config->leagues.size())) return nullptr;
+  // The configuration is kept for the run, so its leagues outlive the call.
+  return &config->leagues[static_cast<size_t>(id)];
+}
+
+std::string Localized(const std::string& key) {
+  auto* locale = ::Orvandel::Core::IsInitialized() ? ::Orvandel::Core::Locale() : nullptr;
+  return locale ? locale->GetString(key) : key;
+}
+
+void SetLabel(const ::Engine::Handle<Orvandel::Localization::TextMeshOutline>& label, const std::string& text) {
+  if (auto* l = label.Get()) l->SetTextDirectly(text);
+}
+
+void ShowObject(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
+  if (auto* o = object.Get()) o->SetActive(shown);
+}
+
 }  // namespace
 
+void PVPChangeTierPopupController::Awake() {
+  if (!popupController) popupController = GetComponent<PopupController>();
+}
+
+void PVPChangeTierPopupController::OnDestroy() {
+  entry_.Kill();
+  if (closeLock_.IsHeld()) closeLock_.Release();
+}
+
+void PVPChangeTierPopupController::Bind(bool bind) {
+  using Method = void (PVPChangeTierPopupController::*)();
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonHidePopup, &PVPChangeTierPopupController::InitiateHidePopup}};
+  ::Engine::BindClicks(this, buttons, bind);
+}
+
+void PVPChangeTierPopupController::OnEnable() { Bind(true); }
+void PVPChangeTierPopupController::OnDisable() { Bind(false); }
+
 void PVPChangeTierPopupController::Setup(int32_t position, int32_t players, int32_t newScore) {
+  // The template sets the buttons after the first enable; binding again is harmless.
+  Bind(true);
   positionInLeague = position;
   playersInLeague = players;
   score = newScore;
-  HookBackButton();
-  if (auto* popup = GetComponent<PopupController>())
-    if (auto* close = popup->CloseButton.Get()) close->SetActive(false);
+  if (auto* popup = popupController.Get())
+    popup->AfterAddBackButtonAction = Action::Bind(this, &PVPChangeTierPopupController::SetupBack);
+  if (auto* button = buttonHidePopup.Get()) button->GetGameObject()->SetActive(false);
   SetupLeagueInformations(position, players, newScore);
   SharedManager::SetbestLeague(OPLUX::PlayerProfile::league());
+  ShowResult();
+  ::Orvandel::Log::Info("League result: " + std::string(currentLeagueResult == LeagueResult::Promotion    ? "promotion"
+                                                        : currentLeagueResult == LeagueResult::Relegation ? "relegation"
+                                                                                                           : "stay") +
+                        " from league " + std::to_string(currentLeague) + ", position " + std::to_string(position) +
+                        " of " + std::to_string(players));
 
   entry_.Kill();
   isTweening = true;
-  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [this] { isTweening = false; });
+  const ::Engine::Handle<PVPChangeTierPopupController> self(this);
+  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [self] {
+    auto* screen = self.Get();
+    if (!screen) return;
+    screen->isTweening = false;
+    if (auto* popup = screen->popupController.Get()) popup->ReleaseEntranceLocks();
+    screen->EnableButtonHidePopup();
+  });
+}
+
+std::string PVPChangeTierPopupController::GetLeagueName(LeagueResult result) const {
+  const int32_t league = result == LeagueResult::Relegation  ? currentLeague - 1
+                         : result == LeagueResult::Promotion ? currentLeague + 1
+                                                             : currentLeague;
+  const auto* named = LeagueOf(league);
+  return named ? Localized(named->LeagueNameLocaleKey) : std::string();
+}
+
+void PVPChangeTierPopupController::ShowResult() {
+  static constexpr const char* captions[] = {"ID_LEAGUE_RELEGATION", "ID_LEAGUE_STAY", "ID_LEAGUE_PROMOTION"};
+  const auto result = static_cast<size_t>(currentLeagueResult);
+  if (auto* label = labelResult.Get()) label->SetText(captions[result]);
+  if (auto* sprite = badge.Get()) sprite->SetSprite("badge" + std::to_string(currentLeague + 1));
+  SetLabel(labelLeagueName, GetLeagueName(LeagueResult::Stay));
+  // The new league: named for a move either way, its badge shown for a relegation.
+  const bool moved = currentLeagueResult != LeagueResult::Stay;
+  if (auto* label = labelLeagueNameNew.Get()) {
+    label->GetGameObject()->SetActive(moved);
+    if (moved) label->SetTextDirectly(GetLeagueName(currentLeagueResult));
+  }
+  if (auto* sprite = badgeNew.Get()) {
+    const bool relegated = currentLeagueResult == LeagueResult::Relegation;
+    sprite->GetGameObject()->SetActive(relegated);
+    if (relegated) sprite->SetSprite("badge" + std::to_string(currentLeague));
+  }
+  SetLabel(labelPosition, std::to_string(currentPosition) + "/" + std::to_string(playersInLeague));
+  if (auto* fill = ringFill.Get())
+    if (auto* radial = dynamic_cast<::Engine::RadialFillSprite*>(fill)) radial->SetFillAmount(leagueProgress);
+  SetLabel(labelHighestPosition, std::to_string(currentHighestPosition));
+  if (auto* sprite = badgeHighestPosition.Get())
+    sprite->SetSprite("badge" + std::to_string(std::clamp(currentHighestPositionLeague, 0, HighestLeague) + 1));
+  SetLabel(labelMostWins, std::to_string(std::max(currentMostWins, 0)));
+  if (auto* sprite = badgeMostWins.Get())
+    sprite->SetSprite("badge" + std::to_string(std::clamp(currentMostWinsLeague, 0, HighestLeague) + 1));
+  ShowObject(newRecordHighestPosition, isNewRecordHighestPosition);
+  ShowObject(newRecordMostWins, isNewRecordMostWins);
+}
+
+void PVPChangeTierPopupController::EnableButtonHidePopup() {
+  if (auto* button = buttonHidePopup.Get()) button->GetGameObject()->SetActive(true);
+}
+
+void PVPChangeTierPopupController::SetupBack() {
+  PopupController::AddBackActionOf(popupController.Get(),
+                                   Action::Bind(this, &PVPChangeTierPopupController::InitiateHidePopup));
+}
+
+void PVPChangeTierPopupController::InitiateHidePopup() {
+  if (VARNBackButtonManager::IsLockedNow()) {
+    ::Orvandel::Log::Info("League result: close asked while the back key is locked; staying");
+    return;
+  }
+  if (auto* button = buttonHidePopup.Get()) button->GetGameObject()->SetActive(false);
+  closeLock_ = VARNBackButtonManager::Hold("popup ChangeTier: closing", true);
+  ::Orvandel::Log::Info("League result: closing");
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  entry_.Kill();
+  isTweening = true;
+  const ::Engine::Handle<PVPChangeTierPopupController> self(this);
+  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::Out, [self] {
+    if (auto* screen = self.Get()) {
+      screen->isTweening = false;
+      screen->HidePopup();
+    }
+  });
+}
+
+void PVPChangeTierPopupController::HidePopup() {
+  // The closing lock lasts until the popup has hidden and the PvP screen is asked for.
+  auto held = std::make_shared<::Engine::LockToken>(std::move(closeLock_));
+  const Action hidden([held] {
+    VARNSaveLoadManager::Instance().SetBool(EndLeagueKey, false);
+    if (MainMenuController* hub = MainMenuController::Instance()) hub->CheckPVPIndicator(true);
+    VARNPopupManager* popups = VARNPopupManager::Instance();
+    if (!popups) {
+      held->Release();
+      return;
+    }
+    // Touch input stays off and the back key locked until the PvP screen's
+    // entrance gives both back (or its request is dropped).
+    ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff("League result: PvP");
+    ::Engine::LockToken level = VARNBackButtonManager::Hold("League result: PvP", true);
+    held->Release();
+    popups->QueueHolding(std::move(level), [&] {
+      popups->QueueHolding(std::move(inputOff), [&] { popups->ShowPVPMainViewPopup(); });
+    });
+  });
+  if (PopupController* popup = popupController.Get())
+    popup->Hide(hidden, true, ::Engine::Ease::InBack, HideSeconds, false);
+  else
+    hidden.InvokeIfSet();
 }
 
 void PVPChangeTierPopupController::SetupLeagueInformations(int32_t position, int32_t players, int32_t newScore) {

@@ -4,23 +4,52 @@
 // the league the server reports now and decides promotion, relegation or
 // stay, fills the player's rank meter and checks the two all-time records
 // (best position, most wins in one period). Its set-up hooks the back action,
-// hides the close button and starts the popup's own entry animation at once
-// (the shared entrance time, on unscaled time), so the popup manager's
-// on-shown step starts nothing. Main thread.
+// hides the tap-to-continue button, fills the screen with the result and
+// starts the popup's own entry animation at once (the shared entrance time,
+// on unscaled time), so the popup manager's on-shown step starts nothing.
+// Once the entrance is over a tap (or the back key) closes it: "endLeague"
+// is cleared, the hub's PvP button refreshed and the PvP screen opened.
+// Main thread.
 
 #include <cstdint>
+#include <string>
 
+#include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
 #include "screens/ScreenStandIn.h"
 
+namespace Engine {
+class GameObject;
+class Sprite;
+class UIItem;
+}  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
+
 namespace Quenthal {
+
+class PopupController;
 
 class PVPChangeTierPopupController final : public ScreenControllerBase {
  public:
   enum class LeagueResult : int32_t { Relegation = 0, Stay = 1, Promotion = 2 };
 
+  using Label = Orvandel::Localization::TextMeshOutline;
   static constexpr const char* LastTierKey = "lastTier";
+  static constexpr const char* EndLeagueKey = "endLeague";
   static constexpr int32_t HighestLeague = 14;
+  static constexpr float HideSeconds = 0.35f;
+
+  // ---- Set by the template ----
+  ::Engine::Handle<PopupController> popupController;
+  ::Engine::Handle<::Engine::UIItem> buttonHidePopup;
+  ::Engine::Handle<::Engine::Sprite> badge, badgeNew, ring, ringFill, badgeHighestPosition, badgeMostWins;
+  ::Engine::Handle<Label> labelResult, labelLeagueName, labelLeagueNameNew, labelPosition, labelHighestPosition,
+      labelMostWins;
+  ::Engine::Handle<::Engine::GameObject> newRecordHighestPosition, newRecordMostWins;
 
   // Set by the debug menu: the next opening shows a relegation from league 3
   // to 2 and clears it.
@@ -30,6 +59,14 @@ class PVPChangeTierPopupController final : public ScreenControllerBase {
   void SetupLeagueInformations(int32_t positionInLeague, int32_t playersInLeague, int32_t score);
   void TranslateLeagueToTier();
   void CheckForRecords();
+  // The localized name of the league the result points at.
+  std::string GetLeagueName(LeagueResult result) const;
+  // The prepared look of the result: badges, names, caption, meter, records.
+  void ShowResult();
+  void EnableButtonHidePopup();
+  void SetupBack();
+  void InitiateHidePopup();
+  void HidePopup();
 
   // As the last set-up received them.
   int32_t positionInLeague = 0;
@@ -55,8 +92,16 @@ class PVPChangeTierPopupController final : public ScreenControllerBase {
 
   bool isTweening = false;
 
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
  private:
+  void Bind(bool bind);
   ::Engine::Tween entry_;
+  ::Engine::LockToken closeLock_;
 };
 
 }  // namespace Quenthal

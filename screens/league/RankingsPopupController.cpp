@@ -5,13 +5,26 @@
 #include <cmath>
 #include <utility>
 
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/SpriteTweens.h"
+#include "balance/constants/UIConstants.h"
+#include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/DateTime.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ClickBindings.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
@@ -19,6 +32,7 @@
 #include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
 #include "screens/league/UICharactersSelector_Rankings.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -39,18 +53,91 @@ int64_t StoredMoment(const std::string& key) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- motion
+
+void RankingsPopupTweens::OnDestroy() { run_.Kill(); }
+
+void RankingsPopupTweens::PrepareScreen() {
+  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), sPosButtonClose},
+                                                          {containerRankingsView.Get(), sPosContainerRankingsView}};
+  for (const auto& [part, y] : parts) {
+    if (!part) continue;
+    part->GetGameObject()->SetActive(false);
+    ::Engine::SetLocalY(part, y);
+    part->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
+  }
+  if (auto* dim = overlay.Get()) dim->SetAlpha(0);
+}
+
 void RankingsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  Play(
-      direction, {},
-      [this] {
-        UnlockBackKey();
-        if (auto* controller = GetComponent<RankingsPopupController>()) controller->FinishSetup();
-      },
-      callback);
+  const ::Engine::Handle<RankingsPopupTweens> self(this);
+  isTweening = true;
+  if (direction == EnumTweenDirection::In) {
+    InPopup(Callback([self, callback] {
+      auto* t = self.Get();
+      if (!t) return;
+      t->isTweening = false;
+      UnlockBackKey();
+      if (auto* screen = t->GetComponent<RankingsPopupController>()) screen->FinishSetup();
+      callback.InvokeIfSet();
+    }));
+    return;
+  }
+  if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
+  OutPopup(Callback([self, callback] {
+    if (auto* t = self.Get()) {
+      t->isTweening = false;
+      if (auto* screen = t->GetComponent<RankingsPopupController>()) screen->HidePopup();
+    }
+    callback.InvokeIfSet();
+  }));
+}
+
+void RankingsPopupTweens::InPopup(Callback callback) {
+  run_.Kill();
+  const float time = UIConstants::tweenTimeIn;
+  const auto ease = UIConstants::tweenEaseIn;
+  run_ = ::Engine::Tweens::NewSequence();
+  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), ePosButtonClose},
+                                                          {containerRankingsView.Get(), ePosContainerRankingsView}};
+  for (const auto& [part, y] : parts) {
+    if (!part) continue;
+    part->GetGameObject()->SetActive(true);
+    run_.Insert(0, ::Engine::Tweens::LocalMoveY(part, y, time).SetEase(ease))
+        .Insert(0, ::Engine::Tweens::Scale(part, 1.0f, time).SetEase(ease));
+  }
+  if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, overlayAlpha, time));
+  // The time's own step, so a template without the parts still ends.
+  run_.Insert(0, ::Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
+}
+
+void RankingsPopupTweens::OutPopup(Callback callback) {
+  run_.Kill();
+  const float time = UIConstants::tweenTimeOut;
+  const auto ease = UIConstants::tweenEaseOut;
+  run_ = ::Engine::Tweens::NewSequence();
+  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), sPosButtonClose},
+                                                          {containerRankingsView.Get(), sPosContainerRankingsView}};
+  for (const auto& [part, y] : parts)
+    if (part)
+      run_.Insert(0, ::Engine::Tweens::LocalMoveY(part, y, time).SetEase(ease))
+          .Insert(0, ::Engine::Tweens::Scale(part, HiddenScale, time).SetEase(ease));
+  if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, 0, time));
+  run_.Insert(0, ::Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
+}
+
+// ---------------------------------------------------------------- life
+
+void RankingsPopupController::ButtonStates::Show(bool first) const {
+  if (auto* a = chosen.Get()) a->SetActive(first);
+  if (auto* b = notChosen.Get()) b->SetActive(!first);
 }
 
 void RankingsPopupController::Awake() {
   instance_ = ::Engine::Handle<RankingsPopupController>(this);
+  if (!popupController) popupController = GetComponent<PopupController>();
   // Board avatars are small; the shared cache holds a screenful of them.
   OPLUX::MultiplayerSettings::facebookPictureResolution = PictureResolution;
   OPLUX::PicturesCache::SetMaxBufferSize(PicturesBuffer);
@@ -59,7 +146,26 @@ void RankingsPopupController::Awake() {
 
 void RankingsPopupController::OnDestroy() {
   if (instance_.Get() == this) instance_ = {};
+  yourRankTween_.Kill();
+  if (closeLock_.IsHeld()) closeLock_.Release();
 }
+
+void RankingsPopupController::Bind(bool bind) {
+  using Method = void (RankingsPopupController::*)();
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonClose, static_cast<Method>(&RankingsPopupController::InitiateHidePopup)},
+      {&globalRankButton, &RankingsPopupController::OnGlobalRank},
+      {&localRankButton, &RankingsPopupController::OnLocalRank},
+      {&totalTrophiesRankButton, &RankingsPopupController::OnTotalTrophies},
+      {&heroesTrophiesRankButton, &RankingsPopupController::OnHeroesTrophies},
+      {&totalPowerRankButton, &RankingsPopupController::OnTotalPower},
+      {&heroesPowerRankButton, &RankingsPopupController::OnHeroesPower},
+      {&topRankButton, &RankingsPopupController::OnTopRank}};
+  ::Engine::BindClicks(this, buttons, bind);
+}
+
+void RankingsPopupController::OnEnable() { Bind(true); }
+void RankingsPopupController::OnDisable() { Bind(false); }
 
 std::string RankingsPopupController::sufix() const {
   return std::string(globalRank ? "True" : "False") + (summaryRank ? "T" : std::to_string(SelectedClass())) + category;
@@ -72,12 +178,24 @@ int32_t RankingsPopupController::SelectedClass() const {
 }
 
 void RankingsPopupController::Setup() {
+  // The template sets the buttons after the first enable; binding again is harmless.
+  Bind(true);
   hide = false;
-  HookBackButton();
+  if (auto* popup = popupController.Get())
+    popup->AfterAddBackButtonAction = Action::Bind(this, &RankingsPopupController::SetupBack);
   HideYourRank();
   if (auto* icon = loading.Get()) icon->SetActive(true);
   if (auto* selector = charactersSelectorRankings.Get()) selector->Init(category == categoryTrophiesName);
   SetDefaultButtons();
+  if (auto* label = topLabel.Get())
+    label->SetText("ID_RANKINGS_TOP_PARAM", std::to_string(PMBindings::PM_RemoteParameters::LEADERBOARDS_RECORDS()));
+  ::Orvandel::Log::Info("Rankings: opened");
+}
+
+void RankingsPopupController::SetupBack() {
+  PopupController::AddBackActionOf(
+      popupController.Get(),
+      Action::Bind(this, static_cast<void (RankingsPopupController::*)()>(&RankingsPopupController::InitiateHidePopup)));
 }
 
 void RankingsPopupController::SetDefaultButtons() {
@@ -85,7 +203,22 @@ void RankingsPopupController::SetDefaultButtons() {
   summaryRank = true;
   category = categoryTrophiesName;
   topRanking = false;
-  if (auto* selector = charactersSelectorRankings.Get()) selector->HideButtons(true);
+  ShowChoiceLooks();
+  if (auto* selector = charactersSelectorRankings.Get()) {
+    selector->HideButtons(true);
+    selector->SetTotalPointsLabel(true, category, true);
+  }
+}
+
+void RankingsPopupController::ShowChoiceLooks() {
+  const bool trophies = category == categoryTrophiesName;
+  globalRankButtonStates.Show(globalRank);
+  localRankButtonStates.Show(!globalRank);
+  totalTrophiesRankButtonStates.Show(summaryRank && trophies);
+  heroesTrophiesRankButtonStates.Show(!summaryRank && trophies);
+  totalPowerRankButtonStates.Show(summaryRank && !trophies);
+  heroesPowerRankButtonStates.Show(!summaryRank && !trophies);
+  topRankButtonStates.Show(!topRanking);
 }
 
 void RankingsPopupController::RefreshRank() {
@@ -105,6 +238,7 @@ void RankingsPopupController::RefreshRank() {
 
 void RankingsPopupController::RequestStep() {
   const std::string board = sufix();
+  ::Orvandel::Log::Info("Rankings: board " + board + (topRanking ? " from the top" : " around the player"));
   if (lastSufix == board && lastTopRanking == topRanking &&
       UnixNow() - StoredMoment(LastUpdateKey + board) < CacheSeconds + 1) {
     refresh = false;
@@ -208,6 +342,10 @@ void RankingsPopupController::SetRank() {
       }
     }
   }
+  if (auto* area = playersScrollableArea.Get()) {
+    area->SetContentLength(area->MeasureContentLength() - 365);
+    area->SetValue(0);
+  }
   if (userRanking) {
     StopRoutine(yourRank_);
     yourRank_ = StartRoutine(ShowYourRank(userRanking->rankText()));
@@ -228,6 +366,24 @@ void RankingsPopupController::SetRank() {
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
   yourRankText = std::move(rankText);
+  Label* label = yourRank.Get();
+  if (!label) co_return;
+  label->GetGameObject()->SetActive(true);
+  label->SetText("ID_YOUR_RANK_PARAM", yourRankText);
+  ::Engine::Transform* t = label->GetTransform();
+  t->SetLocalScale({0, 0, 0});
+  yourRankTween_.Kill();
+  yourRankTween_ = ::Engine::Tweens::NewSequence();
+  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+}
+
+void RankingsPopupController::HideYourRank() {
+  yourRankText.clear();
+  yourRankTween_.Kill();
+  if (Label* label = yourRank.Get()) {
+    label->GetTransform()->SetLocalScale({0, 0, 0});
+    label->GetGameObject()->SetActive(false);
+  }
 }
 
 void RankingsPopupController::ClearEntries() {
@@ -251,7 +407,25 @@ void RankingsPopupController::PinMe() {
   t->SetLocalPosition({0, std::clamp(t->LocalPosition().y, PinnedLowest, RowTop), -1});
 }
 
-void RankingsPopupController::LateUpdate() { PinMe(); }
+void RankingsPopupController::BandRows() {
+  ::Engine::UIScrollArea* area = playersScrollableArea.Get();
+  if (!area) return;
+  // A row whose middle has left the board's window is not drawn, so the
+  // board never spills over the panel.
+  const float top = area->GetTransform()->TransformPoint({0, RowTop + RowStep / 4, 0}).y;
+  const float bottom = area->GetTransform()->TransformPoint({0, PinnedLowest - RowStep / 4, 0}).y;
+  for (const auto& row : rows)
+    if (::Engine::Transform* t = row.Get()) {
+      const float y = t->Position().y;
+      const bool inView = y <= top && y >= bottom;
+      if (t->GetGameObject()->ActiveSelf() != inView) t->GetGameObject()->SetActive(inView);
+    }
+}
+
+void RankingsPopupController::LateUpdate() {
+  PinMe();
+  BandRows();
+}
 
 void RankingsPopupController::OnApplicationPause(bool paused) {
   if (!paused) RefreshRank();
@@ -262,12 +436,14 @@ void RankingsPopupController::OnApplicationPause(bool paused) {
 void RankingsPopupController::OnGlobalRank() {
   if (refresh || globalRank) return;
   globalRank = true;
+  ShowChoiceLooks();
   RefreshRank();
 }
 
 void RankingsPopupController::OnLocalRank() {
   if (refresh || !globalRank) return;
   globalRank = false;
+  ShowChoiceLooks();
   RefreshRank();
 }
 
@@ -275,15 +451,21 @@ void RankingsPopupController::ChooseMeasure(bool summary, const char* measure) {
   if (refresh || (summaryRank == summary && category == measure)) return;
   UICharactersSelector_Rankings* selector = charactersSelectorRankings.Get();
   const bool trophies = std::string(measure) == categoryTrophiesName;
+  // Switching the measure within one kind: the old values go at once.
+  if (selector && summary && summaryRank) selector->SetTotalPointsLabel(false, category, true);
   if (selector && !summary && !summaryRank) selector->HideButtons(true);
   summaryRank = summary;
   category = measure;
   if (selector) {
-    if (summary)
+    if (summary) {
       selector->HideButtons(false);
-    else
+      selector->SetTotalPointsLabel(true, category, false);
+    } else {
       selector->ShowButtons(trophies);
+      selector->SetTotalPointsLabel(false, category, false);
+    }
   }
+  ShowChoiceLooks();
   RefreshRank();
 }
 
@@ -295,7 +477,36 @@ void RankingsPopupController::OnHeroesPower() { ChooseMeasure(false, categoryPow
 void RankingsPopupController::OnTopRank() {
   if (refresh) return;
   topRanking = !topRanking;
+  ShowChoiceLooks();
   RefreshRank();
+}
+
+// ---------------------------------------------------------------- closing
+
+void RankingsPopupController::InitiateHidePopup(Action callback) {
+  hide = true;
+  if (VARNBackButtonManager::IsLockedNow()) {
+    ::Orvandel::Log::Info("Rankings: close asked while the back key is locked; staying");
+    return;
+  }
+  // Rows far outside the view are not animated out.
+  for (const auto& row : rows)
+    if (::Engine::Transform* t = row.Get())
+      if (std::fabs(t->Position().y) > FarFromView) ::Engine::Object::Destroy(t->GetGameObject());
+  closeLock_ = VARNBackButtonManager::Hold("popup Rankings: closing");
+  ::Orvandel::Log::Info("Rankings: closing");
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (auto* tweens = tweensController.Get())
+    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, std::move(callback));
+  else {
+    HidePopup();
+    callback.InvokeIfSet();
+  }
+}
+
+void RankingsPopupController::HidePopup() {
+  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, HideSeconds, false);
+  closeLock_.Release();
 }
 
 void RankingsPopupController::OnClassChosen() {

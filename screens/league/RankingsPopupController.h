@@ -21,15 +21,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
 #include "state/Ranking.h"
 
 namespace Engine {
 class GameObject;
+class Sprite;
 class Transform;
+class UIItem;
+class UIScrollArea;
 }  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace OPLUX {
 struct GetRankingsArgs;
@@ -37,15 +47,38 @@ struct GetRankingsArgs;
 
 namespace Quenthal {
 
+class PopupController;
 class RankingEntry;
 class RankingsPopupController;
 class UICharactersSelector_Rankings;
 
+// The screen's motion. In: the close button and the rankings container drop
+// in from above while they grow from 0.7 and the overlay darkens; the end
+// loads the first board and gives back one back-key level. Out: both go back
+// up and shrink and the overlay clears; the end hides the screen. Parts the
+// template lacks are skipped. On unscaled time.
 class RankingsPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock and the screen's first load, then the
-  // callback.
+  static constexpr float HiddenScale = 0.7f;
+
+  // ---- Set by the template ----
+  ::Engine::Handle<RankingsPopupController> popupController;
+  ::Engine::Handle<::Engine::Transform> buttonClose, containerRankingsView;
+  ::Engine::Handle<::Engine::Sprite> overlay;
+  float overlayAlpha = 0.75f;
+  float sPosButtonClose = 40, ePosButtonClose = -36;
+  float sPosContainerRankingsView = 530, ePosContainerRankingsView = 0;
+
+  void PrepareScreen();
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void InPopup(Callback callback);
+  void OutPopup(Callback callback);
+  ::Engine::Sequence run_;
 };
 
 class RankingsPopupController final : public ScreenController<RankingsPopupTweens> {
@@ -64,14 +97,31 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
   static constexpr float PinnedLowest = -338;
   static constexpr int32_t PictureResolution = 64;
   static constexpr int32_t PicturesBuffer = 25;
+  static constexpr float HideSeconds = 0.35f;
+  static constexpr float FarFromView = 400;
+  using Label = Orvandel::Localization::TextMeshOutline;
+  using Action = ::Engine::Delegate<void()>;
+  // A choice button's two looks: element 0 the chosen one, 1 the other (for
+  // the top button: 0 while top mode is off, 1 while on).
+  struct ButtonStates {
+    ::Engine::Handle<::Engine::GameObject> chosen, notChosen;
+    void Show(bool first) const;
+  };
 
   static RankingsPopupController* instance() { return instance_.Get(); }
 
   // ---- Set by the template ----
+  ::Engine::Handle<PopupController> popupController;
   ::Engine::Handle<UICharactersSelector_Rankings> charactersSelectorRankings;
+  ::Engine::Handle<::Engine::UIItem> buttonClose, globalRankButton, localRankButton, totalTrophiesRankButton,
+      heroesTrophiesRankButton, totalPowerRankButton, heroesPowerRankButton, topRankButton;
+  ButtonStates globalRankButtonStates, localRankButtonStates, totalTrophiesRankButtonStates,
+      heroesTrophiesRankButtonStates, totalPowerRankButtonStates, heroesPowerRankButtonStates, topRankButtonStates;
   ::Engine::Handle<::Engine::Transform> playersContainer;
   std::string playerPrefab;
+  ::Engine::Handle<::Engine::UIScrollArea> playersScrollableArea;
   ::Engine::Handle<RankingEntry> me;
+  ::Engine::Handle<Label> yourRank, topLabel;
   ::Engine::Handle<::Engine::GameObject> loading;
 
   // ---- State ----
@@ -106,9 +156,17 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
   void LoadLastRank();
   void SetRank();
   ::Engine::Routine ShowYourRank(std::string rankText);
-  void HideYourRank() { yourRankText.clear(); }
+  void HideYourRank();
   void ClearEntries();
   void PinMe();
+  // Rows outside the board's window stop drawing.
+  void BandRows();
+  void SetupBack();
+  void InitiateHidePopup() { InitiateHidePopup(Action{}); }
+  void InitiateHidePopup(Action callback);
+  void HidePopup();
+  // Each choice button shows its chosen or other look by the current choice.
+  void ShowChoiceLooks();
 
   // The choice buttons.
   void OnGlobalRank();
@@ -123,11 +181,14 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
 
  private:
+  void Bind(bool bind);
   ::Engine::Routine Load();
   void RequestStep();
   void ChooseMeasure(bool summary, const char* measure);
@@ -137,6 +198,8 @@ class RankingsPopupController final : public ScreenController<RankingsPopupTween
   std::vector<::Engine::Handle<::Engine::Transform>> spareRows_;
   ::Engine::RoutineHandle load_;
   ::Engine::RoutineHandle yourRank_;
+  ::Engine::Sequence yourRankTween_;
+  ::Engine::LockToken closeLock_;
 };
 
 }  // namespace Quenthal

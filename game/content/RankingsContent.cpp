@@ -1,0 +1,224 @@
+#include "game/content/RankingsContent.h"
+
+#include <string>
+
+#include "app/popups/PopupController.h"
+#include "app/widgets/icons/UIClassAvatarSetter.h"
+#include "balance/types/EnumClass.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "game/content/BackdropPrefabs.h"
+#include "game/content/PvPMainViewContent.h"
+#include "game/content/RankingEntryContent.h"
+#include "game/content/UIParts.h"
+#include "screens/heroes/UICharacterButton.h"
+#include "screens/league/RankingEntry.h"
+#include "screens/league/RankingsPopupController.h"
+#include "screens/league/UICharactersSelector_Rankings.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Screen = RankingsPopupController;
+
+constexpr const char* kR = "Rankings";
+constexpr const char* kL = "League";
+constexpr const char* kHeroes = "Heroes";
+
+constexpr float kPanelWidth = 1100, kPanelHeight = 660;
+// The board is drawn larger than the group rows it is made of.
+constexpr float kListScale = 1.3f;
+constexpr float kRowWidth = kRankingEntryWidth * Screen::RowStep / kRankingEntryHeight;
+// The board's window in list units: the pinned row's range and half a row beyond.
+constexpr float kWindowTop = Screen::RowTop + Screen::RowStep / 2;
+constexpr float kWindowBottom = Screen::PinnedLowest - Screen::RowStep / 2;
+constexpr float kListX = 20, kListTop = 185;
+// The choice buttons' column and the heroes' column.
+constexpr float kChoiceX = -365, kChoiceWidth = 300;
+constexpr float kHeroesX = 390;
+
+// A choice button: its chosen and other look under one caption.
+Engine::UIItem* ChoiceButton(const char* name, Transform* parent, Engine::Vector3 at, float width, const char* key,
+                             Screen::ButtonStates& states) {
+  constexpr float height = 56;
+  GameObject* button = UIChild(name, parent, at);
+  Transform* b = button->GetTransform();
+  GameObject* on = UIChild("Chosen", b, {0, 0, 0.1f});
+  AddUISlicedSprite(on, kR, "rankingsChoiceOn", width, height, 18);
+  GameObject* off = UIChild("NotChosen", b, {0, 0, 0.1f});
+  AddUISlicedSprite(off, kR, "rankingsChoiceOff", width, height, 18);
+  states.chosen = on;
+  states.notChosen = off;
+  LabelAt("Label", b, {0, 2, -0.1f}, 24, width - 24, height - 12)->SetText(key);
+  return AddTapArea(button, width, height);
+}
+
+// The top button: its look while top mode is off (the crown to go to the
+// top) and while on (the player's marker to go back around the player).
+Engine::UIItem* TopButton(Screen& screen, Transform* parent, Engine::Vector3 at) {
+  constexpr float height = 64;
+  GameObject* button = UIChild("TopRankButton", parent, at);
+  Transform* b = button->GetTransform();
+  GameObject* off = UIChild("TopOff", b, {0, 0, 0.1f});
+  AddUISlicedSprite(UIChild("Back", off->GetTransform(), {0, 0, 0}), kR, "rankingsChoiceOff", kChoiceWidth, height, 18);
+  AddUISprite(UIChild("Icon", off->GetTransform(), {-kChoiceWidth / 2 + 36, 0, -0.05f}), kR, "rankingsTopOff", 44, 44);
+  GameObject* on = UIChild("TopOn", b, {0, 0, 0.1f});
+  AddUISlicedSprite(UIChild("Back", on->GetTransform(), {0, 0, 0}), kR, "rankingsChoiceOn", kChoiceWidth, height, 18);
+  AddUISprite(UIChild("Icon", on->GetTransform(), {-kChoiceWidth / 2 + 36, 0, -0.05f}), kR, "rankingsTopOn", 44, 44);
+  screen.topRankButtonStates.chosen = off;
+  screen.topRankButtonStates.notChosen = on;
+  screen.topLabel = LabelAt("Label", b, {24, 2, -0.1f}, 26, kChoiceWidth - 90, height - 14);
+  return AddTapArea(button, kChoiceWidth, height);
+}
+
+void BuildChoices(Screen& screen, Transform* panel) {
+  const float half = kChoiceWidth / 2 - 4;
+  screen.globalRankButton = ChoiceButton("GlobalRankButton", panel, {kChoiceX - half / 2 - 4, 200, -1}, half,
+                                         "ID_RANKINGS_GLOBAL", screen.globalRankButtonStates);
+  screen.localRankButton = ChoiceButton("LocalRankButton", panel, {kChoiceX + half / 2 + 4, 200, -1}, half,
+                                        "ID_RANKINGS_LOCAL", screen.localRankButtonStates);
+  const struct {
+    const char* name;
+    const char* key;
+    Engine::Handle<Engine::UIItem>* button;
+    Screen::ButtonStates* states;
+  } measures[] = {
+      {"TotalTrophiesRankButton", "ID_RANKINGS_TOTAL_TROPHIES", &screen.totalTrophiesRankButton,
+       &screen.totalTrophiesRankButtonStates},
+      {"HeroesTrophiesRankButton", "ID_RANKINGS_HEROES_TROPHIES", &screen.heroesTrophiesRankButton,
+       &screen.heroesTrophiesRankButtonStates},
+      {"TotalPowerRankButton", "ID_RANKINGS_TOTAL_POWER", &screen.totalPowerRankButton,
+       &screen.totalPowerRankButtonStates},
+      {"HeroesPowerRankButton", "ID_RANKINGS_HEROES_POWER", &screen.heroesPowerRankButton,
+       &screen.heroesPowerRankButtonStates},
+  };
+  float y = 120;
+  for (const auto& m : measures) {
+    *m.button = ChoiceButton(m.name, panel, {kChoiceX, y, -1}, kChoiceWidth, m.key, *m.states);
+    y -= 65;
+  }
+  screen.topRankButton = TopButton(screen, panel, {kChoiceX, -170, -1});
+  screen.yourRank = LabelAt("YourRank", panel, {kChoiceX, -255, -1}, 30, kChoiceWidth, 40);
+  screen.yourRank->GetGameObject()->SetActive(false);
+}
+
+// A hero-class button: its round frame, the class's portrait, and its score.
+UICharacterButton* ClassButton(UICharactersSelector_Rankings& selector, Transform* parent, EnumClass heroClass,
+                               Engine::Vector3 at) {
+  GameObject* object = UIChild(("Class" + std::string(EnumName(heroClass))).c_str(), parent, at);
+  Transform* t = object->GetTransform();
+  auto* button = object->AddComponent<UICharacterButton>();
+  button->charactersSelector = &selector;
+  button->classEnum = heroClass;
+  GameObject* art = UIChild("Art", t, {0, 0, 0});
+  art->GetTransform()->SetLocalScale({0.72f, 0.72f, 1});
+  Transform* a = art->GetTransform();
+  button->spriteBackgroundInside = AddUISprite(UIChild("SpriteInside", a, {0, 0, 0.2f}), kHeroes, "carouselSlotInside");
+  button->spriteBackgroundFrame = AddUISprite(UIChild("SpriteFrame", a, {0, 0, 0.15f}), kHeroes, "carouselSlotFrame");
+  Engine::Sprite* avatar =
+      AddUISprite(UIChild("SpriteAvatar", a, {0, 2, 0.1f}), UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01");
+  avatar->GetTransform()->SetLocalScale({0.36f, 0.36f, 1});
+  button->spriteAvatar = avatar;
+  GameObject* score = UIChild("Score", t, {0, -48, -0.1f});
+  button->iconScore = AddUISprite(UIChild("Icon", score->GetTransform(), {-34, 0, 0}), kHeroes, "flyingSandal");
+  button->labelScore = LabelAt("Label", score->GetTransform(), {8, 0, 0}, 20, 70, 26);
+  button->button = AddTapArea(object, 80, 80);
+  selector.buttons.emplace_back(button);
+  return button;
+}
+
+void BuildHeroes(Screen& screen, Transform* panel) {
+  GameObject* column = UIChild("CharactersSelector", panel, {kHeroesX, 0, -1});
+  auto* selector = column->AddComponent<UICharactersSelector_Rankings>();
+  screen.charactersSelectorRankings = selector;
+  Transform* c = column->GetTransform();
+  for (int32_t i = 0; i < static_cast<int32_t>(EnumClass::Count); ++i) {
+    const float x = i % 2 == 0 ? -65.0f : 65.0f;
+    const float y = 200.0f - 120.0f * static_cast<float>(i / 2);
+    ClassButton(*selector, c, static_cast<EnumClass>(i), {x, y, 0});
+  }
+  // The player's total of the measure, in the same place while the board is the total.
+  GameObject* total = UIChild("TotalScore", c, {0, 120, -0.2f});
+  Transform* t = total->GetTransform();
+  AddUISlicedSprite(UIChild("Back", t, {0, -30, 0.1f}), kR, "rankingsChoiceOff", 280, 130, 18);
+  selector->totalScoreLabel = LabelAt("Caption", t, {0, 5, 0}, 26, 250, 34);
+  GameObject* value = UIChild("Value", t, {0, -50, 0});
+  selector->iconScore = AddUISprite(UIChild("Icon", value->GetTransform(), {-80, 0, 0}), kHeroes, "flyingSandal");
+  selector->totalScoreValueLabel = LabelAt("Label", value->GetTransform(), {20, 0, 0}, 36, 160, 46);
+}
+
+void BuildBoard(Screen& screen, Transform* panel) {
+  GameObject* list = UIChild("Board", panel, {kListX, kListTop, -0.5f});
+  list->GetTransform()->SetLocalScale({kListScale, kListScale, 1});
+  Transform* l = list->GetTransform();
+  AddUISlicedSprite(UIChild("Back", l, {0, (kWindowTop + kWindowBottom) / 2, 0.3f}), kL, "leaguePanel", kRowWidth + 16,
+                    kWindowTop - kWindowBottom + 12, 14);
+  GameObject* area = UIChild("ScrollArea", l, {0, 0, 0});
+  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
+  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, (kWindowTop + kWindowBottom) / 2, 0.2f}),
+                                        kRowWidth, kWindowTop - kWindowBottom);
+  GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
+  scroll->contentContainer = content->GetTransform();
+  // The screen sets the board's content length as its whole scroll range.
+  scroll->SetVisibleAreaLength(0);
+  screen.playersScrollableArea = scroll;
+  screen.playersContainer = UIChild("Players", content->GetTransform(), {0, 0, 0})->GetTransform();
+  GameObject* pinned = UIChild("Pinned", area->GetTransform(), {0, 0, -1});
+  if (GameObject* me = Engine::Templates::Instantiate(kRankingEntryPlayerTemplate, pinned->GetTransform())) {
+    const float scale = Screen::RowStep / kRankingEntryHeight;
+    me->GetTransform()->SetLocalScale({scale, scale, 1});
+    screen.me = me->GetComponent<RankingEntry>();
+    me->SetActive(false);
+  }
+  screen.playerPrefab = kLeagueGroupRowTemplate;
+  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, panel)) {
+    icon->GetTransform()->SetLocalPosition({kListX, kListTop + kListScale * (kWindowTop + kWindowBottom) / 2, -3});
+    screen.loading = icon;
+    icon->SetActive(false);
+  }
+}
+
+void FinishRankings(GameObject& root) {
+  ScreenPair<Screen, RankingsPopupTweens>()(root);
+  auto* screen = root.GetComponent<Screen>();
+  auto* tweens = screen->tweensController.Get();
+  tweens->popupController = screen;
+  auto* popup = root.GetComponent<PopupController>();
+  screen->popupController = popup;
+  Engine::UIItem* close = HandMotionToScreen(popup);
+  tweens->overlay = popup->Overlay;
+  Transform* r = root.GetTransform();
+  GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
+  // The frame's panel and title travel with the board.
+  tweens->ePosContainerRankingsView = -350;
+  GameObject* view = UIChild("ContainerRankingsView", top->GetTransform(), {0, tweens->sPosContainerRankingsView, 0});
+  tweens->containerRankingsView = view->GetTransform();
+  Transform* v = view->GetTransform();
+  if (GameObject* panel = popup->Content.Get()) panel->GetTransform()->SetParent(v, false);
+  if (close) {
+    close->GetTransform()->SetParent(top->GetTransform(), false);
+    close->GetTransform()->SetLocalPosition({kPanelWidth / 2 - 30, tweens->sPosButtonClose, -9});
+    screen->buttonClose = close;
+    tweens->buttonClose = close->GetTransform();
+  }
+  BuildChoices(*screen, v);
+  BuildHeroes(*screen, v);
+  BuildBoard(*screen, v);
+  tweens->PrepareScreen();
+}
+
+}  // namespace
+
+PopupFrameSpec RankingsPopupFrame() { return TitledPanel("ID_RANKINGS", kPanelWidth, kPanelHeight); }
+
+PopupFinish RankingsScreenParts() { return &FinishRankings; }
+
+}  // namespace Quenthal
