@@ -8,6 +8,7 @@
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/PvPMainViewContent.h"
+#include "game/content/TrophyRoadContent.h"
 #include "game/content/RankingsContent.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
@@ -19,7 +20,6 @@
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/PVPMainViewPopupController.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -38,8 +38,7 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterPopupTemplate("VARNPopupPVPMainView", PvPMainViewPopupFrame(), PvPMainViewScreenParts());
   RegisterPopupTemplate("VARNPopupPVPLastLeague", LastLeaguePopupFrame(), LastLeagueScreenParts());
   RegisterPopupTemplate("VARNPopupPVPChangeLeague", ChangeTierPopupFrame(), ChangeTierScreenParts());
-  RegisterPopupTemplate("VARNPopupTrophyRoad", TitledPanel("ID_TROPHY_ROAD", 1000, 600),
-                        ScreenPair<TrophyRoadPopupController, TrophyRoadPopupTweens>());
+  RegisterPopupTemplate("VARNPopupTrophyRoad", TrophyRoadPopupFrame(), TrophyRoadScreenParts());
   RegisterPopupTemplate("VARNPopupRankings", RankingsPopupFrame(), RankingsScreenParts());
 
   // ---- Clans ----

@@ -129,8 +129,9 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   int32_t CurrentSeason() const;
   void SetCurrentSeason(int32_t value);
 
-  // The season reset once the trophies are back, when the trophy-road
-  // screen is open and still; nothing fills it yet (the sections screen will):
+  // The season reset once the trophies are back; filled by the trophy-road
+  // screen while it lives, which starts it on its strip unless it is still
+  // playing its entrance or exit:
   static inline NeighbourSlot<void()> InitiateSeasonResetOnOpenScreen;
 
  protected:

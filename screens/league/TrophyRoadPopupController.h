@@ -1,40 +1,88 @@
 #pragma once
 // The trophy road: its controller and its entry animation. The set-up marks
-// the screen as tweening and gives the road's sections their saved reward
-// states; InPopupFinished, run at the end of the entrance, clears that mark,
-// pays the season's diamond reward when one waits and, while the screen
-// lives, pays it again whenever the game server reports new rewards. The
-// sections strip, the selected hero, the season tooltip and the progress bar
-// (which would hold the input and the back key until it has animated) come
-// with the trophy road's sections view. Main thread.
+// the screen as tweening, gives the road's sections their saved reward
+// states and builds the strip. When the entrance ends the strip checks its
+// go-to-profile button, the controller clears the tweening mark, pays the
+// season's diamond reward when one waits and, while the screen lives, pays
+// it again whenever the game server reports new rewards, and starts the
+// strip's animation when the bars still show the old total. Unless that
+// animation is due (it gives them back itself) the input and the back key
+// come back; a season-end toast asked for shows then. The exit hides the
+// strip's jump buttons for good. Main thread.
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/tween/Tween.h"
+#include "config/NeighbourSlot.h"
 #include "screens/ScreenStandIn.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 namespace Quenthal {
 
+class UITrophyRoadCharacterSelect;
+class UITrophyRoadSectionsController;
+class TrophyRoadPopupController;
+
 class TrophyRoadPopupTweens final : public ScreenTweens {
  public:
-  // In ends with the controller's InPopupFinished, touch input on and one
-  // back-key unlock.
+  static constexpr float ToastDelay = 0.5f, ToastStay = 2, ToastSlide = 0.3f;
+
+  // From the screen's set-up until its entrance ends.
+  bool popupIsTweening = false;
+  // The season-end toast waits for the end of the entrance.
+  bool showSeasonEndToast = false;
+  ::Engine::Handle<TrophyRoadPopupController> trophyRoadPopupController;
+  ::Engine::Handle<::Engine::Transform> containerSeasonEndToast;
+  float posToastHidden = 480, posToastShown = 250;
+  ::Engine::Handle<::Engine::Transform> cameraShakeTarget;
+
   void TweenScreen(EnumTweenDirection direction);
+  // Slides the toast in after 0.5 s, keeps it 2 s and slides it out.
+  void ShowSeasonEndToast();
+  // Level 1 is the mildest.
+  void ShakeCamera(int32_t shakeLevel);
+
+  bool ToastShowing() const { return toast_.IsActive(); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void EntranceEnded();
+  ::Engine::Tween toast_;
+  ::Engine::Tween shake_;
 };
 
-class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupTweens> {
+class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupTweens>,
+                                        public ::Engine::SceneSingleton<TrophyRoadPopupController,
+                                                                        ::Engine::Registration::WhenFound> {
  public:
-  void Setup();
-  void InPopupFinished();
+  // The screen set up last, while it lives.
+  static TrophyRoadPopupController* instance() { return Instance(); }
 
-  // From the set-up until the entrance has finished.
-  bool isTweening = false;
+  ::Engine::Handle<UITrophyRoadCharacterSelect> characterSelect;
+  ::Engine::Handle<UITrophyRoadSectionsController> sectionsController;
+
+  void Setup();
+  // The end of the entrance.
+  void InPopupFinished();
 
  protected:
   void OnDestroy() override;
 
  private:
   void OnNewRewards();
+  void SeasonResetWhileOpen();
   bool listening_ = false;
+  // Taken at the set-up: a copy made ahead of its showing is no screen yet.
+  std::optional<NeighbourEntry<void()>> seasonResetEntry_;
 };
 
 }  // namespace Quenthal

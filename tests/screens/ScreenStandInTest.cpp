@@ -53,8 +53,10 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
        true},
       {"reaches its controller", [](Engine::GameObject& o, Action) {
          // Set up, so tweening until the entrance's own end would run.
-         o.AddComponent<TrophyRoadPopupController>()->Setup();
+         auto* controller = o.AddComponent<TrophyRoadPopupController>();
          auto* t = o.AddComponent<TrophyRoadPopupTweens>();
+         controller->tweensController = t;
+         controller->Setup();
          t->TweenScreen(Direction::Out);
          return static_cast<ScreenTweens*>(t);
        },
@@ -83,7 +85,7 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
     EXPECT_EQ(back->LockCounter(), 1) << "someone else's lock was released";
     EXPECT_FALSE(InputOn());
     if (auto* road = object->GetComponent<TrophyRoadPopupController>()) {
-      EXPECT_TRUE(road->isTweening) << "the entrance's own end did not run";
+      EXPECT_TRUE(road->tweensController->popupIsTweening) << "the entrance's own end did not run";
     }
     back->ForceUnlock();
     Engine::Object::Destroy(object);

@@ -125,7 +125,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
          // Tweening from the set-up until InPopupFinished.
          probe.arguments =
-             std::string("in finished ") + (p.GetComponent<TrophyRoadPopupController>()->isTweening ? "no" : "yes");
+             std::string("in finished ") + (p.GetComponent<TrophyRoadPopupTweens>()->popupIsTweening ? "no" : "yes");
          return probe;
        },
        Entry::AfterShown, false, true, true, true},

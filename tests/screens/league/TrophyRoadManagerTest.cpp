@@ -24,10 +24,9 @@
 #include "net/server/RewardManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
-#include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
+#include "tests/screens/league/TrophyRoadFixture.h"
 
 namespace Quenthal {
 namespace {
@@ -35,11 +34,7 @@ namespace {
 using State = TrophyRoadRewardState;
 using Kind = TrophyRoadRewardType;
 
-Engine::JsonValue Parse(const std::string& text) {
-  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
-  EXPECT_TRUE(read) << read.error;
-  return read.value;
-}
+using TrophyRoadTests::Parse;
 
 // A document of `sections` sections whose requirements step by 100 from
 // `first`, so two copies are told apart by their first requirement.
@@ -147,29 +142,14 @@ TEST_F(TrophyRoadDataTest, EachKindReadsItsOwnKeysAndMissingNumbersReadAsZero) {
 
 // The model on the shipped core: the game's save, its popups and the
 // central state's per-class trophies.
-class TrophyRoadModelTest : public PopupTests::PopupFixture {
+class TrophyRoadModelTest : public TrophyRoadTests::TrophyRoadFixture {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    PopupFixture::SetUp();
-    core = std::make_unique<Testing::ShippedCoreHost>(host);
-    ASSERT_TRUE(core->Started());
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    road = Engine::GameObject::Create("TrophyRoad")->AddComponent<TrophyRoadManager>();
-    ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
+    TrophyRoadFixture::SetUp();
     road->SetSectionsData(
         Parse(Engine::Resources::LoadText(TrophyRoadDataHandler::dataSet.jsonPath).value_or("")));
     ASSERT_EQ(road->sectionsTrophyRoad.back().trophiesRequirement, 10000);
-    Save().SetIntFromCore(TrophyRoadManager::TrophiesHighestAmountKey, 0);
-    OPLUX::RewardManager::ClearRewards();
   }
-  void TearDown() override {
-    OPLUX::RewardManager::ClearRewards();
-    core.reset();
-    Engine::RunWideState::Reset();
-    PopupFixture::TearDown();
-  }
-  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
   // The eight classes' trophies adding up to total (the first class holds the rest).
   void ClassTrophies(int32_t total) {
@@ -185,10 +165,6 @@ class TrophyRoadModelTest : public PopupTests::PopupFixture {
     return {"highscore", {}, info};
   }
 
-  Testing::RemoteParametersFake plugins;
-  std::unique_ptr<Testing::ShippedCoreHost> core;
-  SharedManager* shared = nullptr;
-  TrophyRoadManager* road = nullptr;
 };
 
 TEST_F(TrophyRoadModelTest, TheRefreshGivesTheDifferenceSinceTheGamesAndNeverLowersTheHighest) {

@@ -1,0 +1,166 @@
+#include "game/content/TrophyRoadContent.h"
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "game/content/MissionsContent.h"
+#include "game/content/UIParts.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/TrophyRoadScrollManager.h"
+#include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadSection.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Strip = UITrophyRoadSectionsController;
+
+constexpr const char* kL = "League";
+constexpr float kW = Strip::DefaultSectionWidth;
+// The strip's visible width and the bar's height in the section frame.
+constexpr float kVisible = 1120, kBarY = -120;
+// The reward box is drawn at half its layout size.
+constexpr float kBoxScale = 0.5f;
+
+void BuildRewardBox(UITrophyRoadSection& section, Transform* t) {
+  GameObject* box = UIChild("Reward", t, UITrophyRoadSectionRewardsSetupData::posContainerRewardDefault);
+  box->GetTransform()->SetLocalScale({kBoxScale, kBoxScale, 1});
+  auto* controller = box->AddComponent<UITrophyRoadSectionRewardController>();
+  Transform* b = box->GetTransform();
+  controller->spriteBgFrame = AddUISlicedSprite(UIChild("Frame", b, {0, 0, 0.2f}), kL, "leaguePanel", 512, 262, 14);
+  controller->spriteBgInside =
+      AddUISlicedSprite(UIChild("Inside", b, {0, 0, 0.1f}), kL, "leagueDivisionRow", 498, 248, 16);
+  GameObject* parent = UIChild("RewardParent", b, {0, 0, -0.1f});
+  parent->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+  controller->tParentReward = parent->GetTransform();
+  GameObject* check = UIChild("Checkmark", b, UITrophyRoadSectionRewardsSetupData::posCheckmarkBgSmall);
+  controller->spriteCheckmark = AddUISprite(check, kMissionsCollection, "missionsCheckmark", 90, 90);
+  check->SetActive(false);
+  GameObject* claim = UIChild("ButtonClaim", b, {0, -190, -0.3f});
+  AddUISlicedSprite(UIChild("Background", claim->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 320, 96, 24);
+  LabelAt("Label", claim->GetTransform(), {0, 4, -0.1f}, 44, 280, 60)->SetText("ID_CLAIM");
+  controller->buttonClaimReward = AddTapArea(claim, 320, 96);
+  claim->SetActive(false);
+  section.rewardController = controller;
+}
+
+GameObject* BuildSection() {
+  GameObject* root = UIChild("Section", nullptr, {0, 0, 0});
+  auto* section = root->AddComponent<UITrophyRoadSection>();
+  Transform* t = root->GetTransform();
+  AddUISlicedSprite(UIChild("Back", t, {kW / 2, 20, 0.5f}), kL, "leaguePanel", kW - 8, 340, 14);
+  section->labelPosition = LeftLabel("Position", t, {16, 168, 0}, 22, 80, 28);
+  // The bar: its track, the highest total ever and the fill, all growing
+  // from the section's left edge.
+  AddUISlicedSprite(UIChild("Track", t, {kW / 2, kBarY, 0.3f}), kL, "leagueTooltipInside", kW, 26, 10);
+  GameObject* highest = UIChild("HighestTrophies", t, {0, kBarY, 0.25f});
+  AddUISlicedSprite(UIChild("Bar", highest->GetTransform(), {kW / 2, 0, 0}), kL, "leagueDivisionRow", kW, 22, 10);
+  highest->GetTransform()->SetLocalScale({0, 1, 1});
+  section->tProgressBarHighestTrophies = highest->GetTransform();
+  GameObject* fill = UIChild("Fill", t, {0, kBarY, 0.2f});
+  AddUISlicedSprite(UIChild("Bar", fill->GetTransform(), {kW / 2, 0, 0}), kL, "leagueButtonFight", kW, 18, 8);
+  fill->GetTransform()->SetLocalScale({0, 1, 1});
+  section->tProgressBar = fill->GetTransform();
+  GameObject* edge = UIChild("RightEdge", t, {0, kBarY, -0.2f});
+  section->tProgressBarRightEdge = edge->GetTransform();
+  GameObject* end = UIChild("SectionEnd", t, {kW, kBarY, 0.1f});
+  section->spriteSectionEnd = AddUISprite(end, kL, "leagueTooltipFrame", 6, 44);
+  section->spriteTrophiesLine = section->spriteSectionEnd;
+  section->labelTrophiesRequirement = LabelAt("Requirement", t, {kW, kBarY - 40, 0}, 22, 120, 28);
+  section->spriteRank = AddUISprite(UIChild("Rank", t, {kW, kBarY + 46, -0.1f}), kL, "badge1", 40, 44);
+  GameObject* goal = UIChild("NextGoal", t, {kW, 150, -0.5f});
+  section->containerNextGoal = goal;
+  section->spriteNextGoal = AddUISprite(goal, kL, "leagueTooltipArrow", 40, 26);
+  goal->SetActive(false);
+  BuildRewardBox(*section, t);
+  return root;
+}
+
+void FinishTrophyRoad(GameObject& root) {
+  auto* controller = root.AddComponent<TrophyRoadPopupController>();
+  auto* tweens = root.AddComponent<TrophyRoadPopupTweens>();
+  controller->tweensController = tweens;
+  tweens->trophyRoadPopupController = controller;
+  Transform* r = root.GetTransform();
+
+  GameObject* stripObject = UIChild("Strip", r, {-kVisible / 2, -10, -1});
+  Transform* s = stripObject->GetTransform();
+  GameObject* area = UIChild("ScrollArea", s, {0, 0, 0});
+  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
+  scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
+  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {kVisible / 2, 0, 0.6f}), kVisible, 440);
+  GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
+  scroll->contentContainer = content->GetTransform();
+  scroll->SetVisibleAreaLength(kVisible);
+  auto* manager = stripObject->AddComponent<TrophyRoadScrollManager>();
+  manager->scrollArea = scroll;
+
+  auto* strip = stripObject->AddComponent<Strip>();
+  controller->sectionsController = strip;
+  strip->scrollManager = manager;
+  strip->containerScroll = content->GetTransform();
+  // The player card's place, then the sections.
+  Transform* c = content->GetTransform();
+  AddUISlicedSprite(UIChild("PlayerCard", c, {kW / 2, 20, 0.5f}), kL, "leaguePanel", kW - 20, 340, 14);
+  LabelAt("Title", c, {kW / 2, 150, 0}, 30, kW - 40, 40)->SetText("ID_TROPHY_ROAD");
+  strip->tProfileVisibilityChecker = UIChild("ProfileVisibilityChecker", c, {kW / 2, 0, 0})->GetTransform();
+  strip->containerSections = UIChild("Sections", c, {kW, 0, 0})->GetTransform();
+  strip->containerSectionTemplate = kTrophyRoadSectionTemplate;
+  GameObject* counter = UIChild("TrophiesCollected", c, {0, kBarY - 78, -1});
+  strip->containerTrophiesCollected = counter->GetTransform();
+  strip->labelTrophiesCollected = LabelAt("Label", counter->GetTransform(), {0, 0, 0}, 26, 120, 32);
+  strip->spriteTrophiesCollectedLine =
+      AddUISprite(UIChild("Line", counter->GetTransform(), {0, 30, 0}), kL, "leagueTooltipArrow", 22, 14);
+  strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {0, 0, 0})->GetTransform();
+  strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible, 0, 0})->GetTransform();
+
+  GameObject* current = UIChild("ButtonGoToCurrentSection", r, {0, -262, -3});
+  AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
+  GameObject* left = UIChild("ArrowL", current->GetTransform(), {0, 0, -0.1f});
+  strip->spriteButtonCurrentSectionArrowL = AddUISprite(left, kL, "rankingArrowUp", 30, 30);
+  left->GetTransform()->SetLocalEulerZ(90);
+  GameObject* right = UIChild("ArrowR", current->GetTransform(), {0, 0, -0.1f});
+  strip->spriteButtonCurrentSectionArrowR = AddUISprite(right, kL, "rankingArrowUp", 30, 30);
+  right->GetTransform()->SetLocalEulerZ(-90);
+  strip->buttonGoToCurrentSection = AddTapArea(current, 90, 56);
+  current->SetActive(false);
+  GameObject* profile = UIChild("ButtonGoToProfile", r, {-kVisible / 2 + 60, -262, -3});
+  AddUISlicedSprite(UIChild("Background", profile->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
+  GameObject* back = UIChild("Arrow", profile->GetTransform(), {0, 0, -0.1f});
+  AddUISprite(back, kL, "rankingArrowUp", 30, 30);
+  back->GetTransform()->SetLocalEulerZ(90);
+  strip->buttonGoToProfile = AddTapArea(profile, 90, 56);
+  profile->SetActive(false);
+
+  GameObject* picker = UIChild("CharacterSelect", r, {kVisible / 2 - 120, 240, -2});
+  auto* select = picker->AddComponent<UITrophyRoadCharacterSelect>();
+  select->labelTrophies = LabelAt("Trophies", picker->GetTransform(), {0, 0, 0}, 26, 200, 32);
+  controller->characterSelect = select;
+
+  GameObject* toast = UIChild("SeasonEndToast", r, {0, tweens->posToastHidden, -8});
+  AddUISlicedSprite(UIChild("Background", toast->GetTransform(), {0, 0, 0.1f}), kL, "leagueTooltipFrame", 520, 80, 12);
+  LabelAt("Label", toast->GetTransform(), {0, 0, 0}, 30, 480, 50)->SetText("ID_SEASON_FINISHED");
+  tweens->containerSeasonEndToast = toast->GetTransform();
+  tweens->cameraShakeTarget = stripObject->GetTransform();
+  toast->SetActive(false);
+}
+
+}  // namespace
+
+PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 1200, 640); }
+
+PopupFinish TrophyRoadScreenParts() {
+  Engine::Templates::Register(kTrophyRoadSectionTemplate, &BuildSection);
+  return &FinishTrophyRoad;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,554 @@
+#include "screens/league/UITrophyRoadSectionsController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/TrophyRoadScrollManager.h"
+#include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadSection.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::Tweens;
+using Section = UITrophyRoadSection;
+
+TrophyRoadManager* Road() { return TrophyRoadManager::instance(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- lookups
+
+UITrophyRoadSection* UITrophyRoadSectionsController::At(size_t i) const {
+  return i < sections.size() ? sections[i].Get() : nullptr;
+}
+
+int32_t UITrophyRoadSectionsController::ShownTotal() const {
+  const TrophyRoadManager* road = Road();
+  if (!road) return 0;
+  return setWithBeforeGamesTrophies ? road->trophiesCollectedBeforeGames : road->trophiesCollected;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::GetCurrentSection() {
+  const int32_t shown = ShownTotal();
+  Section* found = nullptr;
+  for (const auto& held : sections)
+    if (Section* s = held.Get(); s && s->sectionData.trophiesRequirement >= shown) {
+      found = s;
+      break;
+    }
+  if (!found && !sections.empty()) found = sections.back().Get();
+  currentSection = found;
+  isSetCurrentSection = true;
+  return found;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::GetSectionByTrophiesAmount(int32_t amount) const {
+  if (sections.empty()) return nullptr;
+  amount = std::max(amount, 0);
+  Section* last = sections.back().Get();
+  if (last && amount >= last->sectionData.trophiesRequirement) return last;
+  for (size_t i = 0; i < sections.size(); ++i) {
+    Section* s = At(i);
+    if (!s || s->sectionData.trophiesRequirement < amount) continue;
+    if (s->sectionData.trophiesRequirement == amount) return At(i + 1) ? At(i + 1) : s;
+    return s;
+  }
+  return last;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::GetNextGoalSection() const {
+  const int32_t shown = ShownTotal();
+  for (const auto& held : sections) {
+    Section* s = held.Get();
+    const auto* box = s ? s->rewardController.Get() : nullptr;
+    const TrophyRoadRewardState state = box ? box->currentRewardState : (s ? s->sectionData.rewardState : TrophyRoadRewardState::NotReached);
+    if (s && state == TrophyRoadRewardState::NotReached && s->sectionData.trophiesRequirement > shown) return s;
+  }
+  return nullptr;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::GetSectionByUniqueId(int32_t sectionId) const {
+  return sectionId < 0 ? nullptr : At(static_cast<size_t>(sectionId));
+}
+
+int32_t UITrophyRoadSectionsController::GetTrophiesAmountBySection(int32_t sectionId) const {
+  const Section* previous = sectionId > 0 ? GetSectionByUniqueId(sectionId - 1) : nullptr;
+  return ShownTotal() - (previous ? previous->sectionData.trophiesRequirement : 0);
+}
+
+float UITrophyRoadSectionsController::GetProgressBarValueBySection(int32_t sectionId) const {
+  const Section* s = GetSectionByUniqueId(sectionId);
+  if (!s || s->trophiesReqForThisSection <= 0) return 0;
+  return std::clamp(static_cast<float>(GetTrophiesAmountBySection(sectionId)) /
+                        static_cast<float>(s->trophiesReqForThisSection),
+                    0.0f, 1.0f);
+}
+
+float UITrophyRoadSectionsController::GetProgressBarEdgeHorizPos(int32_t sectionId, float progressBarValue) const {
+  const Section* s = GetSectionByUniqueId(sectionId);
+  return s ? s->GetRightEdgeHorizPos(progressBarValue, false) : 0;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::CenterOnNextSection() {
+  const int32_t shown = ShownTotal();
+  Section* current = GetCurrentSection();
+  if (!current) return nullptr;
+  Section* target = current;
+  if (shown == current->sectionData.trophiesRequirement && current->sectionNext) target = current->sectionNext.Get();
+  if (auto* content = containerScroll.Get()) {
+    ::Engine::Vector3 p = content->LocalPosition();
+    p.x = -target->GetRightEdgeHorizPos(1, false);
+    content->SetLocalPosition(p);
+  }
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->SyncToContent();
+  return target;
+}
+
+// ---------------------------------------------------------------- building
+
+void UITrophyRoadSectionsController::InstantiateSections() {
+  currentProgressBarState = ProgressBarState::Idle;
+  TrophyRoadManager* road = Road();
+  if (!road) return;
+  ::Engine::Transform* parent = containerSections.Get() ? containerSections.Get() : GetTransform();
+  int32_t previousRequirement = 0;
+  for (size_t i = 0; i < road->sectionsTrophyRoad.size(); ++i) {
+    const TrophyRoadManager::TrophyRoadSection& record = road->sectionsTrophyRoad[i];
+    ::Engine::GameObject* view = ::Engine::Templates::Instantiate(containerSectionTemplate, parent);
+    Section* section = view ? view->GetComponent<Section>() : nullptr;
+    if (!section) {
+      ::Orvandel::Log::Error("UITrophyRoadSectionsController: the section template \"" + containerSectionTemplate +
+                             "\" makes no section view");
+      return;
+    }
+    ::Engine::Vector3 p = view->GetTransform()->LocalPosition();
+    p.x = posHorizLastSectionRightEdge;
+    view->GetTransform()->SetLocalPosition(p);
+    view->SetName("Container - Section - " + std::to_string(i));
+    sections.emplace_back(section);
+    section->SetupSectionData(static_cast<int32_t>(i), record, record.trophiesRequirement - previousRequirement);
+    previousRequirement = record.trophiesRequirement;
+    view->SetActive(true);
+    posHorizLastSectionRightEdge += sectionWidth;
+  }
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get())
+    scroll->SetContentLength(sectionWidth + posHorizLastSectionRightEdge);
+  road->RefreshTrophiesAmount();
+  setWithBeforeGamesTrophies = road->trophiesCollected != road->trophiesCollectedBeforeGames;
+  if (setWithBeforeGamesTrophies) progressWillTween = true;
+  for (size_t i = 0; i < sections.size(); ++i) {
+    if (Section* s = At(i)) {
+      s->sectionPrevious = i > 0 ? At(i - 1) : nullptr;
+      s->sectionNext = At(i + 1);
+    }
+  }
+  SetProgress(true);
+  CenterOnNextSection();
+  SetupCollectedTrophies();
+  nextGoalSection = GetNextGoalSection();
+  if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
+  if (!progressWillTween) CheckForSeasonReset();
+  SetProgressHighestTrophies();
+  isSetFirstSection = true;
+}
+
+void UITrophyRoadSectionsController::SetupCollectedTrophies() {
+  const int32_t shown = ShownTotal();
+  if (auto* label = labelTrophiesCollected.Get()) label->SetTextDirectly(std::to_string(std::max(shown, 0)));
+  Section* current = currentSection.Get();
+  ::Engine::Transform* counter = containerTrophiesCollected.Get();
+  ::Engine::Transform* edge = current ? current->tProgressBarRightEdge.Get() : nullptr;
+  if (!counter || !edge) return;
+  ::Engine::Vector3 p = counter->Position();
+  p.x = edge->Position().x;
+  counter->SetPosition(p);
+}
+
+void UITrophyRoadSectionsController::SetProgressHighestTrophies() {
+  const TrophyRoadManager* road = Road();
+  if (!road || sections.empty()) return;
+  const int32_t h = road->TrophiesHighestAmount();
+  Section* s = GetSectionByTrophiesAmount(h);
+  if (!s) return;
+  auto fill = [](int32_t amount, const Section& section) {
+    return section.trophiesReqForThisSection > 0
+               ? static_cast<float>(amount) / static_cast<float>(section.trophiesReqForThisSection)
+               : 0.0f;
+  };
+  if (s->orderId == 0) {
+    s->SetProgressHighestTrophies(fill(h, *s));
+    return;
+  }
+  for (int32_t i = 0; i < s->orderId; ++i)
+    if (Section* before = At(static_cast<size_t>(i))) before->SetProgressHighestTrophies(1);
+  const Section* previous = At(static_cast<size_t>(s->orderId - 1));
+  s->SetProgressHighestTrophies(fill(h - (previous ? previous->sectionData.trophiesRequirement : 0), *s));
+}
+
+// ---------------------------------------------------------------- progress
+
+void UITrophyRoadSectionsController::SetProgress(bool setInstantly) {
+  if (currentProgressBarState == ProgressBarState::Setting) return;
+  currentProgressBarState = ProgressBarState::Setting;
+  currentlyTweenedSection = GetCurrentSection();
+  if (!setInstantly) {
+    TweenProgress();
+    return;
+  }
+  for (const auto& held : sections)
+    if (Section* s = held.Get()) s->ResetProgressThumb();
+  if (Section* current = currentSection.Get()) {
+    for (int32_t i = 0; i < current->orderId; ++i)
+      if (Section* before = At(static_cast<size_t>(i))) before->SetProgress(1, true, false, 0);
+    current->SetProgress(GetProgressBarValueBySection(current->orderId), true, true, 0);
+  }
+  ProgressSet();
+}
+
+void UITrophyRoadSectionsController::ProgressSet() {
+  currentProgressBarState = ProgressBarState::Set;
+  if (TrophyRoadManager* road = Road()) road->TryToSaveSections();
+}
+
+void UITrophyRoadSectionsController::TweenProgress() {
+  TrophyRoadManager* road = Road();
+  const float d0 = durationTweenProgressBar;
+  setWithBeforeGamesTrophies = false;
+  previouslyTweenedSection = {};
+  currentlyTweenedSection = {};
+  for (const auto& held : sections)
+    if (Section* s = held.Get()) s->progressBarElementsAlreadySet = false;
+  const int32_t d = road ? road->trophiesDifferenceAfterRefresh : 0;
+  if (d == 0 || sections.empty()) {
+    durationTweenProgressBarTotal = 0;
+    ProgressSet();
+    return;
+  }
+  const int32_t start = road->trophiesCollected - d;
+  const bool rising = d > 0;
+  Section* from = GetSectionByTrophiesAmount(start);
+  Section* to = GetSectionByTrophiesAmount(road->trophiesCollected);
+  if (!from || !to) {
+    ProgressSet();
+    return;
+  }
+  const float edge = GetProgressBarEdgeHorizPos(to->orderId, GetProgressBarValueBySection(to->orderId));
+  for (auto& t : timed_) t.Kill();
+  timed_.clear();
+  sectionsToTween.clear();
+  if (from == to) {
+    durationTweenProgressBarTotal = d0;
+    sectionsToTween.emplace_back(to);
+    to->SetProgress(GetProgressBarValueBySection(to->orderId), false, true, d0);
+  } else {
+    const int32_t step = rising ? 1 : -1;
+    for (int32_t i = from->orderId;; i += step) {
+      sectionsToTween.emplace_back(At(static_cast<size_t>(i)));
+      if (i == to->orderId) break;
+    }
+    const float n = static_cast<float>(sectionsToTween.size());
+    const float single = std::max(0.1f, d0 / n - 0.1f);
+    durationTweenProgressBarTotal = d0 + single * (n - 1);
+    for (size_t k = 1; k <= sectionsToTween.size(); ++k) {
+      Section* s = sectionsToTween[k - 1].Get();
+      if (!s) continue;
+      s->PrepareSafeZones();
+      const bool last = k == sectionsToTween.size();
+      const ::Engine::Handle<Section> held(s);
+      const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
+      const float value = last ? GetProgressBarValueBySection(s->orderId) : (rising ? 1.0f : 0.0f);
+      const float duration = last ? d0 : single;
+      timed_.push_back(Tweens::DelayedCall(single * static_cast<float>(k), [held, self, value, last, duration] {
+                         if (!self.Get()) return;
+                         if (Section* section = held.Get()) section->SetProgress(value, false, last, duration);
+                       }).SetTarget(this));
+    }
+  }
+  TweenCollectedTrophies(edge);
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
+    const int32_t p = from == to ? from->orderId : std::max(to->orderId - 1, 0);
+    scroll->GoToSection(p, durationTweenProgressBarTotal);
+  }
+}
+
+void UITrophyRoadSectionsController::TweenCollectedTrophies(float horizontalPositionValue) {
+  const TrophyRoadManager* road = Road();
+  const float t = durationTweenProgressBarTotal;
+  const int32_t from = road ? std::max(0, road->trophiesCollected - road->trophiesDifferenceAfterRefresh) : 0;
+  const int32_t to = road ? std::max(0, road->trophiesCollected) : 0;
+  counter_.Kill();
+  ::Engine::Sequence run = Tweens::NewSequence();
+  ::Engine::Sprite* line = spriteTrophiesCollectedLine.Get();
+  if (line)
+    run.Insert(0, Tweens::ToAlpha([line] { return line->GetColor(); }, [line](::Engine::Color c) { line->SetColor(c); },
+                                  0, 0.8f * t)
+                      .SetEase(::Engine::Ease::InOutSine));
+  if (auto* counter = containerTrophiesCollected.Get())
+    run.Insert(0.8f * t, Tweens::LocalMoveX(counter, horizontalPositionValue, t).SetEase(::Engine::Ease::OutQuad));
+  const ::Engine::Handle<Orvandel::Localization::TextMeshOutline> label(labelTrophiesCollected);
+  auto value = std::make_shared<int>(from);
+  run.Insert(0.8f * t, Tweens::To([value] { return *value; },
+                                  [value, label](int v) {
+                                    *value = v;
+                                    if (auto* l = label.Get()) l->SetTextDirectly(std::to_string(v));
+                                  },
+                                  to, t)
+                           .SetEase(::Engine::Ease::InQuad));
+  if (line)
+    run.Insert(1.8f * t, Tweens::ToAlpha([line] { return line->GetColor(); }, [line](::Engine::Color c) { line->SetColor(c); },
+                                         1, 0.7f * t)
+                             .SetEase(::Engine::Ease::InOutSine));
+  if (!line) run.AppendInterval(2.5f * t);
+  const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
+  counter_ = run.SetTarget(this).OnComplete([self] {
+    if (auto* strip = self.Get()) strip->TweenProgressFinished();
+  });
+}
+
+void UITrophyRoadSectionsController::TweenProgressFinished() {
+  if (TrophyRoadManager* road = Road()) {
+    road->trophiesCollectedBeforeGames = road->trophiesCollected;
+    road->trophiesDifferenceAfterRefresh = 0;
+  }
+  GetCurrentSection();
+  ProgressSet();
+  TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+  TrophyRoadPopupTweens* tweens = screen ? screen->tweensController.Get() : nullptr;
+  if (actionOnCompleteTweenProgress) {
+    if (tweens) tweens->ShowSeasonEndToast();
+    Action action = actionOnCompleteTweenProgress;
+    actionOnCompleteTweenProgress = {};
+    action();
+  }
+  CurrentSectionVisibilityCheck();
+  FirstSectionVisibilityCheck();
+  nextGoalSection = GetNextGoalSection();
+  if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(true);
+  progressWillTween = false;
+  CheckForSeasonReset();
+  if (tweens && tweens->showSeasonEndToast) tweens->ShowSeasonEndToast();
+  if (inputHeld_ || screen) {
+    inputHeld_ = false;
+    SharedManager::EnableUiInput();
+    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  }
+}
+
+void UITrophyRoadSectionsController::Update() {
+  if (!Tweens::IsTweening(Section::ProgressTweenId)) return;
+  Section* now = currentlyTweenedSection.Get();
+  Section* before = previouslyTweenedSection.Get();
+  if (now != before && before) {
+    before->ResetSafeZones();
+    // The mark moves on once the bar has passed its section.
+    if (now && now->orderId >= before->orderId && nextGoalSection.Get() == before) ChangeNextGoalSection(true);
+  }
+  if (now) now->RankSafeZonesCheck();
+  previouslyTweenedSection = now;
+}
+
+void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection) {
+  if (useOnNextSection) {
+    Section* goal = nextGoalSection.Get();
+    if (!goal) return;
+    goal->HideNextGoal(true);
+  } else {
+    if (Section* before = previouslyTweenedSection.Get()) before->HideNextGoal(true);
+    if (!nextGoalSection) return;
+  }
+  nextGoalSection = GetNextGoalSection();
+  if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(true);
+}
+
+// ---------------------------------------------------------------- jump buttons
+
+void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
+  ::Engine::GameObject* button = buttonGoToCurrentSection ? buttonGoToCurrentSection->GetGameObject() : nullptr;
+  if (!button) return;
+  button->SetActive(true);
+  const bool right = currentSectionVisibilityState == SectionVisibilityState::HiddenRight;
+  if (auto* l = spriteButtonCurrentSectionArrowL.Get()) l->GetGameObject()->SetActive(!right);
+  if (auto* r = spriteButtonCurrentSectionArrowR.Get()) r->GetGameObject()->SetActive(right);
+}
+
+void UITrophyRoadSectionsController::ShowButtonGoToProfile() {
+  if (auto* button = buttonGoToProfile.Get()) button->GetGameObject()->SetActive(true);
+}
+
+void UITrophyRoadSectionsController::HideButtonGoToCurrentSection(bool forceHide) {
+  if (forceHide) disableSectionVisibilityCheck = true;
+  if (auto* button = buttonGoToCurrentSection.Get()) button->GetGameObject()->SetActive(false);
+}
+
+void UITrophyRoadSectionsController::HideButtonGoToProfile(bool forceHide) {
+  if (forceHide) disableSectionVisibilityCheck = true;
+  if (auto* button = buttonGoToProfile.Get()) button->GetGameObject()->SetActive(false);
+}
+
+void UITrophyRoadSectionsController::CurrentSectionVisibilityCheck() {
+  Section* current = currentSection.Get();
+  if (!isSetCurrentSection || !current) {
+    if (auto* button = buttonGoToCurrentSection.Get()) button->GetGameObject()->SetActive(false);
+    return;
+  }
+  if (disableSectionVisibilityCheck) return;
+  const ::Engine::Sprite* end = current->spriteSectionEnd.Get();
+  const float x = end ? end->GetTransform()->Position().x : current->GetTransform()->Position().x;
+  const ::Engine::Transform* left = tScreenEdgeLeft.Get();
+  const ::Engine::Transform* right = tScreenEdgeRight.Get();
+  if (left && x < left->Position().x) {
+    currentSectionVisibilityState = SectionVisibilityState::HiddenLeft;
+    ShowButtonGoToCurrentSection();
+  } else if (right && current->orderId != 0 && x > right->Position().x) {
+    currentSectionVisibilityState = SectionVisibilityState::HiddenRight;
+    ShowButtonGoToCurrentSection();
+  } else {
+    currentSectionVisibilityState = SectionVisibilityState::Visible;
+    HideButtonGoToCurrentSection(false);
+  }
+}
+
+void UITrophyRoadSectionsController::FirstSectionVisibilityCheck() {
+  if (!isSetFirstSection) {
+    if (auto* button = buttonGoToProfile.Get()) button->GetGameObject()->SetActive(false);
+    return;
+  }
+  if (disableSectionVisibilityCheck) return;
+  const ::Engine::Transform* checker = tProfileVisibilityChecker.Get();
+  const ::Engine::Transform* left = tScreenEdgeLeft.Get();
+  if (checker && left && checker->Position().x < left->Position().x) {
+    firstSectionVisibilityState = SectionVisibilityState::HiddenLeft;
+    ShowButtonGoToProfile();
+  } else {
+    HideButtonGoToProfile(false);
+  }
+}
+
+void UITrophyRoadSectionsController::TweenToCurrentSection() {
+  TrophyRoadScrollManager* scroll = scrollManager.Get();
+  Section* current = currentSection.Get();
+  if (scroll && current) {
+    scroll->isSwipeScrollingInProgress = false;
+    const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
+    scroll->GoToSection(current->orderId, 0.25f, Action([self] {
+                          if (auto* strip = self.Get()) strip->FirstSectionVisibilityCheck();
+                        }));
+  }
+  HideButtonGoToCurrentSection(false);
+  if (current && current->orderId == 0) HideButtonGoToProfile(false);
+}
+
+void UITrophyRoadSectionsController::TweenToFirstSection() {
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
+    scroll->isSwipeScrollingInProgress = false;
+    const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
+    scroll->GoToSection(-1, 0.25f, Action([self] {
+                          if (auto* strip = self.Get()) strip->CurrentSectionVisibilityCheck();
+                        }));
+  }
+  HideButtonGoToProfile(false);
+}
+
+void UITrophyRoadSectionsController::OnEnable() {
+  ClaimInstance();
+  if (auto* b = buttonGoToCurrentSection.Get())
+    b->OnClick.Add(Action::Bind(this, &UITrophyRoadSectionsController::TweenToCurrentSection));
+  if (auto* b = buttonGoToProfile.Get())
+    b->OnClick.Add(Action::Bind(this, &UITrophyRoadSectionsController::TweenToFirstSection));
+  CurrentSectionVisibilityCheck();
+  FirstSectionVisibilityCheck();
+}
+
+void UITrophyRoadSectionsController::OnDisable() {
+  if (auto* b = buttonGoToCurrentSection.Get())
+    b->OnClick.Remove(Action::Bind(this, &UITrophyRoadSectionsController::TweenToCurrentSection));
+  if (auto* b = buttonGoToProfile.Get())
+    b->OnClick.Remove(Action::Bind(this, &UITrophyRoadSectionsController::TweenToFirstSection));
+}
+
+void UITrophyRoadSectionsController::OnDestroy() {
+  for (auto& t : timed_) t.Kill();
+  counter_.Kill();
+  if (inputHeld_) {
+    inputHeld_ = false;
+    SharedManager::EnableUiInput();
+    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  }
+  ReleaseInstance();
+}
+
+// ---------------------------------------------------------------- season reset
+
+void UITrophyRoadSectionsController::CheckForSeasonReset() {
+  TrophyRoadManager* road = Road();
+  if (road && road->SeasonResetAvailable()) InitiateSeasonReset(false);
+}
+
+void UITrophyRoadSectionsController::InitiateSeasonReset(bool refreshProgress) {
+  ::Orvandel::Log::Error(std::string("INITIATING SEASON RESET: ") + (refreshProgress ? "True" : "False"));
+  GetCurrentSection();
+  TrophyRoadManager* road = Road();
+  TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+  if (refreshProgress) {
+    actionOnCompleteTweenProgress = Action::Bind(this, &UITrophyRoadSectionsController::ResetSeason);
+    if (road) road->RefreshTrophiesAmount();
+    if (Section* goal = nextGoalSection.Get()) goal->HideNextGoal(true);
+    if (road && road->trophiesDifferenceAfterRefresh != 0) {
+      // The bars fall first; the reset follows at the end of the animation.
+      inputHeld_ = true;
+      SharedManager::DisableUiInput();
+      if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
+      currentProgressBarState = ProgressBarState::Set;
+      SetProgress(false);
+    } else {
+      actionOnCompleteTweenProgress = {};
+      if (screen)
+        if (auto* tweens = screen->tweensController.Get()) tweens->ShowSeasonEndToast();
+      ResetSeason();
+    }
+  } else {
+    if (screen)
+      if (auto* tweens = screen->tweensController.Get()) tweens->showSeasonEndToast = true;
+    if (Section* goal = nextGoalSection.Get()) goal->HideNextGoal(false);
+    ResetSeason();
+    nextGoalSection = GetNextGoalSection();
+    if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
+  }
+  if (screen)
+    if (auto* picker = screen->characterSelect.Get()) picker->RefreshData();
+}
+
+void UITrophyRoadSectionsController::ResetSeason() {
+  TrophyRoadManager* road = Road();
+  Section* current = currentSection.Get();
+  if (road && current) {
+    for (size_t i = static_cast<size_t>(current->orderId); i < sections.size(); ++i) {
+      Section* s = At(i);
+      UITrophyRoadSectionRewardController* box = s ? s->rewardController.Get() : nullptr;
+      if (!box || box->currentRewardState == TrophyRoadRewardState::NotReached) continue;
+      if (s == current && road->trophiesCollected >= s->sectionData.trophiesRequirement) continue;
+      box->SetRewardState(TrophyRoadRewardState::NotReached, false);
+    }
+  }
+  if (!road) return;
+  road->TryToSaveSections();
+  road->SetSeasonResetAvailable(false);
+  road->ShowResetTrophiesPopup(false);
+}
+
+}  // namespace Quenthal

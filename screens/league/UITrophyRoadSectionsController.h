@@ -1,0 +1,140 @@
+#pragma once
+// The trophy road's strip: one section view per section of the model, the
+// bars filled from the player's trophies, the animation from the total the
+// screen showed last to the new one (bars, the trophies counter and the
+// scroll), the next-goal and highest-total marks, the two jump buttons and
+// the screen's side of the season reset.
+//
+// Rules it keeps:
+//   - the shown total is the model's before-games total while
+//     setWithBeforeGamesTrophies is set, else the current total;
+//   - a progress request while the bars are being set is ignored;
+//   - an animation over n sections lasts D + single * (n - 1), with
+//     single = max(0.1, D / n - 0.1);
+//   - the season reset waits for a running animation and then resets the
+//     sections from the current one on.
+// Instance is the strip enabled last, while it lives. Main thread.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/tween/Tween.h"
+#include "screens/league/TrophyRoadEnums.h"
+
+namespace Engine {
+class GameObject;
+class Sprite;
+class Transform;
+class UIItem;
+}  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
+
+namespace Quenthal {
+
+class TrophyRoadScrollManager;
+class UITrophyRoadSection;
+
+class UITrophyRoadSectionsController : public ::Engine::Behaviour,
+                                       public ::Engine::SceneSingleton<UITrophyRoadSectionsController,
+                                                                       ::Engine::Registration::WhenFound> {
+ public:
+  using Action = ::Engine::Delegate<void()>;
+  enum class ProgressBarState : int32_t { Idle = 0, Setting = 1, Set = 2 };
+  enum class SectionVisibilityState : int32_t { HiddenLeft = 0, HiddenRight = 1, Visible = 2 };
+  static constexpr float DefaultSectionWidth = 336.2f;
+
+  static UITrophyRoadSectionsController* instance() { return Instance(); }
+
+  ::Engine::Handle<TrophyRoadScrollManager> scrollManager;
+  ::Engine::Handle<::Engine::Transform> containerScroll;
+  ::Engine::Handle<::Engine::Transform> containerSections;
+  // The template path of one section view.
+  std::string containerSectionTemplate;
+  ::Engine::Handle<::Engine::Transform> containerTrophiesCollected;
+  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> labelTrophiesCollected;
+  ::Engine::Handle<::Engine::Sprite> spriteTrophiesCollectedLine;
+  ::Engine::Handle<::Engine::UIItem> buttonGoToCurrentSection;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowL;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowR;
+  ::Engine::Handle<::Engine::Transform> tProfileVisibilityChecker;
+  ::Engine::Handle<::Engine::UIItem> buttonGoToProfile;
+  std::vector<::Engine::Handle<UITrophyRoadSection>> sections;
+  ::Engine::Handle<::Engine::Transform> tScreenEdgeLeft;
+  ::Engine::Handle<::Engine::Transform> tScreenEdgeRight;
+  ::Engine::Handle<UITrophyRoadSection> currentSection;
+  bool isSetCurrentSection = false;
+  bool isSetFirstSection = false;
+  SectionVisibilityState currentSectionVisibilityState = SectionVisibilityState::Visible;
+  SectionVisibilityState firstSectionVisibilityState = SectionVisibilityState::Visible;
+  bool disableSectionVisibilityCheck = false;
+  ::Engine::Handle<UITrophyRoadSection> previouslyTweenedSection;
+  ::Engine::Handle<UITrophyRoadSection> currentlyTweenedSection;
+  ::Engine::Handle<UITrophyRoadSection> nextGoalSection;
+  std::vector<::Engine::Handle<UITrophyRoadSection>> sectionsToTween;
+  float sectionWidth = DefaultSectionWidth;
+  float posHorizLastSectionRightEdge = 0;
+  float durationTweenProgressBar = 1;
+  float durationTweenProgressBarTotal = 0;
+  bool setWithBeforeGamesTrophies = false;
+  ProgressBarState currentProgressBarState = ProgressBarState::Idle;
+  std::map<TrophyRoadRank, int32_t> trophyRoadRanksThresholds;
+  bool progressWillTween = false;
+  Action actionOnCompleteTweenProgress;
+
+  void InstantiateSections();
+  void SetProgress(bool setInstantly);
+  void HideButtonGoToCurrentSection(bool forceHide);
+  void HideButtonGoToProfile(bool forceHide);
+  void CurrentSectionVisibilityCheck();
+  void FirstSectionVisibilityCheck();
+  void InitiateSeasonReset(bool refreshProgress);
+  void CheckForSeasonReset();
+  void TweenToCurrentSection();
+  void TweenToFirstSection();
+
+  // Lookups, by the shown total unless they take an amount.
+  int32_t ShownTotal() const;
+  UITrophyRoadSection* GetCurrentSection();
+  UITrophyRoadSection* GetSectionByTrophiesAmount(int32_t trophiesAmount) const;
+  UITrophyRoadSection* GetNextGoalSection() const;
+  UITrophyRoadSection* GetSectionByUniqueId(int32_t sectionId) const;
+  int32_t GetTrophiesAmountBySection(int32_t sectionId) const;
+  float GetProgressBarValueBySection(int32_t sectionId) const;
+  float GetProgressBarEdgeHorizPos(int32_t sectionId, float progressBarValue) const;
+  // The section the strip centres on: the current one, or the next when the
+  // total sits exactly on a requirement that is not the last.
+  UITrophyRoadSection* CenterOnNextSection();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  UITrophyRoadSection* At(size_t i) const;
+  void TweenProgress();
+  void TweenCollectedTrophies(float horizontalPositionValue);
+  void TweenProgressFinished();
+  void ProgressSet();
+  void SetupCollectedTrophies();
+  void SetProgressHighestTrophies();
+  void ResetSeason();
+  void ChangeNextGoalSection(bool useOnNextSection);
+  void ShowButtonGoToCurrentSection();
+  void ShowButtonGoToProfile();
+
+  std::vector<::Engine::Tween> timed_;
+  ::Engine::Tween counter_;
+  bool inputHeld_ = false;
+};
+
+}  // namespace Quenthal

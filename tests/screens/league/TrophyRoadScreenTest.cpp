@@ -1,0 +1,341 @@
+// The trophy-road screen on its shipped template: the strip's sections with
+// their bars and lookups, the progress animation's timing, the scroll's
+// glide to a section, the reward boxes with their fallbacks and claims, and
+// the season reset while the screen is open.
+
+#include "screens/league/TrophyRoadPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "balance/utils/CharactersManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIManager.h"
+#include "engine/ui/UIScrollArea.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "net/server/RewardManager.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/league/TrophyRoadScrollManager.h"
+#include "screens/league/UITrophyRoadRewards.h"
+#include "screens/league/UITrophyRoadSection.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
+#include "state/SharedManager.h"
+#include "tests/screens/league/TrophyRoadFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal {
+namespace {
+
+using State = TrophyRoadRewardState;
+using Strip = UITrophyRoadSectionsController;
+
+using TrophyRoadTests::Parse;
+
+// Three sections at 100, 250 and 500: 50 gold, the Spearman (falling back
+// to 30 diamonds) and a skin.
+constexpr const char* kThree = R"({"jsonRevision":1,"settings":{},"trophyRoad":[
+  {"id":0,"trophiesReq":100,"rank":1,"reward":0,"currency":0,"quantity":50,"fallId":-1},
+  {"id":1,"trophiesReq":250,"rank":0,"reward":3,"character":5,"fallId":0},
+  {"id":2,"trophiesReq":500,"rank":2,"reward":5,"skin":"7","fallId":-1}],
+  "fallbacks":[{"id":0,"reward":0,"currency":1,"quantity":30}]})";
+
+// `count` gold sections 100 apart.
+std::string Road(int count) {
+  std::string road;
+  for (int i = 0; i < count; ++i)
+    road += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"trophiesReq":)" +
+            std::to_string(100 * (i + 1)) + R"(,"reward":0,"quantity":5,"fallId":-1})";
+  return R"({"jsonRevision":1,"settings":{},"trophyRoad":[)" + road + R"(],"fallbacks":[]})";
+}
+
+class TrophyRoadScreenTest : public TrophyRoadTests::TrophyRoadFixture {
+ protected:
+  void SetUp() override {
+    TrophyRoadFixture::SetUp();
+    RegisterRewardIconTemplates();
+    for (const char* key : {TrophyRoadManager::SectionsStatesKey, TrophyRoadManager::FallbacksStatesKey})
+      Save().SetStringFromCore(key, "{}");
+    road->SetSeasonResetAvailable(false);
+    road->LoadSections();
+  }
+
+  // All of `total` on the first class.
+  void Trophies(int32_t total) {
+    shared->trophiesPerClass.clear();
+    shared->trophiesPerClass[EnumClass::WeaponShield] = total;
+  }
+  // The road of `document`; the bars last showed `before`, the server now says `now`.
+  Strip* Open(const std::string& document, int32_t before, int32_t now) {
+    road->SetSectionsData(Parse(document));
+    road->SetRewardFallbacks(Parse(document));
+    road->trophiesCollectedBeforeGames = before;
+    Trophies(now);
+    popups->ShowTrophyRoadPopup();
+    EXPECT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() != nullptr; }, 100));
+    TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+    return screen ? screen->sectionsController.Get() : nullptr;
+  }
+  static UITrophyRoadSection* At(Strip& strip, size_t i) { return strip.sections.at(i).Get(); }
+  static UITrophyRoadSectionRewardController* Box(Strip& strip, size_t i) {
+    return At(strip, i)->rewardController.Get();
+  }
+  // Every popup gone, the trophy road's too.
+  void CloseAll() {
+    ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+    Settle();
+    while (Front()) CloseFront();
+    ASSERT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() == nullptr; }, 100));
+    Settle();
+  }
+  static bool InputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
+  bool EntranceOver() const {
+    const TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+    return screen && !screen->tweensController->popupIsTweening;
+  }
+
+};
+
+TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheTotal) {
+  Strip* strip = Open(kThree, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->sections.size(), 3u);
+  EXPECT_EQ(At(*strip, 1)->trophiesReqForThisSection, 150);
+  EXPECT_EQ(At(*strip, 1)->GetGameObject()->Name(), "Container - Section - 1");
+  EXPECT_EQ(strip->GetCurrentSection(), At(*strip, 0));
+  EXPECT_EQ(At(*strip, 0)->ProgressValue(), 0);
+
+  struct Case {
+    int32_t total;
+    int current, byAmount, centred;
+    float currentFill;
+  };
+  const Case cases[] = {
+      {100, 0, 1, 1, 1},  // on a requirement: full, and the next one is centred
+      {300, 2, 2, 2, 0.2f},
+      {600, 2, 2, 2, 1},  // past the last: the last, full
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    road->trophiesCollected = c.total;
+    ASSERT_EQ(strip->currentProgressBarState, Strip::ProgressBarState::Set);
+    strip->SetProgress(true);
+    EXPECT_EQ(strip->GetCurrentSection(), At(*strip, c.current));
+    EXPECT_EQ(strip->GetSectionByTrophiesAmount(c.total), At(*strip, c.byAmount));
+    EXPECT_EQ(strip->CenterOnNextSection(), At(*strip, c.centred));
+    EXPECT_FLOAT_EQ(strip->containerScroll->LocalPosition().x, -At(*strip, c.centred)->GetRightEdgeHorizPos(1, false));
+    EXPECT_NEAR(At(*strip, c.current)->ProgressValue(), c.currentFill, 1e-5);
+    for (int i = 0; i < c.current; ++i) EXPECT_EQ(At(*strip, i)->ProgressValue(), 1) << i;
+    // The edge marker rides on the fill.
+    EXPECT_NEAR(At(*strip, c.current)->tProgressBarRightEdge->LocalPosition().x, strip->sectionWidth * c.currentFill,
+                1e-3);
+  }
+  EXPECT_EQ(strip->GetSectionByTrophiesAmount(-40), At(*strip, 0)) << "a negative amount counts as 0";
+}
+
+TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses) {
+  Strip* strip = Open(kThree, 80, 300);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->setWithBeforeGamesTrophies) << "the bars first show the old total";
+  EXPECT_TRUE(strip->progressWillTween);
+  EXPECT_NEAR(At(*strip, 0)->ProgressValue(), 0.8f, 1e-5);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  // The entrance has started it: n = 3, single = 1/3 - 0.1.
+  EXPECT_NEAR(strip->durationTweenProgressBarTotal, 1 + 2 * (1.0f / 3 - 0.1f), 1e-4);
+  EXPECT_FALSE(strip->setWithBeforeGamesTrophies);
+  StepSeconds(0.65);
+  EXPECT_EQ(At(*strip, 2)->ProgressValue(), 0) << "section 2 starts at 0.7 s";
+  StepSeconds(0.15);
+  EXPECT_GT(At(*strip, 2)->ProgressValue(), 0);
+  EXPECT_EQ(strip->currentlyTweenedSection.Get(), At(*strip, 2));
+  ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
+  EXPECT_NEAR(At(*strip, 2)->ProgressValue(), 0.2f, 1e-5);
+  EXPECT_EQ(At(*strip, 1)->ProgressValue(), 1);
+  EXPECT_EQ(road->trophiesCollectedBeforeGames, 300);
+  EXPECT_EQ(road->trophiesDifferenceAfterRefresh, 0);
+  EXPECT_EQ(strip->labelTrophiesCollected->TextMesh()->Text(), "300");
+  EXPECT_TRUE(InputOn());
+  // The gold section's bar filled: its reward is reached, and saved.
+  EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Reached);
+  EXPECT_EQ(road->GetRewardState(0), State::Reached);
+  EXPECT_FALSE(road->isMarkedForSave);
+}
+
+TEST_F(TrophyRoadScreenTest, ALossFallsBackAndTwelveSectionsTakeTheShortestStep) {
+  Strip* strip = Open(kThree, 300, 150);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
+  EXPECT_EQ(At(*strip, 2)->ProgressValue(), 0);
+  EXPECT_NEAR(At(*strip, 1)->ProgressValue(), 50.0f / 150, 1e-5);
+  EXPECT_EQ(strip->labelTrophiesCollected->TextMesh()->Text(), "150");
+  CloseAll();
+
+  strip = Open(Road(12), 50, 1150);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  EXPECT_NEAR(strip->durationTweenProgressBarTotal, 2.1f, 1e-4) << "single 0.1 s over twelve sections";
+}
+
+TEST_F(TrophyRoadScreenTest, TheScrollGlidesToASectionWithTouchOffAndThenRunsItsAction) {
+  Strip* strip = Open(kThree, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  TrophyRoadScrollManager* scroll = strip->scrollManager.Get();
+  Engine::UIItem* touch = scroll->scrollArea->backgroundUIItem.Get();
+  int done = 0;
+  scroll->GoToSection(2, 0.5f, TrophyRoadScrollManager::Action([&] { ++done; }));
+  Step();
+  EXPECT_FALSE(touch->Enabled());
+  StepSeconds(0.6);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(touch->Enabled());
+  EXPECT_NEAR(strip->containerScroll->LocalPosition().x, -strip->sectionWidth * 3, 1e-3);
+  scroll->GoToSection(-1, 0.25f);
+  StepSeconds(0.3);
+  EXPECT_NEAR(strip->containerScroll->LocalPosition().x, 30, 1e-3) << "the player card, with its margin";
+}
+
+TEST_F(TrophyRoadScreenTest, AnOwnedHeroShowsItsFallbackAndItsClaimPaysAndRecordsTheFallback) {
+  CharactersManager::SetCharacterAsUnlocked(EnumClass::Spearman, false, 0, false, "test");
+  Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, R"({"1":1})");
+  road->LoadSections();
+  Strip* strip = Open(kThree, 300, 300);
+  ASSERT_NE(strip, nullptr);
+  Settle();
+  UITrophyRoadSectionRewardController* hero = Box(*strip, 1);
+  EXPECT_TRUE(hero->isSetFromFallback);
+  EXPECT_EQ(hero->currentRewardType, TrophyRoadRewardType::Currency);
+  ASSERT_NE(hero->rewardControllerCurrency.Get(), nullptr);
+  EXPECT_EQ(hero->currentRewardState, State::Reached);
+  EXPECT_TRUE(hero->buttonClaimReward->GetGameObject()->ActiveSelf());
+
+  const int32_t diamonds = shared->Diamonds();
+  hero->buttonClaimReward->OnClick.Raise();
+  EXPECT_EQ(shared->Diamonds(), diamonds + 30);
+  EXPECT_EQ(road->GetFallbackState(1), 1);
+  EXPECT_EQ(hero->currentRewardState, State::Claimed);
+  EXPECT_FALSE(road->isMarkedForSave) << "a claim is saved at once";
+  EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("1":2)"), std::string::npos);
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::RewardClaim; }, 200));
+  hero->buttonClaimReward->OnClick.Raise();
+  EXPECT_EQ(shared->Diamonds(), diamonds + 30) << "claimed once";
+
+  // Rebuilt, it keeps showing the fallback, claimed.
+  hero->DestroyReward();
+  hero->SetReward(road->sectionsTrophyRoad[1]);
+  EXPECT_TRUE(hero->isSetFromFallback);
+  EXPECT_EQ(hero->currentRewardState, State::Claimed);
+  EXPECT_TRUE(hero->spriteCheckmark->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TrophyRoadScreenTest, ASkinHasNoViewAndTheCurrentStateChangesNothing) {
+  Strip* strip = Open(kThree, 600, 600);
+  ASSERT_NE(strip, nullptr);
+  UITrophyRoadSectionRewardController* skin = Box(*strip, 2);
+  EXPECT_EQ(skin->CurrentView(), nullptr);
+  EXPECT_EQ(skin->containerReward.Get(), nullptr);
+  EXPECT_EQ(skin->currentRewardState, State::Reached) << "its bar filled";
+  skin->ClaimReward();
+  EXPECT_EQ(skin->currentRewardState, State::Reached) << "nothing to claim it with";
+
+  road->isMarkedForSave = false;
+  Engine::Vector3 before = Box(*strip, 0)->GetTransform()->LocalPosition();
+  Box(*strip, 0)->SetRewardState(State::Reached, true);
+  EXPECT_FALSE(road->isMarkedForSave);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(Box(*strip, 0)->GetTransform()));
+  EXPECT_EQ(Box(*strip, 0)->GetTransform()->LocalPosition(), before);
+}
+
+TEST_F(TrophyRoadScreenTest, ASeasonResetGrantsAHeroReachedLastSeasonOnlyWhenItsBestReachedIt) {
+  for (const int32_t best : {200, 300}) {
+    SCOPED_TRACE(best);
+    Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, R"({"0":2,"1":1})");
+    road->LoadSections();
+    // 200 first: that one must leave the hero locked for the next.
+    shared->seasonScore = best;
+    road->SetSeasonResetAvailable(true);
+    Strip* strip = Open(kThree, 120, 120);
+    ASSERT_NE(strip, nullptr);
+    // Set back at the building, as the flag waits: section 1 is past the total.
+    EXPECT_EQ(Box(*strip, 1)->currentRewardState, State::NotReached);
+    EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Claimed) << "before the current section";
+    EXPECT_EQ(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Spearman), best >= 250);
+    EXPECT_EQ(Box(*strip, 1)->isSetFromFallback, best >= 250) << "the granted hero's place takes the fallback";
+    EXPECT_FALSE(road->SeasonResetAvailable());
+    CloseAll();
+  }
+}
+
+TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenResetsAndPays) {
+  Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, R"({"0":2,"1":2,"2":2})");
+  road->LoadSections();
+  CharactersManager::SetCharacterAsUnlocked(EnumClass::Spearman, false, 0, false, "test");
+  Strip* strip = Open(kThree, 450, 450);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Settle();
+  EXPECT_TRUE(InputOn());
+  TrophyRoadPopupTweens* tweens = TrophyRoadPopupController::instance()->tweensController.Get();
+
+  OPLUX::RewardInfo info;
+  info.score = 2100;
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"highscore", {}, info}});
+  Trophies(120);
+  road->SetSeasonResetAvailable(true);
+  Testing::LogCapture log;
+  TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
+  EXPECT_TRUE(log.Contains("INITIATING SEASON RESET: True"));
+  EXPECT_FALSE(InputOn());
+  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::Claimed) << "not before the bars have fallen";
+  StepSeconds(0.5);
+  EXPECT_LT(At(*strip, 2)->ProgressValue(), 1) << "the bars fall";
+  ASSERT_TRUE(host.RunUntil([&] { return !road->SeasonResetAvailable(); }, 200));
+  EXPECT_TRUE(tweens->ToastShowing());
+  EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Claimed) << "reached again this season";
+  EXPECT_EQ(Box(*strip, 1)->currentRewardState, State::NotReached);
+  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
+  EXPECT_EQ(road->GetRewardState(2), State::NotReached) << "saved";
+  EXPECT_TRUE(InputOn());
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
+
+  // Without a change of trophies: no animation, the toast and the reset at once.
+  CloseFront();
+  Box(*strip, 2)->SetRewardState(State::Claimed, false);
+  road->SetSeasonResetAvailable(true);
+  road->trophiesCollectedBeforeGames = road->trophiesCollected;
+  TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
+  EXPECT_TRUE(InputOn());
+  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
+  EXPECT_FALSE(road->SeasonResetAvailable());
+  EXPECT_TRUE(tweens->ToastShowing());
+}
+
+TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
+  Strip* strip = Open(Road(12), 1150, 1150);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  // Centred far along the strip, the player card is off the left edge.
+  EXPECT_EQ(strip->firstSectionVisibilityState, Strip::SectionVisibilityState::HiddenLeft);
+  EXPECT_TRUE(strip->buttonGoToProfile->GetGameObject()->ActiveSelf());
+  strip->buttonGoToProfile->OnClick.Raise();
+  StepSeconds(0.3);
+  EXPECT_NEAR(strip->containerScroll->LocalPosition().x, 30, 1e-3);
+  EXPECT_FALSE(strip->buttonGoToProfile->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf()) << "the current section is off screen";
+
+  TrophyRoadPopupController::instance()->tweensController->TweenScreen(ScreenTweens::EnumTweenDirection::Out);
+  EXPECT_TRUE(strip->disableSectionVisibilityCheck);
+  EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
+  strip->CurrentSectionVisibilityCheck();
+  EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Quenthal
