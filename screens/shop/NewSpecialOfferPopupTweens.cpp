@@ -1,5 +1,7 @@
 #include "screens/shop/NewSpecialOfferPopupTweens.h"
 
+#include <algorithm>
+
 #include "balance/constants/UIConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -139,7 +141,8 @@ void NewSpecialOfferPopupTweens::TweenIn() {
 void NewSpecialOfferPopupTweens::TweenOut(bool withParticles) {
   if (::Engine::SlicedSprite* outline = spriteSpecialOfferOutline.Get()) {
     outlineInitialSize = outline->Dimensions();
-    outline->SetDimensions({outlineInitialSize.x - 500, outlineInitialSize.y - 500});
+    // The flat outline of a narrow card would go below nothing.
+    outline->SetDimensions({std::max(0.f, outlineInitialSize.x - 500), std::max(0.f, outlineInitialSize.y - 500)});
   }
   if (::Engine::Transform* end = containerParticlesEnd.Get())
     if (const MainMenuController* hub = MainMenuController::Instance()) {

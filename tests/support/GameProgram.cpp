@@ -10,9 +10,10 @@ namespace Quenthal::Testing {
 
 GameProgramRun RunGameProgram(const GameProgramStart& start) {
   TempFolder data;
-  if (start.tutorialOff) {
+  if (start.tutorialOff || !start.deviceTexts.empty()) {
     Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
-    prefs.SetInt("is_tutorial_disabled", 1);
+    if (start.tutorialOff) prefs.SetInt("is_tutorial_disabled", 1);
+    for (const auto& [key, value] : start.deviceTexts) prefs.SetString(key, value);
     EXPECT_TRUE(prefs.Commit());
   }
   std::vector<std::string> args = {start.executable};

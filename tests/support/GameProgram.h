@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quenthal::Testing {
@@ -14,6 +15,8 @@ struct GameProgramStart {
   std::vector<std::string> args;  // after the program's name
   bool window = false;            // headless ("--headless", no display) unless set
   bool tutorialOff = false;       // the fresh save starts with the tutorial switched off
+  // Text entries the fresh save's device preferences start with (key, value).
+  std::vector<std::pair<std::string, std::string>> deviceTexts;
 };
 
 struct GameProgramRun {
