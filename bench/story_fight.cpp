@@ -5,7 +5,8 @@
 // 5,000: a frame in 3.3 us or less), and, as a figure that needs no quiet
 // machine, a fight frame against a frame of the bare loop with 1,000
 // behaviours that only update, timed in the same iteration (goal: at most
-// 1.6 times as long).
+// 1.6 times as long). Also shown: the frame without the scene's load and
+// start (stepped_frame_us), which the figures above include.
 //
 // Checked: the fight ended with a winner within six minutes of fight time
 // (without the game's services behind the scene the level's opponent is as
@@ -68,6 +69,7 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
   double simulated = 0;
   double wall = 0;
   double loopWall = 0;
+  double stepWall = 0;
   int64_t fightFrames = 0;
   int64_t loopRuns = 0;
   for (auto _ : state) {
@@ -84,6 +86,7 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
       const bool loaded = run.loaded;
       const GameManager* fight = run.fight;
       frames = run.frames;
+      stepWall += run.stepSeconds;
 
       wall += std::chrono::duration<double>(Clock::now() - began).count();
       simulated += frames / 60.0;
@@ -114,6 +117,7 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
   state.counters["of_goal_speed"] = speed / kGoalSpeed;
   state.counters["fight_frame_us"] = fightFrameUs;
   state.counters["loop_frame_us"] = loopFrameUs;
+  state.counters["stepped_frame_us"] = fightFrames > 0 ? stepWall / static_cast<double>(fightFrames) * 1e6 : 0;
   state.counters["frame_ratio"] = frameRatio;
   state.SetLabel("goal: simulated_s_per_wall_s >= 5000 (of_goal_speed >= 1), frame_ratio <= 1.6 against " +
                  std::to_string(kLoopBehaviours) + " behaviours");
