@@ -4,6 +4,8 @@
 // animation, come with the profiles.
 // Main thread.
 
+#include <string>
+
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -12,6 +14,11 @@ class ProfilesPopupController;
 
 class ProfilesPopupTweens final : public FinishingScreenTweens<ProfilesPopupController> {};
 
-class ProfilesPopupController final : public FinishingScreenController<ProfilesPopupTweens> {};
+class ProfilesPopupController final : public FinishingScreenController<ProfilesPopupTweens> {
+ public:
+  // The key of the empty slot a new profile starts in, stored by its create
+  // button for the realm list's choice.
+  static inline std::string selectedProfileKey;
+};
 
 }  // namespace Quenthal

@@ -1,30 +1,118 @@
 #pragma once
-// The realm list: its controller and its entry animation. For now the set-up
-// hooks the back action; the realm list, requested after the entry
-// animation, comes with the realms.
-// Main thread.
+// The realm list of a new profile: once its panel is in it asks the game
+// server for the realms and shows a row per realm, 52 units apart in reply
+// order, the last one the recommended realm with the only green name. A row
+// says whether this player may move there: a realm-0 player who never moved
+// may (unless old players may not), one who moved before only while paid
+// changes are on, a young realm waits out its protection, and the time
+// after the first start may run out. Tapping a row stores its realm as the
+// one to force and switches to the profile the slots screen chose; a key
+// the data service does not hold stores nothing and switches nothing. Made
+// from its template at every opening, destroyed when hidden. Main thread.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "net/server/models/ProfileArgs.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
+class PopupController;
 class RealmsPopupController;
 
-class RealmsPopupTweens final : public FinishingScreenTweens<RealmsPopupController> {
+class RealmEntry final : public ::Engine::Behaviour {
  public:
-  // In ends with the controller's FinishSetup, when it is still there, then
-  // the callback; Out with the controller's Hide, then the callback. The back
-  // key and the input are left to the queue.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+  static constexpr const char* RecommendedColor = "29FD2FFF";
+
+  ::Engine::Handle<RealmsPopupController> controller;
+  ::Engine::Handle<Label> nameLabel, protectionLabel, recomendedLabel;
+  ::Engine::Handle<::Engine::UIItem> selectButton;
+  ::Engine::Handle<::Engine::Sprite> bg;
+  ::Engine::Color otherRealmColor = ::Engine::Color::white();
+  ::Engine::Color lockedRealmColor = ::Engine::Color::white();
+  OPLUX::GetAllRealmsArgs::Realm realm;
+
+  void Setup(const OPLUX::GetAllRealmsArgs::Realm& shown, RealmsPopupController* owner, bool recommended);
+  void OnClick();
+
+  // The protection's text for this many seconds left: its key and parameter.
+  static std::pair<std::string, std::string> ProtectionText(int64_t secondsLeft);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Show(bool selectable, bool protectionShown, const ::Engine::Color& background);
 };
 
-class RealmsPopupController final : public FinishingScreenController<RealmsPopupTweens> {
+class RealmsPopupTweens final : public ScreenTweens {
  public:
-  // The list's own closing step at the end of the exit.
-  void Hide() { listHidden = true; }
-  bool listHidden = false;
+  static constexpr float HiddenScale = 0.7f;
+  ::Engine::Handle<RealmsPopupController> realmsPopupController;
+  ::Engine::Handle<::Engine::Transform> container;
+  float sPosContainer = 516.32f;
+  float ePosContainer = 16.32f;
+
+  void PrepareScreen();
+  // In ends with FinishSetup, Out with HidePopup; then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+
+ protected:
+  void OnDestroy() override { run_.Kill(); }
+
+ private:
+  ::Engine::Sequence run_;
+};
+
+class RealmsPopupController final : public ScreenController<RealmsPopupTweens> {
+ public:
+  using Action = ::Engine::Delegate<void()>;
+  static constexpr float RowStep = 52;
+
+  ::Engine::Handle<PopupController> popupController;
+  ::Engine::Handle<::Engine::Transform> entriesContainer;
+  std::vector<::Engine::Handle<RealmEntry>> entries;
+  std::string entryPrefab;
+  ::Engine::Handle<::Engine::UIScrollArea> entriesScrollableArea;
+  ::Engine::Handle<::Engine::GameObject> noDataLabel;
+  ::Engine::Handle<::Engine::GameObject> loading;
+  ::Engine::Handle<::Engine::UIItem> buttonCancel;
+
+  void Setup();
+  void SetupBack();
+  void FinishSetup();
+  void ShowRealms();
+  // The reply; null for none.
+  void SetRealms(const OPLUX::GetAllRealmsArgs* reply);
+  void CancelButton();
+  void InitiateHidePopup();
+  void HidePopup();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void RealmsArrived(const OPLUX::GetAllRealmsArgs& reply) { SetRealms(&reply); }
+  Action backAction_;
+  ::Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal

@@ -12,7 +12,6 @@
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/heroes/ProfilesPopupController.h"
-#include "screens/heroes/RealmsPopupController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -107,8 +106,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
          return Probe{1, field && field->IsFocus() ? "focused" : "not focused", 0, 0, 0};
        },
        -155, "focused", false, true, false},
-      {EnumPopup::Realms, "VARNPopupRealms", [&](Action c, Action h) { popups->ShowRealmsPopup(c, h); },
-       FinishingProbe<RealmsPopupController>, -5, "finish 1", true, true, true},
       {EnumPopup::Profiles, "VARNPopupProfiles", [&](Action c, Action h) { popups->ShowProfilesPopup(c, h); },
        FinishingProbe<ProfilesPopupController>, -5, "finish 1", true, true, true},
       {EnumPopup::ProfilDetails, "VARNPopupProfileDetails",
@@ -270,26 +267,6 @@ TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
     StepSeconds(0.5);  // its exit, then the frame's hide
     EXPECT_EQ(Children(), 0) << "closed";
   }
-}
-
-TEST_F(CraftingSocialPopupsTest, TheRealmListRunsItsHideStepWhenItAnimatesOut) {
-  popups->ShowRealmsPopup();
-  Settle();
-  StepSeconds(0.5);
-  auto* realms = Front()->GetComponent<RealmsPopupController>();
-  EXPECT_FALSE(realms->listHidden) << "shown, not hidden";
-  ASSERT_TRUE(realms->setupFinished);
-  // Marked unfinished again, so a second finish would show.
-  realms->setupFinished = false;
-  int outDone = 0;
-  realms->tweensController->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action([&] {
-                                         EXPECT_TRUE(realms->listHidden) << "the hide step runs first";
-                                         ++outDone;
-                                       }));
-  StepSeconds(0.5);
-  EXPECT_EQ(outDone, 1);
-  EXPECT_TRUE(realms->listHidden);
-  EXPECT_FALSE(realms->setupFinished) << "an exit does not finish the set-up again";
 }
 
 // ---- The profile card ---------------------------------------------------------------------

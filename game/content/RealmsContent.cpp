@@ -1,0 +1,107 @@
+#include "game/content/RealmsContent.h"
+
+#include "app/popups/PopupController.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "game/content/BackdropPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
+#include "screens/heroes/RealmsPopupController.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Screen = RealmsPopupController;
+
+constexpr float kPanelWidth = 800, kPanelHeight = 560;
+constexpr float kRowWidth = 700, kRowHeight = 48;
+constexpr float kButtonWidth = 150, kButtonHeight = 40;
+// The rows' window below the title bar and above the cancel button.
+constexpr float kWindowTop = kPanelHeight / 2 - 92, kWindowBottom = -kPanelHeight / 2 + 105;
+constexpr float kWindowHeight = kWindowTop - kWindowBottom;
+
+GameObject* BuildRealmEntry() {
+  GameObject* row = Engine::GameObject::Create("RealmEntry");
+  row->SetLayer(kUILayer);
+  Transform* r = row->GetTransform();
+  auto* entry = row->AddComponent<RealmEntry>();
+  entry->otherRealmColor = Engine::Color(70 / 255.0f, 112 / 255.0f, 190 / 255.0f, 1);
+  entry->lockedRealmColor = Engine::Color(104 / 255.0f, 104 / 255.0f, 116 / 255.0f, 1);
+  entry->bg = AddUISlicedSprite(UIChild("Background", r, {0, 0, 0.2f}), kAvatarsCollection, "profileAvatarCell",
+                                kRowWidth, kRowHeight, 16);
+  auto* name = LeftLabel("Name", r, {-kRowWidth / 2 + 24, 0, 0}, 26, 180, kRowHeight - 10);
+  name->SetText("ID_REALM_NUMBER", "1");
+  entry->nameLabel = name;
+  auto* recommended = LabelAt("Recommended", r, {-60, 0, 0}, 22, 180, kRowHeight - 14);
+  recommended->SetText("ID_REALM_RECOMMENDED");
+  entry->recomendedLabel = recommended;
+  entry->protectionLabel = LabelAt("Protection", r, {kRowWidth / 2 - 110, 0, 0}, 22, 200, kRowHeight - 14);
+  GameObject* button = UIChild("Select", r, {kRowWidth / 2 - kButtonWidth / 2 - 12, 0, -0.1f});
+  AddUISlicedSprite(button, kUICollection, "buttonSlicedBigYellow", kButtonWidth, kButtonHeight, 16);
+  LabelAt("Label", button->GetTransform(), {0, 2, -0.1f}, 22, kButtonWidth - 20, kButtonHeight - 10)->SetText("ID_SELECT");
+  entry->selectButton = AddTapArea(button, kButtonWidth, kButtonHeight);
+  return row;
+}
+
+void FinishRealms(GameObject& root) {
+  auto* screen = root.AddComponent<Screen>();
+  auto* tweens = root.AddComponent<RealmsPopupTweens>();
+  screen->tweensController = tweens;
+  tweens->realmsPopupController = screen;
+  auto* popup = root.GetComponent<PopupController>();
+  screen->popupController = popup;
+  if (Engine::UIItem* close = HandMotionToScreen(popup))
+    close->OnClick.Add(Engine::Delegate<void()>::Bind(screen, &Screen::CancelButton));
+  if (!popup->buttons.empty()) screen->buttonCancel = popup->buttons[0].Get();
+
+  // The frame's panel and its buttons travel with the list.
+  GameObject* container = UIChild("Container", root.GetTransform(), {0, tweens->sPosContainer, -2});
+  tweens->container = container->GetTransform();
+  if (GameObject* panel = popup->Content.Get()) panel->GetTransform()->SetParent(container->GetTransform(), false);
+  Transform* panel = popup->Content ? popup->Content->GetTransform() : container->GetTransform();
+
+  GameObject* area = UIChild("ScrollArea", panel, {0, kWindowTop - kRowHeight / 2 - 4, -1});
+  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
+  scroll->backgroundUIItem = AddTapArea(
+      UIChild("Background", area->GetTransform(), {0, kRowHeight / 2 + 4 - kWindowHeight / 2, 0.3f}), kRowWidth + 20,
+      kWindowHeight);
+  GameObject* content = UIChild("Entries", area->GetTransform(), {0, 0, 0});
+  scroll->contentContainer = content->GetTransform();
+  scroll->SetVisibleAreaLength(kWindowHeight);
+  screen->entriesScrollableArea = scroll;
+  screen->entriesContainer = content->GetTransform();
+  screen->entryPrefab = kRealmEntryTemplate;
+
+  GameObject* noData = UIChild("NoData", panel, {0, 20, -1});
+  AddUILabel(noData, 30, kRowWidth - 60, 80, true)->SetText("ID_REALMS_NO_DATA");
+  noData->SetActive(false);
+  screen->noDataLabel = noData;
+  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, panel)) {
+    icon->GetTransform()->SetLocalPosition({0, 20, -3});
+    icon->SetActive(false);
+    screen->loading = icon;
+  }
+  tweens->PrepareScreen();
+}
+
+}  // namespace
+
+PopupFrameSpec RealmsPopupFrame() {
+  PopupFrameSpec spec = TitledPanel("ID_REALMS", kPanelWidth, kPanelHeight);
+  // The cancel button is the list's own: it presses the back key.
+  spec.buttons = {{"ID_CANCEL", "buttonBlue", {0, -kPanelHeight / 2 + 55, -1}, false}};
+  return spec;
+}
+
+PopupFinish RealmsScreenParts() { return &FinishRealms; }
+
+void RegisterRealmEntryTemplate() { Engine::Templates::Register(kRealmEntryTemplate, &BuildRealmEntry); }
+
+}  // namespace Quenthal
