@@ -7,10 +7,10 @@
 #include "game/content/InventoryContent.h"
 #include "game/content/ItemDetailsContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ProfileAvatarContent.h"
 #include "game/content/SkillsContent.h"
 #include "game/content/SwapInventoryContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
-#include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/SkinsSelectionPopupController.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
@@ -41,8 +41,7 @@ void RegisterItemHeroPopupTemplates() {
   });
 
   RegisterPopupTemplate(kSwapInventoryTemplateName, SwapInventoryPopupFrame(), SwapInventoryScreenParts());
-  RegisterPopupTemplate("VARNPopupProfileAvatar", TitledPanel("ID_CHOOSE_AVATAR", 900, 560, false),
-                        ScreenPair<ProfileAvatarPopupController, ProfileAvatarPopupTweens>());
+  RegisterPopupTemplate("VARNPopupProfileAvatar", ProfileAvatarPopupFrame(), ProfileAvatarScreenParts());
 }
 
 }  // namespace Quenthal
