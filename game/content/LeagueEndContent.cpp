@@ -12,6 +12,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/LeagueBoardContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
 #include "game/content/UIParts.h"
@@ -44,29 +45,12 @@ constexpr float kWindowBottom = LastLeague::PinnedLowest - LastLeague::RowStep /
 constexpr float kListTop = 125;
 
 void BuildStandings(LastLeague& screen, Transform* panel) {
-  GameObject* list = UIChild("Standings", panel, {0, kListTop, -0.2f});
-  list->GetTransform()->SetLocalScale({kListScale, kListScale, 1});
-  Transform* l = list->GetTransform();
-  AddUISlicedSprite(UIChild("Back", l, {0, (kWindowTop + kWindowBottom) / 2, 0.3f}), kL, "leaguePanel", kRowWidth + 16,
-                    kWindowTop - kWindowBottom + 12, 14);
-  GameObject* area = UIChild("ScrollArea", l, {0, 0, 0});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, (kWindowTop + kWindowBottom) / 2, 0.2f}),
-                                        kRowWidth, kWindowTop - kWindowBottom);
-  GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = content->GetTransform();
-  // The screen sets the list's content length as its whole scroll range.
-  scroll->SetVisibleAreaLength(0);
-  screen.playersScrollableArea = scroll;
-  screen.playersContainer = UIChild("Players", content->GetTransform(), {0, 0, 0})->GetTransform();
-  // The screen stops drawing the rows that scroll out of the window.
-  GameObject* pinned = UIChild("Pinned", area->GetTransform(), {0, 0, -1});
-  if (GameObject* me = Engine::Templates::Instantiate(kRankingEntryPlayerTemplate, pinned->GetTransform())) {
-    const float scale = LastLeague::RowStep / kRankingEntryHeight;
-    me->GetTransform()->SetLocalScale({scale, scale, 1});
-    screen.me = me->GetComponent<RankingEntry>();
-    me->SetActive(false);
-  }
+  const LeagueBoard board = BuildLeagueBoard("Standings", panel, {0, kListTop, -0.2f}, kListScale, LastLeague::RowStep,
+                                             kWindowTop, kWindowBottom);
+  screen.playersScrollableArea = board.scroll;
+  screen.playersContainer = board.rows;
+  screen.me = board.me;
+  Transform* l = board.scroll->GetTransform()->Parent();
   screen.playerPrefab = kLeagueGroupRowTemplate;
   screen.upPrefab = kLeaguePromotionLineTemplate;
   screen.downPrefab = kLeagueRelegationLineTemplate;

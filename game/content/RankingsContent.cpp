@@ -14,6 +14,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/LeagueBoardContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
 #include "game/content/UIParts.h"
@@ -30,13 +31,11 @@ using Engine::Transform;
 using Screen = RankingsPopupController;
 
 constexpr const char* kR = "Rankings";
-constexpr const char* kL = "League";
 constexpr const char* kHeroes = "Heroes";
 
 constexpr float kPanelWidth = 1100, kPanelHeight = 660;
 // The board is drawn larger than the group rows it is made of.
 constexpr float kListScale = 1.3f;
-constexpr float kRowWidth = kRankingEntryWidth * Screen::RowStep / kRankingEntryHeight;
 // The board's window in list units: the pinned row's range and half a row beyond.
 constexpr float kWindowTop = Screen::RowTop + Screen::RowStep / 2;
 constexpr float kWindowBottom = Screen::PinnedLowest - Screen::RowStep / 2;
@@ -156,28 +155,11 @@ void BuildHeroes(Screen& screen, Transform* panel) {
 }
 
 void BuildBoard(Screen& screen, Transform* panel) {
-  GameObject* list = UIChild("Board", panel, {kListX, kListTop, -0.5f});
-  list->GetTransform()->SetLocalScale({kListScale, kListScale, 1});
-  Transform* l = list->GetTransform();
-  AddUISlicedSprite(UIChild("Back", l, {0, (kWindowTop + kWindowBottom) / 2, 0.3f}), kL, "leaguePanel", kRowWidth + 16,
-                    kWindowTop - kWindowBottom + 12, 14);
-  GameObject* area = UIChild("ScrollArea", l, {0, 0, 0});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, (kWindowTop + kWindowBottom) / 2, 0.2f}),
-                                        kRowWidth, kWindowTop - kWindowBottom);
-  GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = content->GetTransform();
-  // The screen sets the board's content length as its whole scroll range.
-  scroll->SetVisibleAreaLength(0);
-  screen.playersScrollableArea = scroll;
-  screen.playersContainer = UIChild("Players", content->GetTransform(), {0, 0, 0})->GetTransform();
-  GameObject* pinned = UIChild("Pinned", area->GetTransform(), {0, 0, -1});
-  if (GameObject* me = Engine::Templates::Instantiate(kRankingEntryPlayerTemplate, pinned->GetTransform())) {
-    const float scale = Screen::RowStep / kRankingEntryHeight;
-    me->GetTransform()->SetLocalScale({scale, scale, 1});
-    screen.me = me->GetComponent<RankingEntry>();
-    me->SetActive(false);
-  }
+  const LeagueBoard board = BuildLeagueBoard("Board", panel, {kListX, kListTop, -0.5f}, kListScale, Screen::RowStep,
+                                             kWindowTop, kWindowBottom);
+  screen.playersScrollableArea = board.scroll;
+  screen.playersContainer = board.rows;
+  screen.me = board.me;
   screen.playerPrefab = kLeagueGroupRowTemplate;
   if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, panel)) {
     icon->GetTransform()->SetLocalPosition({kListX, kListTop + kListScale * (kWindowTop + kWindowBottom) / 2, -3});

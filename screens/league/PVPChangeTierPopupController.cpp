@@ -164,7 +164,7 @@ void PVPChangeTierPopupController::InitiateHidePopup() {
     return;
   }
   if (auto* button = buttonHidePopup.Get()) button->GetGameObject()->SetActive(false);
-  closeLock_ = VARNBackButtonManager::Hold("popup ChangeTier: closing", true);
+  closeLock_ = VARNBackButtonManager::Hold("popup ChangeTier: closing");
   ::Orvandel::Log::Info("League result: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   entry_.Kill();

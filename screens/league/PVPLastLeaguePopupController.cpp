@@ -31,6 +31,7 @@
 #include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/league/BoardRows.h"
 #include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
 #include "state/SharedManager.h"
@@ -200,28 +201,11 @@ void PVPLastLeaguePopupController::ClearEntries() {
   if (auto* row = me.Get()) row->GetGameObject()->SetActive(false);
 }
 
-void PVPLastLeaguePopupController::PinMe() {
-  ::Engine::Transform* real = me_clone.Get();
-  RankingEntry* pinned = me.Get();
-  if (!real || !pinned) return;
-  ::Engine::Transform* t = pinned->GetTransform();
-  t->SetPosition(real->Position());
-  t->SetLocalPosition({0, std::clamp(t->LocalPosition().y, PinnedLowest, RowTop), -1});
-}
+void PVPLastLeaguePopupController::PinMe() { BoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, RowTop); }
 
 void PVPLastLeaguePopupController::BandItems() {
-  ::Engine::UIScrollArea* area = playersScrollableArea.Get();
-  if (!area) return;
-  // An item whose middle has left the window is not drawn, so the list
-  // never spills over the panel's header or out below it.
-  const float top = area->GetTransform()->TransformPoint({0, RowTop + RowStep / 4, 0}).y;
-  const float bottom = area->GetTransform()->TransformPoint({0, PinnedLowest - RowStep / 4, 0}).y;
-  for (const auto& item : placedItems)
-    if (::Engine::Transform* t = item.Get()) {
-      const float y = t->Position().y;
-      const bool inView = y <= top && y >= bottom;
-      if (t->GetGameObject()->ActiveSelf() != inView) t->GetGameObject()->SetActive(inView);
-    }
+  // An item whose middle has left the window is not drawn.
+  BoardRows::ShowInWindow(playersScrollableArea.Get(), placedItems, PinnedLowest - RowStep / 4, RowTop + RowStep / 4);
 }
 
 void PVPLastLeaguePopupController::LateUpdate() {
@@ -239,7 +223,7 @@ void PVPLastLeaguePopupController::InitiateHidePopup() {
   for (const auto& item : placedItems)
     if (::Engine::Transform* t = item.Get())
       if (std::fabs(t->Position().y) > FarFromView) ::Engine::Object::Destroy(t->GetGameObject());
-  closeLock_ = VARNBackButtonManager::Hold("popup LastLeague: closing", true);
+  closeLock_ = VARNBackButtonManager::Hold("popup LastLeague: closing");
   ::Orvandel::Log::Info("Last league: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get())

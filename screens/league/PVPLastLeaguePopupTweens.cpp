@@ -28,6 +28,11 @@ void MoveAndScale(::Engine::Sequence& run, ::Engine::Transform* t, float y, floa
   run.Insert(0, Tweens::LocalMoveY(t, y, time).SetEase(ease)).Insert(0, Tweens::Scale(t, scale, time).SetEase(ease));
 }
 
+// A step of the run's own length, so a template without the parts still ends on time.
+::Engine::Tween Lasting(float time) {
+  return Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time);
+}
+
 }  // namespace
 
 void PVPLastLeaguePopupTweens::Awake() {
@@ -84,6 +89,7 @@ void PVPLastLeaguePopupTweens::InPopup(Callback callback) {
   run_ = Tweens::NewSequence();
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, overlayAlpha, time));
   MoveAndScale(run_, containerLeagueInformations.Get(), ePosContainerLeagueInformations, 1, time, UIConstants::tweenEaseIn);
+  run_.Insert(0, Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }
 
@@ -93,8 +99,7 @@ void PVPLastLeaguePopupTweens::TweenNextButton(Callback callback) {
   const float time = UIConstants::tweenTimeIn;
   next_ = Tweens::NewSequence();
   MoveAndScale(next_, buttonClose.Get(), ePosButtonClose, 1, time, UIConstants::tweenEaseIn);
-  // The time's own step, so a template without the button still ends.
-  next_.Insert(0, Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  next_.Insert(0, Lasting(time));
   const ::Engine::Handle<PVPLastLeaguePopupTweens> self(this);
   next_.SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
     if (auto* t = self.Get()) t->ReleaseEntranceLocks();
@@ -111,7 +116,7 @@ void PVPLastLeaguePopupTweens::OutPopup(Callback callback) {
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, 0, time));
   MoveAndScale(run_, containerLeagueInformations.Get(), sPosContainerLeagueInformations, HiddenScale, time,
                UIConstants::tweenEaseOut);
-  run_.Insert(0, Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.Insert(0, Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }
 

@@ -29,6 +29,7 @@
 #include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
 #include "screens/clans/RequestManager.h"
+#include "screens/league/BoardRows.h"
 #include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
 #include "screens/league/UICharactersSelector_Rankings.h"
@@ -398,28 +399,11 @@ void RankingsPopupController::ClearEntries() {
   me_clone = {};
 }
 
-void RankingsPopupController::PinMe() {
-  ::Engine::Transform* real = me_clone.Get();
-  RankingEntry* pinned = me.Get();
-  if (!real || !pinned) return;
-  ::Engine::Transform* t = pinned->GetTransform();
-  t->SetPosition(real->Position());
-  t->SetLocalPosition({0, std::clamp(t->LocalPosition().y, PinnedLowest, RowTop), -1});
-}
+void RankingsPopupController::PinMe() { BoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, RowTop); }
 
 void RankingsPopupController::BandRows() {
-  ::Engine::UIScrollArea* area = playersScrollableArea.Get();
-  if (!area) return;
-  // A row whose middle has left the board's window is not drawn, so the
-  // board never spills over the panel.
-  const float top = area->GetTransform()->TransformPoint({0, RowTop + RowStep / 4, 0}).y;
-  const float bottom = area->GetTransform()->TransformPoint({0, PinnedLowest - RowStep / 4, 0}).y;
-  for (const auto& row : rows)
-    if (::Engine::Transform* t = row.Get()) {
-      const float y = t->Position().y;
-      const bool inView = y <= top && y >= bottom;
-      if (t->GetGameObject()->ActiveSelf() != inView) t->GetGameObject()->SetActive(inView);
-    }
+  // A row whose middle has left the board's window is not drawn.
+  BoardRows::ShowInWindow(playersScrollableArea.Get(), rows, PinnedLowest - RowStep / 4, RowTop + RowStep / 4);
 }
 
 void RankingsPopupController::LateUpdate() {

@@ -16,8 +16,6 @@
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
-#include "screens/league/PVPChangeTierPopupController.h"
-#include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/RankingsPopupController.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "state/SharedManager.h"
@@ -98,28 +96,9 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     bool releasesLock;   // the entry animation's end unlocks the key once
     bool enablesInput;   // and switches touch input back on
   };
+  // The standings, the league result and the rankings are whole screens,
+  // seen opening and closing in tests/screens/league.
   const Case cases[] = {
-      {EnumPopup::LastLeague, "VARNPopupPVPLastLeague",
-       [&](Action c, Action h) { popups->ShowPVPLastLeaguePopup(c, h); },
-       [](PopupController& p) {
-         Probe probe = ScreenProbe<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>(p);
-         // The standings are asked for at the end of the entry animation.
-         probe.arguments = std::string("rank requested ") +
-                           (p.GetComponent<PVPLastLeaguePopupController>()->rankRequested ? "yes" : "no");
-         return probe;
-       },
-       Entry::AfterShown, false, true, false, false},
-      {EnumPopup::ChangeTier, "VARNPopupPVPChangeLeague",
-       [&](Action c, Action h) { popups->ShowPVPChangeTierPopup(c, h, 3, 20, 150); },
-       [](PopupController& p) {
-         auto* c = p.GetComponent<PVPChangeTierPopupController>();
-         Engine::Handle<PVPChangeTierPopupController> handle(c);
-         Probe probe = Recorded(p, *c, nullptr, [handle] { return handle.Get() && handle.Get()->isTweening; });
-         probe.arguments = std::to_string(c->positionInLeague) + " " + std::to_string(c->playersInLeague) + " " +
-                           std::to_string(c->score);
-         return probe;
-       },
-       Entry::AtSetUp, false, true, false, false},
       {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
        [](PopupController& p) {
          Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
@@ -129,8 +108,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          return probe;
        },
        Entry::AfterShown, false, true, true, true},
-      {EnumPopup::Rankings, "VARNPopupRankings", [&](Action c, Action h) { popups->ShowRankingsPopup(c, h); },
-       ScreenProbe<RankingsPopupController, RankingsPopupTweens>, Entry::AfterShown, false, true, true, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
          Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
@@ -196,10 +173,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
-      {EnumPopup::LastLeague, "rank requested yes"},
-      {EnumPopup::ChangeTier, "3 20 150"},
       {EnumPopup::TrophyRoad, "in finished yes"},
-      {EnumPopup::Rankings, ""},
       {EnumPopup::Clan, "setup finished yes"},
       {EnumPopup::ClanInfo, "clan join joinAction"},
       {EnumPopup::LeavePopup, "accept"},

@@ -10,11 +10,17 @@
 #include <memory>
 #include <string>
 
+#include "balance/utils/VARNUtils.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
 #include "game/content/RankingEntryContent.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
+#include "screens/heroes/UICharacterButton.h"
 #include "screens/league/UICharactersSelector_Rankings.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 
@@ -147,6 +153,58 @@ TEST_F(RankingsPopupTest, ThePlayerBeyondTheListIsPinnedAtItsBottomEdgeAndItsRan
   EXPECT_EQ(screen->me_clone.Get(), screen->rows[19].Get()) << "the last row is the one followed";
   Step(3);
   EXPECT_EQ(screen->yourRankText, me.rankText());
+}
+
+// The shipped template's own buttons and selector, tapped as a player taps them.
+TEST_F(RankingsPopupTest, TheChoiceButtonsShowTheChoiceAndTheTotalScoreTakesItsMeasuresLook) {
+  popups->ShowRankingsPopup();
+  ASSERT_TRUE(host.RunUntil([] { return Screen::instance() != nullptr; }, 400));
+  Screen* screen = Screen::instance();
+  UICharactersSelector_Rankings* heroes = screen->charactersSelectorRankings.Get();
+  ASSERT_NE(heroes, nullptr);
+  const auto chosen = [](const Screen::ButtonStates& states) {
+    return states.chosen->ActiveSelf() && !states.notChosen->ActiveSelf();
+  };
+  const auto scale = [](const Engine::Component* c) { return c->GetTransform()->LocalScale().x; };
+  EXPECT_TRUE(chosen(screen->globalRankButtonStates));
+  EXPECT_FALSE(chosen(screen->localRankButtonStates));
+  EXPECT_TRUE(chosen(screen->totalTrophiesRankButtonStates));
+  EXPECT_FALSE(chosen(screen->totalPowerRankButtonStates));
+  EXPECT_TRUE(chosen(screen->topRankButtonStates)) << "the top button's look while top mode is off";
+  EXPECT_EQ(screen->topLabel->TextMesh()->Text(), "Top 100");
+  EXPECT_EQ(heroes->totalScoreLabel->TextMesh()->Text(), "Total trophies");
+  EXPECT_EQ(heroes->iconScore->SpriteName(), "flyingSandal");
+  EXPECT_FLOAT_EQ(heroes->iconScore->Scale().x, 0.75f);
+  EXPECT_EQ(heroes->totalScoreValueLabel->OutlineColor(), *VARNUtils::HexStringToColor("462000FF"));
+  for (const auto& button : heroes->buttons) EXPECT_FLOAT_EQ(scale(button.Get()), 0) << "no hero buttons for the total";
+  AskedFor(1);
+
+  screen->GetRankingListSuccesful(Board(3));
+  screen->totalPowerRankButton->SimulateClick();
+  EXPECT_TRUE(chosen(screen->totalPowerRankButtonStates));
+  EXPECT_FALSE(chosen(screen->totalTrophiesRankButtonStates));
+  EXPECT_EQ(heroes->totalScoreLabel->TextMesh()->Text(), "Total power");
+  EXPECT_EQ(heroes->iconScore->SpriteName(), "clanIconSword");
+  EXPECT_FLOAT_EQ(heroes->iconScore->Scale().x, 1.7f);
+  EXPECT_EQ(heroes->totalScoreValueLabel->OutlineColor(), *VARNUtils::HexStringToColor("171D56FF"));
+  AskedFor(2);
+
+  OPLUX::GetRankingsArgs args = Board(3);
+  OPLUX::Ranking me = Row(42, "ME");
+  me.isUser = true;
+  args.userRanking = me;
+  screen->GetRankingListSuccesful(args);
+  StepSeconds(0.5);
+  EXPECT_EQ(screen->yourRank->TextMesh()->Text(), "Your rank: " + me.rankText());
+  EXPECT_FLOAT_EQ(scale(screen->yourRank.Get()), 1);
+
+  screen->heroesTrophiesRankButton->SimulateClick();
+  StepSeconds(0.5);
+  EXPECT_TRUE(chosen(screen->heroesTrophiesRankButtonStates));
+  EXPECT_FALSE(chosen(screen->totalPowerRankButtonStates));
+  for (const auto& button : heroes->buttons) EXPECT_FLOAT_EQ(scale(button.Get()), 1) << "the hero buttons come in";
+  EXPECT_FLOAT_EQ(scale(heroes->totalScoreValueLabel.Get()), 0) << "and the total goes";
+  EXPECT_FALSE(screen->yourRank->GetGameObject()->ActiveSelf()) << "hidden while the new board loads";
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// What the league's boards share about their rows in view: the player's
+// pinned row that follows its real row but stays inside the window, and the
+// rows that stop drawing once their middle has left the window, so a board
+// never spills over the panel around it. Heights are in the board's own
+// units, below its top (0). Main thread.
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace Engine {
+class Transform;
+class UIScrollArea;
+}  // namespace Engine
+
+namespace Quenthal {
+
+class RankingEntry;
+
+namespace BoardRows {
+
+// The pinned row takes the real row's place, its height kept to lowest … top.
+void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top);
+// Each row shows while its middle lies from `lowest` to `top` of the scroll area.
+void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine::Handle<::Engine::Transform>>& rows,
+                  float lowest, float top);
+
+}  // namespace BoardRows
+}  // namespace Quenthal
