@@ -1,5 +1,7 @@
 #include "game/content/TrophyRoadContent.h"
 
+#include <utility>
+
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,7 @@
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/TrophyRoadScrollManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadProfile.h"
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
@@ -39,7 +42,8 @@ void BuildRewardBox(UITrophyRoadSection& section, Transform* t) {
   controller->spriteBgFrame = AddUISlicedSprite(UIChild("Frame", b, {0, 0, 0.2f}), kL, "leaguePanel", 512, 262, 14);
   controller->spriteBgInside =
       AddUISlicedSprite(UIChild("Inside", b, {0, 0, 0.1f}), kL, "leagueDivisionRow", 498, 248, 16);
-  GameObject* parent = UIChild("RewardParent", b, {0, 0, -0.1f});
+  // In front of the box's background: the views draw their plate behind their picture.
+  GameObject* parent = UIChild("RewardParent", b, {0, 6, -3});
   parent->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
   controller->tParentReward = parent->GetTransform();
   GameObject* check = UIChild("Checkmark", b, UITrophyRoadSectionRewardsSetupData::posCheckmarkBgSmall);
@@ -58,7 +62,8 @@ GameObject* BuildSection() {
   auto* section = root->AddComponent<UITrophyRoadSection>();
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Back", t, {kW / 2, 20, 0.5f}), kL, "leaguePanel", kW - 8, 340, 14);
-  section->labelPosition = LeftLabel("Position", t, {16, 168, 0}, 22, 80, 28);
+  // Between the previous section's reward box and its own, which stand on the ends.
+  section->labelPosition = LabelAt("Position", t, {kW / 2 - 10, 172, 0}, 22, 60, 28);
   // The bar: its track, the highest total ever and the fill, all growing
   // from the section's left edge.
   AddUISlicedSprite(UIChild("Track", t, {kW / 2, kBarY, 0.3f}), kL, "leagueTooltipInside", kW, 26, 10);
@@ -92,12 +97,14 @@ void FinishTrophyRoad(GameObject& root) {
   tweens->trophyRoadPopupController = controller;
   Transform* r = root.GetTransform();
 
-  GameObject* stripObject = UIChild("Strip", r, {-kVisible / 2, -10, -1});
+  // The strip's origin is the middle of the view: the current section's end
+  // is put there, the player card lies left of the first section.
+  GameObject* stripObject = UIChild("Strip", r, {0, -10, -1});
   Transform* s = stripObject->GetTransform();
   GameObject* area = UIChild("ScrollArea", s, {0, 0, 0});
   auto* scroll = area->AddComponent<Engine::UIScrollArea>();
   scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
-  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {kVisible / 2, 0, 0.6f}), kVisible, 440);
+  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, 0, 0.6f}), kVisible, 440);
   GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
   scroll->contentContainer = content->GetTransform();
   scroll->SetVisibleAreaLength(kVisible);
@@ -110,18 +117,35 @@ void FinishTrophyRoad(GameObject& root) {
   strip->containerScroll = content->GetTransform();
   // The player card's place, then the sections.
   Transform* c = content->GetTransform();
-  AddUISlicedSprite(UIChild("PlayerCard", c, {kW / 2, 20, 0.5f}), kL, "leaguePanel", kW - 20, 340, 14);
-  LabelAt("Title", c, {kW / 2, 150, 0}, 30, kW - 40, 40)->SetText("ID_TROPHY_ROAD");
-  strip->tProfileVisibilityChecker = UIChild("ProfileVisibilityChecker", c, {kW / 2, 0, 0})->GetTransform();
-  strip->containerSections = UIChild("Sections", c, {kW, 0, 0})->GetTransform();
+  GameObject* card = UIChild("PlayerCard", c, {-kW / 2, 0, 0});
+  Transform* pc = card->GetTransform();
+  AddUISlicedSprite(UIChild("Back", pc, {0, 20, 0.5f}), kL, "leaguePanel", kW - 20, 340, 14);
+  auto* playerCard = card->AddComponent<UITrophyRoadProfile>();
+  playerCard->labelNickname = LabelAt("Nickname", pc, {0, 160, 0}, 28, kW - 60, 36);
+  playerCard->spriteHighestRank = AddUISprite(UIChild("HighestRank", pc, {0, 95, 0}), kL, "badge1", 64, 70);
+  // Each value under its caption.
+  const std::pair<const char*, Engine::Handle<UITrophyRoadProfile::Label> UITrophyRoadProfile::*> rows[] = {
+      {"ID_TROPHY_ROAD_HIGHEST", &UITrophyRoadProfile::labelTrophiesHighest},
+      {"ID_TOTAL_POWER", &UITrophyRoadProfile::labelTeamPower},
+      {"ID_TROPHY_ROAD_FIGHTS_PLAYED", &UITrophyRoadProfile::labelGamesPlayed},
+      {"ID_BEST_POSITION", &UITrophyRoadProfile::labelBestLeaguePosition}};
+  float y = 30;
+  for (const auto& [key, field] : rows) {
+    LeftLabel("Caption", pc, {-kW / 2 + 26, y, 0}, 18, 170, 24)->SetText(key);
+    playerCard->*field = LabelAt("Value", pc, {kW / 2 - 60, y, 0}, 20, 90, 26);
+    y -= 36;
+  }
+  strip->trophyRoadPlayerProfile = playerCard;
+  strip->tProfileVisibilityChecker = UIChild("ProfileVisibilityChecker", c, {-kW / 2, 0, 0})->GetTransform();
+  strip->containerSections = UIChild("Sections", c, {0, 0, 0})->GetTransform();
   strip->containerSectionTemplate = kTrophyRoadSectionTemplate;
-  GameObject* counter = UIChild("TrophiesCollected", c, {0, kBarY - 78, -1});
+  GameObject* counter = UIChild("TrophiesCollected", c, {0, kBarY - 92, -1});
   strip->containerTrophiesCollected = counter->GetTransform();
   strip->labelTrophiesCollected = LabelAt("Label", counter->GetTransform(), {0, 0, 0}, 26, 120, 32);
   strip->spriteTrophiesCollectedLine =
-      AddUISprite(UIChild("Line", counter->GetTransform(), {0, 30, 0}), kL, "leagueTooltipArrow", 22, 14);
-  strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {0, 0, 0})->GetTransform();
-  strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible, 0, 0})->GetTransform();
+      AddUISprite(UIChild("Line", counter->GetTransform(), {0, 24, 0}), kL, "leagueTooltipArrow", 22, 12);
+  strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {-kVisible / 2, 0, 0})->GetTransform();
+  strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible / 2, 0, 0})->GetTransform();
 
   GameObject* current = UIChild("ButtonGoToCurrentSection", r, {0, -262, -3});
   AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);

@@ -62,7 +62,8 @@ void TrophyRoadScrollManager::SetContentLength(float length) {
     // Keep the content where it stands while the range changes.
     ::Engine::Transform* content = area->contentContainer.Get();
     const ::Engine::Vector3 kept = content ? content->LocalPosition() : ::Engine::Vector3{};
-    area->SetContentLength(length);
+    // The content starts at the middle of the view: the end scrolls to its right edge.
+    area->SetContentLength(length + area->VisibleAreaLength() / 2);
     if (content) content->SetLocalPosition(kept);
     SyncToContent();
   }

@@ -34,7 +34,8 @@ class TrophyRoadScrollManager : public ::Engine::Behaviour {
   // The content's X that GoToSection(section) ends at.
   static float SectionPosition(int section, float sectionWidth);
   bool IsMoving() const { return move_.IsActive(); }
-  // The strip's whole length: the scroll range.
+  // The strip's length right of its origin, the middle of the view, which
+  // the scroll can bring to the view's right edge.
   void SetContentLength(float length);
   // The scroll area takes over from where the content was put.
   void SyncToContent();

@@ -17,6 +17,7 @@
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/TrophyRoadScrollManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadProfile.h"
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "state/SharedManager.h"
@@ -147,7 +148,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
     posHorizLastSectionRightEdge += sectionWidth;
   }
   if (TrophyRoadScrollManager* scroll = scrollManager.Get())
-    scroll->SetContentLength(sectionWidth + posHorizLastSectionRightEdge);
+    scroll->SetContentLength(posHorizLastSectionRightEdge);
   road->RefreshTrophiesAmount();
   setWithBeforeGamesTrophies = road->trophiesCollected != road->trophiesCollectedBeforeGames;
   if (setWithBeforeGamesTrophies) progressWillTween = true;
@@ -160,6 +161,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
   SetProgress(true);
   CenterOnNextSection();
   SetupCollectedTrophies();
+  if (auto* card = trophyRoadPlayerProfile.Get()) card->SetProfileInformations();
   nextGoalSection = GetNextGoalSection();
   if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
   if (!progressWillTween) CheckForSeasonReset();
@@ -513,7 +515,7 @@ void UITrophyRoadSectionsController::InitiateSeasonReset(bool refreshProgress) {
       inputHeld_ = true;
       SharedManager::DisableUiInput();
       if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
-      currentProgressBarState = ProgressBarState::Set;
+      // A running animation takes the reset as its end action instead.
       SetProgress(false);
     } else {
       actionOnCompleteTweenProgress = {};

@@ -40,6 +40,7 @@ class TextMeshOutline;
 namespace Quenthal {
 
 class TrophyRoadScrollManager;
+class UITrophyRoadProfile;
 class UITrophyRoadSection;
 
 class UITrophyRoadSectionsController : public ::Engine::Behaviour,
@@ -54,6 +55,7 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   static UITrophyRoadSectionsController* instance() { return Instance(); }
 
   ::Engine::Handle<TrophyRoadScrollManager> scrollManager;
+  ::Engine::Handle<UITrophyRoadProfile> trophyRoadPlayerProfile;
   ::Engine::Handle<::Engine::Transform> containerScroll;
   ::Engine::Handle<::Engine::Transform> containerSections;
   // The template path of one section view.

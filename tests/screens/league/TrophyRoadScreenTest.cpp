@@ -138,6 +138,16 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
                 1e-3);
   }
   EXPECT_EQ(strip->GetSectionByTrophiesAmount(-40), At(*strip, 0)) << "a negative amount counts as 0";
+
+  // A full bar reaches the reward only once the total has reached the requirement.
+  Box(*strip, 0)->SetRewardState(State::NotReached, false);
+  road->trophiesCollected = 60;
+  At(*strip, 0)->SetProgress(1.5f, true, false, 0);
+  EXPECT_EQ(At(*strip, 0)->ProgressValue(), 1) << "clamped";
+  EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::NotReached);
+  road->trophiesCollected = 100;
+  At(*strip, 0)->SetProgress(1, true, false, 0);
+  EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Reached);
 }
 
 TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses) {
