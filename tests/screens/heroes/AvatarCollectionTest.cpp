@@ -164,8 +164,14 @@ TEST_F(AvatarCollection, TheAvatarStringIsSentOncePerChange) {
   avatars->LoadAvatarCollection();
   OPLUX::MultiplayerState::isInitialized = true;
   Testing::LogCapture log;
+  const size_t savesBefore = data->saveRequests.size();
   avatars->SetCurrentlySelectedAvatar(5);
   EXPECT_EQ(Sent(log), std::vector<std::string>{"5,0,3,0"});
+  const size_t saves = data->saveRequests.size();
+  EXPECT_GT(saves, savesBefore) << "a new choice is saved";
+  avatars->SetCurrentlySelectedAvatar(5);
+  EXPECT_EQ(data->saveRequests.size(), saves) << "choosing the selected avatar saves nothing";
+  EXPECT_EQ(Sent(log), std::vector<std::string>{"5,0,3,0"}) << "and sends nothing";
   EXPECT_EQ(OPLUX::PlayerProfile::avatar(), ",5,0,3,0");
   EXPECT_EQ(Save().GetIntFromCore(AvatarManager::CurrentlySelectedAvatarKey, 0), 5);
 
