@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "game/content/FriendsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ProfilesContent.h"
 #include "game/content/RealmsContent.h"
 #include "game/content/UIParts.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
-#include "screens/heroes/ProfilesPopupController.h"
 #include "screens/hub/EnterYourNameController.h"
 
 namespace Quenthal {
@@ -40,8 +40,8 @@ void RegisterAccountSocialPopupTemplates() {
   RegisterPopupTemplate("VARNPopupEnterYourName", TitledPanel("ID_ENTER_YOUR_NAME", 700, 360), AddNameField);
   RegisterRealmEntryTemplate();
   RegisterPopupTemplate("VARNPopupRealms", RealmsPopupFrame(), RealmsScreenParts());
-  RegisterPopupTemplate("VARNPopupProfiles", TitledPanel("ID_PROFILES", 800, 560),
-                        ScreenPair<ProfilesPopupController, ProfilesPopupTweens>());
+  RegisterProfileEntryTemplate();
+  RegisterPopupTemplate("VARNPopupProfiles", ProfilesPopupFrame(), ProfilesScreenParts());
   RegisterPopupTemplate("VARNPopupProfileDetails", TitledPanel("ID_PLAYER_PROFILE", 900, 560),
                         [](Engine::GameObject& root) { root.AddComponent<ProfileDetailsController>(); });
 

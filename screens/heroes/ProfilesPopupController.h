@@ -1,24 +1,121 @@
 #pragma once
-// The profile slots: its controller and its entry animation. For now the
-// set-up hooks the back action; the slots, loaded after the entry
-// animation, come with the profiles.
+// The profile slots: a row per data-service profile "Profile" + two digits,
+// in order, each with its number and the realm it plays in. The profile in
+// use offers nothing, another saved profile a select button that switches to
+// it and reloads, an empty one a create button that opens the realm list for
+// it. Made from its template at every opening, destroyed when hidden; the
+// options' profiles button opens it while profile change is on.
 // Main thread.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
+class PopupController;
 class ProfilesPopupController;
 
-class ProfilesPopupTweens final : public FinishingScreenTweens<ProfilesPopupController> {};
-
-class ProfilesPopupController final : public FinishingScreenController<ProfilesPopupTweens> {
+class ProfileEntry final : public ::Engine::Behaviour {
  public:
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+
+  ::Engine::Handle<ProfilesPopupController> controller;
+  std::string profileKey;
+  ::Engine::Handle<Label> nameLabel, realmLabel;
+  ::Engine::Handle<::Engine::Sprite> bg;
+  ::Engine::Handle<::Engine::UIItem> selectButton, createButton;
+  ::Engine::Color currentRealmLabelColor = ::Engine::Color::white();
+  ::Engine::Color currentRealmColor = ::Engine::Color::white();
+  ::Engine::Color otherRealmColor = ::Engine::Color::white();
+  ::Engine::Color lockedRealmColor = ::Engine::Color::white();
+  ::Engine::Color lockedRealmLabelColor = ::Engine::Color::white();
+
+  void Setup(int32_t index, const std::string& key, bool notEmpty, const std::string& keyInUse,
+             ProfilesPopupController* owner);
+  void OnClickSelect();
+  void OnClickCreate();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+class ProfilesPopupTweens final : public ScreenTweens {
+ public:
+  static constexpr float HiddenScale = 0.7f;
+  ::Engine::Handle<ProfilesPopupController> profilesPopupController;
+  ::Engine::Handle<::Engine::Transform> container;
+  float sPosContainer = 516.32f;
+  float ePosContainer = 16.32f;
+
+  void PrepareScreen();
+  // In ends with FinishSetup, Out with HidePopup; then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+
+ protected:
+  void OnDestroy() override { run_.Kill(); }
+
+ private:
+  ::Engine::Sequence run_;
+};
+
+class ProfilesPopupController final : public ScreenController<ProfilesPopupTweens> {
+ public:
+  using Action = ::Engine::Delegate<void()>;
+  static constexpr float RowStep = 64;
+  static constexpr const char* ProfileKeyPrefix = "Profile";
+
   // The key of the empty slot a new profile starts in, stored by its create
   // button for the realm list's choice.
   static inline std::string selectedProfileKey;
+
+  ::Engine::Handle<PopupController> popupController;
+  ::Engine::Handle<::Engine::Transform> entriesContainer;
+  std::vector<::Engine::Handle<ProfileEntry>> entries;
+  std::string entryPrefab;
+  ::Engine::Handle<::Engine::UIScrollArea> entriesScrollableArea;
+  ::Engine::Handle<::Engine::GameObject> noDataLabel;
+  ::Engine::Handle<::Engine::GameObject> loading;
+  ::Engine::Handle<::Engine::UIItem> buttonCancel;
+
+  // The slot keys among the data service's profile keys, in order.
+  static std::vector<std::string> SlotKeys(const std::vector<std::string>& profileKeys);
+
+  void Setup();
+  void SetupBack();
+  void FinishSetup();
+  void ShowProfiles();
+  void ClearEntries();
+  // The rows of these slots: key and whether it holds data.
+  void SetSlots(const std::vector<std::pair<std::string, bool>>& slots, const std::string& keyInUse);
+  void UpdateArea();
+  void CancelButton();
+  void InitiateHidePopup();
+  void HidePopup();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Action backAction_;
+  ::Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal

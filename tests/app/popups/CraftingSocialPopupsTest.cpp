@@ -11,7 +11,6 @@
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
-#include "screens/heroes/ProfilesPopupController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -106,8 +105,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
          return Probe{1, field && field->IsFocus() ? "focused" : "not focused", 0, 0, 0};
        },
        -155, "focused", false, true, false},
-      {EnumPopup::Profiles, "VARNPopupProfiles", [&](Action c, Action h) { popups->ShowProfilesPopup(c, h); },
-       FinishingProbe<ProfilesPopupController>, -5, "finish 1", true, true, true},
       {EnumPopup::ProfilDetails, "VARNPopupProfileDetails",
        [&](Action c, Action h) { popups->ShowProfileDetailsPopup("player-9", "Brannoc", 2, c, h); },
        [](PopupController& p) {
