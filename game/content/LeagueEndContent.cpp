@@ -45,7 +45,7 @@ constexpr float kWindowBottom = LastLeague::PinnedLowest - LastLeague::RowStep /
 constexpr float kListTop = 125;
 
 void BuildStandings(LastLeague& screen, Transform* panel) {
-  const LeagueBoard board = BuildLeagueBoard("Standings", panel, {0, kListTop, -0.2f}, kListScale, LastLeague::RowStep,
+  const LeagueBoard board = BuildLeagueBoard("Standings", panel, {0, kListTop, -0.5f}, kListScale, LastLeague::RowStep,
                                              kWindowTop, kWindowBottom);
   screen.playersScrollableArea = board.scroll;
   screen.playersContainer = board.rows;
