@@ -16,7 +16,9 @@
 #include "net/server/MultiplayerState.h"
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/heroes/RealmsPopupController.h"
+#include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -195,6 +197,54 @@ TEST_F(RealmsPopup, CancelClosesTheList) {
   StepSeconds(0.6);
   EXPECT_EQ(Front(), nullptr);
   EXPECT_FALSE(back->isLocked());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quenthal;
+
+// The list against the loopback game server.
+class RealmsFromServer : public LeagueTests::LeagueServerFixture {
+ protected:
+  void SetUp() override {
+    Engine::RunWideState::Reset();
+    PopupFixture::SetUp();
+    StartWith("GetAllRealms");
+    // As if the client had started its session with this server.
+    OPLUX::Configuration::SetSessionId(fake->IssueSession());
+    Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
+  }
+  RealmsPopupController* Open() {
+    popups->ShowRealmsPopup();
+    Settle();
+    PopupController* front = Front();
+    return front ? front->GetComponent<RealmsPopupController>() : nullptr;
+  }
+};
+
+TEST_F(RealmsFromServer, TheEntranceAsksForTheRealmsAndTheReplyBuildsTheRows) {
+  fake->Script("GetAllRealms", Fake::Reply::Success(
+                                   R"({"realms":[{"name":"A","id":"0","population":10,"creation_date":1},)"
+                                   R"({"name":"B","id":"1","population":20,"creation_date":2}]})"));
+  RealmsPopupController* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return screen->entries.size() == 2; }));
+  EXPECT_EQ(fake->ExchangeCount("GetAllRealms"), 1u);
+  EXPECT_EQ(screen->entries[1]->realm.id, "1");
+  EXPECT_TRUE(screen->entries[1]->recomendedLabel->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(screen->loading && screen->loading->ActiveSelf());
+}
+
+TEST_F(RealmsFromServer, AReplyWithoutRealmsShowsTheNote) {
+  fake->Script("GetAllRealms", Fake::Reply::Success(R"({"realms":[]})"));
+  RealmsPopupController* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return screen->noDataLabel->ActiveSelf(); }));
+  EXPECT_TRUE(screen->entries.empty());
+  EXPECT_FALSE(screen->loading && screen->loading->ActiveSelf());
 }
 
 }  // namespace
