@@ -480,16 +480,26 @@ void Animation::SampleStates() {
     Transform* t = plan.objects[o].transform;
     const Vector3 p0 = t->LocalPosition(), sc0 = t->LocalScale();
     const float turn0 = t->LocalEulerZ();
-    float v[kAnimatedPropertyCount] = {p0.x, p0.y, p0.z, turn0, sc0.x, sc0.y, sc0.z};
+    // Each property in its own variable, in property order: values written
+    // into an array by a computed index and read back in pairs stalled on
+    // their way through memory.
+    const uint32_t properties = plan.objects[o].properties;
     const SlotSums* own = sums + plan.objects[o].firstSlot;
-    for (uint32_t bits = plan.objects[o].properties; bits != 0; bits &= bits - 1, ++own) {
-      const int property = std::countr_zero(bits);
-      if (own->total <= 0) continue;
-      v[property] = own->sum / own->total;
-    }
-    if (Differs(v[0], p0.x) || Differs(v[1], p0.y) || Differs(v[2], p0.z)) t->SetLocalPosition({v[0], v[1], v[2]});
-    if (Differs(v[3], turn0)) t->SetLocalEulerZ(v[3]);
-    if (Differs(v[4], sc0.x) || Differs(v[5], sc0.y) || Differs(v[6], sc0.z)) t->SetLocalScale({v[4], v[5], v[6]});
+    const auto take = [&](AnimatedProperty property, float held) {
+      if (!(properties & (1u << static_cast<uint32_t>(property)))) return held;
+      const SlotSums& x = *own++;
+      return x.total <= 0 ? held : x.sum / x.total;
+    };
+    const float px = take(AnimatedProperty::PositionX, p0.x);
+    const float py = take(AnimatedProperty::PositionY, p0.y);
+    const float pz = take(AnimatedProperty::PositionZ, p0.z);
+    const float turn = take(AnimatedProperty::RotationZ, turn0);
+    const float sx = take(AnimatedProperty::ScaleX, sc0.x);
+    const float sy = take(AnimatedProperty::ScaleY, sc0.y);
+    const float sz = take(AnimatedProperty::ScaleZ, sc0.z);
+    if (Differs(px, p0.x) || Differs(py, p0.y) || Differs(pz, p0.z)) t->SetLocalPosition({px, py, pz});
+    if (Differs(turn, turn0)) t->SetLocalEulerZ(turn);
+    if (Differs(sx, sc0.x) || Differs(sy, sc0.y) || Differs(sz, sc0.z)) t->SetLocalScale({sx, sy, sz});
   }
 }
 
