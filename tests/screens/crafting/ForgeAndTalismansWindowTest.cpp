@@ -78,6 +78,18 @@ TEST_F(ForgeAndTalismansWindow, TheForgeShowsTheChosenEntryOnItsAnvilWithAGreenB
   // The forge button's green, left of the middle near the bottom: the panel's
   // (-250, -200) on the 1280 x 720 screen, a little above its caption.
   EXPECT_TRUE(Green(Channels(shown.At(640 - 250 - 60, 360 + 200))));
+
+  // Forged: under the hammer the screen darkens behind the anvil's flash.
+  list->buttonForge->OnClick.Raise();
+  host.StepSeconds(0.4);
+  list->buttonForge->OnClick.Raise();
+  host.StepSeconds(0.8);
+  const Engine::WindowPixels forging = stage.Window().ReadPixels();
+  EXPECT_TRUE(stage.Window().WriteScreenshot(Shot("popup_mythic_forge_hammer.png")));
+  // The lava band right of the anvil.
+  const Testing::PixelRgb before = Channels(shown.At(640 + 100, 360 + 250));
+  const Testing::PixelRgb during = Channels(forging.At(640 + 100, 360 + 250));
+  EXPECT_LT(during.r + during.g + during.b, (before.r + before.g + before.b) / 2) << "dimmed while forging";
 }
 
 TEST_F(ForgeAndTalismansWindow, TheSelectionAndADetailsPopupShowTheTalismans) {
