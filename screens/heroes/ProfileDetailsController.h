@@ -10,7 +10,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
@@ -45,6 +50,25 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // Fades the card out, then onHide and the callback; a card not shown runs
   // the callback at once.
   void Hide(Action callback = {});
+
+  // ---- Identity: set by the card's builder; one it lacks is skipped ----
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> Name, LastOnline, vipLvl;
+  ::Engine::Handle<::Engine::Sprite> avatar;
+  ::Engine::Handle<::Engine::SlicedSprite> avatarFrame;
+  ::Engine::Handle<::Engine::GameObject> vipBadge;
+
+  // The avatar string "avatar,frame+1,vip,flag": the avatar's sprite, the
+  // subscription frame and, from the remote VIP limit up, the VIP badge with
+  // the level and the VIP nickname colour. An empty string, or one with a
+  // field that is no number, shows the first simple avatar alone.
+  void SetAvatar(const std::string& avatarString);
+  // The last-seen line: empty while online or without a time, else the
+  // upper-case offline word, ": " and the time since.
+  void SetLastOnline(bool online, int64_t lastOnline);
+  // The time since last seen, in the first form that fits: whole weeks from
+  // 8 days ("2w"), days and hours ("3d 05h"), hours and minutes ("05h 07m"),
+  // minutes ("07m"), else "1m".
+  static std::string LastSeenSpan(int64_t seconds);
 
   const std::string& PlayerId() const { return playerId_; }
   const std::string& Nickname() const { return nickname_; }
