@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
@@ -237,7 +238,8 @@ void UITrophyRoadSectionRewardController::SetColours(bool earned) {
 }
 
 void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool useTween) {
-  state_.Kill();
+  // A look still animating ends in its final pose first.
+  state_.Kill(true);
   ::Engine::Transform* box = GetTransform();
   ::Engine::GameObject* claim = buttonClaimReward ? buttonClaimReward->GetGameObject() : nullptr;
   ::Engine::GameObject* check = spriteCheckmark ? spriteCheckmark->GetGameObject() : nullptr;
@@ -260,22 +262,30 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
         box->SetLocalPosition(Setup::posContainerRewardReadyToClaim);
         SetColours(true);
       } else {
+        // The button waits enlarged, then lands as the box has risen.
+        if (claim) claim->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
         if (view) view->TweenToReached();
-        state_ = Tweens::LocalMoveY(box, Setup::posContainerRewardReadyToClaim.y, 0.3f)
-                     .SetEase(::Engine::Ease::OutBack)
-                     .SetTarget(box);
         SetColours(true);
-        // The claim button's entrance shakes the screen as it lands.
         const ::Engine::Handle<UITrophyRoadSectionRewardController> self(this);
-        ::Engine::Tweens::DelayedCall(0.3f, [self] {
+        ::Engine::Sequence run = Tweens::NewSequence();
+        run.Insert(0, Tweens::LocalMoveY(box, Setup::posContainerRewardReadyToClaim.y, 0.3f).SetEase(::Engine::Ease::OutBack));
+        if (claim) {
+          run.InsertCallback(0.15f, [] {
+            if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("SpecialOffer");
+          });
+          run.Insert(0.15f, Tweens::Scale(claim->GetTransform(), 1.0f, 0.3f).SetEase(::Engine::Ease::OutBack));
+        }
+        run.InsertCallback(0.45f, [self] {
           if (!self.Get()) return;
           if (TrophyRoadPopupController* screen = TrophyRoadPopupController::instance())
             if (auto* tweens = screen->tweensController.Get()) tweens->ShakeCamera(1);
-        }).SetTarget(this);
+        });
+        state_ = run.SetTarget(this);
       }
       if (view) view->SetLabel();
       break;
     case TrophyRoadRewardState::Claimed:
+      if (auto* mark = spriteCheckmark.Get()) mark->SetAlpha(1);
       if (check) {
         check->GetTransform()->SetLocalPosition(currentBackgroundType == BackgroundType::Big ? Setup::posCheckmarkBgBig
                                                                                              : Setup::posCheckmarkBgSmall);
@@ -288,10 +298,17 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
         box->SetLocalPosition(Setup::posContainerRewardDefault);
         HighPriorityRewardClaimCheck(false);
       } else {
-        state_ = Tweens::LocalMoveY(box, Setup::posContainerRewardDefault.y, 0.2f)
-                     .SetDelay(0.15f)
-                     .SetEase(::Engine::Ease::OutQuad)
-                     .SetTarget(box);
+        ::Engine::Sequence run = Tweens::NewSequence();
+        run.Insert(0.15f, Tweens::LocalMoveY(box, Setup::posContainerRewardDefault.y, 0.2f).SetEase(::Engine::Ease::OutQuad));
+        if (::Engine::Sprite* mark = spriteCheckmark.Get()) {
+          mark->SetAlpha(0);
+          run.Insert(0.35f, Tweens::ToAlpha([mark] { return mark->GetColor(); },
+                                            [mark](::Engine::Color c) { mark->SetColor(c); }, 1, 0.2f)
+                                .SetEase(::Engine::Ease::InOutSine));
+          run.Insert(0.45f, Tweens::PunchScale(mark->GetTransform(), {0.2f, 0.2f, 0}, 0.2f, 4, 1)
+                                .SetEase(::Engine::Ease::OutSine));
+        }
+        state_ = run.SetTarget(this);
       }
       break;
   }

@@ -234,6 +234,9 @@ TEST_F(TrophyRoadScreenTest, AnOwnedHeroShowsItsFallbackAndItsClaimPaysAndRecord
   EXPECT_FALSE(road->isMarkedForSave) << "a claim is saved at once";
   EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("1":2)"), std::string::npos);
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::RewardClaim; }, 200));
+  StepSeconds(0.7);
+  EXPECT_FLOAT_EQ(hero->GetTransform()->LocalPosition().y, 62) << "lowered";
+  EXPECT_FLOAT_EQ(hero->spriteCheckmark->Alpha(), 1) << "the checkmark has faded in";
   hero->buttonClaimReward->OnClick.Raise();
   EXPECT_EQ(shared->Diamonds(), diamonds + 30) << "claimed once";
 
