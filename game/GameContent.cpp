@@ -50,6 +50,7 @@
 #include "screens/social/MailboxManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "state/SkinsManager.h"
 
 namespace Quenthal {
 
@@ -125,6 +126,8 @@ void RegisterGameContent() {
       shared->AddComponent<WelcomeOfferManager>();
       shared->AddComponent<TrophyRoadManager>();
       shared->AddComponent<AvatarManager>();
+      // The skins collection, which the set-up loads from the save.
+      shared->AddComponent<SkinsManager>();
       shared->AddComponent<DirectDealsManager>();
       shared->AddComponent<HolidaysManager>();
       // A plain object; made here so that it answers the set-up and the day change.

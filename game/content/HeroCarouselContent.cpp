@@ -73,7 +73,7 @@ Engine::ParticleSystem* Particles(const char* name, Transform* parent, Engine::V
 }
 
 UICharactersSelectorSlot* Slot(Transform* row, int index, EnumClass hero, UICharactersSelector* carousel,
-                               CharactersSelectionPopupController* screen) {
+                               CharactersSelectionPopupController* screen, CharactersLocation location) {
   const float x = (static_cast<float>(index) - 3.5f) * kSlotStep;
   GameObject* object = UIChild(("Slot" + std::string(EnumName(hero))).c_str(), row, {x, 0, 0});
   object->GetTransform()->SetLocalScale({kSlotScale, kSlotScale, 1});
@@ -82,6 +82,7 @@ UICharactersSelectorSlot* Slot(Transform* row, int index, EnumClass hero, UIChar
   object->SetActive(false);
   auto* slot = object->AddComponent<UICharactersSelectorSlot>();
   slot->currentClassInSlot = hero;
+  slot->currentCharactersLocation = location;
   slot->charactersSelector = carousel;
   slot->charactersSelectionController = screen;
   slot->spriteBackgroundInside = AddUISprite(UIChild("SpriteInside", t, {0, 0, kInsideZ}), kC, "carouselSlotInside");
@@ -109,17 +110,25 @@ UICharactersSelectorSlot* Slot(Transform* row, int index, EnumClass hero, UIChar
 }  // namespace
 
 UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSelectionPopupController* screen) {
+  return BuildHeroCarousel(parent, CharactersLocation::CharactersSelection, [screen](UICharactersSelector& carousel) {
+    carousel.charactersSelectionController = screen;
+    for (const auto& slot : carousel.charactersSlots) slot->charactersSelectionController = screen;
+  });
+}
+
+UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersLocation location,
+                                        const std::function<void(UICharactersSelector&)>& addParts) {
+  CharactersSelectionPopupController* screen = nullptr;
   GameObject* root = UIChild(kHeroCarouselObject, &parent, {0, 0, -1});
   Transform* r = root->GetTransform();
   // Bound when enabled: its fields come first.
   root->SetActive(false);
   auto* carousel = root->AddComponent<UICharactersSelector>();
-  carousel->currentCharactersLocation = CharactersLocation::CharactersSelection;
-  carousel->charactersSelectionController = screen;
+  carousel->currentCharactersLocation = location;
 
   Transform* row = UIChild("Slots", r, {0, kRowY, 0})->GetTransform();
   for (size_t i = 0; i < kSlotOrder.size(); ++i)
-    carousel->charactersSlots.emplace_back(Slot(row, static_cast<int>(i), kSlotOrder[i], carousel, screen));
+    carousel->charactersSlots.emplace_back(Slot(row, static_cast<int>(i), kSlotOrder[i], carousel, screen, location));
 
   Transform* nameAnchor = UIChild(kHeroNameAnchor, r, {0, kBottomY, 0})->GetTransform();
   carousel->labelHeroName =
@@ -208,6 +217,7 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSel
   for (size_t i = 0; i < carousel->psCharacterSwap.size(); ++i)
     carousel->psCharacterSwap[i] = Particles("PsCharacterSwap", effects, {0, 60, 0}, false, 80, 22);
 
+  if (addParts) addParts(*carousel);
   root->SetActive(true);
   return carousel;
 }

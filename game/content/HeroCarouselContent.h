@@ -7,6 +7,10 @@
 // helixes with their waypoints and the finish and swap particle effects.
 // Pictures: the collection "Heroes" (resources/Sprites/Heroes/).
 
+#include <functional>
+
+#include "screens/heroes/CharactersSelectorEnums.h"
+
 namespace Engine {
 class Transform;
 }  // namespace Engine
@@ -26,5 +30,9 @@ inline constexpr const char* kBuyAnchor = "AnchorButtonBuy";
 
 // Built under parent in the hero selection location, linked to the screen.
 UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersSelectionPopupController* screen);
+// The same in another location; `addParts` adds that location's own parts
+// before the carousel first becomes active and binds its buttons.
+UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersLocation location,
+                                        const std::function<void(UICharactersSelector&)>& addParts);
 
 }  // namespace Quenthal

@@ -43,6 +43,16 @@
 #include "screens/shop/ShopPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "screens/heroes/UISkinButton.h"
+#include "screens/heroes/UISkinGroup.h"
+#include "screens/heroes/SkinsSelectionPopupController.h"
+#include "screens/heroes/AvatarManager.h"
+#include "state/SkinsManager.h"
+#include "balance/utils/Converters.h"
+#include "engine/core/Debug.h"
+#include "engine/random/Random.h"
+#include "engine/text/NumberFormat.h"
+#include <fmt/format.h>
 
 namespace Quenthal {
 namespace {
@@ -186,6 +196,7 @@ void UICharactersSelector::Awake() {
 }
 
 void UICharactersSelector::OnEnable() {
+  if (InSkins()) BindSkinButtons(true);
   if (!InSelection()) return;
   if (auto* button = buttonSelect.Get())
     button->OnClick.Add(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::SelectHero));
@@ -196,6 +207,7 @@ void UICharactersSelector::OnEnable() {
 void UICharactersSelector::OnDisable() {
   // Closed on a locked hero: the party's own hero stands there again.
   GiveFigureColourBack();
+  if (InSkins()) BindSkinButtons(false);
   if (auto* button = buttonSelect.Get())
     button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UICharactersSelector::SelectHero));
   if (auto* button = buttonRubies.Get())
@@ -207,6 +219,9 @@ void UICharactersSelector::OnDestroy() {
   Tweens::Kill(Id("UnlockConfirmationAlpha_r"));
   Tweens::Kill(Id("UnlockConfirmation"));
   Tweens::Kill(Id("UnlockConfirmation_r"));
+  for (const char* id : {"UnlockSkinVcDiamondsConfirmation", "UnlockSkinVcRubiesConfirmation",
+                         "UnlockSkinVcDiamondsConfirmationAlpha", "UnlockSkinVcRubiesConfirmationAlpha"})
+    Tweens::Kill(Id(id));
   unlock_.Kill();
   shake_.Kill(true);
   // Gone mid-unlock: the hub figure stays behind the carousel, so it goes
@@ -260,7 +275,6 @@ void UICharactersSelector::SetStartingCharacter(EnumClass characterClass) {
   const SharedManager* shared = SharedManager::Instance();
   idOfCurrentlySelectedClassSlot = InSelection() && shared ? shared->GetPlayerIDByClass(characterClass) : 0;
   if (auto* skills = charactersSelectionSkills.Get()) skills->SetSkills();
-  // Debt: the skins screen's outfit list comes with that screen.
   for (const auto& handle : charactersSlots) {
     UICharactersSelectorSlot* slot = handle.Get();
     if (!slot || slot->currentClassInSlot != characterClass) continue;
@@ -269,6 +283,10 @@ void UICharactersSelector::SetStartingCharacter(EnumClass characterClass) {
     currentlySelectedSlot = handle;
   }
   RefreshCharactersState();
+  if (InSkins()) {
+    SkinsHeroChanged();
+    SetSkinSelectionOptions();
+  }
   if (!InSelection()) return;
   SetButtonSelectHero();
   CloseConfirmationsAtOnce(true, true);
@@ -287,8 +305,8 @@ void UICharactersSelector::SetCharacterPreview() {
     default: CharactersManager::PreviewFirstCharacter(currentlyPreviewedClass); break;
   }
   if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
-  // Debt: the skins screen's outfit options come with that screen.
   if (InSelection()) SetButtonSelectHero();
+  if (InSkins()) SetSkinSelectionOptions();
   StartRoutine(PreviewRoutine());
 }
 
@@ -651,7 +669,7 @@ void UICharactersSelector::UnlockTween(std::function<void()> followUp) {
     if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(UnlockSound);
     MoveCharacterToFront();
     if (InSelection()) TweenCharacterUnlockToFullWhite();
-    // Debt: the skins screen's diamonds outfit confirmation comes with that screen.
+    if (InSkins()) TweenSkinUnlockVcDiamondsToNormal();
     ShakeCamera(1, 0.9f);
     if (CharacterBase* figure = Figure(index)) figure->SetBlackOutColor(0.9f, 1);
   }));
@@ -767,6 +785,384 @@ void UICharactersSelector::TweenCharacterUnlockToFullWhite() {
   };
   if (selectOpen) whiten(spriteConfirmationPad, labelConfirmation, spriteConfirmationMask, "UnlockConfirmation");
   if (rubiesOpen) whiten(spriteConfirmationPad_r, labelConfirmation_r, spriteConfirmationMask_r, "UnlockConfirmation_r");
+}
+
+// ---- The skins screen's side -------------------------------------------------
+
+int32_t UICharactersSelector::RandomSkinPrice() { return PMBindings::PM_RemoteParameters::SKIN_RANDOM_RUBIES_PRICE(); }
+
+void UICharactersSelector::BindSkinButtons(bool bind) {
+  using D = ::Engine::Delegate<void()>;
+  const std::pair<::Engine::UIItem*, D> buttons[] = {
+      {buttonSelectSkin.Get(), D::Bind(this, &UICharactersSelector::TryToSelectSkin)},
+      {skinDiamonds.button.Get(), D::Bind(this, &UICharactersSelector::TryToUnlockSkinVcDiamonds)},
+      {skinRubies.button.Get(), D::Bind(this, &UICharactersSelector::TryToUnlockSkinVcRubies)},
+      {buttonRandomSkin.Get(), D::Bind(this, &UICharactersSelector::TryToUnlockRandomSkinVcRubies)},
+  };
+  for (const auto& [button, action] : buttons) {
+    if (!button) continue;
+    if (bind)
+      button->OnClick.Add(action);
+    else
+      button->OnClick.Remove(action);
+  }
+  SharedManager* shared = SharedManager::Instance();
+  const D rubies = D::Bind(this, &UICharactersSelector::SetRandomSkinButton);
+  if (shared) {
+    if (bind)
+      shared->OnRubiesChanged.Add(rubies);
+    else
+      shared->OnRubiesChanged.Remove(rubies);
+  }
+  if (!bind) return;
+  const SkinsManager* skins = SkinsManager::Instance();
+  const bool sale = skins && skins->saleStatus;
+  Show(labelLimitedLaunchPrice, sale);
+  Show(labelSaleEnd, sale);
+  if (sale)
+    if (auto* label = labelSaleEnd.Get()) label->SetParameter(0, skins->saleEndsOn);
+}
+
+void UICharactersSelector::SkinsHeroChanged() {
+  if (auto* screen = skinsSelectionController.Get()) screen->SetCharacterName(currentlyPreviewedClass);
+  if (auto* group = skinGroup.Get()) group->PopuplateScroll();
+}
+
+void UICharactersSelector::SetCharacterPreview(const ::Engine::JsonValue& record) {
+  if (!KnownLocation()) return;
+  isCharacterPreviewBeingChanged = true;
+  CharactersManager::PreviewFirstCharacter(record);
+  if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
+  StartRoutine(PreviewRoutine());
+}
+
+void UICharactersSelector::SetSkinSelectionOptions() {
+  const UISkinGroup* group = skinGroup.Get();
+  const UISkinButton* selected = group ? group->currentlySelectedSkinButton.Get() : nullptr;
+  currentSkinData = selected ? selected->currentSkinData : UISkinData{};
+  for (const auto& label : {labelUnlockMethod, labelHeroLocked, labelSkinPartsCaption, labelSkinPartsCount,
+                            labelEventExplanation, labelEventProgress, labelSelectSkin})
+    Show(label, false);
+  Show(buttonSelectSkin, false);
+  Show(skinDiamonds.button, false);
+  Show(skinRubies.button, false);
+  if (SlotState() == EnumCharacterState::Locked) {
+    Show(labelHeroLocked, true);
+    ResetSkinUnlockVcMethods();
+    return;
+  }
+  SetRandomSkinButton();
+  const SkinsManager* skins = SkinsManager::Instance();
+  const bool sale = skins && skins->saleStatus;
+  switch (currentSkinData.skinState) {
+    case EnumClassSkinState::InUse:
+    case EnumClassSkinState::Unlocked: {
+      const bool worn = currentSkinData.skinState == EnumClassSkinState::InUse;
+      if (auto* background = spriteSelectSkinBackground.Get())
+        background->SetSprite(worn ? "buttonSlicedBigBW" : "buttonSlicedBigYellow");
+      PaintLabel(labelSelectSkin, worn ? UIConstants::colorUILabelDisabled : UIConstants::colorUIButtonYellowLabel,
+                 worn ? UIConstants::colorUILabelOutlineDisabled : UIConstants::colorUIButtonYellowLabelOutline);
+      Show(buttonSelectSkin, true);
+      Show(labelSelectSkin, true);
+      ResetSkinUnlockVcMethods();
+      return;
+    }
+    case EnumClassSkinState::Locked: break;
+    default: return;
+  }
+  switch (currentSkinData.skinType) {
+    case EnumSkinType::Event:
+      if (auto* label = labelEventExplanation.Get()) label->SetText("ID_SKIN_EVENT_" + std::to_string(currentSkinData.eventId));
+      if (auto* label = labelEventProgress.Get())
+        label->SetTextDirectly(std::to_string(currentSkinData.currentProgress) + "/" +
+                               std::to_string(currentSkinData.totalProgress));
+      Show(labelEventExplanation, true);
+      Show(labelEventProgress, true);
+      ResetSkinUnlockVcMethods();
+      return;
+    case EnumSkinType::Collectible:
+      if (auto* label = labelSkinPartsCount.Get())
+        label->SetTextDirectly(std::to_string(currentSkinData.currentProgress) + "/" +
+                               std::to_string(currentSkinData.totalProgress));
+      Show(labelSkinPartsCaption, true);
+      Show(labelSkinPartsCount, true);
+      ResetSkinUnlockVcMethods();
+      return;
+    case EnumSkinType::Purchasable: break;
+    default: return;
+  }
+  const struct {
+    SkinBuyButton& parts;
+    int32_t price;
+    int32_t normal;
+    bool open;
+  } buys[] = {
+      {skinDiamonds, skins ? (sale ? skins->priceVcDiamondsSale : skins->priceVcDiamondsNormal) : 0,
+       skins ? skins->priceVcDiamondsNormal : 0, isSkinUnlockVcDiamondsConfirmation},
+      {skinRubies, skins ? (sale ? skins->priceVcRubiesSale : skins->priceVcRubiesNormal) : 0,
+       skins ? skins->priceVcRubiesNormal : 0, isSkinUnlockVcRubiesConfirmation},
+  };
+  for (const auto& buy : buys) {
+    if (auto* label = buy.parts.labelPrice.Get()) label->SetTextDirectly(::Engine::FormatInt32(buy.price, "N0"));
+    Show(buy.parts.containerSaleInfo, sale);
+    if (sale)
+      if (auto* label = buy.parts.labelOldPrice.Get()) label->SetTextDirectly(::Engine::FormatInt32(buy.normal, "N0"));
+    if (::Engine::GameObject* main = buy.parts.containerMain.Get())
+      SetLocalY(main->GetTransform(), sale ? SkinPriceGroupSaleY : SkinPriceGroupNormalY);
+  }
+  if (isSkinUnlockVcDiamondsConfirmation)
+    TweenSkinUnlockVcDiamondsToNormal();
+  else
+    for (const auto& hidden : {skinDiamonds.spritePad, skinDiamonds.spriteMask}) Show(hidden, false);
+  if (!isSkinUnlockVcDiamondsConfirmation) Show(skinDiamonds.labelConfirmation, false);
+  if (isSkinUnlockVcRubiesConfirmation)
+    TweenSkinUnlockVcRubiesToNormal();
+  else
+    for (const auto& hidden : {skinRubies.spritePad, skinRubies.spriteMask}) Show(hidden, false);
+  if (!isSkinUnlockVcRubiesConfirmation) Show(skinRubies.labelConfirmation, false);
+  Show(labelUnlockMethod, true);
+  Show(skinDiamonds.button, true);
+  Show(skinRubies.button, true);
+}
+
+void UICharactersSelector::ResetSkinUnlockVcMethods() {
+  if (Label* label = labelUnlockMethod.Get()) {
+    SetLocalY(label->GetGameObject()->GetTransform(), UnlockMethodNormalY);
+    label->GetGameObject()->GetTransform()->SetLocalScale({1, 1, 1});
+  }
+  isSkinUnlockVcDiamondsConfirmation = false;
+  isSkinUnlockVcRubiesConfirmation = false;
+  Tweens::Kill(Id("UnlockSkinVcDiamondsConfirmationAlpha"));
+  Tweens::Kill(Id("UnlockSkinVcRubiesConfirmationAlpha"));
+}
+
+void UICharactersSelector::SetRandomSkinButton() {
+  availableSkinsToUnlock.clear();
+  if (SkinsManager* skins = SkinsManager::Instance())
+    for (const UISkinData& row : skins->GetCharacterSkins())
+      if (row.skinState == EnumClassSkinState::Locked && row.skinType == EnumSkinType::Purchasable &&
+          CharactersManager::GetCharacterState(Converters::SkeletonToClass(row.skeleton)) > 0)
+        availableSkinsToUnlock.push_back(row);
+  if (auto* label = labelRandomSkinPrice.Get()) label->SetTextDirectly(std::to_string(RandomSkinPrice()));
+  Show(spriteRandomSkinMask, availableSkinsToUnlock.empty());
+}
+
+void UICharactersSelector::TryToSelectSkin() {
+  if (currentSkinData.skinState != EnumClassSkinState::Unlocked) return;
+  if (UISkinGroup* group = skinGroup.Get())
+    if (UISkinButton* selected = group->currentlySelectedSkinButton.Get()) selected->SetSkinAsInUse();
+  SetSkinSelectionOptions();
+}
+
+void UICharactersSelector::TryToUnlockSkinVcDiamonds() { TryToUnlockSkin(EnumCurrencyType::Diamonds); }
+void UICharactersSelector::TryToUnlockSkinVcRubies() { TryToUnlockSkin(EnumCurrencyType::Rubies); }
+
+void UICharactersSelector::TryToUnlockSkin(EnumCurrencyType currency) {
+  if (currentSkinData.skinState != EnumClassSkinState::Locked || currentSkinData.skinType != EnumSkinType::Purchasable)
+    return;
+  const bool diamonds = currency == EnumCurrencyType::Diamonds;
+  // A tap on the other button only closes its confirmation.
+  if (diamonds && isSkinUnlockVcRubiesConfirmation) {
+    TweenSkinUnlockVcRubiesToNormal();
+    return;
+  }
+  if (!diamonds && isSkinUnlockVcDiamondsConfirmation) {
+    TweenSkinUnlockVcDiamondsToNormal();
+    return;
+  }
+  const SkinsManager* skins = SkinsManager::Instance();
+  if (!skins) return;
+  const bool sale = skins->saleStatus;
+  const int32_t price = diamonds ? (sale ? skins->priceVcDiamondsSale : skins->priceVcDiamondsNormal)
+                                 : (sale ? skins->priceVcRubiesSale : skins->priceVcRubiesNormal);
+  SharedManager* shared = SharedManager::Instance();
+  const int32_t balance = shared ? (diamonds ? shared->Diamonds() : shared->Rubies()) : 0;
+  if (balance < price) {
+    if (diamonds)
+      GameUtils::ShowNoDiamondsPopup(
+          price - balance,
+          [] {
+            if (VARNPopupManager* popups = VARNPopupManager::Instance())
+              popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::Diamonds, EnumShopCause::Hud_gems, true,
+                               {}, {}, false);
+          },
+          {}, false);
+    else
+      GameUtils::ShowNoRubiesPopup(
+          price - balance,
+          [] {
+            if (VARNPopupManager* popups = VARNPopupManager::Instance())
+              popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::Rubies, EnumShopCause::Hud_rubies, true,
+                               {}, {}, false);
+          },
+          {});
+    return;
+  }
+  if (diamonds && !isSkinUnlockVcDiamondsConfirmation) {
+    TweenSkinUnlockVcDiamondsToConfirmation();
+    return;
+  }
+  if (!diamonds && !isSkinUnlockVcRubiesConfirmation) {
+    TweenSkinUnlockVcRubiesToConfirmation();
+    return;
+  }
+  if (price < 1 || !shared) return;
+  if (diamonds) {
+    shared->SetDiamonds(static_cast<int64_t>(balance) - price, SkinWalletSource, true);
+  } else {
+    shared->SetRubies(balance - price, SkinWalletSource, true);
+    if (ExponeaManager* analytics = ExponeaManager::Instance())
+      analytics->OnVirtualPayment("skin", price, "new_skin", 1, EnumCurrencyType::Rubies);
+  }
+  UnlockSkin(price, currency);
+  PlaySkinUnlock();
+}
+
+void UICharactersSelector::PlaySkinUnlock() {
+  const ::Engine::Handle<UICharactersSelector> self(this);
+  UnlockTween([self] {
+    if (UICharactersSelector* carousel = self.Get()) carousel->SetSkinSelectionOptions();
+  });
+}
+
+void UICharactersSelector::UnlockSkin(int32_t price, EnumCurrencyType currency) {
+  if (SkinsManager* skins = SkinsManager::Instance())
+    skins->SetSkinState(currentlyPreviewedClass, EnumClassSkinState::Unlocked, currentSkinData.skinId - 1, price,
+                        currency, false);
+  if (AvatarManager* avatars = AvatarManager::Instance())
+    avatars->UnlockFromPurchasableSkin(currentlyPreviewedClass, currentSkinData.skinId);
+  currentSkinData.skinState = EnumClassSkinState::Unlocked;
+  if (UISkinGroup* group = skinGroup.Get())
+    if (UISkinButton* selected = group->currentlySelectedSkinButton.Get()) {
+      selected->currentSkinData.skinState = EnumClassSkinState::Unlocked;
+      selected->DisableSpriteStatusLocked();
+    }
+  VARNSaveLoadManager::Instance().Save();
+  ::Engine::Debug::Log(fmt::format("Skin bought: {} outfit {} for {} {}", EnumName(currentlyPreviewedClass),
+                                   currentSkinData.skinId, price, EnumName(currency)));
+}
+
+void UICharactersSelector::TryToUnlockRandomSkinVcRubies() {
+  const int32_t price = RandomSkinPrice();
+  SharedManager* shared = SharedManager::Instance();
+  const int32_t rubies = shared ? shared->Rubies() : 0;
+  if (rubies < price) {
+    GameUtils::ShowNoRubiesPopup(
+        price - rubies,
+        [] {
+          if (VARNPopupManager* popups = VARNPopupManager::Instance())
+            popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::Rubies, EnumShopCause::Hud_rubies, true, {},
+                             {}, false);
+        },
+        {});
+    return;
+  }
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  const ::Engine::Handle<UICharactersSelector> self(this);
+  popups->ShowRandomSkinPopup(
+      availableSkinsToUnlock, std::to_string(price),
+      [self, price] {
+        UICharactersSelector* carousel = self.Get();
+        if (!carousel || carousel->availableSkinsToUnlock.empty() || price < 1) return;
+        const auto& list = carousel->availableSkinsToUnlock;
+        const UISkinData drawn = list[static_cast<size_t>(::Engine::Random::Range(0, static_cast<int>(list.size())))];
+        const EnumClass hero = Converters::SkeletonToClass(drawn.skeleton);
+        if (hero != carousel->currentlyPreviewedClass) {
+          if (UICharactersSelectorSlot* slot = carousel->currentlySelectedSlot.Get()) slot->Deselect();
+          carousel->SetStartingCharacter(hero);
+        }
+        if (UISkinGroup* group = carousel->skinGroup.Get())
+          for (const auto& handle : group->skinsButtons)
+            if (UISkinButton* row = handle.Get();
+                row && row->currentSkinData.skeleton == drawn.skeleton && row->currentSkinData.skinId == drawn.skinId)
+              row->Select();
+        carousel->unlockRandomSkin = true;
+      },
+      {},
+      [self, price] {
+        UICharactersSelector* carousel = self.Get();
+        if (!carousel || !carousel->unlockRandomSkin) return;
+        carousel->unlockRandomSkin = false;
+        if (SharedManager* wallet = SharedManager::Instance())
+          wallet->SetRubies(wallet->Rubies() - price, SkinWalletSource, true);
+        if (ExponeaManager* analytics = ExponeaManager::Instance())
+          analytics->OnVirtualPayment("skin", price, "new_random_skin", 1, EnumCurrencyType::Rubies);
+        carousel->UnlockSkin(price, EnumCurrencyType::Rubies);
+        carousel->PlaySkinUnlock();
+      });
+}
+
+void UICharactersSelector::SkinBuyToConfirmation(SkinBuyButton& parts, bool& flag, const char* sequenceId,
+                                                 const char* blinkId) {
+  flag = true;
+  Show(parts.spritePad, true);
+  Show(parts.labelConfirmation, true);
+  Show(parts.spriteMask, true);
+  SetLocalY(TransformOf(parts.spritePad), PadNormalY);
+  SetLabelAlpha(parts.labelConfirmation, 0);
+  if (auto* mask = parts.spriteMask.Get()) mask->SetAlpha(0);
+  SetLocalZ(TransformOf(parts.spriteMask), 0.01f);
+  ::Engine::Transform* method = TransformOf(labelUnlockMethod);
+  Tweens::Kill(Id(sequenceId));
+  ::Engine::Sequence run = Tweens::NewSequence();
+  run.Append(Tweens::LocalMoveY(TransformOf(parts.spritePad), PadConfirmationY, 0.2f).SetEase(Ease::OutQuart));
+  if (method) {
+    run.Join(Tweens::LocalMoveY(method, UnlockMethodConfirmationY, 0.2f).SetEase(Ease::OutQuart));
+    run.Join(Tweens::Scale(method, Vector3{0.8f, 0.8f, 1}, 0.2f).SetEase(Ease::OutQuart));
+  }
+  run.Join(LabelFade(parts.labelConfirmation, 1, 0.1f).SetEase(Ease::InOutSine));
+  run.SetId(Id(sequenceId)).SetUpdate(true);
+  Tweens::Kill(Id(blinkId));
+  Tweens::NewSequence()
+      .Append(SpriteFade(parts.spriteMask, 0.6f, 0.4f).SetEase(Ease::InOutSine))
+      .Append(SpriteFade(parts.spriteMask, 0, 0.4f).SetEase(Ease::InOutSine))
+      .SetLoops(-1)
+      .SetId(Id(blinkId))
+      .SetUpdate(true);
+}
+
+void UICharactersSelector::SkinBuyToNormal(SkinBuyButton& parts, bool& flag, const char* sequenceId,
+                                           const char* blinkId) {
+  flag = false;
+  Tweens::Kill(Id(blinkId));
+  Tweens::Kill(Id(sequenceId));
+  const ::Engine::Handle<::Engine::Sprite> pad = parts.spritePad, mask = parts.spriteMask;
+  const ::Engine::Handle<Label> label = parts.labelConfirmation;
+  ::Engine::Transform* method = TransformOf(labelUnlockMethod);
+  ::Engine::Sequence run = Tweens::NewSequence();
+  run.Append(LabelFade(label, 0, 0.1f));
+  run.Append(Tweens::LocalMoveY(TransformOf(pad), PadNormalY, 0.2f).SetEase(Ease::OutQuart));
+  if (method) {
+    run.Join(Tweens::LocalMoveY(method, UnlockMethodNormalY, 0.2f).SetEase(Ease::OutQuart));
+    run.Join(Tweens::Scale(method, Vector3{1, 1, 1}, 0.2f).SetEase(Ease::OutQuart));
+  }
+  run.Join(SpriteFade(mask, 0, 0.1f));
+  run.SetId(Id(sequenceId)).SetUpdate(true).OnComplete([pad, label, mask] {
+    Show(pad, false);
+    Show(label, false);
+    Show(mask, false);
+  });
+}
+
+void UICharactersSelector::TweenSkinUnlockVcDiamondsToConfirmation() {
+  SkinBuyToConfirmation(skinDiamonds, isSkinUnlockVcDiamondsConfirmation, "UnlockSkinVcDiamondsConfirmation",
+                        "UnlockSkinVcDiamondsConfirmationAlpha");
+}
+
+void UICharactersSelector::TweenSkinUnlockVcRubiesToConfirmation() {
+  SkinBuyToConfirmation(skinRubies, isSkinUnlockVcRubiesConfirmation, "UnlockSkinVcRubiesConfirmation",
+                        "UnlockSkinVcRubiesConfirmationAlpha");
+}
+
+void UICharactersSelector::TweenSkinUnlockVcDiamondsToNormal() {
+  SkinBuyToNormal(skinDiamonds, isSkinUnlockVcDiamondsConfirmation, "UnlockSkinVcDiamondsConfirmation",
+                  "UnlockSkinVcDiamondsConfirmationAlpha");
+}
+
+void UICharactersSelector::TweenSkinUnlockVcRubiesToNormal() {
+  SkinBuyToNormal(skinRubies, isSkinUnlockVcRubiesConfirmation, "UnlockSkinVcRubiesConfirmation",
+                  "UnlockSkinVcRubiesConfirmationAlpha");
 }
 
 }  // namespace Quenthal

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumCurrencyType.h"
 #include "balance/utils/TutorialProgress.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -37,9 +38,11 @@
 #include "engine/particles/MinMaxGradient.h"
 #include "engine/tween/Sequence.h"
 #include "screens/heroes/CharactersSelectorEnums.h"
+#include "state/UISkinData.h"
 
 namespace Engine {
 class Camera;
+class JsonValue;
 class GameObject;
 class ParticleSystem;
 class Sprite;
@@ -54,6 +57,8 @@ namespace Quenthal {
 
 class CharacterBase;
 class CharactersSelectionPopupController;
+class SkinsSelectionPopupController;
+class UISkinGroup;
 class UICharactersSelectionSkills;
 class UICharactersSelectorSlot;
 class UIHeroStatisticsController;
@@ -127,6 +132,65 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   ::Engine::Handle<CharactersSelectionPopupController> charactersSelectionController;
   ::Engine::Handle<UICharactersSelectionSkills> charactersSelectionSkills;
 
+  // ---- The skins screen's side (the last section of the .cpp) ----
+  static constexpr const char* SkinWalletSource = "_";
+  static constexpr float UnlockMethodNormalY = 46, UnlockMethodConfirmationY = 61;
+  static constexpr float SkinPriceGroupSaleY = -3.4f, SkinPriceGroupNormalY = 2;
+  ::Engine::Handle<SkinsSelectionPopupController> skinsSelectionController;
+  ::Engine::Handle<UISkinGroup> skinGroup;
+  UISkinData currentSkinData;
+  bool isSkinUnlockVcDiamondsConfirmation = false;
+  bool isSkinUnlockVcRubiesConfirmation = false;
+  UISkinDataList availableSkinsToUnlock;
+  bool unlockRandomSkin = false;
+  // One buy button's parts: price, main price group, sale-info group with
+  // the old price, and the confirmation set.
+  struct SkinBuyButton {
+    ::Engine::Handle<::Engine::UIItem> button;
+    ::Engine::Handle<Label> labelPrice;
+    ::Engine::Handle<::Engine::GameObject> containerMain;
+    ::Engine::Handle<::Engine::GameObject> containerSaleInfo;
+    ::Engine::Handle<Label> labelOldPrice;
+    ::Engine::Handle<::Engine::Sprite> spritePad;
+    ::Engine::Handle<Label> labelConfirmation;
+    ::Engine::Handle<::Engine::Sprite> spriteMask;
+  };
+  ::Engine::Handle<::Engine::UIItem> buttonSelectSkin;
+  ::Engine::Handle<::Engine::Sprite> spriteSelectSkinBackground;
+  ::Engine::Handle<Label> labelSelectSkin;
+  ::Engine::Handle<Label> labelUnlockMethod;
+  SkinBuyButton skinDiamonds;
+  SkinBuyButton skinRubies;
+  ::Engine::Handle<::Engine::UIItem> buttonRandomSkin;
+  ::Engine::Handle<Label> labelRandomSkinPrice;
+  ::Engine::Handle<::Engine::Sprite> spriteRandomSkinMask;
+  ::Engine::Handle<Label> labelHeroLocked;
+  ::Engine::Handle<Label> labelSkinPartsCaption;
+  ::Engine::Handle<Label> labelSkinPartsCount;
+  ::Engine::Handle<Label> labelEventExplanation;
+  ::Engine::Handle<Label> labelEventProgress;
+  ::Engine::Handle<Label> labelLimitedLaunchPrice;
+  ::Engine::Handle<Label> labelSaleEnd;
+
+  // The random outfit's price, "_GAME_SKIN_RANDOM_RUBIES_PRICE" (10 unset).
+  static int32_t RandomSkinPrice();
+  // Another hero under view in the skins screen: his name and skin list.
+  void SkinsHeroChanged();
+  // Shows a hero record (a skin preview) on hub figure 1.
+  void SetCharacterPreview(const ::Engine::JsonValue& record);
+  void SetSkinSelectionOptions();
+  void SetRandomSkinButton();
+  void TryToSelectSkin();
+  void TryToUnlockSkinVcDiamonds();
+  void TryToUnlockSkinVcRubies();
+  void TryToUnlockRandomSkinVcRubies();
+  void UnlockSkin(int32_t price, EnumCurrencyType currency);
+  void ResetSkinUnlockVcMethods();
+  void TweenSkinUnlockVcDiamondsToConfirmation();
+  void TweenSkinUnlockVcRubiesToConfirmation();
+  void TweenSkinUnlockVcDiamondsToNormal();
+  void TweenSkinUnlockVcRubiesToNormal();
+
   // The party slot being edited (0..2); 0 in the skins screen.
   int32_t CurrentCharacterSlot() const;
 
@@ -159,6 +223,12 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  bool InSkins() const { return currentCharactersLocation == CharactersLocation::Skins; }
+  void BindSkinButtons(bool bind);
+  void TryToUnlockSkin(EnumCurrencyType currency);
+  void SkinBuyToConfirmation(SkinBuyButton& parts, bool& flag, const char* sequenceId, const char* blinkId);
+  void SkinBuyToNormal(SkinBuyButton& parts, bool& flag, const char* sequenceId, const char* blinkId);
+  void PlaySkinUnlock();
   bool InSelection() const { return currentCharactersLocation == CharactersLocation::CharactersSelection; }
   bool KnownLocation() const {
     return InSelection() || currentCharactersLocation == CharactersLocation::Skins;

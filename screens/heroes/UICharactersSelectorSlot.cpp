@@ -156,7 +156,7 @@ void UICharactersSelectorSlot::Select() {
   if (currentCharactersLocation == CharactersLocation::CharactersSelection ||
       currentCharactersLocation == CharactersLocation::Skins)
     if (auto* skills = carousel->charactersSelectionSkills.Get()) skills->SetSkills();
-  // Debt: the skins screen's name and skin list come with that screen.
+  if (currentCharactersLocation == CharactersLocation::Skins) carousel->SkinsHeroChanged();
   carousel->SetCharacterPreview();
 }
 

@@ -15,6 +15,7 @@
 // Main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "balance/types/EnumClass.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "screens/heroes/CharactersSelectorEnums.h"
+#include "state/UISkinData.h"
 
 namespace Engine {
 class Sprite;
@@ -56,6 +58,11 @@ class UICharactersSelectorSlot final : public ::Engine::Behaviour {
   bool isSelected = false;
   int32_t characterState = 0;
   ::Engine::Color colorAvatarLocked{83 / 255.f, 83 / 255.f, 83 / 255.f, 1};
+  // The skins screen's rows of this hero: the worn one and the one last
+  // tapped; a hero visited there has both.
+  std::optional<UISkinData> skinDataSelected;
+  std::optional<UISkinData> skinDataPreviewed;
+  int32_t uniqueIdOfSkinSelectedOnStart = 0;
 
   ::Engine::Handle<UICharactersSelector> charactersSelector;
   ::Engine::Handle<CharactersSelectionPopupController> charactersSelectionController;

@@ -260,26 +260,6 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
   }
 }
 
-TEST_F(ItemHeroPopupsTest, TheRandomSkinBuyRunsTheQueuedOkAction) {
-  for (const bool withOk : {true, false}) {
-    SCOPED_TRACE(withOk ? "with an ok action" : "without one");
-    int oks = 0;
-    const UISkinDataList skins = {{.skeleton = EnumSkeleton::OrcFemale}, {.skeleton = EnumSkeleton::DrowMale}};
-    popups->ShowRandomSkinPopup(skins, "250", withOk ? Action([&] { ++oks; }) : Action{});
-    Settle();
-    auto* purchase = Front()->GetComponent<BuyRandomSkinPopupController>();
-    ASSERT_NE(purchase, nullptr);
-    EXPECT_EQ(purchase->skins, skins);
-    EXPECT_EQ(purchase->price, "250");
-    EXPECT_EQ(oks, 0) << "nothing runs before the buy";
-    StepSeconds(0.5);
-    Click(Front(), 0);
-    EXPECT_EQ(oks, withOk ? 1 : 0);
-    EXPECT_TRUE(Front()->IsVisible()) << "the buy leaves closing to the purchase";
-    CloseFront();
-  }
-}
-
 TEST_F(ItemHeroPopupsTest, SetUpsGetTheQueuedValues) {
   Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 1}});
   struct Case {

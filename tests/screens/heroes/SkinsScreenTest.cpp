@@ -1,0 +1,216 @@
+// The skins screen: the shape of each hero's skin list, the opening (on the
+// first hub figure's hero, or on the chest's first race skin), previewing,
+// wearing and what the close gives back to the hub.
+
+#include "tests/screens/heroes/SkinsScreenFixture.h"
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIScrollArea.h"
+
+namespace Quenthal::HeroCarouselTests {
+namespace {
+
+class SkinsScreen : public SkinsScreenFixture {};
+
+bool SameColour(Engine::Color a, Engine::Color b) {
+  return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+}
+
+TEST_F(SkinsScreen, EachHerosListHasItsRowsInOrderWithTheSeparatorBeforeTheRaces) {
+  struct Case {
+    EnumClass hero;
+    size_t rows;
+    bool separator;
+    float length;
+  };
+  const Case cases[] = {
+      {EnumClass::Paladin, 4, false, 3 * 34.f},
+      {EnumClass::Shinobi, 4, false, 3 * 34.f},
+      {EnumClass::Mage, 10, true, 11 * 34.f},
+      {EnumClass::Spearman, 10, true, 11 * 34.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.hero)));
+    Testing::SetRosterStates({{c.hero, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 2}});
+    Party(c.hero, EnumClass::Archer, EnumClass::Mage);
+    UISkinGroup* group = OpenSkins();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(carousel->currentlyPreviewedClass, c.hero);
+    ASSERT_EQ(group->skinsButtons.size(), c.rows);
+    EXPECT_FLOAT_EQ(group->contentLength, c.length);
+    EXPECT_FLOAT_EQ(group->scrollArea->ContentLength(), c.length);
+    Engine::Transform* separator = group->containerSkinSeparatorStoryMode.Get();
+    EXPECT_EQ(separator->GetGameObject()->ActiveSelf(), c.separator);
+    // Rows 34 apart from -24; the separator takes one step before the races.
+    float y = -24;
+    for (size_t i = 0; i < c.rows; ++i) {
+      if (i == 4) {
+        EXPECT_FLOAT_EQ(separator->LocalPosition().y, y);
+        y -= 34;
+      }
+      EXPECT_FLOAT_EQ(group->skinsButtons[i]->GetTransform()->LocalPosition().y, y) << "row " << i;
+      y -= 34;
+    }
+    // The worn look is marked and selected, without touching the hub figure.
+    UISkinButton* worn = Row(group, 0);
+    EXPECT_EQ(group->currentlyInUseSkinButton.Get(), worn);
+    EXPECT_EQ(group->currentlySelectedSkinButton.Get(), worn);
+    EXPECT_TRUE(worn->spriteSelectedIndicator->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(recordPreviews, 0);
+    popups->Clear();
+  }
+}
+
+TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
+  // Beast and Undead reached; Orc and beyond not yet.
+  StoryManager::SetLastPassedLevelMain(12);
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->skinsButtons.size(), 10u);
+  struct Case {
+    int32_t uniqueId;
+    bool undiscovered;
+    Engine::Color inside;
+  };
+  const Case cases[] = {
+      {0, false, UISkinGroup::InsideSelected},  {1, false, UISkinGroup::InsideNormal},
+      {4, false, UISkinGroup::InsideRace},      {5, false, UISkinGroup::InsideRace},
+      {6, true, UISkinGroup::InsideUndiscovered}, {9, true, UISkinGroup::InsideUndiscovered},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uniqueId);
+    UISkinButton* row = Row(group, c.uniqueId);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->labelTextUndiscoveredRace->GetGameObject()->ActiveSelf(), c.undiscovered);
+    EXPECT_EQ(row->labelSkinName->GetGameObject()->ActiveSelf(), !c.undiscovered);
+    EXPECT_TRUE(SameColour(row->spriteBgInside->GetColor(), c.inside));
+  }
+  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, UISkinGroup::InsideNormal));
+
+  UISkinButton* selected = group->currentlySelectedSkinButton.Get();
+  TapRow(group, 6);
+  EXPECT_TRUE(group->tooltipSkinInfoIsActive);
+  EXPECT_EQ(group->labelTooltipSkinDesc->labelController.localeKey(), "ID_SKINS_UNAVAILABLE");
+  EXPECT_EQ(group->containerTooltipSkin->Parent(), Row(group, 6)->GetTransform());
+  EXPECT_EQ(group->containerTooltipSkin->LocalPosition(), UISkinGroup::TooltipAtRow);
+  EXPECT_EQ(group->currentlySelectedSkinButton.Get(), selected) << "nothing is selected";
+  EXPECT_EQ(recordPreviews, 0);
+  // The next touch anywhere hides it.
+  keys->MoveMouse({1270, 10});
+  keys->PressMouse(0);
+  Step();
+  keys->ReleaseMouse(0);
+  StepSeconds(0.5);
+  EXPECT_FALSE(group->tooltipSkinInfoIsActive);
+  EXPECT_FALSE(group->containerTooltipSkin->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(SkinsScreen, ATapOnTheSelectedRowDoesNothingAndAnotherRowIsPreviewed) {
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  TapRow(group, 0);
+  EXPECT_EQ(recordPreviews, 0) << "the worn row is already selected";
+  TapRow(group, 5);
+  EXPECT_EQ(recordPreviews, 1);
+  EXPECT_EQ(group->currentlySelectedSkinButton.Get(), Row(group, 5));
+  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), UISkinGroup::FrameSelected));
+  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), UISkinGroup::InsideNormal))
+      << "the previous row gets its own colours back";
+  EXPECT_EQ(SlotOf(carousel, EnumClass::WeaponShield)->skinDataPreviewed->uniqueSkinId, 5);
+  TapRow(group, 5);
+  EXPECT_EQ(recordPreviews, 1);
+  EXPECT_EQ(SavedOutfit(EnumClass::WeaponShield), 0) << "a preview is never saved";
+}
+
+TEST_F(SkinsScreen, AfterTheChestsFirstRaceSkinItOpensOnThatSkinOrItsTwin) {
+  struct Case {
+    const char* name;
+    bool weaponShieldOwned;
+    EnumClass opensOn;
+  };
+  for (const Case& c : {Case{"warrior not owned: the spearman", false, EnumClass::Spearman},
+                        Case{"warrior owned", true, EnumClass::WeaponShield}}) {
+    SCOPED_TRACE(c.name);
+    Testing::SetRosterStates({{EnumClass::Archer, 2}, {EnumClass::Mage, 2}, {EnumClass::Spearman, 2},
+                              {EnumClass::WeaponShield, c.weaponShieldOwned ? 2 : 0}});
+    Party(EnumClass::Archer, EnumClass::Mage, EnumClass::Spearman);
+    tutorial->currentTutorialSkinStep = EnumTutorialSkinStep::Unlocked;
+    VARNSaveLoadManager::Instance().SetIntFromCore("lastSkinFromChest", static_cast<int32_t>(EnumSkeleton::OrcMale));
+    recordPreviews = 0;
+    UISkinGroup* group = OpenSkins();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(carousel->currentlyPreviewedClass, c.opensOn);
+    EXPECT_EQ(skinsScreen->characterSelectedOnStart, EnumClass::Archer);
+    ASSERT_NE(group->currentlySelectedSkinButton.Get(), nullptr);
+    EXPECT_EQ(group->currentlySelectedSkinButton->currentSkinData.uniqueSkinId, 6) << "the Orc row";
+    EXPECT_EQ(recordPreviews, 1) << "previewed at once";
+    EXPECT_TRUE(skinsScreen->isInitialized);
+    EXPECT_EQ(tutorial->currentTutorialSkinStep, EnumTutorialSkinStep::Finished);
+    // The mentor explains while he is hidden; the first case left him shown.
+    if (!c.weaponShieldOwned) EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained);
+    popups->Clear();
+  }
+}
+
+TEST_F(SkinsScreen, OtherwiseTheFirstSelectionOnlyInitialisesAndNoticesTheVisit) {
+  VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 0);
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(carousel->currentlyPreviewedClass, EnumClass::WeaponShield);
+  EXPECT_TRUE(skinsScreen->isInitialized);
+  EXPECT_EQ(recordPreviews, 0);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt("NewSkinsVisited", 0), 1);
+  EXPECT_EQ(tutorial->currentTutorialSkinStep, EnumTutorialSkinStep::Finished);
+  EXPECT_NE(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained) << "a finished track explains nothing";
+}
+
+TEST_F(SkinsScreen, AWornOutfitStaysWornAcrossHeroesAndIsSavedOnce) {
+  skins->SetSkinState(EnumClass::WeaponShield, SkinState::Unlocked, 1, 0, EnumCurrencyType::Diamonds, true);
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  TapRow(group, 2);
+  carousel->buttonSelectSkin->SimulateClick();
+  StepSeconds(0.3);
+  EXPECT_EQ(SavedOutfit(EnumClass::WeaponShield), 2);
+  EXPECT_EQ(Row(group, 2)->currentSkinData.skinState, SkinState::InUse);
+  EXPECT_FALSE(Row(group, 0)->spriteSelectedIndicator->GetGameObject()->ActiveSelf());
+  Preview(carousel, EnumClass::Archer);
+  Preview(carousel, EnumClass::WeaponShield);
+  group = carousel->skinGroup.Get();
+  ASSERT_NE(Row(group, 2), nullptr);
+  EXPECT_EQ(Row(group, 2)->currentSkinData.skinState, SkinState::InUse);
+  EXPECT_EQ(group->currentlyInUseSkinButton.Get(), Row(group, 2));
+  EXPECT_EQ(Row(group, 0)->currentSkinData.skinState, SkinState::Unlocked);
+}
+
+TEST_F(SkinsScreen, ClosingRebuildsTheFiguresThatChangedWithTheirOwnHeroes) {
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  Preview(carousel, EnumClass::Mage);
+  TapRow(carousel->skinGroup.Get(), 5);
+  classPreviews.clear();
+  skinsScreen->buttonClose->SimulateClick();
+  StepSeconds(1);
+  const int32_t warrior = Converters::GetIdInJSONByClass(EnumClass::WeaponShield);
+  const int32_t mage = Converters::GetIdInJSONByClass(EnumClass::Mage);
+  // Figure 1 shows its own hero again; the Mage was visited and stands on figure 3.
+  EXPECT_EQ(classPreviews, (std::vector<std::pair<int32_t, int32_t>>{{0, warrior}, {2, mage}}));
+  EXPECT_EQ(Front(), nullptr);
+}
+
+TEST_F(SkinsScreen, ACloseWhileTheBackKeyIsLockedDoesNothing) {
+  ASSERT_NE(OpenSkins(), nullptr);
+  {
+    Engine::LockToken held = VARNBackButtonManager::Hold("test");
+    skinsScreen->buttonClose->SimulateClick();
+    StepSeconds(1);
+    EXPECT_EQ(Front(), skinsScreen->popupController.Get());
+  }
+  skinsScreen->buttonClose->SimulateClick();
+  StepSeconds(1);
+  EXPECT_EQ(Front(), nullptr);
+}
+
+}  // namespace
+}  // namespace Quenthal::HeroCarouselTests
