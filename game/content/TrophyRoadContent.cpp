@@ -147,7 +147,9 @@ void FinishTrophyRoad(GameObject& root) {
   strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {-kVisible / 2, 0, 0})->GetTransform();
   strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible / 2, 0, 0})->GetTransform();
 
-  GameObject* current = UIChild("ButtonGoToCurrentSection", r, {0, -262, -3});
+  // The jump buttons slide between their rest and shown heights in this anchor.
+  Transform* buttons = UIChild("JumpButtons", r, {0, -137, -3})->GetTransform();
+  GameObject* current = UIChild("ButtonGoToCurrentSection", buttons, {0, Strip::ButtonHiddenY, 0});
   AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
   GameObject* left = UIChild("ArrowL", current->GetTransform(), {0, 0, -0.1f});
   strip->spriteButtonCurrentSectionArrowL = AddUISprite(left, kL, "rankingArrowUp", 30, 30);
@@ -157,7 +159,7 @@ void FinishTrophyRoad(GameObject& root) {
   right->GetTransform()->SetLocalEulerZ(-90);
   strip->buttonGoToCurrentSection = AddTapArea(current, 90, 56);
   current->SetActive(false);
-  GameObject* profile = UIChild("ButtonGoToProfile", r, {-kVisible / 2 + 60, -262, -3});
+  GameObject* profile = UIChild("ButtonGoToProfile", buttons, {-kVisible / 2 + 60, Strip::ButtonHiddenY, 0});
   AddUISlicedSprite(UIChild("Background", profile->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
   GameObject* back = UIChild("Arrow", profile->GetTransform(), {0, 0, -0.1f});
   AddUISprite(back, kL, "rankingArrowUp", 30, 30);

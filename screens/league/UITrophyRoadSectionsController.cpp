@@ -358,7 +358,12 @@ void UITrophyRoadSectionsController::Update() {
   if (now != before && before) {
     before->ResetSafeZones();
     // The mark moves on once the bar has passed its section.
-    if (now && now->orderId >= before->orderId && nextGoalSection.Get() == before) ChangeNextGoalSection(true);
+    if (now && now->orderId >= before->orderId) {
+      if (sectionsToTween.size() == 2)
+        ChangeNextGoalSection(false);
+      else if (nextGoalSection && nextGoalSection.Get() == before)
+        ChangeNextGoalSection(true);
+    }
   }
   if (now) now->RankSafeZonesCheck();
   previouslyTweenedSection = now;
@@ -379,27 +384,57 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
 
 // ---------------------------------------------------------------- jump buttons
 
-void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
-  ::Engine::GameObject* button = buttonGoToCurrentSection ? buttonGoToCurrentSection->GetGameObject() : nullptr;
+// The jump buttons rise in and sink out; a show replaces a running hide of
+// the same button and the other way round, and the sequences stay after
+// they end so a repeated show or hide of a button at rest does nothing.
+void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run,
+                                                 bool& showing, const char* id) {
   if (!button) return;
-  button->SetActive(true);
+  ::Engine::GameObject* object = button->GetGameObject();
+  const bool towardsShown = run.IsActive() ? showing : object->ActiveSelf();
+  // Already shown or on its way there (or hidden, or going).
+  if (show == towardsShown && (show || !object->ActiveSelf() || run.IsActive())) return;
+  showing = show;
+  Tweens::Kill(show ? (id == ShowCurrentId ? HideCurrentId : HideProfileId)
+                    : (id == HideCurrentId ? ShowCurrentId : ShowProfileId));
+  run.Kill();
+  ::Engine::Transform* t = button->GetTransform();
+  if (show) object->SetActive(true);
+  ::Engine::Sequence sequence = Tweens::NewSequence();
+  sequence.Insert(0, Tweens::LocalMoveY(t, show ? ButtonShownY : ButtonHiddenY, 0.1f).SetEase(::Engine::Ease::InOutSine))
+      .Insert(0, Tweens::Scale(t, show ? 1.0f : 0.9f, 0.1f)
+                     .SetEase(show ? ::Engine::Ease::OutBack : ::Engine::Ease::OutQuad));
+  if (!show) {
+    const ::Engine::Handle<::Engine::GameObject> held(object);
+    sequence.AppendCallback([held] {
+      // Deactivated only while the screen is there to show it again.
+      if (auto* o = held.Get(); o && TrophyRoadPopupController::instance()) o->SetActive(false);
+    });
+  }
+  run = sequence.SetId(id).SetAutoKill(false).SetTarget(t);
+}
+
+void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
+  ::Engine::UIItem* button = buttonGoToCurrentSection.Get();
+  if (!button) return;
   const bool right = currentSectionVisibilityState == SectionVisibilityState::HiddenRight;
   if (auto* l = spriteButtonCurrentSectionArrowL.Get()) l->GetGameObject()->SetActive(!right);
   if (auto* r = spriteButtonCurrentSectionArrowR.Get()) r->GetGameObject()->SetActive(right);
+  SlideButton(button, true, currentButton_, currentShowing_, ShowCurrentId);
 }
 
 void UITrophyRoadSectionsController::ShowButtonGoToProfile() {
-  if (auto* button = buttonGoToProfile.Get()) button->GetGameObject()->SetActive(true);
+  SlideButton(buttonGoToProfile.Get(), true, profileButton_, profileShowing_, ShowProfileId);
 }
 
 void UITrophyRoadSectionsController::HideButtonGoToCurrentSection(bool forceHide) {
   if (forceHide) disableSectionVisibilityCheck = true;
-  if (auto* button = buttonGoToCurrentSection.Get()) button->GetGameObject()->SetActive(false);
+  SlideButton(buttonGoToCurrentSection.Get(), false, currentButton_, currentShowing_, HideCurrentId);
 }
 
 void UITrophyRoadSectionsController::HideButtonGoToProfile(bool forceHide) {
   if (forceHide) disableSectionVisibilityCheck = true;
-  if (auto* button = buttonGoToProfile.Get()) button->GetGameObject()->SetActive(false);
+  SlideButton(buttonGoToProfile.Get(), false, profileButton_, profileShowing_, HideProfileId);
 }
 
 void UITrophyRoadSectionsController::CurrentSectionVisibilityCheck() {
@@ -468,6 +503,13 @@ void UITrophyRoadSectionsController::TweenToFirstSection() {
 
 void UITrophyRoadSectionsController::OnEnable() {
   ClaimInstance();
+  // The go-to-profile button's resting pose.
+  if (auto* b = buttonGoToProfile.Get()) {
+    ::Engine::Vector3 p = b->GetTransform()->LocalPosition();
+    p.y = ButtonHiddenY;
+    b->GetTransform()->SetLocalPosition(p);
+    b->GetTransform()->SetLocalScale({0.9f, 0.9f, 1});
+  }
   if (auto* b = buttonGoToCurrentSection.Get())
     b->OnClick.Add(Action::Bind(this, &UITrophyRoadSectionsController::TweenToCurrentSection));
   if (auto* b = buttonGoToProfile.Get())
@@ -485,6 +527,8 @@ void UITrophyRoadSectionsController::OnDisable() {
 
 void UITrophyRoadSectionsController::OnDestroy() {
   for (auto& t : timed_) t.Kill();
+  currentButton_.Kill();
+  profileButton_.Kill();
   counter_.Kill();
   if (inputHeld_) {
     inputHeld_ = false;

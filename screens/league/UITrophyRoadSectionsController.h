@@ -51,6 +51,12 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   enum class ProgressBarState : int32_t { Idle = 0, Setting = 1, Set = 2 };
   enum class SectionVisibilityState : int32_t { HiddenLeft = 0, HiddenRight = 1, Visible = 2 };
   static constexpr float DefaultSectionWidth = 336.2f;
+  // The jump buttons' heights in their parent, shown and at rest.
+  static constexpr float ButtonShownY = -110, ButtonHiddenY = -125;
+  static constexpr const char* ShowCurrentId = "ShowButtonGoToCurrentSection";
+  static constexpr const char* HideCurrentId = "HideButtonGoToCurrentSection";
+  static constexpr const char* ShowProfileId = "ShowButtonGoToProfle";
+  static constexpr const char* HideProfileId = "HideButtonGoToProfile";
 
   static UITrophyRoadSectionsController* instance() { return Instance(); }
 
@@ -133,9 +139,14 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void ChangeNextGoalSection(bool useOnNextSection);
   void ShowButtonGoToCurrentSection();
   void ShowButtonGoToProfile();
+  void SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run, bool& showing, const char* id);
 
   std::vector<::Engine::Tween> timed_;
   ::Engine::Tween counter_;
+  ::Engine::Tween currentButton_;
+  ::Engine::Tween profileButton_;
+  bool currentShowing_ = false;
+  bool profileShowing_ = false;
   bool inputHeld_ = false;
 };
 

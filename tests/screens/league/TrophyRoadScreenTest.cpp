@@ -338,13 +338,15 @@ TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
   EXPECT_EQ(strip->firstSectionVisibilityState, Strip::SectionVisibilityState::HiddenLeft);
   EXPECT_TRUE(strip->buttonGoToProfile->GetGameObject()->ActiveSelf());
   strip->buttonGoToProfile->OnClick.Raise();
-  StepSeconds(0.3);
+  StepSeconds(0.5);
   EXPECT_NEAR(strip->containerScroll->LocalPosition().x, 30, 1e-3);
   EXPECT_FALSE(strip->buttonGoToProfile->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf()) << "the current section is off screen";
 
+  EXPECT_FLOAT_EQ(strip->buttonGoToCurrentSection->GetTransform()->LocalPosition().y, Strip::ButtonShownY);
   TrophyRoadPopupController::instance()->tweensController->TweenScreen(ScreenTweens::EnumTweenDirection::Out);
   EXPECT_TRUE(strip->disableSectionVisibilityCheck);
+  StepSeconds(0.15);
   EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
   strip->CurrentSectionVisibilityCheck();
   EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
