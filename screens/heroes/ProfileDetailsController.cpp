@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "balance/constants/UIConstants.h"
+#include "core/logging/Log.h"
+#include "engine/core/TransformAxes.h"
+#include "net/server/Clan.h"
+#include "net/server/models/ProfileArgs.h"
+#include "screens/clans/RequestManager.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "state/SharedManager.h"
@@ -22,12 +28,14 @@ void ProfileDetailsController::OnDestroy() {
   // A fade cut short by the card's end gives its lock back.
   fadeLock_.Release();
   fade_.Kill();
+  rise_.Kill();
+  riseScale_.Kill();
   isWhileAnimation = false;
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
 }
 
 void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname, Action callback,
-                                    Action hideCallback, const ClanMember* /*clanMember*/, const OPLUX::Clan* /*clan*/,
+                                    Action hideCallback, const ClanMember* clanMember, const OPLUX::Clan* clan,
                                     int32_t nickColorId, bool /*membersView*/) {
   if (isWhileAnimation) return;
   playerId_ = playerId;
@@ -51,9 +59,67 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
               },
               true)
               .SetTarget(this);
+  if (auto* panel = Container.Get()) {
+    ::Engine::SetLocalY(panel, HiddenY);
+    panel->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
+    rise_.Kill();
+    riseScale_.Kill();
+    rise_ = ::Engine::Tweens::LocalMoveY(panel, 0, UIConstants::tweenTimeIn)
+                .SetEase(UIConstants::tweenEaseIn)
+                .SetUpdate(true);
+    riseScale_ = ::Engine::Tweens::Scale(panel, 1.0f, UIConstants::tweenTimeIn)
+                     .SetEase(UIConstants::tweenEaseIn)
+                     .SetUpdate(true);
+  }
+  if (auto* note = noDataAvailableContainer.Get()) note->SetActive(false);
+  if (auto* badge = vipBadge.Get()) badge->SetActive(false);
+  if (auto* icon = loadingIcon.Get()) icon->SetActive(true);
   isVisible = true;
-  // The profile request comes with the card itself.
-  callback.InvokeIfSet();
+  ::Orvandel::Log::Info("Profile card: " + playerId);
+  if (clanMember && clan) {
+    callback.InvokeIfSet();
+    return;
+  }
+  loaded_ = std::move(callback);
+  const ::Engine::Handle<ProfileDetailsController> self(this);
+  RequestManager::GetPlayerProfileRequest(
+      playerId,
+      ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
+        if (auto* card = self.Get()) card->ProfileArrived(reply);
+      }),
+      RequestManager::RequestFailure([self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+        if (auto* card = self.Get()) card->ProfileFailed();
+      }));
+}
+
+void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply) {
+  Action loaded = std::move(loaded_);
+  loaded_ = {};
+  if (auto* note = noDataAvailableContainer.Get(); note && reply.realmData && reply.realmData->realmId != SharedManager::realmId()) {
+    // Another realm's players are not shown.
+    if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
+    note->SetActive(true);
+  } else if (reply.clanMemberData.PlayerID == playerId_) {
+    Setup(reply.clanMemberData);
+  }
+  loaded.InvokeIfSet();
+}
+
+void ProfileDetailsController::ProfileFailed() {
+  Action loaded = std::move(loaded_);
+  loaded_ = {};
+  if (auto* note = noDataAvailableContainer.Get()) note->SetActive(true);
+  if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
+  loaded.InvokeIfSet();
+}
+
+void ProfileDetailsController::Setup(const OPLUX::ClanMember& member) {
+  const bool online = member.IsOnline();
+  if (auto* mark = StatusOnline.Get()) mark->SetActive(online);
+  if (auto* mark = StatusOffline.Get()) mark->SetActive(!online);
+  SetLastOnline(online, member.LastOnline);
+  SetAvatar(member.avatarId);
+  if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
 }
 
 void ProfileDetailsController::Hide(Action callback) {

@@ -3,8 +3,11 @@
 // chat, rankings and clan members. Show opens it: the back key stays locked
 // while it fades in (0.2 s) and then hides it; Hide fades it out the same
 // way. Shows and hides during either fade are dropped. The player's figures,
-// clan block, buttons and the server request for the profile come with the
-// card itself; until then the loading-finished callback runs at once.
+// clan block and buttons come with the card itself. Show asks the server
+// for the profile, unless given the member and his clan: a reply for
+// another player than the one shown is dropped, one from another realm and
+// a failure show the no-data note; the loading-finished callback runs after
+// each.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
@@ -23,6 +26,8 @@
 
 namespace OPLUX {
 class Clan;
+class ClanMember;
+struct GetPlayerProfileArgs;
 }
 
 namespace Quenthal {
@@ -51,7 +56,12 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // the callback at once.
   void Hide(Action callback = {});
 
-  // ---- Identity: set by the card's builder; one it lacks is skipped ----
+  static constexpr float HiddenY = -550;
+  static constexpr float HiddenScale = 0.7f;
+
+  // ---- Set by the card's builder; one it lacks is skipped ----
+  ::Engine::Handle<::Engine::Transform> Container;
+  ::Engine::Handle<::Engine::GameObject> noDataAvailableContainer, loadingIcon, StatusOnline, StatusOffline;
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> Name, LastOnline, vipLvl;
   ::Engine::Handle<::Engine::Sprite> avatar;
   ::Engine::Handle<::Engine::SlicedSprite> avatarFrame;
@@ -62,6 +72,13 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // the level and the VIP nickname colour. An empty string, or one with a
   // field that is no number, shows the first simple avatar alone.
   void SetAvatar(const std::string& avatarString);
+  // Fills the card from the player's record: online marks, last seen and
+  // avatar.
+  void Setup(const OPLUX::ClanMember& member);
+  // The server's answer to the profile request: shown only while the card
+  // still shows the player it names.
+  void ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply);
+  void ProfileFailed();
   // The last-seen line: empty while online or without a time, else the
   // upper-case offline word, ": " and the time since.
   void SetLastOnline(bool online, int64_t lastOnline);
@@ -86,6 +103,9 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   ::Engine::Tween fade_;
   // The back action Show pushed, taken off again if the card goes first.
   Action backAction_;
+  ::Engine::Tween rise_, riseScale_;
+  // The loading-finished callback of the request under way.
+  Action loaded_;
 };
 
 }  // namespace Quenthal

@@ -12,6 +12,7 @@
 #include "game/StateServices.h"
 #include "net/server/Client.h"
 #include "screens/clans/ClanMember.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManager.h"
 
@@ -73,6 +74,12 @@ TEST_F(StateServicesMessages, TheProfileCardOpensFromAMemberOrAPlayerUnlessItSho
                              Engine::Delegate<void()>([&] { ++hidden; }));
   EXPECT_EQ(card->PlayerId(), "player-9");
   EXPECT_EQ(card->Nickname(), "Brannoc");
+  // The card asks for the profile; its loading ends with the answer.
+  ASSERT_FALSE(Quenthal::RequestManager::QueuedPlayerProfileRequests.empty());
+  EXPECT_EQ(Quenthal::RequestManager::QueuedPlayerProfileRequests.back()->playerId, "player-9");
+  EXPECT_EQ(loaded, 0);
+  Quenthal::RequestManager::QueuedPlayerProfileRequests.back()->Fail(OPLUX::ErrorType::Timeout, "no server");
+  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
   EXPECT_EQ(loaded, 1);
   host.StepSeconds(0.3);
   card->Hide();

@@ -10,6 +10,7 @@
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "state/Talisman.h"
@@ -276,6 +277,11 @@ TEST_F(CraftingSocialPopupsTest, TheProfileCardHoldsTheBackKeyWhileItFadesAndHid
   EXPECT_TRUE(card->isWhileAnimation);
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_EQ(back->BackActions().size(), 1u);
+  // The profile is asked for; the loading ends with the answer.
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  EXPECT_EQ(loaded, 0);
+  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  RequestManager::QueuedPlayerProfileRequests.clear();
   EXPECT_EQ(loaded, 1);
 
   card->Show("player-6", "Other");
@@ -311,6 +317,7 @@ TEST_F(CraftingSocialPopupsTest, ACardGoneDuringItsFadeGivesBackItsLockAndItsBac
   Step();
   EXPECT_EQ(back->LockCounter(), 0);
   EXPECT_EQ(back->BackActions().size(), 1u) << "only the card's own action goes";
+  RequestManager::QueuedPlayerProfileRequests.clear();
 }
 
 }  // namespace
