@@ -164,11 +164,9 @@ bool Nested(const JsonValue& section) {
   return false;
 }
 
-}  // namespace
-
-std::string BalanceDocumentWriter::Write(int revision) {
+std::string WriteTables(const TablesSnapshot& tables, int revision) {
   std::string text = "{\n  \"jsonRevision\": " + std::to_string(revision);
-  for (const auto& [name, section] : Sections(TablesSnapshot::Take())) {
+  for (const auto& [name, section] : Sections(tables)) {
     text += ",\n  ";
     Engine::JsonWriter::WriteString(text, name);
     text += ": ";
@@ -185,6 +183,20 @@ std::string BalanceDocumentWriter::Write(int revision) {
     text += "\n  ]";
   }
   return text + "\n}\n";
+}
+
+}  // namespace
+
+std::string BalanceDocumentWriter::Write(int revision) { return WriteTables(TablesSnapshot::Take(), revision); }
+
+std::string BalanceDocumentWriter::WriteShipped() {
+  TablesSnapshot tables = TablesSnapshot::Take();
+  // The tables leave quick-fight gold at nothing, for the remote document to
+  // set. The shipped game pays it the story fight's factor of the upgrade
+  // cost: the shop's and the friend shop's gold packs, the wheel's gold slots
+  // and a quick fight's purse are all counted in quick-fight gold.
+  tables.levelRewardsForGameplayMode.at(EnumGameplayMode::Quickfight).gold = 1;
+  return WriteTables(tables, 1);
 }
 
 }  // namespace Quenthal::GMCalculator

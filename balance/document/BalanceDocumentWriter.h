@@ -15,6 +15,10 @@ class BalanceDocumentWriter {
  public:
   // The document of the tables as they stand now, under `revision`.
   static std::string Write(int revision);
+  // The shipped built-in document, revision 1: the fresh tables with the
+  // shipped game's own values where the tables only hold a place for the
+  // remote document.
+  static std::string WriteShipped();
 };
 
 }  // namespace Quenthal::GMCalculator

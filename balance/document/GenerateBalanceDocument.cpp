@@ -1,6 +1,6 @@
 // quenthal_balance_document: writes the built-in balance document from
-// freshly built calculator tables, to the file named on the command line or
-// to standard output. The engine runs on a test host, so nothing of this
+// freshly built calculator tables and the shipped game's own values, to the
+// file named on the command line or to standard output. The engine runs on a test host, so nothing of this
 // device (preferences, data folder, remote values) leaks into the tables.
 //
 //   quenthal_balance_document resources/JSONs/json_gameMechanicsCalculatorProperties.json
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine::TestHost host;
-  const std::string text = Quenthal::GMCalculator::BalanceDocumentWriter::Write(1);
+  const std::string text = Quenthal::GMCalculator::BalanceDocumentWriter::WriteShipped();
   if (argc < 2) {
     std::cout << text;
     return 0;

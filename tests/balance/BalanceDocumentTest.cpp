@@ -66,7 +66,7 @@ TEST_F(BalanceDocumentTest, ShippedDocumentIsTheOneTheFreshTablesWrite) {
   ASSERT_FALSE(shipped.empty()) << kShippedPath << " is missing";
   // When this fails, a table's built-in values changed: generate the file
   // again (resources/JSONs/README.md).
-  EXPECT_EQ(BalanceDocumentWriter::Write(1), shipped);
+  EXPECT_EQ(BalanceDocumentWriter::WriteShipped(), shipped);
 }
 
 TEST_F(BalanceDocumentTest, ShippedCellsHoldTheBuiltInValues) {
@@ -79,9 +79,11 @@ TEST_F(BalanceDocumentTest, ShippedCellsHoldTheBuiltInValues) {
   EXPECT_EQ(root["chestsData"].Size(), 20u);
 }
 
-TEST_F(BalanceDocumentTest, ShippedDocumentChangesOnlyTheRaidColumnsTakenFromRemote) {
+TEST_F(BalanceDocumentTest, ShippedDocumentChangesOnlyTheQuickFightGoldAndTheRaidColumnsTakenFromRemote) {
   const TablesSnapshot fresh = TablesSnapshot::Take();
   TablesSnapshot expected = fresh;
+  // The shipped game's own value: quick fights pay gold.
+  expected.levelRewardsForGameplayMode.at(EnumGameplayMode::Quickfight).gold = 1;
   const int diamonds[] = {100, 102, 104, 106, 108};  // the list of boss system 1
   for (int level = 1; level <= 5; ++level) {
     auto& raid = expected.raidDataPerLevel.at(level);
