@@ -93,7 +93,8 @@ UISkinGroup* BuildSkinList(Transform* side, SkinsSelectionPopupController& scree
   GameObject* scroll = UIChild("Scroll", l, {0, 0, 0});
   scroll->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-kRowWidth / 2, -kListVisible, kRowWidth, kListVisible});
   auto* background = scroll->AddComponent<Engine::UIItem>();
-  GameObject* content = UIChild("ContainerSkinsParent", scroll->GetTransform(), {0, 0, 0});
+  // The rows stand in front of the scroll's own hit area, so a tap reaches them.
+  GameObject* content = UIChild("ContainerSkinsParent", scroll->GetTransform(), {0, 0, -0.1f});
   auto* area = scroll->AddComponent<Engine::UIScrollArea>();
   area->contentContainer = content->GetTransform();
   area->backgroundUIItem = background;
