@@ -20,6 +20,7 @@
 #include "screens/shop/FriendShopManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
@@ -175,6 +176,10 @@ TEST_F(ScreenStandIn, ProfileCardShowMarksItVisibleAndCallsBack) {
   EXPECT_TRUE(card->isVisible);
   EXPECT_EQ(card->PlayerId(), "player-7");
   EXPECT_EQ(card->Nickname(), "Ysolde");
+  // The loading ends with the profile request's answer.
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  RequestManager::QueuedPlayerProfileRequests.clear();
   EXPECT_EQ(calls, 1);
 }
 
