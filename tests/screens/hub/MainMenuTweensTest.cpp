@@ -223,6 +223,8 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
     if (c.slidesTheHubOut) StepSeconds(1.5);
     EXPECT_TRUE(Screen().isVisible);
     EXPECT_TRUE(Shown(Screen().containerMainScreenButtons));
+    // The back key comes back once the hub's own entrance has played.
+    StepSeconds(1);
     EXPECT_EQ(back->LockCounter(), 0);
   }
 }
