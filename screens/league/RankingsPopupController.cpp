@@ -78,7 +78,7 @@ void RankingsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback call
       auto* t = self.Get();
       if (!t) return;
       t->isTweening = false;
-      UnlockBackKey();
+      t->ReleaseEntranceLocks();
       if (auto* screen = t->GetComponent<RankingsPopupController>()) screen->FinishSetup();
       callback.InvokeIfSet();
     }));

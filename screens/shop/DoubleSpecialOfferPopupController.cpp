@@ -65,8 +65,10 @@ void DoubleSpecialOfferPopupTweens::TweenScreen(EnumTweenDirection direction) {
                         .SetEase(UIConstants::tweenEaseIn));
       seq.Insert(0, Tweens::Scale(container, 1.2f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
     }
-    // The popup framework locked the back key while the popup opened.
-    seq.OnComplete([] { UnlockBackKey(); });
+    // The levels the request handed over go back; no one else's.
+    seq.OnComplete([self] {
+      if (DoubleSpecialOfferPopupTweens* tweens = self.Get()) tweens->ReleaseEntranceLocks();
+    });
   } else {
     if (close) {
       seq.Insert(0, Tweens::LocalMoveY(close, sPosButtonClose, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));

@@ -97,9 +97,9 @@ void NewSpecialOfferPopupTweens::TweenScreen(EnumTweenDirection direction) {
   running.Kill();
   NewSpecialOfferPopupController* controller = popupController.Get();
   if (direction == EnumTweenDirection::In) {
-    // Nothing to show: the entrance's lock goes back and the popup closes.
+    // Nothing to show: the entrance's locks go back and the popup closes.
     if (controller && !controller->HasCard()) {
-      UnlockBackKey();
+      ReleaseEntranceLocks();
       controller->HidePopup();
       return;
     }
@@ -129,9 +129,11 @@ void NewSpecialOfferPopupTweens::TweenIn() {
   }
   ::Engine::Handle<NewSpecialOfferPopupTweens> self(this);
   seq.OnComplete([self] {
-    if (NewSpecialOfferPopupTweens* tweens = self.Get()) tweens->isTweening = false;
-    // The popup framework locked the back key while the popup opened.
-    UnlockBackKey();
+    NewSpecialOfferPopupTweens* tweens = self.Get();
+    if (!tweens) return;
+    tweens->isTweening = false;
+    // The levels the request handed over go back; no one else's.
+    tweens->ReleaseEntranceLocks();
   });
   isTweening = true;
   seq.SetUpdate(true).SetTarget(GetGameObject());

@@ -336,6 +336,46 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
   }
 }
 
+// An entrance gives back the levels its own request held and no other: a
+// level another screen holds meanwhile stays taken, whether the opener
+// handed its level to the request or the queue took its own.
+TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
+  ASSERT_TRUE(Testing::UseShippedShopData());
+  struct Case {
+    EnumPopup kind;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {EnumPopup::NewSpecialOffer,
+       [&] { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerHelpArcherBig, true); }},
+      {EnumPopup::DoubleSpecialOffer, [&] { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200); }},
+      {EnumPopup::Rankings, [&] { popups->ShowRankingsPopup(); }},
+  };
+  for (const Case& c : cases)
+    for (const bool handed : {false, true}) {
+      SCOPED_TRACE(std::string(EnumName(c.kind)) + (handed ? ", level handed to the request" : ", queue's level"));
+      Engine::LockToken other = VARNBackButtonManager::Hold("another screen");
+      if (handed)
+        popups->QueueHolding(VARNBackButtonManager::Hold("the opener", true), c.open);
+      else
+        c.open();
+      Settle();
+      StepSeconds(1.5);  // the entry animation has ended
+      PopupController* popup = Newest(c.kind);
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(popup->IsVisible());
+      EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"another screen"});
+      EXPECT_EQ(back->LockCounter(), 1) << "the other screen's level was taken off";
+      other.Release();
+      EXPECT_EQ(back->LockCounter(), 0);
+      CloseFront();
+      StepSeconds(1.5);
+      EXPECT_FALSE(Newest(c.kind));
+      EXPECT_EQ(back->LockCounter(), 0);
+      EXPECT_TRUE(back->LockHolders().empty());
+    }
+}
+
 TEST_F(PopupLocksTest, AForceUnlockVoidsTheLocksHeldSoTheirHoldersCannotTakeOffLaterOnes) {
   // An info request holds the key; the hub's full reset clears the count.
   popups->ShowInfo("Title", "Body", "Go", {});
