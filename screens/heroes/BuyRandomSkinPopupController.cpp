@@ -7,6 +7,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -24,15 +25,6 @@ namespace {
 
 using ::Engine::Ease;
 using ::Engine::Tweens;
-
-::Engine::Tween OverlayFade(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha, float seconds) {
-  ::Engine::Handle<::Engine::Sprite> held = sprite;
-  return Tweens::To([held] { return held ? held->GetColor().a : 0.f; },
-                    [held](float a) {
-                      if (held) held->SetAlpha(a);
-                    },
-                    alpha, seconds);
-}
 
 }  // namespace
 
@@ -69,7 +61,7 @@ void BuyRandomSkinPopupTweens::InPopup(Callback callback) {
     run_.Join(Tweens::LocalMoveY(t, ePosContainerLeagueInformations, 0.4f).SetEase(Ease::OutBack));
     run_.Join(Tweens::Scale(t, ::Engine::Vector3{1, 1, 1}, 0.4f).SetEase(Ease::OutBack));
   }
-  if (overlay) run_.Join(OverlayFade(overlay, overlayAlpha, 0.4f).SetEase(Ease::OutBack));
+  if (overlay) run_.Join(SpriteAlphaTween(overlay, overlayAlpha, 0.4f).SetEase(Ease::OutBack));
   run_.Insert(0, Tweens::DelayedCall(0.4f, [] {}, true));
   const ::Engine::Handle<BuyRandomSkinPopupTweens> self(this);
   run_.SetUpdate(true).SetTarget(GetGameObject()).OnComplete([self, callback] {
@@ -87,7 +79,7 @@ void BuyRandomSkinPopupTweens::OutPopup(Callback callback) {
     run_.Join(Tweens::LocalMoveY(t, sPosContainerLeagueInformations, 0.3f).SetEase(Ease::OutQuad));
     run_.Join(Tweens::Scale(t, ::Engine::Vector3{0.7f, 0.7f, 1}, 0.3f).SetEase(Ease::OutQuad));
   }
-  if (overlay) run_.Join(OverlayFade(overlay, 0, 0.3f).SetEase(Ease::OutQuad));
+  if (overlay) run_.Join(SpriteAlphaTween(overlay, 0, 0.3f).SetEase(Ease::OutQuad));
   run_.Insert(0, Tweens::DelayedCall(0.3f, [] {}, true));
   const ::Engine::Handle<BuyRandomSkinPopupTweens> self(this);
   run_.SetUpdate(true).SetTarget(GetGameObject()).OnComplete([self, callback] {

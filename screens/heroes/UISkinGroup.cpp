@@ -1,5 +1,6 @@
 #include "screens/heroes/UISkinGroup.h"
 
+#include "app/widgets/SpriteTweens.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -24,24 +25,6 @@ namespace {
 
 using ::Engine::Ease;
 using ::Engine::Tweens;
-
-::Engine::Tween Fade(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha, float seconds) {
-  ::Engine::Handle<::Engine::Sprite> held = sprite;
-  return Tweens::To([held] { return held ? held->GetColor().a : 0.f; },
-                    [held](float a) {
-                      if (held) held->SetAlpha(a);
-                    },
-                    alpha, seconds);
-}
-
-::Engine::Tween Fade(const ::Engine::Handle<UISkinButton::Label>& label, float alpha, float seconds) {
-  ::Engine::Handle<UISkinButton::Label> held = label;
-  return Tweens::To([held] { return held ? held->Color().a : 0.f; },
-                    [held](float a) {
-                      if (held) held->SetAlpha(a);
-                    },
-                    alpha, seconds);
-}
 
 bool SkinsTrackUnlocked() {
   const TutorialManager* tutorial = TutorialManager::Instance();
@@ -171,10 +154,10 @@ void UISkinGroup::TooltipSkinInfoShow(::Engine::Transform& parent, const std::st
   show.SetId(TweenId("TooltipSkinInfoShow"));
   show.SetUpdate(true);
   show.Append(Tweens::Scale(t, 1.f, 0.2f).SetEase(Ease::OutBack));
-  show.Join(Fade(spriteTooltipSkinBgFrame, 1, 0.25f).SetEase(Ease::InOutSine));
-  show.Join(Fade(spriteTooltipSkinBgInside, 1, 0.2f).SetEase(Ease::InOutSine));
-  show.Join(Fade(spriteTooltipSkinArrow, 1, 0.2f).SetEase(Ease::InOutSine));
-  show.Join(Fade(labelTooltipSkinDesc, 1, 0.2f).SetEase(Ease::InOutSine));
+  show.Join(SpriteAlphaTween(spriteTooltipSkinBgFrame, 1, 0.25f).SetEase(Ease::InOutSine));
+  show.Join(SpriteAlphaTween(spriteTooltipSkinBgInside, 1, 0.2f).SetEase(Ease::InOutSine));
+  show.Join(SpriteAlphaTween(spriteTooltipSkinArrow, 1, 0.2f).SetEase(Ease::InOutSine));
+  show.Join(LabelAlphaTween(labelTooltipSkinDesc, 1, 0.2f).SetEase(Ease::InOutSine));
 }
 
 void UISkinGroup::TooltipSkinInfoHide() {
@@ -187,10 +170,10 @@ void UISkinGroup::TooltipSkinInfoHide() {
   hide.SetId(TweenId("TooltipSkinInfoHide"));
   hide.SetUpdate(true);
   hide.Append(Tweens::Scale(t, 0.f, 0.15f).SetEase(Ease::InBack));
-  hide.Join(Fade(spriteTooltipSkinBgFrame, 0, 0.25f).SetEase(Ease::InOutSine));
-  hide.Join(Fade(spriteTooltipSkinBgInside, 0, 0.2f).SetEase(Ease::InOutSine));
-  hide.Join(Fade(spriteTooltipSkinArrow, 0, 0.2f).SetEase(Ease::InOutSine));
-  hide.Join(Fade(labelTooltipSkinDesc, 0, 0.2f).SetEase(Ease::InOutSine));
+  hide.Join(SpriteAlphaTween(spriteTooltipSkinBgFrame, 0, 0.25f).SetEase(Ease::InOutSine));
+  hide.Join(SpriteAlphaTween(spriteTooltipSkinBgInside, 0, 0.2f).SetEase(Ease::InOutSine));
+  hide.Join(SpriteAlphaTween(spriteTooltipSkinArrow, 0, 0.2f).SetEase(Ease::InOutSine));
+  hide.Join(LabelAlphaTween(labelTooltipSkinDesc, 0, 0.2f).SetEase(Ease::InOutSine));
   const ::Engine::Handle<UISkinGroup> self(this);
   hide.OnComplete([self] {
     if (UISkinGroup* group = self.Get()) group->TooltipSkinDeactivate();

@@ -72,6 +72,8 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: missions", "Missions: tab DailyQuests", "Missions: tab Achievements", "Missions: tab DailyQuests",
         "Missions: closing", "quit cleanly"}},
       {"chest-tour.txt", {"chest widget: Regular 0/", "Chest info: Regular gold ", "quit cleanly"}},
+      {"skins-screen-tour.txt",
+       {"Hub: skins", "Skins: opened on WeaponShield", "Skin previewed: WeaponShield body 0 outfit 1", "quit cleanly"}},
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);
