@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "net/server/OPLUXRequests.h"
 #include "balance/constants/UIConstants.h"
 #include "core/logging/Log.h"
 #include "engine/core/TransformAxes.h"
@@ -72,6 +74,8 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
                      .SetUpdate(true);
   }
   if (auto* note = noDataAvailableContainer.Get()) note->SetActive(false);
+  if (auto* report = reportPlayer.Get())
+    report->SetActive(VARNSaveLoadManager::Instance().GetInt(AlreadyReportedKey + playerId, 0) == 0);
   if (auto* badge = vipBadge.Get()) badge->SetActive(false);
   if (auto* icon = loadingIcon.Get()) icon->SetActive(true);
   isVisible = true;
@@ -114,6 +118,14 @@ void ProfileDetailsController::ProfileFailed() {
 }
 
 void ProfileDetailsController::Setup(const OPLUX::ClanMember& member) {
+  const bool own = member.PlayerID == OPLUX::OPLUXRequests::playerID();
+  for (auto* button : {friendlyBattleButton.Get(), showMessageButton.Get(), addToBlackListButton.Get()})
+    if (button) button->SetActive(!own);
+  // The blacklists, the friends list and the clan roles these follow come
+  // with the social and clan screens; until then none holds this player.
+  for (auto* button : {removeFromBlackListButton.Get(), addFriendButton.Get(), removeFriendButton.Get(),
+                       ButtonsContainer.Get()})
+    if (button) button->SetActive(false);
   const bool online = member.IsOnline();
   if (auto* mark = StatusOnline.Get()) mark->SetActive(online);
   if (auto* mark = StatusOffline.Get()) mark->SetActive(!online);

@@ -62,6 +62,11 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // ---- Set by the card's builder; one it lacks is skipped ----
   ::Engine::Handle<::Engine::Transform> Container;
   ::Engine::Handle<::Engine::GameObject> noDataAvailableContainer, loadingIcon, StatusOnline, StatusOffline;
+  // The action buttons; the clan management ones sit in ButtonsContainer.
+  ::Engine::Handle<::Engine::GameObject> friendlyBattleButton, showMessageButton, addToBlackListButton,
+      removeFromBlackListButton, addFriendButton, removeFriendButton, ButtonsContainer, reportPlayer;
+  // The device preference that marks a player as reported, by id.
+  static constexpr const char* AlreadyReportedKey = "already_reported_";
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> Name, LastOnline, vipLvl;
   ::Engine::Handle<::Engine::Sprite> avatar;
   ::Engine::Handle<::Engine::SlicedSprite> avatarFrame;
@@ -72,8 +77,9 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // the level and the VIP nickname colour. An empty string, or one with a
   // field that is no number, shows the first simple avatar alone.
   void SetAvatar(const std::string& avatarString);
-  // Fills the card from the player's record: online marks, last seen and
-  // avatar.
+  // Fills the card from the player's record: online marks, last seen,
+  // avatar and the buttons; one's own card offers no challenge, message,
+  // block, friend or clan management button.
   void Setup(const OPLUX::ClanMember& member);
   // The server's answer to the profile request: shown only while the card
   // still shows the player it names.

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
@@ -36,10 +37,15 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     card->avatar = AddUISprite(UIChild("Avatar", container->GetTransform(), {0, 0, 0}), kAvatarsCollection, "playerAvatar0");
     card->noDataAvailableContainer = UIChild("NoData", container->GetTransform(), {0, 0, 0});
     card->loadingIcon = UIChild("Loading", container->GetTransform(), {0, 0, 0});
+    for (auto* button : {&card->friendlyBattleButton, &card->showMessageButton, &card->addToBlackListButton,
+                         &card->removeFromBlackListButton, &card->addFriendButton, &card->removeFriendButton,
+                         &card->ButtonsContainer, &card->reportPlayer})
+      *button = UIChild("Button", container->GetTransform(), {0, 0, 0});
     VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 0);
   }
   void TearDown() override {
     RequestManager::QueuedPlayerProfileRequests.clear();
+    OPLUX::Configuration::SetPlayerId("");
     Engine::Object::Destroy(card->GetGameObject());
     Engine::Object::Destroy(managersObject);
     host.Step();
@@ -115,6 +121,31 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
   EXPECT_TRUE(NoData());
   EXPECT_FALSE(card->loadingIcon->ActiveSelf());
   EXPECT_EQ(loaded, 2);
+}
+
+TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFollowsItsFlag) {
+  OPLUX::Configuration::SetPlayerId("player-5");
+  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 1);
+  OpenAndAnswer(Reply("player-5", "12,0,0,0"));
+  for (const auto* button : {&card->friendlyBattleButton, &card->showMessageButton, &card->addToBlackListButton,
+                             &card->removeFromBlackListButton, &card->addFriendButton, &card->removeFriendButton,
+                             &card->ButtonsContainer})
+    EXPECT_FALSE((*button)->ActiveSelf());
+  EXPECT_FALSE(card->reportPlayer->ActiveSelf()) << "reported before, from this device";
+  StepSeconds(0.5);
+  PressBack();
+  StepSeconds(0.5);
+
+  // Someone else, not reported: the challenge, message, block and report show.
+  OPLUX::Configuration::SetPlayerId("player-1");
+  RequestManager::QueuedPlayerProfileRequests.clear();
+  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
+  OpenAndAnswer(Reply("player-5", "12,0,0,0"));
+  EXPECT_TRUE(card->friendlyBattleButton->ActiveSelf());
+  EXPECT_TRUE(card->showMessageButton->ActiveSelf());
+  EXPECT_TRUE(card->addToBlackListButton->ActiveSelf());
+  EXPECT_FALSE(card->removeFromBlackListButton->ActiveSelf());
+  EXPECT_TRUE(card->reportPlayer->ActiveSelf());
 }
 
 }  // namespace
