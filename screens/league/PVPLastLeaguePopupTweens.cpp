@@ -7,30 +7,21 @@
 #include "balance/constants/UIConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/PVPMainViewPopupController.h"
+#include "screens/league/PanelPartTweens.h"
 
 namespace Quenthal {
 namespace {
 
 using ::Engine::Tweens;
+using PanelPartTweens::Lasting;
+using PanelPartTweens::MoveAndScale;
 
 void Show(::Engine::Transform* t, bool shown) {
   if (t) t->GetGameObject()->SetActive(shown);
-}
-
-// A part's move to `y` and its scale to `scale`, both starting at `at`.
-void MoveAndScale(::Engine::Sequence& run, ::Engine::Transform* t, float y, float scale, float time, ::Engine::Ease ease) {
-  if (!t) return;
-  run.Insert(0, Tweens::LocalMoveY(t, y, time).SetEase(ease)).Insert(0, Tweens::Scale(t, scale, time).SetEase(ease));
-}
-
-// A step of the run's own length, so a template without the parts still ends on time.
-::Engine::Tween Lasting(float time) {
-  return Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time);
 }
 
 }  // namespace
@@ -45,15 +36,9 @@ void PVPLastLeaguePopupTweens::OnDestroy() {
 }
 
 void PVPLastLeaguePopupTweens::PrepareScreen() {
-  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), sPosButtonClose},
-                                                          {containerLeagueInformations.Get(),
-                                                           sPosContainerLeagueInformations}};
-  for (const auto& [part, y] : parts) {
-    if (!part) continue;
-    Show(part, false);
-    ::Engine::SetLocalY(part, y);
-    part->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
-  }
+  PanelPartTweens::Hide({{buttonClose.Get(), sPosButtonClose},
+                         {containerLeagueInformations.Get(), sPosContainerLeagueInformations}},
+                        HiddenScale);
   if (auto* dim = overlay.Get()) dim->SetAlpha(0);
 }
 
@@ -88,7 +73,7 @@ void PVPLastLeaguePopupTweens::InPopup(Callback callback) {
   const float time = UIConstants::tweenTimeIn;
   run_ = Tweens::NewSequence();
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, overlayAlpha, time));
-  MoveAndScale(run_, containerLeagueInformations.Get(), ePosContainerLeagueInformations, 1, time, UIConstants::tweenEaseIn);
+  MoveAndScale(run_, {{containerLeagueInformations.Get(), ePosContainerLeagueInformations}}, 1, time, UIConstants::tweenEaseIn);
   run_.Insert(0, Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }
@@ -98,7 +83,7 @@ void PVPLastLeaguePopupTweens::TweenNextButton(Callback callback) {
   Show(buttonClose.Get(), true);
   const float time = UIConstants::tweenTimeIn;
   next_ = Tweens::NewSequence();
-  MoveAndScale(next_, buttonClose.Get(), ePosButtonClose, 1, time, UIConstants::tweenEaseIn);
+  MoveAndScale(next_, {{buttonClose.Get(), ePosButtonClose}}, 1, time, UIConstants::tweenEaseIn);
   next_.Insert(0, Lasting(time));
   const ::Engine::Handle<PVPLastLeaguePopupTweens> self(this);
   next_.SetUpdate(true).SetTarget(this).OnComplete([self, callback] {
@@ -112,10 +97,11 @@ void PVPLastLeaguePopupTweens::OutPopup(Callback callback) {
   next_.Kill();
   const float time = UIConstants::tweenTimeOut;
   run_ = Tweens::NewSequence();
-  MoveAndScale(run_, buttonClose.Get(), sPosButtonClose, HiddenScale, time, UIConstants::tweenEaseOut);
+  MoveAndScale(run_,
+               {{buttonClose.Get(), sPosButtonClose},
+                {containerLeagueInformations.Get(), sPosContainerLeagueInformations}},
+               HiddenScale, time, UIConstants::tweenEaseOut);
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, 0, time));
-  MoveAndScale(run_, containerLeagueInformations.Get(), sPosContainerLeagueInformations, HiddenScale, time,
-               UIConstants::tweenEaseOut);
   run_.Insert(0, Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }

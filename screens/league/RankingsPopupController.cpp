@@ -17,7 +17,6 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TransformAxes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
@@ -30,6 +29,7 @@
 #include "net/server/models/RankingArgs.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/league/BoardRows.h"
+#include "screens/league/PanelPartTweens.h"
 #include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
 #include "screens/league/UICharactersSelector_Rankings.h"
@@ -59,14 +59,8 @@ int64_t StoredMoment(const std::string& key) {
 void RankingsPopupTweens::OnDestroy() { run_.Kill(); }
 
 void RankingsPopupTweens::PrepareScreen() {
-  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), sPosButtonClose},
-                                                          {containerRankingsView.Get(), sPosContainerRankingsView}};
-  for (const auto& [part, y] : parts) {
-    if (!part) continue;
-    part->GetGameObject()->SetActive(false);
-    ::Engine::SetLocalY(part, y);
-    part->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
-  }
+  PanelPartTweens::Hide({{buttonClose.Get(), sPosButtonClose}, {containerRankingsView.Get(), sPosContainerRankingsView}},
+                        HiddenScale);
   if (auto* dim = overlay.Get()) dim->SetAlpha(0);
 }
 
@@ -97,35 +91,26 @@ void RankingsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback call
 void RankingsPopupTweens::InPopup(Callback callback) {
   run_.Kill();
   const float time = UIConstants::tweenTimeIn;
-  const auto ease = UIConstants::tweenEaseIn;
   run_ = ::Engine::Tweens::NewSequence();
-  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), ePosButtonClose},
-                                                          {containerRankingsView.Get(), ePosContainerRankingsView}};
-  for (const auto& [part, y] : parts) {
-    if (!part) continue;
-    part->GetGameObject()->SetActive(true);
-    run_.Insert(0, ::Engine::Tweens::LocalMoveY(part, y, time).SetEase(ease))
-        .Insert(0, ::Engine::Tweens::Scale(part, 1.0f, time).SetEase(ease));
-  }
+  for (::Engine::Transform* part : {buttonClose.Get(), containerRankingsView.Get()})
+    if (part) part->GetGameObject()->SetActive(true);
+  PanelPartTweens::MoveAndScale(
+      run_, {{buttonClose.Get(), ePosButtonClose}, {containerRankingsView.Get(), ePosContainerRankingsView}}, 1.0f, time,
+      UIConstants::tweenEaseIn);
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, overlayAlpha, time));
-  // The time's own step, so a template without the parts still ends.
-  run_.Insert(0, ::Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.Insert(0, PanelPartTweens::Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }
 
 void RankingsPopupTweens::OutPopup(Callback callback) {
   run_.Kill();
   const float time = UIConstants::tweenTimeOut;
-  const auto ease = UIConstants::tweenEaseOut;
   run_ = ::Engine::Tweens::NewSequence();
-  const std::pair<::Engine::Transform*, float> parts[] = {{buttonClose.Get(), sPosButtonClose},
-                                                          {containerRankingsView.Get(), sPosContainerRankingsView}};
-  for (const auto& [part, y] : parts)
-    if (part)
-      run_.Insert(0, ::Engine::Tweens::LocalMoveY(part, y, time).SetEase(ease))
-          .Insert(0, ::Engine::Tweens::Scale(part, HiddenScale, time).SetEase(ease));
+  PanelPartTweens::MoveAndScale(
+      run_, {{buttonClose.Get(), sPosButtonClose}, {containerRankingsView.Get(), sPosContainerRankingsView}},
+      HiddenScale, time, UIConstants::tweenEaseOut);
   if (overlay) run_.Insert(0, SpriteAlphaTween(overlay, 0, time));
-  run_.Insert(0, ::Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.Insert(0, PanelPartTweens::Lasting(time));
   run_.SetUpdate(true).SetTarget(this).OnComplete([callback] { callback.InvokeIfSet(); });
 }
 
