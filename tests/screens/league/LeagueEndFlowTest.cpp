@@ -56,15 +56,8 @@ OPLUX::GetRankingsArgs Standings(int rows, int playerRank = 0, float playerScore
 class LeagueEndFlowTest : public LeagueTests::LeagueServerFixture {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    PopupFixture::SetUp();
-    RegisterRankingEntryTemplates();
-    OPLUX::RegisterLeagueTypes();
-    StartWith("GetLeagueList");
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
-    OPLUX::PlayerProfile::SetLeague(3);
-    Save().SetInt(Main::LastTierKey, 2);
+    shared = StartLeagueLeft();
+    ASSERT_TRUE(SharedManager::IsSetupComplete);
     Save().SetBool(ChangeTier::EndLeagueKey, true);
   }
   void TearDown() override {

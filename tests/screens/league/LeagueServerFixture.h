@@ -8,13 +8,18 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
+#include "game/content/RankingEntryContent.h"
 #include "net/server/Client.h"
+#include "net/server/PlayerProfile.h"
 #include "net/server/api/Configuration.h"
+#include "screens/league/PVPMainViewPopupController.h"
 #include "state/Ranking.h"
+#include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/NetWait.h"
@@ -49,6 +54,21 @@ class LeagueServerFixture : public PopupTests::PopupFixture {
     OPLUX::Configuration::SetEnviroment(fake->ServerUrl() + "/", "7001", "c0de-7001");
     ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint));
     Engine::GameObject::Create("OPLUX")->AddComponent<OPLUX::Client>();
+  }
+  // The start of the ended league's screens: the popup fixture, the board
+  // rows, the league types, the server answering the standings, the shared
+  // manager set up and the player gone up from league 2 to league 3.
+  SharedManager* StartLeagueLeft() {
+    Engine::RunWideState::Reset();
+    PopupFixture::SetUp();
+    RegisterRankingEntryTemplates();
+    OPLUX::RegisterLeagueTypes();
+    StartWith("GetLeagueList");
+    auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    EXPECT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
+    OPLUX::PlayerProfile::SetLeague(3);
+    Save().SetInt(PVPMainViewPopupController::LastTierKey, 2);
+    return shared;
   }
   void TearDown() override {
     Engine::DateTime::SetClock(nullptr);

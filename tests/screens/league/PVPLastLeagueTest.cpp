@@ -30,15 +30,8 @@ TEST(PvPLastLeagueWeeks, TheWeeksAgoAreTheDifferenceKeptToOneToThree) {
 class PvPLastLeagueTest : public LeagueTests::LeagueServerFixture {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    PopupFixture::SetUp();
-    RegisterRankingEntryTemplates();
-    OPLUX::RegisterLeagueTypes();
-    StartWith("GetLeagueList");
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
-    OPLUX::PlayerProfile::SetLeague(3);
-    Save().SetInt(Main::LastTierKey, 2);
+    shared = StartLeagueLeft();
+    ASSERT_TRUE(SharedManager::IsSetupComplete);
   }
   Screen* Open() {
     popups->ShowPVPLastLeaguePopup();
