@@ -129,9 +129,9 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   int32_t CurrentSeason() const;
   void SetCurrentSeason(int32_t value);
 
-  // The season reset once the trophies are back; filled by the trophy-road
-  // screen while it lives, which starts it on its strip unless it is still
-  // playing its entrance or exit:
+  // The season reset once the trophies are back: the trophy-road screen,
+  // while it lives, starts it on its strip unless it is still playing its
+  // entrance or exit; that screen fills this slot.
   static inline NeighbourSlot<void()> InitiateSeasonResetOnOpenScreen;
 
  protected:
