@@ -132,12 +132,14 @@ TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {
   auto english = texts->GetPropertyTree("english");
   ASSERT_TRUE(english);
   EXPECT_EQ(english->GetProperty("ID_LEVEL_LONG_X")->Value(), "Level {0}");
-  // Every language has a text for every English key, and every key is an "ID_" key.
+  // Every language has a text for every English key, and every key is an
+  // "ID_" key but the betting module's message-dialog button, which the
+  // module names "okText".
   for (const auto& language : node->languages) {
     auto tree = texts->GetPropertyTree(Engine::ToLowerInvariant(language.name));
     ASSERT_TRUE(tree) << language.name;
     for (const auto& [key, text] : english->Properties()) {
-      EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
+      if (key != "okText") EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
       EXPECT_NE(tree->GetProperty(key), nullptr) << language.name << " " << key;
     }
   }
