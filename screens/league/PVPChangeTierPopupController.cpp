@@ -23,6 +23,7 @@
 #include "engine/ui/UIItem.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/league/PVPChangeTierPopupTweens.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -102,13 +103,19 @@ void PVPChangeTierPopupController::Setup(int32_t position, int32_t players, int3
   entry_.Kill();
   isTweening = true;
   const ::Engine::Handle<PVPChangeTierPopupController> self(this);
-  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [self] {
+  auto entered = [self] {
     auto* screen = self.Get();
     if (!screen) return;
     screen->isTweening = false;
     if (auto* popup = screen->popupController.Get()) popup->ReleaseEntranceLocks();
     screen->EnableButtonHidePopup();
-  });
+  };
+  if (auto* tweens = GetComponent<PVPChangeTierPopupTweens>()) {
+    tweens->PrepareScreen();
+    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::In, Action(entered));
+    return;
+  }
+  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, entered);
 }
 
 std::string PVPChangeTierPopupController::GetLeagueName(LeagueResult result) const {
@@ -170,12 +177,17 @@ void PVPChangeTierPopupController::InitiateHidePopup() {
   entry_.Kill();
   isTweening = true;
   const ::Engine::Handle<PVPChangeTierPopupController> self(this);
-  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::Out, [self] {
+  auto left = [self] {
     if (auto* screen = self.Get()) {
       screen->isTweening = false;
       screen->HidePopup();
     }
-  });
+  };
+  if (auto* tweens = GetComponent<PVPChangeTierPopupTweens>()) {
+    tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action(left));
+    return;
+  }
+  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::Out, left);
 }
 
 void PVPChangeTierPopupController::HidePopup() {
