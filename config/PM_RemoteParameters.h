@@ -371,6 +371,8 @@ class PM_RemoteParameters {
   static float CLAN_STATUE_2_STAR_THRESHOLD();
   static int32_t MAX_FRIENDS();
   static int32_t VIP_LEVEL_IN_AVATAR_LIMIT();
+  // Clan invitations from the profile card.
+  static bool MAILBOX_INVITING_ENABLE();
 
   // -- Advertising and free rewards
   // The key has no leading underscore.

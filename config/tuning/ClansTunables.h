@@ -29,5 +29,6 @@ inline constexpr Tunable<float> CLAN_STATUE_1_STAR_THRESHOLD{"_GAME_CLAN_STATUE_
 inline constexpr Tunable<float> CLAN_STATUE_2_STAR_THRESHOLD{"_GAME_CLAN_STATUE_2_STAR_THRESHOLD", 0.6f};
 inline constexpr Tunable<int32_t> MAX_FRIENDS{"_GAME_MAX_FRIENDS", 50};
 inline constexpr Tunable<int32_t> VIP_LEVEL_IN_AVATAR_LIMIT{"_GAME_VIP_LEVEL_IN_AVATAR_LIMIT", 5};
+inline constexpr Tunable<bool> MAILBOX_INVITING_ENABLE{"_GAME_MAILBOX_INVITING_ENABLE", true};
 
 }  // namespace PMBindings::Tuning::Clans

@@ -66,6 +66,7 @@ float PM_RemoteParameters::CLAN_STATUE_1_STAR_THRESHOLD() { return Read(Clans::C
 float PM_RemoteParameters::CLAN_STATUE_2_STAR_THRESHOLD() { return Read(Clans::CLAN_STATUE_2_STAR_THRESHOLD); }
 int32_t PM_RemoteParameters::MAX_FRIENDS() { return Read(Clans::MAX_FRIENDS); }
 int32_t PM_RemoteParameters::VIP_LEVEL_IN_AVATAR_LIMIT() { return Read(Clans::VIP_LEVEL_IN_AVATAR_LIMIT); }
+bool PM_RemoteParameters::MAILBOX_INVITING_ENABLE() { return Read(Clans::MAILBOX_INVITING_ENABLE); }
 
 // ---- Advertising and free rewards
 

@@ -32,6 +32,9 @@ class FriendsModule : public TarvoskCloudModule {
 
   // The friend invitations received and not yet answered.
   std::vector<User> receivedInvitations;
+  // The friends, the invitations sent and not yet answered, and the players
+  // blocked.
+  std::vector<User> friends, sentInvitations, blackList;
 
   void Connect() { connected_ = this; }
   void Disconnect() {

@@ -24,4 +24,12 @@ void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsColl
   FriendPointsModified.Raise();
 }
 
+bool FriendsManager::IsInBlackList(const std::string& playerId) {
+  const auto* friends = GetFriends();
+  if (!friends) return false;
+  for (const auto& user : friends->blackList)
+    if (user.id == playerId) return true;
+  return false;
+}
+
 }  // namespace Quenthal

@@ -6,6 +6,7 @@
 // come with the cloud social screens. Static state only; main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "config/NeighbourSlot.h"
 #include "engine/core/Event.h"
@@ -20,6 +21,9 @@ class FriendsManager {
   static ::TarvoskCloud::Friends::FriendsModule* GetFriends() {
     return ::TarvoskCloud::Friends::FriendsModule::Connected();
   }
+
+  // The player is blocked in the connected friends module.
+  static bool IsInBlackList(const std::string& playerId);
 
   // The service credited hearts collected from friends: they go to the
   // friend shop's count of hearts received today and to the player's

@@ -7,10 +7,9 @@
 namespace Quenthal {
 
 const std::map<OPLUX::ClanMemberRole, std::string> ClansViewManager::roleColor = {
-    {OPLUX::ClanMemberRole::Leader, "FFC93CFF"},
-    {OPLUX::ClanMemberRole::CoLeader, "FF9A3CFF"},
-    {OPLUX::ClanMemberRole::Elder, "7FD4FFFF"},
-    {OPLUX::ClanMemberRole::Member, "E6E6E6FF"},
+    {OPLUX::ClanMemberRole::Leader, "FC9520FF"},   {OPLUX::ClanMemberRole::CoLeader, "DDC500FF"},
+    {OPLUX::ClanMemberRole::Elder, "F6CC90FF"},    {OPLUX::ClanMemberRole::Member, "BFBFBFFF"},
+    {OPLUX::ClanMemberRole::None, "FFFFFFFF"},
 };
 
 ClansViewManager::ClansViewManager() = default;

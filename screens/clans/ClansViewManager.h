@@ -21,7 +21,7 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   ClansViewManager();
   ~ClansViewManager() override;
 
-  // The colour of each clan role's label, as hex "RRGGBBAA"; None has none.
+  // The colour of each clan role's label, as hex "RRGGBBAA"; None is white.
   static const std::map<OPLUX::ClanMemberRole, std::string> roleColor;
 
   bool IsActive() const { return _isActive; }

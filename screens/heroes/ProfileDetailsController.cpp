@@ -38,8 +38,9 @@ void ProfileDetailsController::OnDestroy() {
 
 void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname, Action callback,
                                     Action hideCallback, const ClanMember* clanMember, const OPLUX::Clan* clan,
-                                    int32_t nickColorId, bool /*membersView*/) {
+                                    int32_t nickColorId, bool membersView) {
   if (isWhileAnimation) return;
+  fromMembers_ = membersView;
   playerId_ = playerId;
   nickname_ = nickname;
   nickColorId_ = nickColorId;
@@ -104,7 +105,7 @@ void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs&
     if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
     note->SetActive(true);
   } else if (reply.clanMemberData.PlayerID == playerId_) {
-    Setup(reply.clanMemberData);
+    Setup(reply.clanMemberData, reply.clanData ? &*reply.clanData : nullptr, fromMembers_);
   }
   loaded.InvokeIfSet();
 }
@@ -115,23 +116,6 @@ void ProfileDetailsController::ProfileFailed() {
   if (auto* note = noDataAvailableContainer.Get()) note->SetActive(true);
   if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
   loaded.InvokeIfSet();
-}
-
-void ProfileDetailsController::Setup(const OPLUX::ClanMember& member) {
-  const bool own = member.PlayerID == OPLUX::OPLUXRequests::playerID();
-  for (auto* button : {friendlyBattleButton.Get(), showMessageButton.Get(), addToBlackListButton.Get()})
-    if (button) button->SetActive(!own);
-  // The blacklists, the friends list and the clan roles these follow come
-  // with the social and clan screens; until then none holds this player.
-  for (auto* button : {removeFromBlackListButton.Get(), addFriendButton.Get(), removeFriendButton.Get(),
-                       ButtonsContainer.Get()})
-    if (button) button->SetActive(false);
-  const bool online = member.IsOnline();
-  if (auto* mark = StatusOnline.Get()) mark->SetActive(online);
-  if (auto* mark = StatusOffline.Get()) mark->SetActive(!online);
-  SetLastOnline(online, member.LastOnline);
-  SetAvatar(member.avatarId);
-  if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
 }
 
 void ProfileDetailsController::Hide(Action callback) {

@@ -11,6 +11,7 @@
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/localization/TextMeshOutline.h"
@@ -71,6 +72,13 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   ::Engine::Handle<::Engine::Sprite> avatar;
   ::Engine::Handle<::Engine::SlicedSprite> avatarFrame;
   ::Engine::Handle<::Engine::GameObject> vipBadge;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> OnlineStatus, TeamPower, DonatedGold, Role, PlayerID,
+      lastSeasonTrophies, currentSeasonTrophies, ClanName;
+  // The clan block: the viewed player's clan, or the no-clan note with the
+  // invitation; the join mark when the viewer has no clan himself.
+  ::Engine::Handle<::Engine::GameObject> ClanObject, NoClanObject, JoinIcon, inviteButton;
+  ::Engine::Handle<::Engine::GameObject> buttonKick, buttonDemote, buttonPromote;
+  ::Engine::Handle<::Engine::GameObject> PlayersContainer, NoData;
 
   // The avatar string "avatar,frame+1,vip,flag": the avatar's sprite, the
   // subscription frame and, from the remote VIP limit up, the VIP badge with
@@ -80,7 +88,23 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // Fills the card from the player's record: online marks, last seen,
   // avatar and the buttons; one's own card offers no challenge, message,
   // block, friend or clan management button.
-  void Setup(const OPLUX::ClanMember& member);
+  // clan: the viewed player's, or none; fromMembers: opened from the clan
+  // member list, which alone offers the clan management buttons.
+  void Setup(const OPLUX::ClanMember& member, const OPLUX::Clan* clan = nullptr, bool fromMembers = false);
+  // The season trophy lines: the best one only after a past season, the
+  // current one moved beside it when both show.
+  void SetTrophiesInfo(const OPLUX::ClanMember& member);
+  // Neither for one's own card nor without the friends module; add also not
+  // for a friend or one already invited (one who invited us may be added,
+  // which accepts him), remove only for a friend.
+  static bool CanShowAddFriendButton(const std::string& id);
+  static bool CanShowRemoveFriendButton(const std::string& id);
+  // The friends data changed: the friend buttons follow the shown player.
+  void FriendsDataModified();
+  // The record shown, its clan, and whether the member list opened it.
+  const OPLUX::ClanMember* Member() const { return member_.get(); }
+  const OPLUX::Clan* MemberClan() const { return memberClan_.get(); }
+  bool FromMembers() const { return fromMembers_; }
   // The server's answer to the profile request: shown only while the card
   // still shows the player it names.
   void ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply);
@@ -112,6 +136,12 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   ::Engine::Tween rise_, riseScale_;
   // The loading-finished callback of the request under way.
   Action loaded_;
+  std::shared_ptr<OPLUX::ClanMember> member_;
+  std::shared_ptr<OPLUX::Clan> memberClan_;
+  bool fromMembers_ = false;
+  void OnEnable() override;
+  void OnDisable() override;
+  ::Engine::Delegate<void()> friendsModified_;
 };
 
 }  // namespace Quenthal

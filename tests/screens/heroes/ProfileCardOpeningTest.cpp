@@ -12,7 +12,11 @@
 #include "game/content/UIParts.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
+#include "net/cloud/FriendsModule.h"
+#include "net/social/FriendsManager.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/RequestManager.h"
+#include "screens/social/MailboxManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -39,11 +43,16 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     card->loadingIcon = UIChild("Loading", container->GetTransform(), {0, 0, 0});
     for (auto* button : {&card->friendlyBattleButton, &card->showMessageButton, &card->addToBlackListButton,
                          &card->removeFromBlackListButton, &card->addFriendButton, &card->removeFriendButton,
-                         &card->ButtonsContainer, &card->reportPlayer})
+                         &card->ButtonsContainer, &card->reportPlayer, &card->buttonKick, &card->buttonDemote,
+                         &card->buttonPromote, &card->ClanObject, &card->NoClanObject, &card->JoinIcon,
+                         &card->inviteButton, &card->PlayersContainer, &card->NoData})
       *button = UIChild("Button", container->GetTransform(), {0, 0, 0});
     VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 0);
   }
   void TearDown() override {
+    ClanManager::myClan.reset();
+    ClanManager::myMember.reset();
+    friends.reset();
     RequestManager::QueuedPlayerProfileRequests.clear();
     OPLUX::Configuration::SetPlayerId("");
     Engine::Object::Destroy(card->GetGameObject());
@@ -67,7 +76,30 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   }
   bool NoData() const { return card->noDataAvailableContainer->ActiveSelf(); }
 
+  // The viewer in clan "c1" with the given role; None: no clan.
+  static void Viewer(OPLUX::ClanMemberRole role) {
+    if (role == OPLUX::ClanMemberRole::None) return;
+    ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+    ClanManager::myClan->ClanID = "c1";
+    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember->PlayerRole = role;
+  }
+  static OPLUX::ClanMember Member(OPLUX::ClanMemberRole role) {
+    OPLUX::ClanMember member;
+    member.PlayerID = "player-5";
+    member.PlayerRole = role;
+    return member;
+  }
+  static OPLUX::Clan ClanNamed(const std::string& id) {
+    OPLUX::Clan clan;
+    clan.ClanID = id;
+    clan.ClanName = "Ravens";
+    return clan;
+  }
+  bool Shown(const Engine::Handle<Engine::GameObject>& part) const { return part->ActiveSelf(); }
+
   std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
   ProfileDetailsController* card = nullptr;
   int loaded = 0;
 };
@@ -146,6 +178,147 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
   EXPECT_TRUE(card->addToBlackListButton->ActiveSelf());
   EXPECT_FALSE(card->removeFromBlackListButton->ActiveSelf());
   EXPECT_TRUE(card->reportPlayer->ActiveSelf());
+}
+
+TEST_F(ProfileCardOpening, ClanOfficersFromTheMemberListGetTheButtonsTheirRoleAllows) {
+  using R = OPLUX::ClanMemberRole;
+  struct Case {
+    R own, member;
+    bool fromMembers;
+    std::string clanId;
+    bool container, kick, demote, promote;
+  };
+  const Case cases[] = {
+      {R::Leader, R::CoLeader, true, "c1", true, true, true, true},
+      {R::Leader, R::Member, true, "c1", true, true, false, true},
+      {R::Leader, R::Leader, true, "c1", true, true, true, false},
+      {R::CoLeader, R::Elder, true, "c1", true, true, true, false},
+      {R::CoLeader, R::CoLeader, true, "c1", true, false, false, false},
+      {R::Elder, R::Member, true, "c1", true, true, false, true},
+      {R::Elder, R::Elder, true, "c1", true, false, false, false},
+      // A plain member, another clan, or a card opened elsewhere offer none.
+      {R::Member, R::Member, true, "c1", false, false, false, false},
+      {R::Leader, R::Member, true, "c2", false, false, false, false},
+      {R::Leader, R::Member, false, "c1", false, false, false, false},
+  };
+  OPLUX::Configuration::SetPlayerId("player-1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.own)) + " viewing " + std::string(EnumName(c.member)) + " of " + c.clanId);
+    Viewer(c.own);
+    const OPLUX::Clan clan = ClanNamed(c.clanId);
+    card->Setup(Member(c.member), &clan, c.fromMembers);
+    EXPECT_EQ(Shown(card->ButtonsContainer), c.container);
+    if (c.container) {
+      EXPECT_EQ(Shown(card->buttonKick), c.kick);
+      EXPECT_EQ(Shown(card->buttonDemote), c.demote);
+      EXPECT_EQ(Shown(card->buttonPromote), c.promote);
+    }
+  }
+}
+
+TEST_F(ProfileCardOpening, AClanlessPlayerFromARankingShowsTheNoClanBlockAndTheInviteForLeaders) {
+  using R = OPLUX::ClanMemberRole;
+  OPLUX::Configuration::SetPlayerId("player-1");
+  Engine::GameObject* mailboxObject = Engine::GameObject::Create("Mailbox");
+  MailboxManager* mailbox = mailboxObject->AddComponent<MailboxManager>();
+  const std::pair<R, bool> cases[] = {
+      {R::Leader, true}, {R::CoLeader, true}, {R::Elder, false}, {R::Member, false}, {R::None, false}};
+  for (const auto& [own, invite] : cases) {
+    SCOPED_TRACE(std::string(EnumName(own)));
+    ClanManager::myClan.reset();
+    ClanManager::myMember.reset();
+    Viewer(own);
+    card->Setup(Member(R::None), nullptr, false);
+    EXPECT_TRUE(Shown(card->NoClanObject));
+    EXPECT_FALSE(Shown(card->ClanObject));
+    EXPECT_FALSE(Shown(card->JoinIcon));
+    EXPECT_EQ(Shown(card->inviteButton), invite);
+  }
+  // One already invited is not invited twice.
+  Viewer(R::Leader);
+  mailbox->invitations.insert("player-5");
+  card->Setup(Member(R::None), nullptr, false);
+  EXPECT_FALSE(Shown(card->inviteButton));
+
+  // A clan member shows his clan, and the join mark to a clanless viewer.
+  ClanManager::myClan.reset();
+  ClanManager::myMember.reset();
+  const OPLUX::Clan clan = ClanNamed("c9");
+  card->Setup(Member(R::Elder), &clan, false);
+  EXPECT_TRUE(Shown(card->ClanObject));
+  EXPECT_FALSE(Shown(card->NoClanObject));
+  EXPECT_TRUE(Shown(card->JoinIcon));
+  EXPECT_FALSE(Shown(card->inviteButton));
+  Engine::Object::Destroy(mailboxObject);
+}
+
+TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
+  OPLUX::Configuration::SetPlayerId("player-1");
+  // Without the friends module neither friend button shows.
+  card->Setup(Member(OPLUX::ClanMemberRole::None));
+  EXPECT_FALSE(Shown(card->addFriendButton));
+  EXPECT_FALSE(Shown(card->removeFriendButton));
+
+  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
+  friends->Connect();
+  card->GetGameObject()->SetActive(false);
+  card->GetGameObject()->SetActive(true);  // listens to the friends data from now on
+  card->Setup(Member(OPLUX::ClanMemberRole::None));
+  EXPECT_TRUE(Shown(card->addFriendButton));
+  EXPECT_TRUE(Shown(card->addToBlackListButton));
+  EXPECT_FALSE(Shown(card->removeFromBlackListButton));
+
+  // An invitation he sent us still lets us add him; one we sent does not.
+  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  EXPECT_TRUE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
+  friends->sentInvitations.push_back({"player-5", "Isolde"});
+  EXPECT_FALSE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
+  friends->sentInvitations.clear();
+
+  // Becoming friends swaps the buttons once the friends data says so.
+  friends->friends.push_back({"player-5", "Isolde"});
+  FriendsManager::FriendsDataModified.Raise();
+  EXPECT_FALSE(Shown(card->addFriendButton));
+  EXPECT_TRUE(Shown(card->removeFriendButton));
+
+  friends->blackList.push_back({"player-5", "Isolde"});
+  card->Setup(Member(OPLUX::ClanMemberRole::None));
+  EXPECT_FALSE(Shown(card->addToBlackListButton));
+  EXPECT_TRUE(Shown(card->removeFromBlackListButton));
+  card->GetGameObject()->SetActive(false);
+}
+
+TEST_F(ProfileCardOpening, NumbersStatusRoleAndTrophiesReadFromTheRecord) {
+  auto label = [&](const char* name) {
+    return LabelAt(name, card->Container.Get(), {0, 0, 0}, 20, 300, 40);
+  };
+  card->TeamPower = label("Power");
+  card->DonatedGold = label("Gold");
+  card->Role = label("Role");
+  card->OnlineStatus = label("Status");
+  card->lastSeasonTrophies = label("Best");
+  card->currentSeasonTrophies = label("Current");
+  OPLUX::ClanMember member = Member(OPLUX::ClanMemberRole::CoLeader);
+  member.PlayerLevel = 1234567;
+  member.PlayerStatus = OPLUX::UserStatus::Waiting;
+  member.seasonScore = OPLUX::SeasonScore{};
+  member.seasonScore->currentScore = 4321;
+  card->Setup(member);
+  EXPECT_EQ(card->TeamPower->TextMesh()->Text(), "1,234,567");
+  EXPECT_EQ(card->DonatedGold->TextMesh()->Text(), "0") << "no donations given";
+  EXPECT_EQ(card->Role->TextMesh()->Text(), "Co-leader");
+  EXPECT_EQ(card->OnlineStatus->TextMesh()->Text(), "Playing");
+  EXPECT_FALSE(card->lastSeasonTrophies->GetGameObject()->ActiveSelf()) << "no past season";
+  EXPECT_EQ(card->currentSeasonTrophies->TextMesh()->Text(), "This season: 4,321");
+  EXPECT_EQ(card->currentSeasonTrophies->GetTransform()->LocalPosition(), (Engine::Vector3{100, -32, -0.5f}));
+
+  member.seasonScore->previousSeasonBestScore = 10;
+  member.seasonScore->bestScore = 2500;
+  member.PlayerStatus = OPLUX::UserStatus::Active;
+  card->Setup(member);
+  EXPECT_EQ(card->lastSeasonTrophies->TextMesh()->Text(), "Best season: 2,500");
+  EXPECT_EQ(card->currentSeasonTrophies->GetTransform()->LocalPosition(), (Engine::Vector3{250, -32, -0.5f}));
+  EXPECT_EQ(card->OnlineStatus->TextMesh()->Text(), "Online");
 }
 
 }  // namespace
