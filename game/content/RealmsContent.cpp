@@ -7,8 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
-#include "engine/ui/UIScrollArea.h"
-#include "game/content/BackdropPrefabs.h"
+#include "game/content/EntryListPanel.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/heroes/RealmsPopupController.h"
@@ -61,33 +60,14 @@ void FinishRealms(GameObject& root) {
     close->OnClick.Add(Engine::Delegate<void()>::Bind(screen, &Screen::CancelButton));
   if (!popup->buttons.empty()) screen->buttonCancel = popup->buttons[0].Get();
 
-  // The frame's panel and its buttons travel with the list.
-  GameObject* container = UIChild("Container", root.GetTransform(), {0, tweens->sPosContainer, -2});
-  tweens->container = container->GetTransform();
-  if (GameObject* panel = popup->Content.Get()) panel->GetTransform()->SetParent(container->GetTransform(), false);
-  Transform* panel = popup->Content ? popup->Content->GetTransform() : container->GetTransform();
-
-  GameObject* area = UIChild("ScrollArea", panel, {0, kWindowTop - kRowHeight / 2 - 4, -1});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->backgroundUIItem = AddTapArea(
-      UIChild("Background", area->GetTransform(), {0, kRowHeight / 2 + 4 - kWindowHeight / 2, 0.3f}), kRowWidth + 20,
-      kWindowHeight);
-  GameObject* content = UIChild("Entries", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = content->GetTransform();
-  scroll->SetVisibleAreaLength(kWindowHeight);
-  screen->entriesScrollableArea = scroll;
-  screen->entriesContainer = content->GetTransform();
+  EntryListPanel list = BuildEntryListPanel(root, popup, tweens->sPosContainer,
+                                            {kRowWidth, kRowHeight, kWindowTop, kWindowHeight, "ID_REALMS_NO_DATA"});
+  tweens->container = list.container;
+  screen->entriesScrollableArea = list.scroll;
+  screen->entriesContainer = list.entries;
   screen->entryPrefab = kRealmEntryTemplate;
-
-  GameObject* noData = UIChild("NoData", panel, {0, 20, -1});
-  AddUILabel(noData, 30, kRowWidth - 60, 80, true)->SetText("ID_REALMS_NO_DATA");
-  noData->SetActive(false);
-  screen->noDataLabel = noData;
-  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, panel)) {
-    icon->GetTransform()->SetLocalPosition({0, 20, -3});
-    icon->SetActive(false);
-    screen->loading = icon;
-  }
+  screen->noDataLabel = list.noData;
+  if (list.loading) screen->loading = list.loading;
   tweens->PrepareScreen();
 }
 
