@@ -19,11 +19,11 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/heroes/RisingListTweens.h"
 
 namespace Quenthal {
 
@@ -55,23 +55,12 @@ class ProfileEntry final : public ::Engine::Behaviour {
   void OnDisable() override;
 };
 
-class ProfilesPopupTweens final : public ScreenTweens {
+class ProfilesPopupTweens final : public RisingListTweens {
  public:
-  static constexpr float HiddenScale = 0.7f;
   ::Engine::Handle<ProfilesPopupController> profilesPopupController;
-  ::Engine::Handle<::Engine::Transform> container;
-  float sPosContainer = 516.32f;
-  float ePosContainer = 16.32f;
-
-  void PrepareScreen();
-  // In ends with FinishSetup, Out with HidePopup; then the callback.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 
  protected:
-  void OnDestroy() override { run_.Kill(); }
-
- private:
-  ::Engine::Sequence run_;
+  void RunEnded(bool in) override;
 };
 
 class ProfilesPopupController final : public ScreenController<ProfilesPopupTweens> {

@@ -131,38 +131,8 @@ void RealmEntry::OnClick() {
 
 // ---- The animation -------------------------------------------------------------------------
 
-void RealmsPopupTweens::PrepareScreen() {
-  if (auto* panel = container.Get()) {
-    panel->GetGameObject()->SetActive(false);
-    ::Engine::SetLocalY(panel, sPosContainer);
-    panel->SetLocalScale({HiddenScale, HiddenScale, 1});
-  }
-}
-
-void RealmsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  using ::Engine::Tweens;
-  const ::Engine::Handle<RealmsPopupTweens> self(this);
-  const bool in = direction == EnumTweenDirection::In;
-  const float time = in ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut;
-  const auto ease = in ? UIConstants::tweenEaseIn : UIConstants::tweenEaseOut;
-  run_.Kill();
-  run_ = Tweens::NewSequence();
-  run_.Append(Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
-  if (auto* panel = container.Get()) {
-    if (in) panel->GetGameObject()->SetActive(true);
-    run_.Insert(0, Tweens::LocalMoveY(panel, in ? ePosContainer : sPosContainer, time).SetEase(ease))
-        .Insert(0, Tweens::Scale(panel, in ? ::Engine::Vector3{1, 1, 1} : ::Engine::Vector3{HiddenScale, HiddenScale, 1},
-                                 time)
-                       .SetEase(ease));
-  }
-  isTweening = true;
-  run_.SetUpdate(true).SetTarget(this).OnComplete([self, in, callback] {
-    RealmsPopupTweens* t = self.Get();
-    if (!t) return;
-    t->isTweening = false;
-    if (RealmsPopupController* c = t->realmsPopupController.Get()) in ? c->FinishSetup() : c->HidePopup();
-    callback.InvokeIfSet();
-  });
+void RealmsPopupTweens::RunEnded(bool in) {
+  if (RealmsPopupController* c = realmsPopupController.Get()) in ? c->FinishSetup() : c->HidePopup();
 }
 
 // ---- The list ------------------------------------------------------------------------------

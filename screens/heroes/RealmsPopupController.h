@@ -22,12 +22,12 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "net/server/models/ProfileArgs.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/heroes/RisingListTweens.h"
 
 namespace Quenthal {
 
@@ -61,23 +61,12 @@ class RealmEntry final : public ::Engine::Behaviour {
   void Show(bool selectable, bool protectionShown, const ::Engine::Color& background);
 };
 
-class RealmsPopupTweens final : public ScreenTweens {
+class RealmsPopupTweens final : public RisingListTweens {
  public:
-  static constexpr float HiddenScale = 0.7f;
   ::Engine::Handle<RealmsPopupController> realmsPopupController;
-  ::Engine::Handle<::Engine::Transform> container;
-  float sPosContainer = 516.32f;
-  float ePosContainer = 16.32f;
-
-  void PrepareScreen();
-  // In ends with FinishSetup, Out with HidePopup; then the callback.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 
  protected:
-  void OnDestroy() override { run_.Kill(); }
-
- private:
-  ::Engine::Sequence run_;
+  void RunEnded(bool in) override;
 };
 
 class RealmsPopupController final : public ScreenController<RealmsPopupTweens> {
