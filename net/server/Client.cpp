@@ -77,7 +77,8 @@ void RegisterClientTypes() {
       .Field("setFbPhotoAsAvatarAutomaticaly", &OPLUXConfig::setFbPhotoAsAvatarAutomaticaly)
       .Field("saveStatsOnServer", &OPLUXConfig::saveStatsOnServer)
       .Field("statsType", &OPLUXConfig::statsType)
-      .Field("checkRewards", &OPLUXConfig::checkRewards);
+      .Field("checkRewards", &OPLUXConfig::checkRewards)
+      .Field("rewardCode", &OPLUXConfig::rewardCode);
 }
 
 // ---------------------------------------------------------------- creation
@@ -494,7 +495,5 @@ void Client::Reset() {
   Deinitialize();
   State() = {};
 }
-
-void OPLUXHandler::StartOPLUXManager() { Client::Initialize(); }
 
 }  // namespace OPLUX

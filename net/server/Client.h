@@ -34,8 +34,14 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "net/realtime/Zuli2Matchmaking.h"
+#include "net/server/OPLUXHandler.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/models/Battle.h"
+#include "net/server/models/BossArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
+#include "net/server/models/LeagueArgs.h"
+#include "net/server/models/RankingArgs.h"
+#include "net/server/models/RewardArgs.h"
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/models/SessionArgs.h"
 #include "net/server/requests/RequestQueue.h"
@@ -73,6 +79,8 @@ class OPLUXConfig : public ::Orvandel::Config::ConfigNode {
   std::string statsType;
   // The client checks rewards with the server.
   bool checkRewards = true;
+  // Shared with the server for the reward digests; never sent or logged.
+  std::string rewardCode = "PLACEHOLDER-RC";
 };
 
 // Registers the configuration node's types; called before the node is read.
@@ -189,6 +197,51 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // 0 to 15, drawn from the engine's random stream.
   static double RepollWait(int32_t remaining);
 
+  // ---- score, battle and league operations (ClientOperations.cpp)
+  using Bytes = std::optional<std::vector<uint8_t>>;
+  // An unknown category goes as "open"; an additive score becomes AddScore
+  // under "additive_" + category (none returned); any other goes only when
+  // it beats the category's remembered best (or lowering is allowed).
+  std::shared_ptr<OPLUXRequest> ReportScore(float score, std::optional<std::string> primaryData,
+                                            Bytes additionalData, std::string category, bool additive);
+  std::shared_ptr<TypedOPLUXRequest<ReportScoreArgs>> ReportHighscoreRequest(
+      const std::string& category, float score, std::optional<std::string> primaryData, Bytes additionalData);
+  void ReportHighscoreSuccessful(const std::string& category, const ReportScoreArgs& args);
+  std::shared_ptr<TypedOPLUXRequest<ReportScoreArgs>> AddScoreRequest(const std::string& category, float score);
+  std::shared_ptr<TypedOPLUXRequest<Battle>> ReportDuelScoreRequest(::Engine::Delegate<void(const Battle&)> callback,
+                                                                    const Battle& battle, float score,
+                                                                    std::optional<std::string> scoreText,
+                                                                    std::optional<std::string> primaryData,
+                                                                    Bytes additionalData);
+  // Queued SetGhostData of the recording; nothing without both.
+  void UploadGhost(const std::string& address, const Bytes& data);
+  std::shared_ptr<OPLUXRequest> ReportEloResultRequest(const std::optional<std::string>& opponentId,
+                                                       const std::optional<std::string>& winner);
+  std::shared_ptr<TypedOPLUXRequest<AddLeaguePointsArgs>> AddLeaguePointsRequest(
+      int32_t points, const std::optional<std::string>& opponentId);
+  std::shared_ptr<TypedOPLUXRequest<ReportBossFightResultArgs>> ReportBossFightResult(float score, bool paid);
+  std::shared_ptr<TypedOPLUXRequest<ReportBossFightResultV2Args>> ReportBossFightResultV2(const std::string& bossId,
+                                                                                        float score, bool paid);
+  // A dead boss (hp 0 or less) starts a reward check.
+  void ReportBossFightResultSuccessful(const ReportBossFightResultArgs& args);
+  std::shared_ptr<TypedOPLUXRequest<ReportDirectPromotionArgs>> ReportDirectPromotion(
+      ::Engine::Delegate<void(const ReportDirectPromotionArgs&)> callback, bool winner, const std::string& category);
+  void OnReportDirectPromotionSuccessful(const ReportDirectPromotionArgs& args);
+  // Raised by every successful highscore report: the category as reported.
+  static inline ::Engine::Event<const std::string&, const ReportScoreArgs&> HighscoreAchieved;
+
+  // ---- reward check (ClientRewards.cpp)
+  // Asks the server for waiting rewards unless checks are off or one is
+  // on its way.
+  void GetRewardRequest();
+  void GetRewardSuccesful(const CheckRewardArgs& args, const std::string& hashstamp);
+  void AuthRewardRequest(const std::string& previousHashstamp);
+  void AuthRewardSuccesful(const AuthRewardArgs& args, const std::string& hashstamp);
+  void OnRewardReceived(const std::optional<std::vector<Reward>>& rewards);
+  void OnBossRewardReceived(const std::optional<BossReward>& reward);
+  // The reward code of the client's node; it enters the digests only.
+  static const std::string& RewardCode();
+
   // ---- recorded requests (until their builders land)
   // Queues a league-management request; no level asks the server to pick one.
   static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
@@ -285,6 +338,11 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // Clears the stale-time flag of a request that ended without a reply.
   void OnApplicationInfoEnded();
   void OnQueueEmpty();
+  // The reward check on its way; a queue that drops it reports nothing.
+  std::weak_ptr<Request<>> rewardCheck_;
+  // The results of the last check, kept until an authorisation pays them.
+  std::optional<std::vector<Reward>> pendingRewards_;
+  std::optional<BossReward> pendingBossReward_;
 
   ::Engine::RoutineHandle repoll_;
   std::weak_ptr<Request<>> applicationInfo_;
@@ -300,21 +358,8 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   static void StorePromotionAllowed(bool allowed);
 
   static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,
-                                           RewardReceived, RewardReceivedFromServer, FBLoggedIn, FBLoggedOut};
-};
-
-class OPLUXHandler {
- public:
-  // Whether the player has a session on the game server; set by the client
-  // as its login succeeds or ends.
-  static bool IsLoggedIn() { return isLoggedIn; }
-  static inline bool isLoggedIn = false;
-  static inline ::Engine::RunWide runWide_{isLoggedIn};
-  // Starts the client once; later calls keep it.
-  static void StartOPLUXManager();
-  // Raised when the client has set the player's data on the server;
-  // subscribers stay until they remove themselves.
-  static inline ::Engine::Event<> Initialized;
+                                           RewardReceived, RewardReceivedFromServer, FBLoggedIn, FBLoggedOut,
+                                           HighscoreAchieved};
 };
 
 }  // namespace OPLUX

@@ -213,6 +213,16 @@ ScriptedReply GameServerFake::Check(const std::string& endpoint, const ReceivedR
     return ScriptedReply::Text(400, "expected body:\n" + exchange.expectedBody + "\nreceived body:\n" + request.body);
   }
   exchange.verdict = Verdict::Accepted;
+  Computed computed;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = computed_.find(endpoint);
+    if (it != computed_.end() && !it->second.empty()) {
+      computed = std::move(it->second.front());
+      it->second.pop_front();
+    }
+  }
+  if (computed) return computed(exchange);
   return Accepted(endpoint);
 }
 

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -123,6 +124,14 @@ class GameServerFake {
   bool DeclareAnyValuesFromTable(const std::string& endpoint);
   // Queued: each accepted request of the endpoint takes the next one.
   void Script(const std::string& endpoint, Reply reply);
+  // Reward checks (GameServerFakeRewards.cpp). The next CheckReward gets
+  // this data with "RwdC" = MD5(j + Code + reward code + r), j the client's
+  // own text of the parsed boss reward, else of the rewards; a wrong digest
+  // when asked.
+  void ScriptCheckReward(std::string dataJson, bool rightDigest = true);
+  // The next AuthReward gets "C" = MD5(its "RI" + Code + r + reward code).
+  void ScriptAuthReward(bool rightDigest = true);
+  void SetRewardCode(std::string rewardCode);
   // A session or player id as if StartSession or GetGuestId had issued it.
   std::string IssueSession();
   void IssuePlayerId(std::string playerId);
@@ -142,6 +151,10 @@ class GameServerFake {
   ScriptedReply Answer(const ReceivedRequest& request);
   ScriptedReply Check(const std::string& endpoint, const ReceivedRequest& request, Exchange& exchange);
   ScriptedReply Accepted(const std::string& endpoint);
+  using Computed = std::function<ScriptedReply(const Exchange&)>;
+  // Replies made from the accepted request, ahead of the plain scripts.
+  std::map<std::string, std::deque<Computed>> computed_;
+  std::string rewardCode_;
 
   Settings settings_;
   mutable std::mutex mutex_;
