@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,18 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   virtual bool SendRewardMessage(const std::string& title, const std::string& text,
                                  const std::map<std::string, int32_t>& items, const std::string& type);
   std::vector<MailboxRewardMessage> heldBackRewardMessages;
+
+  // The players blocked in the mailbox, and those a clan invitation was sent
+  // to; false for both while no mailbox lives.
+  static bool IsInBlackList(const std::string& playerId) {
+    const MailboxManager* mailbox = Instance();
+    return mailbox && mailbox->blackList.count(playerId) > 0;
+  }
+  static bool IsExistInvitation(const std::string& playerId) {
+    const MailboxManager* mailbox = Instance();
+    return mailbox && mailbox->invitations.count(playerId) > 0;
+  }
+  std::set<std::string> blackList, invitations;
 
   // Debt: the mailbox's messages come with the cloud social screens; there
   // are no invitations to remove yet.
