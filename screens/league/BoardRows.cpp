@@ -1,6 +1,7 @@
 #include "screens/league/BoardRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +28,12 @@ void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine
       const bool inView = y <= high && y >= low;
       if (t->GetGameObject()->ActiveSelf() != inView) t->GetGameObject()->SetActive(inView);
     }
+}
+
+void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float distance) {
+  for (const auto& row : rows)
+    if (::Engine::Transform* t = row.Get())
+      if (std::fabs(t->Position().y) > distance) ::Engine::Object::Destroy(t->GetGameObject());
 }
 
 }  // namespace Quenthal::BoardRows

@@ -25,6 +25,9 @@ void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float to
 // Each row shows while its middle lies from `lowest` to `top` of the scroll area.
 void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine::Handle<::Engine::Transform>>& rows,
                   float lowest, float top);
+// Destroys the rows lying farther than `distance` from the world's middle
+// line, so a closing board does not animate rows nobody can see.
+void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float distance);
 
 }  // namespace BoardRows
 }  // namespace Quenthal

@@ -219,10 +219,8 @@ void PVPLastLeaguePopupController::InitiateHidePopup() {
     ::Orvandel::Log::Info("Last league: close asked while the back key is locked; staying");
     return;
   }
-  // Items far outside the view are not animated out.
-  for (const auto& item : placedItems)
-    if (::Engine::Transform* t = item.Get())
-      if (std::fabs(t->Position().y) > FarFromView) ::Engine::Object::Destroy(t->GetGameObject());
+  // Rows far outside the view are not animated out.
+  BoardRows::DropFarFromView(placedItems, FarFromView);
   closeLock_ = VARNBackButtonManager::Hold("popup LastLeague: closing");
   ::Orvandel::Log::Info("Last league: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);

@@ -40,6 +40,7 @@
 #include "screens/chests/FreePacksManager.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/league/BoardRows.h"
 #include "screens/league/DivisionEntry.h"
 #include "screens/league/PositionSnapshot.h"
 #include "screens/league/RankingEntry.h"
@@ -562,9 +563,8 @@ void PVPMainViewPopupController::InitiateHidePopup(Action callback) {
     ::Orvandel::Log::Info("PvP league: close asked while the back key is locked; staying");
     return;
   }
-  for (const auto& item : placedItems)
-    if (::Engine::Transform* t = item.Get())
-      if (std::fabs(t->Position().y) > FarFromView) ::Engine::Object::Destroy(t->GetGameObject());
+  // Rows far outside the view are not animated out.
+  BoardRows::DropFarFromView(placedItems, FarFromView);
   closeLock_ = VARNBackButtonManager::Hold("popup PVPMainView: closing");
   ::Orvandel::Log::Info("PvP league: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);

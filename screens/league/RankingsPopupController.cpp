@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
@@ -459,9 +458,7 @@ void RankingsPopupController::InitiateHidePopup(Action callback) {
     return;
   }
   // Rows far outside the view are not animated out.
-  for (const auto& row : rows)
-    if (::Engine::Transform* t = row.Get())
-      if (std::fabs(t->Position().y) > FarFromView) ::Engine::Object::Destroy(t->GetGameObject());
+  BoardRows::DropFarFromView(rows, FarFromView);
   closeLock_ = VARNBackButtonManager::Hold("popup Rankings: closing");
   ::Orvandel::Log::Info("Rankings: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
