@@ -206,8 +206,8 @@ TEST_F(ShopEventOfferCard, AClassArcherChestShowsTheUnlockNoteWhileTheArcherIsLo
   EXPECT_FALSE(popup->containerUnlockCharacterShop->ActiveSelf());
 
   CharactersManager::GetCharacterInfo(EnumClass::Archer).state = 1;
-  if (CharactersManager::CheckIfClassIsUnlocked(EnumClass::Archer))
-    EXPECT_FALSE(Card({chest()})->containerUnlockCharacter->ActiveSelf());
+  ASSERT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Archer));
+  EXPECT_FALSE(Card({chest()})->containerUnlockCharacter->ActiveSelf());
 }
 
 // ---- Double offer popup ---------------------------------------------------------------------------
