@@ -23,6 +23,7 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
+#include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"
 #include "screens/shop/NewSpecialOfferPopupController.h"
@@ -206,7 +207,7 @@ void UIShopCheckout::OnBuySucces(const std::string& productId) {
   if (processedProductId.empty() || productId != processedProductId) {
     // Granted already; the counters only need to show it.
     ::Orvandel::Log::Info("UIShopCheckout: " + productId + " succeeded outside the recorded request");
-    if (TopHUDController* hud = TopHUDController::Instance()) hud->Refresh();
+    if (MenuManager* menu = MenuManager::Instance()) menu->UpdateTopHUDMinimal();
     return;
   }
   OnBuySucces();
@@ -367,10 +368,10 @@ void UIShopCheckout::HandleDiamondPackBuySuccess() {
     const ShopManager* shop = ShopManager::Instance();
     VARNPopupManager* popups = VARNPopupManager::Instance();
     if (shop && shop->doubleOfferEnabled && popups) {
-      // The double offer takes the checkout's level over and gives it back once it is in.
-      // Taken again just before the request, whose one-shot exemption it sets.
-  TakeBackKey();
-  popups->QueueHolding(std::move(backKeyLock_), [&] {
+      // The double offer takes the checkout's level over and gives it back once it is in;
+      // taken again just before the request, whose one-shot exemption it sets.
+      TakeBackKey();
+      popups->QueueHolding(std::move(backKeyLock_), [&] {
         popups->ShowDoubleSpecialOfferPopup(static_cast<EnumDiamondPackTypes>(processedItemId + DoublePackOffset),
                                             quantityDiamondsInPack);
       });

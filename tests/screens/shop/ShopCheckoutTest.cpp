@@ -348,8 +348,12 @@ TEST_F(ShopCheckout, ALateSuccessOfAnotherProductAfterAFailureReplaysNothing) {
   ASSERT_EQ(Store::PurchaseRequests().size(), 1u);
   Store::PurchaseFailed().Raise(offer);
   const std::string other = Sellable(IAPManager::ProductId(EnumDiamondPackTypes::large));
+  const int32_t before = shared->Diamonds();
   StoreSucceeds(other);
   Step(3);
+  // The counters count to what the store's grant brought, without a fly-in.
+  ASSERT_GT(shared->Diamonds(), before);
+  EXPECT_EQ(bar->hud->lastDiamond, shared->Diamonds()) << "the top bar shows the wallet";
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(back->isLocked());
   EXPECT_FALSE(Flying(Kind::Diamond) || Flying(Kind::Coin)) << "the failed offer's amounts do not fly";
