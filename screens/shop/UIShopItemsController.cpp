@@ -210,6 +210,7 @@ Card* UIShopItemsController::MakeCard(const char* path, ShopSection section) {
 
 void UIShopItemsController::BeginSection(ShopSection section) {
   EnsureContainers();
+  if (::Engine::Transform* container = Container(section)) container->GetGameObject()->SetActive(true);
   LengthRef(section) = 0;
   SetLocalX(Container(section), currentSpaceFromLeftToInstantiate);
   if (section != Section::SpecialOffers)
@@ -681,7 +682,17 @@ void UIShopItemsController::SetStartingTab(StartingTab tab) {
   SetupBanners();
 }
 
+// A section that built no card hides its container, and with it what the
+// screen's content stands on it (the deals' countdown). The offers' container
+// stays shown: bought cards may still be falling in it.
+void UIShopItemsController::HideEmptySections() {
+  for (size_t i = Index(Section::SpecialOffers) + 1; i < kShopSectionCount; ++i)
+    if (::Engine::Transform* container = containers[i].Get())
+      container->GetGameObject()->SetActive(Length(static_cast<ShopSection>(i)) > 0);
+}
+
 void UIShopItemsController::SetupBanners() {
+  HideEmptySections();
   UIShopBannersController* banners = bannersController.Get();
   if (!banners) return;
   std::array<float, kShopSectionCount> lengths{};

@@ -224,6 +224,7 @@ class UIShopItemsController final : public ::Engine::Behaviour,
   void InstantiateSpecialOffersAfterRemove();
   void OnOfferCardRemoved(::Engine::GameObject* card);
   void SetupBanners();
+  void HideEmptySections();
   bool ShopOverHub() const;
   ShopPopupTweens* Tweens() const;
 

@@ -54,6 +54,9 @@ TEST_F(ShopList, ARestrictedPopupOnRubiesStillShowsTheThreeRubyPacksAndNothingEl
   EXPECT_EQ(list->rubyOffersQuantity, 3);
   EXPECT_EQ(list->itemsDiamondPack.size() + list->itemsChest.size() + list->itemsGoldPack.size(), 0u);
   EXPECT_FLOAT_EQ(list->scrollStartPosRubies, 130) << "the only section starts at the left margin";
+  for (size_t i = 1; i < kShopSectionCount; ++i)
+    EXPECT_EQ(list->containers[i]->GetGameObject()->ActiveSelf(), static_cast<Section>(i) == Section::Rubies)
+        << "section " << i;
 }
 
 TEST_F(ShopList, BelowStoryLevelThreeThereIsNoSubscriptionSection) {
@@ -136,6 +139,9 @@ TEST_F(ShopList, WithoutASetOfDealsTheDealSectionIsAbsentAndItsCountStays) {
   EXPECT_EQ(list->directDealsOffersQuantity, 5);
   EXPECT_FLOAT_EQ(list->ScrollStartPosDiamonds(), list->ScrollStartPosDirectDeals())
       << "the diamonds take the deals' place";
+  // Nothing the deals' section carries (its countdown) stands over the diamonds.
+  EXPECT_FALSE(list->Container(Section::DirectDeals)->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(list->Container(Section::Diamonds)->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(ShopList, AnActiveSubscriptionShowsItsSavedRewardsAndTheDataSetKeepsThem) {
@@ -191,7 +197,10 @@ TEST_F(ShopList, AfterTheLastOfferIsBoughtTheOthersSlideLeftAndTheShortcutGoes) 
   EXPECT_EQ(list->itemsSpecialOffer.size(), 0u);
   EXPECT_EQ(list->specialOffersQuantity, 0);
   EXPECT_EQ(list->lengthGroupSpecialOffers, 0);
-  host->StepSeconds(0.4);
+  // The slide began with the rebuild, a tenth of a second ago, and takes 0.3 s.
+  EXPECT_LT(diamonds->LocalPosition().x, before);
+  EXPECT_GT(diamonds->LocalPosition().x, before - (offers + 100));
+  host->StepSeconds(0.25);
   EXPECT_FLOAT_EQ(diamonds->LocalPosition().x, before - (offers + 100));
   EXPECT_FLOAT_EQ(scroll->ContentLength(), list->totalLengthWithoutSpecialOffers);
   EXPECT_FALSE(row->buttons[0]->GetGameObject()->ActiveSelf());
