@@ -378,6 +378,21 @@ TEST(QuenthalProgram, SceneArgumentChangesToThatSceneThroughTheSceneManager) {
   }
 }
 
+// The hub's start says where the free rewards stand and what the day's six
+// deals are, a fresh save starting at the first step of the first cycle.
+TEST(QuenthalProgram, TheHubLogsTheFreeRewardsPositionAndTheSixDeals) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "120", "--scene", "Main_Scene"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("free rewards: cycle 0 step 0 day "), std::string::npos) << output;
+  const size_t deals = output.find("DirectDealsManager: direct deals; slot 1: ");
+  ASSERT_NE(deals, std::string::npos) << output;
+  EXPECT_NE(output.find("; slot 6: ", deals), std::string::npos) << output.substr(deals, 400);
+}
+
 // Left to itself, the game walks the splash's three waits: a fresh save
 // goes into the first tutorial fight (the computer plays the tutorial's
 // knight, who wins it) and on to the intro cut-scene; the next start, with

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnedLock.h"
@@ -280,16 +281,25 @@ TEST_F(SponsorChest, ATapWhileTheBackKeyIsLockedDoesNothing) {
 }
 
 TEST_F(SponsorChest, PastTheTutorialATapOnTheCountingSlotOpensTheFreeRewards) {
-  Tutorial(EnumTutorialSponsorChest::Finished);
+  TutorialManager* tutorial = Tutorial(EnumTutorialSponsorChest::Finished);
   IncentiveRewards::FreeRewardsManager::currentDay = 0;
   ChestController* c = MakeSponsor(true);
   ASSERT_EQ(c->chest.state, ChestState::CountingDown);
   EXPECT_TRUE(c->buttonChest->GetGameObject()->ActiveSelf()) << "tappable with a free-reward container";
+  auto* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
   const float before = packs->_timeToNextFreePack_02;
   c->buttonChest->SimulateClick();
   EXPECT_EQ(back->LockCounter(), 0) << "the lock is given back";
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(popups->Queue().front().PopupType, EnumPopup::FreeRewards);
   EXPECT_EQ(packs->_timeToNextFreePack_02, before) << "no collection tried";
   EXPECT_EQ(c->chest.state, ChestState::CountingDown);
+  popups->Clear();
+
+  // In the first-chest tutorial the same tap collects the chest instead.
+  tutorial->currentTutorialSponsorChest = EnumTutorialSponsorChest::FirstChest;
+  c->buttonChest->SimulateClick();
+  EXPECT_TRUE(popups->Queue().empty() || popups->Queue().front().PopupType != EnumPopup::FreeRewards);
 }
 
 }  // namespace

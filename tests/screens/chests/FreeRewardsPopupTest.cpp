@@ -8,6 +8,8 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonReader.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
@@ -19,7 +21,9 @@
 #include "screens/chests/FreeRewardsPopupController.h"
 #include "screens/chests/IncentiveRewardsData.h"
 #include "screens/chests/UIButtonFreeRewards.h"
+#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -243,6 +247,36 @@ TEST_F(FreeRewardsPopup, TheHubButtonLeavesAFlyingChampionsPointAloneUnlessForce
   EXPECT_TRUE(champion->ActiveSelf());
   EXPECT_FALSE(sponsor->ActiveSelf());
   EXPECT_FALSE(button->highlighted) << "fewer wins than needed: the plain look";
+}
+
+// "stId" 2 reads as Basic in the record, and the step resolves to a Common
+// item of the type drawn for it, as every rarity outside the four does.
+TEST_F(FreeRewardsPopup, ABasicItemStepIsACommonItemOfTheDrawnType) {
+  Engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+  // The inventory's entries the item is chosen from: one of every type for every hero.
+  for (int32_t c = 0; c < static_cast<int32_t>(EnumClass::Count); ++c)
+    for (int32_t t = 0; t < static_cast<int32_t>(EnumItemType::Count); ++t)
+      shared->allItemsInInventory.push_back(Testing::InventoryRecord(
+          static_cast<EnumClass>(c), static_cast<EnumItemType>(t), EnumItemRarity::Common, 0, 0, 1, 1));
+  data->SetData(Engine::JsonReader::Parse(R"({"cycles":[[{"tId":3,"stId":2,"qty":2},{"tId":0,"stId":1,"qty":1},)"
+                                          R"({"tId":0,"stId":1,"qty":1},{"tId":0,"stId":1,"qty":1}]]})")
+                    .value);
+  auto random = std::make_shared<Engine::ScriptedRandom>(5);
+  Engine::Random::SetSource(random);
+  for (const EnumItemType type : {EnumItemType::Helmet, EnumItemType::Armor, EnumItemType::Weapon,
+                                EnumItemType::AdditionalGear}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    // The step's type draw, then the party slot the item is looked for in.
+    random->PushInts({static_cast<int32_t>(type), 0});
+    const std::vector<IncentiveReward> rewards = data->GetIncentiveRewards(0);
+    ASSERT_EQ(rewards.size(), 4u);
+    EXPECT_EQ(rewards[0].itemRarity, EnumItemRarity::Basic) << "the record keeps the data's rarity";
+    ASSERT_TRUE(rewards[0].entityItem);
+    EXPECT_EQ(rewards[0].entityItem->Rarity, EnumItemRarity::Common);
+    EXPECT_EQ(rewards[0].entityItem->Type, type);
+    EXPECT_EQ(rewards[0].quantity % 5, 0) << "Common parts come in fives";
+  }
+  Engine::Random::SetSource(nullptr);
 }
 
 }  // namespace
