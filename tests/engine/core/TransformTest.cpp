@@ -49,10 +49,10 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
   EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
 }
 
-// Two trees: a -> b -> c -> d, and e -> f, each level moved, turned and
-// scaled so that no level is an identity.
+// Two trees: a -> b -> c -> d, with g and h beside c under b, and e -> f,
+// each level moved, turned and scaled so that no level is an identity.
 struct Tree {
-  Transform *a, *b, *c, *d, *e, *f;
+  Transform *a, *b, *c, *d, *e, *f, *g, *h;
   Tree() {
     a = Make("a", nullptr, {10, 0, 1}, 90, {2, 2, 1});
     b = Make("b", a, {1, 2, 0.5f}, 30, {1, 0.5f, 2});
@@ -60,6 +60,8 @@ struct Tree {
     d = Make("d", c, {0.5f, 0.5f, 2}, 10, {1, 1, 1});
     e = Make("e", nullptr, {-20, 5, 3}, 180, {0.5f, 0.5f, 0.5f});
     f = Make("f", e, {4, 0, 1}, 60, {3, 1, 1});
+    g = Make("g", b, {2, -1, 0}, 20, {1, 2, 1});
+    h = Make("h", b, {-1, 4, 1}, -70, {0.5f, 1, 1});
   }
   static Transform* Make(const char* name, Transform* parent, Vector3 p, float euler, Vector3 s) {
     Transform* t = GameObject::Create(name, parent)->GetTransform();
@@ -69,14 +71,14 @@ struct Tree {
     return t;
   }
   void ReadAll() const {
-    for (const Transform* t : {a, b, c, d, e, f}) {
+    for (const Transform* t : {a, b, c, d, e, f, g, h}) {
       (void)t->Position();
       (void)t->EulerZ();
       (void)t->LossyScale();
     }
   }
   void ExpectAllCurrent() const {
-    for (const Transform* t : {a, b, c, d, e, f}) {
+    for (const Transform* t : {a, b, c, d, e, f, g, h}) {
       const Expected want = Recompute(t);
       const std::string name = t->GetGameObject()->Name();
       SCOPED_TRACE(name);
@@ -167,6 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
                      t.c->SetLocalEulerZ(70);
                      t.a->SetLocalPosition({-8, 3, 0});
                      (void)t.b->Position();
+                   }},
+        // A stale mark stops looking through the children once it has met
+        // every current one: the last child alone read must still be met.
+        ChangeCase{"of several children only the last read, then their parent turned", [](Tree& t) {
+                     t.b->SetLocalPosition({2, 2, 0});
+                     (void)t.h->Position();
+                     t.b->SetLocalEulerZ(12);
+                   }},
+        ChangeCase{"a read child moved to another parent, then the old parent moved", [](Tree& t) {
+                     t.g->SetParent(t.f, true);
+                     t.b->SetLocalPosition({-4, 6, 1});
+                   }},
+        ChangeCase{"a child made a root and read, then re-parented and its new parent moved", [](Tree& t) {
+                     t.h->SetParent(nullptr, true);
+                     (void)t.h->Position();
+                     t.h->SetParent(t.e, false);
+                     (void)t.h->Position();
+                     t.e->SetLocalPosition({3, 3, 3});
+                     t.b->SetLocalEulerZ(-5);
                    }}));
 
 // A moved subtree recomputes only its translations: the result must be the
