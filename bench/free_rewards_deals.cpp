@@ -22,6 +22,7 @@
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -37,9 +38,17 @@ struct World {
 
   World() {
     if (!core.Started()) return;
-    Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
     StoryManager::SetLastPassedLevelMain(65);
+    // A whole inventory to choose the items from: every hero's four types in
+    // the four rarities, one part of each owned.
+    for (int32_t c = 0; c < static_cast<int32_t>(EnumClass::Count); ++c)
+      for (int32_t t = 0; t < static_cast<int32_t>(EnumItemType::Count); ++t)
+        for (const EnumItemRarity rarity :
+             {EnumItemRarity::Common, EnumItemRarity::Rare, EnumItemRarity::Epic, EnumItemRarity::Legendary})
+          shared->allItemsInInventory.push_back(Testing::InventoryRecord(
+              static_cast<EnumClass>(c), static_cast<EnumItemType>(t), rarity, 1, 1, 1, 1));
   }
 };
 
@@ -66,7 +75,8 @@ void BM_GetIncentiveRewards(benchmark::State& state) {
                                                             EnumGameplayMode::Quickfight, true, false, false, false)
                                     : 0;
   if (steps != 4 || check[0].quantity != 3 * gold || check[2].quantity != 10 ||
-      check[3].chestType != EnumChestType::Big || check[1].quantity % 5 != 0)
+      check[3].chestType != EnumChestType::Big || check[1].quantity % 5 != 0 || !check[1].entityItem ||
+      check[1].entityItem->Rarity != EnumItemRarity::Common)
     state.SkipWithError("the cycle resolved wrong");
   state.counters["goal_us"] = kGoalIncentiveRewardsUs;
 }
