@@ -6,7 +6,11 @@
 // machine, a fight frame against a frame of the bare loop with 1,000
 // behaviours that only update, timed in the same iteration (goal: at most
 // 1.6 times as long). Also shown: the frame without the scene's load and
-// start (stepped_frame_us), which the figures above include.
+// start (stepped_frame_us), which the figures above include. On a busy
+// machine the means swing by a tenth from run to run; the best iteration's
+// fight frame and the best bare-loop frame (best_fight_frame_us,
+// best_loop_frame_us, best_frame_ratio) move far less, so a change of a few
+// per cent shows there first.
 //
 // Checked: the fight ended with a winner within six minutes of fight time
 // (without the game's services behind the scene the level's opponent is as
@@ -72,6 +76,8 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
   double stepWall = 0;
   int64_t fightFrames = 0;
   int64_t loopRuns = 0;
+  double bestFightFrame = 0;
+  double bestLoopFrame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -88,7 +94,9 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
       frames = run.frames;
       stepWall += run.stepSeconds;
 
-      wall += std::chrono::duration<double>(Clock::now() - began).count();
+      const double took = std::chrono::duration<double>(Clock::now() - began).count();
+      wall += took;
+      if (frames > 0 && (bestFightFrame == 0 || took / frames < bestFightFrame)) bestFightFrame = took / frames;
       simulated += frames / 60.0;
       fightFrames += frames;
       state.PauseTiming();
@@ -100,7 +108,9 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
         fault = "the fight ended with no winner";
     }
     // The bare loop under the same machine noise as the fight just run.
-    loopWall += LoopFrameSeconds();
+    const double loopFrame = LoopFrameSeconds();
+    loopWall += loopFrame;
+    if (bestLoopFrame == 0 || loopFrame < bestLoopFrame) bestLoopFrame = loopFrame;
     ++loopRuns;
     RegisterGameContent();
     state.ResumeTiming();
@@ -119,6 +129,9 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
   state.counters["loop_frame_us"] = loopFrameUs;
   state.counters["stepped_frame_us"] = fightFrames > 0 ? stepWall / static_cast<double>(fightFrames) * 1e6 : 0;
   state.counters["frame_ratio"] = frameRatio;
+  state.counters["best_fight_frame_us"] = bestFightFrame * 1e6;
+  state.counters["best_loop_frame_us"] = bestLoopFrame * 1e6;
+  state.counters["best_frame_ratio"] = bestLoopFrame > 0 ? bestFightFrame / bestLoopFrame : 0;
   state.SetLabel("goal: simulated_s_per_wall_s >= 5000 (of_goal_speed >= 1), frame_ratio <= 1.6 against " +
                  std::to_string(kLoopBehaviours) + " behaviours");
 }
