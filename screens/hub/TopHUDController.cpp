@@ -76,6 +76,16 @@ void SetLocalZ(::Engine::Behaviour* part, float z) {
   if (part) ::Engine::SetLocalZ(part->GetTransform(), z);
 }
 
+// The in-front depths are counted among the popups' (0 and nearer), while
+// the hub under the bar stands far behind them: they are set in the world.
+void SetWorldZ(::Engine::Behaviour* part, float z) {
+  if (!part) return;
+  ::Engine::Transform* t = part->GetTransform();
+  ::Engine::Vector3 at = t->Position();
+  at.z = z;
+  t->SetPosition(at);
+}
+
 void CopyWorldX(const ::Engine::Handle<::Engine::GameObject>& anchor,
                 const ::Engine::Handle<::Engine::GameObject>& reference) {
   if (!anchor || !reference) return;
@@ -345,20 +355,20 @@ void TopHUDController::EnableCurrencyButtons() {
 
 void TopHUDController::CurrenciesToFront() {
   for (::Engine::UIItem* button : {buttonRubies.Get(), buttonDiamonds.Get(), buttonGold.Get()})
-    SetLocalZ(button, kFrontZ);
+    SetWorldZ(button, kFrontZ);
 }
 
 void TopHUDController::CurrenciesResetZpos() {
   for (::Engine::UIItem* button : {buttonRubies.Get(), buttonDiamonds.Get(), buttonGold.Get()}) SetLocalZ(button, 0);
 }
 
-void TopHUDController::SkipTokensToFront() { SetLocalZ(buttonSkipTokens.Get(), kFrontZ); }
+void TopHUDController::SkipTokensToFront() { SetWorldZ(buttonSkipTokens.Get(), kFrontZ); }
 
 void TopHUDController::SkipTokensResetZpos() { SetLocalZ(buttonSkipTokens.Get(), kSkipTokensRestZ); }
 
 void TopHUDController::RubiesToFrontOnVipOffer() {
   SetButtonEnabled(buttonRubies.Get(), false);
-  SetLocalZ(buttonRubies.Get(), kRubiesVipOfferZ);
+  SetWorldZ(buttonRubies.Get(), kRubiesVipOfferZ);
 }
 
 void TopHUDController::RubiesResetZpos() {

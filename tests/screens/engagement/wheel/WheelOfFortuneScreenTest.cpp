@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "screens/engagement/wheel/UISpinTokensOffer.h"
 #include "screens/engagement/wheel/UIWheelOfFortuneRewardIndicator.h"
 #include "screens/engagement/wheel/UIWheelOfFortuneRewardSlot.h"
+#include "screens/hub/TopHUDController.h"
 #include "tests/screens/engagement/wheel/WheelOfFortuneScreenFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/LogCapture.h"
@@ -418,6 +420,34 @@ TEST_F(WheelOfFortuneScreen, TheCloseButtonWaitsForTheBackKeyAndTheOffersPanel) 
     EXPECT_FLOAT_EQ(screen->offersTokensStandard[i]->GetTransform()->LocalPosition().x, xs[i]);
     EXPECT_FLOAT_EQ(screen->offersTokensPremium[i]->GetTransform()->LocalPosition().x, xs[i]);
   }
+}
+
+TEST_F(WheelOfFortuneScreen, TheBarsCurrencyCountersStandInFrontOfTheScreenAndTheOffersUntilItCloses) {
+  TopHUDController* hud = TopHUDController::Instance();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(Open(), nullptr);
+  screen->ShowTokenStandardOffers();
+  host().StepSeconds(1);
+  ASSERT_TRUE(OffersOpen());
+  // The nearest drawn part of the screen, its offers panel and dimmer included.
+  float nearest = 1e9f;
+  for (const Engine::Sprite* sprite : screen->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+    nearest = std::min(nearest, sprite->GetTransform()->Position().z);
+  const struct {
+    const char* name;
+    Engine::UIItem* counter;
+  } counters[] = {{"gold", hud->buttonGold.Get()}, {"diamonds", hud->buttonDiamonds.Get()}, {"rubies", hud->buttonRubies.Get()}};
+  for (const auto& c : counters) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.counter, nullptr);
+    for (const Engine::Sprite* sprite : c.counter->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+      EXPECT_LT(sprite->GetTransform()->Position().z, nearest) << "a smaller z is nearer the viewer";
+  }
+  screen->HideTokensOffers();
+  host().StepSeconds(1);
+  screen->InitiateHidePopup();
+  ASSERT_TRUE(host().RunUntil([this] { return popups->NumberOfVisiblePopups() == 0 && !back->isLocked(); }, 600));
+  for (const auto& c : counters) EXPECT_FLOAT_EQ(c.counter->GetTransform()->LocalPosition().z, 0) << c.name;
 }
 
 // ---- The offers ------------------------------------------------------------------------------
