@@ -8,6 +8,8 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnedLock.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
@@ -255,16 +257,26 @@ TEST_F(SponsorChest, TheReadyAnimationStartsOnceForTheSameState) {
   const std::string shake = std::string(ChestController::ReadyToOpenId) + std::to_string(c->idChest);
   ASSERT_TRUE(Engine::Tweens::IsTweening(shake));
   host.StepSeconds(1.0f);
-  const float turned = c->buttonChest->GetTransform()->LocalEulerZ();
+  // Every start of the shake draws its pause and its shake: with scripted
+  // draws waiting, a restart would take some.
+  auto random = std::make_shared<Engine::ScriptedRandom>(3);
+  Engine::Random::SetSource(random);
+  random->PushValues({0.5f, 0.5f, 0.5f, 0.5f});
+  random->PushInts({1, 1, 1, 1});
   // Two more timer events with the chest still ready: the shake runs on.
   FreePacksManager::OnFreePackTimerChange.Raise();
   FreePacksManager::OnFreePackTimerChange.Raise();
   c->updateChest(false);
   c->updateChest(false);
   EXPECT_TRUE(Engine::Tweens::IsTweening(shake));
+  EXPECT_EQ(random->PendingValues(), 4u) << "no new pause drawn";
+  EXPECT_EQ(random->PendingInts(), 4u);
+  // Drawing the ready state anew does start it again, taking a pause.
+  c->SetChestState(ChestState::ReadyToOpen);
+  EXPECT_EQ(random->PendingValues(), 3u);
+  Engine::Random::SetSource(nullptr);
   host.StepSeconds(0.05f);
-  EXPECT_NE(c->buttonChest->GetTransform()->LocalEulerZ(), 0) << "not restarted from rest";
-  (void)turned;
+  EXPECT_NE(c->buttonChest->GetTransform()->LocalEulerZ(), 0) << "still shaking";
 }
 
 TEST_F(SponsorChest, ATapWhileTheBackKeyIsLockedDoesNothing) {
