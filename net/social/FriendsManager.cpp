@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "core/logging/Log.h"
@@ -22,6 +23,59 @@ void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsColl
   SharedManager::Sethearts(static_cast<int32_t>(std::min<int64_t>(hearts, std::numeric_limits<int32_t>::max())));
   VARNSaveLoadManager::Instance().Save();
   FriendPointsModified.Raise();
+}
+
+namespace {
+
+using Users = std::vector<::TarvoskCloud::Friends::User>;
+
+bool Remove(Users& users, const std::string& id) {
+  const auto end = std::remove_if(users.begin(), users.end(), [&](const auto& user) { return user.id == id; });
+  const bool removed = end != users.end();
+  users.erase(end, users.end());
+  return removed;
+}
+
+void Add(Users& users, const std::string& id) {
+  Remove(users, id);
+  users.push_back({id, ""});
+}
+
+}  // namespace
+
+void FriendsManager::InviteFriend(const std::string& id) {
+  auto* friends = GetFriends();
+  if (!friends) return;
+  Add(friends->sentInvitations, id);
+  FriendsDataModified.Raise();
+}
+
+void FriendsManager::AcceptInvitation(const std::string& id) {
+  auto* friends = GetFriends();
+  if (!friends) return;
+  if (Remove(friends->receivedInvitations, id)) Add(friends->friends, id);
+  FriendsDataModified.Raise();
+}
+
+void FriendsManager::RemoveFriend(const std::string& id) {
+  auto* friends = GetFriends();
+  if (!friends) return;
+  Remove(friends->friends, id);
+  FriendsDataModified.Raise();
+}
+
+void FriendsManager::AddToBlackList(const std::string& id) {
+  auto* friends = GetFriends();
+  if (!friends) return;
+  Add(friends->blackList, id);
+  FriendsDataModified.Raise();
+}
+
+void FriendsManager::RemoveFromBlackList(const std::string& id) {
+  auto* friends = GetFriends();
+  if (!friends) return;
+  Remove(friends->blackList, id);
+  FriendsDataModified.Raise();
 }
 
 bool FriendsManager::IsInBlackList(const std::string& playerId) {

@@ -25,6 +25,16 @@ class FriendsManager {
   // The player is blocked in the connected friends module.
   static bool IsInBlackList(const std::string& playerId);
 
+  // The friends commands about a user id (invite, accept his invitation,
+  // remove the friend, block, unblock); nothing without a friends module.
+  // Debt: the cloud client sends them; until then the desktop module takes
+  // each at once and the friends data changes.
+  static void InviteFriend(const std::string& id);
+  static void AcceptInvitation(const std::string& id);
+  static void RemoveFriend(const std::string& id);
+  static void AddToBlackList(const std::string& id);
+  static void RemoveFromBlackList(const std::string& id);
+
   // The service credited hearts collected from friends: they go to the
   // friend shop's count of hearts received today and to the player's
   // hearts, then the save. A count below 1 is refused with a log line.

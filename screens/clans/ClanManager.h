@@ -17,6 +17,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
+#include "net/server/OPLUXTypes.h"
+#include "net/server/api/OPLUXRequest.h"
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanMember.h"
 #include "screens/clans/ClanViewChatController.h"
@@ -49,6 +51,10 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // Requests the player's clan; the callback (may be empty) runs when it is in.
   // Virtual, so a test can record the requests.
   void GetMyClan(::Engine::Delegate<void()> callback = {}) { RequestMyClan(std::move(callback)); }
+  // A failed clan request, shown only in the hub: the server's codes 102
+  // (creation error popup), 505, 501 and 506 (toasts of 2.5 s) in their
+  // words, any other message, and any other failure, in an error popup.
+  static void HandleError(OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request);
   // Shows the social container only in the hub scene.
   void HandleChangeScenes(const std::string& sceneName);
   // Asks for the clan wars again (force: even when asked recently). Debt:

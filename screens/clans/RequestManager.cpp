@@ -53,6 +53,41 @@ std::shared_ptr<RequestManager::PlayerProfileRequest> RequestManager::GetPlayerP
 
 namespace {
 
+std::shared_ptr<RequestManager::MemberRequest> QueueMemberRequest(RequestManager::MemberAction action,
+                                                                  const std::string& memberId,
+                                                                  ::Engine::Delegate<void()> success,
+                                                                  RequestManager::RequestFailure failure) {
+  auto request = std::make_shared<RequestManager::MemberRequest>();
+  request->action = action;
+  request->memberId = memberId;
+  request->success = std::move(success);
+  if (failure) request->RequestFailed += std::move(failure);
+  RequestManager::QueuedMemberRequests.push_back(request);
+  return request;
+}
+
+}  // namespace
+
+std::shared_ptr<RequestManager::MemberRequest> RequestManager::RemoveMemberRequest(const std::string& memberId,
+                                                                                   ::Engine::Delegate<void()> success,
+                                                                                   RequestFailure failure) {
+  return QueueMemberRequest(MemberAction::Remove, memberId, std::move(success), std::move(failure));
+}
+
+std::shared_ptr<RequestManager::MemberRequest> RequestManager::PromoteMemberRequest(const std::string& memberId,
+                                                                                    ::Engine::Delegate<void()> success,
+                                                                                    RequestFailure failure) {
+  return QueueMemberRequest(MemberAction::Promote, memberId, std::move(success), std::move(failure));
+}
+
+std::shared_ptr<RequestManager::MemberRequest> RequestManager::DemoteMemberRequest(const std::string& memberId,
+                                                                                   ::Engine::Delegate<void()> success,
+                                                                                   RequestFailure failure) {
+  return QueueMemberRequest(MemberAction::Demote, memberId, std::move(success), std::move(failure));
+}
+
+namespace {
+
 std::shared_ptr<RequestManager::ScoreReport> QueueScoreReport(
     const char* category, int32_t score, ::Engine::Delegate<void(const RequestManager::ReportScoreArgs&)> result,
     RequestManager::RequestFailure callbackFailed) {

@@ -82,6 +82,26 @@ class RequestManager {
       const std::string& playerId, ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> callback,
       RequestFailure failure = nullptr);
   static inline std::vector<std::shared_ptr<PlayerProfileRequest>> QueuedPlayerProfileRequests;
+  // The clan officers' requests about a member: removal, promotion and
+  // demotion; success and failure (raised on the request) reach their
+  // callbacks, the failure may be omitted. Debt: they wait in
+  // QueuedMemberRequests like the requests above.
+  enum class MemberAction { Remove, Promote, Demote };
+  struct MemberRequest : OPLUX::OPLUXRequest {
+    MemberAction action = MemberAction::Remove;
+    std::string memberId;
+    ::Engine::Delegate<void()> success;
+  };
+  static std::shared_ptr<MemberRequest> RemoveMemberRequest(const std::string& memberId,
+                                                            ::Engine::Delegate<void()> success,
+                                                            RequestFailure failure = nullptr);
+  static std::shared_ptr<MemberRequest> PromoteMemberRequest(const std::string& memberId,
+                                                             ::Engine::Delegate<void()> success,
+                                                             RequestFailure failure = nullptr);
+  static std::shared_ptr<MemberRequest> DemoteMemberRequest(const std::string& memberId,
+                                                            ::Engine::Delegate<void()> success,
+                                                            RequestFailure failure = nullptr);
+  static inline std::vector<std::shared_ptr<MemberRequest>> QueuedMemberRequests;
   // A high-score report: the story progress ("story:lvl") or the story-reset
   // count ("master_level"). The reply reaches `result`, a failure (raised on
   // the request) `callbackFailed`; either may be omitted. Debt: waits in
@@ -110,7 +130,7 @@ class RequestManager {
   static inline bool failScoreReports = false;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests,
-                                            QueuedWorldBossFightReports, QueuedPlayerProfileRequests,
+                                            QueuedWorldBossFightReports, QueuedPlayerProfileRequests, QueuedMemberRequests,
                                             QueuedScoreReports, failScoreReports};
 };
 

@@ -9,6 +9,23 @@
 
 namespace Quenthal {
 
+void MailboxManager::AddToBlackList(const std::string& playerId) {
+  if (GetMails()) Instance()->blackList.insert(playerId);
+}
+
+void MailboxManager::RemoveFromBlackList(const std::string& playerId) {
+  if (GetMails()) Instance()->blackList.erase(playerId);
+}
+
+void MailboxManager::AddInvitation(const std::string& playerId) {
+  MailboxManager* mailbox = Instance();
+  if (!mailbox) return;
+  mailbox->invitations.insert(playerId);
+  std::string joined;
+  for (const std::string& id : mailbox->invitations) joined += (joined.empty() ? "" : ";") + id;
+  VARNSaveLoadManager::Instance().SetString(InvitationsKey, joined);
+}
+
 void MailboxManager::SetMails(std::optional<MailboxData> mails) {
   mails_ = std::move(mails);
   // A mailbox that connects takes the mails held back meanwhile, in order.

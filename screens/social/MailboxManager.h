@@ -74,6 +74,15 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
     return mailbox && mailbox->invitations.count(playerId) > 0;
   }
   std::set<std::string> blackList, invitations;
+  // A connected mailbox blocks or unblocks the player; nothing otherwise.
+  // Debt: the cloud client's mailbox sends the command; until then the
+  // list changes at once.
+  static void AddToBlackList(const std::string& playerId);
+  static void RemoveFromBlackList(const std::string& playerId);
+  // Remembers a clan invitation sent to the player, also in the device
+  // preference "Invitations" (the ids joined by ";").
+  static void AddInvitation(const std::string& playerId);
+  static constexpr const char* InvitationsKey = "Invitations";
 
   // Debt: the mailbox's messages come with the cloud social screens; there
   // are no invitations to remove yet.
