@@ -21,6 +21,7 @@
 #include "game/content/PotionsContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
+#include "game/content/ProfileCardContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/StoryMapContent.h"
@@ -92,6 +93,8 @@ void BuildHub() {
   AttachModesMapMythicForgeEntry(*modesMap);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
+  // Another player's profile card, hidden until one is opened.
+  BuildProfileCard(*root);
 
   // Managers of the hub's screens (the reward icon pool lives with the run-wide ones).
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});

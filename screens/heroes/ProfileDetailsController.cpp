@@ -13,12 +13,23 @@
 #include "screens/clans/RequestManager.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
+#include "app/widgets/SpriteTweens.h"
+#include "balance/constants/VARNConstants.h"
+#include "combat/fighters/PlayerUIController.h"
+#include "screens/clans/ClanMember.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
 
 constexpr float kFadeTime = 0.2f;
+constexpr float kDimmerAlpha = 0.8f;
+constexpr float kToggleTime = 0.1f;
+constexpr ::Engine::Vector3 kAvatarContainerStart{-230, -70, -0.1f};
+
+void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
+  if (auto* p = part.Get()) p->SetActive(shown);
+}
 
 }  // namespace
 
@@ -32,6 +43,9 @@ void ProfileDetailsController::OnDestroy() {
   fade_.Kill();
   rise_.Kill();
   riseScale_.Kill();
+  sunk_.Kill();
+  confirmation_.Kill();
+  reportChoice_.Kill();
   isWhileAnimation = false;
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
 }
@@ -44,9 +58,16 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
   playerId_ = playerId;
   nickname_ = nickname;
   nickColorId_ = nickColorId;
+  ::Engine::Tweens::Kill("nickColor");
+  ::Engine::Tweens::Kill("avatarContainer");
+  if (auto* place = avatarContainer.Get()) place->SetLocalPosition(kAvatarContainerStart);
+  if (auto* note = noDataAvailableContainer.Get()) note->SetActive(false);
   onHide = std::move(hideCallback);
+  // A panel still sinking from the last close gives its lock over to this fade.
+  sunk_.Kill();
   fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade in");
   if (auto* back = VARNBackButtonManager::Instance()) {
+    if (backAction_) back->RemoveAction(backAction_);
     ::Engine::Handle<ProfileDetailsController> self(this);
     backAction_ = Action([self] {
       if (auto* card = self.Get(); card && card->isVisible) card->Hide();
@@ -54,14 +75,18 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
     back->AddBackAction(backAction_);
   }
   isWhileAnimation = true;
-  fade_ = ::Engine::Tweens::DelayedCall(
-              kFadeTime,
-              [this] {
-                isWhileAnimation = false;
-                fadeLock_.Release();
-              },
-              true)
-              .SetTarget(this);
+  if (auto* panel = Container.Get()) panel->GetGameObject()->SetActive(true);
+  fade_.Kill();
+  auto faded = [this] {
+    isWhileAnimation = false;
+    fadeLock_.Release();
+  };
+  if (auto* dim = dimmer.Get()) {
+    dim->GetGameObject()->SetActive(true);
+    fade_ = SpriteAlphaTween(dim, kDimmerAlpha, kFadeTime).SetUpdate(true).SetTarget(this).OnComplete(faded);
+  } else {
+    fade_ = ::Engine::Tweens::DelayedCall(kFadeTime, faded, true).SetTarget(this);
+  }
   if (auto* panel = Container.Get()) {
     ::Engine::SetLocalY(panel, HiddenY);
     panel->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
@@ -74,27 +99,46 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
                      .SetEase(UIConstants::tweenEaseIn)
                      .SetUpdate(true);
   }
-  if (auto* note = noDataAvailableContainer.Get()) note->SetActive(false);
+  SetShown(ConfirmationContainer, false);
+  SetShown(reportDetailsContainer, false);
   if (auto* report = reportPlayer.Get())
     report->SetActive(VARNSaveLoadManager::Instance().GetInt(AlreadyReportedKey + playerId, 0) == 0);
+  isVisible = true;
+  if (auto* name = Name.Get()) {
+    name->SetTextDirectly(nickname);
+    const auto colour = VARNConstants::vipNameColor.find(nickColorId);
+    // An id the colour table lacks draws the plain white name.
+    name->SetColor(colour == VARNConstants::vipNameColor.end() ? ::Engine::Color::white() : colour->second);
+  }
   if (auto* badge = vipBadge.Get()) badge->SetActive(false);
   if (auto* icon = loadingIcon.Get()) icon->SetActive(true);
-  isVisible = true;
   ::Orvandel::Log::Info("Profile card: " + playerId);
   if (clanMember && clan) {
+    SetupFromMember(*clanMember, *clan);
     callback.InvokeIfSet();
-    return;
+  } else {
+    loaded_ = std::move(callback);
+    const ::Engine::Handle<ProfileDetailsController> self(this);
+    RequestManager::GetPlayerProfileRequest(
+        playerId,
+        ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
+          if (auto* card = self.Get()) card->ProfileArrived(reply);
+        }),
+        RequestManager::RequestFailure([self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+          if (auto* card = self.Get()) card->ProfileFailed();
+        }));
   }
-  loaded_ = std::move(callback);
-  const ::Engine::Handle<ProfileDetailsController> self(this);
-  RequestManager::GetPlayerProfileRequest(
-      playerId,
-      ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
-        if (auto* card = self.Get()) card->ProfileArrived(reply);
-      }),
-      RequestManager::RequestFailure([self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-        if (auto* card = self.Get()) card->ProfileFailed();
-      }));
+  ToggleConfirmation(false, {}, true);
+  ToggleReportConfirmation(false, {}, true);
+}
+
+void ProfileDetailsController::SetupFromMember(const ClanMember& clanMember, const OPLUX::Clan& clan) {
+  OPLUX::ClanMember record;
+  record.PlayerID = clanMember.playerId;
+  record.PlayerName = clanMember.nickname;
+  record.PlayerRole = clanMember.PlayerRole;
+  record.DonationsAvailable = clanMember.DonationsAvailable;
+  Setup(record, &clan, fromMembers_);
 }
 
 void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply) {
@@ -118,25 +162,133 @@ void ProfileDetailsController::ProfileFailed() {
   loaded.InvokeIfSet();
 }
 
+void ProfileDetailsController::ClearFigures() {
+  for (const auto& figure : Players) {
+    auto* f = figure.Get();
+    if (!f) continue;
+    std::vector<::Engine::GameObject*> built;
+    for (::Engine::Transform* child : f->GetTransform()->Children()) built.push_back(child->GetGameObject());
+    for (::Engine::GameObject* child : built) {
+      // Off the figure at once, so a figure built again next frame finds no old rig.
+      child->GetTransform()->SetParent(nullptr, false);
+      ::Engine::Object::Destroy(child);
+    }
+  }
+}
+
 void ProfileDetailsController::Hide(Action callback) {
   if (isWhileAnimation) return;
-  if (!isVisible) {
+  fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade out");
+  isWhileAnimation = true;
+  fade_.Kill();
+  if (isVisible) {
+    auto hidden = [this, callback] {
+      ClearFigures();
+      isVisible = false;
+      if (auto* panel = Container.Get()) panel->GetGameObject()->SetActive(false);
+      if (auto* dim = dimmer.Get()) dim->GetGameObject()->SetActive(false);
+      isWhileAnimation = false;
+      onHide.InvokeIfSet();
+      callback.InvokeIfSet();
+    };
+    if (auto* dim = dimmer.Get())
+      fade_ = SpriteAlphaTween(dim, 0, kFadeTime).SetUpdate(true).SetTarget(this).OnComplete(hidden);
+    else
+      fade_ = ::Engine::Tweens::DelayedCall(kFadeTime, hidden, true).SetTarget(this);
+  } else {
+    isWhileAnimation = false;
+    callback.InvokeIfSet();
+  }
+  // The panel sinks for 0.3 s, past the fade; the back key waits for it.
+  rise_.Kill();
+  riseScale_.Kill();
+  sunk_.Kill();
+  sunk_ = ::Engine::Tweens::DelayedCall(UIConstants::tweenTimeOut, [this] { fadeLock_.Release(); }, true).SetTarget(this);
+  if (auto* panel = Container.Get()) {
+    rise_ = ::Engine::Tweens::LocalMoveY(panel, HiddenY, UIConstants::tweenTimeOut)
+                .SetEase(UIConstants::tweenEaseOut)
+                .SetUpdate(true);
+    riseScale_ = ::Engine::Tweens::Scale(panel, HiddenScale, UIConstants::tweenTimeOut)
+                     .SetEase(UIConstants::tweenEaseIn)
+                     .SetUpdate(true);
+  }
+}
+
+void ProfileDetailsController::HideClick() {
+  if (isWhileAnimation) return;
+  Hide();
+  if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) {
+    back->RemoveAction(backAction_);
+    backAction_ = {};
+  }
+}
+
+void ProfileDetailsController::InstantHide() {
+  isVisible = false;
+  isWhileAnimation = false;
+  fade_.Kill();
+  rise_.Kill();
+  riseScale_.Kill();
+  sunk_.Kill();
+  // The lock a cut fade held is the fade's own, not the back key's state.
+  fadeLock_.Release();
+  ClearFigures();
+  if (auto* panel = Container.Get()) panel->GetGameObject()->SetActive(false);
+  if (auto* dim = dimmer.Get()) dim->GetGameObject()->SetActive(false);
+}
+
+void ProfileDetailsController::Toggle(::Engine::GameObject* container, ::Engine::Tween& tween, bool show,
+                                      Action callback, bool instant) {
+  tween.Kill();
+  if (!container) {
     callback.InvokeIfSet();
     return;
   }
-  fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade out");
-  isWhileAnimation = true;
-  fade_ = ::Engine::Tweens::DelayedCall(
-              kFadeTime,
-              [this, callback] {
-                isVisible = false;
-                isWhileAnimation = false;
-                fadeLock_.Release();
-                onHide.InvokeIfSet();
+  ::Engine::Transform* t = container->GetTransform();
+  if (show) {
+    container->SetActive(true);
+    if (instant) {
+      t->SetLocalScale({1, 1, 1});
+      callback.InvokeIfSet();
+      return;
+    }
+    t->SetLocalScale({1, 0, 1});
+    tween = ::Engine::Tweens::Scale(t, ::Engine::Vector3{1, 1, 1}, kToggleTime)
+                .SetUpdate(true)
+                .SetTarget(this)
+                .OnComplete([callback] { callback.InvokeIfSet(); });
+    return;
+  }
+  if (instant) {
+    container->SetActive(false);
+    callback.InvokeIfSet();
+    return;
+  }
+  const ::Engine::Handle<::Engine::GameObject> held(container);
+  tween = ::Engine::Tweens::Scale(t, ::Engine::Vector3{1, 0, 1}, kToggleTime)
+              .SetUpdate(true)
+              .SetTarget(this)
+              .OnComplete([held, callback] {
+                if (auto* c = held.Get()) c->SetActive(false);
                 callback.InvokeIfSet();
-              },
-              true)
-              .SetTarget(this);
+              });
+}
+
+void ProfileDetailsController::ToggleConfirmation(bool show, Action callback, bool instant) {
+  Toggle(ConfirmationContainer.Get(), confirmation_, show, std::move(callback), instant);
+}
+
+void ProfileDetailsController::ToggleReportConfirmation(bool show, Action callback, bool instant) {
+  ::Engine::GameObject* confirmation = ConfirmationContainer.Get();
+  if (confirmation && confirmation->ActiveSelf()) {
+    const ::Engine::Handle<ProfileDetailsController> self(this);
+    ToggleConfirmation(false, Action([self, show, callback, instant] {
+                         if (auto* card = self.Get())
+                           card->Toggle(card->reportDetailsContainer.Get(), card->reportChoice_, show, callback, instant);
+                       }));
+    return;
+  }
+  Toggle(reportDetailsContainer.Get(), reportChoice_, show, std::move(callback), instant);
 }
 
 // The card the central state holds, while visible, keeps the back key's action.

@@ -1,18 +1,21 @@
 #pragma once
 // The hub's card of another player's profile, opened from friends, mailbox,
-// chat, rankings and clan members. Show opens it: the back key stays locked
-// while it fades in (0.2 s) and then hides it; Hide fades it out the same
-// way. Shows and hides during either fade are dropped. The player's figures,
-// clan block and buttons come with the card itself. Show asks the server
-// for the profile, unless given the member and his clan: a reply for
-// another player than the one shown is dropped, one from another realm and
-// a failure show the no-data note; the loading-finished callback runs after
-// each.
+// chat, rankings and clan members. It is no queued popup: Show rises it over
+// the hub and pushes its own back action; the back key stays locked while
+// the dimmer fades in (0.2 s); Hide fades and drops it again, InstantHide
+// closes it at once. Shows, hides and dimmer taps during either fade are
+// dropped. Show asks the server for the profile, unless given the member
+// and his clan: a reply for another player than the one shown is dropped,
+// one from another realm and a failure show the no-data note; the
+// loading-finished callback runs after each. The buttons' actions towards
+// the viewed player live in ProfileDetailsActions.cpp.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
@@ -31,9 +34,16 @@ class ClanMember;
 struct GetPlayerProfileArgs;
 }
 
+namespace Engine {
+class UIItem;
+class JsonValue;
+}
+
 namespace Quenthal {
 
 class ClanMember;
+class ClanSmallInfoController;
+class PlayerUIController;
 
 class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ProfileDetailsController> {
  public:
@@ -54,14 +64,37 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
             const ClanMember* clanMember = nullptr, const OPLUX::Clan* clan = nullptr, int32_t nickColorId = 0,
             bool membersView = false);
   // Fades the card out, then onHide and the callback; a card not shown runs
-  // the callback at once.
+  // the callback at once. Either way the panel sinks back down.
   void Hide(Action callback = {});
+  // The dimmer's tap: Hide, and the card's back action goes too.
+  void HideClick();
+  // Closes the card at once (a real-time match connected); the back action
+  // and the back-key lock stay as they are.
+  void InstantHide();
+  // The promotion confirmation and the report choice: shown or hidden,
+  // animated (0.1 s unfold) or at once, then the callback. The report choice
+  // first folds away an open confirmation.
+  void ToggleConfirmation(bool show, Action callback = {}, bool instant = false);
+  void ToggleReportConfirmation(bool show, Action callback = {}, bool instant = false);
+  // A clan-role request is in flight; repeated role taps are dropped.
+  bool waitingForAnswer = false;
 
   static constexpr float HiddenY = -550;
   static constexpr float HiddenScale = 0.7f;
 
   // ---- Set by the card's builder; one it lacks is skipped ----
-  ::Engine::Handle<::Engine::Transform> Container;
+  ::Engine::Handle<::Engine::Transform> Container, avatarContainer;
+  ::Engine::Handle<::Engine::Sprite> dimmer;
+  // Taken from the dimmer when not set.
+  ::Engine::Handle<::Engine::UIItem> dimmerButton;
+  ::Engine::Handle<::Engine::GameObject> ConfirmationContainer, reportDetailsContainer, buttonConfirmationYes,
+      buttonConfirmationNo, reportPlayerCheats, reportPlayerVerbalHarassment, closeReportPlayerContainer,
+      buttonClanInfo, buttonRemove;
+  ::Engine::Handle<ClanSmallInfoController> clanSmallInfo;
+  // The party's figures and, per figure, its talisman mark.
+  std::vector<::Engine::Handle<PlayerUIController>> Players;
+  std::vector<::Engine::Handle<::Engine::GameObject>> talismanObjects;
+  std::vector<::Engine::Handle<::Engine::Sprite>> spriteTalismanBackground, spriteTalisman;
   ::Engine::Handle<::Engine::GameObject> noDataAvailableContainer, loadingIcon, StatusOnline, StatusOffline;
   // The action buttons; the clan management ones sit in ButtonsContainer.
   ::Engine::Handle<::Engine::GameObject> friendlyBattleButton, showMessageButton, addToBlackListButton,
@@ -98,6 +131,37 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // for a friend or one already invited (one who invited us may be added,
   // which accepts him), remove only for a friend.
   static bool CanShowAddFriendButton(const std::string& id);
+  // The talisman mark of a figure: the first skill of the hero's "Skills"
+  // that is a talisman's, or none.
+  void SetTalisman(size_t index, const ::Engine::JsonValue& skills);
+  // The party's figures from the record's custom data (the encoded list of
+  // hero records): the note without data, no figure for a text that is no
+  // list, at most one hero a figure.
+  void SetHeroes(const OPLUX::ClanMember& member);
+
+  // ---- The buttons' actions towards the viewed player ----
+  void ButtonClanInfo();
+  void ButtonKickClick();
+  void ButtonDemoteClick();
+  // A leader promoting a co-leader (to leader) confirms first.
+  void ButtonPromoteClick();
+  void ConfirmPromotionClick();
+  void CancelPromotionClick();
+  void ClickRemoveAccount() {}
+  void ButtonReportPlayerClick();
+  void ButtonReportCheatsClick();
+  void ButtonReportVerbalHarassmentClick();
+  void ButtonCloseReportPlayerClick();
+  void ButtonAddFriendClick();
+  void ButtonRemoveFriendClick();
+  void ButtonAddToBlackListClick();
+  void ButtonRemoveFromBlackListClick();
+  void ShowMessageButtonClick();
+  void ButtonInviteClick();
+  void ChallengePlayerClick();
+  static constexpr const char* ReportCheater = "suspected_cheater";
+  static constexpr const char* ReportHarassment = "verbal_harassment";
+
   static bool CanShowRemoveFriendButton(const std::string& id);
   // The friends data changed: the friend buttons follow the shown player.
   void FriendsDataModified();
@@ -117,6 +181,10 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   // minutes ("07m"), else "1m".
   static std::string LastSeenSpan(int64_t seconds);
 
+  // Fills the card as Show does with a given record (the clan screens'
+  // member form, without the server's details).
+  void SetupFromMember(const ClanMember& clanMember, const OPLUX::Clan& clan);
+
   const std::string& PlayerId() const { return playerId_; }
   const std::string& Nickname() const { return nickname_; }
   int32_t NickColorId() const { return nickColorId_; }
@@ -133,7 +201,21 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   ::Engine::Tween fade_;
   // The back action Show pushed, taken off again if the card goes first.
   Action backAction_;
-  ::Engine::Tween rise_, riseScale_;
+  ::Engine::Tween rise_, riseScale_, sunk_;
+  ::Engine::Tween confirmation_, reportChoice_;
+  void DrawAvatar(const std::string& avatarString);
+  void Toggle(::Engine::GameObject* container, ::Engine::Tween& tween, bool show, Action callback, bool instant);
+  // Destroys the built heroes under every figure.
+  void ClearFigures();
+  // The clan-role requests: one at a time, hide and reload on success.
+  void SendRoleRequest(int kind);
+  void PromoteMember();
+  void HideAndReloadMembers();
+  void Report(const char* category);
+  // The buttons' handlers, wired while enabled.
+  std::vector<std::pair<::Engine::Handle<::Engine::UIItem>, ::Engine::Delegate<void()>>> wired_;
+  void WireButtons();
+  void UnwireButtons();
   // The loading-finished callback of the request under way.
   Action loaded_;
   std::shared_ptr<OPLUX::ClanMember> member_;

@@ -25,6 +25,7 @@ namespace {
 constexpr int64_t kMinute = 60, kHour = 3600, kDay = 86400;
 constexpr int32_t kWeekFromDays = 8;
 constexpr float kNickColorTime = 0.5f;
+constexpr float kAvatarRestY = 15, kAvatarRiseTime = 0.5f;
 constexpr const char* kNickColorTween = "nickColor";
 constexpr const char* kAvatarContainerTween = "avatarContainer";
 
@@ -78,6 +79,16 @@ void ProfileDetailsController::SetAvatar(const std::string& avatarString) {
   ::Engine::Tweens::Kill(kNickColorTween);
   ::Engine::Tweens::Kill(kAvatarContainerTween);
   if (auto* badge = vipBadge.Get()) badge->SetActive(false);
+  DrawAvatar(avatarString);
+  // The avatar rises into its place once it is drawn, whatever the string held.
+  if (auto* place = avatarContainer.Get())
+    ::Engine::Tweens::LocalMoveY(place, kAvatarRestY, kAvatarRiseTime)
+        .SetId(kAvatarContainerTween)
+        .SetUpdate(true)
+        .SetTarget(this);
+}
+
+void ProfileDetailsController::DrawAvatar(const std::string& avatarString) {
   std::vector<int32_t> fields;
   const bool parsed = !avatarString.empty() && ParseFields(avatarString, fields);
   if (!parsed) {

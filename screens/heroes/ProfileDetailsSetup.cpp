@@ -11,6 +11,8 @@
 #include "core/utility/TextUtility.h"
 #include "balance/utils/VARNUtils.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
 #include "net/server/Clan.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/social/FriendsManager.h"
@@ -87,6 +89,7 @@ void ProfileDetailsController::FriendsDataModified() {
 }
 
 void ProfileDetailsController::OnEnable() {
+  WireButtons();
   // Only a module there at this moment is listened to, as the friends
   // screen does.
   if (!FriendsManager::GetFriends()) return;
@@ -95,9 +98,51 @@ void ProfileDetailsController::OnEnable() {
 }
 
 void ProfileDetailsController::OnDisable() {
+  UnwireButtons();
   if (!friendsModified_) return;
   FriendsManager::FriendsDataModified.Remove(friendsModified_);
   friendsModified_ = {};
+}
+
+void ProfileDetailsController::WireButtons() {
+  using Handler = void (ProfileDetailsController::*)();
+  if (!dimmerButton)
+    if (auto* dim = dimmer.Get()) dimmerButton = dim->GetGameObject()->GetComponent<::Engine::UIItem>();
+  auto wire = [this](::Engine::UIItem* button, Handler handler) {
+    if (!button) return;
+    auto action = ::Engine::Delegate<void()>::Bind(this, handler);
+    button->OnClick.Add(action);
+    wired_.emplace_back(button, action);
+  };
+  wire(dimmerButton.Get(), &ProfileDetailsController::HideClick);
+  const std::pair<::Engine::Handle<::Engine::GameObject>*, Handler> buttons[] = {
+      {&buttonClanInfo, &ProfileDetailsController::ButtonClanInfo},
+      {&buttonKick, &ProfileDetailsController::ButtonKickClick},
+      {&buttonDemote, &ProfileDetailsController::ButtonDemoteClick},
+      {&buttonPromote, &ProfileDetailsController::ButtonPromoteClick},
+      {&buttonConfirmationYes, &ProfileDetailsController::ConfirmPromotionClick},
+      {&buttonConfirmationNo, &ProfileDetailsController::CancelPromotionClick},
+      {&buttonRemove, &ProfileDetailsController::ClickRemoveAccount},
+      {&reportPlayer, &ProfileDetailsController::ButtonReportPlayerClick},
+      {&reportPlayerCheats, &ProfileDetailsController::ButtonReportCheatsClick},
+      {&reportPlayerVerbalHarassment, &ProfileDetailsController::ButtonReportVerbalHarassmentClick},
+      {&closeReportPlayerContainer, &ProfileDetailsController::ButtonCloseReportPlayerClick},
+      {&addFriendButton, &ProfileDetailsController::ButtonAddFriendClick},
+      {&removeFriendButton, &ProfileDetailsController::ButtonRemoveFriendClick},
+      {&addToBlackListButton, &ProfileDetailsController::ButtonAddToBlackListClick},
+      {&removeFromBlackListButton, &ProfileDetailsController::ButtonRemoveFromBlackListClick},
+      {&showMessageButton, &ProfileDetailsController::ShowMessageButtonClick},
+      {&inviteButton, &ProfileDetailsController::ButtonInviteClick},
+      {&friendlyBattleButton, &ProfileDetailsController::ChallengePlayerClick},
+  };
+  for (const auto& [button, handler] : buttons)
+    if (auto* object = button->Get()) wire(object->GetComponent<::Engine::UIItem>(), handler);
+}
+
+void ProfileDetailsController::UnwireButtons() {
+  for (auto& [button, action] : wired_)
+    if (auto* b = button.Get()) b->OnClick.Remove(action);
+  wired_.clear();
 }
 
 void ProfileDetailsController::SetTrophiesInfo(const OPLUX::ClanMember& member) {
@@ -158,13 +203,7 @@ void ProfileDetailsController::Setup(const OPLUX::ClanMember& member, const OPLU
     }
   }
 
-  // The party's figures come with the hero figures of the card; the note
-  // and the container already follow the record.
-  Reveal(PlayersContainer, false);
-  const bool hasHeroes = member.userData && !member.userData->customData.IsNull() &&
-                         !member.userData->customData.AsString().empty();
-  Reveal(NoData, !hasHeroes);
-  Reveal(PlayersContainer, hasHeroes);
+  SetHeroes(member);
 
   SetText(PlayerID, VARNPopupManager::LocalizedFormat("ID_PLAYER_ID", id));
 

@@ -1,0 +1,473 @@
+// The profile card as the hub builds it: closing and its two confirmations,
+// the party's figures with their talismans, and what its buttons do towards
+// the viewed player.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/GameUtils.h"
+#include "combat/fighters/PlayerUIController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/BackdropPrefabs.h"
+#include "game/content/HubHeroFigures.h"
+#include "game/content/ProfileCardContent.h"
+#include "net/cloud/FriendsModule.h"
+#include "net/realtime/Zuli2Matchmaking.h"
+#include "net/social/FriendsManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/models/ProfileArgs.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/heroes/ProfileDetailsController.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/social/FriendlyBattlePopupNew.h"
+#include "screens/social/MailboxManager.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace {
+
+using namespace Quenthal;
+using R = OPLUX::ClanMemberRole;
+using Handle = Engine::Handle<Engine::GameObject>;
+using Action = Engine::Delegate<void()>;
+
+class ProfileCardActions : public PopupTests::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    core = std::make_unique<Testing::ShippedCoreHost>(host);
+    ASSERT_TRUE(core->Started());
+    RegisterBackdropTemplates();
+    RegisterHubHeroFigures();
+    hub = Engine::GameObject::Create("Hub");
+    card = BuildProfileCard(*hub->GetTransform());
+    OPLUX::Configuration::SetPlayerId("player-1");
+    VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 0);
+  }
+  void TearDown() override {
+    friends.reset();
+    OPLUX::Configuration::SetPlayerId("");
+    VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
+    Engine::Object::Destroy(hub);
+    if (mailbox) Engine::Object::Destroy(mailbox->GetGameObject());
+    host.Step();
+    Engine::RunWideState::Reset();
+    core.reset();
+    PopupFixture::TearDown();
+  }
+
+  static OPLUX::ClanMember Member(R role, OPLUX::UserStatus status = OPLUX::UserStatus::Active) {
+    OPLUX::ClanMember member;
+    member.PlayerID = "player-5";
+    member.PlayerName = "Isolde";
+    member.PlayerRole = role;
+    member.PlayerStatus = status;
+    return member;
+  }
+  // Opens the card from the member list of the viewer's clan "c1", where
+  // the viewer has `own` role, on a member of role `member`.
+  void OpenFromMembers(R own, R member) {
+    ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+    ClanManager::myClan->ClanID = "c1";
+    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember->PlayerRole = own;
+    Open(Member(member), true);
+  }
+  void Open(const OPLUX::ClanMember& member, bool fromMembers = false) {
+    card->Show(member.PlayerID, member.PlayerName, {}, {}, nullptr, nullptr, 0, fromMembers);
+    ASSERT_FALSE(RequestManager::QueuedPlayerProfileRequests.empty());
+    OPLUX::GetPlayerProfileArgs reply;
+    reply.clanMemberData = member;
+    if (member.PlayerRole != R::None) reply.clanData = *ClanManager::myClan;
+    RequestManager::QueuedPlayerProfileRequests.back()->callback(reply);
+    RequestManager::QueuedPlayerProfileRequests.clear();
+    StepSeconds(0.5);
+  }
+  static void Tap(const Handle& button) {
+    ASSERT_TRUE(button) << "the card has the button";
+    button->GetComponent<Engine::UIItem>()->OnClick.Raise();
+  }
+  static bool Shown(const Handle& part) { return part->ActiveInHierarchy(); }
+  void ConnectSocial() {
+    friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
+    friends->Connect();
+    mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
+    mailbox->SetMails(MailboxData{});
+  }
+  static std::string Localized(const char* key) { return VARNPopupManager::Localized(key); }
+
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
+  MailboxManager* mailbox = nullptr;
+  Engine::GameObject* hub = nullptr;
+  ProfileDetailsController* card = nullptr;
+};
+
+// ---- closing ------------------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, TheDimmerClosesTheCardAndTakesItsBackActionAlong) {
+  back->AddBackAction(Action([] {}));
+  Open(Member(R::None));
+  EXPECT_TRUE(card->Container->GetGameObject()->ActiveSelf());
+  EXPECT_NEAR(card->dimmer->GetColor().a, 0.8f, 1e-4);
+  EXPECT_NEAR(card->avatarContainer->LocalPosition().y, 15, 1e-3) << "the avatar has risen into place";
+  ASSERT_EQ(back->BackActions().size(), 2u);
+
+  Tap(Handle(card->dimmer->GetGameObject()));
+  EXPECT_EQ(back->BackActions().size(), 1u) << "only the card's own action goes";
+  EXPECT_TRUE(back->isLocked());
+  StepSeconds(0.25);
+  EXPECT_FALSE(card->isVisible);
+  EXPECT_FALSE(card->Container->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(card->dimmer->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(back->isLocked()) << "until the panel has sunk, 0.3 s";
+  StepSeconds(0.1);
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_FLOAT_EQ(card->Container->LocalPosition().y, ProfileDetailsController::HiddenY);
+}
+
+TEST_F(ProfileCardActions, InstantHideClosesAtOnceAndBuiltHeroesGo) {
+  OPLUX::ClanMember member = Member(R::None);
+  member.userData = OPLUX::UserData{};
+  Engine::JsonValue record = Engine::JsonValue::MakeObject();
+  record.Set("Class", "0");
+  record.Set("Name", "stored");
+  record.Set("Skills", Engine::JsonValue::MakeObject());
+  record.Set("Items", Engine::JsonValue::MakeArray());
+  Engine::JsonValue party = Engine::JsonValue::MakeArray();
+  party.Append(record);
+  member.userData->customData = Engine::JsonValue(GameUtils::CharacterJson_Encode(party.ToJson()).value_or(""));
+  Open(member);
+  Engine::Transform* figure = card->Players[0]->GetTransform();
+  ASSERT_GT(figure->ChildCount(), 0) << "the hero is built";
+  card->InstantHide();
+  EXPECT_FALSE(card->isVisible);
+  EXPECT_FALSE(card->isWhileAnimation);
+  EXPECT_FALSE(card->Container->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(figure->ChildCount(), 0);
+  EXPECT_EQ(back->BackActions().size(), 1u) << "the back action stays";
+}
+
+TEST_F(ProfileCardActions, TheReportChoiceFirstFoldsAwayAnOpenConfirmation) {
+  OpenFromMembers(R::Leader, R::CoLeader);
+  Tap(card->buttonPromote);
+  StepSeconds(0.2);
+  ASSERT_TRUE(Shown(card->ConfirmationContainer));
+  Tap(card->reportPlayer);
+  EXPECT_FALSE(Shown(card->reportDetailsContainer)) << "waits for the confirmation to fold";
+  StepSeconds(0.12);
+  EXPECT_FALSE(Shown(card->ConfirmationContainer));
+  EXPECT_TRUE(Shown(card->reportDetailsContainer));
+  StepSeconds(0.12);
+  EXPECT_FLOAT_EQ(card->reportDetailsContainer->GetTransform()->LocalScale().y, 1);
+  Tap(card->closeReportPlayerContainer);
+  StepSeconds(0.15);
+  EXPECT_FALSE(Shown(card->reportDetailsContainer));
+}
+
+TEST_F(ProfileCardActions, AGivenMemberAndClanFillTheCardWithoutAsking) {
+  ClanMember member;
+  member.playerId = "player-5";
+  member.nickname = "Isolde";
+  member.PlayerRole = R::Elder;
+  OPLUX::Clan clan;
+  clan.ClanID = "c9";
+  clan.ClanName = "Ravens";
+  int loaded = 0;
+  card->Show("player-5", "Isolde", Action([&] { ++loaded; }), {}, &member, &clan, 2);
+  EXPECT_TRUE(RequestManager::QueuedPlayerProfileRequests.empty());
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(card->ClanName->TextMesh()->Text(), "Ravens");
+  EXPECT_TRUE(card->ClanObject->ActiveSelf());
+  EXPECT_FALSE(card->loadingIcon->ActiveSelf());
+  EXPECT_EQ(card->Name->TextMesh()->Text(), "Isolde");
+  EXPECT_EQ(card->Name->Color(), (Engine::Color::FromBytes(184, 34, 217, 255))) << "the nick colour by its id";
+}
+
+// ---- the party ----------------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, TheFirstTalismanSkillOfAHeroMarksItsFigure) {
+  const struct {
+    std::vector<std::string> skills;
+    const char* background;  // null: no mark
+    const char* icon;
+  } cases[] = {
+      {{"A_Earthquake"}, "backgroundRarityLegendary", "talismanEarthquake"},
+      {{"NotASkill", "A_Fury", "A_Earthquake"}, "backgroundRarityEpic", "talismanFury"},
+      {{}, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skills.empty() ? "none" : c.skills[0]);
+    Engine::JsonValue skills = Engine::JsonValue::MakeObject();
+    for (const std::string& s : c.skills) skills.Set(s, "1");
+    card->SetTalisman(1, skills);
+    EXPECT_EQ(card->talismanObjects[1]->ActiveSelf(), c.background != nullptr);
+    if (!c.background) continue;
+    EXPECT_EQ(card->spriteTalismanBackground[1]->SpriteName(), c.background);
+    EXPECT_EQ(card->spriteTalisman[1]->SpriteName(), c.icon);
+  }
+  card->SetTalisman(1, Engine::JsonValue::MakeObject());
+  EXPECT_FALSE(card->talismanObjects[1]->ActiveSelf());
+}
+
+TEST_F(ProfileCardActions, ThePartyShowsAFigureAHeroAndTheNoteWithoutData) {
+  auto party = [](size_t heroes) {
+    Engine::JsonValue list = Engine::JsonValue::MakeArray();
+    for (size_t i = 0; i < heroes; ++i) {
+      Engine::JsonValue record = Engine::JsonValue::MakeObject();
+      record.Set("Class", std::to_string(i % 3));
+      record.Set("Name", "stored");
+      Engine::JsonValue skills = Engine::JsonValue::MakeObject();
+      skills.Set("A_Heal", "1");
+      record.Set("Skills", skills);
+      record.Set("Items", Engine::JsonValue::MakeArray());
+      list.Append(record);
+    }
+    return GameUtils::CharacterJson_Encode(list.ToJson()).value_or("");
+  };
+  const struct {
+    const char* name;
+    std::optional<std::string> custom;  // none: no user data
+    bool container, note;
+    size_t figures;
+  } cases[] = {
+      {"two heroes", party(2), true, false, 2},
+      {"more heroes than figures", party(4), true, false, 3},
+      {"no user data", std::nullopt, false, true, 0},
+      {"empty custom data", std::string(), false, true, 0},
+      {"no list", std::string("not a party"), true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OPLUX::ClanMember member = Member(R::None);
+    if (c.custom) {
+      member.userData = OPLUX::UserData{};
+      member.userData->customData = Engine::JsonValue(*c.custom);
+    }
+    card->Setup(member);
+    EXPECT_EQ(card->PlayersContainer->ActiveSelf(), c.container);
+    EXPECT_EQ(card->NoData->ActiveSelf(), c.note);
+    size_t shown = 0, marked = 0;
+    for (size_t i = 0; i < card->Players.size(); ++i) {
+      shown += card->Players[i]->GetGameObject()->ActiveSelf();
+      marked += card->talismanObjects[i]->ActiveSelf();
+    }
+    if (c.container) {
+      EXPECT_EQ(shown, c.figures);
+      EXPECT_EQ(marked, c.figures) << "each hero wears the healing talisman";
+    }
+  }
+}
+
+// ---- clan management ----------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, TwoQuickKickTapsSendOneRemovalAndItsAnswerClosesTheCard) {
+  OpenFromMembers(R::Leader, R::Member);
+  Tap(card->buttonKick);
+  Tap(card->buttonKick);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
+  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->action, RequestManager::MemberAction::Remove);
+  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->memberId, "player-5");
+  EXPECT_TRUE(card->waitingForAnswer);
+
+  // A refusal leaves the card open and the button answering again.
+  RequestManager::QueuedMemberRequests[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
+  EXPECT_FALSE(card->waitingForAnswer);
+  EXPECT_TRUE(card->isVisible);
+  Tap(card->buttonKick);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 2u);
+  RequestManager::QueuedMemberRequests[1]->success();
+  EXPECT_FALSE(card->waitingForAnswer);
+  EXPECT_TRUE(back->BackActions().empty()) << "the card's back action goes with it";
+  StepSeconds(0.5);
+  EXPECT_FALSE(card->isVisible);
+}
+
+TEST_F(ProfileCardActions, PromotingACoLeaderIsConfirmedFirstAndAMemberAtOnce) {
+  OpenFromMembers(R::Leader, R::CoLeader);
+  Tap(card->buttonPromote);
+  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty());
+  StepSeconds(0.2);
+  ASSERT_TRUE(Shown(card->ConfirmationContainer));
+  Tap(card->buttonConfirmationNo);
+  StepSeconds(0.2);
+  EXPECT_FALSE(Shown(card->ConfirmationContainer));
+  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty()) << "no sends nothing";
+
+  Tap(card->buttonPromote);
+  StepSeconds(0.2);
+  Tap(card->buttonConfirmationYes);
+  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty()) << "once the confirmation has folded";
+  StepSeconds(0.2);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
+  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->action, RequestManager::MemberAction::Promote);
+
+  RequestManager::QueuedMemberRequests.clear();
+  card->waitingForAnswer = false;
+  ClanManager::myMember->PlayerRole = R::CoLeader;
+  card->Setup(Member(R::Member), ClanManager::myClan.get(), true);
+  Tap(card->buttonPromote);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u) << "a co-leader promotes a member at once";
+  Tap(card->buttonDemote);
+  EXPECT_EQ(RequestManager::QueuedMemberRequests.size(), 1u) << "one role request at a time";
+}
+
+// ---- reports ------------------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, AnAcceptedReportHidesTheButtonOnLaterOpeningsARejectedOneNot) {
+  struct Sent {
+    std::string id, category, comment, dataPoint;
+  };
+  std::vector<Sent> sent;
+  bool accept = false;
+  NeighbourEntry<void(const std::string&, const std::string&, const std::string&, const std::string&,
+                      std::function<void()>, std::function<void()>)>
+      server{SharedManagerNeighbours::CreateReport,
+             [&](const std::string& id, const std::string& category, const std::string& comment,
+                 const std::string& dataPoint, std::function<void()> success, std::function<void()> failure) {
+               sent.push_back({id, category, comment, dataPoint});
+               accept ? success() : failure();
+             }};
+  const struct {
+    bool accepted;
+    Handle ProfileDetailsController::*button;
+    const char* category;
+  } cases[] = {
+      {false, &ProfileDetailsController::reportPlayerVerbalHarassment, "verbal_harassment"},
+      {true, &ProfileDetailsController::reportPlayerCheats, "suspected_cheater"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    accept = c.accepted;
+    sent.clear();
+    Open(Member(R::None));
+    Tap(card->reportPlayer);
+    StepSeconds(0.2);
+    ASSERT_TRUE(Shown(card->reportDetailsContainer));
+    Tap(card->*c.button);
+    StepSeconds(0.2);
+    EXPECT_FALSE(Shown(card->reportDetailsContainer));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].category, c.category);
+    EXPECT_EQ(sent[0].comment, "none");
+    EXPECT_EQ(sent[0].dataPoint, "null") << "no data point known";
+    EXPECT_EQ(Shown(card->reportPlayer), !c.accepted);
+    PressBack();
+    StepSeconds(0.5);
+    Open(Member(R::None));
+    EXPECT_EQ(Shown(card->reportPlayer), !c.accepted) << "on the next opening";
+    PressBack();
+    StepSeconds(0.5);
+  }
+}
+
+// ---- friends and blocks -------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
+  ConnectSocial();
+  card->SetEnabled(false);
+  card->SetEnabled(true);
+  for (int i = 0; i < 48; ++i) friends->friends.push_back({"friend-" + std::to_string(i), ""});
+  friends->sentInvitations = {{"sent-1", ""}, {"sent-2", ""}};
+  Open(Member(R::None));
+  ASSERT_TRUE(Shown(card->addFriendButton));
+  Tap(card->addFriendButton);
+  EXPECT_EQ(SharedManager::lastMessage, Localized("ID_TOO_MANY_FRIENDS"));
+  EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+  EXPECT_EQ(friends->sentInvitations.size(), 2u);
+  EXPECT_TRUE(Shown(card->addFriendButton));
+
+  // Below the limit his own invitation is accepted instead of a new one sent.
+  friends->sentInvitations.pop_back();
+  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  Tap(card->addFriendButton);
+  EXPECT_EQ(friends->sentInvitations.size(), 1u);
+  EXPECT_TRUE(friends->receivedInvitations.empty());
+  EXPECT_EQ(friends->friends.back().id, "player-5");
+  EXPECT_FALSE(Shown(card->addFriendButton));
+  EXPECT_TRUE(Shown(card->removeFriendButton)) << "the friends data changed";
+
+  Tap(card->removeFriendButton);
+  EXPECT_EQ(friends->friends.size(), 48u);
+  EXPECT_FALSE(Shown(card->removeFriendButton));
+  EXPECT_TRUE(Shown(card->addFriendButton));
+  Tap(card->addFriendButton);
+  EXPECT_EQ(friends->sentInvitations.back().id, "player-5") << "invited";
+  card->SetEnabled(false);
+}
+
+TEST_F(ProfileCardActions, BlockingSwapsTheTwoButtonsAtOnceAndNeedsBothServices) {
+  Open(Member(R::None));
+  ASSERT_TRUE(Shown(card->addToBlackListButton));
+  Tap(card->addToBlackListButton);
+  EXPECT_TRUE(Shown(card->addToBlackListButton)) << "no services: nothing";
+
+  ConnectSocial();
+  Tap(card->addToBlackListButton);
+  EXPECT_FALSE(Shown(card->addToBlackListButton));
+  EXPECT_TRUE(Shown(card->removeFromBlackListButton));
+  EXPECT_TRUE(MailboxManager::IsInBlackList("player-5"));
+  EXPECT_TRUE(FriendsManager::IsInBlackList("player-5"));
+
+  Tap(card->removeFromBlackListButton);
+  EXPECT_TRUE(Shown(card->addToBlackListButton));
+  EXPECT_FALSE(Shown(card->removeFromBlackListButton));
+  EXPECT_FALSE(MailboxManager::IsInBlackList("player-5"));
+  EXPECT_FALSE(FriendsManager::IsInBlackList("player-5"));
+}
+
+// ---- the challenge ------------------------------------------------------------------------
+
+TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSaysSo) {
+  auto* internet = Engine::GameObject::Create("Internet")->AddComponent<InternetReachabilityManager>();
+  internet->connectedToInternet(true);
+  Open(Member(R::None));
+  Tap(card->friendlyBattleButton);
+  ASSERT_TRUE(FriendlyBattlePopupNew::IsVisible());
+  EXPECT_EQ(FriendlyBattlePopupNew::Current()->nickname, "Isolde");
+  FriendlyBattlePopupNew::Confirm();
+  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorWaitsForOpponent);
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "asked again";
+  OPLUX::GetPlayerProfileArgs reply;
+  reply.clanMemberData = Member(R::None, OPLUX::UserStatus::Offline);
+  RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
+  RequestManager::QueuedPlayerProfileRequests.clear();
+  EXPECT_TRUE(Shown(card->StatusOffline)) << "refilled";
+  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
+  EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
+  EXPECT_TRUE(Zuli2Matchmaking::challengedPlayerId.empty());
+
+  // Still active: the challenge goes out; offline on the card: refused at once.
+  SharedManager::lastMessage.clear();
+  Open(Member(R::None));
+  Tap(card->friendlyBattleButton);
+  FriendlyBattlePopupNew::Confirm();
+  reply.clanMemberData = Member(R::None);
+  RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
+  RequestManager::QueuedPlayerProfileRequests.clear();
+  EXPECT_EQ(Zuli2Matchmaking::challengedPlayerId, "player-5");
+  card->Setup(Member(R::None, OPLUX::UserStatus::Playing));
+  Tap(card->friendlyBattleButton);
+  EXPECT_FALSE(FriendlyBattlePopupNew::IsVisible());
+  EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
+
+  internet->connectedToInternet(false);
+  Tap(card->friendlyBattleButton);
+  EXPECT_EQ(SharedManager::lastMessage, Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
+  Engine::Object::Destroy(internet->GetGameObject());
+}
+
+}  // namespace
