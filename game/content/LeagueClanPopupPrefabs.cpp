@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
 #include "game/content/LeagueEndContent.h"
+#include "game/content/PVPChangeTierContent.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/PvPMainViewContent.h"

@@ -14,12 +14,9 @@
 #include "combat/records/SoundEffects.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
-#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ClickBindings.h"
-#include "engine/ui/RadialFillSprite.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/hub/MainMenuController.h"
@@ -53,18 +50,11 @@ std::string Localized(const std::string& key) {
   return locale ? locale->GetString(key) : key;
 }
 
-void SetLabel(const ::Engine::Handle<Orvandel::Localization::TextMeshOutline>& label, const std::string& text) {
-  if (auto* l = label.Get()) l->SetTextDirectly(text);
-}
-
-void ShowObject(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 void PVPChangeTierPopupController::Awake() {
   if (!popupController) popupController = GetComponent<PopupController>();
+  if (!tweensController) tweensController = GetComponent<PVPChangeTierPopupTweens>();
 }
 
 void PVPChangeTierPopupController::OnDestroy() {
@@ -93,7 +83,6 @@ void PVPChangeTierPopupController::Setup(int32_t position, int32_t players, int3
   if (auto* button = buttonHidePopup.Get()) button->GetGameObject()->SetActive(false);
   SetupLeagueInformations(position, players, newScore);
   SharedManager::SetbestLeague(OPLUX::PlayerProfile::league());
-  ShowResult();
   ::Orvandel::Log::Info("League result: " + std::string(currentLeagueResult == LeagueResult::Promotion    ? "promotion"
                                                         : currentLeagueResult == LeagueResult::Relegation ? "relegation"
                                                                                                            : "stay") +
@@ -110,7 +99,7 @@ void PVPChangeTierPopupController::Setup(int32_t position, int32_t players, int3
     if (auto* popup = screen->popupController.Get()) popup->ReleaseEntranceLocks();
     screen->EnableButtonHidePopup();
   };
-  if (auto* tweens = GetComponent<PVPChangeTierPopupTweens>()) {
+  if (auto* tweens = tweensController.Get()) {
     tweens->PrepareScreen();
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::In, Action(entered));
     return;
@@ -124,36 +113,6 @@ std::string PVPChangeTierPopupController::GetLeagueName(LeagueResult result) con
                                                              : currentLeague;
   const auto* named = LeagueOf(league);
   return named ? Localized(named->LeagueNameLocaleKey) : std::string();
-}
-
-void PVPChangeTierPopupController::ShowResult() {
-  static constexpr const char* captions[] = {"ID_LEAGUE_RELEGATION", "ID_LEAGUE_STAY", "ID_LEAGUE_PROMOTION"};
-  const auto result = static_cast<size_t>(currentLeagueResult);
-  if (auto* label = labelResult.Get()) label->SetText(captions[result]);
-  if (auto* sprite = badge.Get()) sprite->SetSprite("badge" + std::to_string(currentLeague + 1));
-  SetLabel(labelLeagueName, GetLeagueName(LeagueResult::Stay));
-  // The new league: named for a move either way, its badge shown for a relegation.
-  const bool moved = currentLeagueResult != LeagueResult::Stay;
-  if (auto* label = labelLeagueNameNew.Get()) {
-    label->GetGameObject()->SetActive(moved);
-    if (moved) label->SetTextDirectly(GetLeagueName(currentLeagueResult));
-  }
-  if (auto* sprite = badgeNew.Get()) {
-    const bool relegated = currentLeagueResult == LeagueResult::Relegation;
-    sprite->GetGameObject()->SetActive(relegated);
-    if (relegated) sprite->SetSprite("badge" + std::to_string(currentLeague));
-  }
-  SetLabel(labelPosition, std::to_string(currentPosition) + "/" + std::to_string(playersInLeague));
-  if (auto* fill = ringFill.Get())
-    if (auto* radial = dynamic_cast<::Engine::RadialFillSprite*>(fill)) radial->SetFillAmount(leagueProgress);
-  SetLabel(labelHighestPosition, std::to_string(currentHighestPosition));
-  if (auto* sprite = badgeHighestPosition.Get())
-    sprite->SetSprite("badge" + std::to_string(std::clamp(currentHighestPositionLeague, 0, HighestLeague) + 1));
-  SetLabel(labelMostWins, std::to_string(std::max(currentMostWins, 0)));
-  if (auto* sprite = badgeMostWins.Get())
-    sprite->SetSprite("badge" + std::to_string(std::clamp(currentMostWinsLeague, 0, HighestLeague) + 1));
-  ShowObject(newRecordHighestPosition, isNewRecordHighestPosition);
-  ShowObject(newRecordMostWins, isNewRecordMostWins);
 }
 
 void PVPChangeTierPopupController::EnableButtonHidePopup() {
@@ -183,7 +142,7 @@ void PVPChangeTierPopupController::InitiateHidePopup() {
       screen->HidePopup();
     }
   };
-  if (auto* tweens = GetComponent<PVPChangeTierPopupTweens>()) {
+  if (auto* tweens = tweensController.Get()) {
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action(left));
     return;
   }

@@ -4,9 +4,10 @@
 // the league the server reports now and decides promotion, relegation or
 // stay, fills the player's rank meter and checks the two all-time records
 // (best position, most wins in one period). Its set-up hooks the back action,
-// hides the tap-to-continue button, fills the screen with the result and
-// starts the popup's own entry animation at once (the shared entrance time,
-// on unscaled time), so the popup manager's on-shown step starts nothing.
+// hides the tap-to-continue button, has its animation prepare the screen from
+// the result and starts that entrance at once, so the popup manager's
+// on-shown step starts nothing. Without an animation beside it (a bare
+// screen in tests) the entrance is the shared entrance time.
 // Once the entrance is over a tap (or the back key) closes it: "endLeague"
 // is cleared, the hub's PvP button refreshed and the PvP screen opened.
 // Main thread.
@@ -18,26 +19,20 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/league/PVPChangeTierPopupTweens.h"
 
 namespace Engine {
-class GameObject;
-class Sprite;
 class UIItem;
 }  // namespace Engine
-
-namespace Orvandel::Localization {
-class TextMeshOutline;
-}
 
 namespace Quenthal {
 
 class PopupController;
 
-class PVPChangeTierPopupController final : public ScreenControllerBase {
+class PVPChangeTierPopupController final : public ScreenController<PVPChangeTierPopupTweens> {
  public:
   enum class LeagueResult : int32_t { Relegation = 0, Stay = 1, Promotion = 2 };
 
-  using Label = Orvandel::Localization::TextMeshOutline;
   static constexpr const char* LastTierKey = "lastTier";
   static constexpr const char* EndLeagueKey = "endLeague";
   static constexpr int32_t HighestLeague = 14;
@@ -46,10 +41,6 @@ class PVPChangeTierPopupController final : public ScreenControllerBase {
   // ---- Set by the template ----
   ::Engine::Handle<PopupController> popupController;
   ::Engine::Handle<::Engine::UIItem> buttonHidePopup;
-  ::Engine::Handle<::Engine::Sprite> badge, badgeNew, ring, ringFill, badgeHighestPosition, badgeMostWins;
-  ::Engine::Handle<Label> labelResult, labelLeagueName, labelLeagueNameNew, labelPosition, labelHighestPosition,
-      labelMostWins;
-  ::Engine::Handle<::Engine::GameObject> newRecordHighestPosition, newRecordMostWins;
 
   // Set by the debug menu: the next opening shows a relegation from league 3
   // to 2 and clears it.
@@ -61,8 +52,6 @@ class PVPChangeTierPopupController final : public ScreenControllerBase {
   void CheckForRecords();
   // The localized name of the league the result points at.
   std::string GetLeagueName(LeagueResult result) const;
-  // The prepared look of the result: badges, names, caption, meter, records.
-  void ShowResult();
   void EnableButtonHidePopup();
   void SetupBack();
   void InitiateHidePopup();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/widgets/CameraShake.h"
 #include "app/widgets/SpriteTweens.h"
+#include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "core/localization/TextMeshOutline.h"
@@ -11,7 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "state/SharedManager.h"
@@ -27,6 +31,7 @@ using ::Engine::Tweens;
 using ::Engine::Vector3;
 using Result = PVPChangeTierPopupController::LeagueResult;
 using Label = PVPChangeTierPopupTweens::Label;
+using Woven = UIWovenBackgroundController;
 
 ::Engine::Transform* TransformOf(const ::Engine::Component* c) { return c ? c->GetTransform() : nullptr; }
 
@@ -84,6 +89,9 @@ Tween Fade(const ::Engine::Handle<::Engine::Sprite>& s, float a, float time) {
   return s ? SpriteAlphaTween(s, a, time).SetEase(Ease::InOutSine) : Tween();
 }
 Tween Fade(const ::Engine::Handle<::Engine::RadialFillSprite>& s, float a, float time) {
+  return s ? SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(s.Get()), a, time).SetEase(Ease::InOutSine) : Tween();
+}
+Tween Fade(const ::Engine::Handle<::Engine::SlicedSprite>& s, float a, float time) {
   return s ? SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(s.Get()), a, time).SetEase(Ease::InOutSine) : Tween();
 }
 Tween Fade(const ::Engine::Handle<Label>& l, float a, float time) {
@@ -227,7 +235,20 @@ void PVPChangeTierPopupTweens::PrepareUiElements() {
     l->SetTextDirectly(c->GetLeagueName(Result::Stay));
   }
   SpriteLook(spriteRadialDecoration.Get(), white);
-  (void)black;
+  if (auto* s = spriteSeparator.Get()) SetScale(s->GetTransform(), {1, 0, 1});
+  for (auto* back : {spriteHighestPositionBackground.Get(), spriteMostWinsBackground.Get()}) {
+    if (!back) continue;
+    SpriteLook(back, white);
+    SetScale(back->GetTransform(), {0.3f, 1, 1});
+  }
+  LabelLook(labelHighestPositionTitle.Get(), black);
+  LabelLook(labelMostWinsTitle.Get(), black);
+  for (auto* mark : {labelHighestPositionNewBest.Get(), labelMostWinsNewBest.Get()}) {
+    if (!mark) continue;
+    Show(mark, false);
+    LabelLook(mark, white);
+    SetY(mark, 50);
+  }
   if (auto* s = spriteHighestPositionLeagueBadge.Get()) {
     SpriteLook(s, white);
     SetScale(s->GetTransform(), {0.7f, 0.7f, 0.7f});
@@ -282,8 +303,8 @@ void PVPChangeTierPopupTweens::SetMostWinsBadgePosition(int32_t length) {
 }
 
 void PVPChangeTierPopupTweens::SetupCamera() {
-  // The screen has no camera of its own: the shake moves the screen's root.
-  if (!camera) camera = ::Engine::Handle<::Engine::Transform>(GetTransform());
+  if (!camera) camera = ::Engine::Camera::Main();
+  if (!camera) camera = ::Engine::Camera::ForLayer(GetGameObject()->Layer());
 }
 
 void PVPChangeTierPopupTweens::PlaySound(const char* clip) const { SharedManagerNeighbours::PlayOneShot.IfPresent(clip); }
@@ -294,7 +315,13 @@ void PVPChangeTierPopupTweens::TweenPopup(EnumTweenDirection direction, Callback
   isTweening = true;
   if (direction == EnumTweenDirection::In) {
     PlayEffect(psTierCurrentIdle[PointSparksAbove]);
-    InPopup();
+    const ::Engine::Handle<PVPChangeTierPopupTweens> self(this);
+    if (Woven* woven = wovenBackgroundController.Get())
+      woven->Show(Woven::AnimationType::AlternatingRows, [self] {
+        if (auto* t = self.Get()) t->InPopup();
+      }, false);
+    else
+      InPopup();
   } else {
     OutPopup();
   }
@@ -367,37 +394,64 @@ void PVPChangeTierPopupTweens::InPlayersBest() {
   PlayEffect(psHighestPositionPointSparksAbove);
   PlayEffect(psMostWinsPointSparksAbove);
   auto s = Tweens::NewSequence();
+  if (auto* separator = spriteSeparator.Get())
+    Add(s, 0, ScaleTo(separator->GetTransform(), 1, T, Ease::OutBack));
   struct Box {
     const ::Engine::Handle<::Engine::Sprite>& badge;
     const ::Engine::Handle<Label>& value;
+    const ::Engine::Handle<::Engine::SlicedSprite>& background;
+    const ::Engine::Handle<Label>& title;
     int32_t count;
     float at;
   };
-  for (const Box& b : {Box{spriteHighestPositionLeagueBadge, labelHighestPosition, c->currentHighestPosition, 0},
-                       Box{spriteMostWinsLeagueBadge, labelMostWins, c->currentMostWins, 0.3f}}) {
+  for (const Box& b : {Box{spriteHighestPositionLeagueBadge, labelHighestPosition, spriteHighestPositionBackground,
+                           labelHighestPositionTitle, c->currentHighestPosition, 0},
+                       Box{spriteMostWinsLeagueBadge, labelMostWins, spriteMostWinsBackground, labelMostWinsTitle,
+                           c->currentMostWins, 0.3f}}) {
     Add(s, b.at, ScaleTo(TransformOf(b.badge.Get()), 1, T, Ease::OutBack));
     Add(s, b.at, Fade(b.badge, 1, T));
     Add(s, b.at, MoveY(b.value.Get(), 36.5f, T, Ease::OutQuad));
     Add(s, b.at, Fade(b.value, 1, T));
+    Add(s, b.at, ScaleTo(TransformOf(b.background.Get()), 1, T, Ease::OutQuad));
+    Add(s, b.at, Fade(b.background, 1, T));
+    Add(s, b.at + 0.4f, Fade(b.title, 1, T));
     Add(s, b.at + 0.4f, Count(b.value, b.count, 2 * T));
   }
   Add(s, 0.4f, MoveY(labelHighestPositionOrdinalIndicator.Get(), 41.5f, T, Ease::OutQuad));
   Add(s, 0.4f, Fade(labelHighestPositionOrdinalIndicator, 1, T));
   const ::Engine::Handle<PVPChangeTierPopupTweens> self(this);
-  const bool newPosition = c->isNewRecordHighestPosition, newWins = c->isNewRecordMostWins;
-  s.InsertCallback(T, [self, newPosition] {
-    auto* t = self.Get();
-    if (!t || !newPosition) return;
-    PlayEffect(t->psHighestPositionNewBestExplodeGlow);
-    t->PlaySound("NewBest");
+  s.InsertCallback(T, [self] {
+    if (auto* t = self.Get()) t->CheckForNewBestHighestPosition();
   });
-  s.InsertCallback(T + 0.3f, [self, newWins] {
-    auto* t = self.Get();
-    if (!t || !newWins) return;
-    PlayEffect(t->psMostWinsNewBestExplodeGlow);
-    t->PlaySound("NewBest");
+  s.InsertCallback(T + 0.3f, [self] {
+    if (auto* t = self.Get()) t->CheckForNewBestMostWins();
   });
   s.SetUpdate(true).SetTarget(this);
+}
+
+void PVPChangeTierPopupTweens::NewBest(const ::Engine::Handle<Label>& mark, std::initializer_list<const Effect*> burst) {
+  Show(mark.Get(), true);
+  for (const auto* e : burst) PlayEffect(*e);
+  PlaySound("NewBest");
+  auto s = Tweens::NewSequence();
+  Add(s, 0, Fade(mark, 1, 0.7f));
+  Add(s, 0, MoveY(mark.Get(), 70, 1.5f, Ease::OutQuad));
+  s.SetUpdate(true).SetTarget(this);
+}
+
+void PVPChangeTierPopupTweens::CheckForNewBestHighestPosition() {
+  const auto* c = pvpChangeTierPopupController.Get();
+  if (!c || !c->isNewRecordHighestPosition) return;
+  NewBest(labelHighestPositionNewBest,
+          {&psHighestPositionNewBestExplodeGlow, &psHighestPositionNewBestExplodeSparks1,
+           &psHighestPositionNewBestExplodeSparks2});
+}
+
+void PVPChangeTierPopupTweens::CheckForNewBestMostWins() {
+  const auto* c = pvpChangeTierPopupController.Get();
+  if (!c || !c->isNewRecordMostWins) return;
+  NewBest(labelMostWinsNewBest,
+          {&psMostWinsNewBestExplodeGlow, &psMostWinsNewBestExplodeSparks1, &psMostWinsNewBestExplodeSparks2});
 }
 
 void PVPChangeTierPopupTweens::LeagueResultHandle() {
@@ -652,34 +706,18 @@ void PVPChangeTierPopupTweens::SwitchRingEffectTier() {
 }
 
 void PVPChangeTierPopupTweens::ShakeCamera(int32_t level) {
-  auto* cam = camera.Get();
+  ::Engine::Camera* cam = camera.Get();
   if (!cam) return;
-  struct Shake {
-    float rotationTime, rotation;
-    int rotationVibrato;
-    float rotationRandomness, positionTime, position;
-    int positionVibrato;
-    float positionRandomness;
-    bool fadeOut;
-  };
-  static constexpr Shake levels[] = {{1.7f, 0.5f, 5, 30, 1.8f, 3, 10, 30, false},
-                                     {0.4f, 4, 15, 40, 0.5f, 15, 20, 35, true},
-                                     {0.4f, 6, 20, 45, 0.5f, 20, 25, 40, true},
-                                     {0.4f, 8, 25, 50, 0.5f, 25, 30, 45, true}};
-  const Shake& k = levels[level >= 2 && level <= 4 ? level - 1 : 0];
+  // This screen's own strengths: its mild shake lasts longer than the other screens'.
+  static constexpr CameraShakeSpec levels[] = {{1.7f, 0.5f, 5, 30, 1.8f, 3, 10, 30, false},
+                                               {0.4f, 4, 15, 40, 0.5f, 15, 20, 35, true},
+                                               {0.4f, 6, 20, 45, 0.5f, 20, 25, 40, true},
+                                               {0.4f, 8, 25, 50, 0.5f, 25, 30, 45, true}};
+  const CameraShakeSpec& spec = levels[level >= 2 && level <= 4 ? level - 1 : 0];
   shake_.Kill();
-  shake_ = Tweens::NewSequence();
-  shake_.Join(Tweens::ShakeRotation(cam, k.rotationTime, Vector3{0, 0, k.rotation}, k.rotationVibrato,
-                                    k.rotationRandomness, k.fadeOut));
-  shake_.Join(Tweens::ShakePosition(cam, k.positionTime, Vector3{k.position, k.position, 0}, k.positionVibrato,
-                                    k.positionRandomness, false, k.fadeOut));
-  const ::Engine::Handle<::Engine::Transform> target(cam);
-  shake_.SetUpdate(true).SetTarget(this).OnComplete([target] {
-    if (auto* t = target.Get()) {
-      t->SetLocalEulerZ(0);
-      t->SetLocalPosition({0, 0, 0});
-    }
-  });
+  // The camera comes back to where it rests: the UI camera stands back from the popups it draws.
+  shake_ = ShakeCameraThenRest(*cam, spec, {cam->GetTransform()->LocalPosition(), cam->GetTransform()->LocalEulerZ()});
+  shake_.SetUpdate(true);
 }
 
 void PVPChangeTierPopupTweens::StopParticleWithQuickFade(const Effect& effect) {
@@ -723,9 +761,7 @@ void PVPChangeTierPopupTweens::OutPopup() {
   Add(run_, 0.1f, Fade(spriteRadialDecoration, 0, T));
   Add(run_, 0.1f, Fade(spriteRadialPositionProgress, 0, T));
   Add(run_, 0.1f, Fade(result == Result::Stay ? labelCurrentLeagueName : labelResultLeagueName, 0, T));
-  for (const auto* s : {&spriteHighestPositionLeagueBadge, &spriteMostWinsLeagueBadge}) Add(run_, 0.2f, Fade(*s, 0, T));
-  for (const auto* l : {&labelHighestPosition, &labelHighestPositionOrdinalIndicator, &labelMostWins})
-    Add(run_, 0.2f, Fade(*l, 0, T));
+  OutPlayersBest(run_, 0.2f);
   const ::Engine::Handle<PVPChangeTierPopupTweens> self(this);
   run_.InsertCallback(0.2f, [self] {
     auto* t = self.Get();
@@ -744,10 +780,38 @@ void PVPChangeTierPopupTweens::OutPopup() {
   run_.SetUpdate(true).SetTarget(this);
 }
 
+void PVPChangeTierPopupTweens::OutPlayersBest(::Engine::Sequence& s, float at) {
+  const auto* c = pvpChangeTierPopupController.Get();
+  const float T = basicTweenTime;
+  for (auto* box : {tContainerHighestPosition.Get(), tContianerMostWins.Get()}) {
+    Add(s, at, MoveY(box, 20, T, Ease::OutQuad));
+    Add(s, at, ScaleTo(box, 0.7f, T, Ease::OutQuad));
+  }
+  for (const auto* b : {&spriteHighestPositionLeagueBadge, &spriteMostWinsLeagueBadge}) Add(s, at, Fade(*b, 0, T));
+  for (const auto* b : {&spriteHighestPositionBackground, &spriteMostWinsBackground}) Add(s, at, Fade(*b, 0, T));
+  for (const auto* l : {&labelHighestPosition, &labelHighestPositionOrdinalIndicator, &labelHighestPositionTitle,
+                        &labelMostWins, &labelMostWinsTitle})
+    Add(s, at, Fade(*l, 0, T));
+  // A mark that never came in stays out of the way out.
+  if (c && c->isNewRecordHighestPosition) Add(s, at, Fade(labelHighestPositionNewBest, 0, T));
+  if (c && c->isNewRecordMostWins) Add(s, at, Fade(labelMostWinsNewBest, 0, T));
+  if (auto* separator = spriteSeparator.Get())
+    Add(s, at, ScaleTo(separator->GetTransform(), Vector3{1, 0, 1}, T, Ease::OutQuad));
+}
+
 void PVPChangeTierPopupTweens::OutPopupFinished() {
-  inputOff_.Release();
-  isTweening = false;
-  actionOnComplete.InvokeIfSet();
+  const ::Engine::Handle<PVPChangeTierPopupTweens> self(this);
+  auto done = [self] {
+    auto* t = self.Get();
+    if (!t) return;
+    t->inputOff_.Release();
+    t->isTweening = false;
+    t->actionOnComplete.InvokeIfSet();
+  };
+  if (Woven* woven = wovenBackgroundController.Get())
+    woven->Hide(Woven::AnimationType::AlternatingRows, done, false);
+  else
+    done();
 }
 
 }  // namespace Quenthal

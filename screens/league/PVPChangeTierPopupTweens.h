@@ -6,11 +6,13 @@
 // promotion, relegation or stay branch swaps badge, name, ring colour and
 // particle sets with its sounds and shakes, and the tap label loops until
 // the player taps. The ring pulses in the tier's colour the whole time.
-// Particle effects are kept by state only: the window draws none.
+// The woven background comes in before the entrance and leaves after the
+// way out. Particle effects are kept by state only: the window draws none.
 // On unscaled time. Main thread.
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -21,8 +23,10 @@
 #include "screens/ScreenStandIn.h"
 
 namespace Engine {
+class Camera;
 class ParticleSystem;
 class RadialFillSprite;
+class SlicedSprite;
 class Sprite;
 class Transform;
 }  // namespace Engine
@@ -34,6 +38,7 @@ class TextMeshOutline;
 namespace Quenthal {
 
 class PVPChangeTierPopupController;
+class UIWovenBackgroundController;
 
 class PVPChangeTierPopupTweens final : public ScreenTweens {
  public:
@@ -54,6 +59,7 @@ class PVPChangeTierPopupTweens final : public ScreenTweens {
 
   // ---- Set by the template ----
   ::Engine::Handle<PVPChangeTierPopupController> pvpChangeTierPopupController;
+  ::Engine::Handle<UIWovenBackgroundController> wovenBackgroundController;
   ::Engine::Handle<::Engine::Sprite> spriteLeagueBadge, spriteRelegationLeagueBadge;
   ::Engine::Handle<::Engine::Transform> tContainerRingGlow;
   ::Engine::Handle<::Engine::Sprite> spriteRingGlowLeft, spriteRingGlowRight;
@@ -62,13 +68,21 @@ class PVPChangeTierPopupTweens final : public ScreenTweens {
   ::Engine::Handle<Label> labelTextPosition, labelCurrentPosition, labelPlayersInLeague;
   ::Engine::Handle<::Engine::RadialFillSprite> spriteRadialDecoration, spriteRadialPositionProgress;
   ::Engine::Handle<Label> labelCurrentLeagueName, labelResultLeagueName;
+  ::Engine::Handle<::Engine::Sprite> spriteSeparator;
+  ::Engine::Handle<::Engine::Transform> tContainerHighestPosition;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteHighestPositionBackground;
+  ::Engine::Handle<Label> labelHighestPositionTitle, labelHighestPosition, labelHighestPositionOrdinalIndicator,
+      labelHighestPositionNewBest;
   ::Engine::Handle<::Engine::Sprite> spriteHighestPositionLeagueBadge;
-  ::Engine::Handle<Label> labelHighestPosition, labelHighestPositionOrdinalIndicator;
+  Effect psHighestPositionNewBestExplodeGlow, psHighestPositionNewBestExplodeSparks1,
+      psHighestPositionNewBestExplodeSparks2, psHighestPositionPointSparksAbove;
+  ::Engine::Handle<::Engine::Transform> tContianerMostWins;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteMostWinsBackground;
+  ::Engine::Handle<Label> labelMostWinsTitle, labelMostWins, labelMostWinsNewBest;
   ::Engine::Handle<::Engine::Sprite> spriteMostWinsLeagueBadge;
-  ::Engine::Handle<Label> labelMostWins;
+  Effect psMostWinsNewBestExplodeGlow, psMostWinsNewBestExplodeSparks1, psMostWinsNewBestExplodeSparks2,
+      psMostWinsPointSparksAbove;
   ::Engine::Handle<::Engine::Transform> labelTapToContinue;
-  Effect psHighestPositionPointSparksAbove, psMostWinsPointSparksAbove;
-  Effect psHighestPositionNewBestExplodeGlow, psMostWinsNewBestExplodeGlow;
   // Tier n at index n - 1; tier 1 has no promotion set.
   std::array<IdleSet, Tiers> psTierIdle{};
   std::array<PromotionSet, Tiers> psTierPromotion{};
@@ -81,7 +95,7 @@ class PVPChangeTierPopupTweens final : public ScreenTweens {
   PromotionSet psTierNextPromotion{};
   ::Engine::Color colorUiCurrent, colorUiLeagueResult;
   ::Engine::Color colorTierCurrentRingGlow, colorTierPreviousRingGlow, colorTierNextRingGlow;
-  ::Engine::Handle<::Engine::Transform> camera;
+  ::Engine::Handle<::Engine::Camera> camera;
   Callback actionOnComplete;
   float basicTweenTime = 0.4f;
 
@@ -108,6 +122,9 @@ class PVPChangeTierPopupTweens final : public ScreenTweens {
   void InLeagueBadge();
   void InRankMeter();
   void InPlayersBest();
+  void CheckForNewBestHighestPosition();
+  void CheckForNewBestMostWins();
+  void NewBest(const ::Engine::Handle<Label>& mark, std::initializer_list<const Effect*> burst);
   void LeagueResultHandle();
   void LeagueStay();
   void LeaguePromotion();
@@ -120,6 +137,7 @@ class PVPChangeTierPopupTweens final : public ScreenTweens {
   void SwitchRingEffectTier();
   void ResultColours(::Engine::Sequence& s, float at);
   void OutPopup();
+  void OutPlayersBest(::Engine::Sequence& s, float at);
   void OutPopupFinished();
   void PlaySound(const char* clip) const;
   static void StopParticleWithQuickFade(const Effect& effect);

@@ -2,22 +2,34 @@
 // them from the shipped templates, against the loopback game server: the
 // ended league's standings (the lines of the league left, the Next button
 // that comes with any reply, what Next hands the league result), the league
-// result's tap that waits for its entrance and its close that ends the
-// league period and opens the PvP screen, and the debug menu's league end.
+// result as the game builds it (its animation with every part, the tiers'
+// colours and effects), its tap that waits for the animation and its close
+// that ends the league period and opens the PvP screen, and the debug
+// menu's league end.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
+#include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/BackdropPrefabs.h"
 #include "game/content/RankingEntryContent.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/models/RankingArgs.h"
 #include "screens/league/PVPChangeTierPopupController.h"
+#include "screens/league/PVPChangeTierPopupTweens.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "state/SharedManager.h"
 #include "tests/screens/league/LeagueServerFixture.h"
@@ -28,6 +40,7 @@ namespace {
 
 using LastLeague = PVPLastLeaguePopupController;
 using ChangeTier = PVPChangeTierPopupController;
+using Tweens = PVPChangeTierPopupTweens;
 using Main = PVPMainViewPopupController;
 using Kind = Main::GroupItem::Kind;
 
@@ -57,6 +70,7 @@ class LeagueEndFlowTest : public LeagueTests::LeagueServerFixture {
  protected:
   void SetUp() override {
     shared = StartLeagueLeft();
+    RegisterBackdropTemplates();
     ASSERT_TRUE(SharedManager::IsSetupComplete);
     Save().SetBool(ChangeTier::EndLeagueKey, true);
   }
@@ -88,6 +102,15 @@ class LeagueEndFlowTest : public LeagueTests::LeagueServerFixture {
     for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
       if (auto* screen = child->GetGameObject()->GetComponent<ChangeTier>()) return screen;
     return nullptr;
+  }
+  static ::testing::AssertionResult SameRgb(Engine::Color got, Engine::Color want) {
+    if (got.r == want.r && got.g == want.g && got.b == want.b) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour (" << got.r << ", " << got.g << ", " << got.b << ") is not ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+  }
+  template <class H>
+  static std::pair<const char*, bool> Has(const char* name, const H& handle) {
+    return {name, static_cast<bool>(handle)};
   }
   static bool Active(const Engine::Handle<Engine::UIItem>& item) {
     return item && item->GetGameObject()->ActiveInHierarchy();
@@ -156,18 +179,69 @@ TEST_F(LeagueEndFlowTest, NoStandingsShowTheNoDataPanelBringNextInAndGiveTheLast
   EXPECT_EQ(result->score, 0);
 }
 
-TEST_F(LeagueEndFlowTest, TheResultTakesATapOnlyAfterItsEntranceAndClosingEndsTheLeaguePeriod) {
+TEST_F(LeagueEndFlowTest, TheShippedResultAnimatesWithEveryPartAndTheTiersOwnColoursAndEffects) {
   popups->ShowPVPChangeTierPopup({}, {}, 7, 20, 12);
   ASSERT_TRUE(host.RunUntil([&] { return Presented() != nullptr; }, 100));
   ChangeTier* result = Presented();
-  EXPECT_FALSE(Active(result->buttonHidePopup)) << "no tap target while the result comes in";
-  EXPECT_EQ(result->labelResult->TextMesh()->Text(), "Promoted!");
-  EXPECT_EQ(result->labelPosition->TextMesh()->Text(), "7/20");
-  EXPECT_EQ(result->labelHighestPosition->TextMesh()->Text(), "7");
-  EXPECT_TRUE(result->newRecordHighestPosition->ActiveSelf()) << "the first league end sets both records";
-  EXPECT_TRUE(result->newRecordMostWins->ActiveSelf());
+  Tweens* motion = result->tweensController.Get();
+  ASSERT_NE(motion, nullptr) << "the game runs the animation, not the bare entrance";
+  EXPECT_EQ(motion->pvpChangeTierPopupController.Get(), result);
+  EXPECT_NE(motion->wovenBackgroundController.Get(), nullptr);
+  const std::pair<const char*, bool> parts[] = {
+      Has("league badge", motion->spriteLeagueBadge), Has("relegation badge", motion->spriteRelegationLeagueBadge),
+      Has("ring", motion->tContainerRingGlow), Has("glow left", motion->spriteRingGlowLeft),
+      Has("glow right", motion->spriteRingGlowRight), Has("promotion caption", motion->labelTextPromotion),
+      Has("relegation caption", motion->labelTextRelegation), Has("stay caption", motion->labelTextStayInLeague),
+      Has("rank meter", motion->tContainerRankMeter), Has("position caption", motion->labelTextPosition),
+      Has("position", motion->labelCurrentPosition), Has("players", motion->labelPlayersInLeague),
+      Has("decoration", motion->spriteRadialDecoration), Has("progress", motion->spriteRadialPositionProgress),
+      Has("league name", motion->labelCurrentLeagueName), Has("result name", motion->labelResultLeagueName),
+      Has("separator", motion->spriteSeparator), Has("best box", motion->tContainerHighestPosition),
+      Has("best background", motion->spriteHighestPositionBackground), Has("best title", motion->labelHighestPositionTitle),
+      Has("best", motion->labelHighestPosition), Has("suffix", motion->labelHighestPositionOrdinalIndicator),
+      Has("best mark", motion->labelHighestPositionNewBest), Has("best badge", motion->spriteHighestPositionLeagueBadge),
+      Has("best glow", motion->psHighestPositionNewBestExplodeGlow),
+      Has("best sparks 1", motion->psHighestPositionNewBestExplodeSparks1),
+      Has("best sparks 2", motion->psHighestPositionNewBestExplodeSparks2),
+      Has("best point sparks", motion->psHighestPositionPointSparksAbove), Has("wins box", motion->tContianerMostWins),
+      Has("wins background", motion->spriteMostWinsBackground), Has("wins title", motion->labelMostWinsTitle),
+      Has("wins", motion->labelMostWins), Has("wins mark", motion->labelMostWinsNewBest),
+      Has("wins badge", motion->spriteMostWinsLeagueBadge), Has("wins glow", motion->psMostWinsNewBestExplodeGlow),
+      Has("wins sparks 1", motion->psMostWinsNewBestExplodeSparks1),
+      Has("wins sparks 2", motion->psMostWinsNewBestExplodeSparks2),
+      Has("wins point sparks", motion->psMostWinsPointSparksAbove), Has("tap label", motion->labelTapToContinue)};
+  for (const auto& [name, set] : parts) EXPECT_TRUE(set) << name;
+  // Each tier its own ring colour and effects; the three results their own colours.
+  std::set<std::tuple<float, float, float>> rings;
+  std::set<const Engine::ParticleSystem*> effects;
+  for (int32_t tier = 1; tier <= Tweens::Tiers; ++tier) {
+    const Engine::Color c = motion->RingColorOfTier(tier);
+    EXPECT_FLOAT_EQ(c.a, 1) << tier;
+    rings.insert({c.r, c.g, c.b});
+    for (const auto& e : motion->psTierIdle[static_cast<size_t>(tier - 1)]) effects.insert(e.Get());
+    for (const auto& e : motion->psTierPromotion[static_cast<size_t>(tier - 1)])
+      EXPECT_EQ(e.Get() != nullptr, tier > 1) << "only tiers 2 to 7 promote into, tier " << tier;
+  }
+  EXPECT_EQ(rings.size(), 7u);
+  effects.erase(nullptr);
+  EXPECT_EQ(effects.size(), 42u) << "six idle effects per tier, none shared";
+  EXPECT_NE(motion->colorUiPromotion, motion->colorUiRelegation);
+  EXPECT_NE(motion->colorUiPromotion, motion->colorUiStay);
+  EXPECT_NE(motion->colorUiRelegation, motion->colorUiStay);
 
-  ASSERT_TRUE(host.RunUntil([&] { return Active(result->buttonHidePopup); }, 100));
+  EXPECT_FALSE(Active(result->buttonHidePopup)) << "no tap target while the result comes in";
+  EXPECT_EQ(motion->labelCurrentPosition->TextMesh()->Text(), "0") << "the meter counts up from nothing";
+  ASSERT_TRUE(host.RunUntil([&] { return Active(result->buttonHidePopup); }, 1500));
+  EXPECT_EQ(motion->labelCurrentPosition->TextMesh()->Text(), "7");
+  EXPECT_EQ(motion->labelPlayersInLeague->TextMesh()->Text(), "/20");
+  EXPECT_EQ(motion->labelHighestPosition->TextMesh()->Text(), "7");
+  EXPECT_EQ(motion->labelMostWins->TextMesh()->Text(), "12");
+  EXPECT_TRUE(motion->labelHighestPositionNewBest->GetGameObject()->ActiveSelf()) << "the first league end sets both";
+  EXPECT_TRUE(motion->labelMostWinsNewBest->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(SameRgb(motion->spriteRingGlowLeft->GetColor(), motion->RingColorOfTier(3))) << "promoted out of tier 2";
+  EXPECT_TRUE(motion->psTierIdle[2][0]->IsPlaying()) << "tier 3's set goes on round the new badge";
+  EXPECT_FLOAT_EQ(motion->wovenBackgroundController->spriteBackground->Alpha(), 1) << "the woven background is in";
+
   ASSERT_EQ(AwaitResult(), result);
   result->buttonHidePopup->SimulateClick();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::PVPMainView; }, 400));

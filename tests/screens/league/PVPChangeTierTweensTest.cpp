@@ -1,12 +1,14 @@
 // The league result's motion on a small screen: which ring colour and
 // particle sets each result branch leaves, the rank meter's count and ring
-// fill, where the record boxes put their badges, and how long the way out
-// lasts after the tap.
+// fill, where the record boxes put their badges, how the boxes come in and
+// only a new record raises its mark, and how long the way out lasts after
+// the tap.
 
 #include "screens/league/PVPChangeTierPopupTweens.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "engine/ui/FontRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "net/server/PlayerProfile.h"
@@ -67,11 +70,28 @@ class PVPChangeTierTweensTest : public ::testing::Test {
     motion->labelCurrentPosition = Part<Motion::Label>("Position", motion->tContainerRankMeter.Get());
     motion->labelPlayersInLeague = Part<Motion::Label>("Players", motion->tContainerRankMeter.Get());
     motion->labelTextPosition = Part<Motion::Label>("Caption", motion->tContainerRankMeter.Get());
-    motion->spriteHighestPositionLeagueBadge = Part<Engine::Sprite>("BestBadge", t);
-    motion->labelHighestPosition = Part<Motion::Label>("Best", t);
-    motion->labelHighestPositionOrdinalIndicator = Part<Motion::Label>("Suffix", t);
-    motion->spriteMostWinsLeagueBadge = Part<Engine::Sprite>("WinsBadge", t);
-    motion->labelMostWins = Part<Motion::Label>("Wins", t);
+    motion->spriteSeparator = Part<Engine::Sprite>("Separator", t);
+    Transform* best = Engine::GameObject::Create("BestBox", t)->GetTransform();
+    motion->tContainerHighestPosition = best;
+    motion->spriteHighestPositionBackground = Part<Engine::SlicedSprite>("BestBack", best);
+    motion->labelHighestPositionTitle = Part<Motion::Label>("BestTitle", best);
+    motion->labelHighestPositionNewBest = Part<Motion::Label>("BestMark", best);
+    motion->spriteHighestPositionLeagueBadge = Part<Engine::Sprite>("BestBadge", best);
+    motion->labelHighestPosition = Part<Motion::Label>("Best", best);
+    motion->labelHighestPositionOrdinalIndicator = Part<Motion::Label>("Suffix", best);
+    motion->psHighestPositionNewBestExplodeGlow = Effect("BestGlow", best);
+    motion->psHighestPositionNewBestExplodeSparks1 = Effect("BestSparks1", best);
+    motion->psHighestPositionNewBestExplodeSparks2 = Effect("BestSparks2", best);
+    Transform* wins = Engine::GameObject::Create("WinsBox", t)->GetTransform();
+    motion->tContianerMostWins = wins;
+    motion->spriteMostWinsBackground = Part<Engine::SlicedSprite>("WinsBack", wins);
+    motion->labelMostWinsTitle = Part<Motion::Label>("WinsTitle", wins);
+    motion->labelMostWinsNewBest = Part<Motion::Label>("WinsMark", wins);
+    motion->spriteMostWinsLeagueBadge = Part<Engine::Sprite>("WinsBadge", wins);
+    motion->labelMostWins = Part<Motion::Label>("Wins", wins);
+    motion->psMostWinsNewBestExplodeGlow = Effect("WinsGlow", wins);
+    motion->psMostWinsNewBestExplodeSparks1 = Effect("WinsSparks1", wins);
+    motion->psMostWinsNewBestExplodeSparks2 = Effect("WinsSparks2", wins);
     motion->labelTapToContinue = Engine::GameObject::Create("Tap", t)->GetTransform();
     for (size_t n = 0; n < Motion::Tiers; ++n) {
       for (auto& e : motion->psTierIdle[n]) e = Effect("Idle" + std::to_string(n + 1), t);
@@ -271,6 +291,52 @@ TEST_F(PVPChangeTierTweensTest, RecordBadgesStandLeftOfTheirValuesByDigitCount) 
     EXPECT_FLOAT_EQ(motion->labelHighestPositionOrdinalIndicator.Get()->GetTransform()->LocalPosition().x, c.suffix);
     EXPECT_FLOAT_EQ(motion->spriteMostWinsLeagueBadge.Get()->GetTransform()->LocalPosition().x, c.badge);
   }
+}
+
+TEST_F(PVPChangeTierTweensTest, TheRecordBoxesComeInAndOnlyANewRecordRaisesItsMarkWithItsSparks) {
+  Decide(Result::Stay, 4, 3, false);
+  screen->isNewRecordHighestPosition = true;
+  screen->isNewRecordMostWins = false;
+  Enter();
+  auto* best = motion->labelHighestPositionNewBest.Get();
+  auto* wins = motion->labelMostWinsNewBest.Get();
+  EXPECT_FALSE(best->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(best->GetTransform()->LocalPosition().y, 50);
+  EXPECT_FLOAT_EQ(motion->spriteSeparator->GetTransform()->LocalScale().y, 0);
+  EXPECT_FLOAT_EQ(motion->spriteHighestPositionBackground->GetTransform()->LocalScale().x, 0.3f);
+  EXPECT_FLOAT_EQ(motion->spriteHighestPositionBackground->Alpha(), 0);
+  EXPECT_EQ(motion->labelMostWinsTitle->Color(), Color::black().WithAlpha(0));
+
+  // The best-position box checks its record T after it starts, 0.4 s into the entrance.
+  StepSeconds(0.78);
+  EXPECT_FALSE(best->GetGameObject()->ActiveSelf());
+  StepSeconds(0.1);
+  EXPECT_TRUE(best->GetGameObject()->ActiveSelf());
+  for (const auto* e : {&motion->psHighestPositionNewBestExplodeGlow, &motion->psHighestPositionNewBestExplodeSparks1,
+                        &motion->psHighestPositionNewBestExplodeSparks2})
+    EXPECT_TRUE(e->Get()->IsPlaying());
+  StepSeconds(2.4);
+  EXPECT_FLOAT_EQ(best->Color().a, 1);
+  EXPECT_FLOAT_EQ(best->GetTransform()->LocalPosition().y, 70);
+  EXPECT_FALSE(wins->GetGameObject()->ActiveSelf()) << "no most-wins record this period";
+  EXPECT_FALSE(motion->psMostWinsNewBestExplodeSparks1->IsPlaying());
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "NewBest"), 1);
+  EXPECT_FLOAT_EQ(motion->spriteSeparator->GetTransform()->LocalScale().y, 1);
+  for (auto* back : {motion->spriteHighestPositionBackground.Get(), motion->spriteMostWinsBackground.Get()}) {
+    EXPECT_FLOAT_EQ(back->GetTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(back->Alpha(), 1);
+  }
+  EXPECT_EQ(motion->labelMostWinsTitle->Color(), Color::black());
+
+  StepSeconds(10);
+  ASSERT_EQ(entered, 1);
+  motion->TweenPopup(Direction::Out, {});
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(best->Color().a, 0);
+  EXPECT_FALSE(wins->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(motion->tContianerMostWins->LocalScale().x, 0.7f);
+  EXPECT_FLOAT_EQ(motion->spriteSeparator->GetTransform()->LocalScale().y, 0);
+  EXPECT_FLOAT_EQ(motion->spriteMostWinsBackground->Alpha(), 0);
 }
 
 TEST_F(PVPChangeTierTweensTest, TheWayOutEndsPointEightSecondsAfterTheTapAndStopsTheEffects) {
