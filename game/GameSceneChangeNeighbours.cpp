@@ -121,9 +121,7 @@ bool GameSceneChangeNeighbours::IsAssetsReady() { return SharedManager::IsAssets
 
 void GameSceneChangeNeighbours::LeagueHandOver() {
   if (VARNSaveLoadManager::Instance().GetIntFromCore("currentTutorialQuickFightStep", 0) < 1) return;
-  if (OPLUX::PlayerProfile::isAssignedToLeague) return;
-  OPLUX::Client::Config().leagueManagedByClient = true;
-  if (OPLUX::MultiplayerState::isInitialized) OPLUX::Client::ManageLeagueRequest();
+  OPLUX::Client::ManageLeagueByClient();
 }
 
 bool GameSceneChangeNeighbours::HasBundleService() { return Bundles() != nullptr; }

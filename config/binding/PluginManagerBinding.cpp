@@ -87,7 +87,8 @@ void PluginManagerBinding::OnDestroy() {
 
   OPLUX::Client::BossRewardReceived -=
       Delegate<void(const std::string&)>::Bind(this, &PluginManagerBinding::OnBossRewardReceived);
-  OPLUX::Client::RewardReceived -= Bound(this, &PluginManagerBinding::OnRewardReceived);
+  OPLUX::Client::RewardReceived -= ::Engine::Delegate<void(const std::vector<OPLUX::Reward>&)>::Bind(
+      this, &PluginManagerBinding::OnRewardReceived);
   OPLUX::Client::Initialized -= Bound(this, &PluginManagerBinding::setupOPLUXEvents);
   OPLUX::Client::PromotedToLeague -= Delegate<void(const OPLUX::PromotedToLeagueEventArgs&)>::Bind(
       this, &PluginManagerBinding::BettingOnPromotedToLeague);
@@ -124,7 +125,8 @@ void PluginManagerBinding::doInitiOPLUX() {
   OPLUX::OPLUXHandler::StartOPLUXManager();
   OPLUX::Client::BossRewardReceived +=
       ::Engine::Delegate<void(const std::string&)>::Bind(this, &PluginManagerBinding::OnBossRewardReceived);
-  OPLUX::Client::RewardReceived += Bound(this, &PluginManagerBinding::OnRewardReceived);
+  OPLUX::Client::RewardReceived += ::Engine::Delegate<void(const std::vector<OPLUX::Reward>&)>::Bind(
+      this, &PluginManagerBinding::OnRewardReceived);
   if (OPLUX::MultiplayerState::isInitialized)
     OPLUXInitialized();
   else
@@ -257,7 +259,9 @@ void PluginManagerBinding::OnBossRewardReceived(const std::string&) {
   VARNSaveLoadManager::Instance().Save();
 }
 
-void PluginManagerBinding::OnRewardReceived() { VARNSaveLoadManager::Instance().Save(); }
+void PluginManagerBinding::OnRewardReceived(const std::vector<OPLUX::Reward>&) {
+  VARNSaveLoadManager::Instance().Save();
+}
 
 // Only the server's own ban code bans: a message that merely contains the
 // digits (an error 13400) must not.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -95,7 +96,7 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
   ::Engine::Routine ScheduleNewDayFlag(double seconds);
   void GetNewDayFlag();
   void OnBossRewardReceived(const std::string& reward);
-  void OnRewardReceived();
+  void OnRewardReceived(const std::vector<OPLUX::Reward>& rewards);
   void OnRequestError(OPLUX::ErrorType type, const std::string& message, const OPLUX::Request<void>& request);
   void setupOPLUXEvents();
   void BettingOnPromotedToLeague(const OPLUX::PromotedToLeagueEventArgs& args);

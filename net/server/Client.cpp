@@ -33,7 +33,6 @@ namespace {
 struct ClientState {
   OPLUXConfig config;
   bool configRead = false;
-  std::vector<std::optional<int32_t>> leagueRequests;
   std::vector<Client::PlayerDataRequest> playerDataRequests;
   int32_t userDataUploads = 0;
   Client::UserStatus status = Client::UserStatus::Busy;
@@ -155,6 +154,11 @@ void Client::Init() {
     if (!carrier->GetComponent<PicturesCache>()) carrier->AddComponent<PicturesCache>();
   }
   OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
+  // The moments the server may have rewards waiting: the first player-data
+  // set of an account, and each server day and week.
+  Initialized += ::Engine::Delegate<void()>::Bind(this, &Client::GetRewardRequest);
+  MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, &Client::OnDayEnded);
+  MultiplayerState::WeekEnded += ::Engine::Delegate<void()>::Bind(this, &Client::OnWeekEnded);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;
   ::Orvandel::Core::InitializationSucceeded() += ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
@@ -168,6 +172,9 @@ void Client::OnDestroy() {
 
 void Client::Unsubscribe() {
   OPLUXRequests::errorDelegate -= OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
+  Initialized -= ::Engine::Delegate<void()>::Bind(this, &Client::GetRewardRequest);
+  MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, &Client::OnDayEnded);
+  MultiplayerState::WeekEnded -= ::Engine::Delegate<void()>::Bind(this, &Client::OnWeekEnded);
   if (subscribedToCore_) {
     subscribedToCore_ = false;
     ::Orvandel::Core::InitializationSucceeded() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
@@ -367,6 +374,9 @@ void Client::OnApplicationInfoEnded() { MultiplayerState::refreshingServerTime =
 void Client::OnQueueEmpty() {
   // A queue dropped without a word (CancelAll) also ends the request.
   if (auto pending = applicationInfo_.lock(); pending && !pending->done) OnApplicationInfoEnded();
+  // So does a reward check, whose exchange may still run unheard: the next
+  // trigger must not wait for it.
+  if (auto check = rewardCheck_.lock(); check && !check->done) blockRewardCheck = false;
 }
 
 void Client::GetApplicationInfoSuccessful(const GetApplicationInfoArgs& args) {
@@ -453,12 +463,6 @@ double Client::RepollWait(int32_t remaining) {
 
 // ---------------------------------------------------------------- recorded requests
 
-void Client::ManageLeagueRequest(std::optional<int32_t> leagueLevel) {
-  State().leagueRequests.push_back(leagueLevel);
-}
-
-const std::vector<std::optional<int32_t>>& Client::QueuedLeagueRequests() { return State().leagueRequests; }
-
 void Client::SetPlayerDataRequest(const std::string& nickname, std::optional<std::vector<std::string>> friendsIds,
                                   int64_t userLevel) {
   State().playerDataRequests.push_back({nickname, friendsIds, userLevel});
@@ -488,7 +492,8 @@ Client::UserStatus Client::Status() { return State().status; }
 void Client::ManageLeagueByClient() {
   if (PlayerProfile::isAssignedToLeague) return;
   Config().leagueManagedByClient = true;
-  if (MultiplayerState::isInitialized) ManageLeagueRequest();
+  if (!MultiplayerState::isInitialized) return;
+  if (Client* client = Instance()) client->ManageLeagueRequest(std::nullopt);
 }
 
 void Client::Reset() {

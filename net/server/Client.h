@@ -14,13 +14,12 @@
 // (ClientErrors.cpp), which reacts to a lost session, a busy or disabled
 // server, an unknown and a banned player. Everything else the game sends
 // to the server goes through its requestQueue. Main thread.
-//
-// Debt: the league requests are still recorded by name.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,14 +35,19 @@
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXHandler.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/cache/GhostCache.h"
 #include "net/server/models/Battle.h"
+#include "net/server/models/BattleArgs.h"
 #include "net/server/models/BossArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/LeagueArgs.h"
 #include "net/server/models/RankingArgs.h"
 #include "net/server/models/RewardArgs.h"
+#include "net/server/api/FormValue.h"
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/models/SessionArgs.h"
+#include "net/server/models/SiblingGameArgs.h"
+#include "net/server/models/TrophiesArgs.h"
 #include "net/server/requests/RequestQueue.h"
 
 namespace OPLUX {
@@ -134,7 +138,7 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
       std::optional<std::string> nickname, std::optional<std::vector<std::string>> friendsIds,
       std::optional<int64_t> userLevel);
   // The player data with no nickname, no friends and no level.
-  void UpdateUserDataRequest();
+  std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> UpdateUserDataRequest();
   void SetLevelRequest(int64_t level);
   // Another player id came with the save: the queue is dropped and the
   // account step runs for it (after a new session on a cluster address).
@@ -227,6 +231,59 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   std::shared_ptr<TypedOPLUXRequest<ReportDirectPromotionArgs>> ReportDirectPromotion(
       ::Engine::Delegate<void(const ReportDirectPromotionArgs&)> callback, bool winner, const std::string& category);
   void OnReportDirectPromotionSuccessful(const ReportDirectPromotionArgs& args);
+  // The league as the level (none: the server picks one).
+  std::shared_ptr<TypedOPLUXRequest<ManageLeagueArgs>> ManageLeagueRequest(
+      std::optional<int32_t> league = std::nullopt);
+  // A server that assigned no league gets the one last week's result earns.
+  void OnManageLeagueSuccessful(const ManageLeagueArgs& args);
+
+  // ---- small player-data updates (ClientOperations.cpp)
+  // Stored in the profile; sent with the player data once initialised.
+  void SetAvatar(int32_t avatarId);
+  void SetCustomData(const ::Engine::JsonValue& customData);
+  template <class T>
+    requires(!std::is_convertible_v<const T&, ::Engine::JsonValue>)
+  void SetCustomData(const T& customData) {
+    SetCustomData(JsonSerializer::Serialize(customData));
+  }
+  // Sent only when it differs from what the server last confirmed.
+  void UpdateShopingData(const std::string& shoppingData);
+  void UpdateShoppingDataSuccessful(const SetPlayerDataArgs& args);
+
+  // ---- battles (ClientOperationsBattles.cpp)
+  // The battle and the opponent's ghost, none when it has none or it did
+  // not download.
+  using TransitiveDataCallback = ::Engine::Delegate<void(const Battle&, const std::optional<Ghost>&)>;
+  // The best-score rule of ReportScore decides only what is remembered: the
+  // result always goes.
+  std::shared_ptr<TypedOPLUXRequest<ReportScoreArgs>> ReportTransitiveResult(
+      const std::string& opponentId, bool winner, float score, int32_t roundStamp,
+      std::optional<std::string> primaryData, Bytes additionalData, std::string category);
+  std::shared_ptr<TypedOPLUXRequest<ReportScoreArgs>> ReportTransitiveResultRequest(
+      bool winner, const std::string& opponentId, const std::string& category, float score, int32_t roundStamp,
+      std::optional<std::string> primaryData, Bytes additionalData);
+  std::shared_ptr<TypedOPLUXRequest<ReportRandomBattleArgs>> ReportRandomBattleRequest(
+      ::Engine::Delegate<void(const ReportRandomBattleArgs&)> callback, int32_t totalRounds, std::optional<float> score,
+      std::optional<std::string> scoreText, std::optional<std::string> primaryData, Bytes additionalData);
+  // None without a room. Sent again every 10 s while it fails short of a
+  // server answer.
+  std::shared_ptr<TypedOPLUXRequest<SkornLeagueStatus>> ReportSkornResult(
+      const std::string& opponentId, EloWinner winner, const std::string& roomId, bool noHighscore,
+      std::optional<int32_t> cost, std::optional<std::vector<std::string>> perfectScoreUsers);
+  std::shared_ptr<TypedOPLUXRequest<ReportVelbrakBattleResultArgs>> ReportVelbrakBattleResult(
+      const std::string& opponentId, EloWinner winner, const std::string& roomId, int32_t goldGained,
+      bool noHighscore, std::optional<std::string> clanLeagueCategory);
+  std::shared_ptr<TypedOPLUXRequest<SkornLeagueStatus>> GetSkornLeagueStatusRequest();
+  // The failure callback runs besides the shared error reaction.
+  std::shared_ptr<TypedOPLUXRequest<PlayRandomBattleArgs>> StartTransitiveBattle(TransitiveDataCallback success,
+                                                                                ::Engine::Delegate<void()> failure,
+                                                                                const std::string& opponentId,
+                                                                                const std::string& category);
+  std::shared_ptr<TypedOPLUXRequest<PlayRandomBattleArgs>> QuickRace(TransitiveDataCallback success,
+                                                                    ::Engine::Delegate<void()> failure);
+  // Waits the seconds of real time, then sends the request itself, outside
+  // the queue.
+  ::Engine::Routine DelayedSend(std::shared_ptr<Request<>> request, float seconds);
   // Raised by every successful highscore report: the category as reported.
   static inline ::Engine::Event<const std::string&, const ReportScoreArgs&> HighscoreAchieved;
 
@@ -239,19 +296,19 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   void AuthRewardSuccesful(const AuthRewardArgs& args, const std::string& hashstamp);
   void OnRewardReceived(const std::optional<std::vector<Reward>>& rewards);
   void OnBossRewardReceived(const std::optional<BossReward>& reward);
+  // The server calendar's changes while the player data is set; a new week
+  // sends the player data first.
+  void OnDayEnded();
+  void OnWeekEnded();
   // The reward code of the client's node; it enters the digests only.
   static const std::string& RewardCode();
 
-  // ---- recorded requests (until their builders land)
-  // Queues a league-management request; no level asks the server to pick one.
-  static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
   // Takes the league over for a profile that has none: marks the league
   // managed by the client and, once the server state is initialised, asks
   // for one without a level. Nothing for a profile already in a league.
   static void ManageLeagueByClient();
-  // The league levels of the requests queued so far, oldest first.
-  static const std::vector<std::optional<int32_t>>& QueuedLeagueRequests();
 
+  // ---- recorded requests
   // The player's data as the server shows it to others: the nickname, the
   // friends' ids (none: the list is left as it is) and the user level.
   struct PlayerDataRequest {
@@ -286,8 +343,8 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // A newly received boss reward (its JSON record); the pending ones are
   // kept in RewardManager::BossReward.
   static inline ::Engine::Event<const std::string&> BossRewardReceived;
-  // Newly received server rewards.
-  static inline ::Engine::Event<> RewardReceived;
+  // Newly received server rewards, only the new ones.
+  static inline ::Engine::Event<const std::vector<Reward>&> RewardReceived;
   // Boss reward JSON, rewards JSON, digest and hashstamp of a reward check.
   static inline ::Engine::Event<const std::string&, const std::string&, const std::string&, const std::string&>
       RewardReceivedFromServer;
@@ -338,11 +395,21 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // Clears the stale-time flag of a request that ended without a reply.
   void OnApplicationInfoEnded();
   void OnQueueEmpty();
+  // The category when configured, else "open" with the wrong-category line
+  // (an error, or information for the transitive reports).
+  static std::string CheckedCategory(const std::string& category, bool asError);
+  // Remembers the score as the category's best when it beats the one
+  // remembered (or lowering is allowed); false when it does not.
+  static bool KeepIfBest(const std::string& category, float score);
+  // The reply step of the score reports: the ranks, then the ghost upload
+  // when the report carried the recording.
+  ::Engine::Delegate<void(const ReportScoreArgs&)> HighscoreReply(const std::string& category, Bytes additionalData);
+  // A failure short of a server answer sends the request again in 10 s.
+  void ResendOnFailure(const std::shared_ptr<OPLUXRequest>& request);
+  // The battle of a transitive start, with the ghost its link names.
+  static void DeliverTransitiveBattle(const PlayRandomBattleArgs& args, const TransitiveDataCallback& success);
   // The reward check on its way; a queue that drops it reports nothing.
   std::weak_ptr<Request<>> rewardCheck_;
-  // The results of the last check, kept until an authorisation pays them.
-  std::optional<std::vector<Reward>> pendingRewards_;
-  std::optional<BossReward> pendingBossReward_;
 
   ::Engine::RoutineHandle repoll_;
   std::weak_ptr<Request<>> applicationInfo_;

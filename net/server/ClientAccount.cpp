@@ -155,9 +155,9 @@ std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> Client::SetPlayerDataReque
   return request;
 }
 
-void Client::UpdateUserDataRequest() {
+std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> Client::UpdateUserDataRequest() {
   NoteUserDataUpload();
-  SetPlayerDataRequest(std::nullopt, std::nullopt, std::nullopt);
+  return SetPlayerDataRequest(std::nullopt, std::nullopt, std::nullopt);
 }
 
 void Client::SetLevelRequest(int64_t level) {
@@ -195,7 +195,7 @@ void Client::SetPlayerDataSuccessful(const SetPlayerDataArgs& args) {
 }
 
 void Client::OnPlayerDataSet() {
-  if (Config().leagueManagedByClient && !PlayerProfile::isAssignedToLeague) ManageLeagueRequest();
+  if (Config().leagueManagedByClient && !PlayerProfile::isAssignedToLeague) ManageLeagueRequest(std::nullopt);
   if (!MultiplayerState::isInitialized) {
     MultiplayerState::isInitialized = true;
     Initialized.Raise();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/logging/Log.h"
+#include "engine/core/Handle.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
@@ -28,11 +29,13 @@ void Client::GetRewardRequest() {
   blockRewardCheck = true;
   auto stamp = std::make_shared<std::string>();
   auto request = OPLUXRequests::CheckReward(::Engine::Delegate<void(const CheckRewardArgs&)>(
-      [this, stamp](const CheckRewardArgs& args) {
-        GetRewardSuccesful(args, *stamp);
-        blockRewardCheck = false;
+      [guard = ::Engine::Handle<Client>(this), stamp](const CheckRewardArgs& args) {
+        if (Client* self = guard.Get()) self->GetRewardSuccesful(args, *stamp);
       }));
-  const auto release = ::Engine::Delegate<void()>([this] { blockRewardCheck = false; });
+  // The replies may come after the client went.
+  const auto release = ::Engine::Delegate<void()>([guard = ::Engine::Handle<Client>(this)] {
+    if (Client* self = guard.Get()) self->blockRewardCheck = false;
+  });
   // The untyped ends come after the reply handling, whatever the reply.
   Request<>& ends = *request;
   ends.RequestSucceeded += release;
@@ -45,10 +48,11 @@ void Client::GetRewardRequest() {
 
 void Client::GetRewardSuccesful(const CheckRewardArgs& args, const std::string& hashstamp) {
   RewardReceivedFromServer.Raise(args.bossRewardJson, args.rewardsJson, args.RwdC, hashstamp);
+  // Kept until an authorisation pays them, across restarts too.
   std::vector<Reward> rewards = args.GetRewardList();
-  pendingRewards_ = rewards;
-  pendingBossReward_ = args.bossReward;
+  MultiplayerState::SetRewards(rewards);
   MultiplayerState::SetHashstampForReward(hashstamp);
+  MultiplayerState::SetBossReward(args.bossReward);
   if (rewards.empty() && !args.bossReward) return;
   const std::string& text =
       args.bossRewardJson.empty() || args.bossRewardJson == "{}" ? args.rewardsJson : args.bossRewardJson;
@@ -60,7 +64,9 @@ void Client::AuthRewardRequest(const std::string& previousHashstamp) {
   auto stamp = std::make_shared<std::string>();
   auto request = OPLUXRequests::AuthReward(
       ::Engine::Delegate<void(const AuthRewardArgs&)>(
-          [this, stamp](const AuthRewardArgs& args) { AuthRewardSuccesful(args, *stamp); }),
+          [guard = ::Engine::Handle<Client>(this), stamp](const AuthRewardArgs& args) {
+            if (Client* self = guard.Get()) self->AuthRewardSuccesful(args, *stamp);
+          }),
       previousHashstamp);
   requestQueue.Add(request);
   *stamp = AnonymousWWWForm::lastHashStamp;
@@ -71,11 +77,11 @@ void Client::AuthRewardSuccesful(const AuthRewardArgs& args, const std::string& 
                                                           Configuration::Code() + hashstamp + RewardCode());
   if (digest != args.C) return;
   ::Orvandel::Log::Info("OPLUX Manager: Auth Reward Successful!");
-  OnRewardReceived(pendingRewards_);
-  OnBossRewardReceived(pendingBossReward_);
+  OnRewardReceived(MultiplayerState::rewards());
+  OnBossRewardReceived(MultiplayerState::bossReward());
   MultiplayerState::SetHashstampForReward("");
-  pendingRewards_.reset();
-  pendingBossReward_.reset();
+  MultiplayerState::SetRewards(std::nullopt);
+  MultiplayerState::SetBossReward(std::nullopt);
 }
 
 void Client::OnRewardReceived(const std::optional<std::vector<Reward>>& rewards) {
@@ -83,7 +89,17 @@ void Client::OnRewardReceived(const std::optional<std::vector<Reward>>& rewards)
   std::vector<Reward> all = RewardManager::Rewards().value_or(std::vector<Reward>{});
   all.insert(all.end(), rewards->begin(), rewards->end());
   RewardManager::SetRewards(all);
-  RewardReceived.Raise();
+  RewardReceived.Raise(*rewards);
+}
+
+void Client::OnDayEnded() {
+  if (playerDataSet) GetRewardRequest();
+}
+
+void Client::OnWeekEnded() {
+  if (!playerDataSet) return;
+  UpdateUserDataRequest();
+  GetRewardRequest();
 }
 
 void Client::OnBossRewardReceived(const std::optional<BossReward>& reward) {

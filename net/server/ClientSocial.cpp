@@ -57,8 +57,8 @@ void Client::OnLoginToFacebookSuccessful() {
     pictures->Get(*link, [](const PicturesCache::Result& found) { PlayerProfile::SetUserFacebookAvatar(found.sprite.texture); },
                   {});
   }
-  // Debt: the avatar choice (the client's operations) joins here as its
-  // issue lands.
+  // The network's picture stands for the player.
+  if (Config().setFbPhotoAsAvatarAutomaticaly) SetAvatar(-1);
   FBLoggedIn.Raise();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/device/PlayerPrefs.h"
+#include "net/server/PlayerProfileStore.h"
 #include "net/server/RewardManager.h"
 #include "state/StoredIndex.h"
 
@@ -15,6 +16,8 @@ using Prefs = ::Engine::PlayerPrefs;
 constexpr const char* DayKey = "oplux_day";
 constexpr const char* WeekKey = "oplux_week";
 constexpr const char* ResetWeekKey = "oplux_reset_week";
+constexpr const char* RewardsKey = "oplux_rewards";
+constexpr const char* BossRewardKey = "oplux_boss_reward";
 
 // Every preference setter saves the store at once.
 void StoreInt(const char* key, int32_t value) {
@@ -58,6 +61,18 @@ std::string MultiplayerState::shoppingData() { return Prefs::GetString("jbvlwrig
 void MultiplayerState::SetShoppingData(const std::string& value) { StoreString("jbvlwrigh", value); }
 std::string MultiplayerState::hashstampForReward() { return Prefs::GetString("hashstampForReward", ""); }
 void MultiplayerState::SetHashstampForReward(const std::string& value) { StoreString("hashstampForReward", value); }
+std::optional<std::vector<Reward>> MultiplayerState::rewards() {
+  return PlayerProfileStore::GetJson(RewardsKey, memoryRewards_);
+}
+void MultiplayerState::SetRewards(const std::optional<std::vector<Reward>>& value) {
+  PlayerProfileStore::SetJson(RewardsKey, value, memoryRewards_);
+}
+std::optional<BossReward> MultiplayerState::bossReward() {
+  return PlayerProfileStore::GetJson(BossRewardKey, memoryBossReward_);
+}
+void MultiplayerState::SetBossReward(const std::optional<BossReward>& value) {
+  PlayerProfileStore::SetJson(BossRewardKey, value, memoryBossReward_);
+}
 bool MultiplayerState::IsConsent() { return Prefs::GetInt("oplux_consent", 0) == 1; }
 void MultiplayerState::SetIsConsent(bool value) { StoreInt("oplux_consent", value ? 1 : 0); }
 bool MultiplayerState::wasFBExclusiveGiftUnlocked() { return Prefs::GetInt("WasFBExclusiveGiftUnlocked", 0) != 0; }

@@ -20,6 +20,7 @@
 #include "net/server/EventLeagueConfig.h"
 #include "net/server/HighscoreResetTimer.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
+#include "net/server/models/RewardArgs.h"
 #include "state/Timer.h"
 #include "state/WeekQueue.h"
 
@@ -94,6 +95,13 @@ class MultiplayerState {
   static void SetShoppingData(const std::string& value);
   static std::string hashstampForReward();
   static void SetHashstampForReward(const std::string& value);
+  // ---- kept in the client's data container, saved with it
+  // The results of the last reward check, waiting for its authorisation.
+  static std::optional<std::vector<Reward>> rewards();
+  static void SetRewards(const std::optional<std::vector<Reward>>& value);
+  static std::optional<BossReward> bossReward();
+  static void SetBossReward(const std::optional<BossReward>& value);
+
   static bool IsConsent();
   static void SetIsConsent(bool value);
   static bool wasFBExclusiveGiftUnlocked();
@@ -143,6 +151,10 @@ class MultiplayerState {
   static inline ::Engine::Event<> HighscoreReset;
   static inline ::Engine::Event<const HighscoreResetTimer&> HighscoreResetMulti;
 
+  // The pending check results when no data service runs.
+  static inline std::optional<std::vector<Reward>> memoryRewards_;
+  static inline std::optional<BossReward> memoryBossReward_;
+
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{
       refreshingServerTime, isInitialized,        pluginsInitialized,    leagueRewards,
@@ -153,7 +165,7 @@ class MultiplayerState {
       dayTimer,             globalTimer,          highscoreResetTimer,   _currentTime,
       highscoreResetTimers, queues,               EventLeagueConfig,     DayEnded,
       WeekEnded,            QueuedWeekEnded,      EventLeagueWeekEnded,  EventLeagueDayEnded,
-      HighscoreReset,       HighscoreResetMulti};
+      HighscoreReset,       HighscoreResetMulti,  memoryRewards_,        memoryBossReward_};
 };
 
 }  // namespace OPLUX

@@ -6,12 +6,15 @@
 // error line.
 // Main thread.
 
+#include <optional>
 #include <string>
 
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
 #include "engine/core/Runtime.h"
+#include "engine/json/JsonReader.h"
+#include "net/server/json/JsonSerializer.h"
 
 namespace OPLUX {
 
@@ -47,6 +50,28 @@ class PlayerProfileStore {
   // Sets a text property that exists to empty, the stored form of "none".
   static void Clear(const std::string& key) {
     if (Has(key)) Set<std::string>(key, std::string(), false);
+  }
+  // A record kept as its JSON text, an empty text being none. A text that
+  // does not read is none too, with an error line, so a damaged container
+  // never stops the game. Without a data service the memory copy stands in.
+  template <class T>
+  static std::optional<T> GetJson(const std::string& key, const std::optional<T>& memory) {
+    if (!Data()) return memory;
+    const std::string text = Get<std::string>(key, std::string());
+    if (text.empty()) return std::nullopt;
+    const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
+    JsonBindResult<T> bound = read.ok ? JsonSerializer::Deserialize<T>(read.value) : JsonBindResult<T>{};
+    if (!bound.ok() || !bound.value) {
+      ::Orvandel::Log::Error("OPLUX: the stored \"" + key + "\" does not read; it counts as none");
+      return std::nullopt;
+    }
+    return bound.value;
+  }
+  template <class T>
+  static void SetJson(const std::string& key, const std::optional<T>& value, std::optional<T>& memory) {
+    memory = value;
+    if (!Data()) return;
+    Set<std::string>(key, value ? JsonSerializer::Serialize(*value).ToJson() : std::string(), false);
   }
   static void Save() {
     if (auto* data = Data()) data->Save(ContainerKey());

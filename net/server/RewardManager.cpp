@@ -5,7 +5,6 @@
 
 #include "core/logging/Log.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/json/JsonReader.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfileStore.h"
 #include "net/server/json/JsonSerializer.h"
@@ -18,45 +17,23 @@ constexpr const char* BossRewardKey = "OPLUX_REWARD_LIST_BOSS";
 constexpr const char* TimeStampKey = "BETTING_REWARD_TIMESTAMP";
 constexpr const char* InvitedFriendsKey = "bettingDailyInvitedFriends";
 
-// A list is stored as its JSON text; an empty text is no list. A text that
-// does not read is no list either, with an error line, so a damaged
-// container never stops the game.
-template <class List>
-std::optional<List> ReadList(const char* key, const std::optional<List>& memory) {
-  if (!PlayerProfileStore::Data()) return memory;
-  const std::string text = PlayerProfileStore::Get<std::string>(key, std::string());
-  if (text.empty()) return std::nullopt;
-  const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
-  JsonBindResult<List> bound = read.ok ? JsonSerializer::Deserialize<List>(read.value) : JsonBindResult<List>{};
-  if (!bound.ok() || !bound.value) {
-    ::Orvandel::Log::Error(std::string("OPLUX: the stored \"") + key + "\" does not read; no rewards are pending");
-    return std::nullopt;
-  }
-  return bound.value;
-}
-
-template <class List>
-void WriteList(const char* key, const std::optional<List>& value, std::optional<List>& memory) {
-  memory = value;
-  if (!PlayerProfileStore::Data()) return;
-  PlayerProfileStore::Set<std::string>(key, value ? JsonSerializer::Serialize(*value).ToJson() : std::string(), false);
-}
-
 }  // namespace
 
-std::optional<RewardManager::RewardList> RewardManager::Rewards() { return ReadList(RewardsKey, memoryRewards_); }
+std::optional<RewardManager::RewardList> RewardManager::Rewards() {
+  return PlayerProfileStore::GetJson(RewardsKey, memoryRewards_);
+}
 
 void RewardManager::SetRewards(const std::optional<RewardList>& value) {
-  WriteList(RewardsKey, value, memoryRewards_);
+  PlayerProfileStore::SetJson(RewardsKey, value, memoryRewards_);
   totalRewardsChanged.Raise(GetRewards());
 }
 
 std::optional<RewardManager::BossRewardList> RewardManager::BossReward() {
-  return ReadList(BossRewardKey, memoryBossReward_);
+  return PlayerProfileStore::GetJson(BossRewardKey, memoryBossReward_);
 }
 
 void RewardManager::SetBossReward(const std::optional<BossRewardList>& value) {
-  WriteList(BossRewardKey, value, memoryBossReward_);
+  PlayerProfileStore::SetJson(BossRewardKey, value, memoryBossReward_);
   BossRewardChanged.Raise();
 }
 

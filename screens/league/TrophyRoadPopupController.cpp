@@ -88,18 +88,20 @@ void TrophyRoadPopupController::InPopupFinished() {
   if (TrophyRoadManager* road = TrophyRoadManager::instance()) road->ShowResetTrophiesPopup(true);
   if (!listening_) {
     listening_ = true;
-    OPLUX::Client::RewardReceived += ::Engine::Delegate<void()>::Bind(this, &TrophyRoadPopupController::OnNewRewards);
+    OPLUX::Client::RewardReceived += ::Engine::Delegate<void(const std::vector<OPLUX::Reward>&)>::Bind(
+        this, &TrophyRoadPopupController::OnNewRewards);
   }
   if (auto* strip = sectionsController.Get())
     if (strip->setWithBeforeGamesTrophies) strip->SetProgress(false);
 }
 
-void TrophyRoadPopupController::OnNewRewards() {
+void TrophyRoadPopupController::OnNewRewards(const std::vector<OPLUX::Reward>&) {
   if (TrophyRoadManager* road = TrophyRoadManager::instance()) road->ShowResetTrophiesPopup(false);
 }
 
 void TrophyRoadPopupController::OnDestroy() {
-  OPLUX::Client::RewardReceived -= ::Engine::Delegate<void()>::Bind(this, &TrophyRoadPopupController::OnNewRewards);
+  OPLUX::Client::RewardReceived -= ::Engine::Delegate<void(const std::vector<OPLUX::Reward>&)>::Bind(
+      this, &TrophyRoadPopupController::OnNewRewards);
   seasonResetEntry_.reset();
   ReleaseInstance();
 }

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 #include "config/NeighbourSlot.h"
+#include "net/Forward.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Engine {
@@ -78,7 +80,7 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
   void OnDestroy() override;
 
  private:
-  void OnNewRewards();
+  void OnNewRewards(const std::vector<OPLUX::Reward>& rewards);
   void SeasonResetWhileOpen();
   bool listening_ = false;
   // Taken at the set-up: a copy made ahead of its showing is no screen yet.

@@ -20,7 +20,8 @@ class AccountFixture : public ClientFixture {
     ClientFixture::SetUp();
     if (HasFatalFailure()) return;
     for (const char* endpoint :
-         {"GetGuestId", "SetPlayerData", "MergePlayer", "RegisterDevice", "UnregisterDevice", "SetStatus"})
+         {"GetGuestId", "SetPlayerData", "MergePlayer", "RegisterDevice", "UnregisterDevice", "SetStatus",
+          "CheckReward"})
       ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
     // The facade's subscribers outlive a run; this one goes in TearDown.
     OPLUX::OPLUXHandler::Initialized += facadeInitialized;

@@ -84,10 +84,12 @@ TEST_F(AccountTest, AFreshInstallRegistersAsAGuestAndIsInitialisedOnce) {
   ASSERT_FALSE(id.empty());
   EXPECT_EQ(events, (std::vector<std::string>{"started", "session", "connected", "registered", "initialized",
                                               "dataSet " + id}));
-  // The first player data set also makes the player present: that request
-  // goes out after it, so it is waited for rather than raced.
-  ASSERT_TRUE(WaitNet([&] { return Endpoints().size() >= 4; }));
-  EXPECT_EQ(Endpoints(), (std::vector<std::string>{"StartSession", "GetApplicationInfo", "GetGuestId", "SetStatus"}));
+  // The first player data set also checks for server rewards and makes the
+  // player present: those requests go out after it, so they are waited for
+  // rather than raced.
+  ASSERT_TRUE(WaitNet([&] { return Endpoints().size() >= 5; }));
+  EXPECT_EQ(Endpoints(), (std::vector<std::string>{"StartSession", "GetApplicationInfo", "GetGuestId", "CheckReward",
+                                                   "SetStatus"}));
   ExpectAllAccepted();
 
   const Fake::Exchange guest = fake->Exchanges("GetGuestId").at(0);
@@ -315,15 +317,20 @@ TEST_F(AccountTest, ASaveWithAnotherPlayerIdChangesTheAccount) {
   EXPECT_EQ(posts[2].verdict, Fake::Verdict::Accepted);
 
   // On a cluster a new session opens before the account step.
+  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.IsEmpty(); }));
+  Settle();
   events.clear();
   OPLUX::MultiplayerSettings::serverUrl = "https://cluster.example.invalid/";
   fake->IssuePlayerId("g_700");
-  const size_t sessions = fake->ExchangeCount("StartSession");
+  const size_t from = Endpoints().size();
   client->ForceAccountChange("g_700");
   EXPECT_TRUE(client->requestQueue.IsEmpty()) << "nothing before the session";
-  ASSERT_TRUE(WaitNet([&] { return client->playerDataSet; }));
-  EXPECT_EQ(fake->ExchangeCount("StartSession"), sessions + 1);
-  EXPECT_EQ(Endpoints().back(), "SetPlayerData");
+  ASSERT_TRUE(WaitNet([&] { return client->playerDataSet && client->requestQueue.IsEmpty(); }));
+  Settle();
+  const std::vector<std::string> all = Endpoints();
+  // The new account's first player-data set checks for its rewards.
+  EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end()),
+            (std::vector<std::string>{"StartSession", "SetPlayerData", "CheckReward"}));
   EXPECT_EQ(fake->Exchanges("SetPlayerData").back().Field("P"), "g_700");
   EXPECT_EQ(PlayerProfile::playerId(), "g_700");
   // The session's own callback runs the account step before SessionStarted is raised.

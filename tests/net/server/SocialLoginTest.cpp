@@ -139,6 +139,7 @@ TEST_F(SocialLoginTest, ALoginAttachesTheNetworksIdNameAndFriendsAndALogoutTakes
   OPLUX::PlayerProfile::SetPlayerId("P-1");
   OPLUX::PlayerProfile::SetGeneratedName("Guest77");
   OPLUX::PlayerProfile::SetMyNickname("Guest77");
+  OPLUX::PlayerProfile::SetAvatarId(3);
   facebook->userId = "fb-9";
   int loggedIn = 0, loggedOut = 0;
   OPLUX::Client::FBLoggedIn += [&] { ++loggedIn; };
@@ -152,6 +153,7 @@ TEST_F(SocialLoginTest, ALoginAttachesTheNetworksIdNameAndFriendsAndALogoutTakes
   client->OnLoginToFacebookSuccessful();
   EXPECT_EQ(loggedIn, 1);
   EXPECT_EQ(OPLUX::PlayerProfile::facebookId(), "fb-9");
+  EXPECT_EQ(OPLUX::PlayerProfile::avatarId(), -1) << "the network's picture is the avatar";
   ASSERT_EQ(facebook->graphRequests.size(), 1u);
   EXPECT_EQ(facebook->graphRequests[0].path, "me?fields=name");
   facebook->AnswerGraphRequest("", Parse(R"({"name":"Davi Smith"})"));

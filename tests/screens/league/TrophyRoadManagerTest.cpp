@@ -260,7 +260,7 @@ TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceE
 
   // A reward the game server reports while the screen is open is paid too.
   OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(1000)});
-  OPLUX::Client::RewardReceived.Raise();
+  OPLUX::Client::RewardReceived.Raise(*OPLUX::RewardManager::Rewards());
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
   EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "100");
 }
