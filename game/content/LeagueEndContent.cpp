@@ -27,7 +27,7 @@ using Engine::Transform;
 using LastLeague = PVPLastLeaguePopupController;
 
 constexpr const char* kL = "League";
-// The pictures of the two screens that close a league period.
+// The standings' own pictures.
 constexpr const char* kE = "LeagueEnd";
 
 // ---- The ended league's standings -----------------------------------------------------------
