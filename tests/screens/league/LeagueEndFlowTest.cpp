@@ -240,6 +240,7 @@ TEST_F(LeagueEndFlowTest, TheShippedResultAnimatesWithEveryPartAndTheTiersOwnCol
   EXPECT_TRUE(motion->labelMostWinsNewBest->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(SameRgb(motion->spriteRingGlowLeft->GetColor(), motion->RingColorOfTier(3))) << "promoted out of tier 2";
   EXPECT_TRUE(motion->psTierIdle[2][0]->IsPlaying()) << "tier 3's set goes on round the new badge";
+  EXPECT_EQ(motion->spriteLeagueBadge->SpriteName(), "badge4") << "league 3's badge";
   EXPECT_FLOAT_EQ(motion->wovenBackgroundController->spriteBackground->Alpha(), 1) << "the woven background is in";
 
   ASSERT_EQ(AwaitResult(), result);
