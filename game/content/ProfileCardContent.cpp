@@ -66,7 +66,7 @@ GameObject* Button(const char* name, Transform* parent, Engine::Vector3 at, cons
 
 // [SECTION] Blocks
 void BuildIdentity(ProfileDetailsController& card, Transform* panel) {
-  Plate("IdentityPlate", panel, {kLeftX, 20, 0.05f}, 400, 500);
+  Plate("IdentityPlate", panel, {kLeftX, 30, 0.05f}, 400, 480);
   card.Name = Text("Name", panel, {kLeftX, 232, -0.2f}, 34, 380);
   card.PlayerID = Text("PlayerID", panel, {kLeftX, 196, -0.2f}, 18, 380);
 
@@ -83,7 +83,7 @@ void BuildIdentity(ProfileDetailsController& card, Transform* panel) {
   card.vipLvl = Text("VipLvl", badge->GetTransform(), {0, -2, -0.1f}, 22, 44);
   badge->SetActive(false);
 
-  GameObject* online = UIChild("StatusOnline", panel, {kLeftX - 150, -110, -0.2f});
+  GameObject* online = UIChild("StatusOnline", panel, {kLeftX - 80, -110, -0.2f});
   AddUISprite(online, kUICollection, "indicatorGreen", 26, 26);
   card.StatusOnline = online;
   GameObject* offline = UIChild("StatusOffline", panel, {kLeftX - 150, -110, -0.2f});
@@ -153,7 +153,7 @@ void BuildClan(ProfileDetailsController& card, Transform* panel) {
 }
 
 void BuildParty(ProfileDetailsController& card, Transform* panel) {
-  Plate("PartyPlate", panel, {kRightX, -70, 0.05f}, 480, 320);
+  Plate("PartyPlate", panel, {kRightX, -60, 0.05f}, 480, 300);
   GameObject* party = UIChild("PlayersContainer", panel, {kRightX, -10, -0.2f});
   Transform* p = party->GetTransform();
   for (size_t i = 0; i < kFigureX.size(); ++i) {
@@ -240,9 +240,11 @@ void BuildButtons(ProfileDetailsController& card, Transform* panel) {
 ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   GameObject* root = UIChild("PlayerDetails", &hubRoot, {0, 0, kCardDepth});
   Transform* t = root->GetTransform();
+  // Built inactive, so that every part wakes with the values set here (the
+  // labels' thin outlines among them) and the controller wires the buttons
+  // once they are all there.
+  root->SetActive(false);
 
-  // Built whole and hidden, then given its controller, which wires the
-  // buttons as it is enabled.
   GameObject* dimmer = UIChild("Dimmer", t, {0, 0, 0});
   Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
   dim->SetColor(Engine::Color::black().WithAlpha(0));
@@ -263,9 +265,7 @@ ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   BuildParty(*card, panel);
   BuildButtons(*card, panel);
   container->SetActive(false);
-  // Enabled again now its parts are set, so the buttons are wired.
-  card->SetEnabled(false);
-  card->SetEnabled(true);
+  root->SetActive(true);
   if (SharedManager* shared = SharedManager::Instance()) shared->ProfileDetails = card;
   return card;
 }
