@@ -10,21 +10,29 @@
 
 namespace Quenthal {
 
+// The alpha alone is read and written, each step in one call that reads the
+// colour it keeps (as an alpha tween of the whole colour would).
 inline Engine::Tween SpriteAlphaTween(Engine::Handle<Engine::Sprite> sprite, float alpha, float duration) {
-  return Engine::Tweens::ToAlpha([sprite] { return sprite ? sprite->GetColor() : Engine::Color::clear(); },
-                                 [sprite](Engine::Color c) {
-                                   if (sprite) sprite->SetColor(c);
-                                 },
-                                 alpha, duration);
+  return Engine::Tweens::To([sprite] { return sprite ? sprite->GetColor().a : Engine::Color::clear().a; },
+                            [sprite](float a) {
+                              if (!sprite) return;
+                              Engine::Color c = sprite->GetColor();
+                              c.a = a;
+                              sprite->SetColor(c);
+                            },
+                            alpha, duration);
 }
 
 inline Engine::Tween LabelAlphaTween(Engine::Handle<Orvandel::Localization::TextMeshOutline> label, float alpha,
                                      float duration) {
-  return Engine::Tweens::ToAlpha([label] { return label ? label->Color() : Engine::Color::clear(); },
-                                 [label](Engine::Color c) {
-                                   if (label) label->SetColor(c);
-                                 },
-                                 alpha, duration);
+  return Engine::Tweens::To([label] { return label ? label->Color().a : Engine::Color::clear().a; },
+                            [label](float a) {
+                              if (!label) return;
+                              Engine::Color c = label->Color();
+                              c.a = a;
+                              label->SetColor(c);
+                            },
+                            alpha, duration);
 }
 
 inline Engine::Tween SpriteColorTween(Engine::Handle<Engine::Sprite> sprite, Engine::Color color, float duration) {

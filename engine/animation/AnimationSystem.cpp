@@ -36,6 +36,7 @@ void AnimationSystem::OnAnimation() {
       continue;
     }
     if (!owner->IsActiveAndEnabled() || owner->IsBeingDestroyed()) continue;
+    if (ticker->Idle()) continue;
     const float dt = ticker->UsesUnscaledTime() ? time.unscaledDeltaTime : time.deltaTime;
     Guarded("animation", [&] { ticker->AdvanceAnimation(dt); });
   }

@@ -21,6 +21,15 @@ class AnimationTicker {
   virtual ~AnimationTicker() = default;
   virtual void AdvanceAnimation(float deltaTime) = 0;
   virtual bool UsesUnscaledTime() const = 0;
+  // A ticker that says a step would change nothing (a stopped effect) is
+  // passed over without a call: most of a scene's effects sit stopped.
+  bool Idle() const { return idle_; }
+
+ protected:
+  void SetIdle(bool idle) { idle_ = idle; }
+
+ private:
+  bool idle_ = false;
 };
 
 class AnimationSystem final : public FrameSystem {

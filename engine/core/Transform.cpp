@@ -64,7 +64,7 @@ void Transform::Refresh() const {
       m.ty = p.c * lp.x + p.d * lp.y + p.ty;
       m.tz = p.sz * lp.z + p.tz;
     }
-    stale_ = Staleness::Fresh;
+    BecameFresh();
     return;
   }
   ++fullRefreshes_;
@@ -88,7 +88,7 @@ void Transform::Refresh() const {
     world_.lossyScale = Vector3::Scale(up->lossyScale, localScale_);
     world_.halfTurnY = up->halfTurnY != halfTurnY_;
   }
-  stale_ = Staleness::Fresh;
+  BecameFresh();
 }
 
 // A stale transform's subtree is already stale, so the walk stops there and
@@ -101,9 +101,14 @@ void Transform::MarkStale(Staleness level) {
     return;
   }
   stale_ = level;
-  // A stale child already stands at least at Moved: only fresh ones go on.
-  for (Transform* child : children_)
+  if (parent_) parent_->LostFreshChild();
+  // A stale child already stands at least at Moved: only fresh ones go on,
+  // each taking itself off the count, and once none is left the other
+  // children (spread over memory) are not read.
+  for (Transform* child : children_) {
+    if (freshChildren_ == 0) break;
     if (child->stale_ == Staleness::Fresh) child->MarkStale(Staleness::Moved);
+  }
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
@@ -142,6 +147,7 @@ Vector3 Transform::LossyScale() const { return World().lossyScale; }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  if (stale_ == Staleness::Fresh) parent_->LostFreshChild();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -159,9 +165,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool worldHalfTurn = IsHalfTurnedY();
   const Vector3 worldScale = LossyScale();
   DetachFromParent();
+  // Marked before it joins: a stale child is not on the new parent's count.
+  MarkStale(Staleness::Full);
   parent_ = parent;
   HierarchyChanged();
-  MarkStale(Staleness::Full);
   if (parent) {
     parent->children_.push_back(this);
     if (self.GetScene() != parent->GetGameObject()->GetScene())

@@ -115,6 +115,15 @@ class Transform final : public Component {
   }
   void Refresh() const;
   void MarkStale(Staleness level);
+  static constexpr uint8_t kManyFresh = 255;
+  // The parent's count follows each change between fresh and stale.
+  void BecameFresh() const {
+    stale_ = Staleness::Fresh;
+    if (parent_ && parent_->freshChildren_ != kManyFresh) ++parent_->freshChildren_;
+  }
+  void LostFreshChild() const {
+    if (freshChildren_ != kManyFresh && freshChildren_ > 0) --freshChildren_;
+  }
   void DetachFromParent();
 
   // Laid out by use: the node's flags and local values (what an animation
@@ -126,6 +135,10 @@ class Transform final : public Component {
   mutable Staleness stale_ = Staleness::Full;
   mutable bool turnStale_ = false;
   bool halfTurnY_ = false;
+  // How many children are fresh, never fewer: a stale mark stops looking
+  // through the children once it has met them all. At kManyFresh it stops
+  // counting, and every child is looked at.
+  mutable uint8_t freshChildren_ = 0;
   Vector3 localPosition_;
   float localEulerZ_ = 0;
   Vector3 localScale_ = Vector3::one();

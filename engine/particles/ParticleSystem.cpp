@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-ParticleSystem::ParticleSystem() { AnimationSystem::Install(Runtime::Require()).Register(*this, *this); }
+ParticleSystem::ParticleSystem() {
+  Settle();
+  AnimationSystem::Install(Runtime::Require()).Register(*this, *this);
+}
 
 template <class F>
 void ParticleSystem::ForTree(bool withChildren, F&& action) {
@@ -26,6 +29,7 @@ void ParticleSystem::Play(bool withChildren) {
   ForTree(withChildren, [](ParticleSystem& p) {
     if (p.paused_) {
       p.paused_ = false;
+      p.Settle();
       return;
     }
     if (p.playing_ && p.emitting_) return;
@@ -33,6 +37,7 @@ void ParticleSystem::Play(bool withChildren) {
     p.emitting_ = true;
     p.time_ = 0;
     p.emitCarry_ = 0;
+    p.Settle();
   });
 }
 
@@ -43,12 +48,14 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     p.time_ = 0;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.particles_.clear();
     if (p.particles_.empty()) p.playing_ = false;
+    p.Settle();
   });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
   ForTree(withChildren, [](ParticleSystem& p) {
     if (p.playing_) p.paused_ = true;
+    p.Settle();
   });
 }
 
@@ -56,6 +63,7 @@ void ParticleSystem::Clear(bool withChildren) {
   ForTree(withChildren, [](ParticleSystem& p) {
     p.particles_.clear();
     if (!p.emitting_) p.playing_ = false;
+    p.Settle();
   });
 }
 
@@ -75,6 +83,7 @@ void ParticleSystem::Emit(int count) {
     particles_.push_back(p);
   }
   if (!particles_.empty()) playing_ = true;
+  Settle();
 }
 
 void ParticleSystem::AdvanceAnimation(float deltaTime) {
@@ -102,6 +111,7 @@ void ParticleSystem::AdvanceAnimation(float deltaTime) {
     }
   }
   if (!emitting_ && particles_.empty()) playing_ = false;
+  Settle();
 }
 
 }  // namespace Engine

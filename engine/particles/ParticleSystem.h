@@ -85,6 +85,9 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
   template <class F>
   void ForTree(bool withChildren, F&& action);
   float NextRandom();
+  // Stopped or paused, a step changes nothing: the animation system is told
+  // so after every change of either.
+  void Settle() { SetIdle(!playing_ || paused_); }
 
   bool playing_ = false;
   bool emitting_ = false;

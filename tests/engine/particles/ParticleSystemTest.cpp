@@ -39,8 +39,20 @@ TEST_F(ParticleSystemTest, StopEmittingLetsParticlesFinishAndClearEndsAtOnce) {
   EXPECT_FALSE(p->IsPlaying());
   EXPECT_TRUE(p->IsStopped());
 
+  // A stopped system is passed over by the frame: playing or pausing it
+  // must bring it back.
   p->Play();
   host.Step(3);
+  ASSERT_GT(p->ParticleCount(), 0) << "played again after it stopped";
+  p->Pause();
+  const int held = p->ParticleCount();
+  const float heldAge = p->Particles().front().age;
+  host.Step(2);
+  EXPECT_EQ(p->ParticleCount(), held);
+  EXPECT_EQ(p->Particles().front().age, heldAge);
+  p->Play();
+  host.Step(1);
+  EXPECT_GT(p->Particles().front().age, heldAge) << "moves on after the pause";
   p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
   EXPECT_EQ(p->ParticleCount(), 0);
   EXPECT_FALSE(p->IsPlaying());
