@@ -11,6 +11,7 @@
 #include "engine/core/RunWide.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/PlayerProfile.h"
 #include "net/server/PlayerProfileStore.h"
 #include "net/server/RewardManager.h"
 #include "tests/net/server/AccountFixture.h"
@@ -185,6 +186,33 @@ TEST_F(RewardCheckTest, ACheckTheQueueDropsReleasesTheLock) {
     Drain();
     EXPECT_EQ(fake->ExchangeCount("CheckReward"), dropped + 1) << "the next trigger checks again";
   }
+}
+
+TEST_F(RewardCheckTest, ACheckDroppedByAnAccountChangeOrABusyServerLetsTheNextOneGo) {
+  // In flight when the account changes: the new account's first player-data
+  // set checks for its own rewards.
+  Fake::Hold hold;
+  fake->Script("CheckReward", Fake::Reply::Success("null").HeldBy(hold));
+  const size_t before = fake->ExchangeCount("CheckReward");
+  client->GetRewardRequest();
+  ASSERT_TRUE(WaitForPosts("CheckReward", before + 1));
+  OPLUX::PlayerProfile::SetPlayerId("g_600");
+  fake->IssuePlayerId("g_600");
+  client->ForceAccountChange("g_600");
+  ASSERT_TRUE(WaitNet([&] { return client->playerDataSet && fake->ExchangeCount("CheckReward") >= before + 2; }));
+  EXPECT_EQ(fake->Exchanges("CheckReward").back().Field("P"), "g_600");
+  hold.Release();
+  Drain();
+
+  // Waiting behind a request the server answers busy ("998").
+  fake->Script("SetPlayerData", Fake::Reply::Failure("998"));
+  client->UpdateUserDataRequest();
+  client->GetRewardRequest();
+  Drain();
+  const size_t dropped = fake->ExchangeCount("CheckReward");
+  client->GetRewardRequest();
+  Drain();
+  EXPECT_EQ(fake->ExchangeCount("CheckReward"), dropped + 1);
 }
 
 TEST_F(RewardCheckTest, ANewWeekSendsThePlayerDataThenOneCheckAndANewDayOnlyTheCheck) {
