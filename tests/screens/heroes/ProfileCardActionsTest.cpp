@@ -32,6 +32,7 @@
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
 #include "screens/social/MailboxManager.h"
+#include "screens/social/SendMessagePopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -427,6 +428,28 @@ TEST_F(ProfileCardActions, BlockingSwapsTheTwoButtonsAtOnceAndNeedsBothServices)
   EXPECT_FALSE(Shown(card->removeFromBlackListButton));
   EXPECT_FALSE(MailboxManager::IsInBlackList("player-5"));
   EXPECT_FALSE(FriendsManager::IsInBlackList("player-5"));
+}
+
+TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent) {
+  ConnectSocial();
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+  ClanManager::myClan->ClanID = "c1";
+  ClanManager::myMember = std::make_shared<ClanMember>();
+  ClanManager::myMember->PlayerRole = R::CoLeader;
+  Open(Member(R::None));
+  ASSERT_TRUE(Shown(card->inviteButton));
+  Tap(card->inviteButton);
+  ASSERT_TRUE(host.RunUntil([&] { return popups->GetCurrentPopup() != nullptr; }, 100));
+  auto* message = popups->GetCurrentPopup()->GetComponent<SendMessagePopupController>();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->playerId, "player-5");
+  EXPECT_TRUE(message->isInvitationMessage);
+  EXPECT_FALSE(MailboxManager::IsExistInvitation("player-5")) << "not before it is sent";
+  message->successAction();
+  EXPECT_TRUE(MailboxManager::IsExistInvitation("player-5"));
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(MailboxManager::InvitationsKey, ""), "player-5");
+  EXPECT_FALSE(Shown(card->inviteButton));
+  VARNSaveLoadManager::Instance().SetString(MailboxManager::InvitationsKey, "");
 }
 
 // ---- the challenge ------------------------------------------------------------------------
