@@ -1,5 +1,9 @@
 #include "game/content/ShopCardTemplates.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -58,30 +62,148 @@ T* WithCard(const CardParts& parts, float length) {
   return card;
 }
 
-// A marker the VIP points of the card's purchase fly from.
-UIVipPointsSource* Marker(const CardParts& parts) {
-  return UIChild("VipPointsSource", parts.root->GetTransform(), {0, 120, -0.3f})->AddComponent<UIVipPointsSource>();
-}
-
 template <class T>
 void BuyOnTap(const CardParts& parts, T* card) {
   parts.tap->OnClick.Add(Engine::Delegate<void()>::Bind(card, &T::TryToBuy));
 }
 
+using Label = Orvandel::Localization::TextMeshOutline;
+const Engine::Color kVipGreen = Engine::Color::FromBytes(131, 255, 96, 255);
+
+Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height) {
+  Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, height);
+  label->SetColor(kCaptionColor);
+  label->SetOutlineColor(kOutlineColor);
+  return label;
+}
+
+// The parts every currency pack shows: a title over the card, a shine
+// behind the picture, sparkles per size, and the price row at the foot.
+struct PackParts {
+  Label* title;
+  Engine::Sprite* icon;
+  Engine::Sprite* shine;
+  Label* price;
+  GameObject* priceRow;
+};
+
+PackParts Pack(const CardParts& parts, bool currencyPrice, const char* currencyIcon) {
+  Transform* t = parts.root->GetTransform();
+  Label* title = Text("Title", t, {0, 118, -0.2f}, 26, 230, 34);
+  Engine::Sprite* shine = AddUISprite(UIChild("Shine", t, {0, 30, -0.05f}), kShopCollection, "shopCardShine", 190, 190);
+  GameObject* priceRow = UIChild("ButtonBuy", t, {0, -122, -0.3f});
+  AddUISprite(priceRow, kShopCollection, "shopButtonBuy", 170, 50);
+  Label* price = Text("LabelPrice", priceRow->GetTransform(), {currencyPrice ? 14.0f : 0.0f, 2, -0.1f}, 26, 130, 34);
+  if (currencyPrice)
+    AddUISprite(UIChild("Currency", priceRow->GetTransform(), {-46, 2, -0.1f}), kShopCollection, currencyIcon, 34, 34);
+  parts.caption->GetTransform()->SetLocalPosition({0, -70, -0.2f});
+  return {title, parts.icon->GetGameObject()->GetComponent<Engine::Sprite>(), shine, price, priceRow};
+}
+
+// One container of sparkles per size, placed round the picture by size.
+template <size_t N>
+void Sparkles(Transform* t, std::array<Engine::Handle<GameObject>, N>& containers) {
+  for (size_t i = 0; i < N; ++i) {
+    GameObject* c = UIChild(("Particles" + std::to_string(i)).c_str(), t, {0, 30, -0.15f});
+    const size_t count = 2 + i % 4;
+    for (size_t k = 0; k < count; ++k) {
+      const float angle = 0.8f + 6.2832f * static_cast<float>(k) / static_cast<float>(count);
+      AddUISprite(UIChild("Spark", c->GetTransform(), {58 * std::cos(angle), 50 * std::sin(angle), 0}), "Hud",
+                  "flyInSpark", 22, 22);
+    }
+    c->SetActive(false);
+    containers[i] = c;
+  }
+}
+
+// The "+N" VIP points of a real-money purchase, at the card's top right.
+GameObject* VipPoints(Transform* t, Label*& label) {
+  GameObject* vip = UIChild("ContainerVipPoints", t, {78, 84, -0.3f});
+  AddUISprite(UIChild("VipIcon", vip->GetTransform(), {-26, 0, 0}), kShopCollection, "shopIconVip", 32, 32);
+  label = Text("LabelVipPoints", vip->GetTransform(), {14, 0, 0}, 20, 60, 26);
+  label->SetColor(kVipGreen);
+  return vip;
+}
+
+GameObject* NoPrice(GameObject* priceRow) {
+  GameObject* none = UIChild("ContainerNoPrice", priceRow->GetTransform(), {0, 2, -0.1f});
+  Text("Loading", none->GetTransform(), {0, 0, 0}, 22, 130, 30)->SetTextDirectly("...");
+  none->SetActive(false);
+  return none;
+}
+
+GameObject* Ribbon(Transform* t, const char* name, const char* key) {
+  GameObject* ribbon = UIChild(name, t, {-60, 146, -0.45f});
+  AddUISprite(ribbon, kShopCollection, "shopRibbon", 140, 36);
+  Text("Label", ribbon->GetTransform(), {0, 1, -0.1f}, 18, 120, 26)->SetText(key);
+  ribbon->SetActive(false);
+  return ribbon;
+}
+
+// Links the parts every pack card shows; answers the price row.
+template <class T>
+GameObject* LinkPack(T* card, const CardParts& parts, bool currencyPrice) {
+  const PackParts pack = Pack(parts, currencyPrice, "iconCurrencyDiamond");
+  card->labelTitle = pack.title;
+  card->spriteIcon = pack.icon;
+  card->spriteShine = pack.shine;
+  card->labelPrice = pack.price;
+  if constexpr (requires { card->containersParticles; }) Sparkles(parts.root->GetTransform(), card->containersParticles);
+  return pack.priceRow;
+}
+
+// A real-money pack's no-price object and VIP points with their marker.
+template <class T>
+GameObject* LinkStorePrice(T* card, const CardParts& parts, GameObject* priceRow) {
+  card->containerNoPrice = NoPrice(priceRow);
+  Label* vipLabel = nullptr;
+  GameObject* vip = VipPoints(parts.root->GetTransform(), vipLabel);
+  card->labelVipPoints = vipLabel;
+  card->vipPointsSource = UIChild("VipPointsSource", vip->GetTransform(), {0, 0, 0})->AddComponent<UIVipPointsSource>();
+  return vip;
+}
+
 GameObject* DiamondPackCard() {
-  const CardParts parts = Card("ShopItemDiamondPack", 260, "shopCard", "shopIconDiamond", 130);
+  const CardParts parts = Card("ShopItemDiamondPack", 260, "shopCard", "shopDiamondPackSmall", 130);
   auto* card = WithCard<UIShopItemDiamondPack>(parts, 260);
+  Transform* t = parts.root->GetTransform();
+  GameObject* priceRow = LinkPack(card, parts, false);
+  card->containerVipPoints = LinkStorePrice(card, parts, priceRow);
   card->diamondIcon = parts.icon;
-  card->vipPointsSource = Marker(parts);
+  // The free pack's video look: "free" and a video icon in the price row.
+  GameObject* video = UIChild("ContainerVideo", priceRow->GetTransform(), {0, 2, -0.1f});
+  AddUISprite(UIChild("VideoIcon", video->GetTransform(), {-48, 0, 0}), "Chests", "chestButtonVideo", 36, 30);
+  Text("LabelFree", video->GetTransform(), {14, 0, 0}, 26, 110, 34)->SetText("ID_FREE");
+  video->SetActive(false);
+  card->containerVideo = video;
+  GameObject* mask = UIChild("MaskVideoUnavailable", t, {0, 0, -0.5f});
+  AddUISlicedSprite(mask, kShopCollection, "shopCardMask", 260, kCardHeight, kCardBorder);
+  mask->SetActive(false);
+  card->maskVideoUnavailable = mask;
+  card->badgeBestOffer = Ribbon(t, "BadgeBestOffer", "ID_BEST_OFFER");
+  card->badgeMostPopular = Ribbon(t, "BadgeMostPopular", "ID_MOST_POPULAR");
+  // The double offer: was and now beside the countdown, over a warmer card.
+  card->containerQuantityDetails = parts.caption->GetGameObject();
+  GameObject* offer = UIChild("ContainerDoubleOffer", t, {0, 0, -0.25f});
+  Transform* o = offer->GetTransform();
+  card->spriteBackgroundFrame = t->Find("Frame")->GetGameObject()->GetComponent<Engine::Sprite>();
+  card->spriteBackgroundIcon = card->spriteShine;
+  card->labelWas = Text("LabelWas", o, {-60, 40, 0}, 30, 110, 40);
+  card->labelWas->SetColor(Engine::Color::FromBytes(190, 170, 200, 255));
+  AddUISprite(UIChild("Arrow", o, {0, 40, 0}), "Chests", "chestRewardArrow", 30, 30);
+  card->labelIsNow = Text("LabelIsNow", o, {64, 40, 0}, 40, 120, 50);
+  card->labelDoubleOfferTime = Text("LabelTime", o, {0, -60, 0}, 24, 220, 30);
+  offer->SetActive(false);
+  card->containerDoubleOffer = offer;
   BuyOnTap(parts, card);
   return parts.root;
 }
 
 GameObject* RubyPackCard() {
-  const CardParts parts = Card("ShopItemRubyPack", 260, "shopCard", "shopIconRuby", 130);
+  const CardParts parts = Card("ShopItemRubyPack", 260, "shopCard", "shopRubyPackSmall", 130);
   auto* card = WithCard<UIShopItemRubyPack>(parts, 260);
+  LinkStorePrice(card, parts, LinkPack(card, parts, false));
   card->rubyIcon = parts.icon;
-  card->vipPointsSource = Marker(parts);
   BuyOnTap(parts, card);
   return parts.root;
 }
@@ -112,9 +234,12 @@ GameObject* ChestCard() {
 GameObject* GoldPackCard() {
   const CardParts parts = Card("ShopItemGoldPack", 260, "shopCard", "shopGoldPackSmall", 130);
   auto* card = WithCard<UIShopItemGoldPack>(parts, 260);
+  card->buttonBuy = LinkPack(card, parts, true);
   card->goldIcon = parts.icon;
-  card->spriteIcon = parts.icon->GetGameObject()->GetComponent<Engine::Sprite>();
-  card->buttonBuy = parts.tap->GetGameObject();
+  GameObject* bought = UIChild("ContainerPurchased", parts.root->GetTransform(), {0, -122, -0.3f});
+  AddUISprite(bought, kShopCollection, "shopPurchasedMark", 60, 60);
+  bought->SetActive(false);
+  card->containerPurchased = bought;
   // Over the whole card while the day's gold packs are used up.
   GameObject* mask = UIChild("UnavailableMask", parts.root->GetTransform(), {0, 0, -0.5f});
   AddUISlicedSprite(mask, kShopCollection, "shopCardMask", 260, kCardHeight, kCardBorder);
@@ -125,9 +250,21 @@ GameObject* GoldPackCard() {
 }
 
 GameObject* SkipTokensCard() {
-  const CardParts parts = Card("ShopItemSkipTokens", 260, "shopCard", "shopIconSkipTokens", 130);
+  const CardParts parts = Card("ShopItemSkipTokens", 260, "shopCard", "shopSkipBattleSmall", 130);
   auto* card = WithCard<UIShopItemSkipTokens>(parts, 260);
-  card->currentValueIcon = parts.icon;
+  Transform* t = parts.root->GetTransform();
+  LinkPack(card, parts, true);
+  card->baseIcon = parts.icon;
+  // The balance box over the card, on the medium pack in the hub's shop.
+  GameObject* balance = UIChild("ContainerCurrentValue", t, {0, 176, -0.3f});
+  AddUISlicedSprite(balance, kShopCollection, "shopBanner", 150, 40, 12);
+  GameObject* icon = UIChild("CurrentValueIcon", balance->GetTransform(), {-46, 0, -0.1f});
+  AddUISprite(icon, kShopCollection, "shopIconSkipTokens", 34, 34);
+  card->currentValueIcon = icon->GetTransform();
+  card->labelCurrentValue = Text("LabelCurrentValue", balance->GetTransform(), {16, 1, -0.1f}, 24, 90, 30);
+  balance->SetActive(false);
+  card->containerCurrentValue = balance;
+  BuyOnTap(parts, card);
   return parts.root;
 }
 

@@ -23,6 +23,7 @@
 #include "screens/shop/UIShopBannersController.h"
 #include "screens/shop/UIShopCheckout.h"
 #include "screens/shop/UIShopDirectDeal.h"
+#include "screens/shop/UIShopGoldPackTimer.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "screens/shop/UIShopScrollPosition.h"
 #include "screens/shop/UIShopShortcutButton.h"
@@ -125,6 +126,27 @@ void DealsTimer(Transform* parent, Engine::Vector3 at) {
   countdown->clockPlacement = placer;
 }
 
+// The gold packs' purchases left today, or once none is left the time to
+// the reset, beside the gold banner.
+void GoldPackTimer(Transform* parent, Engine::Vector3 at) {
+  GameObject* timer = UIChild("GoldPackTimer", parent, at);
+  auto* label = timer->AddComponent<UIShopGoldPackTimer>();
+  GameObject* limit = UIChild("ContainerLimit", timer->GetTransform(), {0, 0, -0.1f});
+  label->containerLimit = limit;
+  label->labelLimit = Caption(limit->GetTransform(), "LabelLimit", {0, 0, 0}, 20, 320, 26);
+  GameObject* clock = UIChild("ContainerClock", timer->GetTransform(), {0, 0, -0.1f});
+  label->containerClock = clock;
+  label->labelClock = Caption(clock->GetTransform(), "LabelClock", {12, 0, 0}, 20, 320, 26);
+  GameObject* icon = UIChild("Clock", clock->GetTransform(), {-90, 0, 0});
+  AddUISprite(icon, kShopCollection, "iconClock", 24, 24);
+  auto* placer = icon->AddComponent<UIObjectPositionToTextMesh>();
+  placer->label = label->labelClock->TextMesh();
+  placer->tSprite = icon->GetTransform();
+  placer->offsetValue = 6;
+  label->clockIconPlacer = placer;
+  clock->SetActive(false);
+}
+
 // The eight section banners; each banner's place is its left edge.
 UIShopBannersController* Banners(Transform* frame) {
   GameObject* holder = UIChild("Banners", frame, {0, 0, -0.6f});
@@ -143,6 +165,8 @@ UIShopBannersController* Banners(Transform* frame) {
     title->SetText(kSectionTitles[i]);
     if (static_cast<ShopSection>(i) == ShopSection::DirectDeals)
       DealsTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
+    if (static_cast<ShopSection>(i) == ShopSection::Gold)
+      GoldPackTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
     Engine::UIItem* tap = AddTapArea(banner, kBannerWidth, kBannerHeight);
     banner->GetComponent<Engine::UIHitArea>()->SetCenter({kBannerWidth / 2, 0, 0});
     banners->bannerButtons[i] = tap;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace Orvandel::Localization {
@@ -23,6 +24,9 @@ class UIShopCard : public ::Engine::Behaviour {
 
  protected:
   void SetCaption(const std::string& text);
+  // A store price, or the no-price object while the store has sent none.
+  static void ShowStorePrice(::Orvandel::Localization::TextMeshOutline* label, ::Engine::GameObject* noPrice,
+                             const std::string& price);
 };
 
 }  // namespace Quenthal

@@ -17,6 +17,8 @@
 //     then closes that;
 //   - shop: the hub's shop button opens it over the hub, its list is built,
 //     a shortcut scrolls it to the chests, its close button closes it;
+//   - shop packs: the shortcuts scroll the shop to the diamond, gold and
+//     ruby packs;
 //   - league: the hub's PvP button opens the league screen in the lowest of
 //     the fifteen leagues with its fights left, asks for the group, and its
 //     close button closes it once the first visit's mentor has gone.
@@ -65,6 +67,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"shop-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "Shop: closed", "quit cleanly"}},
+      {"shop-packs-tour.txt",
+       {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
+        "Shop: list built at SpecialOffers", "quit cleanly"}},
       {"league-tour.txt",
        {"Hub: PvP", "PvP league: league 0 of 15, 50 fights left", "PvP league: group asked for",
         "PvP league: closing", "quit cleanly"}},

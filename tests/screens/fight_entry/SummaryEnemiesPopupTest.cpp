@@ -433,9 +433,12 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
 
   // A purchase in the shop makes the skips usable on the summary behind it.
   auto* item = Engine::GameObject::Create("SkipTokensItem")->AddComponent<UIShopItemSkipTokens>();
-  item->quantity = 15;
-  item->OnPurchaseCompleted();
+  shared->SetDiamonds(int64_t{100}, "", false);
+  item->packCost = 10;
+  item->quantityInPack = 15;
+  item->TryToBuy();
   EXPECT_FLOAT_EQ(shared->SkipTokens(), 15);
+  EXPECT_EQ(shared->Diamonds(), 90);
   EXPECT_TRUE(summary->skip1Usable);
   EXPECT_TRUE(summary->skip2Usable);
 

@@ -154,6 +154,46 @@ TEST_F(FreeDiamondsScreens, TheFreePackOpensThePopupWithItsDiamondsOnlyWhileTheR
   }
 }
 
+TEST_F(FreeDiamondsScreens, TheFreePackPaysAVideoWithinTheShopsLimitAndIsMaskedWhileNoVideoCanBeShown) {
+  pm.remote["_GAME_RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED"] = "false";
+  SharedManager::SetadsLimitInShop(1);
+  pm.videoAvailable = false;
+  shared->SetDiamonds(100);
+  Engine::GameObject* root = Engine::GameObject::Create("FreePack");
+  auto* card = root->AddComponent<UIShopItemDiamondPack>();
+  card->maskVideoUnavailable = Engine::GameObject::Create("Mask", root->GetTransform());
+  card->containerVideo = Engine::GameObject::Create("Video", root->GetTransform());
+  card->containerVideo->SetActive(false);
+  card->Setup(SpecialOfferLocation::Shop, -1, 30, false, false, 0);
+  EXPECT_TRUE(card->containerVideo->ActiveSelf());
+  EXPECT_TRUE(card->maskVideoUnavailable->ActiveSelf()) << "no video ready";
+  pm.videoAvailable = true;
+  StepSeconds(1.1);
+  EXPECT_FALSE(card->maskVideoUnavailable->ActiveSelf()) << "checked again a second later";
+
+  // A video closed early changes nothing.
+  card->TryToBuy();
+  ASSERT_TRUE(PluginManagerBinding::VideoCallback);
+  PluginManagerBinding::AnswerVideo(false);
+  EXPECT_EQ(SharedManager::adsLimitInShop(), 1);
+  EXPECT_EQ(shared->Diamonds(), 100);
+
+  card->TryToBuy();
+  ASSERT_TRUE(PluginManagerBinding::VideoCallback);
+  PluginManagerBinding::AnswerVideo(true);
+  EXPECT_EQ(shared->Diamonds(), 130) << "the free pack has no VIP bonus";
+  EXPECT_EQ(SharedManager::adsLimitInShop(), 0);
+  EXPECT_TRUE(card->maskVideoUnavailable->ActiveSelf()) << "the day's videos are used up";
+  EXPECT_FALSE(back->isLocked()) << "the diamonds have arrived";
+
+  // With the limit used up a tap asks for no video, and the mask is not checked again.
+  PluginManagerBinding::VideoCallback = nullptr;
+  card->TryToBuy();
+  EXPECT_FALSE(PluginManagerBinding::VideoCallback);
+  StepSeconds(1.1);
+  EXPECT_TRUE(card->maskVideoUnavailable->ActiveSelf());
+}
+
 TEST_F(FreeDiamondsScreens, AVideoAllowedButNotReadyLooksInactiveUntilOneIs) {
   SharedManager::SetadsLimitInShop(3);
   pm.videoAvailable = false;

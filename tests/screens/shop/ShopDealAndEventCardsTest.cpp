@@ -30,6 +30,7 @@
 #include "screens/shop/UIShopItemDiamondPack.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "tests/screens/shop/ShopOfferCardsFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Quenthal {
 namespace {
@@ -90,9 +91,11 @@ TEST_F(ShopDealCard, ADealTheGameCannotGrantIsRefusedBeforeThePayment) {
   Deal unknown = books;
   unknown.directDealType = static_cast<DealType>(7);
   for (Deal* deal : {&books, &unknown}) {
+    Testing::LogCapture log;
     Card(*deal)->TryToBuy();
     EXPECT_EQ(wallet->Diamonds(), 900);
     EXPECT_FALSE(deal->purchased);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << "one error line";
   }
 }
 
@@ -240,6 +243,25 @@ TEST_F(ShopDoubleOfferPopup, ASecondCloseDuringTheOutAnimationDoesNothing) {
   EXPECT_TRUE(VARNBackButtonManager::IsLockedNow());
   host->StepSeconds(0.6);
   EXPECT_FALSE(VARNBackButtonManager::IsLockedNow()) << "the close's lock went with the exit";
+}
+
+TEST_F(ShopDoubleOfferPopup, TheCountdownEmptiesAtZeroAndThePopupClosesASecondLater) {
+  DoubleSpecialOfferPopupController* popup = Popup();
+  UIShopItemDiamondPack* card = popup->itemDiamondPack.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->currentDoubleOfferTime, "2m 00s");
+  // Near its end: the next step shows 1 s, then 0 s.
+  card->currentDoubleOfferTimeInSeconds = 2;
+  host->StepSeconds(1.05);
+  EXPECT_EQ(card->currentDoubleOfferTime, "1s");
+  host->StepSeconds(1.0);
+  EXPECT_EQ(card->currentDoubleOfferTime, "") << "empty at 0 s";
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow()) << "still open at 0 s";
+  host->StepSeconds(0.5);
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow());
+  host->StepSeconds(0.55);
+  EXPECT_TRUE(VARNBackButtonManager::IsLockedNow()) << "closing one second after 0 s";
+  EXPECT_TRUE(popup->tweensController->running.IsActive());
 }
 
 TEST_F(ShopDoubleOfferPopup, WithTheShopClosedThePackBuysThroughThePopupsOwnCheckout) {

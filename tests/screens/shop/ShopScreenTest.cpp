@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -24,6 +25,7 @@
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
+#include "screens/shop/UIShopGoldPackTimer.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/hub/HubScreenFixture.h"
@@ -246,6 +248,22 @@ TEST_F(ShopScreen, ARefreshWithTooFewDiamondsOnlyPromptsAndTheConfirmScrollsToTh
   Settle();
   EXPECT_EQ(shop->OpenTab(), Tab::Diamonds);
   EXPECT_TRUE(ShopShown());
+}
+
+TEST_F(ShopScreen, TheGoldBannerSaysHowManyGoldPacksAreLeftToday) {
+  shopLogic->SetpurchaseGoldPackLimit(2);
+  Shop* shop = Open(Location::MainMenu, Tab::Gold, Cause::Shop_button);
+  ASSERT_NE(shop, nullptr);
+  auto* timer = shop->GetGameObject()->GetComponentInChildren<UIShopGoldPackTimer>(true);
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->GetTransform()->Parent()->Parent()->GetGameObject()->Name(), "BannerGold");
+  EXPECT_TRUE(timer->containerLimit->ActiveSelf());
+  EXPECT_FALSE(timer->containerClock->ActiveSelf());
+  EXPECT_FALSE(timer->labelLimit->TextMesh()->Text().empty());
+  // The day's last gold pack bought: the banner counts down to the reset instead.
+  shopLogic->SetpurchaseGoldPackLimit(0);
+  EXPECT_FALSE(timer->containerLimit->ActiveSelf());
+  EXPECT_TRUE(timer->containerClock->ActiveSelf());
 }
 
 TEST_F(ShopScreen, ClosingSavesOnceAfterAGoldPackOfThisVisit) {
