@@ -1,6 +1,7 @@
 #include "game/content/ChestOpenPopupContent.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/popups/PopupController.h"
 #include "app/popups/PopupTemplates.h"
@@ -47,6 +48,15 @@ ChestOpenPopupTweens::BoostBadge Boost(const char* name, Transform* parent, floa
   label->SetColor(Color::FromBytes(255, 236, 170));
   text->SetActive(false);
   b.label = label;
+  // Sparks round the badge, looping from the moment the badge shows.
+  const int count = name == std::string_view("BoostLeague") ? 3 : 2;
+  for (int i = 0; i < count; ++i) {
+    auto* ps = UIChild(i == 0 ? "PointSparks" : "Sparks", row->GetTransform(), {-120, 0, -0.3f})
+                   ->AddComponent<Engine::ParticleSystem>();
+    ps->SetLoop(true);
+    ps->SetPlayOnAwake(true);
+    b.particles.emplace_back(ps);
+  }
   row->SetActive(false);
   return b;
 }

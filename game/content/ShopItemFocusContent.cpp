@@ -1,9 +1,13 @@
 #include "game/content/ShopItemFocusContent.h"
 
+#include <string>
+#include <utility>
+
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -49,6 +53,29 @@ void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController*
   focus->buttonUnfocus = AddTapArea(unfocus, kScreenWidth, kScreenHeight);
   focus->parentItemFocus = UIChild("ParentItemFocus", t, {0, 40, -1})->GetTransform();
   tweens->containerParticles = UIChild("ContainerParticles", t, {0, 40, -0.5f});
+  // A focus and a glow system per shop chest kind, stopped until a copy of that kind comes in.
+  using C = EnumChestType;
+  const std::pair<C, const char*> kinds[] = {
+      {C::SmallItems, "SmallItems"},     {C::MediumItems, "MediumItems"},     {C::BigItems, "BigItems"},
+      {C::ClassArcher, "ClassArcher"},   {C::ClassWarrior, "ClassWarrior"},   {C::ClassMage, "ClassMage"},
+      {C::ChestForGold, "ForGold"},      {C::ClassAssassin, "ClassAssassin"}, {C::ClassSpearman, "ClassSpearman"},
+      {C::ClassReaper, "ClassReaper"},   {C::ClassPaladin, "ClassPaladin"},   {C::ClassShinobi, "ClassShinobi"}};
+  Transform* sparks = tweens->containerParticles->GetTransform();
+  for (const auto& [chest, name] : kinds) {
+    UIShopItemFocusTweens::ChestParticles pair;
+    pair.chest = chest;
+    for (auto* handle : {&pair.focus, &pair.glow}) {
+      const bool glow = handle == &pair.glow;
+      // The assassin's glow keeps the name it has always had.
+      const std::string object = std::string(glow ? "particleShopItemGlowChest" : "particleShopItemFocusChest") +
+                                 (glow && chest == C::ClassAssassin ? "ClassAssasin" : name);
+      auto* ps = UIChild(object.c_str(), sparks, {0, 0, 0})->AddComponent<Engine::ParticleSystem>();
+      ps->SetPlayOnAwake(false);
+      ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+      *handle = ps;
+    }
+    tweens->chestParticles.push_back(pair);
+  }
   tweens->containerParticles->SetActive(false);
 
   GameObject* box = UIChild("ContainerChestInformations", t, {0, UIShopItemFocusTweens::sPosContainerChestInformations, -2});

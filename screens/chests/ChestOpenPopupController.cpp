@@ -27,6 +27,7 @@
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/MainMenuController.h"
 #include "state/SharedManager.h"
 
@@ -121,6 +122,8 @@ void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callba
 void ChestOpenPopupController::Setup() {
   if (auto* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Callback::Bind(this, &ChestOpenPopupController::SetupBack);
+  // The docked VIP badge would stand over the chest's contents.
+  if (UIVipProgressMini* badge = UIVipProgressMini::Instance(); badge && badge->IsShownInShop()) badge->HideInShop();
   ComputeBoosts();
   ShowBoosts();
 }

@@ -49,6 +49,7 @@
 
 namespace Engine {
 class Camera;
+class ParticleSystem;
 class Sprite;
 class Transform;
 class UIItem;
@@ -99,12 +100,16 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   static constexpr float BoostBadgeHeights[3] = {82, 208, 334};
   static constexpr float BoostSpriteShownY = 12;
   static constexpr float BoostSpriteHiddenY = 24;
+  // The simulation speed a badge's sparks fade out at.
+  static constexpr float BoostSparksFadeSpeed = 6;
 
   // One boost badge: its container, sprite (two for the master level) and label.
   struct BoostBadge {
     Ref<::Engine::Transform> container;
     Ref<::Engine::Sprite> sprite, sprite2;
     Ref<::Orvandel::Localization::TextMeshOutline> label;
+    // Its sparks: they play while the badge is up and fade out quickly with it.
+    std::vector<Ref<::Engine::ParticleSystem>> particles;
     bool shown = false;
   };
   enum BoostIndex { League = 0, Characters = 1, Subscription = 2, MasterLevel = 3 };

@@ -19,6 +19,10 @@
 #include "screens/chests/ChestObject.h"
 #include "screens/chests/ChestObjectParticlesController.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "screens/chests/UIChestProgressMini.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/shop/ShopPopupTweens.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -104,6 +108,11 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction, Callback cal
   // Owned, so a chest destroyed mid-animation switches the input back on.
   inputOff_ = SharedManager::HoldUiInputOff("popup OpenChest: animation");
   if (direction == EnumTweenDirection::Out) {
+    // A shop under the chest gets its VIP badge back; with no shop open the
+    // badge stays away rather than dock on the hub.
+    if (const ShopPopupController* shop = ShopPopupController::instance())
+      if (const ShopPopupTweens* tweens = shop->tweensController.Get(); tweens && tweens->TouchesVipBadge())
+        if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->ShowInShop();
     TweenBoostsOut();
     Play(direction, {}, {}, callback);
     return;
@@ -212,6 +221,7 @@ void ChestOpenPopupTweens::TweenBoostsOut() {
   for (size_t i = 0; i < boosts.size(); ++i) {
     BoostBadge& b = boosts[i];
     if (!b.shown) continue;
+    for (const auto& ps : b.particles) UIChestProgressMini::StopParticleWithQuickFade(ps.Get(), BoostSparksFadeSpeed);
     ::Engine::Sequence out = Tweens::NewSequence();
     out.SetUpdate(true).SetTarget(GetGameObject());
     for (::Engine::Sprite* sprite : {b.sprite.Get(), b.sprite2.Get()}) {

@@ -83,6 +83,8 @@ class ShopPopupTweens final : public ::Engine::Behaviour {
   void EndAfterHide();
 
   bool IsTweening() const { return screen_.IsActive(); }
+  // Whether this shop shows the VIP badge: not when it was opened for skip tokens.
+  bool TouchesVipBadge() const;
 
  protected:
   void OnDestroy() override;
@@ -91,7 +93,6 @@ class ShopPopupTweens final : public ::Engine::Behaviour {
   void TweenIn();
   void TweenOut();
   void AfterIn();
-  bool TouchesVipBadge() const;
 
   ::Engine::Sequence screen_;
   ::Engine::Sequence indicator_;

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/resources/Resources.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
@@ -38,6 +39,17 @@ using ::Engine::Vector3;
 }  // namespace
 
 // ---- the tweens -------------------------------------------------------------------------------
+
+void UIShopItemFocusTweens::PlayChestParticles(EnumChestType chest) {
+  for (const ChestParticles& pair : chestParticles)
+    for (::Engine::ParticleSystem* ps : {pair.focus.Get(), pair.glow.Get()}) {
+      if (!ps) continue;
+      if (pair.chest == chest)
+        ps->Play();
+      else
+        ps->Stop(true, ::Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    }
+}
 
 void UIShopItemFocusTweens::PrepareLayer() {
   ::Engine::SetActive(containerItemFocus, false);
@@ -89,8 +101,15 @@ void UIShopItemFocusTweens::FocusItem(FocusMode mode, ::Engine::Transform* item,
     }
     if (::Engine::Transform* particles = focusedItemParticleContainer.Get())
       s.Insert(0.2f, Tweens::LocalMoveY(particles, 30, 0.3f).SetEase(Ease::OutQuint));
-    ::Engine::Handle<::Engine::GameObject> layerParticles(containerParticles);
-    s.InsertCallback(0.6f, [layerParticles] { ::Engine::SetActive(layerParticles, true); });
+    ::Engine::Handle<UIShopItemFocusTweens> self(this);
+    s.InsertCallback(0.6f, [self] {
+      UIShopItemFocusTweens* t = self.Get();
+      if (!t) return;
+      ::Engine::SetActive(t->containerParticles, true);
+      const UIShopItemFocusController* focus = UIShopItemFocusController::Instance();
+      if (const UIShopItemChest* copy = focus ? focus->focusedShopItemChest.Get() : nullptr)
+        t->PlayChestParticles(copy->chestType);
+    });
     if (box) {
       s.Insert(0.6f, Tweens::LocalMoveY(box, ePosContainerChestInformations, UIConstants::tweenTimeIn)
                          .SetEase(UIConstants::tweenEaseIn));

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "balance/types/EnumChestType.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,7 @@
 #include "screens/shop/ShopEnums.h"
 
 namespace Engine {
+class ParticleSystem;
 class SlicedSprite;
 class UIItem;
 }  // namespace Engine
@@ -51,10 +54,19 @@ class UIShopItemFocusTweens final : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::Transform> focusedItem, containerTweenContentButtonBuy, focusedItemIcon,
       focusedItemParticleContainer;
   ::Engine::Vector3 posFocusedItemOriginal{};
+  // The focus and glow sparks of each shop chest kind, played as the box
+  // comes in; a chest of another type plays none.
+  struct ChestParticles {
+    EnumChestType chest = EnumChestType::SmallItems;
+    ::Engine::Handle<::Engine::ParticleSystem> focus, glow;
+  };
+  std::vector<ChestParticles> chestParticles;
 
   void FocusItem(FocusMode mode, ::Engine::Transform* itemToFocus, ::Engine::Transform* buyContent, Step actionOnStart,
                  Step actionOnComplete);
   void PrepareLayer();
+  // Plays the pair of `chest`'s kind and stops every other.
+  void PlayChestParticles(EnumChestType chest);
 
  protected:
   void OnEnable() override { PrepareLayer(); }

@@ -32,8 +32,11 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/ChestObject.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/shop/ShopPopupTweens.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
@@ -471,6 +474,37 @@ TEST_F(ChestOpenPopup, TheFightSceneGetsTheBackKeyBeforeTheOutAnimationAndTheHub
   }
 }
 
+TEST_F(ChestOpenPopup, TheShopsVipBadgeLeavesAsTheChestIsSetUpAndReturnsWithTheShopWhenItCloses) {
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  auto* badge = Engine::GameObject::Create("UIVipProgressMini")->AddComponent<UIVipProgressMini>();
+  for (const bool shopOpen : {true, false}) {
+    SCOPED_TRACE(shopOpen);
+    Engine::GameObject* shopObject = nullptr;
+    if (shopOpen) {
+      shopObject = Engine::GameObject::Create("Shop");
+      auto* shop = shopObject->AddComponent<ShopPopupController>();
+      shop->tweensController = shopObject->AddComponent<ShopPopupTweens>();
+    }
+    badge->ShowInShop();
+    ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 100));
+    ASSERT_TRUE(badge->IsShownInShop());
+    Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 100));
+    EXPECT_FALSE(badge->IsShownInShop()) << "not over the chest's contents";
+    ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+    Close(chest);
+    ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 100));
+    EXPECT_EQ(badge->IsShownInShop(), shopOpen) << "back with the shop, never docked on the hub";
+    if (shopObject) Engine::Object::Destroy(shopObject);
+    badge->HideInShop();
+    ASSERT_TRUE(host.RunUntil([&] { return !badge->isTweening; }, 100));
+  }
+  Engine::Object::Destroy(badge->GetGameObject());
+  Step();
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
 TEST_F(ChestOpenPopup, AQueuedOfferChestOpensRightAfterTheFirstCloses) {
   Save().SetBoolFromCore(Chest::QuickChestsKey, true);
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
@@ -767,6 +801,29 @@ TEST_F(ChestOpenPopup, TheShownBoostsStackFromTheFootAndAFourthKeepsItsTemplateH
                {{false, true, false, true}, {1, 82, 3, 208}},
                {{false, false, false, true}, {1, 2, 3, 82}}};
   for (const auto& c : cases) EXPECT_EQ(ChestOpenPopupTweens::BoostHeights(c.shown, templates), c.heights);
+}
+
+TEST_F(ChestOpenPopup, AShownBoostsSparksPlayWhileItIsUpAndFadeOutQuicklyWithIt) {
+  Save().SetBoolFromCore(Chest::QuickChestsKey, true);
+  Chest* chest = Present(EnumChestType::Regular, {.gold = 10});
+  ASSERT_NE(chest, nullptr);
+  ChestOpenPopupTweens::BoostBadge& league = chest->tweensController->boosts[ChestOpenPopupTweens::League];
+  ASSERT_EQ(league.particles.size(), 3u);
+  const std::vector<Engine::Handle<Engine::ParticleSystem>> sparks = league.particles;
+  for (const auto& ps : sparks) EXPECT_FALSE(ps->IsPlaying()) << "not while the badge is down";
+  league.shown = true;
+  league.container->GetGameObject()->SetActive(true);
+  for (const auto& ps : sparks) EXPECT_TRUE(ps->IsPlaying());
+  ASSERT_TRUE(host.RunUntil([&] { return SlotInDone(chest); }, 60));
+  Tap(chest);
+  ASSERT_TRUE(host.RunUntil([&] { return !sparks[0] || !sparks[0]->Loop(); }, 200));
+  ASSERT_TRUE(sparks[0]) << "stopped as the popup leaves, before it goes";
+  for (const auto& ps : sparks) {
+    EXPECT_FALSE(ps->Loop());
+    EXPECT_FALSE(ps->IsEmitting());
+    EXPECT_FLOAT_EQ(ps->SimulationSpeed(), ChestOpenPopupTweens::BoostSparksFadeSpeed);
+  }
+  ASSERT_TRUE(host.RunUntil([&] { return !FrontChest(); }, 200));
 }
 
 TEST_F(ChestOpenPopup, ABasicItemShakesNothingAndAMythicOneShakesTheCameraByUpTo27) {

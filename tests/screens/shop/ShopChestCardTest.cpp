@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ShopCardTemplates.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/content/ShopItemFocusContent.h"
 #include "game/content/UIAtlases.h"
 #include "screens/shop/ShopPopupController.h"
@@ -110,14 +111,51 @@ TEST_F(ShopChestCard, AFirstTapEnlargesACopyAndBuysNothingATapOnTheCopyBuysAndDr
   host->StepSeconds(1.2);
   EXPECT_TRUE(focus->buttonUnfocus->GetGameObject()->ActiveSelf());
 
-  Engine::Transform* copyT = copy->GetTransform();
+  const Engine::Handle<UIShopItemChest> held(copy);
   copy->buttonBuy->SimulateClick();
   EXPECT_EQ(wallet->Diamonds(), 400) << "the copy buys";
-  host->Step();
-  EXPECT_LT(copyT->LocalPosition().y, 0);
-  host->StepSeconds(0.15);
+  // Its 0.1 s fall ends out of the screen, not back on its card, and it
+  // lies there until the layer goes at 0.2 s.
+  bool landed = false;
+  ASSERT_TRUE(host->RunUntil(
+      [&] {
+        if (!held) return true;
+        const float y = held->GetTransform()->LocalPosition().y;
+        landed = landed || std::abs(y - UIShopItemFocusTweens::OutOfScreenY) < 0.01f;
+        return false;
+      },
+      120));
+  EXPECT_TRUE(landed) << "the copy dropped to y -370 before it went";
   EXPECT_FALSE(focus->focusedShopItemChest) << "the copy went, dropping out of the screen";
   EXPECT_EQ(screen->currentPopupMode, ShopPopupController::PopupMode::Scroll);
+}
+
+TEST_F(ShopChestCard, AsTheBoxComesInOnlyTheFocusedChestKindsSparksPlay) {
+  UIShopItemFocusTweens* tweens = focus->focusTweens.Get();
+  ASSERT_EQ(tweens->chestParticles.size(), 12u);
+  const auto playing = [&](EnumChestType chest) {
+    for (const auto& pair : tweens->chestParticles)
+      if (pair.chest == chest) return pair.focus->IsPlaying() && pair.glow->IsPlaying();
+    return false;
+  };
+  for (const EnumChestType chest : {EnumChestType::ChestForGold, EnumChestType::ClassMage}) {
+    SCOPED_TRACE(static_cast<int>(chest));
+    UIShopItemChest* card = Card(chest);
+    focus->FocusOnItem(card->GetGameObject(), ShopItemType::Chest, "title", 1, 0, 0);
+    host->StepSeconds(0.5);
+    EXPECT_FALSE(playing(chest)) << "not before 0.6 s";
+    host->StepSeconds(0.2);
+    EXPECT_TRUE(tweens->containerParticles->ActiveSelf());
+    EXPECT_TRUE(playing(chest));
+    int others = 0;
+    for (const auto& pair : tweens->chestParticles)
+      if (pair.chest != chest && (pair.focus->IsPlaying() || pair.glow->IsPlaying())) ++others;
+    EXPECT_EQ(others, 0);
+    host->StepSeconds(0.5);
+    focus->Unfocus(false);
+    host->StepSeconds(0.3);
+    EXPECT_FALSE(tweens->containerParticles->ActiveSelf()) << "hidden as the copy goes back";
+  }
 }
 
 TEST_F(ShopChestCard, TheGuaranteedBoxesStandSideBySideAroundTheMiddle) {
