@@ -117,16 +117,22 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
     SetupFromMember(*clanMember, *clan);
     callback.InvokeIfSet();
   } else {
-    loaded_ = std::move(callback);
+    // Each request answers its own opening's callback, even when the card
+    // has moved on to another player or is gone.
     const ::Engine::Handle<ProfileDetailsController> self(this);
+    const Action loaded = callback ? callback.Once() : callback;
     RequestManager::GetPlayerProfileRequest(
         playerId,
-        ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
-          if (auto* card = self.Get()) card->ProfileArrived(reply);
-        }),
-        RequestManager::RequestFailure([self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-          if (auto* card = self.Get()) card->ProfileFailed();
-        }));
+        ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>(
+            [self, loaded, playerId](const OPLUX::GetPlayerProfileArgs& reply) {
+              if (auto* card = self.Get(); card && card->playerId_ == playerId) card->ProfileArrived(reply);
+              loaded.InvokeIfSet();
+            }),
+        RequestManager::RequestFailure(
+            [self, loaded, playerId](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+              if (auto* card = self.Get(); card && card->playerId_ == playerId) card->ProfileFailed();
+              loaded.InvokeIfSet();
+            }));
   }
   ToggleConfirmation(false, {}, true);
   ToggleReportConfirmation(false, {}, true);
@@ -142,8 +148,6 @@ void ProfileDetailsController::SetupFromMember(const ClanMember& clanMember, con
 }
 
 void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply) {
-  Action loaded = std::move(loaded_);
-  loaded_ = {};
   if (auto* note = noDataAvailableContainer.Get(); note && reply.realmData && reply.realmData->realmId != SharedManager::realmId()) {
     // Another realm's players are not shown.
     if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
@@ -151,15 +155,11 @@ void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs&
   } else if (reply.clanMemberData.PlayerID == playerId_) {
     Setup(reply.clanMemberData, reply.clanData ? &*reply.clanData : nullptr, fromMembers_);
   }
-  loaded.InvokeIfSet();
 }
 
 void ProfileDetailsController::ProfileFailed() {
-  Action loaded = std::move(loaded_);
-  loaded_ = {};
   if (auto* note = noDataAvailableContainer.Get()) note->SetActive(true);
   if (auto* icon = loadingIcon.Get()) icon->SetActive(false);
-  loaded.InvokeIfSet();
 }
 
 void ProfileDetailsController::ClearFigures() {

@@ -169,8 +169,10 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   const OPLUX::ClanMember* Member() const { return member_.get(); }
   const OPLUX::Clan* MemberClan() const { return memberClan_.get(); }
   bool FromMembers() const { return fromMembers_; }
-  // The server's answer to the profile request: shown only while the card
-  // still shows the player it names.
+  // The server's answer to the profile request of the player shown (one
+  // for a player opened before is dropped by its request): another realm's
+  // player shows the no-data note, else the record is shown when it names
+  // that player.
   void ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply);
   void ProfileFailed();
   // The last-seen line: empty while online or without a time, else the
@@ -216,8 +218,6 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   std::vector<std::pair<::Engine::Handle<::Engine::UIItem>, ::Engine::Delegate<void()>>> wired_;
   void WireButtons();
   void UnwireButtons();
-  // The loading-finished callback of the request under way.
-  Action loaded_;
   std::shared_ptr<OPLUX::ClanMember> member_;
   std::shared_ptr<OPLUX::Clan> memberClan_;
   bool fromMembers_ = false;

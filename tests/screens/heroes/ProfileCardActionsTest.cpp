@@ -198,6 +198,28 @@ TEST_F(ProfileCardActions, AGivenMemberAndClanFillTheCardWithoutAsking) {
   EXPECT_EQ(card->Name->Color(), (Engine::Color::FromBytes(184, 34, 217, 255))) << "the nick colour by its id";
 }
 
+TEST_F(ProfileCardActions, ALateAnswerForAPlayerOpenedBeforeTouchesOnlyItsOwnOpening) {
+  int loadedFirst = 0, loadedSecond = 0;
+  card->Show("player-5", "Isolde", Action([&] { ++loadedFirst; }));
+  StepSeconds(0.5);
+  PressBack();
+  StepSeconds(0.5);
+  card->Show("player-7", "Brannoc", Action([&] { ++loadedSecond; }));
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
+  OPLUX::GetPlayerProfileArgs late;
+  late.clanMemberData = Member(R::None);
+  late.realmData = OPLUX::GetPlayerProfileArgs::RealmData{2, 0};
+  RequestManager::QueuedPlayerProfileRequests[0]->callback(late);
+  EXPECT_EQ(loadedFirst, 1);
+  EXPECT_EQ(loadedSecond, 0);
+  EXPECT_FALSE(card->noDataAvailableContainer->ActiveSelf()) << "the card shows another player now";
+  EXPECT_TRUE(card->loadingIcon->ActiveSelf());
+  RequestManager::QueuedPlayerProfileRequests[1]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  RequestManager::QueuedPlayerProfileRequests.clear();
+  EXPECT_EQ(loadedSecond, 1);
+  EXPECT_TRUE(card->noDataAvailableContainer->ActiveSelf());
+}
+
 // ---- the party ----------------------------------------------------------------------------
 
 TEST_F(ProfileCardActions, TheFirstTalismanSkillOfAHeroMarksItsFigure) {
