@@ -22,6 +22,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/content/ShopItemFocusContent.h"
 #include "game/content/UIAtlases.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/UIShopCheckout.h"
 #include "screens/shop/UIShopItemChest.h"
@@ -156,6 +157,24 @@ TEST_F(ShopChestCard, AsTheBoxComesInOnlyTheFocusedChestKindsSparksPlay) {
     host->StepSeconds(0.3);
     EXPECT_FALSE(tweens->containerParticles->ActiveSelf()) << "hidden as the copy goes back";
   }
+}
+
+TEST_F(ShopChestCard, FocusingSendsTheDockedVipBadgeAwayAndUnfocusingBringsItBack) {
+  auto* badge = Engine::GameObject::Create("VipBadge")->AddComponent<UIVipProgressMini>();
+  const auto settled = [&] { return !badge->isTweening; };
+  badge->ShowInShop();
+  ASSERT_TRUE(host->RunUntil(settled, 100));
+  ASSERT_TRUE(badge->IsShownInShop());
+  UIShopItemChest* card = Card(EnumChestType::BigItems);
+  card->buttonBuy->SimulateClick();
+  ASSERT_TRUE(host->RunUntil(settled, 100));
+  EXPECT_FALSE(badge->IsShownInShop()) << "not beside the enlarged copy";
+  host->StepSeconds(1.2);
+  focus->Unfocus(false);
+  ASSERT_TRUE(host->RunUntil(settled, 100));
+  EXPECT_TRUE(badge->IsShownInShop());
+  Engine::Object::Destroy(badge->GetGameObject());
+  host->Step();
 }
 
 TEST_F(ShopChestCard, TheGuaranteedBoxesStandSideBySideAroundTheMiddle) {
