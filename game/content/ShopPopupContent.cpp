@@ -47,6 +47,8 @@ constexpr float kScrollWidth = 560, kScrollThumbWidth = 200, kScrollHeight = 12;
 // frame's middle, under the section banners.
 constexpr float kScreenHalfWidth = 640, kListY = -10, kVisibleHeight = 320;
 constexpr float kBannerWidth = 396, kBannerHeight = 48, kBannerInset = 40;
+// How far the list's clip reaches above the cards, over the banners' row.
+constexpr float kBannerRowRaise = 110;
 constexpr float kShortcutY = -214, kShortcutTile = 60;
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
@@ -102,8 +104,11 @@ UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
   auto* scroll = list->AddComponent<Engine::UIScrollArea>();
   scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
   scroll->contentContainer = UIChild("Content", t, {0, 0, 0})->GetTransform();
-  scroll->backgroundUIItem =
-      AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth, 0, 0.1f}), kFrameWidth, kVisibleHeight);
+  // The drag area is also the list's clip: it reaches up over the banners'
+  // row, so what a section shows there (the deals' countdown) is cut at the
+  // frame's edges like its cards.
+  scroll->backgroundUIItem = AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth, kBannerRowRaise / 2, 0.1f}),
+                                        kFrameWidth, kVisibleHeight + kBannerRowRaise);
   auto* items = root.AddComponent<UIShopItemsController>();
   items->scrollShopItems = scroll;
   items->screenAnchorLeft = UIChild("ScreenAnchorLeft", t, {0, 0, 0})->GetTransform();
@@ -163,8 +168,6 @@ UIShopBannersController* Banners(Transform* frame) {
     AddUISprite(plate, kShopCollection, "shopBanner", kBannerWidth, kBannerHeight);
     Label* title = Caption(plate->GetTransform(), "Title", {-10, 2, -0.1f}, 26, kBannerWidth - 60, 34);
     title->SetText(kSectionTitles[i]);
-    if (static_cast<ShopSection>(i) == ShopSection::DirectDeals)
-      DealsTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
     if (static_cast<ShopSection>(i) == ShopSection::Gold)
       GoldPackTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
     Engine::UIItem* tap = AddTapArea(banner, kBannerWidth, kBannerHeight);
@@ -239,6 +242,13 @@ void BuildShopScreen(GameObject& root) {
   AddUISprite(plate, kShopCollection, "shopTitlePlate", 320, 58);
   Caption(plate->GetTransform(), "Title", {0, 2, -0.1f}, 36, 260, 44)->SetText("ID_SHOP");
   UIShopItemsController* items = ItemList(root, frame);
+  // The countdown to the next deals stands above the deals and travels with
+  // them, at the banners' height right of where the deals' banner sits while
+  // the section is on the screen; the list hides it with an empty section.
+  Transform* deals = UIChild("ContainerDirectDeals", items->scrollShopItems->contentContainer.Get(), {0, 0, 0})
+                         ->GetTransform();
+  items->containers[static_cast<size_t>(ShopSection::DirectDeals)] = deals;
+  DealsTimer(deals, {kBannerWidth + 170, UIShopBannersController::BannerWorldY - (kFrameY + kListY), -0.1f});
   items->popupController = screen;
   screen->shopItemsController = items;
   // The checkout the shop's cards buy through.

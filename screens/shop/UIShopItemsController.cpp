@@ -35,6 +35,7 @@
 #include "screens/shop/ShopOfferRecords.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopBannersController.h"
+#include "screens/shop/UIShopCard.h"
 #include "screens/shop/UIShopDirectDeal.h"
 #include "screens/shop/UIShopEventSpecialOffer.h"
 #include "screens/shop/UIShopItemChest.h"
@@ -256,7 +257,9 @@ void UIShopItemsController::ClearCards() {
       if (!parent) continue;
       for (int c = parent->ChildCount(); c-- > 0;) {
         ::Engine::Transform* child = parent->GetChild(c);
-        if (child == itemParents[i].Get()) continue;
+        // Only the cards go: what the screen's content stands on a section
+        // (the deals' countdown) stays with it.
+        if (child == itemParents[i].Get() || !child->GetGameObject()->GetComponent<UIShopCard>()) continue;
         child->SetParent(nullptr);
         ::Engine::Object::Destroy(child->GetGameObject());
       }

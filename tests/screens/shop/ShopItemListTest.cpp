@@ -133,7 +133,13 @@ TEST_F(ShopList, AClassChestOutsideThePartyOrLockedIsHiddenYetCounted) {
 TEST_F(ShopList, WithoutASetOfDealsTheDealSectionIsAbsentAndItsCountStays) {
   ::Engine::GameObject::Create("Deals")->AddComponent<DirectDealsManager>()->directDealsAreSet = false;
   list->directDealsOffersQuantity = 5;
+  // The screen's content stands the deals' countdown on their section.
+  ::Engine::Transform* deals = ::Engine::GameObject::Create("ContainerDirectDeals", scroll->contentContainer.Get())->GetTransform();
+  list->containers[static_cast<size_t>(Section::DirectDeals)] = deals;
+  const ::Engine::Handle<::Engine::GameObject> countdown(::Engine::GameObject::Create("Countdown", deals));
   Build(Location::MainMenu, Tab::Diamonds);
+  Build(Location::MainMenu, Tab::Diamonds);
+  ASSERT_TRUE(countdown) << "a new build clears the cards only";
   EXPECT_EQ(list->itemsDirectDeals.size(), 0u);
   EXPECT_EQ(list->lengthGroupDirectDeals, 0);
   EXPECT_EQ(list->directDealsOffersQuantity, 5);
