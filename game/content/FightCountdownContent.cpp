@@ -20,9 +20,9 @@
 namespace Quenthal {
 namespace {
 
-// In front of the fight's HUD and controls (about z 0), so that the vignette
-// darkens them too, and behind the start-up scene's overlays (z -320 and
-// nearer); the fight camera draws the arena before the UI camera.
+// In front of the fight's HUD and controls (its siblings, which the fight
+// scene moves behind the popups with it), so that the vignette darkens them
+// too; the fight camera draws the arena before the UI camera.
 constexpr float kCountdownDepth = -20;
 // The word sits a little above the screen's middle, clear of the fighters'
 // heads and the HUD's portraits.

@@ -154,6 +154,26 @@ void BuildControls(GameManager& fight) {
                        kAutoBattleButtonSize, kAutoBattleButtonSize);
 }
 
+// The fight's screen parts stand behind every popup (0 down to -275) and the
+// popups' dimmers (2 behind their root), as the hub does: a result or pause
+// popup then covers the health bars and controls instead of letting the
+// nearer of them show through its panel. Deep enough that the countdown,
+// 20 in front of the HUD, still lies behind the popups.
+constexpr float kFightUIDepth = 30;
+
+void PlaceBehindPopups(GameManager& fight) {
+  for (Engine::GameObject* part :
+       {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
+        fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
+        fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
+        fight.autoBattleButton->GetGameObject()}) {
+    Engine::Transform* t = part->GetTransform();
+    Engine::Vector3 at = t->LocalPosition();
+    at.z += kFightUIDepth;
+    t->SetLocalPosition(at);
+  }
+}
+
 // The weather and the map overlay. The weather's container rides with the
 // fight camera, so rain or snow fills the view wherever it looks, in front
 // of the scenery and behind the fighters; the overlay likewise, hidden until
@@ -375,6 +395,7 @@ void BuildFightContent(GameManager& fight) {
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);
+  PlaceBehindPopups(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
