@@ -91,8 +91,10 @@ TEST_F(ShopDealCard, ADealTheGameCannotGrantIsRefusedBeforeThePayment) {
   Deal unknown = books;
   unknown.directDealType = static_cast<DealType>(7);
   for (Deal* deal : {&books, &unknown}) {
+    // Built first: a card's labels may log their own font errors.
+    auto* card = Card(*deal);
     Testing::LogCapture log;
-    Card(*deal)->TryToBuy();
+    card->TryToBuy();
     EXPECT_EQ(wallet->Diamonds(), 900);
     EXPECT_FALSE(deal->purchased);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << "one error line";

@@ -148,7 +148,8 @@ class ShopPackCardLooks : public Testing::ShopOfferCardsFixture {
  protected:
   using Store = PM::PluginManager::Store;
   static std::string Key(const Engine::Handle<Label>& label) { return label->labelController.localeKey(); }
-  static std::string Text(const Engine::Handle<Label>& label) { return label->TextMesh()->Text(); }
+  // The text set, not the mesh's, which stays empty until a font is read.
+  static std::string Text(const Engine::Handle<Label>& label) { return label->labelController.nonLocalizedText; }
   template <size_t N>
   static int Lit(const std::array<Engine::Handle<Engine::GameObject>, N>& containers) {
     int lit = -1;
