@@ -208,10 +208,18 @@ void UIShopItemDiamondPack::TryToBuy() {
     if (ExponeaManager* analytics = ExponeaManager::Instance())
       analytics->OnAdView(EnumVideoAction::played, EnumLocation::shop_popup, EnumCause::freeDiamondPack,
                           quantityDiamondsInPack, SharedManager::videoProvider, kAdType);
+    // The reward belongs to the wallet, not the card: a shop closed during
+    // the video still pays it, only the flight needs the card.
     ::Engine::Handle<UIShopItemDiamondPack> self(this);
+    const int32_t diamonds = quantityDiamondsInPack;
     SharedManager::WatchVideo(
-        [self](bool watched) {
-          if (auto* card = self.Get()) card->OnVideo(watched);
+        [self, diamonds](bool watched) {
+          if (auto* card = self.Get()) {
+            card->OnVideo(watched);
+          } else if (watched) {
+            PayFreeVideo(diamonds);
+            VARNSaveLoadManager::Instance().Save();
+          }
         },
         VIDEO_VARIANTS::MENU);
     return;
@@ -231,18 +239,10 @@ void UIShopItemDiamondPack::TryToBuy() {
 void UIShopItemDiamondPack::OnVideo(bool watched) {
   // A video closed early gives nothing and uses no limit.
   if (!watched) return;
-  SharedManager::SetadsLimitInShop(SharedManager::adsLimitInShop() - 1);
   inputOff_ = SharedManager::HoldUiInputOff("free diamond pack: diamonds flying");
   backKey_ = VARNBackButtonManager::Hold("free diamond pack: diamonds flying", true);
-  if (ExponeaManager* analytics = ExponeaManager::Instance())
-    analytics->OnAdView(EnumVideoAction::finished, EnumLocation::shop_popup, EnumCause::freeDiamondPack,
-                        quantityDiamondsInPack, SharedManager::videoProvider, kAdType);
-  SharedManager::videoProvider.clear();
-  if (VipManager* vip = VipManager::Current()) vip->GiveVipPointsForAdWatch();
-  if (SharedManager* wallet = SharedManager::Instance())
-    wallet->SetDiamonds(int64_t{wallet->Diamonds()} + quantityDiamondsInPack, kVideoDiamondsSource, false);
   if (UIVipPointsSource* marker = vipPointsSource.Get()) marker->SetSource(EnumVipCurrencySource::VideoAdIncentive);
-  if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->AddPoints(EnumVipCurrencySource::VideoAdIncentive);
+  PayFreeVideo(quantityDiamondsInPack);
   TopHUDController* hud = TopHUDController::Instance();
   CurrencyAnimationManager* flyIns = hud ? hud->currencyAnimationManager.Get() : nullptr;
   if (!flyIns) {
@@ -252,6 +252,18 @@ void UIShopItemDiamondPack::OnVideo(bool watched) {
   }
   flyIns->StartDiamondAnimation(diamondIcon ? diamondIcon.Get() : GetTransform(), quantityDiamondsInPack, 0,
                                 ::Engine::Delegate<void()>::Bind(this, &UIShopItemDiamondPack::OnFreeDiamondsArrived));
+}
+
+void UIShopItemDiamondPack::PayFreeVideo(int32_t diamonds) {
+  SharedManager::SetadsLimitInShop(SharedManager::adsLimitInShop() - 1);
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    analytics->OnAdView(EnumVideoAction::finished, EnumLocation::shop_popup, EnumCause::freeDiamondPack, diamonds,
+                        SharedManager::videoProvider, kAdType);
+  SharedManager::videoProvider.clear();
+  if (VipManager* vip = VipManager::Current()) vip->GiveVipPointsForAdWatch();
+  if (SharedManager* wallet = SharedManager::Instance())
+    wallet->SetDiamonds(int64_t{wallet->Diamonds()} + diamonds, kVideoDiamondsSource, false);
+  if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->AddPoints(EnumVipCurrencySource::VideoAdIncentive);
 }
 
 void UIShopItemDiamondPack::OnFreeDiamondsArrived() {

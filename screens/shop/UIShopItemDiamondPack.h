@@ -91,6 +91,8 @@ class UIShopItemDiamondPack final : public UIShopCard {
   void WriteVipPoints();
   void ShowLook();
   void OnVideo(bool watched);
+  // A watched video's reward: the day's limit, the report, the VIP points and the diamonds.
+  static void PayFreeVideo(int32_t diamonds);
   void OnFreeDiamondsArrived();
   ::Engine::Routine DoubleOfferCountdown();
   ::Engine::RoutineHandle countdown_;

@@ -194,6 +194,25 @@ TEST_F(FreeDiamondsScreens, TheFreePackPaysAVideoWithinTheShopsLimitAndIsMaskedW
   EXPECT_TRUE(card->maskVideoUnavailable->ActiveSelf());
 }
 
+TEST_F(FreeDiamondsScreens, AFreePackVideoEndingAfterItsCardIsGoneStillPaysTheDiamonds) {
+  pm.remote["_GAME_RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED"] = "false";
+  SharedManager::SetadsLimitInShop(2);
+  pm.videoAvailable = true;
+  shared->SetDiamonds(100);
+  Engine::GameObject* root = Engine::GameObject::Create("FreePack");
+  auto* card = root->AddComponent<UIShopItemDiamondPack>();
+  card->Setup(SpecialOfferLocation::Shop, -1, 30, false, false, 0);
+  card->TryToBuy();
+  ASSERT_TRUE(PluginManagerBinding::VideoCallback);
+  // The player closes the shop while the video plays.
+  Engine::Object::Destroy(root);
+  Step();
+  PluginManagerBinding::AnswerVideo(true);
+  EXPECT_EQ(shared->Diamonds(), 130);
+  EXPECT_EQ(SharedManager::adsLimitInShop(), 1);
+  EXPECT_FALSE(back->isLocked()) << "nothing is left waiting for a flight";
+}
+
 TEST_F(FreeDiamondsScreens, AVideoAllowedButNotReadyLooksInactiveUntilOneIs) {
   SharedManager::SetadsLimitInShop(3);
   pm.videoAvailable = false;
