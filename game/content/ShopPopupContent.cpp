@@ -116,7 +116,7 @@ UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
   return items;
 }
 
-// The countdown to the next deals, beside the deals' banner.
+// The countdown to the next deals, above the deals.
 void DealsTimer(Transform* parent, Engine::Vector3 at) {
   GameObject* timer = UIChild("DirectDealTimer", parent, at);
   auto* countdown = timer->AddComponent<UIShopDirectDealTimer>();
@@ -132,7 +132,7 @@ void DealsTimer(Transform* parent, Engine::Vector3 at) {
 }
 
 // The gold packs' purchases left today, or once none is left the time to
-// the reset, beside the gold banner.
+// the reset, above the gold packs.
 void GoldPackTimer(Transform* parent, Engine::Vector3 at) {
   GameObject* timer = UIChild("GoldPackTimer", parent, at);
   auto* label = timer->AddComponent<UIShopGoldPackTimer>();
@@ -168,8 +168,6 @@ UIShopBannersController* Banners(Transform* frame) {
     AddUISprite(plate, kShopCollection, "shopBanner", kBannerWidth, kBannerHeight);
     Label* title = Caption(plate->GetTransform(), "Title", {-10, 2, -0.1f}, 26, kBannerWidth - 60, 34);
     title->SetText(kSectionTitles[i]);
-    if (static_cast<ShopSection>(i) == ShopSection::Gold)
-      GoldPackTimer(plate->GetTransform(), {kBannerWidth / 2 + 170, 0, -0.1f});
     Engine::UIItem* tap = AddTapArea(banner, kBannerWidth, kBannerHeight);
     banner->GetComponent<Engine::UIHitArea>()->SetCenter({kBannerWidth / 2, 0, 0});
     banners->bannerButtons[i] = tap;
@@ -249,6 +247,12 @@ void BuildShopScreen(GameObject& root) {
                          ->GetTransform();
   items->containers[static_cast<size_t>(ShopSection::DirectDeals)] = deals;
   DealsTimer(deals, {kBannerWidth + 170, UIShopBannersController::BannerWorldY - (kFrameY + kListY), -0.1f});
+  // The gold packs' limit stands above them the same way, travelling with
+  // the gold section instead of straying beside its banner as the list scrolls.
+  Transform* gold =
+      UIChild("ContainerGold", items->scrollShopItems->contentContainer.Get(), {0, 0, 0})->GetTransform();
+  items->containers[static_cast<size_t>(ShopSection::Gold)] = gold;
+  GoldPackTimer(gold, {kBannerWidth + 170, UIShopBannersController::BannerWorldY - (kFrameY + kListY), -0.1f});
   items->popupController = screen;
   screen->shopItemsController = items;
   // The checkout the shop's cards buy through.

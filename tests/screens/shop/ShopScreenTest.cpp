@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/shop/DirectDealsManager.h"
@@ -26,6 +27,8 @@
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopGoldPackTimer.h"
+#include "screens/shop/UIShopItemGoldPack.h"
+#include "screens/shop/UIShopItemsController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/hub/HubScreenFixture.h"
@@ -256,7 +259,16 @@ TEST_F(ShopScreen, TheGoldBannerSaysHowManyGoldPacksAreLeftToday) {
   ASSERT_NE(shop, nullptr);
   auto* timer = shop->GetGameObject()->GetComponentInChildren<UIShopGoldPackTimer>(true);
   ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->GetTransform()->Parent()->Parent()->GetGameObject()->Name(), "BannerGold");
+  // It stands on the gold section, so a scrolled list carries it with the packs.
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->itemsGoldPack.empty());
+  EXPECT_TRUE(timer->GetGameObject()->ActiveInHierarchy());
+  Engine::Transform* pack = list->itemsGoldPack.front()->GetTransform();
+  Engine::Transform* content = list->scrollShopItems->contentContainer.Get();
+  const float apart = timer->GetTransform()->Position().x - pack->Position().x;
+  content->SetLocalPosition(content->LocalPosition() + Engine::Vector3{-300, 0, 0});
+  EXPECT_FLOAT_EQ(timer->GetTransform()->Position().x - pack->Position().x, apart);
   EXPECT_TRUE(timer->containerLimit->ActiveSelf());
   EXPECT_FALSE(timer->containerClock->ActiveSelf());
   EXPECT_FALSE(timer->labelLimit->TextMesh()->Text().empty());
