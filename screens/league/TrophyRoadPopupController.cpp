@@ -31,8 +31,10 @@ void TrophyRoadPopupTweens::EntranceEnded() {
   UITrophyRoadSectionsController* strip = controller ? controller->sectionsController.Get() : nullptr;
   if (strip) strip->FirstSectionVisibilityCheck();
   if (controller) controller->InPopupFinished();
-  // A due animation keeps the input until its end.
-  if (!strip || !strip->progressWillTween) ReleaseBackKeyAndInput();
+  // A due animation keeps the input off until its end; the strip holds that
+  // itself, so the levels the request held go back now either way.
+  if (strip && strip->progressWillTween) strip->HoldInputUntilProgressEnds("trophy road: progress animation");
+  ReleaseEntranceLocks();
   if (showSeasonEndToast) ShowSeasonEndToast();
 }
 

@@ -344,11 +344,14 @@ void UITrophyRoadSectionsController::TweenProgressFinished() {
   progressWillTween = false;
   CheckForSeasonReset();
   if (tweens && tweens->showSeasonEndToast) tweens->ShowSeasonEndToast();
-  if (inputHeld_ || screen) {
-    inputHeld_ = false;
-    SharedManager::EnableUiInput();
-    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-  }
+  // Only what this strip took for the animation goes back.
+  progressBackLock_.Release();
+  progressInputOff_.Release();
+}
+
+void UITrophyRoadSectionsController::HoldInputUntilProgressEnds(const std::string& holder) {
+  progressBackLock_ = VARNBackButtonManager::Hold(holder);
+  progressInputOff_ = SharedManager::HoldUiInputOff(holder);
 }
 
 void UITrophyRoadSectionsController::Update() {
@@ -530,11 +533,9 @@ void UITrophyRoadSectionsController::OnDestroy() {
   currentButton_.Kill();
   profileButton_.Kill();
   counter_.Kill();
-  if (inputHeld_) {
-    inputHeld_ = false;
-    SharedManager::EnableUiInput();
-    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-  }
+  // Gone mid-animation, the strip's end never runs: give the locks back here.
+  progressBackLock_.Release();
+  progressInputOff_.Release();
   ReleaseInstance();
 }
 
@@ -556,9 +557,7 @@ void UITrophyRoadSectionsController::InitiateSeasonReset(bool refreshProgress) {
     if (Section* goal = nextGoalSection.Get()) goal->HideNextGoal(true);
     if (road && road->trophiesDifferenceAfterRefresh != 0) {
       // The bars fall first; the reset follows at the end of the animation.
-      inputHeld_ = true;
-      SharedManager::DisableUiInput();
-      if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
+      HoldInputUntilProgressEnds("trophy road: season reset");
       // A running animation takes the reset as its end action instead.
       SetProgress(false);
     } else {

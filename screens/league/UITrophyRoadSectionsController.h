@@ -17,11 +17,13 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 #include "screens/league/TrophyRoadEnums.h"
@@ -105,6 +107,9 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void FirstSectionVisibilityCheck();
   void InitiateSeasonReset(bool refreshProgress);
   void CheckForSeasonReset();
+  // The back key and the touch input stay off, held by this strip for
+  // `holder`, until the running progress animation ends or the strip goes.
+  void HoldInputUntilProgressEnds(const std::string& holder);
   void TweenToCurrentSection();
   void TweenToFirstSection();
 
@@ -147,7 +152,8 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   ::Engine::Tween profileButton_;
   bool currentShowing_ = false;
   bool profileShowing_ = false;
-  bool inputHeld_ = false;
+  ::Engine::LockToken progressBackLock_;
+  ::Engine::LockToken progressInputOff_;
 };
 
 }  // namespace Quenthal

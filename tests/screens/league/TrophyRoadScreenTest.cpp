@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -328,6 +330,59 @@ TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenRese
   EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
   EXPECT_FALSE(road->SeasonResetAvailable());
   EXPECT_TRUE(tweens->ToastShowing());
+}
+
+// The strip keeps the back key and the touch input off while its bars move,
+// through its own holds: another screen's level survives the animation's
+// end, and a screen destroyed mid-animation gives back only what it took.
+TEST_F(TrophyRoadScreenTest, TheAnimationHoldsTheKeyAndInputAndGivesBackOnlyItsOwn) {
+  struct Case {
+    const char* name;
+    bool seasonReset;  // the bars fall for a reset while open, else they rise after the entrance
+    bool destroyedMidway;
+  };
+  const Case cases[] = {
+      {"after the entrance", false, false},
+      {"after the entrance, destroyed midway", false, true},
+      {"for a season reset", true, false},
+      {"for a season reset, destroyed midway", true, true},
+  };
+  VARNBackButtonManager& back = *VARNBackButtonManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::LockToken other = VARNBackButtonManager::Hold("another screen");
+    Strip* strip = c.seasonReset ? Open(kThree, 450, 450) : Open(kThree, 80, 300);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+    if (c.seasonReset) {
+      Settle();
+      EXPECT_TRUE(InputOn());
+      Trophies(120);
+      road->SetSeasonResetAvailable(true);
+      TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
+    }
+    EXPECT_FALSE(InputOn());
+    EXPECT_EQ(back.LockCounter(), 2);
+    StepSeconds(0.3);
+    if (c.destroyedMidway) {
+      ASSERT_TRUE(strip->progressWillTween || road->SeasonResetAvailable()) << "still animating";
+      Engine::Object::Destroy(TrophyRoadPopupController::instance()->GetGameObject());
+      Settle();
+    } else {
+      ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween && !road->SeasonResetAvailable(); }, 400));
+    }
+    EXPECT_TRUE(InputOn());
+    EXPECT_EQ(back.LockHolders(), std::vector<std::string>{"another screen"});
+    EXPECT_EQ(back.LockCounter(), 1) << "the other screen's level was taken off";
+    other.Release();
+    EXPECT_EQ(back.LockCounter(), 0);
+    if (c.destroyedMidway) {
+      road->SetSeasonResetAvailable(false);
+      ASSERT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() == nullptr; }, 100));
+    } else {
+      CloseAll();
+    }
+  }
 }
 
 TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
