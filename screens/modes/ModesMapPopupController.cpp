@@ -50,10 +50,11 @@ void ModesMapPopupController::ShowPotionsCreation() {
   VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   if (back && back->isLocked()) return;
   ::Orvandel::Log::Info("Modes map: potion cauldron");
-  // The popup queue takes no level of its own for this request: the
-  // cauldron's entrance gives this one back as it ends.
-  if (back) back->Lock(true);
-  if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowPotionsCreationPopup();
+  // The request holds the level in place of the queue's own; the cauldron's
+  // entrance gives it back as it ends, a dropped request as it goes.
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the potion cauldron", true),
+                         [popups] { popups->ShowPotionsCreationPopup(); });
 }
 
 void ModesMapPopupController::ShowMythicForge() {

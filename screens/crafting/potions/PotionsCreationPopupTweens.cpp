@@ -88,8 +88,8 @@ void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
       if (!self) return;
       // Opened from the frame's update, outside the tween pass that ends here.
       if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1) self->showResourcesPending_ = true;
-      // The opener's level, taken before it asked for the screen.
-      UnlockBackKey();
+      // The levels its request held (the opener's): exactly those go back.
+      self->ReleaseEntranceLocks();
     });
     return;
   }

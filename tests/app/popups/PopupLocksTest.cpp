@@ -350,6 +350,8 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
        [&] { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerHelpArcherBig, true); }},
       {EnumPopup::DoubleSpecialOffer, [&] { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200); }},
       {EnumPopup::Rankings, [&] { popups->ShowRankingsPopup(); }},
+      {EnumPopup::TrophyRoad, [&] { popups->ShowTrophyRoadPopup(); }},
+      {EnumPopup::PotionsCreation, [&] { popups->ShowPotionsCreationPopup(); }},
   };
   for (const Case& c : cases)
     for (const bool handed : {false, true}) {

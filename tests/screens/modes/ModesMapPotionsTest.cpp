@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "app/popups/EnumPopup.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +68,33 @@ TEST_F(ModesMapPotions, AtLevelTenTheBackKeyIsHeldForTheCauldronsEntranceAndTheC
   // The entrance's end gives the level back.
   stage.Host().StepSeconds(3);
   EXPECT_FALSE(Back().isLocked());
+}
+
+// The map's level belongs to the cauldron's request: however the cauldron
+// ends before its entrance does, that level goes back with it, once.
+TEST_F(ModesMapPotions, ACauldronThatEndsBeforeItsEntranceGivesTheMapsLevelBack) {
+  Testing::SetRewardLevel(10);
+  struct Case {
+    const char* name;
+    bool shown;  // destroyed once presented, else the queue cleared before it shows
+  };
+  for (const Case& c : {Case{"destroyed in its entrance", true}, Case{"dropped from the queue", false}}) {
+    SCOPED_TRACE(c.name);
+    map->ShowPotionsCreation();
+    ASSERT_EQ(Back().LockCounter(), 1);
+    VARNPopupManager* popups = VARNPopupManager::Instance();
+    if (c.shown) {
+      ASSERT_TRUE(stage.Host().RunUntil(
+          [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == EnumPopup::PotionsCreation; },
+          200));
+      Engine::Object::Destroy(popups->GetCurrentPopup()->GetGameObject());
+    } else {
+      popups->Clear();
+    }
+    stage.Host().StepSeconds(1);
+    EXPECT_EQ(Back().LockCounter(), 0);
+    EXPECT_TRUE(Back().LockHolders().empty());
+  }
 }
 
 TEST_F(ModesMapPotions, WhileTheBackKeyIsLockedTheEntryDoesNothing) {
