@@ -42,7 +42,9 @@ struct CardParts {
 
 // A framed card of `width` with its picture above its caption.
 CardParts Card(const char* name, float width, const char* frame, const char* icon, float iconSize) {
-  GameObject* root = GameObject::Create(name);
+  // On the UI layer like its parts: the tap area sits on the root, and only
+  // the UI camera's layer takes taps.
+  GameObject* root = UIChild(name, nullptr, {0, 0, 0});
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Frame", t, {0, 0, 0}), kShopCollection, frame, width, kCardHeight, kCardBorder);
   GameObject* picture = UIChild("Icon", t, {0, 30, -0.1f});

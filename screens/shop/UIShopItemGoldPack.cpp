@@ -8,8 +8,10 @@
 #include "combat/records/StoryManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/Transform.h"
+#include "engine/text/GeneralFormat.h"
 #include "engine/ui/Sprite.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -135,6 +137,9 @@ void UIShopItemGoldPack::TryToBuy() {
                                 priceVirtualCurrency, "coinPurchase", quantityGoldInPack, EnumCurrencyType::Diamonds);
   wallet->SetDiamonds(int64_t{wallet->Diamonds()} - priceVirtualCurrency, "_", false);
   wallet->SetGold(wallet->Gold() + static_cast<float>(quantityGoldInPack), "GoldPack", true);
+  ::Orvandel::Log::Info(fmt::format("Shop: gold pack {} bought, {} gold for {} diamonds; wallet {} gold, {} diamonds",
+                                    shopItemId, quantityGoldInPack, priceVirtualCurrency,
+                                    ::Engine::FloatToText(wallet->Gold()), wallet->Diamonds()));
   if (MissionsManager* missions = MissionsManager::Instance()) missions->IncreaseProgressBy(EnumDailyQuest::BuyGoldPack, 1);
   TopHUDController* hud = TopHUDController::Instance();
   CurrencyAnimationManager* flyIns = hud ? hud->currencyAnimationManager.Get() : nullptr;

@@ -19,6 +19,8 @@
 //     a shortcut scrolls it to the chests, its close button closes it;
 //   - shop packs: the shortcuts scroll the shop to the diamond, gold and
 //     ruby packs;
+//   - shop gold: a tap on the first gold pack pays its diamonds and brings
+//     its gold;
 //   - league: the hub's PvP button opens the league screen in the lowest of
 //     the fifteen leagues with its fights left, asks for the group, and its
 //     close button closes it once the first visit's mentor has gone.
@@ -70,6 +72,9 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"shop-packs-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "quit cleanly"}},
+      {"shop-gold-tour.txt",
+       {"Hub: shop", "Shop: list built at SpecialOffers", "Tracking event 'gems_payment' {\"purchased_item\":\"Gold_Pack_0_0\"",
+        "Shop: gold pack 0 bought, ", "; wallet 500 gold, 0 diamonds", "quit cleanly"}},
       {"league-tour.txt",
        {"Hub: PvP", "PvP league: league 0 of 15, 50 fights left", "PvP league: group asked for",
         "PvP league: closing", "quit cleanly"}},
