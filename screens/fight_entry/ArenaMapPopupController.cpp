@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -118,22 +119,17 @@ VARNPopupManager* Popups(const char* what) {
   return popups;
 }
 
-// Input off and the back key held for the popup about to open, whose
-// entrance gives both back.
-void HandOverToPopup() {
-  SharedManager::DisableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
-}
-
-// The reset popup's request holds the input switch and a back-key level
+// The request `open` queues holds the input switch and a back-key level
 // (standing in for the queue's own): the popup's entrance end gives both
 // back, and so does a request that is dropped.
-void OpenStoryReset(VARNPopupManager& popups, const std::string& category) {
-  const std::string holder = "Story map: " + category;
+void OpenHolding(VARNPopupManager& popups, const std::string& holder, const std::function<void()>& open) {
   ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
-  popups.QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
-    popups.QueueHolding(std::move(inputOff), [&] { popups.ShowStoryResetInfo(category); });
-  });
+  popups.QueueHolding(VARNBackButtonManager::Hold(holder, true),
+                      [&] { popups.QueueHolding(std::move(inputOff), open); });
+}
+
+void OpenStoryReset(VARNPopupManager& popups, const std::string& category) {
+  OpenHolding(popups, "Story map: " + category, [&] { popups.ShowStoryResetInfo(category); });
 }
 
 void ReportMasterLevelAgain() { RequestManager::ReportMasterStoryLevel(StoryManager::StoryLevel()); }
@@ -579,8 +575,7 @@ void ArenaMapPopupController::RankingButton() {
   if (BackLocked()) return;
   VARNPopupManager* popups = Popups("RankingButton");
   if (!popups) return;
-  HandOverToPopup();
-  popups->ShowSurvivalRanking(RankingCategory);
+  OpenHolding(*popups, "Story map: ranking", [&] { popups->ShowSurvivalRanking(RankingCategory); });
 }
 
 void ArenaMapPopupController::AdvanceButton() {

@@ -201,10 +201,13 @@ void StoryResetPopupController::RankingButton() {
   if (BackLocked() || resetUnderway_) return;
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups) return;
-  // The ranking's entrance gives both back, as it does for the story map's.
-  SharedManager::DisableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
-  popups->ShowSurvivalRanking(kMasterLevelRanking);
+  // The ranking's request holds both; its entrance gives them back, as it
+  // does for the story map's, and so does a dropped request.
+  const std::string holder = "popup StoryResetInfo: ranking";
+  ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
+  popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
+    popups->QueueHolding(std::move(inputOff), [&] { popups->ShowSurvivalRanking(kMasterLevelRanking); });
+  });
 }
 
 void StoryResetPopupController::CloseButton() { InitiateHidePopup(); }

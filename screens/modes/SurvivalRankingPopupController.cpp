@@ -8,7 +8,8 @@ void SurvivalRankingPopupTweens::TweenPopup(EnumTweenDirection direction, Callba
       [this] {
         if (auto* controller = GetComponent<SurvivalRankingPopupController>())
           requestedRankings.push_back(controller->category);
-        ReleaseBackKeyAndInput();
+        // The levels and the switch its request held: exactly those go back.
+        ReleaseEntranceLocks();
       },
       callback);
 }

@@ -101,7 +101,7 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
        ProbeFor<SurvivalCharacterSelectPopupController>(), false, 0, false},
       {EnumPopup::SurvivalRanking, "VARNPopupSurvivalRanking",
        [&](Action c, Action h) { popups->ShowSurvivalRanking("story:lvl", c, h); }, {"story:lvl"},
-       ProbeFor<SurvivalRankingPopupController>(), false, 0, true},
+       ProbeFor<SurvivalRankingPopupController>(), false, 0, false},
       {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
        {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
       {EnumPopup::SpecialEvents, "VARNPopupSpecialEvents",
@@ -248,10 +248,13 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
   StepSeconds(0.5);
   EXPECT_EQ(ranking->requestedRankings, std::vector<std::string>{"event"});
 
-  // A callback given to the animation runs at its end, after the unlock.
+  // A callback given to the animation runs at its end, after the levels its
+  // request held have gone back.
   int ended = 0;
   int32_t locksAtEnd = -1;
-  back->Lock();
+  std::vector<Engine::LockToken> held;
+  held.push_back(VARNBackButtonManager::Hold("the ranking's request"));
+  Front()->HoldEntranceLocks(std::move(held));
   ranking->TweenPopup(ScreenTweens::EnumTweenDirection::In, Action([&] {
                         ++ended;
                         locksAtEnd = back->LockCounter();

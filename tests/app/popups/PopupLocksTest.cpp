@@ -352,6 +352,7 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       {EnumPopup::Rankings, [&] { popups->ShowRankingsPopup(); }},
       {EnumPopup::TrophyRoad, [&] { popups->ShowTrophyRoadPopup(); }},
       {EnumPopup::PotionsCreation, [&] { popups->ShowPotionsCreationPopup(); }},
+      {EnumPopup::SurvivalRanking, [&] { popups->ShowSurvivalRanking("story:lvl"); }},
   };
   for (const Case& c : cases)
     for (const bool handed : {false, true}) {

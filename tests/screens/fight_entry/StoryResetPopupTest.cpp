@@ -379,6 +379,36 @@ TEST_F(StoryResetPopup, TheRankingOpensOverTheTermsAndItsEntranceGivesTheInputAn
   Run(0.1);
 }
 
+// Both ranking openers hand the key and the input to the ranking's request:
+// a ranking that goes in its entrance gives them back with it.
+TEST_F(StoryResetPopup, ARankingDestroyedInItsEntranceGivesBackTheKeyAndTheInputItsOpenerHanded) {
+  for (const bool fromTerms : {false, true}) {
+    SCOPED_TRACE(fromTerms ? "from the terms" : "from the map");
+    if (fromTerms) {
+      Popup* popup = Open("info", 950);
+      ASSERT_NE(popup, nullptr);
+      popup->RankingButton();
+    } else {
+      Show(StoryManager::ResetValue());
+      Opened();
+      map->RankingButton();
+    }
+    EXPECT_TRUE(back->isLocked());
+    EXPECT_FALSE(InputOn());
+    ASSERT_TRUE(host.RunUntil(
+        [] { return Front() && Front()->GetComponent<SurvivalRankingPopupController>() && Front()->IsShowFinished; },
+        300));
+    Engine::GameObject::Destroy(Front()->GetGameObject());
+    Run(0.1);
+    EXPECT_EQ(back->LockCounter(), 0);
+    EXPECT_TRUE(back->LockHolders().empty());
+    EXPECT_TRUE(InputOn());
+    Popups()->Clear();
+    Run(0.1);
+    if (!fromTerms) Close();
+  }
+}
+
 TEST_F(StoryResetPopup, TheMapsOpenersHandTheirLocksToThePopupWhichGivesThemBackOnce) {
   const struct Case {
     const char* name;
