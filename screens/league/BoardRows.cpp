@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "combat/records/SoundEffects.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIScrollArea.h"
@@ -34,6 +39,23 @@ void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& r
   for (const auto& row : rows)
     if (::Engine::Transform* t = row.Get())
       if (std::fabs(t->Position().y) > distance) ::Engine::Object::Destroy(t->GetGameObject());
+}
+
+bool BeginClosing(std::string_view board, std::string holder,
+                  const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float farFromView, bool& hide,
+                  ::Engine::LockToken& closeLock, std::source_location caller) {
+  hide = true;
+  const std::string name(board);
+  if (VARNBackButtonManager::IsLockedNow()) {
+    ::Orvandel::Log::Info(name + ": close asked while the back key is locked; staying", 0, caller);
+    return false;
+  }
+  // Rows far outside the view are not animated out.
+  DropFarFromView(rows, farFromView);
+  closeLock = VARNBackButtonManager::Hold(std::move(holder));
+  ::Orvandel::Log::Info(name + ": closing", 0, caller);
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  return true;
 }
 
 }  // namespace Quenthal::BoardRows

@@ -5,11 +5,15 @@
 // never spills over the panel around it. Heights are in the board's own
 // units, below its top (0). Main thread.
 
+#include <source_location>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
 
 namespace Engine {
+class LockToken;
 class Transform;
 class UIScrollArea;
 }  // namespace Engine
@@ -28,6 +32,14 @@ void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine
 // Destroys the rows lying farther than `distance` from the world's middle
 // line, so a closing board does not animate rows nobody can see.
 void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float distance);
+// A board's first closing step: marks it hiding (`hide`). While the back key
+// is locked the board stays open and says so, returning false. Otherwise it
+// drops the far rows, holds the back key in `closeLock` as `holder` until the
+// board has hidden, plays the popup's sound and returns true: the board then
+// runs its own exit. `board` names it in the log, at the caller's line.
+bool BeginClosing(std::string_view board, std::string holder,
+                  const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float farFromView, bool& hide,
+                  ::Engine::LockToken& closeLock, std::source_location caller = std::source_location::current());
 
 }  // namespace BoardRows
 }  // namespace Quenthal

@@ -6,13 +6,10 @@
 #include <utility>
 #include <string>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LeagueConfig.h"
-#include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -214,16 +211,7 @@ void PVPLastLeaguePopupController::LateUpdate() {
 }
 
 void PVPLastLeaguePopupController::InitiateHidePopup() {
-  hide = true;
-  if (VARNBackButtonManager::IsLockedNow()) {
-    ::Orvandel::Log::Info("Last league: close asked while the back key is locked; staying");
-    return;
-  }
-  // Rows far outside the view are not animated out.
-  BoardRows::DropFarFromView(placedItems, FarFromView);
-  closeLock_ = VARNBackButtonManager::Hold("popup LastLeague: closing");
-  ::Orvandel::Log::Info("Last league: closing");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (!BoardRows::BeginClosing("Last league", "popup LastLeague: closing", placedItems, FarFromView, hide, closeLock_)) return;
   if (auto* tweens = tweensController.Get())
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out);
   else

@@ -6,16 +6,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/types/EnumChestType.h"
 #include "balance/utils/CharactersManager.h"
 #include "combat/records/CurrentFight.h"
-#include "combat/records/SoundEffects.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
@@ -349,15 +346,7 @@ void PVPMainViewPopupController::ClearEntries() {
   me_clone = {};
 }
 
-void PVPMainViewPopupController::PinMe() {
-  ::Engine::Transform* real = me_clone.Get();
-  RankingEntry* pinned = me.Get();
-  if (!real || !pinned) return;
-  ::Engine::Transform* t = pinned->GetTransform();
-  t->SetPosition(real->Position());
-  const float y = std::clamp(t->LocalPosition().y, PinnedLowest, RowTop);
-  t->SetLocalPosition({0, y, -1});
-}
+void PVPMainViewPopupController::PinMe() { BoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, RowTop); }
 
 void PVPMainViewPopupController::BandDivisions() {
   ::Engine::UIScrollArea* area = divisionsScrollableArea.Get();
@@ -558,16 +547,7 @@ void PVPMainViewPopupController::HandlePromotedToLeague(const OPLUX::PromotedToL
 
 void PVPMainViewPopupController::InitiateHidePopup(Action callback) {
   if (tooltipGameLimitActive) TooltipGameLimitHide();
-  hide = true;
-  if (VARNBackButtonManager::IsLockedNow()) {
-    ::Orvandel::Log::Info("PvP league: close asked while the back key is locked; staying");
-    return;
-  }
-  // Rows far outside the view are not animated out.
-  BoardRows::DropFarFromView(placedItems, FarFromView);
-  closeLock_ = VARNBackButtonManager::Hold("popup PVPMainView: closing");
-  ::Orvandel::Log::Info("PvP league: closing");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (!BoardRows::BeginClosing("PvP league", "popup PVPMainView: closing", placedItems, FarFromView, hide, closeLock_)) return;
   if (auto* tweens = tweensController.Get())
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, std::move(callback));
   else {

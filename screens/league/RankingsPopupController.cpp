@@ -4,13 +4,10 @@
 #include <charconv>
 #include <utility>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
@@ -452,16 +449,7 @@ void RankingsPopupController::OnTopRank() {
 // ---------------------------------------------------------------- closing
 
 void RankingsPopupController::InitiateHidePopup(Action callback) {
-  hide = true;
-  if (VARNBackButtonManager::IsLockedNow()) {
-    ::Orvandel::Log::Info("Rankings: close asked while the back key is locked; staying");
-    return;
-  }
-  // Rows far outside the view are not animated out.
-  BoardRows::DropFarFromView(rows, FarFromView);
-  closeLock_ = VARNBackButtonManager::Hold("popup Rankings: closing");
-  ::Orvandel::Log::Info("Rankings: closing");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (!BoardRows::BeginClosing("Rankings", "popup Rankings: closing", rows, FarFromView, hide, closeLock_)) return;
   if (auto* tweens = tweensController.Get())
     tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out, std::move(callback));
   else {
