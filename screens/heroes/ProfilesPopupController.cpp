@@ -99,38 +99,6 @@ std::vector<std::string> ProfilesPopupController::SlotKeys(const std::vector<std
   return keys;
 }
 
-void ProfilesPopupController::OnEnable() {
-  if (auto* b = buttonCancel.Get()) b->OnClick.Add(Action::Bind(this, &ProfilesPopupController::CancelButton));
-}
-
-void ProfilesPopupController::OnDisable() {
-  if (auto* b = buttonCancel.Get()) b->OnClick.Remove(Action::Bind(this, &ProfilesPopupController::CancelButton));
-}
-
-void ProfilesPopupController::OnDestroy() {
-  if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
-}
-
-void ProfilesPopupController::Setup() {
-  if (auto* popup = popupController.Get())
-    popup->AfterAddBackButtonAction = Action::Bind(this, &ProfilesPopupController::SetupBack);
-  if (auto* icon = loading.Get()) icon->SetActive(true);
-}
-
-void ProfilesPopupController::SetupBack() {
-  ::Engine::Handle<ProfilesPopupController> self(this);
-  backAction_ = Action([self] {
-    if (auto* c = self.Get()) c->InitiateHidePopup();
-  });
-  PopupController::AddBackActionOf(popupController.Get(), backAction_);
-}
-
-void ProfilesPopupController::FinishSetup() {
-  // The opener's hold on the back key.
-  if (auto* popup = popupController.Get()) popup->ReleaseEntranceLocks();
-  ShowProfiles();
-}
-
 void ProfilesPopupController::ShowProfiles() {
   if (auto* icon = loading.Get()) icon->SetActive(true);
   if (auto* label = noDataLabel.Get()) label->SetActive(false);
@@ -159,23 +127,12 @@ void ProfilesPopupController::ShowProfiles() {
       });
 }
 
-void ProfilesPopupController::ClearEntries() {
-  if (::Engine::Transform* parent = entriesContainer.Get())
-    for (int32_t i = parent->ChildCount() - 1; i >= 0; --i) ::Engine::Object::Destroy(parent->GetChild(i)->GetGameObject());
-  entries.clear();
-}
-
 void ProfilesPopupController::SetSlots(const std::vector<std::pair<std::string, bool>>& slots,
                                        const std::string& keyInUse) {
   ClearEntries();
   for (size_t i = 0; i < slots.size(); ++i) {
-    ::Engine::GameObject* row = ::Engine::Templates::Instantiate(entryPrefab, entriesContainer.Get());
-    ProfileEntry* entry = row ? row->GetComponent<ProfileEntry>() : nullptr;
+    ProfileEntry* entry = PlaceRow(i);
     if (!entry) continue;
-    row->SetActive(true);
-    ::Engine::Transform* t = row->GetTransform();
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalPosition({0, -RowStep * static_cast<float>(i), -0.5f});
     entry->Setup(static_cast<int32_t>(i), slots[i].first, slots[i].second, keyInUse, this);
     entries.emplace_back(entry);
   }
@@ -192,20 +149,9 @@ void ProfilesPopupController::UpdateArea() {
   scroll->SetContentLength(entries.empty() ? 0.0f : std::max(0.0f, scroll->MeasureContentLength()));
 }
 
-void ProfilesPopupController::CancelButton() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->PerformBack();
-}
-
 void ProfilesPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
-  exitLock_ = VARNBackButtonManager::Hold("popup Profiles: exit");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
-  if (auto* tweens = tweensController.Get()) tweens->TweenPopup(ProfilesPopupTweens::EnumTweenDirection::Out);
-}
-
-void ProfilesPopupController::HidePopup() {
-  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  exitLock_.Release();
+  BeginExit("popup Profiles: exit");
 }
 
 }  // namespace Quenthal

@@ -23,6 +23,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/heroes/RisingListController.h"
 #include "screens/heroes/RisingListTweens.h"
 
 namespace Quenthal {
@@ -63,9 +64,9 @@ class ProfilesPopupTweens final : public RisingListTweens {
   void RunEnded(bool in) override;
 };
 
-class ProfilesPopupController final : public ScreenController<ProfilesPopupTweens> {
+class ProfilesPopupController final
+    : public RisingListController<ProfilesPopupController, ProfilesPopupTweens, ProfileEntry> {
  public:
-  using Action = ::Engine::Delegate<void()>;
   static constexpr float RowStep = 64;
   static constexpr const char* ProfileKeyPrefix = "Profile";
 
@@ -73,38 +74,15 @@ class ProfilesPopupController final : public ScreenController<ProfilesPopupTween
   // button for the realm list's choice.
   static inline std::string selectedProfileKey;
 
-  ::Engine::Handle<PopupController> popupController;
-  ::Engine::Handle<::Engine::Transform> entriesContainer;
-  std::vector<::Engine::Handle<ProfileEntry>> entries;
-  std::string entryPrefab;
-  ::Engine::Handle<::Engine::UIScrollArea> entriesScrollableArea;
-  ::Engine::Handle<::Engine::GameObject> noDataLabel;
-  ::Engine::Handle<::Engine::GameObject> loading;
-  ::Engine::Handle<::Engine::UIItem> buttonCancel;
-
   // The slot keys among the data service's profile keys, in order.
   static std::vector<std::string> SlotKeys(const std::vector<std::string>& profileKeys);
 
-  void Setup();
-  void SetupBack();
-  void FinishSetup();
+  void Show() { ShowProfiles(); }
   void ShowProfiles();
-  void ClearEntries();
   // The rows of these slots: key and whether it holds data.
   void SetSlots(const std::vector<std::pair<std::string, bool>>& slots, const std::string& keyInUse);
   void UpdateArea();
-  void CancelButton();
   void InitiateHidePopup();
-  void HidePopup();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  Action backAction_;
-  ::Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal

@@ -137,37 +137,6 @@ void RealmsPopupTweens::RunEnded(bool in) {
 
 // ---- The list ------------------------------------------------------------------------------
 
-void RealmsPopupController::OnEnable() {
-  if (auto* b = buttonCancel.Get()) b->OnClick.Add(Action::Bind(this, &RealmsPopupController::CancelButton));
-}
-
-void RealmsPopupController::OnDisable() {
-  if (auto* b = buttonCancel.Get()) b->OnClick.Remove(Action::Bind(this, &RealmsPopupController::CancelButton));
-}
-
-void RealmsPopupController::OnDestroy() {
-  if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
-}
-
-void RealmsPopupController::Setup() {
-  if (auto* popup = popupController.Get())
-    popup->AfterAddBackButtonAction = Action::Bind(this, &RealmsPopupController::SetupBack);
-  if (auto* icon = loading.Get()) icon->SetActive(true);
-}
-
-void RealmsPopupController::SetupBack() {
-  ::Engine::Handle<RealmsPopupController> self(this);
-  backAction_ = Action([self] {
-    if (auto* c = self.Get()) c->InitiateHidePopup();
-  });
-  PopupController::AddBackActionOf(popupController.Get(), backAction_);
-}
-
-void RealmsPopupController::FinishSetup() {
-  if (auto* popup = popupController.Get()) popup->ReleaseEntranceLocks();
-  ShowRealms();
-}
-
 void RealmsPopupController::ShowRealms() {
   if (auto* icon = loading.Get()) icon->SetActive(true);
   if (auto* label = noDataLabel.Get()) label->SetActive(false);
@@ -184,9 +153,7 @@ void RealmsPopupController::ShowRealms() {
 }
 
 void RealmsPopupController::SetRealms(const OPLUX::GetAllRealmsArgs* reply) {
-  if (::Engine::Transform* parent = entriesContainer.Get())
-    for (int32_t i = parent->ChildCount() - 1; i >= 0; --i) ::Engine::Object::Destroy(parent->GetChild(i)->GetGameObject());
-  entries.clear();
+  ClearEntries();
   ::Engine::UIScrollArea* scroll = entriesScrollableArea.Get();
   if (!reply || reply->realms.empty()) {
     ::Orvandel::Log::Info("No data.");
@@ -198,13 +165,8 @@ void RealmsPopupController::SetRealms(const OPLUX::GetAllRealmsArgs* reply) {
   if (auto* label = noDataLabel.Get()) label->SetActive(false);
   const size_t count = reply->realms.size();
   for (size_t i = 0; i < count; ++i) {
-    ::Engine::GameObject* row = ::Engine::Templates::Instantiate(entryPrefab, entriesContainer.Get());
-    RealmEntry* entry = row ? row->GetComponent<RealmEntry>() : nullptr;
+    RealmEntry* entry = PlaceRow(i);
     if (!entry) continue;
-    row->SetActive(true);
-    ::Engine::Transform* t = row->GetTransform();
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalPosition({0, -RowStep * static_cast<float>(i), -0.5f});
     entry->Setup(reply->realms[i], this, i + 1 == count);
     entries.emplace_back(entry);
   }
@@ -213,10 +175,6 @@ void RealmsPopupController::SetRealms(const OPLUX::GetAllRealmsArgs* reply) {
     scroll->SetValue(0);
     scroll->SetContentLength(std::max(0.0f, scroll->MeasureContentLength()));
   }
-}
-
-void RealmsPopupController::CancelButton() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->PerformBack();
 }
 
 void RealmsPopupController::InitiateHidePopup() {
@@ -228,14 +186,7 @@ void RealmsPopupController::InitiateHidePopup() {
     if (auto* b = map->modeTower.Get()) b->RefreshNotificationBadge();
     if (auto* b = map->modeColosseum.Get()) b->RefreshNotificationBadge();
   }
-  exitLock_ = VARNBackButtonManager::Hold("popup Realms: exit");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
-  if (auto* tweens = tweensController.Get()) tweens->TweenPopup(RealmsPopupTweens::EnumTweenDirection::Out);
-}
-
-void RealmsPopupController::HidePopup() {
-  if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  exitLock_.Release();
+  BeginExit("popup Realms: exit");
 }
 
 }  // namespace Quenthal

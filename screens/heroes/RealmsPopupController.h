@@ -27,6 +27,7 @@
 #include "engine/ui/UIScrollArea.h"
 #include "net/server/models/ProfileArgs.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/heroes/RisingListController.h"
 #include "screens/heroes/RisingListTweens.h"
 
 namespace Quenthal {
@@ -69,39 +70,19 @@ class RealmsPopupTweens final : public RisingListTweens {
   void RunEnded(bool in) override;
 };
 
-class RealmsPopupController final : public ScreenController<RealmsPopupTweens> {
+class RealmsPopupController final : public RisingListController<RealmsPopupController, RealmsPopupTweens, RealmEntry> {
  public:
-  using Action = ::Engine::Delegate<void()>;
   static constexpr float RowStep = 52;
 
-  ::Engine::Handle<PopupController> popupController;
-  ::Engine::Handle<::Engine::Transform> entriesContainer;
-  std::vector<::Engine::Handle<RealmEntry>> entries;
-  std::string entryPrefab;
-  ::Engine::Handle<::Engine::UIScrollArea> entriesScrollableArea;
-  ::Engine::Handle<::Engine::GameObject> noDataLabel;
-  ::Engine::Handle<::Engine::GameObject> loading;
-  ::Engine::Handle<::Engine::UIItem> buttonCancel;
 
-  void Setup();
-  void SetupBack();
-  void FinishSetup();
+  void Show() { ShowRealms(); }
   void ShowRealms();
   // The reply; null for none.
   void SetRealms(const OPLUX::GetAllRealmsArgs* reply);
-  void CancelButton();
   void InitiateHidePopup();
-  void HidePopup();
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void RealmsArrived(const OPLUX::GetAllRealmsArgs& reply) { SetRealms(&reply); }
-  Action backAction_;
-  ::Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal
