@@ -107,7 +107,9 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
              std::string("in finished ") + (p.GetComponent<TrophyRoadPopupTweens>()->popupIsTweening ? "no" : "yes");
          return probe;
        },
-       Entry::AfterShown, false, true, true, true},
+       // Its entrance gives back only what its request held: someone else's
+       // lock and switch stay.
+       Entry::AfterShown, false, true, false, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
          Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
