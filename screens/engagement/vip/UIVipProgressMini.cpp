@@ -627,8 +627,11 @@ void UIVipProgressMini::GoToBenefits() {
   if (isTweening) return;
   if (NewSpecialOfferPopupController::Instance() || DoubleSpecialOfferPopupController::Instance()) return;
   TweenOutModeShop();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
-  if (auto* popups = VARNPopupManager::Instance()) popups->ShowVipBenefitsPopup();
+  // The request holds the level in place of the queue's own; the screen's
+  // entrance gives it back, a dropped request as it goes.
+  if (auto* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("VIP badge: benefits", true),
+                         [popups] { popups->ShowVipBenefitsPopup(); });
 }
 
 void UIVipProgressMini::DeactivateComponent() {

@@ -69,8 +69,6 @@ void SetAlpha(const ::Engine::Handle<S>& h, float alpha) {
                     size, time);
 }
 
-VARNBackButtonManager* BackKey() { return VARNBackButtonManager::Instance(); }
-
 bool UiInputEnabled() {
   auto* runtime = Engine::Runtime::Current();
   return runtime && Engine::UIManager::Install(*runtime).InputEnabled();
@@ -276,8 +274,8 @@ void VipBenefitsPopupTweens::InPopup(std::function<void()> callback) {
   if (labelButtonGetVipPoints) in.Insert(0.8f, Fade(labelButtonGetVipPoints, 1, 0.15f));
   in.InsertCallback(InUnlockAt, [this] {
     ShowLevelIndicators();
-    // The opener's lock, taken as the badge was tapped.
-    if (VARNBackButtonManager* back = BackKey()) back->Unlock();
+    // The levels its request held (the badge's): exactly those go back.
+    ReleaseEntranceLocks();
   });
   in.InsertCallback(InLength, [] {});
   in.OnComplete([this, callback = std::move(callback)] {

@@ -220,6 +220,21 @@ TEST_F(VipBadge, ATapOpensTheBenefitsUnlessASpecialOfferIsOpen) {
   EXPECT_FALSE(Active()) << "the shop-mode exit ran";
 }
 
+// The tap's level belongs to the benefits' request: a screen that goes in
+// its entrance gives it back with it.
+TEST_F(VipBadge, ABenefitsScreenDestroyedInItsEntranceGivesBackTheTapsLevel) {
+  stage.FourLevels(150);
+  B().ShowInShop();
+  stage.Step(1);
+  B().buttonVipBenefits->OnClick.Raise();
+  EXPECT_EQ(stage.back->LockCounter(), 1);
+  ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.Screen() != nullptr; }, 120));
+  Engine::Object::Destroy(stage.Screen()->GetGameObject());
+  stage.Step(1);
+  EXPECT_EQ(stage.back->LockCounter(), 0);
+  EXPECT_TRUE(stage.back->LockHolders().empty());
+}
+
 TEST_F(VipBadge, TheInputLockIsTakenOnlyWhenTheInputWasOnAndGivenBackAtTheFinalBumpsSettle) {
   stage.FourLevels(150);
   stage.vip->AddVipPoints(100);

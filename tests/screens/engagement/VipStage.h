@@ -91,8 +91,8 @@ class VipStage {
   // The benefits screen opened as the badge's tap opens it, with its in
   // sequence run to its end; null when it never showed.
   VipBenefitsPopupController* OpenScreen(bool runIn = true) {
-    back->Lock(true);
-    popups->ShowVipBenefitsPopup();
+    // As the badge opens it: the request holds the opener's level.
+    popups->QueueHolding(VARNBackButtonManager::Hold("the badge", true), [this] { popups->ShowVipBenefitsPopup(); });
     VipBenefitsPopupController* screen = nullptr;
     Host().RunUntil(
         [&] {
