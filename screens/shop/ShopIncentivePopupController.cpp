@@ -22,6 +22,7 @@
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/TopHUDController.h"
+#include "screens/shop/UIShopItemDiamondPack.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -125,10 +126,17 @@ void ShopIncentivePopupController::ReportAdView(EnumVideoAction action) {
 void ShopIncentivePopupController::OnClickWatchAd() {
   if (!isVideoAdAvailable) return;
   ReportAdView(EnumVideoAction::played);
+  // A popup closed during the video still pays it: the reward is the wallet's.
   ::Engine::Handle<ShopIncentivePopupController> self(this);
+  const int32_t diamonds = freeDiamondQuantity;
   SharedManager::WatchVideo(
-      [self](bool watched) {
-        if (auto* c = self.Get()) c->OnVideo(watched);
+      [self, diamonds](bool watched) {
+        if (auto* c = self.Get()) {
+          c->OnVideo(watched);
+        } else if (watched) {
+          UIShopItemDiamondPack::PayFreeVideo(diamonds);
+          VARNSaveLoadManager::Instance().Save();
+        }
       },
       VIDEO_VARIANTS::MENU);
 }

@@ -52,6 +52,10 @@ class UIShopItemDiamondPack final : public UIShopCard {
   // The look of a pack id: its place in IconSprites (a double pack looks as its single size).
   static size_t SizeOf(int32_t shopItemId);
   static ::Engine::Color ShineColor(int32_t shopItemId);
+  // The free pack's reward for a watched video, from the card or the
+  // incentive popup: the day's limit, the report, the VIP points and the
+  // diamonds. None of it needs the screen that played the video.
+  static void PayFreeVideo(int32_t diamonds);
 
   // The double offer's seconds left and its last text; the countdown runs in real time.
   int32_t currentDoubleOfferTimeInSeconds = 0;
@@ -91,8 +95,6 @@ class UIShopItemDiamondPack final : public UIShopCard {
   void WriteVipPoints();
   void ShowLook();
   void OnVideo(bool watched);
-  // A watched video's reward: the day's limit, the report, the VIP points and the diamonds.
-  static void PayFreeVideo(int32_t diamonds);
   void OnFreeDiamondsArrived();
   ::Engine::Routine DoubleOfferCountdown();
   ::Engine::RoutineHandle countdown_;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/binding/PluginManagerBinding.h"
@@ -194,23 +196,55 @@ TEST_F(FreeDiamondsScreens, TheFreePackPaysAVideoWithinTheShopsLimitAndIsMaskedW
   EXPECT_TRUE(card->maskVideoUnavailable->ActiveSelf());
 }
 
-TEST_F(FreeDiamondsScreens, AFreePackVideoEndingAfterItsCardIsGoneStillPaysTheDiamonds) {
+TEST_F(FreeDiamondsScreens, AFreeVideoEndingAfterItsScreenIsGoneStillPaysTheDiamonds) {
   pm.remote["_GAME_RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED"] = "false";
-  SharedManager::SetadsLimitInShop(2);
   pm.videoAvailable = true;
-  shared->SetDiamonds(100);
-  Engine::GameObject* root = Engine::GameObject::Create("FreePack");
-  auto* card = root->AddComponent<UIShopItemDiamondPack>();
-  card->Setup(SpecialOfferLocation::Shop, -1, 30, false, false, 0);
-  card->TryToBuy();
-  ASSERT_TRUE(PluginManagerBinding::VideoCallback);
-  // The player closes the shop while the video plays.
-  Engine::Object::Destroy(root);
-  Step();
-  PluginManagerBinding::AnswerVideo(true);
-  EXPECT_EQ(shared->Diamonds(), 130);
-  EXPECT_EQ(SharedManager::adsLimitInShop(), 1);
-  EXPECT_FALSE(back->isLocked()) << "nothing is left waiting for a flight";
+  // Each screen that plays the free pack's video: it starts the video and
+  // gives back the object that goes when the player closes it.
+  struct Case {
+    const char* name;
+    std::function<Engine::GameObject*()> start;
+    std::function<void(Engine::GameObject*)> close;
+  };
+  const Case screens[] = {
+      {"the shop's free pack",
+       [] {
+         Engine::GameObject* root = Engine::GameObject::Create("FreePack");
+         auto* card = root->AddComponent<UIShopItemDiamondPack>();
+         card->Setup(SpecialOfferLocation::Shop, -1, 30, false, false, 0);
+         card->TryToBuy();
+         return root;
+       },
+       [this](Engine::GameObject* root) {
+         Engine::Object::Destroy(root);
+         Step();
+       }},
+      {"the incentive popup",
+       [this]() -> Engine::GameObject* {
+         Incentive* popup = ShowIncentive(30);
+         if (!popup) return nullptr;
+         popup->buttonWatchAd->SimulateClick();
+         return popup->GetGameObject();
+       },
+       [this](Engine::GameObject*) { CloseFront(); }},
+  };
+  for (const Case& c : screens) {
+    SCOPED_TRACE(c.name);
+    SharedManager::SetadsLimitInShop(2);
+    shared->SetDiamonds(100);
+    PluginManagerBinding::VideoCallback = nullptr;
+    Engine::GameObject* object = c.start();
+    ASSERT_NE(object, nullptr);
+    const Engine::Handle<Engine::GameObject> screen(object);
+    ASSERT_TRUE(PluginManagerBinding::VideoCallback);
+    c.close(object);
+    ASSERT_FALSE(screen) << "closed during the video";
+    PluginManagerBinding::AnswerVideo(true);
+    EXPECT_EQ(shared->Diamonds(), 130);
+    EXPECT_EQ(SharedManager::adsLimitInShop(), 1);
+    EXPECT_FALSE(back->isLocked()) << "nothing is left waiting for a flight";
+    Settle();
+  }
 }
 
 TEST_F(FreeDiamondsScreens, AVideoAllowedButNotReadyLooksInactiveUntilOneIs) {
