@@ -203,11 +203,7 @@ void BuildSlotRowParts(Transform* row) {
 
 }  // namespace
 
-PopupFrameSpec HeroSelectionFrame() {
-  PopupFrameSpec frame = TitledPanel("", 1280, 720, false);
-  frame.closeButton = false;
-  return frame;
-}
+PopupFrameSpec HeroSelectionFrame() { return SeeThroughScreenFrame(); }
 
 void BuildHeroSelectionPopup(GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
@@ -215,9 +211,7 @@ void BuildHeroSelectionPopup(GameObject& root) {
   popup->OverlayShowAlpha = 0;
   popup->AddDefaultOverlayClick = false;
   Transform* panel = popup->Content->GetTransform();
-  if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetAlpha(0);
-  if (Transform* bar = panel->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
-  if (auto* title = popup->Title.Get()) title->GetGameObject()->SetActive(false);
+  HideFrameLooks(*popup);
 
   auto* screen = root.AddComponent<Screen>();
   // It binds its buttons as it is enabled, once they are in place.

@@ -7,9 +7,11 @@
 #include "app/popups/PopupTemplates.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/TextMesh.h"
@@ -158,6 +160,20 @@ PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool
   spec.withBody = withBody;
   spec.closeButton = true;
   return spec;
+}
+
+PopupFrameSpec SeeThroughScreenFrame() {
+  PopupFrameSpec frame = TitledPanel("", 1280, 720, false);
+  frame.closeButton = false;
+  return frame;
+}
+
+void HideFrameLooks(PopupController& popup) {
+  Engine::GameObject* content = popup.Content.Get();
+  if (!content) return;
+  if (auto* frame = content->GetComponent<Engine::SlicedSprite>()) frame->SetAlpha(0);
+  if (Engine::Transform* bar = content->GetTransform()->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
+  if (auto* title = popup.Title.Get()) title->GetGameObject()->SetActive(false);
 }
 
 void RegisterPopupTemplates() {

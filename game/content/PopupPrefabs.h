@@ -61,6 +61,14 @@ void RegisterPopupTemplate(const std::string& name, PopupFrameSpec frame, PopupF
 // whose insides come with their features.
 PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody = false);
 
+// A full-screen titled panel without a close button, for a screen that
+// draws its own parts over what lies under the popup; its build hides the
+// frame's looks (HideFrameLooks).
+PopupFrameSpec SeeThroughScreenFrame();
+// Hides the titled panel's sliced frame, title bar and title, so only the
+// screen's own parts show.
+void HideFrameLooks(PopupController& popup);
+
 // The frame's close button made the screen's own: its click no longer closes
 // the popup, so the screen closes through its own exit. Null without one.
 Engine::UIItem* TakeFrameCloseButton(PopupController* popup);

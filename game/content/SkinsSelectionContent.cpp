@@ -209,11 +209,7 @@ void BuildOptions(UICharactersSelector& carousel, Transform* side, Transform* se
 
 void RegisterSkinRowTemplate() { Engine::Templates::Register(kSkinRowTemplate, &BuildRow); }
 
-PopupFrameSpec SkinsSelectionFrame() {
-  PopupFrameSpec frame = TitledPanel("", 1280, 720, false);
-  frame.closeButton = false;
-  return frame;
-}
+PopupFrameSpec SkinsSelectionFrame() { return SeeThroughScreenFrame(); }
 
 void BuildSkinsSelectionPopup(GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
@@ -221,9 +217,7 @@ void BuildSkinsSelectionPopup(GameObject& root) {
   popup->OverlayShowAlpha = 0;
   popup->AddDefaultOverlayClick = false;
   Transform* panel = popup->Content->GetTransform();
-  if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetAlpha(0);
-  if (Transform* bar = panel->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
-  if (auto* title = popup->Title.Get()) title->GetGameObject()->SetActive(false);
+  HideFrameLooks(*popup);
 
   auto* screen = root.AddComponent<SkinsSelectionPopupController>();
   // It binds its close button as it is enabled, once it is in place.
@@ -285,9 +279,7 @@ void BuildRandomSkinPopup(GameObject& root) {
   popup->OverlayShowAlpha = 0;
   tweens->overlay = popup->Overlay;
   Transform* frame = popup->Content->GetTransform();
-  if (auto* sprite = popup->Content->GetComponent<Engine::SlicedSprite>()) sprite->SetAlpha(0);
-  if (Transform* bar = frame->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
-  if (auto* title = popup->Title.Get()) title->GetGameObject()->SetActive(false);
+  HideFrameLooks(*popup);
   Transform* panel = UIChild("ContainerPanel", frame, {0, 16.32f, -1})->GetTransform();
   tweens->container = panel;
   AddUISlicedSprite(UIChild("SpriteBackground", panel, {0, 0, 0.3f}), kUICollection, "popupFrame", 560, 580, 24);
