@@ -103,8 +103,9 @@ class FinishingScreenController : public ScreenController<TweensT> {
 };
 
 // The animation class of such a screen: In ends with the controller's
-// FinishSetup, when it is still there, then the callback; the back key and
-// the input are left to the queue.
+// FinishSetup, when it is still there, and gives back the levels its
+// request held, then the callback; nothing else of the back key or the
+// input is touched.
 template <class ControllerT>
 class FinishingScreenTweens : public ScreenTweens {
  public:
@@ -115,6 +116,7 @@ class FinishingScreenTweens : public ScreenTweens {
  protected:
   void FinishControllerSetup() {
     if (auto* controller = GetComponent<ControllerT>()) controller->FinishSetup();
+    ReleaseEntranceLocks();
   }
 };
 

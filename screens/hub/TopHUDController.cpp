@@ -36,9 +36,13 @@ constexpr float kFrontZ = -195;
 constexpr float kSkipTokensRestZ = -5;
 constexpr float kRubiesVipOfferZ = -175;
 
-// A tap's own lock; the popup it hands over to releases it.
-void LockBackKey() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
+// A tap's own level, held by the request of the popup it asks for (in place
+// of the queue's): the popup's entrance gives it back, a dropped request as
+// it goes.
+void QueueWithTapLock(const char* holder, void (VARNPopupManager::*show)(VARNPopupManager::Action,
+                                                                         VARNPopupManager::Action)) {
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [popups, show] { (popups->*show)({}, {}); });
 }
 
 // A shortcut's level for the shop it asks for; kept shared so a step that
@@ -240,14 +244,12 @@ void TopHUDController::OpenMainMenu() {
 
 void TopHUDController::OnClickFriendsPopup() {
   if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
-  LockBackKey();
-  if (auto* popups = VARNPopupManager::Instance()) popups->ShowFriendsPopup();
+  QueueWithTapLock("Top HUD: friends", &VARNPopupManager::ShowFriendsPopup);
 }
 
 void TopHUDController::OnClickMailboxPopup() {
   if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
-  LockBackKey();
-  if (auto* popups = VARNPopupManager::Instance()) popups->ShowMailboxPopup();
+  QueueWithTapLock("Top HUD: mailbox", &VARNPopupManager::ShowMailboxPopup);
 }
 
 void TopHUDController::OnClickChatPopup() {

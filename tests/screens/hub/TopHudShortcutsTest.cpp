@@ -257,12 +257,18 @@ TEST_F(TopHudShortcuts, TheSocialButtonsOpenTheirPopupsAndTheClanPanel) {
   Settle();
   EXPECT_EQ(Front()->Type, EnumPopup::Friends);
   StepSeconds(0.5);
-  back->ForceUnlock();
+  EXPECT_EQ(back->LockCounter(), 0) << "the entrance gave the tap's level back";
   popups->CloseAllPopups();
   Settle();
   bar->hud->mailboxButton->SimulateClick();
+  EXPECT_EQ(back->LockCounter(), 1);
   Settle();
   EXPECT_EQ(Front()->Type, EnumPopup::MailBox);
+  // Gone in its entrance, the mailbox gives the tap's level back with it.
+  Engine::Object::Destroy(Front()->GetGameObject());
+  StepSeconds(0.5);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(back->LockHolders().empty());
 }
 
 TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
