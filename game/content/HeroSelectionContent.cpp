@@ -205,13 +205,24 @@ void BuildSlotRowParts(Transform* row) {
 
 PopupFrameSpec HeroSelectionFrame() { return SeeThroughScreenFrame(); }
 
+void OpenOverHub(PopupController& popup) {
+  // The hub and the previewed hero stay in sight around the screen's parts.
+  popup.OverlayShowAlpha = 0;
+  popup.AddDefaultOverlayClick = false;
+  HideFrameLooks(popup);
+}
+
+Engine::UIItem* BuildCornerClose(Transform* panel, float x, float shownY) {
+  Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {-633, kCloseY - shownY, -1});
+  GameObject* close = UIChild("ButtonClose", closeAnchor, {x, shownY, 0});
+  AddUISprite(close, kInventoryCollection, "InventoryButtonBack", 72, 72);
+  return AddTapArea(close, 84, 84);
+}
+
 void BuildHeroSelectionPopup(GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
-  // The hub and the previewed hero stay in sight around the screen's parts.
-  popup->OverlayShowAlpha = 0;
-  popup->AddDefaultOverlayClick = false;
   Transform* panel = popup->Content->GetTransform();
-  HideFrameLooks(*popup);
+  OpenOverHub(*popup);
 
   auto* screen = root.AddComponent<Screen>();
   // It binds its buttons as it is enabled, once they are in place.
@@ -221,11 +232,8 @@ void BuildHeroSelectionPopup(GameObject& root) {
   screen->tweensController = tweens;
   tweens->charactersSelectionPopupController = screen;
 
-  Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {-633, kCloseY - tweens->ePosButtonClose, -1});
-  GameObject* close = UIChild("ButtonClose", closeAnchor, {CharactersSelectionTweens::ButtonCloseX,
-                                                           tweens->ePosButtonClose, 0});
-  AddUISprite(close, kInventoryCollection, "InventoryButtonBack", 72, 72);
-  screen->buttonClose = AddTapArea(close, 84, 84);
+  Engine::UIItem* close = BuildCornerClose(panel, CharactersSelectionTweens::ButtonCloseX, tweens->ePosButtonClose);
+  screen->buttonClose = close;
   tweens->buttonClose = close->GetTransform();
 
   UICharactersSelector* carousel = BuildHeroCarousel(*panel, screen);

@@ -12,6 +12,8 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
+class UIItem;
 }  // namespace Engine
 
 namespace Quenthal {
@@ -26,5 +28,12 @@ inline constexpr const char* kHeroSelectionTryHeroKey = "ID_TRY_HERO";
 
 PopupFrameSpec HeroSelectionFrame();
 void BuildHeroSelectionPopup(Engine::GameObject& root);
+
+// What the skins screen shares with this one. The popup opens over the hub,
+// neither dimming it nor closing on a tap beside the parts, its frame hidden.
+void OpenOverHub(PopupController& popup);
+// The close button in the upper left corner, `x` across and `shownY` down
+// in its motion anchor (the entrance moves it there). Returns its tap area.
+Engine::UIItem* BuildCornerClose(Engine::Transform* panel, float x, float shownY);
 
 }  // namespace Quenthal

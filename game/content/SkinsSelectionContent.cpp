@@ -13,6 +13,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/HeroCarouselContent.h"
+#include "game/content/HeroSelectionContent.h"
 #include "game/content/InventoryContent.h"
 #include "game/content/MotionAnchors.h"
 #include "game/content/UIAtlases.h"
@@ -34,7 +35,7 @@ using Label = Orvandel::Localization::TextMeshOutline;
 constexpr const char* kS = "Skins";
 constexpr const char* kH = kHeroCarouselCollection;
 // The screen is laid out on 1280 x 720 around its centre.
-constexpr float kLeftEdge = -640, kRightEdge = 640, kCloseY = 228, kBottomY = -360, kSidesY = -40;
+constexpr float kLeftEdge = -640, kRightEdge = 640, kBottomY = -360, kSidesY = -40;
 // A row in list units; the list is drawn larger than its units.
 constexpr float kRowWidth = 220, kRowHeight = 32, kListScale = 1.5f, kListVisible = 300;
 constexpr float kSideWidth = 320;
@@ -213,11 +214,8 @@ PopupFrameSpec SkinsSelectionFrame() { return SeeThroughScreenFrame(); }
 
 void BuildSkinsSelectionPopup(GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
-  // The hub and the previewed hero stay in sight around the screen's parts.
-  popup->OverlayShowAlpha = 0;
-  popup->AddDefaultOverlayClick = false;
   Transform* panel = popup->Content->GetTransform();
-  HideFrameLooks(*popup);
+  OpenOverHub(*popup);
 
   auto* screen = root.AddComponent<SkinsSelectionPopupController>();
   // It binds its close button as it is enabled, once it is in place.
@@ -227,10 +225,8 @@ void BuildSkinsSelectionPopup(GameObject& root) {
   screen->tweensController = tweens;
   tweens->skinsSelectionPopupController = screen;
 
-  Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {-633, kCloseY - tweens->ePosButtonClose, -1});
-  GameObject* close = UIChild("ButtonClose", closeAnchor, {SkinsSelectionPopupTweens::ButtonCloseX, tweens->ePosButtonClose, 0});
-  AddUISprite(close, kInventoryCollection, "InventoryButtonBack", 72, 72);
-  screen->buttonClose = AddTapArea(close, 84, 84);
+  Engine::UIItem* close = BuildCornerClose(panel, SkinsSelectionPopupTweens::ButtonCloseX, tweens->ePosButtonClose);
+  screen->buttonClose = close;
   tweens->buttonClose = close->GetTransform();
 
   Transform* leftAnchor = MotionAnchor("AnchorLeftSide", panel, {kLeftEdge, kSidesY, -1});
