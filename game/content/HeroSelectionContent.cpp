@@ -205,13 +205,6 @@ void BuildSlotRowParts(Transform* row) {
 
 PopupFrameSpec HeroSelectionFrame() { return SeeThroughScreenFrame(); }
 
-void OpenOverHub(PopupController& popup) {
-  // The hub and the previewed hero stay in sight around the screen's parts.
-  popup.OverlayShowAlpha = 0;
-  popup.AddDefaultOverlayClick = false;
-  HideFrameLooks(popup);
-}
-
 Engine::UIItem* BuildCornerClose(Transform* panel, float x, float shownY) {
   Transform* closeAnchor = MotionAnchor("AnchorButtonClose", panel, {-633, kCloseY - shownY, -1});
   GameObject* close = UIChild("ButtonClose", closeAnchor, {x, shownY, 0});

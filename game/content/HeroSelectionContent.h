@@ -29,9 +29,7 @@ inline constexpr const char* kHeroSelectionTryHeroKey = "ID_TRY_HERO";
 PopupFrameSpec HeroSelectionFrame();
 void BuildHeroSelectionPopup(Engine::GameObject& root);
 
-// What the skins screen shares with this one. The popup opens over the hub,
-// neither dimming it nor closing on a tap beside the parts, its frame hidden.
-void OpenOverHub(PopupController& popup);
+// What the skins screen shares with this one.
 // The close button in the upper left corner, `x` across and `shownY` down
 // in its motion anchor (the entrance moves it there). Returns its tap area.
 Engine::UIItem* BuildCornerClose(Engine::Transform* panel, float x, float shownY);

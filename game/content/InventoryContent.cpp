@@ -176,13 +176,8 @@ Engine::GameObject* BuildEquipBurst(EnumEquipParticle kind) {
 
 void BuildInventoryPopup(Engine::GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
-  // The hub and the hero stay in sight around the screen's parts.
-  popup->OverlayShowAlpha = 0;
-  popup->AddDefaultOverlayClick = false;
+  OpenOverHub(*popup);
   Engine::Transform* panel = popup->Content->GetTransform();
-  if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetAlpha(0);
-  if (Engine::Transform* bar = panel->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
-  if (auto* title = popup->Title.Get()) title->GetGameObject()->SetActive(false);
 
   // The screen hides itself as soon as it is made: its parts come after it.
   auto* c = root.AddComponent<Screen>();

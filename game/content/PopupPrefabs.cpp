@@ -176,6 +176,13 @@ void HideFrameLooks(PopupController& popup) {
   if (auto* title = popup.Title.Get()) title->GetGameObject()->SetActive(false);
 }
 
+void OpenOverHub(PopupController& popup) {
+  // The hub and its heroes stay in sight around the screen's parts.
+  popup.OverlayShowAlpha = 0;
+  popup.AddDefaultOverlayClick = false;
+  HideFrameLooks(popup);
+}
+
 void RegisterPopupTemplates() {
   const float buttonY = PopupFrameSpec{}.height / -2 + 70;
 

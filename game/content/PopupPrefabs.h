@@ -68,6 +68,9 @@ PopupFrameSpec SeeThroughScreenFrame();
 // Hides the titled panel's sliced frame, title bar and title, so only the
 // screen's own parts show.
 void HideFrameLooks(PopupController& popup);
+// Opens the popup over the hub, neither dimming it nor closing on a tap
+// beside the screen's parts, its frame's looks hidden.
+void OpenOverHub(PopupController& popup);
 
 // The frame's close button made the screen's own: its click no longer closes
 // the popup, so the screen closes through its own exit. Null without one.

@@ -15,6 +15,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/MotionAnchors.h"
+#include "game/content/PopupPrefabs.h"
 #include "game/content/ShopItemFocusContent.h"
 #include "game/content/UIParts.h"
 #include "engine/ui/UIScrollArea.h"
@@ -209,12 +210,7 @@ void BuildShopScreen(GameObject& root) {
   // someone else still shrinks away.
   popup->EnterAnimation = EnumEnterAnimation::SlideFromDown;
   popup->SlideUpAndDown_Value = 0;
-  popup->OverlayShowAlpha = 0;
-  popup->AddDefaultOverlayClick = false;
-  Transform* content = popup->Content->GetTransform();
-  if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetAlpha(0);
-  if (Transform* bar = content->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
-  if (auto* title = popup->Title.Get()) title->GetGameObject()->SetActive(false);
+  OpenOverHub(*popup);
   // Beside the popup's content, which its entrance scales.
   Transform* panel = UIChild("Screen", root.GetTransform(), {0, 0, -0.5f})->GetTransform();
 
