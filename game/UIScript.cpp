@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Camera.h"
@@ -54,13 +55,52 @@ bool ReadFrame(std::string_view word, UIScriptStep& step) {
   return fault == std::errc{} && rest == word.data() + word.size();
 }
 
+const Engine::UIHitArea* TappableArea(const Engine::GameObject& object) {
+  const Engine::UIHitArea* area = object.GetComponent<Engine::UIHitArea>();
+  return area && area->IsActiveAndEnabled() && !object.IsBeingDestroyed() ? area : nullptr;
+}
+
+// The first object along the path's names, under at, that can be tapped.
+// Every child of a name is tried, not only the first: screens keep hidden
+// twins of their buttons (a closed popup's copy, a tab's other look), and
+// the player can only ever tap the one that shows.
+const Engine::UIHitArea* TappableUnder(const Engine::Transform& at, std::string_view rest) {
+  const size_t slash = rest.find('/');
+  const std::string_view part = rest.substr(0, slash);
+  for (const Engine::Transform* child : at.Children()) {
+    const Engine::GameObject& object = *child->GetGameObject();
+    if (object.Name() != part || !object.ActiveInHierarchy() || object.IsBeingDestroyed()) continue;
+    if (slash == std::string_view::npos) {
+      if (const Engine::UIHitArea* area = TappableArea(object)) return area;
+    } else if (const Engine::UIHitArea* area = TappableUnder(*child, rest.substr(slash + 1))) {
+      return area;
+    }
+  }
+  return nullptr;
+}
+
+// The hit area of the path's object that a player could tap now: the first
+// name is a root object's, or any object's when it stands alone.
+const Engine::UIHitArea* TappableAt(std::string_view path) {
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (const Engine::GameObject* object : Engine::Runtime::Require().AllGameObjects()) {
+    if (object->Name() != rootName || !object->ActiveInHierarchy() || object->IsBeingDestroyed()) continue;
+    if (slash == std::string_view::npos) {
+      if (const Engine::UIHitArea* area = TappableArea(*object)) return area;
+    } else if (!object->GetTransform()->Parent()) {
+      if (const Engine::UIHitArea* area = TappableUnder(*object->GetTransform(), path.substr(slash + 1))) return area;
+    }
+  }
+  return nullptr;
+}
+
 // Where a finger lands on the object: the centre of its hit area on the
 // screen of the camera that draws it; none while the object cannot be tapped.
 std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
-  Engine::GameObject* object = Engine::GameObject::Find(path);
-  if (!object) return std::nullopt;
-  const Engine::UIHitArea* area = object->GetComponent<Engine::UIHitArea>();
-  if (!area || !area->IsActiveAndEnabled()) return std::nullopt;
+  const Engine::UIHitArea* area = TappableAt(path);
+  if (!area) return std::nullopt;
+  const Engine::GameObject* object = area->GetGameObject();
   // The top camera that sees the object: the one the UI manager tries first.
   const Engine::Camera* camera = nullptr;
   for (const Engine::Camera* candidate : Engine::Camera::AllCameras())

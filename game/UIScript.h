@@ -11,7 +11,9 @@
 //
 // <frame> is a frame of the run (0 first), or +N: N frames after the
 // previous step acted. <path> is the rest of the line: names from a root
-// object joined by "/", as GameObject::Find reads them. A finger goes down
+// object joined by "/", as GameObject::Find reads them; where several
+// objects answer a path (a hidden twin beside a shown one), the step takes
+// the first that a player could tap. A finger goes down
 // at the centre of the object's UIHitArea as the top camera that draws it
 // shows it, through the engine's input: whatever is in front takes it, and a UI
 // lock refuses it. A click or press waits for its object (active, with an

@@ -201,6 +201,46 @@ TEST_F(UIScriptPlay, AStepWaitsForItsObjectToBeTappable) {
   EXPECT_TRUE(player->Finish());
 }
 
+// Where a path names twins, the tap goes to the one that shows, wherever
+// the hidden one stands on the path: the button itself, a branch above it,
+// or a root of the same name.
+TEST(UIScriptPaths, TapTheShownTwinNotAHiddenOne) {
+  enum class Hidden { Button, Branch, Root };
+  for (const Hidden hidden : {Hidden::Button, Hidden::Branch, Hidden::Root}) {
+    SCOPED_TRACE(static_cast<int>(hidden));
+    Engine::Testing::UITestScene scene;
+    struct Chain {
+      Engine::GameObject *popup, *content, *button;
+    };
+    // Popup/Content/Close, reusing the levels given.
+    auto chain = [&](Engine::GameObject* popup, Engine::GameObject* content, float x) {
+      if (!popup) popup = Engine::GameObject::Create("Popup");
+      if (!content) content = Engine::GameObject::Create("Content", popup->GetTransform());
+      Engine::UIItem* button = scene.MakeButton("Close", {x, 0, 0}, {100, 50}, content->GetTransform());
+      return Chain{popup, content, button->GetGameObject()};
+    };
+    const Chain first = chain(nullptr, nullptr, -300);
+    const Chain second = chain(hidden == Hidden::Root ? nullptr : first.popup,
+                               hidden == Hidden::Button ? first.content : nullptr, 300);
+    switch (hidden) {
+      case Hidden::Button: first.button->SetActive(false); break;
+      case Hidden::Branch: first.content->SetActive(false); break;
+      case Hidden::Root: first.popup->SetActive(false); break;
+    }
+    Engine::Testing::ItemLog hiddenTwin, shownTwin;
+    hiddenTwin.Watch(first.button->GetComponent<Engine::UIItem>());
+    shownTwin.Watch(second.button->GetComponent<Engine::UIItem>());
+    std::string error;
+    auto steps = ParseUIScript("0 click Popup/Content/Close\n", error);
+    ASSERT_TRUE(steps) << error;
+    const auto player = UIScriptPlayer::Install(scene.host.GetRuntime(), std::move(*steps));
+    scene.host.Step(2);
+    EXPECT_EQ(shownTwin.click, 1);
+    EXPECT_EQ(hiddenTwin.down + hiddenTwin.click, 0);
+    EXPECT_TRUE(player->Finish());
+  }
+}
+
 TEST_F(UIScriptPlay, AnObjectThatNeverComesFailsTheScriptAfterSixHundredFrames) {
   Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
   const auto player = Play("2 click Nowhere/Button\n+1 click Button\n");
