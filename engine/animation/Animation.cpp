@@ -9,7 +9,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -295,7 +294,7 @@ uint32_t Animation::TargetSlot(const std::string& path) {
 Transform* Animation::TargetAt(uint32_t slot) {
   CachedTarget& t = targets_[slot];
   if (Transform* found = t.transform.Get()) return found;
-  const uint64_t version = HierarchyVersion();
+  const uint64_t version = GetGameObject()->SubtreeVersion();
   if (t.missVersion == version) return nullptr;
   t.transform = t.path.empty() ? GetTransform() : GetTransform()->Find(t.path);
   Transform* found = t.transform.Get();
@@ -385,7 +384,9 @@ bool Animation::BindState(AnimationState& s, uint64_t pass, uint64_t version) {
 void Animation::SampleStates() {
   static_assert(static_cast<int>(AnimatedProperty::ScaleZ) + 1 == kAnimatedPropertyCount);
   const uint64_t pass = ++samplingPass_;
-  const uint64_t version = HierarchyVersion();
+  // Every target is found by its path below this object: changes elsewhere
+  // in the tree leave the bindings as they are.
+  const uint64_t version = GetGameObject()->SubtreeVersion();
   // Entries of objects that went away pile up when targets keep changing.
   if (work_.size() > 2 * targets_.size() + 8) {
     work_.clear();

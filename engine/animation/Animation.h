@@ -111,8 +111,8 @@ class Animation final : public Behaviour, public AnimationTicker {
   struct CachedTarget {
     std::string path;
     Handle<Transform> transform;
-    // A path that found nothing is looked for again only once the tree has
-    // changed shape (the hierarchy version moved).
+    // A path that found nothing is looked for again only once the subtree
+    // below the player has changed shape.
     uint64_t missVersion = UINT64_MAX;
     // The object this slot resolved to last and its entry in work_; good for
     // the rest of the sampling pass it was found in.

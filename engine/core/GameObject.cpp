@@ -80,7 +80,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
-  HierarchyChanged();
+  ShapeChanged();
   Runtime::Require().ChildActivationChanged(*this, was);
 }
 
@@ -89,11 +89,17 @@ GameObject* GameObject::Parent() const {
   return p ? p->GetGameObject() : nullptr;
 }
 
+void GameObject::ShapeChanged() {
+  HierarchyChanged();
+  const uint64_t version = HierarchyVersion();
+  for (GameObject* o = this; o; o = o->Parent()) o->subtreeVersion_ = version;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  HierarchyChanged();
+  ShapeChanged();
   Runtime::Require().OnComponentAttached(*raw);
 }
 

@@ -59,6 +59,12 @@ class GameObject final : public Object {
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
+  // The hierarchy version of the last change of shape inside this object's
+  // subtree, itself included (an object, component or switch there made,
+  // gone or moved). What is built from the subtree alone, such as a rig's
+  // bones found by path, stays good while it stands, whatever changes
+  // elsewhere in the tree.
+  uint64_t SubtreeVersion() const { return subtreeVersion_; }
   void SetActive(bool active);
 
   Transform* GetTransform() const { return transform_; }
@@ -131,6 +137,9 @@ class GameObject final : public Object {
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
   GameObject* Parent() const;
+  // Moves the hierarchy version for a change of shape here, and stamps this
+  // object and every one above it with the new version.
+  void ShapeChanged();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -154,6 +163,7 @@ class GameObject final : public Object {
   // reparenting moves the version, and the walk up is asked many times a step.
   mutable uint64_t activeVersion_ = UINT64_MAX;
   mutable bool activeInHierarchy_ = false;
+  uint64_t subtreeVersion_ = 0;
 };
 
 template <class T>

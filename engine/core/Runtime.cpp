@@ -358,7 +358,7 @@ void Runtime::ChildActivationChanged(GameObject& object, bool wasActiveInHierarc
   };
   bool revived = false;
   if (parentDying != object.IsBeingDestroyed()) {
-    HierarchyChanged();
+    object.ShapeChanged();
     std::vector<GameObject*> subtree;
     CollectDestroy(object, subtree);
     if (parentDying) {
@@ -462,9 +462,14 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
 
 void Runtime::MarkForDestroy(Object& object) {
   if (object.destroying_) return;
-  HierarchyChanged();
+  auto* go = dynamic_cast<GameObject*>(&object);
+  auto* component = go ? nullptr : dynamic_cast<Component*>(&object);
+  if (GameObject* where = go ? go : component ? component->GetGameObject() : nullptr)
+    where->ShapeChanged();
+  else
+    HierarchyChanged();
   destroyQueue_.push_back(&object);
-  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+  if (go) {
     // The whole subtree is going: nothing in it is updated again.
     std::vector<GameObject*> subtree;
     CollectDestroy(*go, subtree);
@@ -507,7 +512,7 @@ void Runtime::ProcessDestroys() {
 }
 
 void Runtime::DestroyNow(GameObject* root) {
-  HierarchyChanged();
+  root->ShapeChanged();
   // OnDisable and OnDestroy may move objects into and out of the tree (what
   // leaves it for a living parent lives on, see ChildActivationChanged) or
   // make new ones in it: the tree is walked afresh until every behaviour in
@@ -571,8 +576,8 @@ void Runtime::DestroyNow(GameObject* root) {
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
-  HierarchyChanged();
   GameObject* owner = component->GetGameObject();
+  owner->ShapeChanged();
   if (auto* b = AsBehaviour(component)) {
     CallDisable(*b);
     routines_.StopAll(b);
@@ -584,7 +589,7 @@ void Runtime::DestroyComponentNow(Component* component) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }), list.end());
   // Its OnDisable and OnDestroy may have had the tree looked through (a
   // collider switched off, say) while it was still listed.
-  HierarchyChanged();
+  owner->ShapeChanged();
 }
 
 void Runtime::ForgetBehaviour(Behaviour& b) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -150,8 +149,8 @@ void Transform::DetachFromParent() {
   if (stale_ == Staleness::Fresh) parent_->LostFreshChild();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_->GetGameObject()->ShapeChanged();
   parent_ = nullptr;
-  HierarchyChanged();
   MarkStale(Staleness::Full);
 }
 
@@ -168,7 +167,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   // Marked before it joins: a stale child is not on the new parent's count.
   MarkStale(Staleness::Full);
   parent_ = parent;
-  HierarchyChanged();
+  self.ShapeChanged();
   if (parent) {
     parent->children_.push_back(this);
     if (self.GetScene() != parent->GetGameObject()->GetScene())

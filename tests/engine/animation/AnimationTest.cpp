@@ -289,6 +289,23 @@ TEST_F(AnimationTest, CurvesFollowTheirPathsWhenTheClipOrTheTreeChanges) {
   EXPECT_FLOAT_EQ(newHand->GetTransform()->LocalEulerZ(), 30);
 }
 
+// A path that found nothing is looked for again when an object of that name
+// is moved into the rig from elsewhere, not only when one is made there.
+TEST_F(AnimationTest, AnObjectMovedIntoTheRigFromElsewhereIsPosed) {
+  auto clip = AnimationClip::Create("Reach", 1, WrapMode::Loop);
+  clip->SetCurve("Body/Hand", AnimatedProperty::RotationZ, AnimationCurve{{0, 30}});
+  animation->AddClip(clip);
+  animation->Play("Reach");
+  GameObject* shelf = GameObject::Create("Shelf");
+  GameObject* hand = GameObject::Create("Hand", shelf->GetTransform());
+  host.Step();
+  EXPECT_FLOAT_EQ(hand->GetTransform()->LocalEulerZ(), 0);
+
+  hand->GetTransform()->SetParent(arm->GetTransform()->Parent(), false);
+  host.Step();
+  EXPECT_FLOAT_EQ(hand->GetTransform()->LocalEulerZ(), 30);
+}
+
 // Two clips that pose one object, the second started later, share it while
 // the tree stands and follow it together when it is replaced; a curve of one
 // key holds its value whatever the time.
