@@ -112,35 +112,53 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   pushedThisStep_ = false;
   events_.clear();
   exits_.clear();
-  // Events go in key order; a pair that stays keeps its handles instead of
-  // taking new ones.
-  auto oldIt = contacts_.begin();
-  const auto exit = [&](Contact& ended) {
-    exits_.push_back(std::move(ended));
-    events_.push_back({Phase::Exit, static_cast<uint32_t>(exits_.size() - 1)});
-  };
-  for (Candidate& c : candidates_) {
-    for (; oldIt != contacts_.end() && oldIt->first < c.key; ++oldIt) exit(oldIt->second);
-    const bool stays = oldIt != contacts_.end() && oldIt->first == c.key;
-    Contact contact;
-    if (stays) {
-      contact.a = std::move(oldIt->second.a);
-      contact.b = std::move(oldIt->second.b);
-      contact.heardAt = oldIt->second.heardAt;
-      contact.heard[0] = oldIt->second.heard[0];
-      contact.heard[1] = oldIt->second.heard[1];
-      ++oldIt;
-    } else {
-      contact.a = entries_[c.first].collider;
-      contact.b = entries_[c.second].collider;
+  // Most steps meet the pairs of the last one again, all staying: their
+  // contacts are brought up to date where they lie.
+  const bool allStay = candidates_.size() == contacts_.size() &&
+                       std::equal(candidates_.begin(), candidates_.end(), contacts_.begin(),
+                                  [](const Candidate& c, const std::pair<PairKey, Contact>& old) {
+                                    return c.key == old.first;
+                                  });
+  if (allStay) {
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+      Candidate& c = candidates_[i];
+      Contact& contact = contacts_[i].second;
+      contact.trigger = c.trigger;
+      contact.normal = contact.point = {};
+      if (!c.trigger) Resolve(c, contact);
+      events_.push_back({Phase::Stay, static_cast<uint32_t>(i)});
     }
-    contact.trigger = c.trigger;
-    if (!c.trigger) Resolve(c, contact);
-    next.emplace_back(c.key, std::move(contact));
-    events_.push_back({stays ? Phase::Stay : Phase::Enter, static_cast<uint32_t>(next.size() - 1)});
+  } else {
+    // Events go in key order; a pair that stays keeps its handles instead of
+    // taking new ones.
+    auto oldIt = contacts_.begin();
+    const auto exit = [&](Contact& ended) {
+      exits_.push_back(std::move(ended));
+      events_.push_back({Phase::Exit, static_cast<uint32_t>(exits_.size() - 1)});
+    };
+    for (Candidate& c : candidates_) {
+      for (; oldIt != contacts_.end() && oldIt->first < c.key; ++oldIt) exit(oldIt->second);
+      const bool stays = oldIt != contacts_.end() && oldIt->first == c.key;
+      Contact contact;
+      if (stays) {
+        contact.a = std::move(oldIt->second.a);
+        contact.b = std::move(oldIt->second.b);
+        contact.heardAt = oldIt->second.heardAt;
+        contact.heard[0] = oldIt->second.heard[0];
+        contact.heard[1] = oldIt->second.heard[1];
+        ++oldIt;
+      } else {
+        contact.a = entries_[c.first].collider;
+        contact.b = entries_[c.second].collider;
+      }
+      contact.trigger = c.trigger;
+      if (!c.trigger) Resolve(c, contact);
+      next.emplace_back(c.key, std::move(contact));
+      events_.push_back({stays ? Phase::Stay : Phase::Enter, static_cast<uint32_t>(next.size() - 1)});
+    }
+    for (; oldIt != contacts_.end(); ++oldIt) exit(oldIt->second);
+    contacts_.swap(next);
   }
-  for (; oldIt != contacts_.end(); ++oldIt) exit(oldIt->second);
-  contacts_.swap(next);
 
   // Callbacks may add colliders or switch them off (which ends their
   // contacts); neither moves contacts_ or exits_ until they are done.
@@ -219,9 +237,38 @@ void PhysicsWorld::GatherEntries() {
   }
 }
 
+namespace {
+// Triggers meet where the boxes overlap, solid boxes also where they touch.
+// All four sides are compared without a branch between them: the answers
+// change from step to step in no pattern a predictor would learn.
+bool Meet(const Rect& ra, const Rect& rb, bool trigger) {
+  const float axMax = ra.xMax(), ayMax = ra.yMax(), bxMax = rb.xMax(), byMax = rb.yMax();
+  if (trigger) return (bxMax > ra.x) & (rb.x < axMax) & (byMax > ra.y) & (rb.y < ayMax);
+  return !((rb.x > axMax + kContactSkin) | (ra.x > bxMax + kContactSkin) | (rb.y > ayMax + kContactSkin) |
+           (ra.y > byMax + kContactSkin));
+}
+}  // namespace
+
+bool PhysicsWorld::MayMeet(const Entry& a, const Entry& b, bool& trigger) {
+  if ((a.meets & b.layerBit) == 0) return false;
+  if (a.body && a.body == b.body) return false;
+  if (a.object == b.object && !a.body && !b.body) return false;
+  trigger = a.trigger || b.trigger;
+  return trigger || a.dynamic || b.dynamic;
+}
+
+bool PhysicsWorld::SameParts(const Entry& a, const Entry& b) {
+  return a.collider == b.collider && a.serial == b.serial && a.body == b.body && a.layerBit == b.layerBit &&
+         a.meets == b.meets && a.object == b.object && a.trigger == b.trigger && a.dynamic == b.dynamic;
+}
+
 void PhysicsWorld::FindCandidates() {
   candidates_.clear();
   const uint32_t n = static_cast<uint32_t>(entries_.size());
+  if (n <= kListedPairsUpTo) {
+    ListedCandidates();
+    return;
+  }
   auto before = [&](uint32_t a, uint32_t b) {
     const float ax = entries_[a].bounds.x, bx = entries_[b].bounds.x;
     return ax != bx ? ax < bx : a < b;
@@ -248,20 +295,8 @@ void PhysicsWorld::FindCandidates() {
     for (uint32_t oj = oi + 1; oj < n; ++oj) {
       const Entry& b = entries_[order_[oj]];
       if (b.bounds.x > reach) break;
-      if ((a.meets & b.layerBit) == 0) continue;
-      if (a.body && a.body == b.body) continue;
-      if (a.object == b.object && !a.body && !b.body) continue;
-      const bool trigger = a.trigger || b.trigger;
-      const Rect& ra = a.bounds;
-      const Rect& rb = b.bounds;
-      if (trigger) {
-        if (!ra.Overlaps(rb)) continue;
-      } else {
-        if (!a.dynamic && !b.dynamic) continue;
-        if (rb.x > ra.xMax() + kContactSkin || ra.x > rb.xMax() + kContactSkin ||
-            rb.y > ra.yMax() + kContactSkin || ra.y > rb.yMax() + kContactSkin)
-          continue;
-      }
+      bool trigger = false;
+      if (!MayMeet(a, b, trigger) || !Meet(a.bounds, b.bounds, trigger)) continue;
       uint32_t first = order_[oi], second = order_[oj];
       if (entries_[first].serial > entries_[second].serial) std::swap(first, second);
       candidates_.push_back({{entries_[first].serial, entries_[second].serial}, first, second, trigger});
@@ -269,6 +304,26 @@ void PhysicsWorld::FindCandidates() {
   }
   std::sort(candidates_.begin(), candidates_.end(),
             [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::ListedCandidates() {
+  const size_t n = entries_.size();
+  bool same = pairsFor_.size() == n;
+  for (size_t i = 0; same && i < n; ++i) same = SameParts(entries_[i], pairsFor_[i]);
+  if (!same) {
+    pairs_.clear();
+    for (uint32_t i = 0; i < n; ++i)
+      for (uint32_t j = i + 1; j < n; ++j)
+        if (bool trigger = false; MayMeet(entries_[i], entries_[j], trigger)) pairs_.push_back({i, j, trigger});
+    pairsFor_.assign(entries_.begin(), entries_.end());
+  }
+  // Entries follow colliders_, which is in serial order: so are the pairs,
+  // first before second, and the candidates come out in key order.
+  for (const Pair& p : pairs_) {
+    const Entry& a = entries_[p.first];
+    const Entry& b = entries_[p.second];
+    if (Meet(a.bounds, b.bounds, p.trigger)) candidates_.push_back({{a.serial, b.serial}, p.first, p.second, p.trigger});
+  }
 }
 
 void PhysicsWorld::Resolve(Candidate& candidate, Contact& contact) {

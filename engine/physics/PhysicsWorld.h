@@ -106,6 +106,15 @@ class PhysicsWorld final : public FrameSystem {
     uint32_t first, second;  // indices into entries_, first has the lower serial
     bool trigger;
   };
+  // A pair of entries that may meet whenever their boxes do.
+  struct Pair {
+    uint32_t first, second;
+    bool trigger;
+  };
+  // Up to this many colliders in a step, the pairs that may meet are listed
+  // once for as long as the step's colliders, bodies, layers and kinds stay
+  // the same, and only their boxes are compared; more take the sweep.
+  static constexpr size_t kListedPairsUpTo = 32;
   enum class Phase { Enter, Stay, Exit };
   // An event of the step: for an enter or stay the contact's place in
   // contacts_, for an exit its place in exits_. Neither list moves while the
@@ -118,6 +127,12 @@ class PhysicsWorld final : public FrameSystem {
   void Integrate(float dt);
   void GatherEntries();
   void FindCandidates();
+  void ListedCandidates();
+  // Whether two entries may meet at all, whatever their boxes; `trigger`
+  // tells how they would.
+  static bool MayMeet(const Entry& a, const Entry& b, bool& trigger);
+  // Everything of an entry but its box.
+  static bool SameParts(const Entry& a, const Entry& b);
   void Resolve(Candidate& candidate, Contact& contact);
   void PushBody(Rigidbody& body, Vector2 delta);
   void Dispatch(Phase phase, const Contact& contact);
@@ -142,6 +157,8 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;
   std::vector<Candidate> candidates_;
+  std::vector<Pair> pairs_;
+  std::vector<Entry> pairsFor_;  // the entries pairs_ was listed for
   std::vector<PendingEvent> events_;
   std::vector<Contact> exits_;
   std::vector<std::pair<PairKey, Contact>> nextContacts_;

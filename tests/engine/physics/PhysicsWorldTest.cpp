@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,63 @@ TEST_F(PhysicsWorldTest, PairsAreReportedInCreationOrderWhateverTheirPosition) {
       "A:TriggerEnter:B", "B:TriggerEnter:A",  // (A, B)
   };
   EXPECT_EQ(log, expected);
+}
+
+// A row of triggers one apart and 1.5 wide, made in a shuffled order: each
+// overlaps its neighbours alone. A few take the step's listed pairs, a crowd
+// the sweep; both must report the same pairs in creation order.
+TEST_F(PhysicsWorldTest, FewOrManyCollidersMeetTheirNeighboursInCreationOrder) {
+  for (const int count : {5, 40}) {
+    SCOPED_TRACE(count);
+    log.clear();
+    std::vector<int> slotOf;  // by creation index
+    for (int i = 0; i < count; ++i) slotOf.push_back((i * 7 + 3) % count);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < count; ++i)
+      made.push_back(Box(std::to_string(i), {static_cast<float>(slotOf[i]), 0}, {1.5f, 1}, true));
+    host.Step(1);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 1; j < count; ++j)
+        if (std::abs(slotOf[i] - slotOf[j]) == 1) {
+          expected.push_back(std::to_string(i) + ":TriggerEnter:" + std::to_string(j));
+          expected.push_back(std::to_string(j) + ":TriggerEnter:" + std::to_string(i));
+        }
+    EXPECT_EQ(log, expected);
+    for (GameObject* o : made) GameObject::Destroy(o);
+    host.Step(1);
+  }
+}
+
+// Whether two colliders may meet is worked out once while nothing about them
+// changes; a trigger switch, a new body or a layer moved between steps (none
+// of which changes the tree's shape) must be seen at the next step.
+TEST_F(PhysicsWorldTest, ASwitchedTriggerANewBodyOrAMovedLayerIsSeenAtTheNextStep) {
+  GameObject* a = Box("A", {0, 0}, {2, 2}, false);
+  GameObject* b = Box("B", {0.5f, 0}, {2, 2}, false);
+  GameObject* c = Box("C", {100, 0}, {2, 2}, false);
+  Box("D", {100.5f, 0}, {2, 2}, false);
+  host.Step(1);
+  EXPECT_TRUE(log.empty()) << "static solid boxes never meet";
+
+  c->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  host.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"C:TriggerEnter:D", "D:TriggerEnter:C"}));
+
+  log.clear();
+  b->AddComponent<Rigidbody>()->SetUseGravity(false);
+  host.Step(1);  // B is pushed out until it touches A, and stays touching
+  EXPECT_EQ(Count(log, "A:CollisionEnter:B"), 1);
+  EXPECT_EQ(Count(log, "B:CollisionEnter:A"), 1);
+
+  log.clear();
+  Physics::IgnoreLayerCollision(0, 12);
+  b->SetLayer(12);
+  a->SetLayer(0);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "A:CollisionExit:B"), 1);
+  EXPECT_EQ(Count(log, "B:CollisionExit:A"), 1);
+  EXPECT_EQ(Count(log, "C:TriggerStay:D"), 1);
 }
 
 TEST_F(PhysicsWorldTest, FallingBodyLandsOnGroundAndReportsCollisionEnterOnce) {
