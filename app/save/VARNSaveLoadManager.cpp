@@ -212,6 +212,9 @@ void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value,
 int32_t VARNSaveLoadManager::GetIntFromCore(const std::string& key, int32_t defaultValue) {
   return GetFromContainer<int32_t>(key, defaultValue);
 }
+int32_t VARNSaveLoadManager::GetIntFromCoreObscured(const std::string& key, int32_t defaultValue) {
+  return GetIntFromCore(key, defaultValue);
+}
 void VARNSaveLoadManager::SetIntFromCore(const std::string& key, int32_t value) {
   WritePreference(key, value);
   SetInContainer<int32_t>(key, value, false);

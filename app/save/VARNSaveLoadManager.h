@@ -86,6 +86,10 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
 
   // --- "FromCore" family ---
   int32_t GetIntFromCore(const std::string& key, int32_t defaultValue) override;
+  // The reader of values written with SetIntFromCore under the bare key (the
+  // wheel's tokens and free spins): the same answer as GetIntFromCore, with
+  // no suffix and no migration.
+  int32_t GetIntFromCoreObscured(const std::string& key, int32_t defaultValue);
   void SetIntFromCore(const std::string& key, int32_t value);
   int64_t GetLongFromCore(const std::string& key, int64_t defaultValue);
   void SetLongFromCore(const std::string& key, int64_t value);

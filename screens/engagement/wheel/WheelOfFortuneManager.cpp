@@ -175,11 +175,11 @@ WheelOfFortuneManager* WheelOfFortuneManager::instance() {
   return held.get();
 }
 
-int32_t WheelOfFortuneManager::diamondTokens() const { return Save().GetIntFromCore(DiamondTokensKey, 0); }
+int32_t WheelOfFortuneManager::diamondTokens() const { return Save().GetIntFromCoreObscured(DiamondTokensKey, 0); }
 void WheelOfFortuneManager::SetdiamondTokens(int32_t tokens) { Save().SetIntFromCore(DiamondTokensKey, tokens); }
-int32_t WheelOfFortuneManager::rubyTokens() const { return Save().GetIntFromCore(RubyTokensKey, 0); }
+int32_t WheelOfFortuneManager::rubyTokens() const { return Save().GetIntFromCoreObscured(RubyTokensKey, 0); }
 void WheelOfFortuneManager::SetrubyTokens(int32_t tokens) { Save().SetIntFromCore(RubyTokensKey, tokens); }
-int32_t WheelOfFortuneManager::freeDiamondSpin() const { return Save().GetIntFromCore(FreeDiamondSpinKey, 1); }
+int32_t WheelOfFortuneManager::freeDiamondSpin() const { return Save().GetIntFromCoreObscured(FreeDiamondSpinKey, 1); }
 void WheelOfFortuneManager::SetfreeDiamondSpin(int32_t spins) { Save().SetIntFromCore(FreeDiamondSpinKey, spins); }
 
 const std::vector<float>& WheelOfFortuneManager::slotChancesDiamond() {

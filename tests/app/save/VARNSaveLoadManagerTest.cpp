@@ -359,6 +359,7 @@ TEST_P(SaveFacadeStates, FromCoreAndSuffixedAccessors) {
 
   facade.SetIntFromCore("k", 3);
   EXPECT_EQ(facade.GetIntFromCore("k", 7), c.fromCoreRead);
+  EXPECT_EQ(facade.GetIntFromCoreObscured("k", 7), c.fromCoreRead);
   EXPECT_EQ(PlayerPrefs::GetInt("k", 0), 3) << "the mirror";
   facade.SetLongFromCore("l", 1LL << 40);
   EXPECT_EQ(PlayerPrefs::GetString("l", ""), "1099511627776");
@@ -393,6 +394,19 @@ TEST_F(SaveFacade, AFromCoreBoolIsTheIntOneInTheContainer) {
 }
 
 // ---------------------------------------------------------------- migration
+
+// The wheel's counters are written under their bare keys; their reader must
+// neither look under the suffixed key nor move the bare value there.
+TEST_F(SaveFacade, TheObscuredIntReaderReadsTheBareKeyAndMovesNothing) {
+  StartCore();
+  data->GetProperty<int32_t>("rubyTokens", 0, "Cloud")->SetValue(4);
+  data->GetProperty<int32_t>("rubyTokensOP", 0, "Cloud")->SetValue(9);
+  EXPECT_EQ(facade.GetIntFromCoreObscured("rubyTokens", 0), 4);
+  EXPECT_TRUE(data->ContainsPropertyKey("rubyTokens"));
+  EXPECT_EQ(InContainer<int32_t>("rubyTokensOP"), 9);
+  EXPECT_FALSE(PlayerPrefs::HasKey("rubyTokensOP"));
+  EXPECT_EQ(facade.GetIntFromCoreObscured("freeDiamondSpin", 1), 1) << "absent: the default";
+}
 
 TEST_F(SaveFacade, ABareValueMovesToTheSuffixedKeyOnce) {
   StartCore();
