@@ -35,6 +35,7 @@
 #include "net/cloud/MatchData.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/PlayerProfile.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "state/SharedManager.h"
 #include "state/TalismansManager.h"
@@ -176,6 +177,40 @@ TEST_F(FightResult, TheHeroAliveWinsAStoryFight) {
     EXPECT_EQ(fight->deadEnemiesCount, c.won ? 1 : 0);
     EXPECT_EQ(fight->deadPlayersCount, c.won ? 0 : 1);
   }
+}
+
+// Each won story fight reports one win to the daily quests: the tenth
+// finishes the quest, a lost fight counts nothing, and the next start reads
+// the count back from the save.
+TEST_F(FightResult, EachStoryWinCountsTowardsTheDailyQuestAndTheTenthFinishesIt) {
+  using Quest = EnumDailyQuest;
+  auto* missions = Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  missions->Init();
+  int finished = 0;
+  missions->OnJustFinishDailyQuest.Add(Engine::Delegate<void()>([&] { ++finished; }));
+  int32_t wins = 0;
+  for (int played = 0; played < 11; ++played) {
+    const bool win = played != 4;
+    SCOPED_TRACE(testing::Message() << "fight " << played << (win ? " won" : " lost"));
+    StoryLevel(3, 5);
+    NewFight();
+    Hero()->HP = win ? 500 : 0;
+    Opponent()->HP = win ? 0 : 500;
+    fight->ShowVicoryDefeatScreen();
+    wins += win ? 1 : 0;
+    EXPECT_EQ(missions->dailyQuests.at(Quest::WinInStoryMode).currentProgress, wins);
+    EXPECT_EQ(missions->GetDailyState(Quest::WinInStoryMode),
+              wins < 10 ? EnumDailyQuestState::NotReached : EnumDailyQuestState::ReadyToClaim);
+  }
+  EXPECT_EQ(finished, 1);
+
+  Engine::Object::Destroy(missions->GetGameObject());
+  host->Step();
+  missions = Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  missions->Init();
+  EXPECT_EQ(missions->dailyQuests.at(Quest::WinInStoryMode).currentProgress, 10);
+  EXPECT_EQ(missions->GetDailyState(Quest::WinInStoryMode), EnumDailyQuestState::ReadyToClaim);
+  EXPECT_EQ(missions->Progress(EnumAchievement::FinishDailyQuests), 1);
 }
 
 TEST_F(FightResult, StarsFollowWhatIsLeftOfThePartysHealth) {

@@ -269,22 +269,27 @@ TEST_F(MissionsManagerTest, EachCycleRewardIsPaidSavedAndShownWithItsFixedArgume
   EXPECT_EQ(missions->GetDailyRewardsCount(), 5);
   using Type = DailyQuestRewardType;
   using Popup = RewardClaimPopupController::RewardType;
+  // The container saves the claim asks for, all answered: a save asked
+  // while one runs folds into one more, so the wallet's own save plus the
+  // manager's make two, either alone one.
   struct Case {
     const char* name;
     DailyQuestReward reward;
     Popup popup;
     int64_t shown;
     std::function<int64_t()> balance;
+    size_t saves;
   };
   const Case cases[] = {
       {"gold", Reward(Type::Currency, 0, 3), Popup::Gold, gold * 3,
-       [&] { return static_cast<int64_t>(shared->Gold()); }},
+       [&] { return static_cast<int64_t>(shared->Gold()); }, 2},
       {"diamonds", Reward(Type::Currency, 0, 4, EnumCurrencyType::Diamonds), Popup::Diamond, 4,
-       [&] { return int64_t{shared->Diamonds()}; }},
+       [&] { return int64_t{shared->Diamonds()}; }, 2},
       {"skill points", Reward(Type::SkillPoint, 0, 2), Popup::SkillPoint, 2,
-       [] { return int64_t{SharedManager::skillPoints()}; }},
+       [] { return int64_t{SharedManager::skillPoints()}; }, 1},
+      // Only the wallet's save: the manager does not save after ingots.
       {"ingots", Reward(Type::Currency, 0, 3, EnumCurrencyType::Ingots), Popup::Ingot, ingots,
-       [&] { return shared->ingots(); }},
+       [&] { return shared->ingots(); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,7 +299,8 @@ TEST_F(MissionsManagerTest, EachCycleRewardIsPaidSavedAndShownWithItsFixedArgume
     const int64_t before = c.balance();
     missions->ClaimReward(0, false);
     EXPECT_EQ(c.balance(), before + c.shown);
-    EXPECT_GT(SaveRequests(), saves) << "the grant reaches the cloud save";
+    FinishSaves();
+    EXPECT_EQ(SaveRequests() - saves, c.saves) << "the grant reaches the cloud save";
     EXPECT_EQ(missions->GetCurrentDailyRewardState(0), EnumDailyRewardState::Opened);
     EXPECT_TRUE(back->isLocked()) << "until the popup hides";
     EXPECT_FALSE(InputOn());
@@ -354,7 +360,10 @@ TEST_F(MissionsManagerTest, AChestRewardOpensTheChestScreenAndTheNextRewardWhenI
   chest.chestType = EnumChestType::Grand;
   TodayHolds({chest, Reward(DailyQuestRewardType::Currency, 0, 2, EnumCurrencyType::Diamonds)});
   const int32_t diamonds = shared->Diamonds();
+  FinishSaves();
+  const size_t saves = SaveRequests();
   missions->ClaimReward(0, true);
+  EXPECT_EQ(SaveRequests(), saves) << "the chest screen saves what it grants";
   ChestOpenPopupController* opened = ReadyChest();
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->currentChestType, EnumChestType::Grand);
