@@ -21,6 +21,8 @@ class ISubscriptionBonuses {
   virtual float SubscriptionItemDropBonus() const = 0;
   // The part of a chest's refill time the subscription takes off.
   virtual float SubscriptionChestTimeReduction() const = 0;
+  // The survival tower's extra tickets a day.
+  virtual int32_t SubscriptionTicketsForSurvivalTower() const { return 0; }
 };
 
 // The current VIP level's benefit of a kind, a percentage; none when the

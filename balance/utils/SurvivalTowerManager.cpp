@@ -2,7 +2,10 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
+#include "balance/calculator/RewardBonuses.h"
 #include "combat/records/StoryManager.h"
+#include "config/CurrentSource.h"
+#include "config/tuning/ModesTunables.h"
 
 namespace Quenthal {
 
@@ -20,6 +23,12 @@ int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const {
 
 void SurvivalTowerManager::SetTickets(int32_t tickets) {
   VARNSaveLoadManager::Instance().SetIntFromCore(TicketsKey, tickets);
+}
+
+int32_t SurvivalTowerManager::ticketsLimit() const {
+  const auto* subscription = CurrentSource<GMCalculator::ISubscriptionBonuses>::Get();
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Modes::SURVIVAL_TOWER_TICKETS_PER_DAY) +
+         (subscription ? subscription->SubscriptionTicketsForSurvivalTower() : 0);
 }
 
 void SurvivalTowerManager::ReduceTickets() {

@@ -51,6 +51,8 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   // Debt: their daily refill and purchase come with the tower itself.
   int32_t tickets() const;
   void SetTickets(int32_t tickets);
+  // Tickets a day: the remote amount and the subscription's extra ones.
+  int32_t ticketsLimit() const;
   // One ticket spent by a run's start, and saved.
   void ReduceTickets();
   // 1 while the tower's daily rewards wait to be collected, saved under

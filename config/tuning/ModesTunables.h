@@ -22,6 +22,8 @@ inline constexpr TextTunable SURVIVAL_TOWER_CLASS_QUEUE{"_GAME_SURVIVAL_TOWER_CL
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_FEE{"_GAME_SURVIVAL_TOWER_FEE", 200};
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_FEE_GOLD{"_GAME_SURVIVAL_TOWER_FEE_GOLD", 50000};
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_RESTORE_TIME{"_GAME_SURVIVAL_TOWER_RESTORE_TIME", 86400};
+// The tower's tickets a day, before the subscription's extra ones.
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_TICKETS_PER_DAY{"_GAME_SURVIVAL_TOWER_TICKETS_PER_DAY", 3};
 inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
 inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
 inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};

@@ -289,7 +289,6 @@ class ShopManager : public ::Engine::Behaviour,
   // The store's subscription events.
   void SubscriptionStarted(const std::string& productId);
   void SubscriptionEnded(const std::string& productId);
-  int32_t SurvivalTowerTicketsLimit() const;
 
  private:
   void LoadOffers();
@@ -322,6 +321,7 @@ class ShopManager : public ::Engine::Behaviour,
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
   float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }
+  int32_t SubscriptionTicketsForSurvivalTower() const override { return subscriptionTicketsForSurvivalTower; }
   int32_t SpenderValue() const override { return spenderValue; }
   int32_t SpenderLevel() const override { return GetSpenderLevel(false); }
   NeighbourEntry<void()> parametersEntry_{ShopDataHandler::SetSpecialOfferParameters,

@@ -197,10 +197,6 @@ void ShopManager::LoadPendingChests() {
       listToSave.push_back(static_cast<EnumChestType>(chest));
 }
 
-int32_t ShopManager::SurvivalTowerTicketsLimit() const {
-  return Read(ShopTuning::SURVIVAL_TOWER_TICKETS_PER_DAY) + subscriptionTicketsForSurvivalTower;
-}
-
 void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
   LoadPendingChests();
   if (!listToSave.empty()) {
@@ -209,7 +205,7 @@ void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callback
     SavePendingChests();
   }
   if (SurvivalTowerManager* tower = SurvivalTowerManager::Instance())
-    if (const int32_t limit = SurvivalTowerTicketsLimit(); tower->tickets() < limit) tower->SetTickets(limit);
+    if (const int32_t limit = tower->ticketsLimit(); tower->tickets() < limit) tower->SetTickets(limit);
   if (ColosseumManager* colosseum = ColosseumManager::Instance())
     if (const int32_t most = colosseum->maxFreeEntries(); colosseum->freeEntriesLeft() < most)
       colosseum->SetfreeEntriesLeft(most);

@@ -29,7 +29,6 @@ inline constexpr Tunable<int32_t> SKIP_TOKENS_PACK_COST[3]{{"_GAME_SKIP_TOKENS_P
 
 // A lapsed subscription still gets the next day's rewards.
 inline constexpr Tunable<bool> ADDITIONAL_SUB_DAY{"_GAME_ADDITIONAL_SUB_DAY", true};
-inline constexpr Tunable<int32_t> SURVIVAL_TOWER_TICKETS_PER_DAY{"_GAME_SURVIVAL_TOWER_TICKETS_PER_DAY", 3};
 
 // The direct deals' paid refreshes of a day, and the share of the
 // resources' amount a deal of the basic resources (types 12 to 14) gives.

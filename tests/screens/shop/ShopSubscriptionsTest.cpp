@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardPopups.h"
 #include "balance/utils/SurvivalTowerManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "net/server/MultiplayerState.h"
+#include "screens/chests/ChestPopups.h"
 #include "screens/modes/ColosseumManager.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace {
 
@@ -40,8 +47,18 @@ class ShopSubscriptions : public Testing::ShopFixture {
 };
 
 TEST_F(ShopSubscriptions, ADayChangeGrantsEveryDaySinceTheLastGrant) {
+  Testing::AnalyticsRecorder recorder;
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
   Save().SetIntFromCore(ShopManager::LastDayKey(0), 100);
   DayChange(103);
+  std::vector<std::string> infos;
+  for (const auto* info : recorder.Named("info")) {
+    const PM::PropertyValue* title = info->own.Find("title");
+    const PM::PropertyValue* message = info->own.Find("message");
+    if (title && title->Text() && message && message->Text()) infos.push_back(*title->Text() + " " + *message->Text());
+  }
+  EXPECT_EQ(infos, (std::vector<std::string>{"GiveDailyRewardsFromSubscriptions start",
+                                             "GiveDailyRewardsFromSubscriptions done"}));
   EXPECT_EQ(shop->listToSave, std::vector<EnumChestType>(3, EnumChestType::BigItems));
   EXPECT_EQ(shop->goldToCollect, 1500);
   EXPECT_EQ(shop->diamondsToCollect, 90);
@@ -175,22 +192,38 @@ TEST_F(ShopSubscriptions, TheHubShowsDiamondsThenGoldThenTheLastChestThenGoesOn)
   shop->ExecuteSubscriptionRewards([&] { ++finished; });
 
   // Each popup's hide callback, as if the player closed it.
-  const auto close = [&](EnumPopup expected) {
+  const auto close = [&](EnumPopup expected, std::optional<RewardClaimPopupController::RewardType> reward = {},
+                         int64_t quantity = 0) {
     ASSERT_FALSE(popups->Queue().empty());
     const PopupAction action = popups->Queue().back();
     EXPECT_EQ(action.PopupType, expected);
+    if (reward) {
+      const auto* claim = action.ArgumentsAs<RewardClaimPopupRequest>();
+      ASSERT_NE(claim, nullptr);
+      EXPECT_EQ(claim->rewardType, *reward);
+      EXPECT_EQ(claim->rewardQuantity, quantity);
+    }
     popups->Clear();
     action.CallbackHide.InvokeIfSet();
   };
-  close(EnumPopup::RewardClaim);
+  close(EnumPopup::RewardClaim, RewardClaimPopupController::RewardType::Diamond, 30);
   EXPECT_EQ(shared->Diamonds(), diamonds + 30);
   EXPECT_FLOAT_EQ(shared->Gold(), gold) << "gold waits for its own popup";
   // Each amount leaves the save as it is paid: a quit here keeps only the gold to come.
   EXPECT_EQ(Save().GetIntFromCore("subscriptionPendingDiamonds", -1), 0);
   EXPECT_EQ(Save().GetIntFromCore("subscriptionPendingGold", -1), 500);
-  close(EnumPopup::RewardClaim);
+  close(EnumPopup::RewardClaim, RewardClaimPopupController::RewardType::Gold, 500);
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 500);
   EXPECT_EQ(finished, 0);
+  ASSERT_FALSE(popups->Queue().empty());
+  const auto* chest = popups->Queue().back().ArgumentsAs<ChestOpenPopupRequest>();
+  ASSERT_NE(chest, nullptr);
+  // The subscription's chests go in front of the queue; the popup opens its
+  // last chest first.
+  EXPECT_EQ(SharedManager::specialOffertChestSave(),
+            (std::vector<int32_t>{static_cast<int32_t>(EnumChestType::BigItems), static_cast<int32_t>(EnumChestType::Regular)}));
+  EXPECT_EQ(chest->chestType, EnumChestType::Regular);
+  EXPECT_TRUE(chest->isBought);
   close(EnumPopup::OpenChest);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(shop->diamondsToCollect, 0);
@@ -199,19 +232,27 @@ TEST_F(ShopSubscriptions, TheHubShowsDiamondsThenGoldThenTheLastChestThenGoesOn)
 }
 
 TEST_F(ShopSubscriptions, PresentingTopsTicketsAndEntriesUpToTheirLimitsNeverDown) {
-  shop->subscriptionTicketsForSurvivalTower = 2;
   auto* colosseum = Engine::GameObject::Create("Colosseum")->AddComponent<ColosseumManager>();
   shop->subscriptionFreeEntryColosseum = 1;
+  // The tower's daily limit is 3 and the subscription's extra tickets.
   const struct {
-    int32_t tickets, ticketsAfter, entries, entriesAfter;
-  } cases[] = {{1, 5, 0, 1}, {5, 5, 1, 1}, {7, 7, 4, 4}};
+    int32_t extraTickets, tickets, ticketsAfter, entries, entriesAfter;
+  } cases[] = {{2, 1, 5, 0, 1}, {2, 5, 5, 1, 1}, {2, 7, 7, 4, 4}, {0, 5, 5, 0, 1}, {0, 2, 3, 0, 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tickets) + " tickets, " + std::to_string(c.extraTickets) + " extra");
+    shop->subscriptionTicketsForSurvivalTower = c.extraTickets;
     SurvivalTowerManager::Instance()->SetTickets(c.tickets);
     colosseum->SetfreeEntriesLeft(c.entries);
     shop->ExecuteSubscriptionRewards({});
     EXPECT_EQ(SurvivalTowerManager::Instance()->tickets(), c.ticketsAfter);
     EXPECT_EQ(colosseum->freeEntriesLeft(), c.entriesAfter);
   }
+  remote.remote["_GAME_SURVIVAL_TOWER_TICKETS_PER_DAY"] = "4";
+  shop->subscriptionTicketsForSurvivalTower = 1;
+  SurvivalTowerManager::Instance()->SetTickets(0);
+  EXPECT_EQ(SurvivalTowerManager::Instance()->ticketsLimit(), 5) << "the remote amount and the extra ticket";
+  shop->ExecuteSubscriptionRewards({});
+  EXPECT_EQ(SurvivalTowerManager::Instance()->tickets(), 5);
 }
 
 }  // namespace
