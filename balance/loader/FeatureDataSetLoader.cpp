@@ -1,5 +1,9 @@
 #include "balance/loader/FeatureDataSetLoader.h"
 
+#include <string>
+
+#include "core/logging/Log.h"
+
 namespace Quenthal {
 
 FeatureDataSetLoader::FeatureDataSetLoader(const FeatureDataSet& dataSet)
@@ -20,6 +24,16 @@ bool FeatureDataSetLoader::SetData() {
   DebugLine("Setting data.");
   currentDataStatus = DataStatus::Initialized;
   return true;
+}
+
+void FeatureDataSetLoader::WarnIfBuiltIn(std::string_view handlerName) const {
+  if (currentDataSource != DataSource::BuiltIn) return;
+  const std::string dashes = "<color=red>" + std::string(38, '-') + "</color>";
+  for (const std::string& line :
+       {"^<color=yellow>" + std::string(handlerName) + "</color>^", dashes, std::string("^<color=red>!IMPORTANT!</color>^"),
+        std::string("^<color=red>DATA SOURCE IS SET TO RESOURCES FOR TESTING PURPOSES</color>^"),
+        std::string("^<color=red>CHANGE TO REMOTE</color>^"), dashes})
+    ::Orvandel::Log::Error(line);
 }
 
 bool FeatureDataSetLoader::WouldApply(const Engine::JsonValue&) { return true; }

@@ -8,6 +8,7 @@
 // Main thread.
 
 #include <optional>
+#include <string_view>
 
 #include "balance/loader/DataSetLoader.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,9 @@ class FeatureDataSetLoader : public DataSetLoader {
 
  protected:
   explicit FeatureDataSetLoader(const FeatureDataSet& dataSet);
+  // A loader left on its built-in copy is a test set-up that must not ship:
+  // six error lines, the first naming the handler ("SHOP DATA HANDLER").
+  void WarnIfBuiltIn(std::string_view handlerName) const;
   Copy SourceCopy() const override;
   std::optional<Engine::JsonValue>& Document() override { return jsonParsedData; }
 };

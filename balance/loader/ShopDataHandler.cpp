@@ -8,4 +8,6 @@ bool ShopDataHandler::SetData() {
   return FeatureDataSetLoader::SetData();
 }
 
+void ShopDataHandler::Start() { WarnIfBuiltIn("SHOP DATA HANDLER"); }
+
 }  // namespace Quenthal

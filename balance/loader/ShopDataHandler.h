@@ -22,6 +22,8 @@ class ShopDataHandler final : public FeatureDataHandler<ShopDataHandler> {
   // Refreshes the shop manager's offer parameters, then marks the loader
   // Initialized.
   bool SetData() override;
+  // Warns when the loader was set to its built-in copy.
+  void Start() override;
 };
 
 }  // namespace Quenthal

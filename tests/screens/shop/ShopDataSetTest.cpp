@@ -9,6 +9,7 @@
 #include "balance/loader/ShopDataHandler.h"
 #include "engine/core/Object.h"
 #include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST_F(ShopDataSet, ThePacksOfASpenderLevelAreItsTiersCommaListInOrder) {
   EXPECT_TRUE(shop->GetCurrentDiamondPacks().empty());
 }
 
+TEST_F(ShopDataSet, ALoaderSetToTheBuiltInCopyWarnsOnceSetUpAndARemoteOneDoesNot) {
+  for (const bool builtIn : {false, true}) {
+    SCOPED_TRACE(builtIn);
+    Engine::Object::Destroy(ShopDataHandler::Instance()->GetGameObject());
+    host->Step();
+    Testing::LogCapture log;
+    ShopDataHandler* loader = ShopDataHandler::Instance();
+    if (builtIn) loader->currentDataSource = FeatureDataSetLoader::DataSource::BuiltIn;
+    host->Step();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), builtIn ? 6u : 0u);
+    EXPECT_EQ(log.Contains("^<color=yellow>SHOP DATA HANDLER</color>^"), builtIn);
+    EXPECT_EQ(log.Contains("DATA SOURCE IS SET TO RESOURCES FOR TESTING PURPOSES"), builtIn);
+  }
+}
+
 // The program reads an offer both by name and by position, so the shipped
 // document must list every offer at its id.
 TEST_F(ShopDataSet, TheShippedDocumentListsEveryOfferAtItsIdAndEveryContentKind) {
@@ -79,13 +95,17 @@ TEST_F(ShopDataSet, TheShippedDocumentListsEveryOfferAtItsIdAndEveryContentKind)
     EXPECT_EQ(ShopManager::OfferByPosition(id), ShopManager::OfferByName(offer));
     EXPECT_EQ((*ShopManager::OfferByPosition(id))["itemId"].AsInt(-1), id);
     EXPECT_GT((*ShopManager::OfferByPosition(id))["availabilityTime"].AsInt(), 0);
+    EXPECT_GT((*ShopManager::OfferByPosition(id))["rewards"].Size(), 0u);
     for (const Engine::JsonValue& reward : (*ShopManager::OfferByPosition(id))["rewards"].Items())
       kinds.insert(reward["contentType"].AsString() + reward["currencyType"].AsString());
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"virtualCurrencydiamonds", "virtualCurrencygold", "virtualCurrencyrubies",
                                           "chest", "item", "skin", "resource", "empty"}));
 
+  ASSERT_EQ(ShopData()["spenderLevel"].Size(), 4u);
+  for (const Engine::JsonValue& level : ShopData()["spenderLevel"].Items()) EXPECT_TRUE(level.IsNumber());
   EXPECT_EQ(ShopData()["diamondPacks"].Members().size(), 8u);
+  EXPECT_EQ(ShopData()["doubleOfferDiamondPacks"].Members().size(), 7u);
   EXPECT_TRUE(ShopData()["diamondPacks"]["free"]["isEnabled"].IsBool());
   for (int32_t pack = 0; pack < 7; ++pack) {
     const std::string name(EnumName(static_cast<EnumDiamondPackTypes>(pack)));
