@@ -214,4 +214,36 @@ TEST_F(ShopOfferGrants, ASkinOfferGivesShardsOrTheirWorthInDiamondsWhenNoneIsLef
   EXPECT_EQ(skins->given[0].second, 2);
 }
 
+// A tier names the highest race it may give, and a lower race stands in
+// while one is left: the "Chaos" skin becomes diamonds only once every skin
+// of its tier, Chaos and below, is complete.
+TEST_F(ShopOfferGrants, AChaosSkinOfferPaysItsWorthInDiamondsOnceEveryChaosTierSkinIsComplete) {
+  auto* skins = Engine::GameObject::Create("Skins")->AddComponent<RecordingSkins>();
+  StoryManager::SetLastPassedLevelMain(5000);  // every race open
+  using S = EnumSkeleton;
+  const auto complete = [&](std::initializer_list<S> bodies) {
+    for (const S body : bodies)
+      skins->SkinsManager::AddCollectedSkin(body, SkinsManager::GetSkinAmountNeededToUnlock(body));
+  };
+  complete({S::ChaosMale, S::ChaosMale2, S::ChaosFemale});
+  OfferWith(R"([{"contentType":"skin","skinType":"Chaos","quantity":3}])");
+  const int32_t before = shared->Diamonds();
+  shop->SpecialOfferBought(EnumSpecialOffers::welcomeOfferSmall);
+  ASSERT_EQ(skins->given.size(), 1u) << "a Demon skin stands in for the complete Chaos ones";
+  EXPECT_TRUE(skins->given[0].first == S::DemonMale || skins->given[0].first == S::DemonMale2 ||
+              skins->given[0].first == S::DemonFemale);
+  EXPECT_EQ(skins->given[0].second, 3);
+  EXPECT_EQ(shared->Diamonds(), before);
+
+  complete({S::DemonMale, S::DemonMale2, S::DemonFemale, S::DrowMale, S::DrowMale2, S::DrowFemale, S::OrcMale,
+            S::OrcMale2, S::OrcFemale, S::UndeadMale, S::UndeadMale2, S::UndeadFemale, S::BeastMale, S::BeastMale2,
+            S::BeastFemale});
+  shop->SpecialOfferBought(EnumSpecialOffers::welcomeOfferSmall);
+  EXPECT_EQ(shared->Diamonds(), before + 3 * 50) << "q times the default skin value";
+  EXPECT_EQ(skins->given.size(), 1u);
+  remote.remote["_GAME_SKIN_VALUE_IN_DIAMONDS"] = "80";
+  shop->SpecialOfferBought(EnumSpecialOffers::welcomeOfferSmall);
+  EXPECT_EQ(shared->Diamonds(), before + 3 * 50 + 3 * 80) << "the remote skin value";
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 // The spender level, the gold packs' prices and contents and their daily
-// limit.
+// limit, and the skip-token packs.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "balance/calculator/LevelRewards.h"
+#include "balance/types/EnumGameplayMode.h"
 #include "combat/records/StoryManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/screens/shop/ShopTestVip.h"
@@ -79,6 +83,50 @@ TEST_F(ShopSpenderLevel, GoldPacksScaleWithTheStoryLevelAndTheVipReduction) {
   EXPECT_EQ(shop->GetGoldPackCost(9), 10) << "another pack costs as the small one";
   Testing::ShopTestVip vip({{BonusType::ReductionGoldChestCostPercentage, 10}});
   EXPECT_EQ(shop->GetGoldPackCost(static_cast<int32_t>(EnumGoldPackTypes::medium)), 45);
+}
+
+TEST_F(ShopSpenderLevel, GoldPacksHoldTheirShareOfAQuickFightsGoldInWholeFives) {
+  StoryManager::SetLastPassedLevelMain(10);
+  GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  ASSERT_NE(rewards, nullptr);
+  // The shipped table pays quick fights nothing until the balance loads.
+  float& quickFightGold = rewards->levelRewardsForGameplayMode[EnumGameplayMode::Quickfight].gold;
+  const float shippedGold = quickFightGold;
+  quickFightGold = 0.7f;
+  const int32_t level = std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1);
+  const float gold = static_cast<float>(rewards->GetGold(level, EnumGameplayMode::Quickfight, true, false, false, false));
+  ASSERT_GT(gold, 0);
+  const int32_t base = static_cast<int32_t>(shop->GetModifierFromLevel() * gold);
+  const struct {
+    int32_t pack;
+    float factor;  // 0: no content factor, a pack outside the three
+    float contentModifier;
+  } cases[] = {{0, 2, 1.5f}, {1, 11, 1.5f}, {2, 58, 1.5f}, {1, 11, 1}, {7, 0, 1.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pack);
+    remote.remote["_GAME_GOLD_PACK_CONTENT_MODIFIER"] = std::to_string(c.contentModifier);
+    const int32_t expected = c.factor == 0
+                                 ? base / 5 * 5
+                                 : static_cast<int32_t>(static_cast<float>(base) * c.factor * c.contentModifier) / 5 * 5;
+    EXPECT_EQ(shop->GetGoldInPack(c.pack), expected);
+    EXPECT_EQ(shop->GetGoldInPack(c.pack) % 5, 0);
+  }
+  quickFightGold = shippedGold;
+}
+
+TEST_F(ShopSpenderLevel, SkipTokenPacksReadTheirRemoteAmountsAndPrices) {
+  const struct {
+    int32_t pack, tokens, cost;
+  } defaults[] = {{0, 10, 500}, {1, 100, 5000}, {2, 1000, 50000}, {3, 10, 500}, {-1, 10, 500}};
+  for (const auto& c : defaults) {
+    EXPECT_EQ(shop->GetSkipTokensInPack(c.pack), c.tokens) << c.pack;
+    EXPECT_EQ(shop->GetSkipTokensPackCost(c.pack), c.cost) << c.pack;
+  }
+  remote.remote["_GAME_SKIP_TOKENS_PACK_QUANTITY_2"] = "250";
+  remote.remote["_GAME_SKIP_TOKENS_PACK_COST_3"] = "42000";
+  EXPECT_EQ(shop->GetSkipTokensInPack(1), 250);
+  EXPECT_EQ(shop->GetSkipTokensPackCost(2), 42000);
+  EXPECT_EQ(shop->GetSkipTokensInPack(0), 10) << "each pack its own key";
 }
 
 TEST_F(ShopSpenderLevel, TheDayChangeRenewsTheGoldPackLimitWithVipAndSubscription) {

@@ -72,12 +72,15 @@ TEST_F(SpecialOfferList, AFullListTakesNoFourthOfferAndQueuesANewLand) {
 }
 
 TEST_F(SpecialOfferList, ANewLandAlreadyActiveIsQueuedInsteadOfAddedTwice) {
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  shared->SetCurrentArenaLevel(35);  // story tier 3
   shop->AddNewSpecialOffer(8, false);
   shop->AddNewSpecialOffer(8, true);
   shop->AddNewSpecialOffer(0, false);
   shop->AddNewSpecialOffer(0, false);
   EXPECT_EQ(Ids(), (std::vector<int32_t>{8, 0}));
-  EXPECT_EQ(shop->newLandOffersForAdd(), std::vector<int32_t>{0}) << "only the new land waits";
+  EXPECT_EQ(shop->justAddedSpecialOfferId, -1) << "the second new land is not shown";
+  EXPECT_EQ(shop->newLandOffersForAdd(), std::vector<int32_t>{3}) << "only the new land waits, with its tier";
   EXPECT_EQ(Save().GetIntFromCore(ShopManager::OffersAddedKey, 0), 2);
 }
 

@@ -29,13 +29,15 @@ class SpecialOfferTimers : public Testing::ShopFixture {
 };
 
 TEST_F(SpecialOfferTimers, AnOfferThatRanOutWhileClosedGoesInTheFirstFrameAfterTheRebasing) {
-  const int32_t reduce = (*ShopManager::OfferByPosition(2))["spenderValueReduce"].AsInt();
+  // The new land of the top tier takes more than 1 off, so the floor shows.
+  const int32_t reduce = (*ShopManager::OfferByPosition(12))["spenderValueReduce"].AsInt();
+  ASSERT_GT(reduce, 1);
   const struct {
     int32_t spenderBefore, spenderAfter;
-  } cases[] = {{reduce + 4, 4}, {0, 0}};
+  } cases[] = {{reduce + 4, 4}, {reduce - 1, 0}, {0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spenderBefore);
-    SaveList("2,100,13,5000", 200);
+    SaveList("12,100,13,5000", 200);
     auto* loaded = Engine::GameObject::Create("Loaded")->AddComponent<ShopManager>();
     loaded->spenderValue = c.spenderBefore;
     loaded->LoadLastUpdateTime();
