@@ -437,9 +437,42 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   Collider* other = sideA ? contact.b.Get() : contact.a.Get();
   if (!self || !other) return;
 
-  GameObject* objects[2] = {self->GetGameObject(), nullptr};
-  Rigidbody* selfBody = self->AttachedRigidbody();
-  if (selfBody && selfBody->GetGameObject() != objects[0]) objects[1] = selfBody->GetGameObject();
+  // Which objects of the side listen follows from the tree's shape too: it
+  // is looked up once per version.
+  const int side = sideA ? 0 : 1;
+  const bool found = contact.heardAt == version && contact.knownPrunes == listenerPrunes_ &&
+                     (contact.knownSides & (1u << side));
+  if (!found) {
+    GameObject* objects[2] = {self->GetGameObject(), nullptr};
+    Rigidbody* selfBody = self->AttachedRigidbody();
+    if (selfBody && selfBody->GetGameObject() != objects[0]) objects[1] = selfBody->GetGameObject();
+    const KnownListeners* known[2] = {};
+    // A lookup that prunes the table may take what an earlier one found:
+    // then both are looked up again.
+    for (uint32_t prunes = listenerPrunes_ - 1; prunes != listenerPrunes_;) {
+      prunes = listenerPrunes_;
+      for (int k = 0; k < 2; ++k) {
+        const GameObject* object = objects[k];
+        known[k] = object && !object->IsBeingDestroyed() && object->ActiveInHierarchy() ? &ListenersOf(*object)
+                                                                                         : nullptr;
+      }
+    }
+    // Both sides are asked under one version and prune count; a step that
+    // changed the tree asks both again.
+    if (contact.heardAt != version || contact.knownPrunes != listenerPrunes_) {
+      contact.heardAt = version;
+      contact.heard[0] = contact.heard[1] = IPhysicsListener::kEveryCallback;
+      contact.knownPrunes = listenerPrunes_;
+      contact.knownSides = 0;
+    }
+    contact.known[side][0] = known[0];
+    contact.known[side][1] = known[1];
+    contact.knownSides |= 1u << side;
+    uint8_t sideHears = 0;
+    for (const KnownListeners* k : known)
+      if (k) sideHears |= k->callbacks;
+    heard = sideHears;
+  }
 
   // Snapshot the receivers first: a callback may add components. Objects
   // are destroyed at the end of the frame, so the pointers stay good.
@@ -450,13 +483,9 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   Component* inlineOwners[kInline];
   std::vector<std::pair<Component*, IPhysicsListener*>> more;
   size_t count = 0;
-  uint8_t sideHears = 0;
-  for (GameObject* object : objects) {
-    if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
-    const KnownListeners& known = ListenersOf(*object);
-    sideHears |= known.callbacks;
-    if (!(known.callbacks & callback)) continue;
-    for (const auto& [component, listener] : known.listeners) {
+  for (const KnownListeners* known : contact.known[side]) {
+    if (!known || !(known->callbacks & callback)) continue;
+    for (const auto& [component, listener] : known->listeners) {
       if (component->IsBeingDestroyed() || !(listener->Callbacks() & callback)) continue;
       if (count < kInline) {
         inlineReceivers[count] = listener;
@@ -467,13 +496,6 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
       ++count;
     }
   }
-  // Both sides are asked under one version: the second keeps the first's
-  // answer, and a step that changed the tree asks both again.
-  if (contact.heardAt != version) {
-    contact.heardAt = version;
-    contact.heard[0] = contact.heard[1] = IPhysicsListener::kEveryCallback;
-  }
-  heard = sideHears;
   if (count == 0) return;
 
   Collision collision;
@@ -485,6 +507,7 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
     collision.gameObject = other->GetGameObject();
     collision.normal = sideA ? contact.normal : -contact.normal;
     collision.point = contact.point;
+    Rigidbody* selfBody = self->AttachedRigidbody();
     const Vector2 vs = selfBody ? selfBody->Velocity() : Vector2{};
     const Vector2 vo = otherBody ? otherBody->Velocity() : Vector2{};
     collision.relativeVelocity = vs - vo;
@@ -533,6 +556,7 @@ const PhysicsWorld::KnownListeners& PhysicsWorld::ListenersOf(const GameObject& 
         return std::any_of(seen.begin(), seen.end(), [](const Handle<Component>& h) { return !h; });
       });
       listenersPruneAt_ = std::max<size_t>(64, 2 * listeners_.size());
+      ++listenerPrunes_;
       recent_.fill({});  // its entries may have gone with the pruned ones
     }
     auto [it, fresh] = listeners_.try_emplace(&object);

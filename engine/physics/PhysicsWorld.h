@@ -77,6 +77,7 @@ class PhysicsWorld final : public FrameSystem {
 
  private:
   using PairKey = std::pair<uint64_t, uint64_t>;
+  struct KnownListeners;
   struct Contact {
     Handle<Collider> a, b;
     bool trigger = false;
@@ -87,6 +88,12 @@ class PhysicsWorld final : public FrameSystem {
     // hierarchy version; a side not yet asked under it counts as all.
     mutable uint64_t heardAt = UINT64_MAX;
     mutable uint8_t heard[2] = {IPhysicsListener::kEveryCallback, IPhysicsListener::kEveryCallback};
+    // Each side's objects that listen (its own, then its body's; null for
+    // one that is off, going or absent), found under heardAt and the
+    // listener table's prune count; sides holds which sides were found.
+    mutable const KnownListeners* known[2][2] = {};
+    mutable uint32_t knownPrunes = 0;
+    mutable uint8_t knownSides = 0;
   };
   struct Entry {
     Collider* collider;
@@ -140,7 +147,6 @@ class PhysicsWorld final : public FrameSystem {
   // The listener callback an event of this phase calls.
   static uint8_t CallbackOf(Phase phase, bool trigger);
   using ListenerList = std::vector<std::pair<Component*, IPhysicsListener*>>;
-  struct KnownListeners;
   // The object's components that listen for contacts, in their order; the
   // answer holds while the object holds the same live components.
   const KnownListeners& ListenersOf(const GameObject& object);
@@ -185,6 +191,7 @@ class PhysicsWorld final : public FrameSystem {
   };
   std::array<RecentListeners, 32> recent_{};
   size_t listenersPruneAt_ = 64;
+  uint32_t listenerPrunes_ = 0;
   // Each object's first live body, rebuilt when the hierarchy version moves.
   struct BodyOf {
     const GameObject* owner;
