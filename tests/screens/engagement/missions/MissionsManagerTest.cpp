@@ -244,12 +244,21 @@ TEST_F(MissionsManagerTest, TheSavedListsAreMigratedPaddedAndReadBackAtTheNextSt
 
   missions->IncreaseProgressBy(Quest::UpgradeItem, 5);
   missions->ClaimReward(Quest::UpgradeItem);
-  missions->IncreaseProgressBy(Kind::PlayWithShinobi, 4);
+  missions->IncreaseProgressBy(Kind::PlayWithShinobi, 20);
+  missions->ClaimReward(Kind::PlayWithShinobi);
+  missions->SetcurrentDailyCycle(2);
+  missions->ClaimReward(1, false);
+  ASSERT_NE(ShownReward(), nullptr);
+  CloseReward();
   const int32_t points = missions->dailyQuests.at(Quest::UpgradeItem).pointsReward;
   MissionsManager* next = Restart();
   EXPECT_EQ(next->dailyQuests.at(Quest::UpgradeItem).currentProgress, 5);
   EXPECT_EQ(next->GetDailyState(Quest::UpgradeItem), EnumDailyQuestState::Claimed);
-  EXPECT_EQ(next->Progress(Kind::PlayWithShinobi), 4);
+  EXPECT_EQ(next->Progress(Kind::PlayWithShinobi), 20);
+  EXPECT_EQ(next->achievements.at(Kind::PlayWithShinobi).tierRewardClaimed, 1);
+  EXPECT_EQ(next->currentDailyCycle(), 2);
+  EXPECT_EQ(next->dailyRewardsStatus[0], 0);
+  EXPECT_EQ(next->dailyRewardsStatus[1], 1) << "the opened reward";
   EXPECT_EQ(next->Progress(Kind::GetStarsUpToLevel), 7) << "a 23-entry list is not migrated again";
   EXPECT_EQ(next->currentDailyProgress(), points);
 }
