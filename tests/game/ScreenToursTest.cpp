@@ -19,6 +19,9 @@
 //     a shortcut scrolls it to the chests, its close button closes it;
 //   - shop packs: the shortcuts scroll the shop to the diamond, gold and
 //     ruby packs;
+//   - shop counters: the top bar's gold counter opens the shop on the gold
+//     packs and the back key closes it; the diamonds counter opens it on the
+//     diamond packs and its close button closes it;
 //   - shop gold: a tap on the first gold pack pays its diamonds and brings
 //     its gold;
 //   - league: the hub's PvP button opens the league screen in the lowest of
@@ -72,6 +75,10 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"shop-packs-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "quit cleanly"}},
+      {"shop-counters-tour.txt",
+       {"Shop: opened over the hub at tab Gold, cause Hud_coins", "Shop: list built at Gold", "key Escape",
+        "Shop: closed", "Shop: opened over the hub at tab Diamonds, cause Hud_gems", "Shop: list built at Diamonds",
+        "Shop: closed", "quit cleanly"}},
       {"shop-gold-tour.txt",
        {"Hub: shop", "Shop: list built at SpecialOffers", "Tracking event 'gems_payment' {\"purchased_item\":\"Gold_Pack_0_0\"",
         "Shop: gold pack 0 bought, ", "; wallet 500 gold, 0 diamonds", "quit cleanly"}},
