@@ -80,6 +80,7 @@ class TopHudShortcuts : public PopupFixture {
     EXPECT_EQ(shop->startingTab, tab);
     EXPECT_EQ(shop->cause, cause);
     EXPECT_EQ(shop->executeCharacterTweens, characterTweens);
+    EXPECT_FALSE(shop->boostPopup) << "a counter is no prompt: the bar's buttons stay as the shop sets them";
     EXPECT_EQ(Shops(), 1);
   }
 

@@ -27,6 +27,8 @@
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopGoldPackTimer.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemFocusController.h"
 #include "screens/shop/UIShopItemGoldPack.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "state/SharedManager.h"
@@ -198,6 +200,33 @@ TEST_F(ShopScreen, ABackPressWhileACardIsFocusedUnfocusesItAndTheNextOneCloses) 
   EXPECT_TRUE(ShopShown());
   PressBack();
   EXPECT_EQ(back->LockCounter(), 1) << "the key still asks the shop itself to close";
+  ASSERT_TRUE(host.RunUntil([&] { return !ShopShown(); }, 80));
+}
+
+TEST_F(ShopScreen, ABackPressOnAnEnlargedChestSendsItBackToItsCardAndBuysNothing) {
+  wallet->SetDiamonds(int64_t{5000}, "test", true);
+  Shop* shop = Open(Location::MainMenu, Tab::Chests, Cause::Shop_button);
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->itemsChest.empty());
+  list->itemsChest.front()->buttonBuy->SimulateClick();
+  ASSERT_EQ(shop->currentPopupMode, Shop::PopupMode::ItemFocus);
+  UIShopItemFocusController* focus = UIShopItemFocusController::Instance();
+  ASSERT_NE(focus, nullptr);
+  const Engine::Handle<UIShopItemChest> copy = focus->focusedShopItemChest;
+  ASSERT_TRUE(copy);
+  StepSeconds(1.2);
+
+  PressBack();
+  ASSERT_TRUE(host.RunUntil([&] { return shop->currentPopupMode == Shop::PopupMode::Scroll; }, 120));
+  StepSeconds(0.3);
+  EXPECT_FALSE(copy) << "the enlarged copy went back to its card";
+  EXPECT_EQ(wallet->Diamonds(), 5000) << "nothing bought";
+  EXPECT_TRUE(ShopShown());
+  EXPECT_EQ(back->LockCounter(), 0);
+  PressBack();
+  EXPECT_EQ(back->LockCounter(), 1) << "the next press closes the shop";
   ASSERT_TRUE(host.RunUntil([&] { return !ShopShown(); }, 80));
 }
 
