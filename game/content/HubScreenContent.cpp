@@ -53,8 +53,13 @@ constexpr float kStoryMapX = 470;
 constexpr float kShopX = -555;
 constexpr float kFreeRewardsX = -400;
 // The side buttons, from the right edge at their animation's x.
-constexpr float kWheelY = 150;
-constexpr float kHolidayY = 20;
+// The right edge stands a little above the middle, so that the chest
+// widget the hub's preparation puts 112 below it keeps the hints under its
+// boost bar clear of the story button's level line; the side buttons are
+// placed against that.
+constexpr float kRightEdgeY = 24;
+constexpr float kWheelY = 150 - kRightEdgeY;
+constexpr float kHolidayY = 20 - kRightEdgeY;
 constexpr float kSideButtonSize = 112;
 // The hero figures' stands: the centre one, and the side ones' x (the game
 // state places those by the screen's aspect once it has them).
@@ -378,7 +383,7 @@ void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
 // [SECTION] Side buttons, choose-hero buttons, chest progress and toast
 void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller) {
   const Engine::Vector3 hidden = tweens.minScale;
-  Engine::Transform* edge = UIChild("RightEdge", screen, {kUIHalfWidth, 0, 0})->GetTransform();
+  Engine::Transform* edge = UIChild("RightEdge", screen, {kUIHalfWidth, kRightEdgeY, 0})->GetTransform();
 
   Engine::GameObject* wheel = UIChild("ButtonWheelOfFortune", edge, {tweens.sPosButtonHoliday, kWheelY, 0});
   AddUISprite(wheel, kHubCollection, "hubButtonWheel");

@@ -1,0 +1,70 @@
+// The chest widget where the hub shows it, as the game builds both: once the
+// hub has come in, the hints under the boost bar ("tap to refill", "tap to
+// close") stand clear of the story button's level line below the widget.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/SlicedSprite.h"
+#include "screens/chests/UIChestProgressMini.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "tests/support/HubScene.h"
+
+namespace {
+
+using namespace Quenthal;
+
+// The box a label may fill: its text is fitted within its maximum size
+// around its anchor, the middle.
+Engine::Rect LabelBox(const UIChestProgressMini::Label& label) {
+  const Engine::Transform* t = label.GetTransform();
+  const Engine::Vector3 at = t->Position();
+  const Engine::Vector3 scale = t->LossyScale();
+  const float w = label.maximumWidth * scale.x, h = label.maximumHeight * scale.y;
+  return {at.x - w / 2, at.y - h / 2, w, h};
+}
+
+bool Apart(const Engine::Rect& a, const Engine::Rect& b) {
+  return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+}
+
+class ChestWidgetHubLayout : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    Engine::Time::SetTimeScale(1);
+  }
+  Engine::TestHost host{{.frameTime = 0.05f}};
+};
+
+TEST_F(ChestWidgetHubLayout, TheHintsUnderTheBoostBarStandClearOfTheStoryButtonsLevelLine) {
+  ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
+  host.StepSeconds(3);
+  MainMenuTweens* hub = MainMenuTweens::Instance();
+  UIChestProgressMini* widget = UIChestProgressMini::Instance();
+  ASSERT_TRUE(hub && widget);
+  ASSERT_TRUE(hub->isVisible) << "the hub has come in";
+  ASSERT_EQ(widget->containerChestProgress->GetTransform()->Parent(), hub->containerChestsProgressParent.Get());
+
+  Engine::Transform* plate = hub->GetTransform()->Find("BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button/InfoPlate");
+  ASSERT_NE(plate, nullptr);
+  const Engine::Rect line = plate->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  for (const auto* hint : {&widget->labelTextTapToRefill, &widget->labelTextTapToClose}) {
+    ASSERT_TRUE(*hint);
+    SCOPED_TRACE((*hint)->GetGameObject()->Name());
+    const Engine::Rect box = LabelBox(*hint->Get());
+    EXPECT_TRUE(Apart(box, line)) << "the hint (y " << box.yMin() << " to " << box.yMax()
+                                  << ") lies over the story button's level line (y " << line.yMin() << " to "
+                                  << line.yMax() << ")";
+  }
+}
+
+}  // namespace
