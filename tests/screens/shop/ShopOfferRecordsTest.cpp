@@ -108,6 +108,33 @@ TEST_F(ShopOfferRecords_, AnItemForALockedClassTakesTheFirstHubHerosClassUnlessI
   }
 }
 
+// A card's item comes from the generator seeded by the offers added, so
+// other draws between two cards change nothing, and the purchase grants it.
+TEST_F(ShopOfferRecords_, TwoCardsOfOneOfferShowTheItemItsPurchaseGrants) {
+  for (const EnumClass heroClass : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage}) {
+    CharactersManager::SetCharacterAsInParty(heroClass);
+    for (const EnumItemType type : IMenuHero::WornSlots)
+      shared->allItemsInInventory.push_back(Testing::InventoryRecord(heroClass, type, EnumItemRarity::Epic, 0, 0, 1, 1));
+  }
+  Save().SetIntFromCore(ShopManager::OffersAddedKey, 17);
+  const std::string reward =
+      R"([{"contentType":"item","itemClass":"Random","itemRarity":"Epic","itemType":"Random","quantity":4}])";
+  const std::vector<Slot> first = Slots(reward);
+  for (int draw = 0; draw < 5; ++draw) Engine::Random::Range(0, 3);
+  const std::vector<Slot> second = Slots(reward);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  ASSERT_EQ(first[0].contentType, Content::Item);
+  EXPECT_EQ(second[0].entityItem.ItemClass, first[0].entityItem.ItemClass);
+  EXPECT_EQ(second[0].entityItem.Type, first[0].entityItem.Type);
+
+  shop->SpecialOfferBought(EnumSpecialOffers::welcomeOfferSmall);
+  EXPECT_EQ(shared->GetEntityFromInventory(EnumItemRarity::Epic, first[0].entityItem.Type, first[0].entityItem.ItemClass)
+                ->ItemQuantity,
+            4)
+      << "the shown item is the one granted";
+}
+
 TEST_F(ShopOfferRecords_, AnEmptyEntryLeavesNoSlotAndAnUnknownOneAZeroSlot) {
   const std::vector<Slot> slots =
       Slots(R"([{"contentType":"empty","quantity":9},{"contentType":"hat","quantity":9},)"
