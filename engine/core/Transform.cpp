@@ -115,21 +115,26 @@ Vector3 Transform::TransformPoint(Vector3 v) const {
   return {m.a * v.x + m.b * v.y + m.tx, m.c * v.x + m.d * v.y + m.ty, m.sz * v.z + m.tz};
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 w) const {
-  const Affine& m = WorldMatrix();
+namespace {
+// Apart from the refresh its caller may run first: with the point kept
+// across that call, the result was put together in memory and read back
+// wider than it was written, a stall on every call.
+Vector3 InverseMap(const Transform::Affine& m, float wx, float wy, float wz) {
   // Most parents neither turn nor scale: the sums below then give back the
   // offsets bit for bit (det is 1, every cross term a zero, a division by 1
   // exact), so the divisions are left out. A zero or infinite offset takes
   // the sums, for the sign of a zero and for a zero times infinity.
-  if (m.a == 1.0f && m.d == 1.0f && m.b == 0.0f && m.c == 0.0f && m.sz == 1.0f) {
-    const float x = w.x - m.tx, y = w.y - m.ty;
-    if (x != 0.0f && y != 0.0f && std::isfinite(x) && std::isfinite(y)) return {x, y, w.z - m.tz};
-  }
+  const float x = wx - m.tx, y = wy - m.ty;
+  if (m.a == 1.0f && m.d == 1.0f && m.b == 0.0f && m.c == 0.0f && m.sz == 1.0f && x != 0.0f && y != 0.0f &&
+      std::isfinite(x) && std::isfinite(y))
+    return {x, y, wz - m.tz};
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0.0f || m.sz == 0.0f) return {};
-  const float x = w.x - m.tx, y = w.y - m.ty;
-  return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (w.z - m.tz) / m.sz};
+  return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (wz - m.tz) / m.sz};
 }
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(Vector3 w) const { return InverseMap(WorldMatrix(), w.x, w.y, w.z); }
 
 float Transform::EulerZ() const { return World().eulerZ; }
 
