@@ -87,6 +87,11 @@ void ModesMapPopupController::Show(::Engine::LockToken entranceLock) {
   entranceLock_ = std::move(entranceLock);
   isShown = true;
   isTweening = true;
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) {
+    const auto hide = VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::HideFromBack);
+    back->RemoveAction(hide);
+    back->AddBackAction(hide);
+  }
   GetGameObject()->SetActive(true);
   ShowEntries(containerEntries, true);
   TweenHub(MainMenuTweens::EnumTweenDirection::Out);
@@ -100,6 +105,8 @@ void ModesMapPopupController::Show(::Engine::LockToken entranceLock) {
 void ModesMapPopupController::Hide() {
   if (!isShown) return;
   isShown = false;
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+    back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::HideFromBack));
   isTweening = true;
   entranceLock_.Release();
   TweenHub(MainMenuTweens::EnumTweenDirection::In);
@@ -109,6 +116,16 @@ void ModesMapPopupController::Hide() {
     ShowEntries(containerEntries, false);
     GetGameObject()->SetActive(false);
   });
+}
+
+void ModesMapPopupController::HideFromBack() {
+  ::Orvandel::Log::Info("Modes map: closed");
+  Hide();
+}
+
+void ModesMapPopupController::OnDestroy() {
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+    back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::HideFromBack));
 }
 
 bool ModesMapPopupController::IsRewardAvailable(std::string_view tag) { return OPLUX::RewardManager::HasReward(tag); }

@@ -35,7 +35,9 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // The same, holding the opener's back-key level until the entrance ends
   // (or the map goes first).
   void Show(::Engine::LockToken entranceLock);
-  // Plays the exit, the hub sliding back in, and hides the map.
+  // Plays the exit, the hub sliding back in, and hides the map. While shown
+  // the map is the back key's: the key (once screens opened over it have
+  // gone) hides it.
   void Hide();
 
   // Whether the game server's pending rewards hold one named `tag`; false
@@ -75,7 +77,11 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // While the entrance or the exit runs.
   bool isTweening = false;
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  void HideFromBack();
   ::Engine::Tween run_;
   ::Engine::LockToken entranceLock_;
   ::Engine::LockToken forgeOpeningLock_;

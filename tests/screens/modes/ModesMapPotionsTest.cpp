@@ -1,6 +1,7 @@
 // The modes map's cauldron entry: closed below its story level with the
 // mentor's word, refused while the back key is locked, and otherwise the
-// cauldron queued with the back key held for its entrance to give back.
+// cauldron queued with the back key held for its entrance to give back; the
+// back key closing what stands over the map, then the map.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,38 @@ TEST_F(ModesMapPotions, WhileTheBackKeyIsLockedTheEntryDoesNothing) {
   EXPECT_EQ(CauldronsQueued(), 0u);
   held.Release();
   EXPECT_FALSE(Back().isLocked());
+}
+
+// The map is the back key's while shown: a cauldron opened over it goes
+// first, then the map, and then the key is the hub's again.
+TEST_F(ModesMapPotions, TheBackKeyClosesTheCauldronOverTheMapThenTheMap) {
+  Testing::SetRewardLevel(10);
+  const size_t actionsBefore = Back().BackActions().size();
+  map->ShowPotionsCreation();
+  stage.Host().StepSeconds(3);
+  const auto cauldronShown = [] {
+    Engine::GameObject* popup = Engine::GameObject::Find("VARNManagers/UICamera/PopupsParent/VARNPopupPotionsCreation");
+    return popup && popup->ActiveInHierarchy();
+  };
+  ASSERT_TRUE(cauldronShown());
+  Testing::LogCapture log;
+  Back().PerformBack();
+  stage.Host().StepSeconds(1.5f);
+  EXPECT_FALSE(cauldronShown());
+  EXPECT_TRUE(map->isShown) << "the cauldron goes first";
+  Back().PerformBack();
+  stage.Host().StepSeconds(1.0f);
+  EXPECT_FALSE(map->isShown);
+  EXPECT_TRUE(log.Contains("Modes map: closed"));
+  EXPECT_EQ(Back().BackActions().size(), actionsBefore - 1) << "the map's own action went with it";
+}
+
+TEST_F(ModesMapPotions, AMapShownTwiceOrHiddenOtherwiseLeavesNoBackActionBehind) {
+  const size_t shown = Back().BackActions().size();
+  map->Show();
+  EXPECT_EQ(Back().BackActions().size(), shown) << "one action however often it is shown";
+  map->Hide();
+  EXPECT_EQ(Back().BackActions().size(), shown - 1);
 }
 
 }  // namespace
