@@ -364,11 +364,14 @@ void BuildRightBottom(Transform* panel, EnchantmentsPopupTweens& tweens, UIEncha
   enchanting.labelTextSelectItem->SetText("ID_ENCHANT_SELECT_ITEM");
   enchanting.labelTextSelectBook = LabelAt("SelectBook", e, {0, kTextsY, -0.5f}, 20, 400, 50, true);
   enchanting.labelTextSelectBook->SetText("ID_ENCHANT_SELECT_TOME");
-  enchanting.labelEnchantDesc = LabelAt("EnchantDesc", e, {0, kTextsY + 22, -0.5f}, 17, 420, 22);
-  enchanting.labelEnchantUpgradeValue1 = LabelAt("UpgradeValue1", e, {0, kTextsY - 2, -0.5f}, 15, 420, 20);
-  enchanting.labelEnchantUpgradeValue2 = LabelAt("UpgradeValue2", e, {0, kTextsY - 22, -0.5f}, 15, 420, 20);
-  enchanting.labelEnchantInfoTwoLine = LabelAt("InfoTwoLine", e, {0, kTextsY - 12, -0.5f}, 15, 420, 40, true);
-  enchanting.labelLevelMax = LabelAt("LevelMax", e, {0, kTextsY - 8, -0.5f}, 18, 420, 24);
+  // The description stands above the prompts' line: a raised button lifts
+  // its price row to just under it.
+  constexpr float kDescriptionY = kTextsY + 20;
+  enchanting.labelEnchantDesc = LabelAt("EnchantDesc", e, {0, kDescriptionY + 24, -0.5f}, 17, 420, 22);
+  enchanting.labelEnchantUpgradeValue1 = LabelAt("UpgradeValue1", e, {0, kDescriptionY, -0.5f}, 15, 420, 20);
+  enchanting.labelEnchantUpgradeValue2 = LabelAt("UpgradeValue2", e, {0, kDescriptionY - 20, -0.5f}, 15, 420, 20);
+  enchanting.labelEnchantInfoTwoLine = LabelAt("InfoTwoLine", e, {0, kDescriptionY - 10, -0.5f}, 15, 420, 40, true);
+  enchanting.labelLevelMax = LabelAt("LevelMax", e, {0, kDescriptionY - 8, -0.5f}, 18, 420, 24);
   enchanting.labelLevelMax->SetText("ID_ENCHANT_MAX_LEVEL");
   enchanting.labelLevelMax->SetColor(Engine::Color::FromBytes(252, 194, 78, 255));
 

@@ -902,5 +902,35 @@ TEST_F(EnchantmentTexts, AnIceWeaponAtLevel5ShowsItsDamageNowAndNextOnOneLine) {
   EXPECT_FALSE(Shown(panel->labelEnchantInfoTwoLine));
 }
 
+// A first tap raises the price row over the button: the description's
+// lowest line must stay clear of it, whichever line that is.
+TEST_F(EnchantmentTexts, TheLowestDescriptionLineStaysClearOfTheRaisedPriceRow) {
+  const struct {
+    E element;
+    UIEnchantmentController::LabelRef UIEnchantmentController::*lowest;
+  } cases[] = {{E::Fire, &UIEnchantmentController::labelEnchantInfoTwoLine},
+               {E::Poison, &UIEnchantmentController::labelEnchantUpgradeValue2}};
+  EnchantmentsManager& model = EnchantmentsManager::Instance();
+  model.SetfireTomCount(5);
+  model.SetpoisonTomCount(5);
+  shared->SetGold(100000);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.element));
+    UIEnchantmentController* panel = Show(T::Weapon, c.element, 0);
+    ASSERT_NE(panel, nullptr);
+    const UIEnchantmentController::Label* lowest = (panel->*c.lowest).Get();
+    ASSERT_TRUE(Shown(panel->*c.lowest));
+    Tap(panel->buttonEnchant);
+    Step(0.3f);
+    ASSERT_TRUE(panel->isEnchantButtonConfirmationActive);
+    const Engine::Rect text = lowest->TextMesh()->LocalBounds();
+    const UIEnchantmentController::Label* price = panel->labelEnchantResourceCurrency.Get();
+    const Engine::Rect row = price->TextMesh()->LocalBounds();
+    EXPECT_GE(lowest->GetTransform()->Position().y + text.y, price->GetTransform()->Position().y + row.y + row.height);
+    Screen::Instance()->InitiateHidePopup();
+    Step(1.5f);
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal
