@@ -10,6 +10,8 @@
 #include "app/widgets/UIBackgroundCleanerElement.h"
 #include "combat/records/EnchantmentsManager.h"
 #include "combat/records/SoundEffects.h"
+#include "config/EnumNames.h"
+#include "core/logging/Log.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,7 @@
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
+#include "screens/inventory/UIMiniCharacterSelectorSlot.h"
 
 namespace Quenthal {
 namespace {
@@ -72,6 +75,11 @@ void EnchantmentsPopupController::Setup() {
   if (auto* selector = miniCharacterSelectorController.Get()) selector->InstantiateButtons();
   if (auto* items = enchantedItemsController.Get()) items->PopulateScroll(false);
   if (auto* panel = enchantmentController.Get()) panel->SetupInformations();
+  const UIMiniCharacterSelectorController* picker = miniCharacterSelectorController.Get();
+  const UIMiniCharacterSelectorSlot* slot = picker ? picker->currentlySelectedSlot.Get() : nullptr;
+  const UIEnchantedItemsController* list = enchantedItemsController.Get();
+  ::Orvandel::Log::Info("Enchanting: opened on " + (slot ? std::string(EnumName(slot->currentClassInSlot)) : "no hero") +
+                        ", " + std::to_string(list ? list->enchantedItemsSlots.size() : 0) + " items");
 }
 
 void EnchantmentsPopupController::SetBooksAmount() {

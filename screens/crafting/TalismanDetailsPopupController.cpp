@@ -172,6 +172,8 @@ void TalismanDetailsPopupController::Setup(const Talisman& shown) {
           break;
         }
   }
+  ::Orvandel::Log::Info("Talisman details: " + std::string(EnumName(shown.type)) +
+                        (shown.locked() ? " locked" : " level " + std::to_string(shown.level + 1)));
 }
 
 void TalismanDetailsPopupController::SetPerfectBossProgress() {

@@ -1,11 +1,13 @@
 #include "screens/crafting/TalismansSelectionPopupController.h"
 
+#include <string>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "combat/records/SoundEffects.h"
+#include "core/logging/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Screen.h"
@@ -50,8 +52,14 @@ void TalismansSelectionPopupController::Setup() {
   if (!popupController) popupController = GetComponent<PopupController>();
   if (auto* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &TalismansSelectionPopupController::SetupBack);
+  size_t unlocked = 0;
   for (const auto& handle : talismanButtons)
-    if (UITalismanButton* button = handle.Get()) button->Setup();
+    if (UITalismanButton* button = handle.Get()) {
+      button->Setup();
+      unlocked += button->isLocked ? 0 : 1;
+    }
+  ::Orvandel::Log::Info("Talisman selection: opened, " + std::to_string(unlocked) + " of " +
+                        std::to_string(talismanButtons.size()) + " unlocked");
 }
 
 void TalismansSelectionPopupController::SetupBack() {

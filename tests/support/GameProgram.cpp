@@ -10,6 +10,8 @@ namespace Quenthal::Testing {
 
 GameProgramRun RunGameProgram(const GameProgramStart& start) {
   TempFolder data;
+  if (!start.startFrom.empty())
+    std::filesystem::copy(start.startFrom, data.Path(), std::filesystem::copy_options::recursive);
   if (start.tutorialOff || !start.deviceTexts.empty()) {
     Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
     if (start.tutorialOff) prefs.SetInt("is_tutorial_disabled", 1);

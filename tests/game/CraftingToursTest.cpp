@@ -1,0 +1,108 @@
+// The cauldron and the enchanting table toured as a player taps them,
+// headless, on a save that has got past the story level the modes map opens
+// at: the save is built in this process through the game's own managers on
+// a data folder of its own, and the game's program then plays the tour on a
+// copy of it. The lines each tour must log, in order.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "config/EnumNames.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/testing/TestHost.h"
+#include "state/ConsumableItemsManager.h"
+#include "state/ItemResourcesManager.h"
+#include "state/SharedManager.h"
+#include "state/TalismansManager.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StoryProgressSave.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal {
+namespace {
+
+using Testing::GameProgramRun;
+using Testing::LinesInOrder;
+using Testing::RunGameProgram;
+
+// Past the modes map's level, with the vitality recipe's resources twice
+// over, gold, fire tomes, the warrior's legendary weapon held and the ice
+// talisman unlocked; the tutorial switched off and the skill-point reminder
+// seen. Written to `folder`'s
+// preference store and cloud save as the game keeps them.
+::testing::AssertionResult BuildSave(const std::filesystem::path& folder) {
+  Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
+                         .dataFolder = folder});
+  if (!Testing::ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
+  Testing::ShippedCoreHost core(host);
+  if (!core.Started()) return ::testing::AssertionFailure() << "the core did not start";
+  SharedManager::IsOfflineGameMode = false;
+  SharedManager* shared = SharedManager::Instance();
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
+  TalismansManager* talismans = TalismansManager::Instance();
+  if (!shared || !resources || !potions || !talismans)
+    return ::testing::AssertionFailure() << "missing: shared " << !shared << ", resources " << !resources
+                                         << ", potions " << !potions << ", talismans " << !talismans;
+  Testing::SetRewardLevel(12);
+  for (const auto& [type, amount] : potions->GetConsumableItem(ConsumableItemType::HPBoost)->itemRecipe)
+    resources->AddItemResource(type, 2 * amount, "test");
+  shared->SetGold(100000, "test", true);
+  EnchantmentsManager::Instance().SetfireTomCount(5);
+  // A fresh save's inventory: every class's base entries, none of them held.
+  if (shared->allItemsInInventory.empty())
+    for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c)
+      shared->BaseItems(shared->allItemsInInventory, static_cast<EnumClass>(c));
+  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
+  if (!weapon) return ::testing::AssertionFailure() << "no legendary weapon in the inventory";
+  weapon->ItemLevel = 1;
+  weapon->ItemQuantity = 1;
+  shared->SaveInventoryObjects(true);
+  talismans->UnlockTalisman(TalismanType::Ice);
+  // A player this far has been reminded of their skill points already: the
+  // reminder's mentor would stand over the hub's buttons.
+  SharedManager::SetskillRemainderStep(2);
+  Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
+  VARNSaveLoadManager::Instance().Save();
+  host.StepSeconds(1.0);
+  Engine::PlayerPrefs::Save();
+  SharedManager::IsOfflineGameMode = true;
+  return ::testing::AssertionSuccess();
+}
+
+GameProgramRun PlayTour(const char* file) {
+  Testing::TempFolder save;
+  EXPECT_TRUE(BuildSave(save.Path()));
+  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + file;
+  return RunGameProgram(
+      {.executable = QUENTHAL_EXECUTABLE,
+       .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "3600", "--ui-script", script},
+       .startFrom = save.Path()});
+}
+
+TEST(CraftingTours, TheCauldronTourBrewsAVitalityPotionAndCloses) {
+  const GameProgramRun run = PlayTour("cauldron-tour.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: potion cauldron", "Potion brewed: HPBoost, spent ",
+                                        ", stock 1, level 0", "Potion cauldron: closed", "Modes map: closed",
+                                        "quit cleanly"}));
+}
+
+TEST(CraftingTours, TheEnchantingTourEnchantsTheWeaponAndOpensATalismansDetails) {
+  const GameProgramRun run = PlayTour("enchanting-tour.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: enchantments", "Enchanting: opened on WeaponShield, ",
+                                        "Enchant: WeaponShield Weapon Fire 1 for ", "Modes map: closed", "Hub: inventory",
+                                        "Talisman selection: opened, 1 of 8 unlocked", "Talisman details: Ice level 1",
+                                        "quit cleanly"}));
+}
+
+}  // namespace
+}  // namespace Quenthal
