@@ -36,12 +36,16 @@ using Engine::GameObject;
 using Engine::Transform;
 
 constexpr const char* kC = kMissionsCollection;
-// The 1000 x 640 panel; its title bar reaches 80 below the top.
-constexpr float kPanelWidth = 1000, kPanelHeight = 640, kTop = kPanelHeight / 2;
+// The 1000 x 600 panel; its title bar reaches 80 below the top. In view it
+// stands below the hub's top bar, whose counters the claimed diamonds fly to.
+constexpr float kPanelWidth = 1000, kPanelHeight = 600, kTop = kPanelHeight / 2;
+constexpr float kPanelInViewY = -35;
 constexpr float kRowWidth = 900, kDailyRowHeight = 78, kAchievementRowHeight = 92;
-constexpr float kTabsY = 205;
+constexpr float kTabsY = kTop - 115;
 // The daily list's window, and the achievements list's.
-constexpr float kDailyWindowTop = 12, kAchievementsWindowTop = 108, kWindowBottom = -305;
+constexpr float kDailyWindowTop = kTop - 308, kAchievementsWindowTop = kTop - 212, kWindowBottom = 15 - kTop;
+// The reward strip, the reset count-down and the achievements' share.
+constexpr float kStripY = kTop - 215, kTimerY = kTop - 290, kAchievementsShareY = kTop - 180;
 constexpr float kRowsZ = -0.2f, kMaskZ = -1.5f, kFrontZ = -2;
 constexpr float kChestSpacing = 150, kFirstChestX = -230, kChestBarWidth = 140;
 constexpr int kStarSprites = 6;
@@ -249,7 +253,7 @@ UIMissionsDailyQuestsReward* BuildChest(Transform* strip, int place, UIMissionsD
 }
 
 UIMissionsDailyQuestsRewardsController* BuildStrip(Transform* parent) {
-  GameObject* root = UIChild("DailyRewards", parent, {0, 105, kFrontZ});
+  GameObject* root = UIChild("DailyRewards", parent, {0, kStripY, kFrontZ});
   auto* strip = root->AddComponent<UIMissionsDailyQuestsRewardsController>();
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Plate", t, {0, 0, 0.1f}), kC, "missionsStripPlate", kRowWidth, 120, 18);
@@ -282,15 +286,6 @@ Engine::UIScrollArea* Window(Transform* parent, float top, Transform** rows, flo
   return scroll;
 }
 
-// The dark bands above and below the panel, in front of rows scrolled past
-// it and behind the strip and the tabs.
-void Bands(Transform* panel) {
-  for (const float y : {kTop + 200, -kTop - 200}) {
-    GameObject* band = UIChild(y > 0 ? "BandTop" : "BandBottom", panel, {0, y, kMaskZ});
-    AddUISprite(band, kC, "missionsBand", 1600, 400)->SetColor(Engine::Color::black());
-  }
-}
-
 GameObject* Tab(const char* name, Transform* panel, float x, const char* key, GameObject** on, GameObject** off,
                 GameObject** badge, Engine::UIItem** item) {
   GameObject* root = UIChild(name, panel, {x, kTabsY, kFrontZ});
@@ -320,8 +315,7 @@ void FinishMissions(GameObject& root) {
     }
   }
   tweens->containerMissions = panel;
-  tweens->ePosContainerPopup = 0;
-  Bands(panel);
+  tweens->ePosContainerPopup = kPanelInViewY;
 
   GameObject *on = nullptr, *off = nullptr, *badgeDaily = nullptr, *badgeAchievements = nullptr;
   Engine::UIItem* item = nullptr;
@@ -352,7 +346,7 @@ void FinishMissions(GameObject& root) {
   quests->containerNotificationBadgeDailyQuests = badgeDaily;
   quests->rewardsController = BuildStrip(daily->GetTransform());
   for (const auto& chest : quests->rewardsController->rewards) chest->dailyQuestsController = quests;
-  quests->labelTimeDailyQuestsRefresh = LabelAt("LabelTimeRefresh", daily->GetTransform(), {0, 30, kFrontZ}, 18, 600, 24);
+  quests->labelTimeDailyQuestsRefresh = LabelAt("LabelTimeRefresh", daily->GetTransform(), {0, kTimerY, kFrontZ}, 18, 600, 24);
   Transform* rows = nullptr;
   quests->scrollArea = Window(daily->GetTransform(), kDailyWindowTop, &rows,
                               quests->scrollElementsInitialVerticalPosition, kDailyRowHeight);
@@ -366,7 +360,7 @@ void FinishMissions(GameObject& root) {
   screen->achievementsController = achievements;
   achievements->containerNotificationBadgeAchievements = badgeAchievements;
   achievements->labelAchievementsProgress =
-      LabelAt("LabelAchievementsProgress", achievementsTab->GetTransform(), {0, 140, kFrontZ}, 22, 600, 30);
+      LabelAt("LabelAchievementsProgress", achievementsTab->GetTransform(), {0, kAchievementsShareY, kFrontZ}, 22, 600, 30);
   achievements->labelAchievementsProgress->SetText("ID_MISSIONS_TOTAL_PROGRESS", "");
   achievements->scrollArea = Window(achievementsTab->GetTransform(), kAchievementsWindowTop, &rows,
                                     achievements->scrollElementsInitialVerticalPosition, kAchievementRowHeight);
@@ -385,7 +379,7 @@ void FinishMissions(GameObject& root) {
        kAchievementsWindowTop - kWindowBottom, &tweens->spriteScrollsCover},
       {"CoverScrollbars", {470, (kAchievementsWindowTop + kWindowBottom) / 2, kFrontZ - 0.5f}, 24,
        kAchievementsWindowTop - kWindowBottom, &tweens->spriteScrollbarsCover},
-      {"CoverTimer", {0, 95, kFrontZ - 0.5f}, kRowWidth + 20, 150, &tweens->spriteTimerCover},
+      {"CoverTimer", {0, kStripY - 10, kFrontZ - 0.5f}, kRowWidth + 20, 150, &tweens->spriteTimerCover},
   };
   for (const auto& cover : covers)
     *cover.into = AddUISlicedSprite(UIChild(cover.name, panel, cover.at), kC, "missionsCover", cover.width, cover.height, 12);
