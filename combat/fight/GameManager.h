@@ -573,6 +573,13 @@ class GameManager : public Engine::Behaviour,
 
   // ==== end of rewards ====
 
+  // The refill tutorial after a scripted fight holds the back key and the
+  // touch input from the result until the result's chest panel points at
+  // the refill; the fight gives them back if it ends first.
+  void HoldForRefillTutorial();
+  void ReleaseRefillTutorialHold() { refillTutorialHold_.clear(); }
+  bool HoldsForRefillTutorial() const { return !refillTutorialHold_.empty(); }
+
  protected:
   // Notices the end of the fight (IsGameFinished still set once the frame's
   // deaths are done with) and logs its winner and frame, once.
@@ -660,6 +667,7 @@ class GameManager : public Engine::Behaviour,
   // ---- private: the result (GameManagerResult.cpp) ----
   // The result step has been taken in this fight.
   bool resultTaken_ = false;
+  std::vector<Engine::LockToken> refillTutorialHold_;
   void ResultCommonStart();
   // The hero's HP fraction against the opponent's (equal fractions lose),
   // and the hero simply alive.

@@ -301,13 +301,21 @@ void GameManager::ScriptedTutorialFightResult() {
 
   const bool firstChestUnlocks = Tuning::Read(Tuning::Progression::TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST);
   const bool tutorialRefill = VARNSaveLoadManager::Instance().GetIntFromCore("TutorialRefill", 0) == 1;
-  if ((step == 1 && firstChestUnlocks) || (step == 2 && !firstChestUnlocks) || tutorialRefill) {
+  if ((step == 1 && firstChestUnlocks) || (step == 2 && !firstChestUnlocks)) {
     LockBackButton();
     SharedManager::DisableUiInput();
   }
+  if (tutorialRefill) HoldForRefillTutorial();
 
   ShowResultPopup(ResultPopupLocation::Tutorial, isWon, showCutscene);
   ExponeaFinishGame(isWon);
+}
+
+void GameManager::HoldForRefillTutorial() {
+  refillTutorialHold_.clear();
+  // Stands in for the result request's own level, as the bare lock did.
+  refillTutorialHold_.push_back(VARNBackButtonManager::Hold("fight result: the refill tutorial", true));
+  refillTutorialHold_.push_back(SharedManager::HoldUiInputOff("fight result: the refill tutorial"));
 }
 
 void GameManager::SpecialEventResult() {

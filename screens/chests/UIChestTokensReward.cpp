@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/audio/VARNAudioManager.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
+#include "combat/fight/GameManager.h"
 #include "combat/records/SoundEffects.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/text/GeneralFormat.h"
@@ -20,7 +20,6 @@
 #include "screens/chests/UIChestProgressMiniParts.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -293,8 +292,8 @@ void UIChestTokensReward::AddTokensToWidget() {
 
 void UIChestTokensReward::HandleRefill() {
   if (TutorialRefill() != kTutorialRefillRunning) return;
-  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->Unlock();
-  SharedManager::EnableUiInput();
+  // The fight's result took the back key and the input for this moment.
+  if (GameManager* fight = GameManager::Instance()) fight->ReleaseRefillTutorialHold();
   if (UITutorialElement* highlight = UITutorialElementsManager::Live(&UITutorialElementsManager::buttonRefillTokens))
     highlight->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true,
                         false, true, 0);

@@ -6,11 +6,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "combat/fight/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIManager.h"
 #include "game/content/ChestTokensRewardContent.h"
 #include "screens/chests/UIChestTokensReward.h"
 #include "tests/screens/chests/ChestWidgetFixture.h"
@@ -123,6 +127,38 @@ TEST_F(ChestTokensReward, AnEarnedBonusMovesIntoTheTotalAndTheTokensFlyAfterASec
   RunTo(4.6);
   EXPECT_EQ(Text(r->labelTotalTokens), "45");
   EXPECT_NEAR(r->spriteTotalBg2->GetColor().b, Reward::colorBonusActive1.b, 1e-3);
+}
+
+// The refill tutorial's pointing gives back the hold the fight's result
+// took for it, and no back-key level another screen holds; a fight that
+// ends first gives its hold back as it goes.
+TEST_F(ChestTokensReward, TheRefillTutorialGivesBackTheFightsHoldAndNoOneElses) {
+  auto* back = Engine::GameObject::Create("BackKey")->AddComponent<VARNBackButtonManager>();
+  Engine::UIManager& ui = Engine::UIManager::Install(host.GetRuntime());
+  Save().SetIntFromCore(ChestManager::TutorialRefillKey, 1);
+  Engine::GameObject* fightObject = Engine::GameObject::Create("GameManager");
+  auto* fight = fightObject->AddComponent<GameManager>();
+  Reward* r = Won(30, 10);
+  {
+    Engine::LockToken otherKey = VARNBackButtonManager::Hold("another screen");
+    fight->HoldForRefillTutorial();
+    EXPECT_FALSE(ui.InputEnabled());
+    r->HandleRefill();
+    EXPECT_FALSE(fight->HoldsForRefillTutorial());
+    EXPECT_TRUE(ui.InputEnabled()) << "the player taps the refill next";
+    EXPECT_TRUE(back->isLocked()) << "another screen's level stays";
+    EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"another screen"});
+  }
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_TRUE(ui.InputEnabled());
+
+  fight->HoldForRefillTutorial();
+  EXPECT_TRUE(back->isLocked());
+  EXPECT_FALSE(ui.InputEnabled());
+  Engine::GameObject::Destroy(fightObject);
+  host.Step();
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_TRUE(ui.InputEnabled());
 }
 
 }  // namespace
