@@ -1,6 +1,7 @@
 #include "game/GameSceneChangeNeighbours.h"
 
 #include <filesystem>
+#include <string>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
@@ -37,6 +38,16 @@ namespace Quenthal {
 namespace {
 DownloadAssetsManagerSpace::DownloadAssetsManager* Bundles() { return SharedManager::AssetsManager(); }
 VARNPopupManager* Popups() { return VARNPopupManager::Instance(); }
+
+// A mode's screen reopened over the modes map: its request holds the back
+// key's level in place of the queue's own, and its entrance gives it back;
+// a dropped request gives it back as it goes.
+void ReopenHolding(const std::string& screen, void (*show)(VARNPopupManager&)) {
+  VARNPopupManager* popups = Popups();
+  if (!popups) return;
+  popups->QueueHolding(VARNBackButtonManager::Hold("Scene change: reopening " + screen, true),
+                       [popups, show] { show(*popups); });
+}
 }  // namespace
 
 void GameSceneChangeNeighbours::PrepareChestWidget() {
@@ -177,7 +188,7 @@ void GameSceneChangeNeighbours::ShowModesMap() {
 }
 
 void GameSceneChangeNeighbours::ShowTrophyRoadPopup() {
-  if (auto* popups = Popups()) popups->ShowTrophyRoadPopup();
+  ReopenHolding("the trophy road", [](VARNPopupManager& p) { p.ShowTrophyRoadPopup(); });
 }
 
 void GameSceneChangeNeighbours::ShowPVPMainViewPopup() {
@@ -185,15 +196,15 @@ void GameSceneChangeNeighbours::ShowPVPMainViewPopup() {
 }
 
 void GameSceneChangeNeighbours::ShowSurvivalTowerPopup() {
-  if (auto* popups = Popups()) popups->ShowSurvivalTowerPopup();
+  ReopenHolding("the survival tower", [](VARNPopupManager& p) { p.ShowSurvivalTowerPopup(); });
 }
 
 void GameSceneChangeNeighbours::ShowWorldBossPopup() {
-  if (auto* popups = Popups()) popups->ShowWorldBossPopup();
+  ReopenHolding("the world boss", [](VARNPopupManager& p) { p.ShowWorldBossPopup(); });
 }
 
 void GameSceneChangeNeighbours::ShowColosseumPopup() {
-  if (auto* popups = Popups()) popups->ShowColosseumPopup();
+  ReopenHolding("the colosseum", [](VARNPopupManager& p) { p.ShowColosseumPopup(); });
 }
 
 bool GameSceneChangeNeighbours::TweenHubIn() {

@@ -44,6 +44,11 @@ void ScreenTweens::ReleaseEntranceLocks() {
   if (auto* popup = GetComponentInParent<PopupController>()) popup->ReleaseEntranceLocks();
 }
 
+void ScreenTweens::ReleaseEntranceLocksAndInput() {
+  ReleaseEntranceLocks();
+  SharedManager::EnableUiInput();
+}
+
 void ScreenTweens::ReleaseBackKeyAndInput() {
   UnlockBackKey();
   SharedManager::EnableUiInput();

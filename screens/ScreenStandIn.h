@@ -55,6 +55,9 @@ class ScreenTweens : public ::Engine::Behaviour {
   // The entrance's end of a screen whose request held back-key levels (and
   // switches): its popup gives back exactly those, once.
   void ReleaseEntranceLocks();
+  // ReleaseEntranceLocks, then the touch input on, for the screens whose
+  // entrance switches it on whoever switched it off.
+  void ReleaseEntranceLocksAndInput();
   // The usual end of an entrance: one back-key unlock, touch input back on.
   static void ReleaseBackKeyAndInput();
 

@@ -84,6 +84,10 @@ class SceneChangeNeighbours {
   // --- arriving in the hub ---
   virtual void RefreshClanIfAsked() = 0;
   virtual void ShowModesMap() = 0;
+  // The trophy road, the survival tower, the world boss and the colosseum
+  // queue holding a back-key level in place of the queue's own, which
+  // their entrances give back; the league screen's entrance gives back the
+  // change's own level instead.
   virtual void ShowTrophyRoadPopup() = 0;
   virtual void ShowPVPMainViewPopup() = 0;
   virtual void ShowSurvivalTowerPopup() = 0;

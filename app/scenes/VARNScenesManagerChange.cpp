@@ -288,10 +288,10 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
     Engine::Time::SetTimeScale(1);
     Engine::Time::SetFixedDeltaTime(0.02f);
     // Reopen the screen of the mode the player came from; the key stays
-    // locked for that screen, whose entrance unlocks it.
+    // locked for that screen, whose entrance unlocks it. The screens over
+    // the modes map take their level with their request.
     auto reopen = [&n](auto show) {
       n.UnlockBackButton();
-      n.LockBackButton(true);
       show();
     };
     if (shared && shared->IsEnteringMenuFromPOG) {
@@ -300,7 +300,10 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
         n.ShowTrophyRoadPopup();
       });
     } else if (shared && shared->IsEnteringMenuFromPVP) {
-      reopen([&n] { n.ShowPVPMainViewPopup(); });
+      reopen([&n] {
+        n.LockBackButton(true);
+        n.ShowPVPMainViewPopup();
+      });
     } else if (shared && shared->IsEnteringMenuFromSurvival) {
       reopen([&n] {
         n.ShowModesMap();

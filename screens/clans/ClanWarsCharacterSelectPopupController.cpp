@@ -5,7 +5,7 @@
 namespace Quenthal {
 
 void ClanWarsCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, UnlockBackKey);
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
 }
 
 void ClanWarsCharacterSelectPopupController::Setup(::Engine::Handle<ClanWarsEntryController> entry) {

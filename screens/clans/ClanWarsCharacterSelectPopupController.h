@@ -17,7 +17,7 @@ class ClanWarsEntryController;
 
 class ClanWarsCharacterSelectPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock.
+  // In gives back the levels its request held.
   void TweenScreen(EnumTweenDirection direction);
 };
 

@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void ClanWarsInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  Play(direction, {}, ReleaseBackKeyAndInput, callback);
+  Play(direction, {}, [this] { ReleaseEntranceLocksAndInput(); }, callback);
 }
 
 void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {

@@ -12,7 +12,8 @@ namespace Quenthal {
 
 class ClanWarsInfoPopupTweens final : public ScreenTweens {
  public:
-  // In ends with touch input on, one back-key unlock, then the callback.
+  // In gives back the levels its request held and switches the touch input
+  // on, then the callback.
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 

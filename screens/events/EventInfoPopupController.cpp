@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void EventInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  Play(direction, {}, ReleaseBackKeyAndInput, callback);
+  Play(direction, {}, [this] { ReleaseEntranceLocksAndInput(); }, callback);
 }
 
 void EventInfoPopupController::Setup(const std::string& givenCategory) {

@@ -8,7 +8,7 @@
 namespace Quenthal {
 
 void SpecialEventsPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  Play(direction, {}, UnlockBackKey);
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
 }
 
 void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medals) {

@@ -12,7 +12,7 @@ namespace Quenthal {
 
 class SpecialEventsPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock.
+  // In gives back the levels its request held.
   void TweenPopup(EnumTweenDirection direction);
 };
 

@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void ColosseumPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  Play(direction, {}, ReleaseBackKeyAndInput, callback);
+  Play(direction, {}, [this] { ReleaseEntranceLocksAndInput(); }, callback);
 }
 
 }  // namespace Quenthal

@@ -9,7 +9,8 @@ namespace Quenthal {
 
 class ColosseumPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock, touch input on, then the callback.
+  // In gives back the levels its request held and switches the touch input
+  // on, then the callback.
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 

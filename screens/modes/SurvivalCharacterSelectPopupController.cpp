@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void SurvivalCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, UnlockBackKey);
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
 }
 
 void SurvivalCharacterSelectPopupController::Setup() {

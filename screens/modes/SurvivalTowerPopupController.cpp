@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void SurvivalTowerPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, ReleaseBackKeyAndInput);
+  Play(direction, {}, [this] { ReleaseEntranceLocksAndInput(); });
 }
 
 }  // namespace Quenthal

@@ -9,7 +9,8 @@ namespace Quenthal {
 
 class SurvivalTowerPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock and touch input on.
+  // In gives back the levels its request held and switches the touch input
+  // on.
   void TweenScreen(EnumTweenDirection direction);
 };
 

@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, UnlockBackKey);
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
 }
 
 void WorldBossCharacterSelectPopupController::Setup() {

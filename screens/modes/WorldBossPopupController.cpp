@@ -3,7 +3,7 @@
 namespace Quenthal {
 
 void WorldBossPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, UnlockBackKey);
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
 }
 
 }  // namespace Quenthal

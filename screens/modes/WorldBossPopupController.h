@@ -9,7 +9,7 @@ namespace Quenthal {
 
 class WorldBossPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock.
+  // In gives back the levels its request held.
   void TweenScreen(EnumTweenDirection direction);
 };
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/popups/EnumPopup.h"
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/icons/ItemIcon.h"
@@ -43,6 +48,45 @@ TEST(GameSceneChangeNeighbours, TheFirstScenesSceneManagerTalksToTheGamesManager
   auto* scenes = managers->GetComponent<Quenthal::VARNScenesManager>();
   ASSERT_NE(scenes, nullptr);
   EXPECT_NE(dynamic_cast<Quenthal::GameSceneChangeNeighbours*>(&scenes->Neighbours()), nullptr);
+}
+
+// Back from a mode's fight, the hub reopens the mode's screen over the
+// modes map with the back key held for it: its entrance gives that level
+// back, and a level another screen holds meanwhile stays held.
+TEST(GameSceneChangeNeighbours, AReopenedModeScreenGivesBackItsOwnLevelAndNoOneElses) {
+  using Quenthal::EnumPopup;
+  using Quenthal::GameSceneChangeNeighbours;
+  Engine::TestHost host;
+  ASSERT_NO_FATAL_FAILURE(Quenthal::Testing::BootToHub(host));
+  auto* popups = Quenthal::VARNPopupManager::Instance();
+  auto* back = Quenthal::VARNBackButtonManager::Instance();
+  ASSERT_TRUE(popups && back);
+  ASSERT_EQ(back->LockCounter(), 0);
+  GameSceneChangeNeighbours neighbours;
+  const struct {
+    EnumPopup kind;
+    void (GameSceneChangeNeighbours::*show)();
+  } cases[] = {{EnumPopup::TrophyRoad, &GameSceneChangeNeighbours::ShowTrophyRoadPopup},
+               {EnumPopup::SurvivalTower, &GameSceneChangeNeighbours::ShowSurvivalTowerPopup},
+               {EnumPopup::WorldBoss, &GameSceneChangeNeighbours::ShowWorldBossPopup},
+               {EnumPopup::Colosseum, &GameSceneChangeNeighbours::ShowColosseumPopup}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.kind)));
+    Engine::LockToken other = Quenthal::VARNBackButtonManager::Hold("another screen");
+    (neighbours.*c.show)();
+    EXPECT_EQ(back->LockCounter(), 2) << "the screen's level is held from the request on";
+    ASSERT_TRUE(host.RunUntil(
+        [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == c.kind && !popups->IsWhileShowing(); },
+        300));
+    host.StepSeconds(2);  // the entrance is over
+    EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"another screen"});
+    EXPECT_EQ(back->LockCounter(), 1);
+    other.Release();
+    EXPECT_EQ(back->LockCounter(), 0);
+    back->PerformBack();
+    host.StepSeconds(2);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
 }
 
 // The hub, then a change to the fight as the story's Fight button makes it.

@@ -93,8 +93,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     Entry entry;
     bool runsCallback;
     bool hook;           // the set-up sets the after-back-action hook
-    bool releasesLock;   // the entry animation's end unlocks the key once
-    bool enablesInput;   // and switches touch input back on
+    bool enablesInput;   // the entry animation's end switches touch input back on
   };
   // The standings, the league result and the rankings are whole screens,
   // seen opening and closing in tests/screens/league.
@@ -109,7 +108,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        },
        // Its entrance gives back only what its request held: someone else's
        // lock and switch stay.
-       Entry::AfterShown, false, true, false, false},
+       Entry::AfterShown, false, true, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
          Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
@@ -118,7 +117,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
              std::string("setup finished ") + (p.GetComponent<ClanPopupController>()->setupFinished ? "yes" : "no");
          return probe;
        },
-       Entry::AfterShown, false, true, false, false},
+       Entry::AfterShown, false, true, false},
       {EnumPopup::ClanInfo, "VARNPopupClanInfo",
        [&](Action c, Action h) { popups->ShowClanInfoPopup(clan, joinAction, true, c, h); },
        [&](PopupController& p) {
@@ -130,7 +129,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          const int shown = card->IsVisible() ? 1 : 0;
          return Probe{shown, arguments, 0, shown, shown && !card->IsAnimating()};
        },
-       Entry::AtSetUp, false, false, false, false},
+       Entry::AtSetUp, false, false, false},
       {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanLeavePopupController>();
@@ -138,7 +137,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          probe.arguments = c->acceptAction ? "accept" : "";
          return probe;
        },
-       Entry::None, true, true, false, false},
+       Entry::None, true, true, false},
       {EnumPopup::ChooseBadge, "VARNPopupChooseBadge", [&](Action c, Action h) { popups->ShowChooseBadge(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseBadgeController>();
@@ -146,7 +145,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
          return probe;
        },
-       Entry::None, true, true, false, false},
+       Entry::None, true, true, false},
       {EnumPopup::ChooseRegion, "VARNPopupChooseRegion", [&](Action c, Action h) { popups->ShowChooseRegion(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseRegionController>();
@@ -154,7 +153,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
          return probe;
        },
-       Entry::None, true, true, false, false},
+       Entry::None, true, true, false},
       {EnumPopup::ClanWarsCharacterSelect, "VARNPopupClanWarsCharacterSelect",
        [&](Action c, Action h) { popups->ShowClanWarsBossCharacterSelect(entry, c, h); },
        [&](PopupController& p) {
@@ -163,7 +162,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
              p.GetComponent<ClanWarsCharacterSelectPopupController>()->clanWarsEntryController.Get() == entry ? "line" : "";
          return probe;
        },
-       Entry::AfterShown, false, true, true, false},
+       Entry::AfterShown, false, true, false},
       {EnumPopup::ClanWarsInfo, "VARNPopupClanWarsInfo",
        [&](Action c, Action h) { popups->ShowClanWarsInfo("last_season", c, h); },
        [](PopupController& p) {
@@ -171,7 +170,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          probe.arguments = p.GetComponent<ClanWarsInfoPopupController>()->category;
          return probe;
        },
-       Entry::AfterShown, false, true, true, true},
+       Entry::AfterShown, false, true, true},
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
@@ -232,10 +231,10 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     EXPECT_EQ(after.entryFinished, after.entryStarted);
     EXPECT_EQ(shown, c.runsCallback ? 1 : 0);
     EXPECT_EQ(inStackAtCallback, c.runsCallback);
-    EXPECT_EQ(back->LockCounter(), c.releasesLock ? 0 : 1);
+    EXPECT_EQ(back->LockCounter(), 1) << "another's level stays: an entrance gives back only its request's";
     EXPECT_EQ(UiInputEnabled(), c.enablesInput);
 
-    if (back->LockCounter() > 0) back->Unlock();
+    back->Unlock();
     PressBack();
     Settle();
     EXPECT_FALSE(handle) << "destroyed on hide";

@@ -353,6 +353,15 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       {EnumPopup::TrophyRoad, [&] { popups->ShowTrophyRoadPopup(); }},
       {EnumPopup::PotionsCreation, [&] { popups->ShowPotionsCreationPopup(); }},
       {EnumPopup::SurvivalRanking, [&] { popups->ShowSurvivalRanking("story:lvl"); }},
+      {EnumPopup::WorldBoss, [&] { popups->ShowWorldBossPopup(); }},
+      {EnumPopup::WorldBossCharacterSelect, [&] { popups->ShowWorldBossCharacterSelect(); }},
+      {EnumPopup::SurvivalTower, [&] { popups->ShowSurvivalTowerPopup(); }},
+      {EnumPopup::SurvivalCharacterSelect, [&] { popups->ShowSurvivalCharacterSelect(); }},
+      {EnumPopup::Colosseum, [&] { popups->ShowColosseumPopup(); }},
+      {EnumPopup::SpecialEvents, [&] { popups->ShowSpecialEventsPopup(1, 0); }},
+      {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }},
+      {EnumPopup::ClanWarsInfo, [&] { popups->ShowClanWarsInfo("terms"); }},
+      {EnumPopup::ClanWarsCharacterSelect, [&] { popups->ShowClanWarsBossCharacterSelect(nullptr); }},
   };
   for (const Case& c : cases)
     for (const bool handed : {false, true}) {

@@ -153,11 +153,16 @@ class RecordingNeighbours final : public Quenthal::SceneChangeNeighbours {
   float DownloadTimeout() override { return timeout; }
   void RefreshClanIfAsked() override { Note("RefreshClanIfAsked"); }
   void ShowModesMap() override { Note("ShowModesMap"); }
-  void ShowTrophyRoadPopup() override { Note("ShowTrophyRoadPopup"); }
+  // These queue holding a level of their own, for their entrance to give back.
+  void ShowTrophyRoadPopup() override { Holding("ShowTrophyRoadPopup"); }
   void ShowPVPMainViewPopup() override { Note("ShowPVPMainViewPopup"); }
-  void ShowSurvivalTowerPopup() override { Note("ShowSurvivalTowerPopup"); }
-  void ShowWorldBossPopup() override { Note("ShowWorldBossPopup"); }
-  void ShowColosseumPopup() override { Note("ShowColosseumPopup"); }
+  void ShowSurvivalTowerPopup() override { Holding("ShowSurvivalTowerPopup"); }
+  void ShowWorldBossPopup() override { Holding("ShowWorldBossPopup"); }
+  void ShowColosseumPopup() override { Holding("ShowColosseumPopup"); }
+  void Holding(const char* name) {
+    ++locks;
+    Note(name);
+  }
   bool TweenHubIn() override {
     Note("TweenHubIn");
     return true;
@@ -436,9 +441,11 @@ TEST_F(SceneChangeTest, EnteringTheHubReopensTheScreenOfTheModeTheFightCameFrom)
       if (screens.count(name)) reopened.push_back(name);
     EXPECT_EQ(reopened, c.reopened);
     const bool modeScreen = c.reopened != hubIn;
-    // The reopened screen's entrance unlocks the key; the change leaves it locked.
+    // The reopened screen's entrance unlocks the key; the change leaves it
+    // locked, through the screen's request but for the league screen's.
     EXPECT_EQ(rec->locks, modeScreen ? 1 : 0);
-    EXPECT_EQ(rec->Count("LockBackButton(ignoreDefault)"), modeScreen ? 1 : 0);
+    const bool leagueScreen = c.reopened == std::vector<std::string>{"ShowPVPMainViewPopup"};
+    EXPECT_EQ(rec->Count("LockBackButton(ignoreDefault)"), leagueScreen ? 1 : 0);
     EXPECT_EQ(rec->Count("ToggleTopHUD(VisibleFull)"), modeScreen ? 0 : 1);
     EXPECT_FALSE(shared->IsEnteringMenuFromPOG || shared->IsEnteringMenuFromPVP || shared->IsEnteringMenuFromSurvival ||
                  shared->IsEnteringMenuFromWorldBoss || shared->IsEnteringMenuFromColosseum);
