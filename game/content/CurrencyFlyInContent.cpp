@@ -100,10 +100,12 @@ Engine::GameObject* BuildBurst(const KindArt& art) {
 
 Engine::GameObject* BuildLabel() {
   Engine::GameObject* object = UIChild("FlyInLabel", nullptr, {0, 0, 0});
-  Orvandel::Localization::TextMeshOutline* label = AddUILabel(object, kLabelPixels, 320, 60);
+  Orvandel::Localization::TextMeshOutline* label =
+      AddUILabel(object, kLabelPixels, 320, 60, false, [](Orvandel::Localization::TextMeshOutline& l) {
+        l.outlineColor = kLabelOutline;
+        l.baseShift = {0.3f, 0, 0};
+      });
   label->SetColor(kLabelColor);
-  label->outlineColor = kLabelOutline;
-  label->baseShift = {0.3f, 0, 0};
   return object;
 }
 

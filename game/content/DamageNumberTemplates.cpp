@@ -31,8 +31,9 @@ Engine::GameObject* BuildNumber() {
   Engine::GameObject* root = Engine::GameObject::Create("DamageIndicatorController");
   auto* number = root->AddComponent<DamageIndicatorController>();
   Engine::GameObject* labelObject = Engine::GameObject::Create("DamageLabel", root->GetTransform());
-  Orvandel::Localization::TextMeshOutline* label = AddUILabel(labelObject, kLabelPixels, kLabelBoxWidth, kLabelBoxHeight);
-  label->outlineColor = Engine::Color::black();
+  Orvandel::Localization::TextMeshOutline* label =
+      AddUILabel(labelObject, kLabelPixels, kLabelBoxWidth, kLabelBoxHeight, false,
+                 [](Orvandel::Localization::TextMeshOutline& l) { l.outlineColor = Engine::Color::black(); });
   number->DamageLabel = label;
   root->SetActive(false);
   return root;

@@ -73,11 +73,12 @@ void BuildPotionIcon(HUDController& hud) {
 
 TextMeshOutline* ComboLabel(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels,
                             float outline) {
-  TextMeshOutline* label = AddUILabel(UIChild(name, parent, at), pixels, 240, static_cast<float>(pixels) * 1.3f);
-  label->SetOutlineColor(Engine::Color::FromBytes(34, 10, 18, 255));
-  // In font units: thick enough to hold the count against the sky.
-  label->baseShift = {outline, 0, 0};
-  return label;
+  return AddUILabel(UIChild(name, parent, at), pixels, 240, static_cast<float>(pixels) * 1.3f, false,
+                    [outline](TextMeshOutline& label) {
+                      label.outlineColor = Engine::Color::FromBytes(34, 10, 18, 255);
+                      // In font units: thick enough to hold the count against the sky.
+                      label.baseShift = {outline, 0, 0};
+                    });
 }
 
 // The count large, and under it the word, which like the FIGHT letters reads

@@ -43,9 +43,9 @@ Engine::GameObject* BuildSlot() {
                   UIMiniCharacterSelectorController::GetClassIconSpriteName(EnumClass::WeaponShield), kIcon, kIcon);
   // The name stands on its place, so its lower edge clears the plate's top (half a plate
   // up); at 14 pixels it also stays under the screen's title bar just above the row.
-  auto* name = AddUILabel(UIChild("ClassName", t, {0, Slot::NameY, Slot::NameZ}), 14, 120, 22);
+  auto* name = AddUILabel(UIChild("ClassName", t, {0, Slot::NameY, Slot::NameZ}), 14, 120, 22, false,
+                          [](auto& label) { label.outlineColor = UIConstants::colorUIButtonGreenLabelOutline; });
   name->TextMesh()->SetAnchor(Engine::TextAnchor::LowerCenter);
-  name->outlineColor = UIConstants::colorUIButtonGreenLabelOutline;
   slot->labelClassName = name;
   return root;
 }

@@ -53,10 +53,10 @@ Engine::SlicedSprite* Sliced(const char* name, Engine::Transform* parent, Engine
 // them well enough at these sizes.
 Label* Text(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
             bool outlined = false) {
-  Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, height);
-  label->outlinesEnabledAtStart = outlined;
-  label->outlinesCount = 4;
-  return label;
+  return AddUILabel(UIChild(name, parent, at), pixels, width, height, false, [outlined](Label& label) {
+    label.outlinesEnabledAtStart = outlined;
+    label.outlinesCount = 4;
+  });
 }
 
 Engine::GameObject* BuildMember() {

@@ -49,10 +49,10 @@ Engine::SlicedSprite* Sliced(const char* name, Engine::Transform* parent, Engine
 
 Label* Text(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
             bool outlined) {
-  Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, height);
-  label->outlinesEnabledAtStart = outlined;
-  label->outlinesCount = 4;
-  return label;
+  return AddUILabel(UIChild(name, parent, at), pixels, width, height, false, [outlined](Label& label) {
+    label.outlinesEnabledAtStart = outlined;
+    label.outlinesCount = 4;
+  });
 }
 
 // Three slots (backgrounds, markers of bought levels and, when asked, the

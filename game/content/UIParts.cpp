@@ -46,7 +46,13 @@ Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::s
   return sprite;
 }
 
-TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth, float maxHeight, bool wrap) {
+TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth, float maxHeight, bool wrap,
+                            const std::function<void(TextMeshOutline&)>& configure) {
+  // A label added to an active object wakes at once, and would spread its
+  // copies by the defaults and keep that spread: the builder's values go in
+  // while it sleeps, as an editor's would.
+  const bool active = object->ActiveSelf();
+  object->SetActive(false);
   auto* mesh = object->AddComponent<Engine::TextMesh>();
   mesh->SetFont(Engine::FontRegistry::Default());
   mesh->SetFontSize(pixels);
@@ -62,6 +68,8 @@ TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWid
   label->baseShift = {0.2f, 0, 0};
   label->labelController.wrapMode = wrap ? Orvandel::Localization::Internal::WrapMode::Allowed
                                          : Orvandel::Localization::Internal::WrapMode::NotAllowed;
+  if (configure) configure(*label);
+  object->SetActive(active);
   return label;
 }
 

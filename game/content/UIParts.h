@@ -3,6 +3,7 @@
 // sprite picked from an atlas and stretched to a size, a nine-sliced sprite of
 // a size, an outlined label fitted into a box, a tap target and a text field.
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -38,9 +39,12 @@ Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::s
                                         const std::string& name, float width, float height, float border = 0);
 
 // An outlined label in the default font at `pixels` per glyph height,
-// fitted into the given box; wrapped only when asked.
-Orvandel::Localization::TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth,
-                                                    float maxHeight, bool wrap = false);
+// fitted into the given box; wrapped only when asked. `configure` sets the
+// builder's own values (outline colour, spread, copies) before the label
+// first wakes, which is when it lays its copies out from them.
+Orvandel::Localization::TextMeshOutline* AddUILabel(
+    Engine::GameObject* object, int pixels, float maxWidth, float maxHeight, bool wrap = false,
+    const std::function<void(Orvandel::Localization::TextMeshOutline&)>& configure = {});
 
 // Such a label on its own named child at `at` under `parent`.
 Orvandel::Localization::TextMeshOutline* LabelAt(const char* name, Engine::Transform* parent,
