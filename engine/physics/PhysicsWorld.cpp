@@ -146,6 +146,10 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
         contact.heardAt = oldIt->second.heardAt;
         contact.heard[0] = oldIt->second.heard[0];
         contact.heard[1] = oldIt->second.heard[1];
+        for (int side = 0; side < 2; ++side)
+          for (int k = 0; k < 2; ++k) contact.known[side][k] = oldIt->second.known[side][k];
+        contact.knownPrunes = oldIt->second.knownPrunes;
+        contact.knownSides = oldIt->second.knownSides;
         ++oldIt;
       } else {
         contact.a = entries_[c.first].collider;
@@ -232,8 +236,18 @@ void PhysicsWorld::GatherEntries() {
     if (body && !body->IsActiveAndEnabled()) body = nullptr;
     const GameObject* object = c.GetGameObject();
     const int layer = LayerIndex(object->Layer());
-    entries_.push_back({&c, body, c.Bounds(), 1u << layer, layerMatrix_[layer], object, c.Serial(), c.IsTrigger(),
-                        body && !body->IsKinematic()});
+    // Written in place member by member: an entry put together on the stack
+    // and copied in whole is read back before its parts' stores are done.
+    Entry& e = entries_.emplace_back();
+    e.collider = &c;
+    e.body = body;
+    e.bounds = c.Bounds();
+    e.layerBit = 1u << layer;
+    e.meets = layerMatrix_[layer];
+    e.object = object;
+    e.serial = c.Serial();
+    e.trigger = c.IsTrigger();
+    e.dynamic = body && !body->IsKinematic();
   }
 }
 
@@ -485,8 +499,8 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   size_t count = 0;
   for (const KnownListeners* known : contact.known[side]) {
     if (!known || !(known->callbacks & callback)) continue;
-    for (const auto& [component, listener] : known->listeners) {
-      if (component->IsBeingDestroyed() || !(listener->Callbacks() & callback)) continue;
+    for (const auto& [component, listener, callbacks] : known->listeners) {
+      if (!(callbacks & callback) || component->IsBeingDestroyed()) continue;
       if (count < kInline) {
         inlineReceivers[count] = listener;
         inlineOwners[count] = component;
@@ -576,8 +590,9 @@ const PhysicsWorld::KnownListeners& PhysicsWorld::ListenersOf(const GameObject& 
   for (const auto& component : components) {
     known.seen.emplace_back(component.get());
     if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get())) {
-      known.listeners.emplace_back(component.get(), listener);
-      known.callbacks |= listener->Callbacks();
+      const uint8_t callbacks = listener->Callbacks();
+      known.listeners.push_back({component.get(), listener, callbacks});
+      known.callbacks |= callbacks;
     }
   }
   return known;

@@ -146,7 +146,12 @@ class PhysicsWorld final : public FrameSystem {
   void Notify(Phase phase, const Contact& contact, bool sideA);
   // The listener callback an event of this phase calls.
   static uint8_t CallbackOf(Phase phase, bool trigger);
-  using ListenerList = std::vector<std::pair<Component*, IPhysicsListener*>>;
+  struct Listener {
+    Component* owner;
+    IPhysicsListener* receiver;
+    uint8_t callbacks;  // the ones its class overrides, asked once
+  };
+  using ListenerList = std::vector<Listener>;
   // The object's components that listen for contacts, in their order; the
   // answer holds while the object holds the same live components.
   const KnownListeners& ListenersOf(const GameObject& object);
