@@ -17,7 +17,9 @@
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/shop/ShopManager.h"
+#include "state/SharedManager.h"
 #include "state/SkinsManager.h"
+#include "tests/net/server/AccountFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 
@@ -65,9 +67,11 @@ TEST_F(AvatarCollection, ANewPlayerGetsZerosThenWhatProgressEarned) {
   StoryManager::SetLastPassedLevelMain(25);
   skins->SetSkinState(EnumClass::Archer, EnumClassSkinState::Unlocked, 1, 0, EnumCurrencyType::Gold, true);
   skins->SetSkinState(EnumClass::Mage, EnumClassSkinState::InUse, 0, 0, EnumCurrencyType::Gold, true);
+  skins->AddCollectedSkin(EnumSkeleton::OrcFemale, SkinsManager::GetSkinAmountNeededToUnlock(EnumSkeleton::OrcFemale));
+  ASSERT_EQ(skins->GetSkeletonStatus(EnumSkeleton::OrcFemale), EnumSkinStatus::Normal);
   avatars->LoadAvatarCollection();
   ASSERT_EQ(avatars->avatarsState.size(), 63u);
-  std::vector<int32_t> expected{0, 1, 10, 22, 37, 38};
+  std::vector<int32_t> expected{0, 1, 10, 12, 22, 37, 38};
   EXPECT_EQ(Unlocked(), expected);
   EXPECT_EQ(Save().GetStringFromCore(AvatarManager::CollectionKey, "").size(), 63u * 2 - 1) << "written back";
   EXPECT_EQ(avatars->CurrentlySelectedAvatar(), -1);
@@ -187,6 +191,30 @@ TEST_F(AvatarCollection, TheAvatarStringIsSentOncePerChange) {
   EXPECT_EQ(avatars->GetCurrentlySelectedAvatar(), "5,1,4,0");
 }
 
+TEST_F(AvatarCollection, TheRealmAndTheVipLevelReSendOnlyAChangedString) {
+  auto* vip = Engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  vip->vipLevels.resize(6);
+  for (size_t i = 0; i < vip->vipLevels.size(); ++i) vip->vipLevels[i].vipPointsNeeded = static_cast<int32_t>(i) * 100;
+  vip->SetVipPoints(300);
+  vip->SetCurrentVipLevel(true);
+  ASSERT_EQ(vip->currentVipLevel, 3);
+  avatars->LoadAvatarCollection();
+  OPLUX::MultiplayerState::isInitialized = true;
+  Testing::LogCapture log;
+  avatars->SetCurrentlySelectedAvatar(5);
+  SharedManager::SetrealmId(4);
+  EXPECT_EQ(Sent(log), std::vector<std::string>{"5,0,3,0"}) << "a realm change alone sends nothing new";
+
+  vip->SetVipPoints(400);
+  vip->SetCurrentVipLevel(true);
+  EXPECT_EQ(Sent(log), (std::vector<std::string>{"5,0,3,0", "5,0,4,0"})) << "the VIP level's change sends";
+
+  // A level nothing announced goes with the next realm change.
+  vip->currentVipLevel = 5;
+  SharedManager::SetrealmId(6);
+  EXPECT_EQ(Sent(log), (std::vector<std::string>{"5,0,3,0", "5,0,4,0", "5,0,5,0"}));
+}
+
 TEST_F(AvatarCollection, BeforeTheClientRunsTheSendWaitsOnceForIt) {
   avatars->LoadAvatarCollection();
   Testing::LogCapture log;
@@ -197,6 +225,54 @@ TEST_F(AvatarCollection, BeforeTheClientRunsTheSendWaitsOnceForIt) {
   OPLUX::OPLUXHandler::Initialized.Raise();
   OPLUX::OPLUXHandler::Initialized.Raise();
   EXPECT_EQ(Sent(log), std::vector<std::string>{"7,0,0,0"}) << "subscribed once, and gone after the send";
+}
+
+// The avatar string at the loopback game server: the request carries it, a
+// success has the league reload, and a failed one is not sent again.
+class AvatarSend : public Testing::AccountFixture {
+ protected:
+  void SetUp() override {
+    AccountFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(fake->DeclareAnyValuesFromTable("SetAvatarId"));
+    client = StartRegistered();
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(OPLUX::MultiplayerState::isInitialized);
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    avatars = Engine::GameObject::Create("Avatars")->AddComponent<AvatarManager>();
+    host.Step();
+  }
+  void Drain() {
+    ASSERT_TRUE(WaitNet([&] { return client->requestQueue.IsEmpty(); }));
+    Settle();
+  }
+  std::vector<std::string> Posted() const {
+    std::vector<std::string> sent;
+    for (const auto& exchange : fake->Exchanges("SetAvatarId")) sent.push_back(exchange.Field("AvId"));
+    return sent;
+  }
+  Client* client = nullptr;
+  SharedManager* shared = nullptr;
+  AvatarManager* avatars = nullptr;
+};
+
+TEST_F(AvatarSend, AFailedSendIsNotRepeatedAndASuccessfulOneReloadsTheLeague) {
+  fake->Script("SetAvatarId", Fake::Reply::Failure("500"));
+  shared->changeLeague = false;
+  avatars->SetCurrentlySelectedAvatar(5);
+  Drain();
+  EXPECT_EQ(Posted(), std::vector<std::string>{"5,0,0,0"});
+  EXPECT_FALSE(shared->changeLeague);
+  avatars->UpdateAvatar();
+  Drain();
+  EXPECT_EQ(Posted(), std::vector<std::string>{"5,0,0,0"}) << "the same string, once per run";
+  EXPECT_EQ(OPLUX::PlayerProfile::avatar(), ",5,0,0,0");
+
+  fake->Script("SetAvatarId", Fake::Reply::Success());
+  avatars->SetCurrentlySelectedAvatar(6);
+  Drain();
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"5,0,0,0", "6,0,0,0"}));
+  EXPECT_TRUE(shared->changeLeague) << "the league list shows the new avatar at its next opening";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardPopups.h"
 #include "balance/constants/VARNConstants.h"
 #include "config/NeighbourSlot.h"
 #include "config/tuning/ShopTunables.h"
@@ -181,6 +183,8 @@ TEST_F(ExtraLevelRetry, OnlyAWatchedVideoResetsTheLevelOnTheDevice) {
   EXPECT_EQ(Save().GetStringFromCore(Key(), "none"), "none") << "the device only, never the cloud";
 }
 
+using RewardType = RewardClaimPopupController::RewardType;
+
 class SubscriptionClaims : public Testing::ShopFixture {
  protected:
   void SetUp() override {
@@ -189,11 +193,18 @@ class SubscriptionClaims : public Testing::ShopFixture {
     popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
   }
   // The front popup's hide callback, as if the player closed it with the
-  // input still off.
-  void Close(EnumPopup expected) {
+  // input still off; a claim is checked for what it shows.
+  void Close(EnumPopup expected, std::optional<RewardClaimPopupController::RewardType> reward = {},
+             int64_t quantity = 0) {
     ASSERT_FALSE(popups->Queue().empty());
     const PopupAction action = popups->Queue().back();
     EXPECT_EQ(action.PopupType, expected);
+    if (reward) {
+      const auto* claim = action.ArgumentsAs<RewardClaimPopupRequest>();
+      ASSERT_NE(claim, nullptr);
+      EXPECT_EQ(claim->rewardType, *reward);
+      EXPECT_EQ(claim->rewardQuantity, quantity);
+    }
     popups->Clear();
     SharedManager::DisableUiInput();
     action.CallbackHide.InvokeIfSet();
@@ -213,11 +224,11 @@ TEST_F(SubscriptionClaims, DiamondsThenGoldArePaidAsTheirPopupsCloseThenTheFinis
   Testing::LogCapture log;
   shop->ExecuteSubscriptionRewards([&] { ++finished; });
   EXPECT_EQ(shared->Diamonds(), diamonds) << "nothing is paid before the player closes the popup";
-  Close(EnumPopup::RewardClaim);
+  Close(EnumPopup::RewardClaim, RewardType::Diamond, 50);
   EXPECT_TRUE(log.Contains("Subscription claim: 50 diamonds"));
   EXPECT_EQ(shared->Diamonds(), diamonds + 50);
   EXPECT_FLOAT_EQ(shared->Gold(), gold);
-  Close(EnumPopup::RewardClaim);
+  Close(EnumPopup::RewardClaim, RewardType::Gold, 1000);
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
   EXPECT_EQ(finished, 1) << "no chest queued: the finish at once";
   EXPECT_TRUE(popups->Queue().empty());
@@ -229,7 +240,7 @@ TEST_F(SubscriptionClaims, GoldAloneStartsAtTheGoldPopup) {
   const float gold = shared->Gold();
   int finished = 0;
   shop->ExecuteSubscriptionRewards([&] { ++finished; });
-  Close(EnumPopup::RewardClaim);
+  Close(EnumPopup::RewardClaim, RewardType::Gold, 1000);
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
   EXPECT_EQ(shared->Diamonds(), diamonds);
   EXPECT_EQ(finished, 1);
