@@ -242,6 +242,7 @@ TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWh
   EXPECT_EQ(OPLUX::RewardManager::Rewards()->at(0).name, "highscore");
 
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::GoldReceived; }, 400));
+  EXPECT_TRUE(Save().IsSaving()) << "saved before the popups: a quit while one shows keeps what was paid";
   EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
   StepSeconds(1);
   EXPECT_EQ(Front()->Type, EnumPopup::GoldReceived) << "awaited: nothing follows while it shows";
@@ -259,7 +260,8 @@ TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked
   EXPECT_EQ(rows.front()->badge->SpriteName(), "badge15");
   EXPECT_EQ(rows.back()->badge->SpriteName(), "badge1");
   DivisionEntry* sixth = rows[15 - 1 - 5];
-  EXPECT_EQ(sixth->bonus->TextMesh()->Text(), "+5%");
+  EXPECT_EQ(sixth->bonus->labelController.nonLocalizedText, "+5%");
+  EXPECT_EQ(sixth->description->labelController.localizedStringKey, "ID_LEAGUE_PERKS_DESCRIPTIONS");
   EXPECT_TRUE(sixth->bonusObject->ActiveSelf());
   EXPECT_NE(sixth->description->GetTransform()->LocalPosition().x, 0);
   DivisionEntry* lowest = rows.back();
@@ -292,8 +294,8 @@ TEST_F(PvPMainViewTest, TheEntranceEndsWithTheFightButtonAndTheFightsLeftShownAn
   EXPECT_EQ(tweens.buttonFight->LocalPosition().y, tweens.ePosButtonFight);
   screen->SetTimeToEnd(90000);
   EXPECT_TRUE(screen->clock->ActiveSelf());
-  EXPECT_NE(screen->timeToEnd->TextMesh()->Text().find("1d 1h"), std::string::npos)
-      << screen->timeToEnd->TextMesh()->Text();
+  EXPECT_EQ(screen->timeToEnd->labelController.localizedStringKey, "ID_LEAGUE_ENDS_IN");
+  EXPECT_EQ(screen->timeToEnd->labelController.parameters, std::vector<std::string>{"1d 1h"});
   screen->SetTimeToEnd(0);
   EXPECT_FALSE(screen->clock->ActiveSelf());
   screen->SetTimeToEnd(600);
@@ -309,14 +311,14 @@ TEST_F(PvPMainViewTest, WithNoFightsLeftTheResetCountsDownAndItsTooltipOpensAndC
   EXPECT_FALSE(screen->isFightsAvailable);
   EXPECT_TRUE(screen->tweensController->containerRemainingFights->GetGameObject()->ActiveSelf());
   Step();
-  EXPECT_EQ(screen->labelRemainingFightsTimer->TextMesh()->Text(), "1h 02m");
+  EXPECT_EQ(screen->labelRemainingFightsTimer->labelController.nonLocalizedText, "1h 02m");
   // The day's clock runs on: the label follows it.
   OPLUX::MultiplayerState::remainingDayTime = 125;
   Step();
   const std::string left = Screen::GameLimitResetText(OPLUX::MultiplayerState::remainingDayTime);
   EXPECT_EQ(left.substr(0, 4), "2m 0");
   EXPECT_EQ(screen->currentGameLimitResetTime, left);
-  EXPECT_EQ(screen->labelRemainingFightsTimer->TextMesh()->Text(), left);
+  EXPECT_EQ(screen->labelRemainingFightsTimer->labelController.nonLocalizedText, left);
 
   screen->TooltipGameLimitShow();
   EXPECT_TRUE(screen->tooltipGameLimitActive);

@@ -330,6 +330,31 @@ TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenRese
   EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
   EXPECT_FALSE(road->SeasonResetAvailable());
   EXPECT_TRUE(tweens->ToastShowing());
+
+  // A remote reward table that does not read pays nothing, but the reset
+  // still goes through to its end and is saved.
+  Settle();
+  const int32_t diamonds = shared->Diamonds();
+  for (const char* table : {"[1000, 100]", R"({"1000":"lots"})"}) {
+    SCOPED_TRACE(table);
+    plugins.remote["_GAME_REWARDS_FOR_RESETTING_TROPHIES"] = table;
+    OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"highscore", {}, info}});
+    Box(*strip, 2)->SetRewardState(State::Claimed, false);
+    road->SetSeasonResetAvailable(true);
+    Testing::LogCapture broken;
+    TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
+    EXPECT_EQ(broken.Count(Engine::LogType::Error), 2u) << "the reset's own line and the table's";
+    EXPECT_EQ(broken.Count(Engine::LogType::Error, "INITIATING SEASON RESET: True"), 1u);
+    EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
+    EXPECT_EQ(Parse(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, ""))["2"].GetInt(),
+              std::optional<int32_t>(0)) << "saved";
+    EXPECT_FALSE(road->SeasonResetAvailable());
+    EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty()) << "the reward is taken";
+    Step(3);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Type, EnumPopup::TrophyRoad) << "no diamonds popup over the road";
+    EXPECT_EQ(shared->Diamonds(), diamonds);
+  }
 }
 
 // The strip keeps the back key and the touch input off while its bars move,
