@@ -255,7 +255,7 @@ namespace {
 // Triggers meet where the boxes overlap, solid boxes also where they touch.
 // All four sides are compared without a branch between them: the answers
 // change from step to step in no pattern a predictor would learn.
-bool Meet(const Rect& ra, const Rect& rb, bool trigger) {
+[[gnu::always_inline]] inline bool Meet(const Rect& ra, const Rect& rb, bool trigger) {
   const float axMax = ra.xMax(), ayMax = ra.yMax(), bxMax = rb.xMax(), byMax = rb.yMax();
   if (trigger) return (bxMax > ra.x) & (rb.x < axMax) & (byMax > ra.y) & (rb.y < ayMax);
   return !((rb.x > axMax + kContactSkin) | (ra.x > bxMax + kContactSkin) | (rb.y > ayMax + kContactSkin) |
