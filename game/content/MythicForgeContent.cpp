@@ -273,8 +273,8 @@ void BuildResourcesButton(Transform* panel, MythicForgePopupController& screen, 
 void BuildMask(Transform* root, MythicForgePopupTweens& tweens) {
   const ScreenMask mask = BuildScreenMask(root, MythicForgePopupTweens::MaskHiddenX, kC, "forgeScreenMask");
   tweens.containerScreenMask = mask.mask->GetTransform();
-  tweens.psMaskParticles1 = mask.particles[0];
-  tweens.psMaskParticles2 = mask.particles[1];
+  tweens.particlesMaskA = mask.particles[0];
+  tweens.particlesMaskB = mask.particles[1];
 }
 
 void FinishScreen(GameObject& root) {

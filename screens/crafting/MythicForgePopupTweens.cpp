@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/MythicForgePopupController.h"
@@ -25,14 +24,6 @@ namespace {
 using ::Engine::Ease;
 using ::Engine::Tweens;
 
-void SetActive(::Engine::Transform* t, bool active) {
-  if (t) t->GetGameObject()->SetActive(active);
-}
-
-void SetScale(::Engine::Transform* t, float scale) {
-  if (t) t->SetLocalScale({scale, scale, 1});
-}
-
 UICollectedResources* PanelOf(const ::Engine::Handle<MythicForgePopupController>& screen) {
   MythicForgePopupController* forge = screen.Get();
   return forge ? forge->collectedResources.Get() : nullptr;
@@ -45,16 +36,12 @@ void MythicForgePopupTweens::Awake() {
   PrepareScreen();
 }
 
+void MythicForgePopupTweens::HideScreen() {
+  if (MythicForgePopupController* screen = controller.Get()) screen->HidePopup();
+}
+
 void MythicForgePopupTweens::PrepareScreen() {
-  if (auto* mask = containerScreenMask.Get()) {
-    ::Engine::SetLocalX(mask, MaskHiddenX);
-    SetActive(mask, false);
-  }
-  if (auto* close = buttonClose.Get()) {
-    ::Engine::SetLocalY(close, CloseHiddenY);
-    SetScale(close, HiddenScale);
-    SetActive(close, false);
-  }
+  HideMaskAndClose(MaskHiddenX, CloseHiddenY, HiddenScale);
   if (auto* forge = buttonForge.Get()) {
     ::Engine::SetLocalY(forge, ForgeButtonHiddenY);
     SetScale(forge, HiddenScale);
@@ -81,69 +68,31 @@ void MythicForgePopupTweens::PrepareScreen() {
       }
 }
 
-void MythicForgePopupTweens::PlayParticles(bool play, bool loop, float speed1, float speed2) {
-  const std::pair<::Engine::ParticleSystem*, float> systems[] = {{psMaskParticles1.Get(), speed1},
-                                                                 {psMaskParticles2.Get(), speed2}};
-  for (const auto& [system, speed] : systems) {
-    if (!system) continue;
-    system->SetLoop(loop);
-    system->SetSimulationSpeed(speed);
-    if (play) system->Play();
-  }
+void MythicForgePopupTweens::EntranceBegins() {
+  // The modes map held the key from the tap; the entrance's end gives it back.
+  if (ModesMapPopupController* map = ModesMapPopupController::instance()) openingLock_ = map->TakeForgeOpeningLock();
 }
 
-void MythicForgePopupTweens::TweenScreen(EnumTweenDirection direction) {
-  if (direction == EnumTweenDirection::In) {
-    if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->PrepareHUD(true);
-    if (TopHUDController* hud = TopHUDController::Instance()) {
-      hud->DisableDiamondsButton(true, true);
-      hud->DisableGoldButton(true, true);
-    }
-    entranceLock_ = VARNBackButtonManager::Hold("popup MythicForge: entrance");
-    // The modes map held the key from the tap; the entrance's end gives it back.
-    if (ModesMapPopupController* map = ModesMapPopupController::instance()) openingLock_ = map->TakeForgeOpeningLock();
-    ::Engine::Handle<MythicForgePopupTweens> self(this);
-    InPopup([self] {
-      if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
-      MythicForgePopupTweens* tweens = self.Get();
-      if (!tweens) return;
-      SetActive(tweens->containerScreenMask.Get(), false);
-      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
-        if (UICollectedResources* panel = PanelOf(tweens->controller)) panel->ShowResources();
-      tweens->entranceLock_.Release();
-      tweens->openingLock_.Release();
-    });
-    return;
-  }
-  if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::Hide);
+void MythicForgePopupTweens::EntranceEnds() {
+  if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
+    if (UICollectedResources* panel = PanelOf(controller)) panel->ShowResources();
+  openingLock_.Release();
+}
+
+void MythicForgePopupTweens::ExitBegins() {
   if (UICollectedResources* panel = PanelOf(controller)) {
     const bool sliding = panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Tweening;
     if (sliding) Tweens::Kill(UICollectedResources::ShowSequenceId);
     if (sliding || panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Enabled)
       panel->HideResources(true);
   }
-  ::Engine::Handle<MythicForgePopupTweens> self(this);
-  OutPopup([self] {
-    MythicForgePopupTweens* tweens = self.Get();
-    if (!tweens) return;
-    SetActive(tweens->containerScreenMask.Get(), false);
-    SetActive(tweens->buttonClose.Get(), false);
-    if (MythicForgePopupController* screen = tweens->controller.Get()) screen->HidePopup();
-  });
 }
 
 void MythicForgePopupTweens::InPopup(std::function<void()> onComplete) {
-  run_.Kill();
-  isTweening = true;
   constexpr float kTime = UIConstants::tweenTimeIn;
   constexpr Ease kEase = UIConstants::tweenEaseIn;
+  MotionRows rows = StartEntrance(0);
   ::Engine::Transform* close = buttonClose.Get();
-  ::Engine::Transform* mask = containerScreenMask.Get();
-  SetActive(close, true);
-  SetActive(mask, true);
-  PlayParticles(true, true, 8, 6);
-  MotionRows rows;
-  if (mask) rows.Insert(0, Tweens::LocalMoveX(mask, 0, MaskSeconds).SetEase(Ease::OutQuart));
   rows.MoveYAt(MaskSeconds, close, CloseShownY, kTime, kEase)
       .ScaleAt(MaskSeconds, close, 1, kTime, kEase)
       .MoveYAt(MaskSeconds, containerList.Get(), ListShownY, kTime, kEase)
@@ -157,24 +106,13 @@ void MythicForgePopupTweens::InPopup(std::function<void()> onComplete) {
     rows.Insert(0.2f, Tweens::Scale(icon->GetTransform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
   }
   if (auto* label = labelResources.Get()) rows.Insert(0.35f, LabelAlphaTween(label, 1, 0.25f));
-  ::Engine::Handle<MythicForgePopupTweens> self(this);
-  rows.Sequence().InsertCallback(MaskSeconds, [self] {
-    if (MythicForgePopupTweens* tweens = self.Get()) tweens->PlayParticles(false, false, 8, 8);
-  });
-  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
-    if (MythicForgePopupTweens* tweens = self.Get()) tweens->isTweening = false;
-    if (onComplete) onComplete();
-  });
+  FinishEntrance(rows, std::move(onComplete));
 }
 
 void MythicForgePopupTweens::OutPopup(std::function<void()> onComplete) {
-  run_.Kill();
-  isTweening = true;
   constexpr float kTime = UIConstants::tweenTimeOut;
   constexpr Ease kEase = UIConstants::tweenEaseOut;
-  ::Engine::Transform* mask = containerScreenMask.Get();
-  SetActive(mask, true);
-  MotionRows rows;
+  MotionRows rows = StartExit();
   rows.MoveY(buttonClose.Get(), CloseHiddenY, kTime, kEase)
       .Scale(buttonClose.Get(), HiddenScale, kTime, kEase)
       .MoveY(containerList.Get(), ListHiddenY, kTime, kEase)
@@ -189,23 +127,8 @@ void MythicForgePopupTweens::OutPopup(std::function<void()> onComplete) {
   }
   if (auto* label = labelResources.Get()) rows.Join(LabelAlphaTween(label, 0, 0.2f));
   // After the joined moves the mask sweeps back out.
-  const float maskAt = kTime;
-  if (mask) rows.Insert(maskAt, Tweens::LocalMoveX(mask, MaskHiddenX, MaskSeconds).SetEase(Ease::OutQuart));
-  ::Engine::Handle<MythicForgePopupTweens> self(this);
-  rows.Sequence()
-      .InsertCallback(OutParticlesAt,
-                      [self] {
-                        if (MythicForgePopupTweens* t = self.Get()) t->PlayParticles(true, true, 8, 6);
-                      })
-      .InsertCallback(MaskSeconds,
-                      [self] {
-                        if (MythicForgePopupTweens* t = self.Get()) t->PlayParticles(false, false, 12, 12);
-                      })
-      .InsertCallback(maskAt + MaskSeconds, [] {});
-  run_ = rows.Sequence().SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
-    if (MythicForgePopupTweens* tweens = self.Get()) tweens->isTweening = false;
-    if (onComplete) onComplete();
-  });
+  static_assert(OutMaskAt == kTime);
+  FinishExit(rows, MaskHiddenX, std::move(onComplete));
 }
 
 void MythicForgePopupTweens::ToggleAnvilItemShadow(bool enable) {

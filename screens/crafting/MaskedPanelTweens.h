@@ -1,0 +1,91 @@
+#pragma once
+// The motion the crafting panels share (the enchanting screen, the mythic
+// forge). In: the close button and a dark mask come on, the mask sweeps in
+// from the right with its two particle systems streaming, the screen's parts
+// move in from MaskSeconds while the particles run out, then the mask goes
+// and the top bar shows its currencies. Out: the top bar hides, the parts
+// leave at once, the particles stream again from OutParticlesAt, the mask
+// sweeps back from OutMaskAt and the screen's HidePopup runs at OutEnd.
+//
+// Rules it keeps:
+//   - The entrance holds a back-key level of its own and gives it back at
+//     its end (or when this object goes), so nothing closes the screen
+//     mid-entrance; the exit leaves the key to the controller's HidePopup.
+//   - A new run replaces one still going (its end never runs); a run stops,
+//     end and all, when this object goes.
+//   - Every part may be missing from the template; what is missing is skipped.
+// The particle systems are driven as state (loop and simulation speed).
+// On unscaled time. Main thread.
+
+#include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
+#include "engine/core/StdFunction.h"
+#include "engine/tween/Sequence.h"
+#include "screens/ScreenStandIn.h"
+#include "screens/inventory/MotionRows.h"
+
+namespace Engine {
+class ParticleSystem;
+class Transform;
+}  // namespace Engine
+
+namespace Quenthal {
+
+class MaskedPanelTweens : public ScreenTweens {
+ public:
+  using Anchor = ::Engine::Handle<::Engine::Transform>;
+
+  static constexpr float MaskSeconds = 0.5f;
+  static constexpr float OutParticlesAt = 0.1f;
+  static constexpr float OutMaskAt = 0.3f;
+  static constexpr float OutParticlesStopAt = 0.5f;
+  static constexpr float OutEnd = OutMaskAt + MaskSeconds;
+  // Particle speeds: looping (two systems), running out in, running out out.
+  static constexpr float ParticlesSpeedA = 8, ParticlesSpeedB = 6;
+  static constexpr float ParticlesRunOutIn = 8, ParticlesRunOutOut = 12;
+
+  // ---- Set by the template ----
+  Anchor buttonClose;
+  Anchor containerScreenMask;
+  ::Engine::Handle<::Engine::ParticleSystem> particlesMaskA, particlesMaskB;
+
+  // In or out; the popup manager asks for In once the screen is shown.
+  void TweenScreen(EnumTweenDirection direction);
+
+ protected:
+  // `entranceHolder` names the entrance's back-key level.
+  explicit MaskedPanelTweens(const char* entranceHolder) : entranceHolder_(entranceHolder) {}
+
+  virtual void InPopup(std::function<void()> onComplete) = 0;
+  virtual void OutPopup(std::function<void()> onComplete) = 0;
+  // The controller's HidePopup, when it is still there.
+  virtual void HideScreen() = 0;
+  // The screen's own steps: once the entrance's level is held; at the
+  // entrance's end, before that level is given back; before the exit plays.
+  virtual void EntranceBegins() {}
+  virtual void EntranceEnds() {}
+  virtual void ExitBegins() {}
+
+  // The mask at its hidden place, the close button raised and shrunk; both off.
+  void HideMaskAndClose(float maskHiddenX, float closeHiddenY, float closeHiddenScale);
+  // The entrance's start (the mask sweeping to `maskShownX`), for the
+  // screen to add its parts to; FinishEntrance plays it.
+  MotionRows StartEntrance(float maskShownX);
+  void FinishEntrance(MotionRows& rows, std::function<void()> onComplete);
+  // The exit's start, for the screen to add its parts to; FinishExit adds
+  // the mask's sweep back to `maskHiddenX` and plays it.
+  MotionRows StartExit();
+  void FinishExit(MotionRows& rows, float maskHiddenX, std::function<void()> onComplete);
+
+  static void SetActive(::Engine::Transform* t, bool active);
+  static void SetScale(::Engine::Transform* t, float scale);
+
+ private:
+  void PlayParticles(bool loop, float speedA, float speedB);
+  void Play(MotionRows& rows, std::function<void()> onComplete);
+  const char* entranceHolder_;
+  ::Engine::Sequence run_;
+  ::Engine::LockToken entranceLock_;
+};
+
+}  // namespace Quenthal
