@@ -34,6 +34,7 @@
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopEventSpecialOffer.h"
 #include "screens/shop/UIShopItemSpecialOffer.h"
+#include "screens/shop/UISpecialOfferRewardSlot.h"
 #include "screens/shop/WelcomeOfferManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
@@ -169,6 +170,41 @@ TEST_F(NewSpecialOfferPopup, SkinsBecomeDiamondsOnceAllAreCompleteAndShardsStopA
   EXPECT_EQ(slots[0].currencyType, EnumCurrencyType::Diamonds);
   EXPECT_EQ(slots[0].quantity, 4 * 50) << "the default skin value in diamonds";
   EXPECT_EQ(slots[0].graphicPackId, "monstrous");
+}
+
+// A currency reward whose picture the card does not know stands empty on
+// it: its amount and name never show.
+TEST_F(NewSpecialOfferPopup, EveryShippedCurrencyRewardShowsItsPackOnTheCard) {
+  const struct {
+    const char* currency;
+    EnumCurrencyType type;
+  } currencies[] = {{"diamonds", EnumCurrencyType::Diamonds},
+                    {"gold", EnumCurrencyType::Gold},
+                    {"rubies", EnumCurrencyType::Rubies}};
+  int checked = 0;
+  for (const auto& [name, offer] : ShopData()["specialOffers"].Members())
+    for (const Engine::JsonValue& reward : offer["rewards"].Items()) {
+      if (reward["contentType"].AsString() != "virtualCurrency") continue;
+      SCOPED_TRACE(name + " " + reward["currencyType"].AsString() + " " + reward["graphicPackId"].AsString());
+      const auto* currency = std::find_if(std::begin(currencies), std::end(currencies),
+                                          [&](const auto& c) { return reward["currencyType"].AsString() == c.currency; });
+      ASSERT_NE(currency, std::end(currencies));
+      EXPECT_TRUE(UIShopItemSpecialOffer::CurrencyPicture(currency->type, reward["graphicPackId"].AsString()));
+      ++checked;
+    }
+  ASSERT_GT(checked, 0);
+
+  // As the player sees the small welcome offer: its diamonds on the card.
+  NewSpecialOfferPopupController* popup = Open(Offer::welcomeOfferSmall);
+  ASSERT_NE(popup, nullptr);
+  UIShopItemSpecialOffer* card = popup->shopItemSpecialOffer.Get();
+  ASSERT_NE(card, nullptr);
+  ASSERT_FALSE(card->rewardSlotsController.empty());
+  UISpecialOfferRewardSlot* diamonds = card->rewardSlotsController[0].Get();
+  ASSERT_NE(diamonds, nullptr);
+  ASSERT_EQ(card->contentSlots[0].currencyType, EnumCurrencyType::Diamonds);
+  EXPECT_TRUE(diamonds->spriteRewardIcon->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(diamonds->spriteRewardIcon->SpriteName().empty());
 }
 
 TEST_F(NewSpecialOfferPopup, GoldIsScaledToTheLevelAndAnUnknownCurrencyGivesNoGold) {
