@@ -47,4 +47,10 @@ EntryListPanel BuildEntryListPanel(GameObject& root, PopupController* popup, flo
   return parts;
 }
 
+PopupFrameSpec EntryListFrame(const char* titleKey, float width, float height) {
+  PopupFrameSpec spec = TitledPanel(titleKey, width, height);
+  spec.buttons = {{"ID_CANCEL", "buttonBlue", {0, -height / 2 + 55, -1}, false}};
+  return spec;
+}
+
 }  // namespace Quenthal

@@ -1,6 +1,5 @@
 #include "game/content/ProfilesContent.h"
 
-#include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -16,7 +15,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Transform;
-using Screen = ProfilesPopupController;
 
 constexpr float kPanelWidth = 800, kPanelHeight = 560;
 constexpr float kRowWidth = 700, kRowHeight = 56;
@@ -57,35 +55,13 @@ GameObject* BuildProfileEntry() {
 }
 
 void FinishProfiles(GameObject& root) {
-  auto* screen = root.AddComponent<Screen>();
-  auto* tweens = root.AddComponent<ProfilesPopupTweens>();
-  screen->tweensController = tweens;
-  tweens->profilesPopupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  if (Engine::UIItem* close = HandMotionToScreen(popup))
-    close->OnClick.Add(Engine::Delegate<void()>::Bind(screen, &Screen::CancelButton));
-  if (!popup->buttons.empty()) screen->buttonCancel = popup->buttons[0].Get();
-
-  EntryListPanel list = BuildEntryListPanel(root, popup, tweens->sPosContainer,
-                                            {kRowWidth, kRowHeight, kWindowTop, kWindowHeight, "ID_PROFILES_NO_DATA"});
-  tweens->container = list.container;
-  screen->entriesScrollableArea = list.scroll;
-  screen->entriesContainer = list.entries;
-  screen->entryPrefab = kProfileEntryTemplate;
-  screen->noDataLabel = list.noData;
-  if (list.loading) screen->loading = list.loading;
-  tweens->PrepareScreen();
+  FinishEntryListScreen(root, &ProfilesPopupTweens::profilesPopupController, kProfileEntryTemplate,
+                        {kRowWidth, kRowHeight, kWindowTop, kWindowHeight, "ID_PROFILES_NO_DATA"});
 }
 
 }  // namespace
 
-PopupFrameSpec ProfilesPopupFrame() {
-  PopupFrameSpec spec = TitledPanel("ID_PROFILES", kPanelWidth, kPanelHeight);
-  // The cancel button is the slots' own: it presses the back key.
-  spec.buttons = {{"ID_CANCEL", "buttonBlue", {0, -kPanelHeight / 2 + 55, -1}, false}};
-  return spec;
-}
+PopupFrameSpec ProfilesPopupFrame() { return EntryListFrame("ID_PROFILES", kPanelWidth, kPanelHeight); }
 
 PopupFinish ProfilesScreenParts() { return &FinishProfiles; }
 

@@ -1,7 +1,5 @@
 #include "game/content/RealmsContent.h"
 
-#include "app/popups/PopupController.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -17,7 +15,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Transform;
-using Screen = RealmsPopupController;
 
 constexpr float kPanelWidth = 800, kPanelHeight = 560;
 constexpr float kRowWidth = 700, kRowHeight = 48;
@@ -50,35 +47,13 @@ GameObject* BuildRealmEntry() {
 }
 
 void FinishRealms(GameObject& root) {
-  auto* screen = root.AddComponent<Screen>();
-  auto* tweens = root.AddComponent<RealmsPopupTweens>();
-  screen->tweensController = tweens;
-  tweens->realmsPopupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  if (Engine::UIItem* close = HandMotionToScreen(popup))
-    close->OnClick.Add(Engine::Delegate<void()>::Bind(screen, &Screen::CancelButton));
-  if (!popup->buttons.empty()) screen->buttonCancel = popup->buttons[0].Get();
-
-  EntryListPanel list = BuildEntryListPanel(root, popup, tweens->sPosContainer,
-                                            {kRowWidth, kRowHeight, kWindowTop, kWindowHeight, "ID_REALMS_NO_DATA"});
-  tweens->container = list.container;
-  screen->entriesScrollableArea = list.scroll;
-  screen->entriesContainer = list.entries;
-  screen->entryPrefab = kRealmEntryTemplate;
-  screen->noDataLabel = list.noData;
-  if (list.loading) screen->loading = list.loading;
-  tweens->PrepareScreen();
+  FinishEntryListScreen(root, &RealmsPopupTweens::realmsPopupController, kRealmEntryTemplate,
+                        {kRowWidth, kRowHeight, kWindowTop, kWindowHeight, "ID_REALMS_NO_DATA"});
 }
 
 }  // namespace
 
-PopupFrameSpec RealmsPopupFrame() {
-  PopupFrameSpec spec = TitledPanel("ID_REALMS", kPanelWidth, kPanelHeight);
-  // The cancel button is the list's own: it presses the back key.
-  spec.buttons = {{"ID_CANCEL", "buttonBlue", {0, -kPanelHeight / 2 + 55, -1}, false}};
-  return spec;
-}
+PopupFrameSpec RealmsPopupFrame() { return EntryListFrame("ID_REALMS", kPanelWidth, kPanelHeight); }
 
 PopupFinish RealmsScreenParts() { return &FinishRealms; }
 
