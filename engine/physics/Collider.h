@@ -35,6 +35,9 @@ class Collider : public Behaviour {
  protected:
   Collider();
   void OnDisable() override;
+  // Set by BoxCollider: the physics step reads a box's bounds without the
+  // virtual call.
+  bool isBox_ = false;
 
  private:
   friend class PhysicsWorld;

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/IPhysicsListener.h"
 
@@ -241,7 +242,7 @@ void PhysicsWorld::GatherEntries() {
     Entry& e = entries_.emplace_back();
     e.collider = &c;
     e.body = body;
-    e.bounds = c.Bounds();
+    e.bounds = c.isBox_ ? static_cast<const BoxCollider&>(c).BoxBounds() : c.Bounds();
     e.layerBit = 1u << layer;
     e.meets = layerMatrix_[layer];
     e.object = object;
