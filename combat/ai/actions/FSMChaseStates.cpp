@@ -102,10 +102,7 @@ void FSMChaseAttackingState::Act(CharacterBase* player, CharacterBase* npc) {
 
 // ---- in a jump ----
 
-void FSMChaseJumpOrDoubleState::DoBeforeEntering() {
-  isJumpPerformed = isProperDirectionSet = isSecondJumpPerformed = false;
-  timeToSecondJump = 0;
-}
+void FSMChaseJumpOrDoubleState::DoBeforeEntering() { ResetJumping(); }
 
 void FSMChaseJumpOrDoubleState::Reason(CharacterBase* player, CharacterBase* npc) {
   if (BaseReasonReached(player, npc) || !npc) return;
@@ -115,28 +112,17 @@ void FSMChaseJumpOrDoubleState::Reason(CharacterBase* player, CharacterBase* npc
 
 void FSMChaseJumpOrDoubleState::Act(CharacterBase* player, CharacterBase* npc) {
   if (BaseAct(player, npc) || !player || !npc) return;
-  if (!isProperDirectionSet) {
-    direction = FaceOpponent(*npc, *player);
-    isProperDirectionSet = true;
-  }
+  HoldDirection(*npc, *player);
   if (player->IsRangedCharacter())
     RunAtUnlessClose(*npc, *player);
   else
     RunInDirection(*npc, direction);
   if (!isJumpPerformed) {
     // A refused jump counts as made, so the chase ends on the ground.
-    Jump(*npc);
-    isJumpPerformed = true;
-    if (AIRoll() <= 0.5f)
-      timeToSecondJump = SharedManager::RandomFloat(0.25f, 0.5f);
-    else
-      isSecondJumpPerformed = true;
+    JumpFirst(*npc, [] { return AIRoll() <= 0.5f; });
     return;
   }
-  if (!isSecondJumpPerformed && RunsOut(timeToSecondJump)) {
-    Jump(*npc);
-    isSecondJumpPerformed = true;
-  }
+  SecondJumpWhenDue(*npc);
 }
 
 }  // namespace Quenthal

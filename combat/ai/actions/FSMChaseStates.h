@@ -4,6 +4,7 @@
 // jump with a possible second one.
 
 #include "combat/ai/FSMState.h"
+#include "combat/ai/actions/FSMJumpingState.h"
 
 namespace Quenthal {
 
@@ -37,19 +38,12 @@ class FSMChaseAttackingState final : public FSMState {
   bool isAway = false;
 };
 
-class FSMChaseJumpOrDoubleState final : public FSMState {
+class FSMChaseJumpOrDoubleState final : public FSMJumpingState {
  public:
-  FSMChaseJumpOrDoubleState() : FSMState(StateID::ChaseJump) {}
+  FSMChaseJumpOrDoubleState() : FSMJumpingState(StateID::ChaseJump) {}
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
   void Act(CharacterBase* player, CharacterBase* npc) override;
-
- private:
-  bool isJumpPerformed = false;
-  bool isProperDirectionSet = false;
-  bool isSecondJumpPerformed = false;
-  float direction = 1;
-  float timeToSecondJump = 0;
 };
 
 }  // namespace Quenthal

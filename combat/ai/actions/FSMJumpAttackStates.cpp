@@ -20,12 +20,6 @@ constexpr float kStrikeHeight = 0.6f;
 // How fast the mage's idea of fireball range widens, per second.
 constexpr float kRangeWidening = 150;
 
-// -1 pointing right when the rig faces right, +1 when it faces left: away
-// from the opponent it has just faced.
-float DirectionAwayFromFacing(CharacterBase& npc, const CharacterBase& opponent) {
-  return -FaceOpponent(npc, opponent);
-}
-
 // The blow of a jump-back or jump-forward attack: it comes the frame its
 // timer runs out, with the jumps made and the controls available; when the
 // timer had already run out, as soon as the jumps are made and the npc is
@@ -49,7 +43,8 @@ void TimedAirBlow(CharacterBase& npc, const CharacterBase& opponent, float& time
 // ---- a jump at the opponent ----
 
 void FSMJumpAttackState::DoBeforeEntering() {
-  isPlayerReached = isJumpPerformed = isProperDirectionSet = isAttackPerformed = false;
+  ResetJumping();
+  isAttackPerformed = false;
 }
 
 void FSMJumpAttackState::Reason(CharacterBase* player, CharacterBase* npc) {
@@ -60,17 +55,9 @@ void FSMJumpAttackState::Reason(CharacterBase* player, CharacterBase* npc) {
 
 void FSMJumpAttackState::Act(CharacterBase* player, CharacterBase* npc) {
   if (BaseAct(player, npc) || !player || !npc) return;
-  if (!isProperDirectionSet) {
-    direction = FaceOpponent(*npc, *player);
-    isProperDirectionSet = true;
-  }
-  if (!isPlayerReached && !GameUtils::IsMinimumDistanceTo_JumpAttackReached(*npc, *player)) {
-    RunAt(*npc, *player);
-    direction = DirectionFromFacing(*npc);
+  HoldDirection(*npc, *player);
+  if (!RunUpThenOn(*npc, *player, [&] { return GameUtils::IsMinimumDistanceTo_JumpAttackReached(*npc, *player); }))
     return;
-  }
-  isPlayerReached = true;
-  RunInDirection(*npc, direction);
   if (!isJumpPerformed) {
     Jump(*npc);
     isJumpPerformed = true;
@@ -85,8 +72,9 @@ void FSMJumpAttackState::Act(CharacterBase* player, CharacterBase* npc) {
 // ---- a double jump at the opponent ----
 
 void FSMDoubleJumpAttackState::DoBeforeEntering() {
-  isPlayerReached = isJumpPerformed = isSecondJumpPerformed = isProperDirectionSet = isAttackPerformed = false;
-  timeToSecondJump = timeToAttack = 0;
+  ResetJumping();
+  isAttackPerformed = false;
+  timeToAttack = 0;
   performShortJumpAttack = AIRoll() <= 0.5f;
   shortJumpHeight = SharedManager::RandomFloat(0.3f, 0.6f);
   doubleJumpOverInstead_IfCloseToTheEdgeAndNoKnight = AIRoll() <= 0.3f;
@@ -112,10 +100,7 @@ bool FSMDoubleJumpAttackState::IsBackNearEdge(const CharacterBase& player, const
 
 void FSMDoubleJumpAttackState::Act(CharacterBase* player, CharacterBase* npc) {
   if (BaseAct(player, npc) || !player || !npc || performJumpOverInstead) return;
-  if (!isProperDirectionSet) {
-    direction = FaceOpponent(*npc, *player);
-    isProperDirectionSet = true;
-  }
+  HoldDirection(*npc, *player);
   const bool ranged = npc->IsRangedCharacter();
   if (((doubleJumpOverInstead_IfCloseToTheEdgeAndNoKnight && ranged) ||
        (doubleJumpOverInstead_IfCloseToTheEdgeAndKnight && !ranged)) &&
@@ -123,13 +108,9 @@ void FSMDoubleJumpAttackState::Act(CharacterBase* player, CharacterBase* npc) {
     performJumpOverInstead = true;
     return;
   }
-  if (!isPlayerReached && !GameUtils::IsMinimumDistanceTo_DoubleJumpAttackReached(*npc, *player)) {
-    RunAt(*npc, *player);
-    direction = DirectionFromFacing(*npc);
+  if (!RunUpThenOn(*npc, *player,
+                   [&] { return GameUtils::IsMinimumDistanceTo_DoubleJumpAttackReached(*npc, *player); }))
     return;
-  }
-  isPlayerReached = true;
-  RunInDirection(*npc, direction);
   JumpsAndBlow(*player, *npc);
 }
 
@@ -152,11 +133,7 @@ void FSMDoubleJumpAttackState::JumpsAndBlow(CharacterBase& player, CharacterBase
     return;
   }
   if (!isSecondJumpPerformed) {
-    if (RunsOut(timeToSecondJump)) {
-      Jump(npc);
-      isSecondJumpPerformed = true;
-      timeToAttack = SharedManager::RandomFloat(0.2f, 0.4f) * (mage ? 0.25f : 1.0f);
-    }
+    if (SecondJumpWhenDue(npc)) timeToAttack = SharedManager::RandomFloat(0.2f, 0.4f) * (mage ? 0.25f : 1.0f);
     return;
   }
   if (isAttackPerformed) return;
@@ -172,8 +149,9 @@ void FSMDoubleJumpAttackState::JumpsAndBlow(CharacterBase& player, CharacterBase
 // ---- a jump back ----
 
 void FSMJumpBackAttackState::DoBeforeEntering() {
-  isJumpPerformed = isSecondJumpPerformed = isProperDirectionSet = isAttackPerformed = false;
-  timeToSecondJump = timeToAttack = 0;
+  ResetJumping();
+  isAttackPerformed = false;
+  timeToAttack = 0;
   skipSecondJump = AIRoll() <= 0.7f;
 }
 
@@ -188,10 +166,7 @@ void FSMJumpBackAttackState::Reason(CharacterBase* player, CharacterBase* npc) {
 void FSMJumpBackAttackState::Act(CharacterBase* player, CharacterBase* npc) {
   if (BaseAct(player, npc) || !player || !npc) return;
   const bool mage = IsClass(*npc, EnumClass::Mage);
-  if (!isProperDirectionSet) {
-    direction = DirectionAwayFromFacing(*npc, *player);
-    isProperDirectionSet = true;
-  }
+  HoldDirection(*npc, *player, -1);
   // A mage jumps at an archer rather than away from it.
   if (mage && IsClass(*player, EnumClass::Archer))
     RunInDirection(*npc, -direction);
@@ -207,9 +182,7 @@ void FSMJumpBackAttackState::Act(CharacterBase* player, CharacterBase* npc) {
     } else {
       timeToSecondJump = SharedManager::RandomFloat(0.1f, 0.2f) * (mage ? 2.0f : 1.0f);
     }
-  } else if (!isSecondJumpPerformed && RunsOut(timeToSecondJump)) {
-    Jump(*npc);
-    isSecondJumpPerformed = true;
+  } else if (SecondJumpWhenDue(*npc)) {
     timeToAttack = SharedManager::RandomFloat(0.2f, 0.4f) * (mage ? 0.5f : 1.0f);
   }
   TimedAirBlow(*npc, *player, timeToAttack, isJumpPerformed && isSecondJumpPerformed, isAttackPerformed);
@@ -218,7 +191,8 @@ void FSMJumpBackAttackState::Act(CharacterBase* player, CharacterBase* npc) {
 // ---- a mage's jump forward ----
 
 void FSMJumpForwardAttackState::DoBeforeEntering() {
-  isJumpPerformed = isProperDirectionSet = isAttackPerformed = isCloseEnough = false;
+  ResetJumping();
+  isAttackPerformed = isCloseEnough = false;
   timeToAttack = 0;
   distanceHelper = 0;
 }
@@ -231,10 +205,7 @@ void FSMJumpForwardAttackState::Reason(CharacterBase* player, CharacterBase* npc
 
 void FSMJumpForwardAttackState::Act(CharacterBase* player, CharacterBase* npc) {
   if (BaseAct(player, npc) || !player || !npc) return;
-  if (!isProperDirectionSet) {
-    direction = DirectionAwayFromFacing(*npc, *player);
-    isProperDirectionSet = true;
-  }
+  HoldDirection(*npc, *player, -1);
   RunInDirection(*npc, -direction);
   if (!isJumpPerformed) {
     Jump(*npc);

@@ -4,28 +4,24 @@
 // from it (a mage facing an archer jumps at it instead) and a mage's jump
 // forward into fireball range, each striking once on the way.
 
-#include "combat/ai/FSMState.h"
+#include "combat/ai/actions/FSMJumpingState.h"
 
 namespace Quenthal {
 
-class FSMJumpAttackState final : public FSMState {
+class FSMJumpAttackState final : public FSMJumpingState {
  public:
-  FSMJumpAttackState() : FSMState(StateID::JumpAttack) {}
+  FSMJumpAttackState() : FSMJumpingState(StateID::JumpAttack) {}
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
   void Act(CharacterBase* player, CharacterBase* npc) override;
 
  private:
-  bool isPlayerReached = false;
-  bool isJumpPerformed = false;
-  bool isProperDirectionSet = false;
   bool isAttackPerformed = false;
-  float direction = 1;
 };
 
-class FSMDoubleJumpAttackState final : public FSMState {
+class FSMDoubleJumpAttackState final : public FSMJumpingState {
  public:
-  FSMDoubleJumpAttackState() : FSMState(StateID::DoubleJumpAttack) {}
+  FSMDoubleJumpAttackState() : FSMJumpingState(StateID::DoubleJumpAttack) {}
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
   void Act(CharacterBase* player, CharacterBase* npc) override;
@@ -36,13 +32,7 @@ class FSMDoubleJumpAttackState final : public FSMState {
   // The jumps and the blow once the opponent is near enough.
   void JumpsAndBlow(CharacterBase& player, CharacterBase& npc);
 
-  bool isPlayerReached = false;
-  bool isJumpPerformed = false;
-  bool isSecondJumpPerformed = false;
-  bool isProperDirectionSet = false;
   bool isAttackPerformed = false;
-  float direction = 1;
-  float timeToSecondJump = 0;
   float timeToAttack = 0;
   // A mage strikes from its first jump, once higher than shortJumpHeight.
   bool performShortJumpAttack = false;
@@ -54,38 +44,31 @@ class FSMDoubleJumpAttackState final : public FSMState {
   bool performJumpOverInstead = false;
 };
 
-class FSMJumpBackAttackState final : public FSMState {
+// Its held direction points away from the opponent.
+class FSMJumpBackAttackState final : public FSMJumpingState {
  public:
-  FSMJumpBackAttackState() : FSMState(StateID::JumpBackAttack) {}
+  FSMJumpBackAttackState() : FSMJumpingState(StateID::JumpBackAttack) {}
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
   void Act(CharacterBase* player, CharacterBase* npc) override;
 
  private:
-  bool isJumpPerformed = false;
-  bool isSecondJumpPerformed = false;
-  bool isProperDirectionSet = false;
   bool isAttackPerformed = false;
-  // Points away from the opponent.
-  float direction = 1;
-  float timeToSecondJump = 0;
   float timeToAttack = 0;
   bool skipSecondJump = false;
 };
 
-class FSMJumpForwardAttackState final : public FSMState {
+// Its held direction points away from the opponent; the mage presses
+// against it.
+class FSMJumpForwardAttackState final : public FSMJumpingState {
  public:
-  FSMJumpForwardAttackState() : FSMState(StateID::JumpForwardAttack) {}
+  FSMJumpForwardAttackState() : FSMJumpingState(StateID::JumpForwardAttack) {}
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
   void Act(CharacterBase* player, CharacterBase* npc) override;
 
  private:
-  bool isJumpPerformed = false;
-  bool isProperDirectionSet = false;
   bool isAttackPerformed = false;
-  // Points away from the opponent; the mage presses against it.
-  float direction = 1;
   float timeToAttack = 0;
   // Within fireball range (widened by distanceHelper as time passes).
   bool isCloseEnough = false;

@@ -23,10 +23,7 @@ constexpr float kRangedFarFromOpponent = 100;
 constexpr float kRangedOffCentre = 300;
 }  // namespace
 
-void FSMJumpOverBaseState::DoBeforeEntering() {
-  isPlayerReached = isJumpPerformed = isProperDirectionSet = isSecondJumpPerformed = false;
-  timeToSecondJump = 0;
-}
+void FSMJumpOverBaseState::DoBeforeEntering() { ResetJumping(); }
 
 void FSMJumpOverBaseState::Reason(CharacterBase* player, CharacterBase* npc) {
   if (BaseReasonReached(player, npc) || !player || !npc) return;
@@ -62,31 +59,14 @@ void FSMJumpOverBaseState::Act(CharacterBase* player, CharacterBase* npc) {
     isJumpPerformed = true;
     return;
   }
-  if (!isProperDirectionSet) {
-    direction = FaceOpponent(*npc, *player);
-    isProperDirectionSet = true;
-  }
-  if (!isPlayerReached && !IsNearEnough(*player, *npc)) {
-    RunAt(*npc, *player);
-    direction = DirectionFromFacing(*npc);
-    return;
-  }
-  isPlayerReached = true;
-  // Keeps running the same way, through the opponent.
-  RunInDirection(*npc, direction);
+  HoldDirection(*npc, *player);
+  // Once near enough it keeps running the same way, through the opponent.
+  if (!RunUpThenOn(*npc, *player, [&] { return IsNearEnough(*player, *npc); })) return;
   if (!isJumpPerformed) {
-    Jump(*npc);
-    isJumpPerformed = true;
-    if (withSecondJump)
-      timeToSecondJump = SharedManager::RandomFloat(0.25f, 0.5f);
-    else
-      isSecondJumpPerformed = true;
+    JumpFirst(*npc, [this] { return withSecondJump; });
     return;
   }
-  if (!isSecondJumpPerformed && RunsOut(timeToSecondJump)) {
-    Jump(*npc);
-    isSecondJumpPerformed = true;
-  }
+  SecondJumpWhenDue(*npc);
 }
 
 }  // namespace Quenthal

@@ -6,11 +6,11 @@
 // Sumo ring, a jump toward the right from the ring's right half; anywhere,
 // a jump toward the left from the arena's left half.
 
-#include "combat/ai/FSMState.h"
+#include "combat/ai/actions/FSMJumpingState.h"
 
 namespace Quenthal {
 
-class FSMJumpOverBaseState : public FSMState {
+class FSMJumpOverBaseState : public FSMJumpingState {
  public:
   void DoBeforeEntering() override;
   void Reason(CharacterBase* player, CharacterBase* npc) override;
@@ -18,7 +18,7 @@ class FSMJumpOverBaseState : public FSMState {
 
  protected:
   FSMJumpOverBaseState(StateID id, Transition finished, bool withSecondJump)
-      : FSMState(id), finished(finished), withSecondJump(withSecondJump) {}
+      : FSMJumpingState(id), finished(finished), withSecondJump(withSecondJump) {}
 
  private:
   bool IsJumpSkipped(const CharacterBase& player, const CharacterBase& npc) const;
@@ -26,13 +26,6 @@ class FSMJumpOverBaseState : public FSMState {
 
   Transition finished;
   bool withSecondJump;
-
-  bool isPlayerReached = false;
-  bool isJumpPerformed = false;
-  bool isProperDirectionSet = false;
-  float direction = 1;
-  bool isSecondJumpPerformed = false;
-  float timeToSecondJump = 0;
 };
 
 class FSMJumpOverState final : public FSMJumpOverBaseState {
