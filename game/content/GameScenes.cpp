@@ -27,6 +27,7 @@
 #include "game/content/StoryMapContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/TopHudContent.h"
+#include "game/content/TrophyRoadContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
@@ -91,6 +92,7 @@ void BuildHub() {
   AttachModesMapEnchantingEntry(*modesMap);
   AttachModesMapCauldronEntry(*modesMap);
   AttachModesMapMythicForgeEntry(*modesMap);
+  AttachModesMapTrophyRoadEntry(*modesMap);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
   // Another player's profile card, hidden until one is opened.

@@ -19,6 +19,7 @@
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
+#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -172,6 +173,12 @@ void FinishTrophyRoad(GameObject& root) {
   select->labelTrophies = LabelAt("Trophies", picker->GetTransform(), {0, 0, 0}, 26, 200, 32);
   controller->characterSelect = select;
 
+  GameObject* rankings = UIChild("ButtonRankings", r, {kVisible / 2 - 110, -262, -2});
+  AddUISlicedSprite(UIChild("Background", rankings->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 200, 60, 20);
+  LabelAt("Label", rankings->GetTransform(), {0, 0, -0.1f}, 24, 180, 32)->SetText("ID_RANKINGS");
+  AddTapArea(rankings, 200, 60)->OnClick.Add(
+      Engine::Delegate<void()>::Bind(controller, &TrophyRoadPopupController::ShowRankingsPopup));
+
   GameObject* toast = UIChild("SeasonEndToast", r, {0, tweens->posToastHidden, -8});
   AddUISlicedSprite(UIChild("Background", toast->GetTransform(), {0, 0, 0.1f}), kL, "leagueTooltipFrame", 520, 80, 12);
   LabelAt("Label", toast->GetTransform(), {0, 0, 0}, 30, 480, 50)->SetText("ID_SEASON_FINISHED");
@@ -181,6 +188,17 @@ void FinishTrophyRoad(GameObject& root) {
 }
 
 }  // namespace
+
+void AttachModesMapTrophyRoadEntry(ModesMapPopupController& map) {
+  GameObject* entries = map.containerEntries.Get();
+  if (!entries) return;
+  GameObject* button = UIChild("ButtonTrophyRoad", entries->GetTransform(), {0, -190, 0});
+  AddUISlicedSprite(button, kL, "leaguePanel", 260, 150, 14);
+  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kL, "badge8", 64, 70);
+  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_TROPHY_ROAD");
+  AddTapArea(button, 260, 150)->OnClick.Add(
+      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowTrophyRoad));
+}
 
 PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 1200, 640); }
 

@@ -1,5 +1,10 @@
 #include "screens/league/TrophyRoadPopupController.h"
 
+#include <string>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "core/logging/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "net/server/Client.h"
@@ -81,8 +86,12 @@ void TrophyRoadPopupController::Setup() {
   ClaimInstance();
   seasonResetEntry_.emplace(TrophyRoadManager::InitiateSeasonResetOnOpenScreen, [this] { SeasonResetWhileOpen(); });
   if (auto* tweens = tweensController.Get()) tweens->popupIsTweening = true;
-  if (TrophyRoadManager* road = TrophyRoadManager::instance()) road->SetSectionsRewardStates();
+  TrophyRoadManager* road = TrophyRoadManager::instance();
+  if (road) road->SetSectionsRewardStates();
   if (auto* strip = sectionsController.Get()) strip->InstantiateSections();
+  if (road)
+    ::Orvandel::Log::Info("Trophy road: opened, " + std::to_string(road->sectionsTrophyRoad.size()) + " sections, " +
+                          std::to_string(road->trophiesCollected) + " trophies");
 }
 
 void TrophyRoadPopupController::InPopupFinished() {
@@ -95,6 +104,18 @@ void TrophyRoadPopupController::InPopupFinished() {
   }
   if (auto* strip = sectionsController.Get())
     if (strip->setWithBeforeGamesTrophies) strip->SetProgress(false);
+}
+
+void TrophyRoadPopupController::ShowRankingsPopup() {
+  if (auto* tweens = tweensController.Get())
+    if (tweens->popupIsTweening) return;
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (back && back->isLocked()) return;
+  ::Orvandel::Log::Info("Trophy road: rankings");
+  // The request holds the back key; the rankings' entrance gives it back.
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Trophy road: to the rankings", true),
+                         [popups] { popups->ShowRankingsPopup(); });
 }
 
 void TrophyRoadPopupController::OnNewRewards(const std::vector<OPLUX::Reward>&) {

@@ -75,6 +75,9 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
   void Setup();
   // The end of the entrance.
   void InPopupFinished();
+  // The Rankings button: the rankings open over the road, which stays
+  // beneath them; ignored while the road animates or the back key is held.
+  void ShowRankingsPopup();
 
  protected:
   void OnDestroy() override;

@@ -34,6 +34,17 @@ void ModesMapPopupController::ShowEnchantmentsPopup() {
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowEnchantmentsPopup();
 }
 
+void ModesMapPopupController::ShowTrophyRoad() {
+  if (!isShown || isTweening) return;
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (back && back->isLocked()) return;
+  ::Orvandel::Log::Info("Modes map: trophy road");
+  // The request holds the level; the road's entrance gives it back.
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the trophy road", true),
+                         [popups] { popups->ShowTrophyRoadPopup(); });
+}
+
 void ModesMapPopupController::ShowPotionsCreation() {
   if (!isShown || isTweening) return;
   const int32_t unlockLevel = PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_POTIONS();

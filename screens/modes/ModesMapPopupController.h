@@ -50,6 +50,8 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::GameObject> containerEntries;
   // The enchanting entry: the enchanting screen opens over the map.
   void ShowEnchantmentsPopup();
+  // Opens the trophy road over the map; ignored while the back key is held.
+  void ShowTrophyRoad();
   // The cauldron entry: below the remote unlock level (reward level,
   // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_POTIONS") the mentor says when it opens;
   // otherwise, unless the back key is locked, the key is locked for the

@@ -1,4 +1,5 @@
-// The cauldron and the enchanting table toured as a player taps them,
+// The cauldron, the enchanting table and the modes map's trophy road toured
+// as a player taps them,
 // headless, on a save that has got past the story level the modes map opens
 // at: the save is built in this process through the game's own managers on
 // a data folder of its own, and the game's program then plays the tour on a
@@ -101,6 +102,16 @@ TEST(CraftingTours, TheEnchantingTourEnchantsTheWeaponAndOpensATalismansDetails)
   EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: enchantments", "Enchanting: opened on WeaponShield, ",
                                         "Enchant: WeaponShield Weapon Fire 1 for ", "Modes map: closed", "Hub: inventory",
                                         "Talisman selection: opened, 1 of 8 unlocked", "Talisman details: Ice level 1",
+                                        "quit cleanly"}));
+}
+
+// The same save reaches the trophy road; the rankings open over it.
+TEST(CraftingTours, TheTrophyRoadTourOpensTheRankingsOverTheRoadAndClosesBoth) {
+  const GameProgramRun run = PlayTour("trophy-road-tour.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: trophy road", "Trophy road: opened, 30 sections, ",
+                                        "Trophy road: rankings", "Rankings: opened",
+                                        "Rankings: board TrueTheroes:trp around the player", "Modes map: closed",
                                         "quit cleanly"}));
 }
 

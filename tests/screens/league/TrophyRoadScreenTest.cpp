@@ -410,6 +410,29 @@ TEST_F(TrophyRoadScreenTest, TheAnimationHoldsTheKeyAndInputAndGivesBackOnlyItsO
   }
 }
 
+TEST_F(TrophyRoadScreenTest, TheRankingsButtonOpensTheRankingsOverTheRoadOnceTheBackKeyIsFree) {
+  ASSERT_NE(Open(kThree, 120, 120), nullptr);
+  TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+  Engine::Transform* button = screen->GetTransform()->Find("ButtonRankings");
+  ASSERT_NE(button, nullptr);
+  Engine::UIItem* tap = button->GetGameObject()->GetComponent<Engine::UIItem>();
+  tap->SimulateClick();
+  EXPECT_TRUE(popups->Queue().empty()) << "not during the entrance";
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Settle();
+
+  Engine::LockToken other = VARNBackButtonManager::Hold("another screen");
+  tap->SimulateClick();
+  Settle();
+  EXPECT_EQ(Front()->Type, EnumPopup::TrophyRoad) << "the back key is held elsewhere";
+  other.Release();
+
+  tap->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::Rankings; }, 200));
+  EXPECT_EQ(TrophyRoadPopupController::instance(), screen) << "the road stays beneath";
+  CloseAll();
+}
+
 TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
   Strip* strip = Open(Road(12), 1150, 1150);
   ASSERT_NE(strip, nullptr);
