@@ -224,6 +224,7 @@ void UISpecialOfferRewardSlot::SetupPackOrChest(const std::string& spriteName, c
   if (icon) icon->SetSprite(spriteName);
   if (auto* name = labelRewardName.Get()) name->SetTextDirectly(VARNPopupManager::Localized(key));
   currentSlotContent = content;
+  ShowContentIcon(content);
   if (icon) {
     if (const auto fit = FitOf(spriteName)) {
       ::Engine::Transform* t = icon->GetTransform();
@@ -253,8 +254,17 @@ void UISpecialOfferRewardSlot::SetupPackOrChest(const std::string& spriteName, c
   GetGameObject()->SetActive(true);
 }
 
+void UISpecialOfferRewardSlot::ShowContentIcon(SpecialOfferSlotContentType content) {
+  // The icons wait hidden in the template; a slot shows only its own, and a
+  // slot set up again leaves none of its last content behind.
+  ::Engine::SetActive(containerRewardItem, content == SpecialOfferSlotContentType::Item);
+  ::Engine::SetActive(containerRewardSkin, content == SpecialOfferSlotContentType::Skin);
+  ::Engine::SetActive(containerRewardResource, content == SpecialOfferSlotContentType::Resource);
+}
+
 void UISpecialOfferRewardSlot::SetupPart(SpecialOfferSlotContentType content, int32_t quantity) {
   currentSlotContent = content;
+  ShowContentIcon(content);
   ::Engine::SetActive(spriteRewardIcon, false);
   ::Engine::SetActive(containerRewardVcQuantity, false);
   ::Engine::SetActive(containerGuaranteedItemsLabels, false);
@@ -313,6 +323,7 @@ void UISpecialOfferRewardSlot::SetupResource(ItemResourceType type, int32_t quan
 
 void UISpecialOfferRewardSlot::SetupCharacter(const std::string& collectionBase, const std::string& spriteName) {
   currentSlotContent = SpecialOfferSlotContentType::Character;
+  ShowContentIcon(currentSlotContent);
   if (SpriteBlink* shine = blink.Get())
     shine->SetupParameters(Color{1, 1, 1, 0}, 0, 0.2f, 1, 100000, 4, false);
   ::Engine::SetActive(containerGuaranteedItemsLabels, false);

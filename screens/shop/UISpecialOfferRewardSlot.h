@@ -156,6 +156,7 @@ class UISpecialOfferRewardSlot final : public ::Engine::Behaviour {
  private:
   void SetupPackOrChest(const std::string& spriteName, const std::string& key, SpecialOfferSlotContentType content);
   void SetupPart(SpecialOfferSlotContentType content, int32_t quantity);
+  void ShowContentIcon(SpecialOfferSlotContentType content);
   void ShowParticles();
   void SubscribeVip(bool on);
 };

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconResource.h"
+#include "app/widgets/icons/ItemIconSkin.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/loader/ShopDataHandler.h"
 #include "combat/records/StoryManager.h"
@@ -42,6 +45,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedIconPool.h"
 
 namespace {
 
@@ -205,6 +209,36 @@ TEST_F(NewSpecialOfferPopup, EveryShippedCurrencyRewardShowsItsPackOnTheCard) {
   ASSERT_EQ(card->contentSlots[0].currencyType, EnumCurrencyType::Diamonds);
   EXPECT_TRUE(diamonds->spriteRewardIcon->GetGameObject()->ActiveInHierarchy());
   EXPECT_FALSE(diamonds->spriteRewardIcon->SpriteName().empty());
+}
+
+// Each slot shows the picture of its own reward: a pack or chest its
+// picture, an item, skin or resource its icon.
+TEST_F(NewSpecialOfferPopup, EachRewardSlotShowsItsOwnIcon) {
+  // The icons come from the hub's reward icon pool.
+  ASSERT_NE(Testing::MakeShippedIconPool(), nullptr);
+  StoryManager::SetLastPassedLevelMain(5000);
+  OfferHolds(Offer::offerUpgradeSpender1,
+             R"([{"contentType":"virtualCurrency","currencyType":"diamonds","quantity":70,"graphicPackId":"small"},)"
+             R"({"contentType":"item","itemClass":"Mage","itemRarity":"Rare","itemType":"Weapon","quantity":3},)"
+             R"({"contentType":"skin","skinType":"OrcMale","quantity":2},)"
+             R"({"contentType":"resource","resourceTypeId":1,"quantity":2}])");
+  NewSpecialOfferPopupController* popup = Open(Offer::offerUpgradeSpender1);
+  ASSERT_NE(popup, nullptr);
+  UIShopItemSpecialOffer* card = popup->shopItemSpecialOffer.Get();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->rewardSlotsController.size(), 4u);
+  const Content contents[] = {Content::VirtualCurrency, Content::Item, Content::Skin, Content::Resource};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const UISpecialOfferRewardSlot* slot = card->rewardSlotsController[i].Get();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->currentSlotContent, contents[i]);
+    const auto shown = [](const auto& part) { return part && part->GetGameObject()->ActiveInHierarchy(); };
+    EXPECT_EQ(shown(slot->spriteRewardIcon), contents[i] == Content::VirtualCurrency);
+    EXPECT_EQ(shown(slot->containerRewardItem), contents[i] == Content::Item);
+    EXPECT_EQ(shown(slot->containerRewardSkin), contents[i] == Content::Skin);
+    EXPECT_EQ(shown(slot->containerRewardResource), contents[i] == Content::Resource);
+  }
 }
 
 TEST_F(NewSpecialOfferPopup, GoldIsScaledToTheLevelAndAnUnknownCurrencyGivesNoGold) {
