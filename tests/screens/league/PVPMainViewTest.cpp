@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "combat/records/CurrentFight.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -26,6 +27,7 @@
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
@@ -330,6 +332,26 @@ TEST_F(PvPMainViewTest, WithNoFightsLeftTheResetCountsDownAndItsTooltipOpensAndC
   StepSeconds(0.4);
   EXPECT_FALSE(screen->tooltipGameLimitActive);
   EXPECT_FALSE(screen->containerTooltipGameLimit->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PvPMainViewTest, FightStartsTheOld3v3SearchAndLaterRepliesAreNotDrawn) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  CurrentFight::IsOldQuickFight = false;
+  CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  CurrentFight::CurrentGameMode = GameMode::MultiPlayer;
+  const Engine::Handle<Screen> handle(screen);
+  screen->buttonFight->SimulateClick();
+  EXPECT_TRUE(CurrentFight::IsOldQuickFight);
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
+  EXPECT_EQ(CurrentFight::CurrentGameMode, GameMode::SinglePlayer);
+  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown) << "the opponent search shows";
+  EXPECT_FALSE(screen->hide) << "drawn until the search proceeds";
+  StepSeconds(1.2);
+  ASSERT_TRUE(handle);
+  EXPECT_TRUE(screen->hide);
+  screen->GetLeagueListSuccesful(Group(2));
+  EXPECT_TRUE(screen->placedKinds.empty()) << "a reply after the fight start is not drawn";
 }
 
 TEST_F(PvPMainViewTest, ALeagueChangeWhileOpenClosesTheScreenAndOpensTheLastLeague) {
