@@ -241,6 +241,31 @@ TEST_F(NewSpecialOfferPopup, EachRewardSlotShowsItsOwnIcon) {
   }
 }
 
+// The offers' "discount" is the extra value over the pack prices (200 to
+// 450 per cent): the badge reads as a gain, never as a price cut.
+TEST_F(NewSpecialOfferPopup, TheDiscountBadgeReadsAsTheExtraValue) {
+  NewSpecialOfferPopupController* popup = Open(Offer::welcomeOfferSmall);
+  ASSERT_NE(popup, nullptr);
+  UIShopItemSpecialOffer* card = popup->shopItemSpecialOffer.Get();
+  ASSERT_NE(card, nullptr);
+  const auto& badge = card->labelDiscount->labelController;
+  ASSERT_FALSE(badge.parameters.empty());
+  EXPECT_EQ(badge.parameters[0], "300");
+  const std::optional<std::string> config =
+      Engine::Resources::LoadFile(Engine::Resources::Root() / "Core" / "config.json");
+  ASSERT_TRUE(config);
+  Engine::JsonReadResult parsed = Engine::JsonReader::Parse(*config);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  const Engine::JsonValue& languages = parsed.value["localization"]["languageTranslationsCollection"];
+  for (const char* language : {"english", "polish", "arabic", "chinesesimplified"}) {
+    SCOPED_TRACE(language);
+    std::string text = languages[language][badge.localeKey()].AsString();
+    const size_t at = text.find("{0}");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.replace(at, 3, badge.parameters[0]), "+300%");
+  }
+}
+
 TEST_F(NewSpecialOfferPopup, GoldIsScaledToTheLevelAndAnUnknownCurrencyGivesNoGold) {
   remote.remote["_GAME_SPECIAL_OFFER_GOLD_MODIFICATOR"] = "2";
   OfferHolds(Offer::offerItemsAndCurrencySpender1,
