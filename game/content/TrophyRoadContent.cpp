@@ -140,7 +140,7 @@ void FinishTrophyRoad(GameObject& root) {
   strip->tProfileVisibilityChecker = UIChild("ProfileVisibilityChecker", c, {-kW / 2, 0, 0})->GetTransform();
   strip->containerSections = UIChild("Sections", c, {0, 0, 0})->GetTransform();
   strip->containerSectionTemplate = kTrophyRoadSectionTemplate;
-  GameObject* counter = UIChild("TrophiesCollected", c, {0, kBarY - 92, -1});
+  GameObject* counter = UIChild("TrophiesCollected", c, {0, kBarY - 86, -1});
   strip->containerTrophiesCollected = counter->GetTransform();
   strip->labelTrophiesCollected = LabelAt("Label", counter->GetTransform(), {0, 0, 0}, 26, 120, 32);
   strip->spriteTrophiesCollectedLine =
