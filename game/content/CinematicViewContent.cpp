@@ -11,9 +11,13 @@
 namespace Quenthal {
 
 namespace {
-// Tall enough that a band shown at 275 still reaches past the screen's edge
-// (360), and wide enough for the widest screens.
-constexpr float kBandHeight = 180;
+// Each band's picture hangs outward from its slid point, with its inner edge
+// at the screen's edge while the band rests at its hidden height: the slide
+// brings exactly its 30 units into sight and takes them all out again: a thin
+// film frame that leaves the screen under it in view.
+constexpr float kBandInnerEdge = kUIHalfHeight - CinematicViewController::HiddenY;
+// Reaches well past the screen's edge, and wide enough for the widest screens.
+constexpr float kBandHeight = 90;
 constexpr float kBandWidth = 3 * kUIHalfWidth;
 // Behind every popup (0 down to -275) and in front of the fight.
 constexpr float kBarsDepth = 20;
@@ -26,13 +30,17 @@ void BuildCinematicViewContent(Engine::GameObject& managers) {
   auto* bars = container->AddComponent<CinematicViewController>();
   bars->container = container;
   bars->size = kBandHeight;
-  const auto band = [&](const char* name, float y) {
-    Engine::GameObject* object = UIChild(name, container->GetTransform(), {0, y, 0});
-    AddUISlicedSprite(object, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
+  // `outward` is +1 for the top band, -1 for the bottom one.
+  const auto band = [&](const char* name, float outward) {
+    Engine::GameObject* object =
+        UIChild(name, container->GetTransform(), {0, outward * CinematicViewController::HiddenY, 0});
+    Engine::GameObject* picture =
+        UIChild("Band", object->GetTransform(), {0, outward * (kBandInnerEdge + kBandHeight / 2), 0});
+    AddUISlicedSprite(picture, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
     return object;
   };
-  bars->top = band("Top", CinematicViewController::HiddenY);
-  bars->bottom = band("Bottom", -CinematicViewController::HiddenY);
+  bars->top = band("Top", 1);
+  bars->bottom = band("Bottom", -1);
   container->SetActive(false);
 }
 
