@@ -233,9 +233,19 @@ TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWh
   const OPLUX::Reward other{"highscore", {{"COINS", 5}}, std::nullopt};
   OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{league, other});
   const float gold = shared->Gold();
+  // The data service may finish a save before the popup shows on a busy
+  // machine: a finished save counts as well as one still running.
+  struct SaveCounter {
+    int saves = 0;
+    const Engine::Delegate<void(bool)> count{[this](bool) { ++saves; }};
+    SaveCounter() { Save().SaveResult += count; }
+    // The save manager outlives the test, whichever check ends it.
+    ~SaveCounter() { Save().SaveResult -= count; }
+  } counter;
 
   popups->ShowPVPMainViewPopup();
   ASSERT_TRUE(host.RunUntil([&] { return shared->Gold() >= gold + 500; }, 400)) << "paid as the content is filled";
+  counter.saves = 0;
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 500);
   const int32_t regular = static_cast<int32_t>(EnumChestType::Regular);
   EXPECT_EQ(SharedManager::specialOffertChestSave(),
@@ -244,7 +254,8 @@ TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWh
   EXPECT_EQ(OPLUX::RewardManager::Rewards()->at(0).name, "highscore");
 
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::GoldReceived; }, 400));
-  EXPECT_TRUE(Save().IsSaving()) << "saved before the popups: a quit while one shows keeps what was paid";
+  EXPECT_TRUE(Save().IsSaving() || counter.saves > 0)
+      << "saved before the popups: a quit while one shows keeps what was paid";
   EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
   StepSeconds(1);
   EXPECT_EQ(Front()->Type, EnumPopup::GoldReceived) << "awaited: nothing follows while it shows";
