@@ -51,6 +51,9 @@ constexpr float kBannerWidth = 396, kBannerHeight = 48, kBannerInset = 40;
 // How far the list's clip reaches above the cards, over the banners' row.
 constexpr float kBannerRowRaise = 110;
 constexpr float kShortcutY = -214, kShortcutTile = 60;
+// The gold packs' count: over the middle of the three packs, and far enough
+// under the banners' row to clear a banner's lower edge above the cards' tops.
+constexpr float kGoldCountX = 415, kGoldCountDrop = 63;
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
 
@@ -243,12 +246,15 @@ void BuildShopScreen(GameObject& root) {
                          ->GetTransform();
   items->containers[static_cast<size_t>(ShopSection::DirectDeals)] = deals;
   DealsTimer(deals, {kBannerWidth + 170, UIShopBannersController::BannerWorldY - (kFrameY + kListY), -0.1f});
-  // The gold packs' limit stands above them the same way, travelling with
-  // the gold section instead of straying beside its banner as the list scrolls.
+  // The gold packs' limit travels with the gold section too, but in a row of
+  // its own between the banners and the cards, over the middle pack: the gold
+  // banner sticks at the left edge while the section scrolls on under it, and
+  // at the banners' height it would slide the count beneath the banner.
   Transform* gold =
       UIChild("ContainerGold", items->scrollShopItems->contentContainer.Get(), {0, 0, 0})->GetTransform();
   items->containers[static_cast<size_t>(ShopSection::Gold)] = gold;
-  GoldPackTimer(gold, {kBannerWidth + 170, UIShopBannersController::BannerWorldY - (kFrameY + kListY), -0.1f});
+  GoldPackTimer(gold,
+                {kGoldCountX, UIShopBannersController::BannerWorldY - kGoldCountDrop - (kFrameY + kListY), -0.1f});
   items->popupController = screen;
   screen->shopItemsController = items;
   // The checkout the shop's cards buy through.

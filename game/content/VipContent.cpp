@@ -39,6 +39,11 @@ constexpr float kBadgeDepth = -200;
 constexpr float kUIHalfWidth = 640;
 constexpr float kUIHalfHeight = 360;
 constexpr float kBadgePartsScale = 0.6f;
+// Docked, the badge shares the top bar's row with the counters: the dock
+// shows it at two thirds of its size, so that from its left wing to its
+// bar's end it fits the corner left of the skip tokens' counter, and stands
+// where the badge's place under it lands in that corner, in the counters' row.
+constexpr float kDockScale = 2.0f / 3, kDockX = -kUIHalfWidth - 52, kDockY = kUIHalfHeight - 13;
 
 const Color kOutline = Color::FromBytes(42, 24, 50, 255);
 const Color kCream = Color::FromBytes(255, 243, 212, 255);
@@ -101,8 +106,9 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.spriteDimmer = dimmer;
   dimmer->GetGameObject()->SetActive(false);
   // The shop docks the badge in the top bar's left corner: it slides down
-  // from above the screen's top edge to 39 below it.
-  b.containerAnchorLeft = UIChild("AnchorLeft", root, {-kUIHalfWidth, kUIHalfHeight, 0})->GetTransform();
+  // from above the screen's top edge into the counters' row.
+  b.containerAnchorLeft = UIChild("AnchorLeft", root, {kDockX, kDockY, 0})->GetTransform();
+  b.containerAnchorLeft->SetLocalScale({kDockScale, kDockScale, 1});
 
   Transform* group = UIChild("ContainerVipProgress", root, {0, 0, -1})->GetTransform();
   b.containerVipProgress = group;
@@ -121,7 +127,9 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.progressBarVipPoints = Bar(bar->GetGameObject(), bar, 70, 360, 56, &thumb);
   b.spriteVipPointsProgressThumb = thumb;
   b.labelVipProgress = Text("LabelVipProgress", bar, {250, 0, -0.3f}, 30, 340, 44);
-  b.labelTextBenefits = Keyed("LabelTextBenefits", bar, {250, -72, -0.3f}, 22, 380, 30, "ID_VIP_TAP_FOR_BENEFITS", kGold);
+  // The hint shows only docked, where the badge is drawn smallest.
+  b.labelTextBenefits =
+      Keyed("LabelTextBenefits", bar, {250, -80, -0.3f}, 34, 420, 40, "ID_VIP_TAP_FOR_BENEFITS", kGold);
 
   Transform* badge = UIChild("ContainerBadge", parts, {-75, 0, -0.2f})->GetTransform();
   b.containerBadge = badge;

@@ -1,0 +1,207 @@
+// The shop as the game builds it, opened over the hub as a player opens it:
+// the gold packs' purchases left today stay clear of the gold banner wherever
+// the list is scrolled, the docked VIP badge stays clear of the top bar's
+// counters and of the list's frame, and every shortcut under the list shows
+// a drawn picture rather than a blank plate.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/SdlPictures.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/shop/ShopPopupTweens.h"
+#include "screens/shop/UIShopBannersController.h"
+#include "screens/shop/UIShopGoldPackTimer.h"
+#include "screens/shop/UIShopItemsController.h"
+#include "screens/shop/UIShopShortcutButton.h"
+#include "screens/shop/UIShopShortcutButtonsController.h"
+#include "tests/support/HubScene.h"
+
+namespace {
+
+using namespace Quenthal;
+using Engine::Rect;
+
+// The box a label may fill: its text is fitted within its maximum size
+// around its anchor, the middle.
+Rect LabelBox(const Orvandel::Localization::TextMeshOutline& label) {
+  const Engine::Transform* t = label.GetTransform();
+  const Engine::Vector3 at = t->Position();
+  const Engine::Vector3 scale = t->LossyScale();
+  const float w = label.maximumWidth * scale.x, h = label.maximumHeight * scale.y;
+  return {at.x - w / 2, at.y - h / 2, w, h};
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+  return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+}
+
+std::string Text(const Rect& r) {
+  return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +
+         ".." + std::to_string(r.yMax());
+}
+
+class ShopScreenLayout : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    Engine::Time::SetTimeScale(1);
+  }
+  // The hub, then the shop over it on the given section, run until its
+  // entrance and the shortcut row's rise have ended.
+  ShopPopupController* OpenShop(EnumShopStartingTab tab) {
+    Testing::BootToHub(host);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    host.StepSeconds(3);
+    VARNPopupManager* popups = VARNPopupManager::Instance();
+    if (!popups) return nullptr;
+    popups->ShowShop(EnumShopLocation::MainMenu, tab, EnumShopCause::Shop_button, false);
+    const auto shop = [popups]() -> ShopPopupController* {
+      PopupController* popup = popups->Shop.Get();
+      return popup && !popup->IsBeingDestroyed() ? popup->GetComponent<ShopPopupController>() : nullptr;
+    };
+    if (!host.RunUntil([&] { return shop() && shop()->itemsBuilt; }, 400)) return nullptr;
+    host.StepSeconds(3);
+    return shop();
+  }
+  Engine::TestHost host{{.frameTime = 0.05f}};
+};
+
+TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTheListIsScrolled) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::Gold);
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->bannersController);
+  auto* timer = shop->GetGameObject()->GetComponentInChildren<UIShopGoldPackTimer>(true);
+  ASSERT_TRUE(timer && timer->labelLimit);
+  ASSERT_TRUE(timer->containerLimit->ActiveInHierarchy()) << "the day's purchases are left";
+  Engine::UIItem* gold = list->bannersController->bannerButtons[static_cast<size_t>(ShopSection::Gold)].Get();
+  ASSERT_NE(gold, nullptr);
+  auto* plate = gold->GetTransform()->Find("Plate")->GetGameObject()->GetComponent<Engine::Sprite>();
+  ASSERT_NE(plate, nullptr);
+  // The section carried from the right edge to past the left one, as a
+  // list with more sections after the gold scrolls it: the banner stands at
+  // the section's edge, waits at the right edge or sticks at the left one,
+  // and the count travels with the packs. Only a count on the screen counts.
+  Engine::Transform* content = list->scrollShopItems->contentContainer.Get();
+  Engine::Transform* section = list->containers[static_cast<size_t>(ShopSection::Gold)].Get();
+  ASSERT_NE(section, nullptr);
+  const Engine::Vector3 start = content->LocalPosition();
+  const float length = list->lengthGroupGold;
+  int seen = 0;
+  for (float x = 640; x > -640 - length; x -= 20) {
+    content->SetLocalPosition(content->LocalPosition() + Engine::Vector3{x - section->Position().x, 0, 0});
+    host.Step();
+    ASSERT_NEAR(section->Position().x, x, 0.5f) << "the list stays where it was carried";
+    const Rect count = LabelBox(*timer->labelLimit);
+    if (!gold->GetGameObject()->ActiveInHierarchy() || count.xMax() < -590 || count.xMin() > 590) continue;
+    ++seen;
+    const Rect banner = plate->WorldBounds();
+    if (!Apart(banner, count)) {
+      ADD_FAILURE() << "with the section at x " << section->Position().x << " the count (" << Text(count)
+                    << ") lies under the gold banner (" << Text(banner) << ")";
+      break;
+    }
+  }
+  content->SetLocalPosition(start);
+  EXPECT_GT(seen, 0) << "the gold banner was shown";
+}
+
+TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheListsFrame) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::Chests);
+  ASSERT_NE(shop, nullptr);
+  UIVipProgressMini* badge = UIVipProgressMini::Instance();
+  TopHUDTweens* bar = TopHUDTweens::Instance();
+  ASSERT_TRUE(badge && bar);
+  ASSERT_TRUE(badge->IsShownInShop());
+  // What the badge draws once docked: its emblem, wings and bar, and its
+  // labels' boxes.
+  Engine::GameObject* group = badge->containerVipProgress->GetGameObject();
+  std::vector<std::tuple<std::string, Rect>> parts;
+  for (const Engine::Sprite* sprite : group->GetComponentsInChildren<Engine::Sprite>())
+    if (sprite->Alpha() > 0) parts.emplace_back(sprite->GetGameObject()->Name(), sprite->WorldBounds());
+  for (const auto* label : {&badge->labelVipProgress, &badge->labelTextBenefits, &badge->labelVipLevel})
+    if (*label && (*label)->GetGameObject()->ActiveInHierarchy())
+      parts.emplace_back((*label)->GetGameObject()->Name(), LabelBox(*label->Get()));
+  ASSERT_FALSE(parts.empty());
+
+  std::vector<std::tuple<std::string, Rect>> keepClear;
+  for (const auto* counter : {&bar->containerCurrencySkipTokens, &bar->containerCurrencyGold,
+                              &bar->containerCurrencyDiamonds, &bar->containerCurrencyRubies}) {
+    if (!*counter || !(*counter)->GetGameObject()->ActiveInHierarchy()) continue;
+    for (const Engine::Sprite* sprite : (*counter)->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+      if (sprite->GetGameObject()->Name() == "Back") keepClear.emplace_back((*counter)->GetGameObject()->Name(),
+                                                                              sprite->WorldBounds());
+  }
+  ASSERT_TRUE(bar->containerCurrencySkipTokens->GetGameObject()->ActiveInHierarchy())
+      << "the skip tokens' counter shows in the shop's top bar";
+  Engine::Transform* frame = shop->tweensController->containerShopItems->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  const Rect rim = frame->GetGameObject()->GetComponent<Engine::Sprite>()->WorldBounds();
+  // The frame's top edge, where the list's rim and title plate start.
+  keepClear.emplace_back("the list's frame", Rect{rim.xMin(), rim.yMax() - 20, rim.width, 20});
+
+  for (const auto& [part, box] : parts)
+    for (const auto& [other, clear] : keepClear)
+      EXPECT_TRUE(Apart(box, clear)) << "the badge's " << part << " (" << Text(box) << ") lies over " << other
+                                     << " (" << Text(clear) << ")";
+}
+
+// A shortcut's icon is a drawn mark: once decoded, the middle of the picture
+// holds more than one colour, where a blank plate holds one.
+TEST_F(ShopScreenLayout, EveryShortcutShowsADrawnPictureNotABlankPlate) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::DirectDeals);
+  ASSERT_NE(shop, nullptr);
+  UIShopShortcutButtonsController* row = shop->shopItemsController->shortcutButtonsController.Get();
+  ASSERT_NE(row, nullptr);
+  // Every section's, shown now or not: the list here may leave some empty.
+  for (const auto& button : row->buttons) {
+    ASSERT_TRUE(button);
+    SCOPED_TRACE(button->GetGameObject()->Name());
+    Engine::Transform* icon = button->tButtonTile->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const Engine::Sprite* sprite = icon->GetGameObject()->GetComponent<Engine::Sprite>();
+    ASSERT_TRUE(sprite && sprite->CurrentSprite()) << "the icon names a sprite of its atlas";
+    const Engine::SpriteDefinition& def = *sprite->CurrentSprite();
+    const std::string picture = def.picture.empty() ? sprite->Collection()->Name() + "/" + def.name : def.picture;
+    const auto text = Engine::Resources::LoadText("Sprites/" + picture + ".svg");
+    ASSERT_TRUE(text.has_value()) << picture << " is drawn";
+    Engine::DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(Engine::SdlPictures::DecodeSvg(reinterpret_cast<const uint8_t*>(text->data()), text->size(), image,
+                                               error))
+        << error;
+    std::set<uint32_t> colours;
+    for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
+      for (int x = image.width / 4; x < image.width * 3 / 4; ++x) {
+        const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+        // Coarse colours, so the edges' blending does not count as a mark.
+        if (p[3] > 200) colours.insert((p[0] >> 5) << 6 | (p[1] >> 5) << 3 | (p[2] >> 5));
+      }
+    EXPECT_GE(colours.size(), 2u) << picture << " is a flat plate";
+  }
+}
+
+}  // namespace
