@@ -524,7 +524,14 @@ TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapI
   Step(0.5f);
   ASSERT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
   entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
-  EXPECT_TRUE(host().RunUntil([] { return Screen::Instance() != nullptr; }, 120));
+  ASSERT_TRUE(host().RunUntil([] { return Screen::Instance() != nullptr; }, 120));
+  // Closed as a player would: a screen cut off mid-entrance would leave the
+  // popup queue presenting it for the next test.
+  ASSERT_TRUE(host().RunUntil([] { return !VARNBackButtonManager::Instance()->isLocked(); }, 600));
+  Screen::Instance()->InitiateHidePopup();
+  EXPECT_TRUE(host().RunUntil([] { return Screen::Instance() == nullptr; }, 300));
+  map->Hide();
+  Step(1);
 }
 
 TEST_F(EnchantmentsScreen, TheEnchantingTourTapsObjectsTheScreenHas) {
