@@ -23,14 +23,6 @@ bool IncentiveRewardsDataHandler::SetData() {
   return FeatureDataSetLoader::SetData();
 }
 
-void IncentiveRewardsDataHandler::Start() {
-  if (currentDataSource != DataSource::BuiltIn) return;
-  const std::string dashes = "<color=red>" + std::string(38, '-') + "</color>";
-  for (const std::string& line : {std::string("^<color=yellow>INCENTIVE REWARDS HANDLER</color>^"), dashes,
-                                  std::string("^<color=red>!IMPORTANT!</color>^"),
-                                  std::string("^<color=red>DATA SOURCE IS SET TO RESOURCES FOR TESTING PURPOSES</color>^"),
-                                  std::string("^<color=red>CHANGE TO REMOTE</color>^"), dashes})
-    ::Orvandel::Log::Error(line);
-}
+void IncentiveRewardsDataHandler::Start() { WarnIfBuiltIn("INCENTIVE REWARDS HANDLER"); }
 
 }  // namespace Quenthal

@@ -19,14 +19,6 @@ Engine::Routine VipDataHandler::ReportApplied(std::string summary) {
                         CopyName(AppliedCopy()) + "), " + summary);
 }
 
-void VipDataHandler::Start() {
-  if (currentDataSource != DataSource::BuiltIn) return;
-  const std::string dashes = "<color=red>" + std::string(38, '-') + "</color>";
-  for (const std::string& line :
-       {std::string("^<color=yellow>VIP HANDLER</color>^"), dashes, std::string("^<color=red>!IMPORTANT!</color>^"),
-        std::string("^<color=red>DATA SOURCE IS SET TO RESOURCES FOR TESTING PURPOSES</color>^"),
-        std::string("^<color=red>CHANGE TO REMOTE</color>^"), dashes})
-    ::Orvandel::Log::Error(line);
-}
+void VipDataHandler::Start() { WarnIfBuiltIn("VIP HANDLER"); }
 
 }  // namespace Quenthal
