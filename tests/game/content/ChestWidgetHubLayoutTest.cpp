@@ -36,14 +36,7 @@ bool Apart(const Engine::Rect& a, const Engine::Rect& b) {
   return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
 }
 
-class ChestWidgetHubLayout : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
-  Engine::TestHost host{{.frameTime = 0.05f}};
-};
+using ChestWidgetHubLayout = Testing::BootedHubTest;
 
 TEST_F(ChestWidgetHubLayout, TheHintsUnderTheBoostBarStandClearOfTheStoryButtonsLevelLine) {
   ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));

@@ -20,14 +20,7 @@ namespace {
 
 using namespace Quenthal;
 
-class CinematicBandsHubLayout : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
-  Engine::TestHost host{{.frameTime = 0.05f}};
-};
+using CinematicBandsHubLayout = Testing::BootedHubTest;
 
 TEST_F(CinematicBandsHubLayout, TheBandsRestPastTheEdgesAndFrameTheReminderWithAThinStrip) {
   ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));

@@ -28,14 +28,7 @@ std::string PathOf(const Engine::GameObject& object) {
   return path;
 }
 
-class MissionsScreenHubLayout : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
-  Engine::TestHost host{{.frameTime = 0.05f}};
-};
+using MissionsScreenHubLayout = Testing::BootedHubTest;
 
 TEST_F(MissionsScreenHubLayout, OnlyTheBackdropReachesTheTopBar) {
   ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));

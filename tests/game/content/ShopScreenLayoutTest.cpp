@@ -63,12 +63,8 @@ std::string Text(const Rect& r) {
          ".." + std::to_string(r.yMax());
 }
 
-class ShopScreenLayout : public ::testing::Test {
+class ShopScreenLayout : public Testing::BootedHubTest {
  protected:
-  void TearDown() override {
-    Engine::RunWideState::Reset();
-    Engine::Time::SetTimeScale(1);
-  }
   // The hub, then the shop over it on the given section, run until its
   // entrance and the shortcut row's rise have ended.
   ShopPopupController* OpenShop(EnumShopStartingTab tab) {
@@ -86,7 +82,6 @@ class ShopScreenLayout : public ::testing::Test {
     host.StepSeconds(3);
     return shop();
   }
-  Engine::TestHost host{{.frameTime = 0.05f}};
 };
 
 TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTheListIsScrolled) {
