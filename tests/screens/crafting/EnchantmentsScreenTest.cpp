@@ -88,9 +88,10 @@ class EnchantmentsScreen : public ::testing::Test {
   void TearDown() override {
     Engine::Tweens::KillAll();
     Testing::SetRosterStates();
+    // The hub's end puts run-wide state back as the program started it,
+    // offline flag included: setting it here would leave the next test's
+    // saves out of the cloud container.
     hub.reset();
-    // GoOnline took the game online; the next program's test starts offline, as the boot does.
-    SharedManager::IsOfflineGameMode = true;
   }
 
   Engine::TestHost& host() { return hub->host; }
