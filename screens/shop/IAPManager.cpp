@@ -92,6 +92,24 @@ class SavesAsOne {
   SavesAsOne& operator=(const SavesAsOne&) = delete;
 };
 
+// The desktop store's catalogue: each product's base price, the same one
+// the payment report and the VIP points read, and which is the subscription.
+Store::DesktopProduct DesktopProductOf(const std::string& productId) {
+  std::string_view name;
+  bool subscription = false;
+  if (const auto* pack = KindIn(StoreProductIds::DiamondsReversed, productId)) name = EnumName(*pack);
+  else if (const auto* offer = KindIn(StoreProductIds::OffersReversed, productId)) name = EnumName(*offer);
+  else if (const auto* type = KindIn(StoreProductIds::SubscriptionReversed, productId)) {
+    name = EnumName(static_cast<EnumSubscriptionTypes>(*type));
+    subscription = true;
+  } else if (const auto* rubies = KindIn(StoreProductIds::RubiesReversed, productId))
+    name = EnumName(static_cast<EnumRubiesPackTypes>(*rubies));
+  else if (const auto* currency = KindIn(StoreProductIds::EventCurrencyReversed, productId))
+    name = EnumName(static_cast<EnumEventCurrencyPackTypes>(*currency));
+  if (name.empty()) return {};
+  return {SharedManager::GetBaseCost(std::string(name)), subscription};
+}
+
 }  // namespace
 
 // ===== [Price updates] =====
@@ -145,6 +163,7 @@ void IAPManager::Subscribe(bool subscribe) {
   bind(Store::PurchaseFailed(), WithId::Bind(this, &IAPManager::OnPurchaseFailed));
   bind(Store::SubscriptionStarted(), WithId::Bind(this, &IAPManager::OnSubscriptionStarted));
   bind(Store::SubscriptionEnded(), WithId::Bind(this, &IAPManager::OnSubscriptionEnded));
+  if (subscribe) Store::SetDesktopCatalogue(&DesktopProductOf);
 }
 
 void IAPManager::InitInApps() {
@@ -358,8 +377,10 @@ void IAPManager::GrantDiamondPack(EnumDiamondPackTypes pack) {
     const int32_t diamonds = ShopManager::DiamondsWithVipBonus(quantity);
     if (SharedManager* shared = SharedManager::Instance()) {
       shared->SetDiamonds(int64_t{shared->Diamonds()} + diamonds, RewardSource(), true);
-      ::Orvandel::Log::Info(
-          [&] { return "IAPManager: " + productId + " granted " + std::to_string(diamonds) + " diamonds"; });
+      ::Orvandel::Log::Info([&] {
+        return "IAPManager: " + productId + " granted " + std::to_string(diamonds) + " diamonds; wallet " +
+               std::to_string(shared->Diamonds()) + " diamonds";
+      });
     } else {
       ::Orvandel::Log::Error("IAPManager: no game state to grant the diamonds of " + productId + " to");
     }

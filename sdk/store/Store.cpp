@@ -1,7 +1,10 @@
 #include "sdk/store/Store.h"
 
+#include <optional>
+
 #include "core/logging/Log.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Runtime.h"
 
 namespace PM {
 namespace {
@@ -11,6 +14,8 @@ struct StoreState {
   int initCount = 0;
   std::set<std::string> activeSubscriptions;
   std::map<std::string, PluginManager::Store::DesktopPrice> inited;
+  // Products this store initialised itself after InitInapps.
+  std::set<std::string> storeInited;
   std::vector<std::pair<std::string, bool>> purchaseRequests;
   int restoreRequests = 0;
 };
@@ -20,12 +25,53 @@ StoreState& State() {
   return state;
 }
 
+PluginManager::Store::DesktopCatalogue& Catalogue() {
+  static PluginManager::Store::DesktopCatalogue catalogue;
+  return catalogue;
+}
+
+// Bumped by every reset, so an answer posted before it never lands after.
+int& Generation() {
+  static int generation = 0;
+  return generation;
+}
+
+// The store answers on the next frame, as a platform store answers later;
+// with no frame loop running it answers at once.
+void Later(std::function<void()> answer) {
+  auto* runtime = ::Engine::Runtime::Current();
+  if (!runtime) {
+    answer();
+    return;
+  }
+  runtime->MainThread().Post([generation = Generation(), answer = std::move(answer)] {
+    if (generation == Generation()) answer();
+  });
+}
+
+PluginManager::Store::DesktopProduct CatalogueEntry(const std::string& productId) {
+  return Catalogue() ? Catalogue()(productId) : PluginManager::Store::DesktopProduct{};
+}
+
+// The answer for a product: the one a test set, else the catalogue's for a
+// product this store initialised; nullopt for one it does not know.
+std::optional<PluginManager::Store::DesktopPrice> PriceOf(const std::string& productId) {
+  const auto it = State().inited.find(productId);
+  if (it != State().inited.end()) return it->second;
+  if (!State().storeInited.contains(productId)) return std::nullopt;
+  const std::string base = CatalogueEntry(productId).basePrice;
+  if (base.empty()) return std::nullopt;
+  return PluginManager::Store::DesktopPrice{base + " USD", "$" + base, "USD"};
+}
+
 // What a test sets the desktop store to answer never reaches the next test.
 void EnrolTestAnswers() {
   static const bool enrolled = [] {
     ::Engine::RunWideState::Enrol([] {
+      ++Generation();
       State().activeSubscriptions.clear();
       State().inited.clear();
+      State().storeInited.clear();
       State().purchaseRequests.clear();
       State().restoreRequests = 0;
     });
@@ -37,14 +83,19 @@ void EnrolTestAnswers() {
 }  // namespace
 
 void PluginManager::Store::InitInapps(const std::vector<std::string>& productIds) {
+  EnrolTestAnswers();
   State().products = productIds;
   ++State().initCount;
-  // No platform store on the desktop: the products are only told.
   ::Orvandel::Log::Info([&] {
     std::string list;
     for (const auto& id : productIds) list += (list.empty() ? "" : ", ") + id;
     return "Store: InitInapps with " + std::to_string(productIds.size()) + " products" +
            (list.empty() ? std::string() : ": " + list);
+  });
+  Later([productIds] {
+    for (const auto& id : productIds) State().storeInited.insert(id);
+    ::Orvandel::Log::Info("Store: " + std::to_string(productIds.size()) + " products initialised");
+    InitPurchasesSucceeded().Raise();
   });
 }
 
@@ -53,12 +104,31 @@ void PluginManager::Store::InitInapps(const std::vector<std::string>& productIds
   return event;
 }
 
-bool PluginManager::Store::IsInappInited(const std::string& productId) { return State().inited.contains(productId); }
+bool PluginManager::Store::IsInappInited(const std::string& productId) {
+  return State().inited.contains(productId) || State().storeInited.contains(productId);
+}
 
 void PluginManager::Store::BuyInapp(const std::string& productId, bool isConsumable) {
   EnrolTestAnswers();
   State().purchaseRequests.emplace_back(productId, isConsumable);
-  ::Orvandel::Log::Info("Store: BuyInapp " + productId + " asked; the desktop has no store to buy from");
+  if (State().inited.contains(productId)) {
+    // A product a test set by hand: the test raises its answer.
+    ::Orvandel::Log::Info("Store: purchase " + productId + " recorded; its answer is set by hand");
+    return;
+  }
+  ::Orvandel::Log::Info("Store: purchase " + productId);
+  Later([productId] {
+    if (!State().storeInited.contains(productId)) {
+      ::Orvandel::Log::Warning("Store: purchase " + productId + " failed; the store has not initialised it");
+      PurchaseFailed().Raise(productId);
+      return;
+    }
+    const bool subscription = CatalogueEntry(productId).subscription;
+    if (subscription) State().activeSubscriptions.insert(productId);
+    ::Orvandel::Log::Info("Store: purchase " + productId + " succeeded");
+    PurchaseSucceeded().Raise(productId, PurchaseEventArgs{productId});
+    if (subscription) SubscriptionStarted().Raise(productId);
+  });
 }
 
 void PluginManager::Store::RestoreInapps() {
@@ -68,19 +138,21 @@ void PluginManager::Store::RestoreInapps() {
 }
 
 std::string PluginManager::Store::GetInappPriceWithoutSpecialCharacters(const std::string& productId) {
-  const auto it = State().inited.find(productId);
-  return it == State().inited.end() ? "0.00 USD" : it->second.priceWithoutSpecialCharacters;
+  const auto price = PriceOf(productId);
+  return price ? price->priceWithoutSpecialCharacters : "0.00 USD";
 }
 
 std::string PluginManager::Store::GetInappFormattedPrice(const std::string& productId) {
-  const auto it = State().inited.find(productId);
-  return it == State().inited.end() ? std::string() : it->second.formattedPrice;
+  const auto price = PriceOf(productId);
+  return price ? price->formattedPrice : std::string();
 }
 
 std::string PluginManager::Store::GetInappCurrencyCode(const std::string& productId) {
-  const auto it = State().inited.find(productId);
-  return it == State().inited.end() || it->second.currencyCode.empty() ? "USD" : it->second.currencyCode;
+  const auto price = PriceOf(productId);
+  return !price || price->currencyCode.empty() ? "USD" : price->currencyCode;
 }
+
+void PluginManager::Store::SetDesktopCatalogue(DesktopCatalogue catalogue) { Catalogue() = std::move(catalogue); }
 
 void PluginManager::Store::SetInappInited(const std::string& productId, DesktopPrice price) {
   EnrolTestAnswers();
@@ -142,6 +214,9 @@ const std::vector<std::string>& PluginManager::Store::InitializedProducts() { re
 
 int PluginManager::Store::InitInappsCount() { return State().initCount; }
 
-void PluginManager::Store::Reset() { State() = {}; }
+void PluginManager::Store::Reset() {
+  State() = {};
+  ++Generation();
+}
 
 }  // namespace PM

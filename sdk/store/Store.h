@@ -1,10 +1,14 @@
 #pragma once
 // The plug-in manager's store as the game reaches it: PluginManager::Store.
-// InitInapps hands the platform store the products to offer; the desktop has
-// no platform store, so the list is logged and kept (the last one handed
-// over) for whoever asks. PurchaseSucceeded is raised by the billing bridge
-// (by tests on the desktop) once per succeeded purchase. Main thread.
+// InitInapps hands the platform store the products to offer. The desktop has
+// no platform store, so it is a development store: on the frame after
+// InitInapps it reports every product initialised, priced from the desktop
+// catalogue, and raises InitPurchasesSucceeded; a BuyInapp of such a product
+// succeeds on the next frame (a subscription product becomes active and
+// starts). A product a test sets by hand (SetInappInited) is the test's to
+// answer: its purchases are only recorded. Main thread.
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -30,7 +34,8 @@ class PluginManager::Store {
   // Whether the store has initialised the product.
   static bool IsInappInited(const std::string& productId);
   // Starts a purchase; its result comes as PurchaseSucceeded or
-  // PurchaseFailed. The desktop only records the request.
+  // PurchaseFailed. The desktop records the request and answers it on the
+  // next frame.
   static void BuyInapp(const std::string& productId, bool isConsumable);
   // Asks for the owned purchases; the answer comes as RestorePurchases-
   // Succeeded or RestorePurchasesFailed. The desktop only counts the ask.
@@ -51,8 +56,8 @@ class PluginManager::Store {
   static ::Engine::Event<const std::string&>& SubscriptionStarted();
   static ::Engine::Event<const std::string&>& SubscriptionEnded();
   // Whether a subscription of that product is active, as the store reports
-  // it. The desktop has no platform store: its state is what was set here
-  // (by tests), none active at start.
+  // it. The desktop has no platform store: none is active at start; a
+  // subscription bought there, or set here (by tests), is.
   static bool IsSubscriptionActive(const std::string& productId);
   static void SetSubscriptionActive(const std::string& productId, bool active);
 
@@ -65,6 +70,18 @@ class PluginManager::Store {
     std::string currencyCode;
   };
   static void SetInappInited(const std::string& productId, DesktopPrice price);
+
+  // What the desktop store knows of a product it was handed: its base price
+  // ("4.99", shown as "$4.99"; empty leaves it without a price) and whether
+  // it is a subscription, which a purchase starts. The purchase manager
+  // fills it when it takes the store's events; without it products have no
+  // price and no purchase starts a subscription.
+  struct DesktopProduct {
+    std::string basePrice;
+    bool subscription = false;
+  };
+  using DesktopCatalogue = std::function<DesktopProduct(const std::string& productId)>;
+  static void SetDesktopCatalogue(DesktopCatalogue catalogue);
   // Every BuyInapp asked (product id, consumable), oldest first; how many
   // restores were asked.
   static const std::vector<std::pair<std::string, bool>>& PurchaseRequests();
