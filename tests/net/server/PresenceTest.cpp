@@ -63,6 +63,29 @@ TEST_F(PresenceTest, BackgroundThenResumeSendsOfflineThenThePlayerDataTheOldStat
   for (const auto& exchange : fake->Exchanges()) EXPECT_EQ(exchange.verdict, Fake::Verdict::Accepted) << exchange.body;
 }
 
+TEST_F(PresenceTest, AFocusRightAfterTheResumeOnlyAsksForTheCalendarAgain) {
+  OPLUX::Client* client = StartRegistered();
+  ASSERT_NE(client, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); }));
+  OPLUX::Client::SetStatus(Status::Playing, "arena");
+  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.IsEmpty(); }));
+  const size_t from = fake->Exchanges().size();
+
+  // A desktop window coming back raises both notifications; losing the
+  // focus alone sends nothing.
+  host.GetRuntime().SetFocused(false);
+  host.GetRuntime().SetPaused(true);
+  host.GetRuntime().SetPaused(false);
+  host.GetRuntime().SetFocused(true);
+  ASSERT_TRUE(WaitNet([&] { return fake->Exchanges().size() >= from + 6 && client->requestQueue.IsEmpty(); }));
+  Settle();
+  EXPECT_EQ(PostedSince(from), (std::vector<std::string>{"SetStatus", "SetPlayerData", "SetStatus",
+                                                         "GetApplicationInfo", "GetApplicationInfo", "SetStatus"}));
+  std::vector<std::string> statuses;
+  for (const auto& exchange : fake->Exchanges("SetStatus")) statuses.push_back(exchange.Field("Us"));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"active", "playing", "offline", "playing", "active"}));
+}
+
 TEST_F(PresenceTest, AWaitingPlayerIsNotMadeActiveByAPlayerDataSet) {
   OPLUX::Client* client = StartRegistered();
   ASSERT_NE(client, nullptr);
