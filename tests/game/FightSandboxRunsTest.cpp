@@ -28,6 +28,7 @@
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ SandboxRun PlaySandbox(const std::string& fight, int32_t seed) {
     UseFightSandboxOpponents({});
     Orvandel::Core::Reset();
   }
+  // The boot's engine log routing outlives the run otherwise: a later boot
+  // would route the log into itself.
+  TestSupport::ForgetBoot();
   Engine::RunWideState::Reset();
   return run;
 }
