@@ -268,6 +268,9 @@ TEST_F(OperationsTest, SiblingResultsGoAgainAfterNetworkFailuresButNotAfterAServ
     fake->Script(c.endpoint, Fake::Reply::Failure("201"));
     ASSERT_NE(report(c.endpoint, "room-2"), nullptr);
     ASSERT_TRUE(WaitForPosts(c.endpoint, 3));
+    // The answer is in before the clock runs on: on a busy machine a reply
+    // still on its way would time out in the 25 s and be sent again.
+    Drain();
     Pass(25);
     Settle();
     EXPECT_EQ(fake->ExchangeCount(c.endpoint), 3u) << "the server's answer is final";
