@@ -12,6 +12,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/SpriteBlink.h"
 #include "balance/constants/VARNConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -54,6 +55,8 @@ class PopupFixture : public ::testing::Test {
     host.Step();
   }
   void TearDown() override {
+    // Icons the popups blinked leave their twin materials behind otherwise.
+    Quenthal::SpriteBlink::ClearMaterials();
     Engine::RunWideState::Reset();
   }
 

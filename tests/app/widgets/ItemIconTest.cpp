@@ -84,7 +84,12 @@ class ItemIconTest : public ::testing::Test {
     icon = NewIcon();
     host.Step();
   }
-  void TearDown() override { Engine::RunWideState::Reset(); }
+  void TearDown() override {
+    // A blink's twin materials outlive the icons that made them; the next
+    // test starts without them, as a fresh program does.
+    SpriteBlink::ClearMaterials();
+    Engine::RunWideState::Reset();
+  }
 
   ItemIcon* NewIcon() {
     Engine::GameObject* root = Engine::Templates::Instantiate(kItemIconTemplate);
