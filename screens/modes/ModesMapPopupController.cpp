@@ -26,6 +26,32 @@ void ShowEntries(const ::Engine::Handle<::Engine::GameObject>& entries, bool sho
   if (entries) entries->SetActive(shown);
 }
 
+// Below its story level an entry only says when it opens, through the mentor.
+bool LockedBelow(int32_t unlockLevel, const std::string& what) {
+  if (StoryManager::LastPassedLevelMain_ForRewards() >= unlockLevel) return false;
+  ::Orvandel::Log::Info("Modes map: " + what + " locked until level " + std::to_string(unlockLevel));
+  const std::string text = VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
+                           VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE",
+                                                             std::to_string(unlockLevel));
+  if (MentorController* mentor = MentorController::Instance())
+    mentor->Show(text, "ID_TUTORIALNOTREADYYET_QUICKMATCH", EnumMentorSide::Left, EnumMentorVisibility::Full,
+                 EnumSpeechBubblePosition::Up, true, true);
+  return true;
+}
+
+// The request holds a back-key level in place of the queue's own; the
+// screen's entrance gives it back as it ends, a dropped request as it goes.
+// Nothing opens while the back key is held.
+void OpenHoldingBackKey(const std::string& what,
+                        void (VARNPopupManager::*show)(VARNPopupManager::Action, VARNPopupManager::Action)) {
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (back && back->isLocked()) return;
+  ::Orvandel::Log::Info("Modes map: " + what);
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the " + what, true),
+                         [popups, show] { (popups->*show)({}, {}); });
+}
+
 }  // namespace
 
 void ModesMapPopupController::ShowEnchantmentsPopup() {
@@ -36,51 +62,18 @@ void ModesMapPopupController::ShowEnchantmentsPopup() {
 
 void ModesMapPopupController::ShowTrophyRoad() {
   if (!isShown || isTweening) return;
-  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  if (back && back->isLocked()) return;
-  ::Orvandel::Log::Info("Modes map: trophy road");
-  // The request holds the level; the road's entrance gives it back.
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the trophy road", true),
-                         [popups] { popups->ShowTrophyRoadPopup(); });
+  OpenHoldingBackKey("trophy road", &VARNPopupManager::ShowTrophyRoadPopup);
 }
 
 void ModesMapPopupController::ShowPotionsCreation() {
   if (!isShown || isTweening) return;
-  const int32_t unlockLevel = PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_POTIONS();
-  if (StoryManager::LastPassedLevelMain_ForRewards() < unlockLevel) {
-    ::Orvandel::Log::Info("Modes map: potion cauldron locked until level " + std::to_string(unlockLevel));
-    const std::string text = VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
-                             VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE",
-                                                               std::to_string(unlockLevel));
-    if (MentorController* mentor = MentorController::Instance())
-      mentor->Show(text, "ID_TUTORIALNOTREADYYET_QUICKMATCH", EnumMentorSide::Left, EnumMentorVisibility::Full,
-                   EnumSpeechBubblePosition::Up, true, true);
-    return;
-  }
-  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  if (back && back->isLocked()) return;
-  ::Orvandel::Log::Info("Modes map: potion cauldron");
-  // The request holds the level in place of the queue's own; the cauldron's
-  // entrance gives it back as it ends, a dropped request as it goes.
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the potion cauldron", true),
-                         [popups] { popups->ShowPotionsCreationPopup(); });
+  if (LockedBelow(PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_POTIONS(), "potion cauldron")) return;
+  OpenHoldingBackKey("potion cauldron", &VARNPopupManager::ShowPotionsCreationPopup);
 }
 
 void ModesMapPopupController::ShowMythicForge() {
   if (!isShown || isTweening) return;
-  const int32_t unlockLevel = PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE();
-  if (StoryManager::LastPassedLevelMain_ForRewards() < unlockLevel) {
-    ::Orvandel::Log::Info("Modes map: mythic forge locked until level " + std::to_string(unlockLevel));
-    const std::string text = VARNPopupManager::Localized("ID_TUTORIALNOTREADYYET_QUICKMATCH") + "\n" +
-                             VARNPopupManager::LocalizedFormat("ID_ACHIEVEMENT_PASS_LEVEL_IN_STORY_MODE",
-                                                               std::to_string(unlockLevel));
-    if (MentorController* mentor = MentorController::Instance())
-      mentor->Show(text, "ID_TUTORIALNOTREADYYET_QUICKMATCH", EnumMentorSide::Left, EnumMentorVisibility::Full,
-                   EnumSpeechBubblePosition::Up, true, true);
-    return;
-  }
+  if (LockedBelow(PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE(), "mythic forge")) return;
   ::Orvandel::Log::Info("Modes map: mythic forge");
   forgeOpeningLock_ = VARNBackButtonManager::Hold("Modes map: to the mythic forge");
   ::Engine::Handle<ModesMapPopupController> self(this);

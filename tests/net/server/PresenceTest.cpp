@@ -25,12 +25,27 @@ class PresenceTest : public AccountFixture {
     for (size_t i = from; i < all.size(); ++i) names.push_back(all[i].endpoint);
     return names;
   }
+  // A registered player whose first status is in, with nothing waiting;
+  // null if either never comes.
+  OPLUX::Client* StartActive() {
+    OPLUX::Client* client = StartRegistered();
+    if (!client) return nullptr;
+    const bool settled =
+        WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); });
+    return settled ? client : nullptr;
+  }
+  // The same player, then playing in the arena with that status sent.
+  OPLUX::Client* StartPlayingInArena() {
+    OPLUX::Client* client = StartActive();
+    if (!client) return nullptr;
+    OPLUX::Client::SetStatus(Status::Playing, "arena");
+    return WaitNet([&] { return client->requestQueue.IsEmpty(); }) ? client : nullptr;
+  }
 };
 
 TEST_F(PresenceTest, TheFirstPlayerDataSetSendsActiveOnceAndLaterSetsNothing) {
-  OPLUX::Client* client = StartRegistered();
+  OPLUX::Client* client = StartActive();
   ASSERT_NE(client, nullptr);
-  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); }));
   ASSERT_EQ(fake->ExchangeCount("SetStatus"), 1u);
   EXPECT_EQ(fake->Exchanges("SetStatus")[0].Field("Us"), "active");
   EXPECT_EQ(OPLUX::Client::Status(), Status::Active);
@@ -42,11 +57,8 @@ TEST_F(PresenceTest, TheFirstPlayerDataSetSendsActiveOnceAndLaterSetsNothing) {
 }
 
 TEST_F(PresenceTest, BackgroundThenResumeSendsOfflineThenThePlayerDataTheOldStatusAndTheCalendar) {
-  OPLUX::Client* client = StartRegistered();
+  OPLUX::Client* client = StartPlayingInArena();
   ASSERT_NE(client, nullptr);
-  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); }));
-  OPLUX::Client::SetStatus(Status::Playing, "arena");
-  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.IsEmpty(); }));
   const size_t from = fake->Exchanges().size();
 
   host.GetRuntime().SetPaused(true);
@@ -64,11 +76,8 @@ TEST_F(PresenceTest, BackgroundThenResumeSendsOfflineThenThePlayerDataTheOldStat
 }
 
 TEST_F(PresenceTest, AFocusRightAfterTheResumeOnlyAsksForTheCalendarAgain) {
-  OPLUX::Client* client = StartRegistered();
+  OPLUX::Client* client = StartPlayingInArena();
   ASSERT_NE(client, nullptr);
-  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); }));
-  OPLUX::Client::SetStatus(Status::Playing, "arena");
-  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.IsEmpty(); }));
   const size_t from = fake->Exchanges().size();
 
   // A desktop window coming back raises both notifications; losing the
@@ -87,9 +96,8 @@ TEST_F(PresenceTest, AFocusRightAfterTheResumeOnlyAsksForTheCalendarAgain) {
 }
 
 TEST_F(PresenceTest, AWaitingPlayerIsNotMadeActiveByAPlayerDataSet) {
-  OPLUX::Client* client = StartRegistered();
+  OPLUX::Client* client = StartActive();
   ASSERT_NE(client, nullptr);
-  ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("SetStatus") >= 1 && client->requestQueue.IsEmpty(); }));
   OPLUX::Client::SetStatus(Status::Waiting);
   client->GetGameObject()->GetComponent<OPLUX::StatusHandler>()->OnPlayerDataSet("g_500");
   EXPECT_EQ(OPLUX::Client::Status(), Status::Waiting);
