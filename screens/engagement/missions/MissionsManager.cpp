@@ -499,7 +499,10 @@ void MissionsManager::PayReward(const DailyQuestReward& reward, bool checkAllRew
     const int32_t drawn = classes[static_cast<size_t>(::Engine::Random::Range(0, 3))];
     std::shared_ptr<JsonEntity_Item> item = NecessaryItem(*shared, AsClass(drawn), reward.itemRarity);
     if (!item) {
+      // The place stays opened (opening it again would find nothing either),
+      // but the day's other reached rewards still open.
       ::Orvandel::Log::Error("MissionsManager: the inventory has no item for a cycle reward");
+      if (checkAllRewards) CheckDailyClaimedRewards();
       return;
     }
     // Count stands for any rarity; the parts are those of the item drawn.

@@ -364,6 +364,19 @@ TEST_F(MissionsManagerTest, AnItemRewardAddsPartsToAnItemOfADailyClassAndShowsTh
   CloseReward();
 }
 
+TEST_F(MissionsManagerTest, AnItemRewardWithNoItemToGiveStillOpensTheDaysNextReward) {
+  // No inventory item of any class: the item place pays nothing.
+  TodayHolds({Reward(DailyQuestRewardType::Item, 0, 1),
+              Reward(DailyQuestRewardType::Currency, 0, 2, EnumCurrencyType::Diamonds)});
+  const int32_t diamonds = shared->Diamonds();
+  missions->ClaimReward(0, true);
+  EXPECT_EQ(missions->GetCurrentDailyRewardState(0), EnumDailyRewardState::Opened);
+  ASSERT_NE(ShownReward(), nullptr) << "the diamonds reward follows";
+  EXPECT_EQ(shared->Diamonds(), diamonds + 2);
+  EXPECT_FALSE(missions->AnyRewardAvailable());
+  CloseReward();
+}
+
 TEST_F(MissionsManagerTest, AChestRewardOpensTheChestScreenAndTheNextRewardWhenItCloses) {
   DailyQuestReward chest = Reward(DailyQuestRewardType::Chest, 0, 1);
   chest.chestType = EnumChestType::Grand;
