@@ -49,6 +49,37 @@ void BM_DailyCountDownStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyCountDownStep);
 
+// The frame on which the day's clock ticks a second while the text stays:
+// the text is formatted again and compared, and the label left alone.
+void BM_DailyCountDownSecondTick(benchmark::State& state) {
+  Bench::DataCoreWorld world{Bench::CloudContainerOptions("missions_screen_tick")};
+  Engine::Resources::SetRoot({});
+  RegisterUIAtlases();
+  Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
+  Engine::GameObject* object = Engine::GameObject::Create("DailyQuests");
+  auto* list = object->AddComponent<UIMissionsDailyQuestsController>();
+  auto* label = AddUILabel(UIChild("Label", object->GetTransform(), {0, 0, 0}), 18, 600, 24);
+  list->labelTimeDailyQuestsRefresh = label;
+  world.Host().Step();
+  OPLUX::MultiplayerState::remainingDayTime = 7300;
+  list->UpdateTimeDailyQuestsRefresh();
+  label->SetParameter(0, "untouched");
+  int32_t seconds = 7300;
+  const long long before = Bench::gAllocations.load();
+  for (auto _ : state) {
+    seconds = seconds == 7300 ? 7299 : 7300;
+    OPLUX::MultiplayerState::remainingDayTime = seconds;
+    list->UpdateTimeDailyQuestsRefresh();
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(Bench::gAllocations.load() - before),
+                                                   benchmark::Counter::kAvgIterations);
+  if (list->currenTimeDailyQuestsRefresh != "2h 01m" || label->Parameters().at(0) != "untouched")
+    state.SkipWithError("the unchanged text was written again");
+  state.SetLabel("goal: < 1 us, 0 allocs");
+}
+BENCHMARK(BM_DailyCountDownSecondTick);
+
 void BM_AchievementsFirstPopulation(benchmark::State& state) {
   Bench::DataCoreWorld world{Bench::CloudContainerOptions("missions_screen")};
   Engine::Resources::SetRoot({});

@@ -8,13 +8,19 @@
 
 namespace Quenthal {
 
-std::string ChestCountdownText(float seconds) {
-  if (!std::isfinite(seconds) || seconds < 1) return {};
+void AppendChestCountdownText(std::string& out, float seconds) {
+  if (!std::isfinite(seconds) || seconds < 1) return;
   const ::Engine::TimeSpan span = ::Engine::TimeSpan::FromSeconds(seconds);
   const auto hours = static_cast<int32_t>(span.TotalHours());
-  if (hours >= 1) return ::Engine::Format("{0:0}h {1:00}m", hours, span.Minutes());
-  if (span.Minutes() > 0) return ::Engine::Format("{0:0}m {1:00}s", span.Minutes(), span.Seconds());
-  return ::Engine::Format("{0:0}s", span.Seconds());
+  if (hours >= 1) return ::Engine::AppendFormat(out, "{0:0}h {1:00}m", hours, span.Minutes());
+  if (span.Minutes() > 0) return ::Engine::AppendFormat(out, "{0:0}m {1:00}s", span.Minutes(), span.Seconds());
+  ::Engine::AppendFormat(out, "{0:0}s", span.Seconds());
+}
+
+std::string ChestCountdownText(float seconds) {
+  std::string text;
+  AppendChestCountdownText(text, seconds);
+  return text;
 }
 
 }  // namespace Quenthal

@@ -9,5 +9,8 @@
 namespace Quenthal {
 
 std::string ChestCountdownText(float seconds);
+// The same text written onto the end of `out`: a builder whose capacity
+// suffices is not reallocated, for a count-down formatted every frame.
+void AppendChestCountdownText(std::string& out, float seconds);
 
 }  // namespace Quenthal

@@ -102,10 +102,14 @@ void UIMissionsDailyQuestsController::UpdateTimeDailyQuestsRefresh() {
   const int32_t remaining = OPLUX::MultiplayerState::remainingDayTime;
   if (remaining < 1 || remaining == shownSeconds_) return;
   shownSeconds_ = remaining;
-  std::string text = ChestCountdownText(static_cast<float>(remaining));
-  if (text == currenTimeDailyQuestsRefresh) return;
-  if (auto* label = labelTimeDailyQuestsRefresh.Get()) label->SetParameter(0, "<color=#FBFFDFFF>" + text + "</color>");
-  currenTimeDailyQuestsRefresh = std::move(text);
+  // Made in a kept builder, so a second that leaves the text as it was costs
+  // no allocation.
+  countdownBuilder_.clear();
+  AppendChestCountdownText(countdownBuilder_, static_cast<float>(remaining));
+  if (countdownBuilder_ == currenTimeDailyQuestsRefresh) return;
+  if (auto* label = labelTimeDailyQuestsRefresh.Get())
+    label->SetParameter(0, "<color=#FBFFDFFF>" + countdownBuilder_ + "</color>");
+  currenTimeDailyQuestsRefresh = countdownBuilder_;
 }
 
 }  // namespace Quenthal

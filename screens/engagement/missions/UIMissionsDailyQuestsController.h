@@ -73,6 +73,7 @@ class UIMissionsDailyQuestsController final : public ::Engine::Behaviour {
  private:
   // The remaining seconds the text was last made from.
   int32_t shownSeconds_ = 0;
+  std::string countdownBuilder_ = std::string(32, ' ');
 };
 
 }  // namespace Quenthal
