@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/popups/generic/RewardPopups.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/Sprite.h"
@@ -40,6 +41,13 @@ class WheelOfFortuneScreen : public WheelOfFortuneScreenFixture {
   bool BetShown() const { return view->containerToggleBet && Shown(view->containerToggleBet->GetGameObject()); }
   void Spin() { view->buttonSpin->SimulateClick(); }
   float RingAngle() const { return strip->containerContent->LocalEulerZ(); }
+  // The reward popup showing or waiting in the queue.
+  bool RewardPopupAsked() const {
+    if (popups->RewardClaimPopup && popups->RewardClaimPopup->IsVisible()) return true;
+    for (const PopupAction& request : popups->Queue())
+      if (request.PopupType == EnumPopup::RewardClaim) return true;
+    return false;
+  }
   static float Mod360(float degrees) {
     float m = std::fmod(degrees, 360.0f);
     return m < 0 ? m + 360.0f : m;
@@ -168,17 +176,23 @@ TEST_F(WheelOfFortuneScreen, ABetChangeLowersTheConfirmationAndASwitchResetsTheB
 
 TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnTheDrawnSlot) {
   wheel->SetfreeDiamondSpin(1);
-  // Slot 5 holds 150 diamonds and is drawn every time.
+  // Slot 5 holds 150 spin tokens and is drawn every time: a grant that does
+  // not save by itself, so the save seen at the start is the draw's own.
+  Slot tokens = Diamonds(150);
+  tokens.currencyType = EnumCurrencyType::TokensDiamond;
   wheel->slotsDiamond.fill(Diamonds(1));
   for (Slot& slot : wheel->slotsDiamond) slot.slotChance = 0;
-  wheel->slotsDiamond[5] = Diamonds(150);
+  wheel->slotsDiamond[5] = tokens;
   wheel->slotsDiamond[5].slotChance = 2;
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(strip->lastSpinSlotId, 0);
   ASSERT_FLOAT_EQ(RingAngle(), 0) << "the first spin turns from slot 0";
-  const int32_t diamonds = shared->Diamonds();
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  ASSERT_TRUE(host().RunUntil([&] { return !save.IsSaving(); }, 300));
+  const int32_t tokensBefore = wheel->diamondTokens();
   Spin();
-  EXPECT_EQ(shared->Diamonds(), diamonds + 150) << "granted before the wheel turns";
+  EXPECT_EQ(wheel->diamondTokens(), tokensBefore + 150) << "granted before the wheel turns";
+  EXPECT_TRUE(save.IsSaving()) << "and saved";
   EXPECT_FLOAT_EQ(RingAngle(), 0);
   EXPECT_EQ(strip->randomlySelectedSlot, 5);
   const float r = strip->designatedSlotRandomAngleOffsetPrev;
@@ -201,6 +215,7 @@ TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnThe
   EXPECT_NEAR(RingAngle(), 45.0f * 5 - 3240 - r, 0.05f) << "the centring waits a second";
   host().StepSeconds(0.4);
   EXPECT_NEAR(Mod360(RingAngle()), 225.0f, 0.05f) << "the drawn slot stands under the pointer";
+  EXPECT_TRUE(RewardPopupAsked()) << "the popup follows the centring";
   ASSERT_NO_FATAL_FAILURE(FinishSpin());
 
   // The slot already under the pointer: nine full turns and the offset all the same.
@@ -225,7 +240,7 @@ TEST_F(WheelOfFortuneScreen, TheRewardPopupOpensAfterTheCentringAndTheEventNames
   ASSERT_NE(Open(), nullptr);
   Spin();
   host().StepSeconds(7.2);
-  EXPECT_FALSE(popups->RewardClaimPopup && popups->RewardClaimPopup->IsVisible()) << "not before the centring ends";
+  EXPECT_FALSE(RewardPopupAsked()) << "not before the centring ends";
   EXPECT_EQ(analytics.Last("wheel_of_fortune"), nullptr);
   EXPECT_TRUE(strip->HoldsInput());
   ASSERT_NO_FATAL_FAILURE(FinishSpin());
@@ -522,6 +537,8 @@ TEST_F(WheelOfFortuneScreen, ARemotePriceListChangesThePricesShownAndSpent) {
   screen->offersTokensStandard[0]->TryToBuy();
   screen->offersTokensStandard[0]->TryToBuy();
   EXPECT_EQ(shared->Diamonds(), 450);
+  // The tokens land before the test ends, so no purchase holds the back key past it.
+  EXPECT_TRUE(host().RunUntil([this] { return !back->isLocked(); }, 600));
 }
 
 TEST(SpinTokenOfferLists, AShortOrBrokenListTakesItsBuiltInListWholeWithOneErrorLine) {
