@@ -55,7 +55,8 @@ using OPLUX::LeagueResult;
 // Six leagues; league 2 has overlapping ranges, league 0 a relegation range,
 // league 3 and league 5 a plain promotion.
 constexpr const char* SixLeagues =
-    R"({"Leagues":{"demoteUserWithZeroScore":%s,"allowPromotionManualy":%s,"leagues":[)"
+    R"({"Leagues":{"demoteUserWithZeroScore":%s,"allowPromotionManualy":%s,)"
+    R"("useTheSamePromotionRangesForAllLeagues":%s,"leagues":[)"
     R"({"Id":0,"promotionRanges":[{"from":31,"to":50,"promotion":-1}]},)"
     R"({"Id":1},)"
     R"({"Id":2,"promotionRanges":[{"from":1,"to":3,"promotion":2},{"from":1,"to":10,"promotion":1}]},)"
@@ -65,10 +66,11 @@ constexpr const char* SixLeagues =
 
 class NextLeague : public Leagues {
  protected:
-  void Configure(bool demoteZero, bool manual) {
+  void Configure(bool demoteZero, bool manual, bool sameRanges = false) {
     StartCore();
     char text[1024];
-    std::snprintf(text, sizeof text, SixLeagues, demoteZero ? "true" : "false", manual ? "true" : "false");
+    const auto flag = [](bool on) { return on ? "true" : "false"; };
+    std::snprintf(text, sizeof text, SixLeagues, flag(demoteZero), flag(manual), flag(sameRanges));
     Orvandel::Core::Config()->Update(*Orvandel::Serialization::Json::Json::GetPropertyTreeFromCompleteJson(text));
   }
   static LeagueResult Result(int32_t league, int32_t rank, float score) {
@@ -138,6 +140,13 @@ TEST_F(NextLeague, ManualPromotionWaitsForTheStoredPermission) {
   LeagueCalculator::SetpromotionAllowed(true);
   EXPECT_TRUE(stored);
   EXPECT_EQ(LeagueCalculator::CalculateLeague(Result(3, 1, 500)), 4);
+}
+
+TEST_F(NextLeague, SharedRangesAreTheFirstLeaguesForEveryLeague) {
+  Configure(false, false, true);
+  EXPECT_EQ(LeagueCalculator::CalculateLeague(Result(3, 40, 500)), 2) << "the first league's relegation range";
+  EXPECT_EQ(LeagueCalculator::CalculateLeague(Result(2, 1, 500)), 2) << "league 2's own ranges do not apply";
+  EXPECT_EQ(LeagueCalculator::CalculateLeague(Result(9, 40, 500)), 5) << "outside the list, clamped to the top";
 }
 
 TEST_F(NextLeague, MoreBettingLeaguesWidenTheClamp) {

@@ -110,6 +110,8 @@ TEST_F(HighscoreBuildersTest, UnderTheAlphaSwitchOnlyTheLeagueBuildersTakeTheNam
        []() -> Built { return OPLUXRequests::GetLeagueHighscoresWeekly({}, 10, std::nullopt, false, "c"); }},
       {"GetFriendsLeagueHighscoresWeekly", "GetFriendsNamedLeagueHighscoresWeekly",
        []() -> Built { return OPLUXRequests::GetFriendsLeagueHighscoresWeekly({}, "c"); }},
+      {"LeagueRandomSlot", "NamedLeagueRandomSlot",
+       []() -> Built { return OPLUXRequests::GetLeagueRandomConnection({}, false, "c", std::nullopt, false); }},
       // Not a league builder: the same endpoint either way.
       {"GetHighscoreLeagueList", "GetHighscoreLeagueList",
        []() -> Built { return OPLUXRequests::GetHighscoreLeagueList({}, "c"); }},
@@ -178,6 +180,22 @@ TEST_F(HighscoreBuildersTest, ScoreAndTrophyRepliesComeBackBound) {
   ASSERT_EQ(arenas->trophies.size(), 1u);
   EXPECT_TRUE(arenas->trophies[0].unlocked);
   EXPECT_EQ(arenas->trophies[0].maxTrophies, 10);
+
+  // Highscore and challenge boards come back as bound ranking lists.
+  for (const char* endpoint : {"GetHighscores", "GetChallenges"}) {
+    SCOPED_TRACE(endpoint);
+    ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint));
+    fake->Script(endpoint, Fake::Reply::Success(R"({"Tot":40,"Hs":[{"Id":"a","Rk":1,"S":9.5},{"Id":"b","Rk":2}]})"));
+  }
+  std::vector<std::string> boards;
+  const auto note = [&](const OPLUX::GetRankingsArgs& list) {
+    std::string text = std::to_string(list.totalRecordsCount);
+    for (const OPLUX::Ranking& row : list.rankings) text += " " + row.id + "@" + std::to_string(row.rank);
+    boards.push_back(text);
+  };
+  ASSERT_TRUE(Run(OPLUXRequests::GetHighscores(note, "c", "2", std::nullopt, false)));
+  ASSERT_TRUE(Run(OPLUXRequests::GetChallenges(note, "1", "2", false, "c")));
+  EXPECT_EQ(boards, (std::vector<std::string>{"40 a@1 b@2", "40 a@1 b@2"}));
 
   ASSERT_TRUE(fake->DeclareAnyValuesFromTable("GetLeagueTotal"));
   fake->Script("GetLeagueTotal", Fake::Reply::Success(R"({"CL":2,"Ll":[{"Id":"x","Rk":1}]})"));
