@@ -41,8 +41,8 @@ constexpr float kRowWidth = kRankingEntryWidth * kRowScale;
 constexpr float kWindowTop = Screen::RowTop + Screen::RowStep / 2;
 constexpr float kWindowBottom = Screen::PinnedLowest - Screen::RowStep / 2;
 constexpr float kDivisionHeight = 100, kDivisionWidth = 470;
-// The leagues' window below the league's header.
-constexpr float kDivisionsTop = -150, kDivisionsHeight = Screen::DivisionsWindow;
+// The leagues' window starts below the league's header.
+constexpr float kDivisionsWindowTop = -150;
 
 // ---- Rows and lines ----------------------------------------------------------------------
 
@@ -124,7 +124,7 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   // The league: its panel, badge, name and the week's clock.
   GameObject* league = UIChild("League", i, {-300, 0, 0});
   Transform* lg = league->GetTransform();
-  AddUISlicedSprite(UIChild("Back", lg, {0, -232, 0.3f}), kL, "leaguePanel", 520, 474, 14);
+  AddUISlicedSprite(UIChild("Back", lg, {0, -235, 0.3f}), kL, "leaguePanel", 520, 480, 14);
   screen.badge = AddUISprite(UIChild("Badge", lg, {-170, -75, -0.5f}), kL, "badge1", 100, 110);
   screen.divisionName = LeftLabel("DivisionName", lg, {-100, -55, -0.5f}, 34, 330, 44);
   GameObject* clock = UIChild("Clock", lg, {-100, -100, -0.5f});
@@ -133,10 +133,11 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   screen.timeToEnd->SetText("ID_LEAGUE_ENDS_IN", "");
   screen.clock = clock;
   // Every league, the highest on top.
-  GameObject* area = UIChild("Divisions", lg, {0, kDivisionsTop, 0});
+  GameObject* area = UIChild("Divisions", lg, {0, kDivisionsWindowTop - Screen::DivisionsWindowTop, 0});
   auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->backgroundUIItem =
-      AddTapArea(UIChild("Background", area->GetTransform(), {0, -kDivisionsHeight / 2, 0.2f}), kDivisionWidth, kDivisionsHeight);
+  constexpr float kWindowMiddle = (Screen::DivisionsWindowTop + Screen::DivisionsWindowBottom) / 2;
+  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, kWindowMiddle, 0.2f}),
+                                        kDivisionWidth, Screen::DivisionsWindow);
   GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
   scroll->contentContainer = content->GetTransform();
   scroll->SetVisibleAreaLength(0);
@@ -145,8 +146,8 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   screen.divisionsContainer = content->GetTransform();
   screen.divisonInfoPrefab = kDivisionEntryTemplate;
   // The first visit's highlight frames the league's panel.
-  GameObject* highlight = UIChild("TutorialHighlight", lg, {0, -232, -0.6f});
-  AddTutorialHighlight(highlight, EnumUITutorialElements::containerLeagueInformations, 520, 474);
+  GameObject* highlight = UIChild("TutorialHighlight", lg, {0, -235, -0.6f});
+  AddTutorialHighlight(highlight, EnumUITutorialElements::containerLeagueInformations, 520, 480);
   BuildGroup(screen, i);
 }
 

@@ -200,7 +200,7 @@ void PVPMainViewPopupController::Setup() {
   if (auto* area = divisionsScrollableArea.Get()) {
     // The rows' extent, counted rather than measured: the panel is still hidden
     // for its entrance, and hidden rows measure nothing.
-    area->SetContentLength(DivisionStep * static_cast<float>(n) - 291);
+    area->SetContentLength(DivisionStep * static_cast<float>(n) - DivisionsRangeShort);
     if (n > 1) area->SetValue(1.0f - static_cast<float>(league) / static_cast<float>(n - 1));
   }
   if (auto* party = partyController.Get())
@@ -352,9 +352,10 @@ void PVPMainViewPopupController::BandDivisions() {
   ::Engine::UIScrollArea* area = divisionsScrollableArea.Get();
   ::Engine::Transform* rows = divisionsContainer.Get();
   if (!area || !rows) return;
-  // A row counts as in view while its top lies in the window, less one row's height.
-  const float top = area->GetTransform()->TransformPoint({0, 1, 0}).y;
-  const float bottom = area->GetTransform()->TransformPoint({0, DivisionStep - DivisionsWindow - 1, 0}).y;
+  // A row counts as in view while any of it lies in the window: its top below
+  // the window's top plus a row, and above the window's bottom.
+  const float top = area->GetTransform()->TransformPoint({0, DivisionsWindowTop + DivisionStep, 0}).y;
+  const float bottom = area->GetTransform()->TransformPoint({0, DivisionsWindowBottom, 0}).y;
   for (::Engine::Transform* child : rows->Children())
     if (auto* entry = child->GetGameObject()->GetComponent<DivisionEntry>()) {
       entry->visibleTop = top;

@@ -79,8 +79,15 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   static constexpr float RowTop = -5;
   static constexpr float PinnedLowest = -291.6f;
   static constexpr float DivisionStep = 110;
-  // The leagues' window below the top of their list, in list units.
-  static constexpr float DivisionsWindow = 300;
+  // The leagues' scroll range is their rows' extent less this.
+  static constexpr float DivisionsRangeShort = 291;
+  // The leagues' window, in list units from the list's top: scrolled to its
+  // end the list shows its last three rows whole, the highest of them right
+  // under the window's top edge, and scrolled back the first row stands
+  // whole below that edge.
+  static constexpr float DivisionsWindowTop = 3 * DivisionStep - 10 - DivisionsRangeShort;
+  static constexpr float DivisionsWindowBottom = -DivisionsRangeShort;
+  static constexpr float DivisionsWindow = DivisionsWindowTop - DivisionsWindowBottom;
   static constexpr float HideSeconds = 0.35f;
   // Placed items further than this from 0 (world y) are dropped before the exit.
   static constexpr float FarFromView = 400;

@@ -23,6 +23,9 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PvPMainViewContent.h"
@@ -291,6 +294,42 @@ TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked
   Step(2);
   EXPECT_TRUE(rows[15 - 1 - 2]->background->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(rows.front()->background->GetGameObject()->ActiveSelf());
+}
+
+// The leagues' window lies below the header (the badge), and at either end of
+// the list every row that shows is whole, its background drawn: opened in the
+// lowest league the list stands at its end, the highest league at its start.
+TEST_F(PvPMainViewTest, TheLeaguesWindowShowsWholeRowsBelowTheHeaderAtEitherEnd) {
+  OPLUX::PlayerProfile::SetLeague(0);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  const auto* hit = screen->divisionsScrollableArea->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>();
+  ASSERT_NE(hit, nullptr);
+  const Engine::Rect window = hit->WorldBounds();
+  EXPECT_LE(window.yMax(), screen->badge->WorldBounds().yMin()) << "the window starts below the header";
+  for (const float value : {1.0f, 0.0f}) {
+    SCOPED_TRACE(value);
+    screen->divisionsScrollableArea->SetValue(value);
+    Step(2);
+    int shown = 0;
+    for (Engine::Transform* child : screen->divisionsContainer->Children()) {
+      const DivisionEntry* row = child->GetGameObject()->GetComponent<DivisionEntry>();
+      const Engine::Rect r = row->background->WorldBounds();
+      const bool overlaps = r.yMax() > window.yMin() && r.yMin() < window.yMax();
+      if (!overlaps) continue;
+      ++shown;
+      EXPECT_TRUE(row->background->GetGameObject()->ActiveSelf()) << row->badge->SpriteName() << " shows its background";
+      EXPECT_LE(r.yMax(), window.yMax()) << row->badge->SpriteName() << " is not cut at the top";
+      // At the start the lowest row shown may run on past the bottom edge.
+      if (value == 1.0f) EXPECT_GE(r.yMin(), window.yMin()) << row->badge->SpriteName() << " is not cut at the bottom";
+    }
+    EXPECT_GE(shown, 3);
+  }
+  // Scrolled back, the highest league is the first row, whole under the top edge.
+  const DivisionEntry* first = screen->divisionsContainer->GetChild(0)->GetGameObject()->GetComponent<DivisionEntry>();
+  EXPECT_EQ(first->badge->SpriteName(), "badge15");
+  EXPECT_LE(first->background->WorldBounds().yMax(), window.yMax());
+  EXPECT_GT(first->background->WorldBounds().yMin(), window.yMin());
 }
 
 TEST_F(PvPMainViewTest, TheEntranceEndsWithTheFightButtonAndTheFightsLeftShownAndTheClockHidesWithoutTimeLeft) {
