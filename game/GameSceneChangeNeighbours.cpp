@@ -39,7 +39,7 @@ namespace {
 DownloadAssetsManagerSpace::DownloadAssetsManager* Bundles() { return SharedManager::AssetsManager(); }
 VARNPopupManager* Popups() { return VARNPopupManager::Instance(); }
 
-// A mode's screen reopened over the modes map: its request holds the back
+// A mode's screen reopened (over the modes map): its request holds the back
 // key's level in place of the queue's own, and its entrance gives it back;
 // a dropped request gives it back as it goes.
 void ReopenHolding(const std::string& screen, void (*show)(VARNPopupManager&)) {
@@ -192,7 +192,7 @@ void GameSceneChangeNeighbours::ShowTrophyRoadPopup() {
 }
 
 void GameSceneChangeNeighbours::ShowPVPMainViewPopup() {
-  if (auto* popups = Popups()) popups->ShowPVPMainViewPopup();
+  ReopenHolding("the league screen", [](VARNPopupManager& p) { p.ShowPVPMainViewPopup(); });
 }
 
 void GameSceneChangeNeighbours::ShowSurvivalTowerPopup() {

@@ -288,8 +288,8 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
     Engine::Time::SetTimeScale(1);
     Engine::Time::SetFixedDeltaTime(0.02f);
     // Reopen the screen of the mode the player came from; the key stays
-    // locked for that screen, whose entrance unlocks it. The screens over
-    // the modes map take their level with their request.
+    // locked for that screen: its request takes a level, which its entrance
+    // gives back.
     auto reopen = [&n](auto show) {
       n.UnlockBackButton();
       show();
@@ -300,10 +300,7 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
         n.ShowTrophyRoadPopup();
       });
     } else if (shared && shared->IsEnteringMenuFromPVP) {
-      reopen([&n] {
-        n.LockBackButton(true);
-        n.ShowPVPMainViewPopup();
-      });
+      reopen([&n] { n.ShowPVPMainViewPopup(); });
     } else if (shared && shared->IsEnteringMenuFromSurvival) {
       reopen([&n] {
         n.ShowModesMap();

@@ -136,8 +136,12 @@ void PVPMainViewPopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
       if (MainMenuTweens* hub = MainMenuTweens::instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::Out);
       if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Enable();
       tweens->InPopup(Callback([self, callback] {
-        if (auto* t = self.Get()) t->isTweening = false;
-        ReleaseBackKeyAndInput();
+        // Gives back only the levels this screen's request held; the input
+        // comes back on whoever switched it off.
+        if (auto* t = self.Get()) {
+          t->isTweening = false;
+          t->ReleaseEntranceLocksAndInput();
+        }
         callback.InvokeIfSet();
       }));
     };

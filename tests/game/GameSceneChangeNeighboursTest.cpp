@@ -69,7 +69,8 @@ TEST(GameSceneChangeNeighbours, AReopenedModeScreenGivesBackItsOwnLevelAndNoOneE
   } cases[] = {{EnumPopup::TrophyRoad, &GameSceneChangeNeighbours::ShowTrophyRoadPopup},
                {EnumPopup::SurvivalTower, &GameSceneChangeNeighbours::ShowSurvivalTowerPopup},
                {EnumPopup::WorldBoss, &GameSceneChangeNeighbours::ShowWorldBossPopup},
-               {EnumPopup::Colosseum, &GameSceneChangeNeighbours::ShowColosseumPopup}};
+               {EnumPopup::Colosseum, &GameSceneChangeNeighbours::ShowColosseumPopup},
+               {EnumPopup::PVPMainView, &GameSceneChangeNeighbours::ShowPVPMainViewPopup}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.kind)));
     Engine::LockToken other = Quenthal::VARNBackButtonManager::Hold("another screen");
@@ -78,13 +79,14 @@ TEST(GameSceneChangeNeighbours, AReopenedModeScreenGivesBackItsOwnLevelAndNoOneE
     ASSERT_TRUE(host.RunUntil(
         [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == c.kind && !popups->IsWhileShowing(); },
         300));
-    host.StepSeconds(2);  // the entrance is over
+    host.StepSeconds(4);  // the entrance is over
     EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"another screen"});
     EXPECT_EQ(back->LockCounter(), 1);
     other.Release();
     EXPECT_EQ(back->LockCounter(), 0);
     back->PerformBack();
-    host.StepSeconds(2);
+    host.StepSeconds(4);
+    EXPECT_FALSE(popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == c.kind) << "closed by the back key";
     EXPECT_EQ(back->LockCounter(), 0);
   }
 }

@@ -344,6 +344,8 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
   struct Case {
     EnumPopup kind;
     std::function<void()> open;
+    // Long enough for the entrance, and for the exit once closed.
+    double animations = 1.5;
   };
   const Case cases[] = {
       {EnumPopup::NewSpecialOffer,
@@ -362,6 +364,7 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }},
       {EnumPopup::ClanWarsInfo, [&] { popups->ShowClanWarsInfo("terms"); }},
       {EnumPopup::ClanWarsCharacterSelect, [&] { popups->ShowClanWarsBossCharacterSelect(nullptr); }},
+      {EnumPopup::PVPMainView, [&] { popups->ShowPVPMainViewPopup(); }, 5},
   };
   for (const Case& c : cases)
     for (const bool handed : {false, true}) {
@@ -372,7 +375,7 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       else
         c.open();
       Settle();
-      StepSeconds(1.5);  // the entry animation has ended
+      StepSeconds(c.animations);  // the entry animation has ended
       PopupController* popup = Newest(c.kind);
       ASSERT_NE(popup, nullptr);
       ASSERT_TRUE(popup->IsVisible());
@@ -381,7 +384,7 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       other.Release();
       EXPECT_EQ(back->LockCounter(), 0);
       CloseFront();
-      StepSeconds(1.5);
+      StepSeconds(c.animations);
       EXPECT_FALSE(Newest(c.kind));
       EXPECT_EQ(back->LockCounter(), 0);
       EXPECT_TRUE(back->LockHolders().empty());

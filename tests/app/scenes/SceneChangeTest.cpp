@@ -155,7 +155,7 @@ class RecordingNeighbours final : public Quenthal::SceneChangeNeighbours {
   void ShowModesMap() override { Note("ShowModesMap"); }
   // These queue holding a level of their own, for their entrance to give back.
   void ShowTrophyRoadPopup() override { Holding("ShowTrophyRoadPopup"); }
-  void ShowPVPMainViewPopup() override { Note("ShowPVPMainViewPopup"); }
+  void ShowPVPMainViewPopup() override { Holding("ShowPVPMainViewPopup"); }
   void ShowSurvivalTowerPopup() override { Holding("ShowSurvivalTowerPopup"); }
   void ShowWorldBossPopup() override { Holding("ShowWorldBossPopup"); }
   void ShowColosseumPopup() override { Holding("ShowColosseumPopup"); }
@@ -442,10 +442,9 @@ TEST_F(SceneChangeTest, EnteringTheHubReopensTheScreenOfTheModeTheFightCameFrom)
     EXPECT_EQ(reopened, c.reopened);
     const bool modeScreen = c.reopened != hubIn;
     // The reopened screen's entrance unlocks the key; the change leaves it
-    // locked, through the screen's request but for the league screen's.
+    // locked through the screen's request, never with a bare lock.
     EXPECT_EQ(rec->locks, modeScreen ? 1 : 0);
-    const bool leagueScreen = c.reopened == std::vector<std::string>{"ShowPVPMainViewPopup"};
-    EXPECT_EQ(rec->Count("LockBackButton(ignoreDefault)"), leagueScreen ? 1 : 0);
+    EXPECT_EQ(rec->Count("LockBackButton(ignoreDefault)"), 0);
     EXPECT_EQ(rec->Count("ToggleTopHUD(VisibleFull)"), modeScreen ? 0 : 1);
     EXPECT_FALSE(shared->IsEnteringMenuFromPOG || shared->IsEnteringMenuFromPVP || shared->IsEnteringMenuFromSurvival ||
                  shared->IsEnteringMenuFromWorldBoss || shared->IsEnteringMenuFromColosseum);
