@@ -344,6 +344,9 @@ void RankingEntry::SetAvatar(const std::string& avatarData) {
       }
     }
   }
+  // A row set up again for another player must not open that player's
+  // profile in the last player's VIP colour.
+  nickColorID = 0;
   if (name) name->SetColor(Engine::Color::white());
 }
 

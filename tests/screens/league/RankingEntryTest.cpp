@@ -254,6 +254,7 @@ TEST_F(RankingEntryTest, TheAvatarTextGivesPictureFrameAndVipNameColour) {
     EXPECT_EQ(entry->avatar->SpriteName(), c.picture);
     EXPECT_EQ(ShownComponent(entry->avatarFrame), c.framed);
     EXPECT_EQ(entry->nameLabel->Color(), Engine::Color::white());
+    EXPECT_EQ(entry->nickColorID, 0) << "the last player's VIP colour goes with it";
   }
   // Text without numbers changes nothing.
   entry->SetAvatar("-3,2,5");
@@ -271,11 +272,13 @@ TEST_F(RankingEntryTest, AClanWarRowShowsItsCleanNameRoleAndWhoseRowItIs) {
   EXPECT_EQ(TextOf(entry->nameLabel), "Keld");
   EXPECT_EQ(TextOf(entry->pointsLabel), "1,234");
   EXPECT_EQ(entry->roleLabel->LocalizedStringKey(), "ID_CLAN_ELDER");
+  EXPECT_EQ(entry->roleLabel->Color(), Engine::Color::FromBytes(0xF6, 0xCC, 0x90, 0xFF)) << "the clan panel's colour";
   EXPECT_EQ(entry->background->GetColor(), Engine::Color::FromBytes(0x14, 0x8E, 0x42, 0xFF));
   member.userId = "P-other";
   member.userRole = OPLUX::ClanMemberRole::Leader;
   entry->Setup(member);
   EXPECT_EQ(entry->roleLabel->LocalizedStringKey(), "ID_CLAN_LEADER");
+  EXPECT_EQ(entry->roleLabel->Color(), Engine::Color::FromBytes(0xFC, 0x95, 0x20, 0xFF));
   EXPECT_EQ(entry->background->GetColor(), Engine::Color::FromBytes(0x2C, 0x7E, 0xC5, 0xFF));
   entry->SetRole(OPLUX::ClanMemberRole::None);
   EXPECT_EQ(entry->roleLabel->LocalizedStringKey(), "ID_CLAN_LEADER") << "no role leaves the text";
@@ -300,7 +303,8 @@ TEST_F(RankingEntryTest, ATapOpensTheProfileOfTheRowsPlayer) {
   entry->player.reset();
   entry->Setup(RankingEntry::ClanWarsUserData{"P-cw", "Ysolde", 5, "1", OPLUX::ClanMemberRole::Member});
   tap->SimulateClick();
-  EXPECT_EQ(opened, (std::vector<std::string>{"P-4 Brannoc 3", "P-cw Ysolde 3"}));
+  // The clan-war row's avatar has no VIP colour: none of the last player's.
+  EXPECT_EQ(opened, (std::vector<std::string>{"P-4 Brannoc 3", "P-cw Ysolde 0"}));
 }
 
 }  // namespace
