@@ -92,6 +92,19 @@ TEST_F(HighscoreBuildersTest, LeaguePointsAlwaysCarryTheScoreAndAnOpponentOnlyWh
   ExpectPosted("GetSeasonPrevBest", {}, OPLUXRequests::GetSeasonPrevBest({}, std::nullopt));
 }
 
+TEST_F(HighscoreBuildersTest, FriendsBoardsPositionsAndDirectPromotionsPostTheirOwnKeys) {
+  ExpectPosted("GetHighscoreInfo", {{"O", "P-9"}, {"C", "c"}}, OPLUXRequests::GetHighscoreInfo({}, "P-9", "c"));
+  ExpectPosted("GetFriendsRankings", {}, OPLUXRequests::GetFriendsRankings({}));
+  ExpectPosted("GetFriendsChallenges", {{"C", "c"}}, OPLUXRequests::GetFriendsChallenges({}, "c"));
+  ExpectPosted("GetFriendsEloChallenges", {}, OPLUXRequests::GetFriendsEloChallenges({}));
+  ExpectPosted("GetChallengesTotal", {}, OPLUXRequests::GetChallengesTotal({}));
+  ExpectPosted("GetPlayerHighscorePosition", {{"C", "c"}}, OPLUXRequests::GetPlayerHighscorePosition({}, "c"));
+  ExpectPosted("ChallengeDirectPromotion", {{"C", "c"}, {"LCN", "l"}},
+               OPLUXRequests::ChallengeDirectPromotion({}, "c", "l"));
+  ExpectPosted("ReportDirectPromotion", {{"Winner", "me"}, {"C", "c"}, {"LCN", "l"}},
+               OPLUXRequests::ReportDirectPromotion({}, true, "c", "l"));
+}
+
 TEST_F(HighscoreBuildersTest, UnderTheAlphaSwitchOnlyTheLeagueBuildersTakeTheNamedEndpoints) {
   struct Case {
     const char* plain;
