@@ -6,15 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/tween/Tweens.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 
 namespace Quenthal {
-
-using ::Engine::Ease;
-using ::Engine::Tweens;
 
 void MaskedPanelTweens::SetActive(::Engine::Transform* t, bool active) {
   if (t) t->GetGameObject()->SetActive(active);
@@ -24,26 +19,16 @@ void MaskedPanelTweens::SetScale(::Engine::Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, 1});
 }
 
+ScreenMaskSweep MaskedPanelTweens::Sweep() const {
+  return {containerScreenMask, particlesMaskA, particlesMaskB, ScreenMaskSweep::RunOut::FinishCycle};
+}
+
 void MaskedPanelTweens::HideMaskAndClose(float maskHiddenX, float closeHiddenY, float closeHiddenScale) {
-  if (auto* mask = containerScreenMask.Get()) {
-    ::Engine::SetLocalX(mask, maskHiddenX);
-    SetActive(mask, false);
-  }
+  Sweep().Hide(maskHiddenX);
   if (auto* close = buttonClose.Get()) {
     ::Engine::SetLocalY(close, closeHiddenY);
     SetScale(close, closeHiddenScale);
     SetActive(close, false);
-  }
-}
-
-void MaskedPanelTweens::PlayParticles(bool loop, float speedA, float speedB) {
-  const std::pair<::Engine::ParticleSystem*, float> systems[] = {{particlesMaskA.Get(), speedA},
-                                                                 {particlesMaskB.Get(), speedB}};
-  for (const auto& [system, speed] : systems) {
-    if (!system) continue;
-    system->SetLoop(loop);
-    system->SetSimulationSpeed(speed);
-    if (loop) system->Play();
   }
 }
 
@@ -61,7 +46,7 @@ void MaskedPanelTweens::TweenScreen(EnumTweenDirection direction) {
       if (TopHUDTweens* hud = TopHUDController::InstanceTweens()) hud->TweenHUD(EnumTopHudTweenMode::ShowCurrenciesOnly);
       MaskedPanelTweens* tweens = self.Get();
       if (!tweens) return;
-      SetActive(tweens->containerScreenMask.Get(), false);
+      tweens->Sweep().SwitchOff();
       tweens->EntranceEnds();
       tweens->entranceLock_.Release();
     });
@@ -73,7 +58,7 @@ void MaskedPanelTweens::TweenScreen(EnumTweenDirection direction) {
   OutPopup([self] {
     MaskedPanelTweens* tweens = self.Get();
     if (!tweens) return;
-    SetActive(tweens->containerScreenMask.Get(), false);
+    tweens->Sweep().SwitchOff();
     SetActive(tweens->buttonClose.Get(), false);
     tweens->HideScreen();
   });
@@ -82,46 +67,24 @@ void MaskedPanelTweens::TweenScreen(EnumTweenDirection direction) {
 MotionRows MaskedPanelTweens::StartEntrance(float maskShownX) {
   run_.Kill();
   isTweening = true;
-  ::Engine::Transform* mask = containerScreenMask.Get();
   SetActive(buttonClose.Get(), true);
-  SetActive(mask, true);
-  PlayParticles(true, ParticlesSpeedA, ParticlesSpeedB);
   MotionRows rows;
-  if (mask) rows.Insert(0, Tweens::LocalMoveX(mask, maskShownX, MaskSeconds).SetEase(Ease::OutQuart));
+  Sweep().AddEntrance(rows.Sequence(), maskShownX);
   return rows;
 }
 
 void MaskedPanelTweens::FinishEntrance(MotionRows& rows, std::function<void()> onComplete) {
-  ::Engine::Handle<MaskedPanelTweens> self(this);
-  rows.Sequence().InsertCallback(MaskSeconds, [self] {
-    if (MaskedPanelTweens* tweens = self.Get()) tweens->PlayParticles(false, ParticlesRunOutIn, ParticlesRunOutIn);
-  });
   Play(rows, std::move(onComplete));
 }
 
 MotionRows MaskedPanelTweens::StartExit() {
   run_.Kill();
   isTweening = true;
-  SetActive(containerScreenMask.Get(), true);
   return MotionRows();
 }
 
 void MaskedPanelTweens::FinishExit(MotionRows& rows, float maskHiddenX, std::function<void()> onComplete) {
-  if (auto* mask = containerScreenMask.Get())
-    rows.Insert(OutMaskAt, Tweens::LocalMoveX(mask, maskHiddenX, MaskSeconds).SetEase(Ease::OutQuart));
-  ::Engine::Handle<MaskedPanelTweens> self(this);
-  rows.Sequence()
-      .InsertCallback(OutParticlesAt,
-                      [self] {
-                        if (MaskedPanelTweens* t = self.Get()) t->PlayParticles(true, ParticlesSpeedA, ParticlesSpeedB);
-                      })
-      .InsertCallback(OutParticlesStopAt,
-                      [self] {
-                        if (MaskedPanelTweens* t = self.Get())
-                          t->PlayParticles(false, ParticlesRunOutOut, ParticlesRunOutOut);
-                      })
-      // The run lasts to the mask's end even without a mask.
-      .InsertCallback(OutEnd, [] {});
+  Sweep().AddExit(rows.Sequence(), maskHiddenX);
   Play(rows, std::move(onComplete));
 }
 

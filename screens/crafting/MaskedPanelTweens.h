@@ -1,11 +1,11 @@
 #pragma once
 // The motion the crafting panels share (the enchanting screen, the mythic
-// forge). In: the close button and a dark mask come on, the mask sweeps in
-// from the right with its two particle systems streaming, the screen's parts
-// move in from MaskSeconds while the particles run out, then the mask goes
+// forge), around the mask sweep (ScreenMaskSweep, its trails running out as
+// their cycle ends). In: the close button and the mask come on, the mask
+// sweeps in, the screen's parts move in from MaskSeconds, then the mask goes
 // and the top bar shows its currencies. Out: the top bar hides, the parts
-// leave at once, the particles stream again from OutParticlesAt, the mask
-// sweeps back from OutMaskAt and the screen's HidePopup runs at OutEnd.
+// leave at once, the mask sweeps back from OutMaskAt and the screen's
+// HidePopup runs at the sweep's end.
 //
 // Rules it keeps:
 //   - The entrance holds a back-key level of its own and gives it back at
@@ -14,7 +14,6 @@
 //   - A new run replaces one still going (its end never runs); a run stops,
 //     end and all, when this object goes.
 //   - Every part may be missing from the template; what is missing is skipped.
-// The particle systems are driven as state (loop and simulation speed).
 // On unscaled time. Main thread.
 
 #include "engine/core/Handle.h"
@@ -22,6 +21,7 @@
 #include "engine/core/StdFunction.h"
 #include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/crafting/ScreenMaskSweep.h"
 #include "screens/inventory/MotionRows.h"
 
 namespace Engine {
@@ -35,14 +35,9 @@ class MaskedPanelTweens : public ScreenTweens {
  public:
   using Anchor = ::Engine::Handle<::Engine::Transform>;
 
-  static constexpr float MaskSeconds = 0.5f;
-  static constexpr float OutParticlesAt = 0.1f;
-  static constexpr float OutMaskAt = 0.3f;
-  static constexpr float OutParticlesStopAt = 0.5f;
-  static constexpr float OutEnd = OutMaskAt + MaskSeconds;
-  // Particle speeds: looping (two systems), running out in, running out out.
-  static constexpr float ParticlesSpeedA = 8, ParticlesSpeedB = 6;
-  static constexpr float ParticlesRunOutIn = 8, ParticlesRunOutOut = 12;
+  // The screen's parts move in once the mask covers the screen.
+  static constexpr float MaskSeconds = ScreenMaskSweep::Seconds;
+  static constexpr float OutMaskAt = ScreenMaskSweep::OutMaskAt;
 
   // ---- Set by the template ----
   Anchor buttonClose;
@@ -81,7 +76,7 @@ class MaskedPanelTweens : public ScreenTweens {
   static void SetScale(::Engine::Transform* t, float scale);
 
  private:
-  void PlayParticles(bool loop, float speedA, float speedB);
+  ScreenMaskSweep Sweep() const;
   void Play(MotionRows& rows, std::function<void()> onComplete);
   const char* entranceHolder_;
   ::Engine::Sequence run_;

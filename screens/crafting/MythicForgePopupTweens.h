@@ -39,7 +39,7 @@ class MythicForgePopupTweens final : public MaskedPanelTweens {
 
   MythicForgePopupTweens() : MaskedPanelTweens("popup MythicForge: entrance") {}
 
-  static constexpr float MaskHiddenX = 1310;
+  static constexpr float MaskHiddenX = ScreenMaskSweep::HiddenX;
   static constexpr float CloseHiddenY = 40, CloseShownY = -39;
   static constexpr float ListHiddenY = 250, ListShownY = -75;
   static constexpr float ForgeButtonHiddenY = -104;

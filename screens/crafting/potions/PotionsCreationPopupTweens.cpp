@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/UICollectedResources.h"
@@ -41,10 +40,7 @@ void PotionsCreationPopupTweens::Update() {
 }
 
 void PotionsCreationPopupTweens::PrepareScreen() {
-  if (auto* mask = containerScreenMask.Get()) {
-    SetActive(mask, false);
-    ::Engine::SetLocalX(mask, MaskHiddenX);
-  }
+  Sweep().Hide(MaskHiddenX);
   if (auto* close = buttonClose.Get()) {
     SetActive(close, false);
     ::Engine::SetLocalY(close, sPosButtonClose);
@@ -64,21 +60,6 @@ void PotionsCreationPopupTweens::PrepareScreen() {
     icon->SetAlpha(0);
   }
   if (auto* label = labelButtonCollectedResources.Get()) label->SetAlpha(0);
-}
-
-void PotionsCreationPopupTweens::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* system,
-                                                                    float simulationSpeed) {
-  if (!system) return;
-  system->SetLoop(true);
-  system->SetSimulationSpeed(simulationSpeed);
-  system->Play();
-}
-
-void PotionsCreationPopupTweens::StopParticleWithQuickFade(::Engine::ParticleSystem* system, float simulationSpeedEnd) {
-  if (!system) return;
-  system->SetLoop(false);
-  system->SetSimulationSpeed(simulationSpeedEnd);
-  system->Stop();
 }
 
 void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
@@ -111,7 +92,6 @@ void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
 void PotionsCreationPopupTweens::InPopup(Action onComplete) {
   main_.Kill();
   isTweening = true;
-  SetActive(containerScreenMask.Get(), true);
   SeqInButtonCloseStarted();
   SeqInContainerPotionsRecipesStarted();
   main_ = Tweens::NewSequence();
@@ -122,7 +102,7 @@ void PotionsCreationPopupTweens::InPopup(Action onComplete) {
   main_.SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
     if (self) {
       self->isTweening = false;
-      SetActive(self->containerScreenMask.Get(), false);
+      self->Sweep().SwitchOff();
     }
     if (onComplete) onComplete();
   });
@@ -132,7 +112,6 @@ void PotionsCreationPopupTweens::InPopup(Action onComplete) {
 void PotionsCreationPopupTweens::OutPopup(Action onComplete) {
   main_.Kill();
   isTweening = true;
-  SetActive(containerScreenMask.Get(), true);
   main_ = Tweens::NewSequence();
   OutContainerPotionsRecipes();
   OutButtonClose();
@@ -141,7 +120,7 @@ void PotionsCreationPopupTweens::OutPopup(Action onComplete) {
   main_.SetUpdate(true).SetTarget(this).OnComplete([self, onComplete = std::move(onComplete)] {
     if (self) {
       self->isTweening = false;
-      SetActive(self->containerScreenMask.Get(), false);
+      self->Sweep().SwitchOff();
       self->SeqOutContainerPotionsRecipesFinished();
       self->SeqOutButtonCloseFinished();
     }
@@ -150,38 +129,13 @@ void PotionsCreationPopupTweens::OutPopup(Action onComplete) {
   OutButtonCollectedResources();
 }
 
-void PotionsCreationPopupTweens::InContainerScreenMask() {
-  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
-  main_.InsertCallback(0, [self] {
-    if (!self) return;
-    PlayParticleWithSetSimulationSpeed(self->psMaskParticles1.Get(), 8);
-    PlayParticleWithSetSimulationSpeed(self->psMaskParticles2.Get(), 6);
-  });
-  if (auto* mask = containerScreenMask.Get())
-    main_.Insert(0, Tweens::LocalMoveX(mask, 0, MaskSeconds).SetEase(Ease::OutQuart));
-  main_.InsertCallback(MaskSeconds, [self] {
-    if (!self) return;
-    StopParticleWithQuickFade(self->psMaskParticles1.Get(), 8);
-    StopParticleWithQuickFade(self->psMaskParticles2.Get(), 8);
-  });
+ScreenMaskSweep PotionsCreationPopupTweens::Sweep() const {
+  return {containerScreenMask, psMaskParticles1, psMaskParticles2, ScreenMaskSweep::RunOut::StopEmitting};
 }
 
-void PotionsCreationPopupTweens::OutContainerScreenMask() {
-  ::Engine::Handle<PotionsCreationPopupTweens> self(this);
-  main_.InsertCallback(0.1f, [self] {
-    if (!self) return;
-    PlayParticleWithSetSimulationSpeed(self->psMaskParticles1.Get(), 8);
-    PlayParticleWithSetSimulationSpeed(self->psMaskParticles2.Get(), 6);
-  });
-  // Appended after the out-time moves.
-  if (auto* mask = containerScreenMask.Get())
-    main_.Insert(UIConstants::tweenTimeOut, Tweens::LocalMoveX(mask, MaskHiddenX, MaskSeconds).SetEase(Ease::OutQuart));
-  main_.InsertCallback(0.5f, [self] {
-    if (!self) return;
-    StopParticleWithQuickFade(self->psMaskParticles1.Get(), 12);
-    StopParticleWithQuickFade(self->psMaskParticles2.Get(), 12);
-  });
-}
+void PotionsCreationPopupTweens::InContainerScreenMask() { Sweep().AddEntrance(main_); }
+
+void PotionsCreationPopupTweens::OutContainerScreenMask() { Sweep().AddExit(main_, MaskHiddenX); }
 
 void PotionsCreationPopupTweens::InButtonClose() {
   ::Engine::Transform* close = buttonClose.Get();

@@ -1,6 +1,6 @@
 #pragma once
-// The potion cauldron screen's motion: the hidden pose, the entrance (a
-// screen mask sweeps in with its particles, then the close button and the
+// The potion cauldron screen's motion: the hidden pose, the entrance (the
+// screen mask sweeps in, ScreenMaskSweep, then the close button and the
 // recipes spring in while the resources panel's toggle button fades up) and
 // the exit (the same backwards, the mask sweeping out last).
 //
@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/crafting/ScreenMaskSweep.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -37,7 +38,7 @@ class PotionsCreationPopupTweens final : public ScreenTweens {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
   using Action = std::function<void()>;
-  static constexpr float MaskHiddenX = 1310, MaskSeconds = 0.5f;
+  static constexpr float MaskHiddenX = ScreenMaskSweep::HiddenX, MaskSeconds = ScreenMaskSweep::Seconds;
 
   // ---- Set by the template ----
   ::Engine::Handle<PotionsCreationPopupController> potionsCreationPopupController;
@@ -67,14 +68,14 @@ class PotionsCreationPopupTweens final : public ScreenTweens {
   void SeqInContainerPotionsRecipesStarted();
   void SeqOutButtonCloseFinished();
   void SeqOutContainerPotionsRecipesFinished();
-  static void PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* system, float simulationSpeed);
-  static void StopParticleWithQuickFade(::Engine::ParticleSystem* system, float simulationSpeedEnd);
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  // The mask's sweep, its trails' emission stopped as they run out.
+  ScreenMaskSweep Sweep() const;
   // The main sequence the In and Out steps add to.
   ::Engine::Sequence main_;
   ::Engine::Sequence toggle_;
