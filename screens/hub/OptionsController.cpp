@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
@@ -501,21 +501,13 @@ void OptionsController::clickICloudInfo() {
 
 void OptionsController::ChangeAvatar() {
   if (!InHub()) return;
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  auto* popups = VARNPopupManager::Instance();
-  if ((back && back->isLocked()) || !popups) return;
-  popups->QueueHolding(VARNBackButtonManager::Hold("Options: avatar", true),
-                       [popups] { popups->ShowProfileAvatarPopup(); });
+  OpenHoldingBackKey("Options: avatar", [](VARNPopupManager& popups) { popups.ShowProfileAvatarPopup(); });
 }
 
 void OptionsController::ShowProfilesPopup() {
-  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  auto* popups = VARNPopupManager::Instance();
-  if ((back && back->isLocked()) || !popups) return;
   // A profile change can change the realm the label ends with.
   const Action relabel(guard_.Wrap([this] { RefreshBuildLabel(); }));
-  popups->QueueHolding(VARNBackButtonManager::Hold("Options: profiles", true),
-                       [popups, relabel] { popups->ShowProfilesPopup({}, relabel); });
+  OpenHoldingBackKey("Options: profiles", [&](VARNPopupManager& popups) { popups.ShowProfilesPopup({}, relabel); });
 }
 
 void OptionsController::ClickDebug() {}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -35,15 +36,6 @@ constexpr float kCounterTime = 1;
 constexpr float kFrontZ = -195;
 constexpr float kSkipTokensRestZ = -5;
 constexpr float kRubiesVipOfferZ = -175;
-
-// A tap's own level, held by the request of the popup it asks for (in place
-// of the queue's): the popup's entrance gives it back, a dropped request as
-// it goes.
-void QueueWithTapLock(const char* holder, void (VARNPopupManager::*show)(VARNPopupManager::Action,
-                                                                         VARNPopupManager::Action)) {
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [popups, show] { (popups->*show)({}, {}); });
-}
 
 // A shortcut's level for the shop it asks for; kept shared so a step that
 // waits for an animation can carry it, and given back if that step never runs.
@@ -242,14 +234,15 @@ void TopHUDController::OpenMainMenu() {
   popups->ShowOptions({}, Action::Bind(this, &TopHUDController::OnHide));
 }
 
+// The lock is read before the PvP rule, which tells the player why it refuses.
 void TopHUDController::OnClickFriendsPopup() {
   if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
-  QueueWithTapLock("Top HUD: friends", &VARNPopupManager::ShowFriendsPopup);
+  OpenHoldingBackKey("Top HUD: friends", [](VARNPopupManager& popups) { popups.ShowFriendsPopup(); });
 }
 
 void TopHUDController::OnClickMailboxPopup() {
   if (VARNBackButtonManager::IsLockedNow() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
-  QueueWithTapLock("Top HUD: mailbox", &VARNPopupManager::ShowMailboxPopup);
+  OpenHoldingBackKey("Top HUD: mailbox", [](VARNPopupManager& popups) { popups.ShowMailboxPopup(); });
 }
 
 void TopHUDController::OnClickChatPopup() {

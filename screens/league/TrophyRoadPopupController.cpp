@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNPopupManager.h"
 #include "core/logging/Log.h"
 #include "engine/core/Transform.h"
@@ -109,13 +109,8 @@ void TrophyRoadPopupController::InPopupFinished() {
 void TrophyRoadPopupController::ShowRankingsPopup() {
   if (auto* tweens = tweensController.Get())
     if (tweens->popupIsTweening) return;
-  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  if (back && back->isLocked()) return;
-  ::Orvandel::Log::Info("Trophy road: rankings");
-  // The request holds the back key; the rankings' entrance gives it back.
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold("Trophy road: to the rankings", true),
-                         [popups] { popups->ShowRankingsPopup(); });
+  if (OpenHoldingBackKey("Trophy road: to the rankings", [](VARNPopupManager& popups) { popups.ShowRankingsPopup(); }))
+    ::Orvandel::Log::Info("Trophy road: rankings");
 }
 
 void TrophyRoadPopupController::OnNewRewards(const std::vector<OPLUX::Reward>&) {

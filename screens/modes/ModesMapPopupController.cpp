@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/records/StoryManager.h"
@@ -39,17 +40,11 @@ bool LockedBelow(int32_t unlockLevel, const std::string& what) {
   return true;
 }
 
-// The request holds a back-key level in place of the queue's own; the
-// screen's entrance gives it back as it ends, a dropped request as it goes.
-// Nothing opens while the back key is held.
-void OpenHoldingBackKey(const std::string& what,
-                        void (VARNPopupManager::*show)(VARNPopupManager::Action, VARNPopupManager::Action)) {
-  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  if (back && back->isLocked()) return;
-  ::Orvandel::Log::Info("Modes map: " + what);
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold("Modes map: to the " + what, true),
-                         [popups, show] { (popups->*show)({}, {}); });
+// Logged once its request is queued.
+void Open(const std::string& what,
+          void (VARNPopupManager::*show)(VARNPopupManager::Action, VARNPopupManager::Action)) {
+  if (OpenHoldingBackKey("Modes map: to the " + what, [show](VARNPopupManager& popups) { (popups.*show)({}, {}); }))
+    ::Orvandel::Log::Info("Modes map: " + what);
 }
 
 }  // namespace
@@ -62,13 +57,13 @@ void ModesMapPopupController::ShowEnchantmentsPopup() {
 
 void ModesMapPopupController::ShowTrophyRoad() {
   if (!isShown || isTweening) return;
-  OpenHoldingBackKey("trophy road", &VARNPopupManager::ShowTrophyRoadPopup);
+  Open("trophy road", &VARNPopupManager::ShowTrophyRoadPopup);
 }
 
 void ModesMapPopupController::ShowPotionsCreation() {
   if (!isShown || isTweening) return;
   if (LockedBelow(PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_POTIONS(), "potion cauldron")) return;
-  OpenHoldingBackKey("potion cauldron", &VARNPopupManager::ShowPotionsCreationPopup);
+  Open("potion cauldron", &VARNPopupManager::ShowPotionsCreationPopup);
 }
 
 void ModesMapPopupController::ShowMythicForge() {
