@@ -24,9 +24,12 @@ constexpr float kPanelWidth = 900, kPanelHeight = 560;
 constexpr int32_t kColumns = 8;
 constexpr int32_t kSimpleAvatars = 8;
 constexpr float kCellStep = 104, kCellSize = 96, kPictureSize = 84;
-// The grid's window below the title bar.
-constexpr float kWindowTop = kPanelHeight / 2 - 92, kWindowBottom = -kPanelHeight / 2 + 22;
-constexpr float kWindowHeight = kWindowTop - kWindowBottom;
+// The grid's window below the title bar holds whole rows, so a grid scrolled
+// to either end cuts no row at the window's edge; the room left over is
+// shared above and below it.
+constexpr float kRoomTop = kPanelHeight / 2 - 92, kRoomBottom = -kPanelHeight / 2 + 22;
+constexpr float kWindowHeight = kCellStep * static_cast<float>(static_cast<int32_t>((kRoomTop - kRoomBottom) / kCellStep));
+constexpr float kWindowTop = kRoomTop - (kRoomTop - kRoomBottom - kWindowHeight) / 2;
 constexpr float kToastWidth = 620, kToastHeight = 110;
 
 UIProfileAvatar* AddCell(UIProfileAvatarsController& grid, Transform* content, int32_t index, int32_t id,

@@ -12,7 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "engine/ui/SlicedSprite.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/ProfileAvatarsGrid.h"
@@ -118,6 +121,30 @@ TEST_F(ProfileAvatarScreen, OpensScrolledToTheChosenAvatarsRowBeforeItsEntrance)
     EXPECT_FLOAT_EQ(Grid()->scrollAvatars->Value(), c.position);
     Settle();
     StepSeconds(1.0);
+    CloseFront();
+    ASSERT_TRUE(host.RunUntil([] { return ProfileAvatarPopupController::instance == nullptr; }, 100));
+  }
+}
+
+// Opened at the top or the bottom of the grid, every row in the window is
+// whole: none is cut at the window's edges.
+TEST_F(ProfileAvatarScreen, AtEitherEndTheGridShowsOnlyWholeRows) {
+  for (const int32_t chosen : {2, -8}) {
+    SCOPED_TRACE(chosen);
+    Choose(chosen);
+    ASSERT_NE(Open(), nullptr);
+    const auto* hit = Grid()->scrollAvatars->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>();
+    ASSERT_NE(hit, nullptr);
+    const Engine::Rect window = hit->WorldBounds();
+    int shown = 0;
+    for (auto& cell : Grid()->profileAvatars) {
+      const Engine::Rect r = cell->spriteAvatarBackground->WorldBounds();
+      if (r.yMax() <= window.yMin() || r.yMin() >= window.yMax()) continue;
+      ++shown;
+      EXPECT_LE(r.yMax(), window.yMax()) << "avatar " << cell->avatarId << " is cut at the top";
+      EXPECT_GE(r.yMin(), window.yMin()) << "avatar " << cell->avatarId << " is cut at the bottom";
+    }
+    EXPECT_GE(shown, 3 * 8);
     CloseFront();
     ASSERT_TRUE(host.RunUntil([] { return ProfileAvatarPopupController::instance == nullptr; }, 100));
   }
