@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/MythicForgePopupController.h"
@@ -74,18 +73,13 @@ void MythicForgePopupTweens::EntranceBegins() {
 }
 
 void MythicForgePopupTweens::EntranceEnds() {
-  if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1)
+  if (UICollectedResources::RememberedOpen())
     if (UICollectedResources* panel = PanelOf(controller)) panel->ShowResources();
   openingLock_.Release();
 }
 
 void MythicForgePopupTweens::ExitBegins() {
-  if (UICollectedResources* panel = PanelOf(controller)) {
-    const bool sliding = panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Tweening;
-    if (sliding) Tweens::Kill(UICollectedResources::ShowSequenceId);
-    if (sliding || panel->currentResourcesSlotsState == UICollectedResources::ResourcesSlotsState::Enabled)
-      panel->HideResources(true);
-  }
+  if (UICollectedResources* panel = PanelOf(controller)) panel->CloseWithScreen();
 }
 
 void MythicForgePopupTweens::InPopup(std::function<void()> onComplete) {

@@ -167,6 +167,14 @@ void UICollectedResources::HideResources(bool ignoreKeySave) {
   });
 }
 
+bool UICollectedResources::RememberedOpen() { return ::Engine::PlayerPrefs::GetInt(VisibilityKey, 0) == 1; }
+
+void UICollectedResources::CloseWithScreen() {
+  if (currentResourcesSlotsState == ResourcesSlotsState::Disabled) return;
+  if (currentResourcesSlotsState == ResourcesSlotsState::Tweening) Tweens::Kill(ShowSequenceId);
+  HideResources(true);
+}
+
 void UICollectedResources::ToggleResourcesVisibility() {
   switch (currentResourcesSlotsState) {
     case ResourcesSlotsState::Enabled: HideResources(false); break;

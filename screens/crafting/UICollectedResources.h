@@ -70,6 +70,11 @@ class UICollectedResources final : public ::Engine::Behaviour {
   void ToggleResourcesVisibility();
   void ShowResources();
   void HideResources(bool ignoreKeySave);
+  // The player's remembered choice: the panel left open.
+  static bool RememberedOpen();
+  // The screen around it closing: an opening or open panel closes, its
+  // opening cut short, without changing the remembered choice.
+  void CloseWithScreen();
   // The counts again, and the recipe's resources floated down by what it took.
   void SetData(const std::map<ItemResourceType, int32_t>& recipe);
   // The same for a recipe kept in its own order (the mythic forge's).

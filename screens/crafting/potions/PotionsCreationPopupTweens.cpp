@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/crafting/UICollectedResources.h"
@@ -68,21 +67,13 @@ void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) {
     InPopup([self] {
       if (!self) return;
       // Opened from the frame's update, outside the tween pass that ends here.
-      if (::Engine::PlayerPrefs::GetInt(UICollectedResources::VisibilityKey, 0) == 1) self->showResourcesPending_ = true;
+      if (UICollectedResources::RememberedOpen()) self->showResourcesPending_ = true;
       // The levels its request held (the opener's): exactly those go back.
       self->ReleaseEntranceLocks();
     });
     return;
   }
-  if (auto* panel = collectedResources.Get()) {
-    using State = UICollectedResources::ResourcesSlotsState;
-    if (panel->currentResourcesSlotsState == State::Tweening) {
-      Tweens::Kill(UICollectedResources::ShowSequenceId);
-      panel->HideResources(true);
-    } else if (panel->currentResourcesSlotsState == State::Enabled) {
-      panel->HideResources(true);
-    }
-  }
+  if (auto* panel = collectedResources.Get()) panel->CloseWithScreen();
   OutPopup([self] {
     if (!self) return;
     if (auto* screen = self->potionsCreationPopupController.Get()) screen->HidePopup();
