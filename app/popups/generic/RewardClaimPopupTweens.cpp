@@ -2,6 +2,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/widgets/CameraShake.h"
 #include "app/widgets/SpriteTweens.h"
@@ -213,9 +214,11 @@ void RewardClaimPopupTweens::InPopup() {
   InsertIf(sequence, 0.8f, ScaleTo(button, 1, 0.4f, UIConstants::tweenEaseIn));
   // Keeps the full length even when the template lacks a group.
   sequence.InsertCallback(1.2f, [] {});
-  // Its end gives back the lock this entrance took, and only that one.
+  // Its end gives back the lock this entrance took and the level an opener
+  // handed to the request, so that the claim button and the key close it.
   sequence.SetUpdate(true).SetTarget(this).OnComplete([this] {
     entranceLock_.Release();
+    if (auto* popup = GetComponentInParent<PopupController>()) popup->ReleaseEntranceLocks();
     SharedManager::EnableUiInput();
   });
 }

@@ -540,18 +540,15 @@ void MissionsManager::ShowReward(int32_t rewardType, int64_t quantity, EnumCurre
   claim.rewardResourceType = kPopupResource;
   claim.rewardTomsType = kPopupTome;
   claim.rewardVipPointsSource = kPopupVipSource;
-  // Held until the popup hides; given back also when it never comes.
-  struct Held {
-    ::Engine::LockToken backKey;
-    ::Engine::LockToken input;
-  };
-  auto held = std::make_shared<Held>();
-  held->backKey = VARNBackButtonManager::Hold("MissionsManager reward", true);
-  held->input = SharedManager::HoldUiInputOff("MissionsManager reward");
-  popups->ShowRewardClaimPopup(claim, [held, followUp] {
-    held->backKey.Release();
-    held->input.Release();
-    if (followUp) followUp();
+  // The touches stay off until the popup hides. The back key is the
+  // request's until the popup's entrance ends, so that the player can then
+  // close it with its button or the key; both go back also when it never comes.
+  auto input = std::make_shared<::Engine::LockToken>(SharedManager::HoldUiInputOff("MissionsManager reward"));
+  popups->QueueHolding(VARNBackButtonManager::Hold("MissionsManager reward", true), [&] {
+    popups->ShowRewardClaimPopup(claim, [input, followUp] {
+      input->Release();
+      if (followUp) followUp();
+    });
   });
 }
 

@@ -8,6 +8,7 @@
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -38,6 +39,18 @@ bool KillRunning(const std::string& id) {
   if (!Tweens::IsTweening(id)) return false;
   Tweens::Kill(id);
   return true;
+}
+
+// The cycle reward as the log names it: what the chest held.
+std::string RewardText(const DailyQuestReward& reward) {
+  const std::string quantity = " x" + std::to_string(reward.quantity);
+  switch (reward.rewardType) {
+    case DailyQuestRewardType::Currency: return std::string(EnumName(reward.currencyType)) + quantity;
+    case DailyQuestRewardType::SkillPoint: return "SkillPoints" + quantity;
+    case DailyQuestRewardType::Chest: return std::string(EnumName(reward.chestType)) + " chest";
+    case DailyQuestRewardType::Item: return std::string(EnumName(reward.itemRarity)) + " item";
+  }
+  return "nothing";
 }
 
 }  // namespace
@@ -106,6 +119,8 @@ void UIMissionsDailyQuestsReward::ClaimReward() {
   MissionsManager* missions = MissionsManager::Instance();
   if (!missions || missions->GetCurrentDailyRewardState(rewardPlace) != State::ReadyToOpen) return;
   ResetTweens();
+  if (const DailyQuestReward* reward = missions->GetReward(rewardPlace))
+    ::Orvandel::Log::Info("Missions: opened reward " + std::to_string(rewardPlace) + ", " + RewardText(*reward));
   missions->ClaimReward(rewardPlace, false);
   SetReward(missions->GetCurrentDailyRewardState(rewardPlace));
   if (auto* list = dailyQuestsController.Get()) list->SetNotificationBadge();
@@ -136,6 +151,9 @@ void UIMissionsDailyQuestsReward::IncreaseProgress() {
                   if (burst) burst->Play();
                 const MissionsManager* missions = MissionsManager::Instance();
                 if (missions) chest->SetReward(missions->GetCurrentDailyRewardState(chest->rewardPlace));
+                // The claim that filled the bar refreshed the tab's badge before the
+                // chest turned ready: a chest waiting to be opened keeps it on.
+                if (auto* list = chest->dailyQuestsController.Get()) list->SetNotificationBadge();
               });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
 #include "balance/utils/CharactersManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollArea.h"
 #include "balance/constants/UIConstants.h"
@@ -214,14 +217,24 @@ TEST_F(MissionsScreenTest, ADailyClaimFromItsButtonPausesFadesRaisesAndClaimsWhe
   UIMissionsDailyQuest* row = Row(*screen, Quest::WinInStoryMode);
   ASSERT_TRUE(row);
   row->ClaimReward();
+  EXPECT_EQ(flyIns->transformMissionPointsTo.Get(),
+            screen->dailyQuestsController->rewardsController->spriteIconMissionPoints->GetTransform())
+      << "the points fly to the strip's counter";
   StepSeconds(0.9);
   EXPECT_FLOAT_EQ(row->spriteIconMissionPoints->Alpha(), 1.0f) << "the 1 s pause";
+  EXPECT_TRUE(flyIns->State(CurrencyAnimationManager::Kind::MissionPoints).objectsQueue.empty())
+      << "the points set off after 1 s";
   EXPECT_EQ(missions->GetDailyState(Quest::WinInStoryMode), EnumDailyQuestState::ReadyToClaim)
-      << "the points fly after 1 s and the claim waits for them";
-  StepSeconds(0.55);
+      << "the claim waits for the points";
+  const auto& points = flyIns->State(CurrencyAnimationManager::Kind::MissionPoints).objectsQueue;
+  StepSeconds(0.2);
+  EXPECT_FALSE(points.empty()) << "the points fly";
+  EXPECT_EQ(missions->GetDailyState(Quest::WinInStoryMode), EnumDailyQuestState::ReadyToClaim);
+  StepSeconds(0.35);
   EXPECT_NEAR(row->spriteIconMissionPoints->Alpha(), 0.0f, 0.01f) << "0.4 s fade after the pause";
   EXPECT_EQ(rewardsReceived, 0);
   ASSERT_TRUE(host.RunUntil([&] { return missions->GetDailyState(Quest::WinInStoryMode) == EnumDailyQuestState::Claimed; }, 600));
+  EXPECT_TRUE(points.empty()) << "claimed as the last point lands";
   EXPECT_EQ(rewardsReceived, 1);
   EXPECT_EQ(row->currentDailyQuestState, EnumDailyQuestState::Claimed);
   EXPECT_FALSE(back->isLocked());
@@ -346,6 +359,26 @@ TEST_F(MissionsStripTest, OpeningAReadyChestStopsItsLoopsAndASecondTapDoesNothin
   EXPECT_EQ(chest->currentDailyRewardState, EnumDailyRewardState::Opened);
 }
 
+// The chest's reward shows in the reward popup, which the player closes with
+// its own button, and the screen takes taps again.
+TEST_F(MissionsStripTest, AnOpenedChestsRewardPopupClosesByItsClaimButton) {
+  Today({10, 25, 45, 70, 100}, 12);
+  MissionsPopupController* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  Chest(*screen, 0)->ClaimReward();
+  ASSERT_TRUE(host.RunUntil([&] { return popups->RewardClaimPopup.Get() && !popups->IsWhileShowing(); }, 300));
+  StepSeconds(1.5);
+  EXPECT_FALSE(back->isLocked()) << "the popup's entrance gives the key to its claim button";
+  EXPECT_TRUE(Engine::UIManager::Install(host.GetRuntime()).InputEnabled());
+  auto* claim = popups->RewardClaimPopup.Get()->GetComponent<RewardClaimPopupController>();
+  ASSERT_NE(claim, nullptr);
+  claim->buttonClaim->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return !popups->RewardClaimPopup.Get() && Settled(); }, 300));
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_TRUE(Engine::UIManager::Install(host.GetRuntime()).InputEnabled());
+  EXPECT_FALSE(ScreenGone());
+}
+
 TEST_F(MissionsStripTest, EqualThresholdsFillOnReachingAndAShortCycleHidesItsEmptyPlaces) {
   const struct {
     int32_t points, previous, threshold;
@@ -364,19 +397,30 @@ TEST_F(MissionsStripTest, EqualThresholdsFillOnReachingAndAShortCycleHidesItsEmp
 }
 
 TEST_F(MissionsStripTest, TheDailyBadgeStaysOnAfterTheLastClaimWhileAChestIsReady) {
-  Today({10, 25, 45, 70, 100}, 10);
-  for (auto& [kind, quest] : missions->dailyQuests) Claimed(kind);
-  Ready(Quest::WinInStoryMode);
-  missions->dailyQuests.at(Quest::WinInStoryMode).isClaimed = 0;
-  missions->dailyIsClaimed[0] = 0;
-  missions->dailyQuests.at(Quest::WinInStoryMode).pointsReward = 5;
-  MissionsPopupController* screen = Open();
-  ASSERT_NE(screen, nullptr);
-  Row(*screen, Quest::WinInStoryMode)->ClaimFinished({});
-  StepSeconds(0.5);
-  EXPECT_FALSE(screen->dailyQuestsController->IsSomethingToClaim());
-  EXPECT_EQ(Chest(*screen, 0)->currentDailyRewardState, EnumDailyRewardState::ReadyToOpen);
-  EXPECT_TRUE(screen->dailyQuestsController->showNotificationsBadge);
+  // The chest ready before the last claim, and made ready by it once its bar has filled.
+  const struct {
+    const char* name;
+    int32_t pointsBefore;
+  } cases[] = {{"ready before", 10}, {"readied by the claim", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Today({10, 25, 45, 70, 100}, c.pointsBefore);
+    for (auto& [kind, quest] : missions->dailyQuests) Claimed(kind);
+    Ready(Quest::WinInStoryMode);
+    missions->dailyQuests.at(Quest::WinInStoryMode).isClaimed = 0;
+    missions->dailyIsClaimed[0] = 0;
+    missions->dailyQuests.at(Quest::WinInStoryMode).pointsReward = 5;
+    MissionsPopupController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Row(*screen, Quest::WinInStoryMode)->ClaimFinished({});
+    StepSeconds(0.5);
+    EXPECT_FALSE(screen->dailyQuestsController->IsSomethingToClaim());
+    EXPECT_EQ(Chest(*screen, 0)->currentDailyRewardState, EnumDailyRewardState::ReadyToOpen);
+    EXPECT_TRUE(screen->dailyQuestsController->showNotificationsBadge);
+    EXPECT_TRUE(screen->dailyQuestsController->containerNotificationBadgeDailyQuests->ActiveSelf());
+    PressBack();
+    ASSERT_TRUE(host.RunUntil([&] { return ScreenGone() && Settled(); }, 300));
+  }
 }
 
 // ---- The achievements list ----------------------------------------------------------------------
