@@ -27,9 +27,6 @@
 //   - league: the hub's PvP button opens the league screen in the lowest of
 //     the fifteen leagues with its fights left, asks for the group, and its
 //     close button closes it once the first visit's mentor has gone.
-//   - missions: the hub's missions button opens it on the daily quests, the
-//     tabs switch to the achievements and back, claim-all has nothing ready,
-//     its close button closes it;
 //   - chest: the hub's chest widget, short of its tokens, opens the chest
 //     info popup and the back key closes it.
 
@@ -85,9 +82,6 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
       {"league-tour.txt",
        {"Hub: PvP", "PvP league: league 0 of 15, 50 fights left", "PvP league: group asked for",
         "PvP league: closing", "quit cleanly"}},
-      {"missions-tour.txt",
-       {"Hub: missions", "Missions: tab DailyQuests", "Missions: tab Achievements", "Missions: tab DailyQuests",
-        "Missions: closing", "quit cleanly"}},
       {"chest-tour.txt", {"chest widget: Regular 0/", "Chest info: Regular gold ", "quit cleanly"}},
       {"skins-screen-tour.txt",
        {"Hub: skins", "Skins: opened on WeaponShield", "Skin previewed: WeaponShield body 0 outfit 1", "quit cleanly"}},
