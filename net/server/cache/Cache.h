@@ -46,7 +46,8 @@ class Cache : public ::Engine::Behaviour {
     auto hit = std::find_if(values.begin(), values.end(), [&](const Result& entry) { return entry.link == link; });
     if (hit != values.end()) {
       std::rotate(hit, hit + 1, values.end());
-      if (success) success(values.back());
+      // A copy: the handler may ask again, which reorders or grows the entries.
+      if (success) success(Result(values.back()));
       return;
     }
     StartRoutine(Download(link, std::move(success), std::move(error)));
@@ -78,7 +79,7 @@ class Cache : public ::Engine::Behaviour {
     const ::Engine::HttpResponse& response = operation->Response();
     if (response.error.empty()) {
       values.push_back({link, ParseData(response)});
-      if (success) success(values.back());
+      if (success) success(Result(values.back()));
       // An entry's object (a picture) goes with it unless a caller still holds it.
       if (static_cast<int>(values.size()) > bufferSize) values.erase(values.begin());
       co_return;

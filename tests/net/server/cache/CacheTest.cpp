@@ -54,6 +54,18 @@ TEST_F(CacheTest, AHitAnswersAtOnceAndTheLeastRecentlyUsedLeavesFirst) {
   EXPECT_EQ(server.RequestCount(), 3u);
 }
 
+TEST_F(CacheTest, AnAnswerStaysItsOwnWhileItsHandlerAsksAgain) {
+  EXPECT_EQ(Ask("/A"), "body of /A");
+  EXPECT_EQ(Ask("/B"), "body of /B");
+  std::string seen;
+  cache->Get(server.Url("/A"), [&](const TextCache::Result& hit) {
+    // A hit on B moves B to the newest place, where A's answer stood.
+    cache->Get(server.Url("/B"), [](const TextCache::Result&) {});
+    seen = hit.result;
+  });
+  EXPECT_EQ(seen, "body of /A");
+}
+
 TEST_F(CacheTest, ADownloadPastMaxTimeIsATimeoutAndIsNotCached) {
   cache->maxTime = 10;
   EXPECT_EQ(SlowDownloadMessage(ScriptedReply::Text(200, "late")), "Timeout");
