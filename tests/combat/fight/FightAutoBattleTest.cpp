@@ -326,7 +326,9 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     EXPECT_EQ(VARNScenesManager::newScene, c.scene);
     EXPECT_EQ(fight->IsGameFinished, c.finished);
     ASSERT_EQ(RequestManager::QueuedWorldBossFightReports.size(), c.worldBossReports);
-    if (c.worldBossReports) EXPECT_FLOAT_EQ(RequestManager::QueuedWorldBossFightReports[0].score, 321);
+    if (c.worldBossReports) {
+      EXPECT_FLOAT_EQ(RequestManager::QueuedWorldBossFightReports[0].score, 321);
+    }
     EXPECT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 3 : 5);
     EXPECT_TRUE(fight->AttackButton->OnDown.Empty()) << "the hero no longer hears the buttons";
     EXPECT_TRUE(fight->AttackButton->OnRelease.Empty());

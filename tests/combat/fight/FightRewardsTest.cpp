@@ -121,7 +121,9 @@ TEST_F(FightRewards, ANewBestStoryLevelPaysDiamondsThenGoldThenSkillPointsAndEve
     if (c.newBest) {
       ASSERT_GT(gold, 0);
       ASSERT_GT(points, 0);
-      if (c.paysDiamonds) ASSERT_GT(diamonds, 0);
+      if (c.paysDiamonds) {
+        ASSERT_GT(diamonds, 0);
+      }
     }
     const Wallet before = Now();
 

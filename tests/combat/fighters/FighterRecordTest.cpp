@@ -206,7 +206,9 @@ TEST_F(FighterRecord, TheEnemyLockHoldsEnemiesOnlyInADeveloperBuild) {
     ASSERT_GT(enemy->HP, 0);
     enemy->GotDamage(hero, enemy->HP + 100);
     EXPECT_EQ(enemy->Skeleton->IsWhileDying, !developer);
-    if (!developer) EXPECT_LE(enemy->HP, 0);
+    if (!developer) {
+      EXPECT_LE(enemy->HP, 0);
+    }
   }
 }
 

@@ -225,7 +225,9 @@ TEST_F(GeneratedFighters, WithTheCentralStateStoryProgressGivesThePointsAndTheTa
     EXPECT_EQ(skills["Charge"].AsInt(-1), c.firstPoints) << c.name;
     EXPECT_EQ(skills["PowerField"].AsInt(-1), c.secondPoints) << c.name;
     EXPECT_EQ(skills.Size(), c.talisman ? 3u : 2u) << c.name;
-    if (c.talisman) EXPECT_EQ(skills[c.talisman].AsInt(-1), 1) << c.name;
+    if (c.talisman) {
+      EXPECT_EQ(skills[c.talisman].AsInt(-1), 1) << c.name;
+    }
     EXPECT_FALSE(skills.Has("A_Heal")) << c.name;
     DropPending();
   }
@@ -276,7 +278,9 @@ TEST_F(GeneratedFighters, OfflineFightersDrawAnyTalismanButTrialsNone) {
     ask.heroClass = EnumClass::WeaponShield;
     const Engine::JsonValue skills = Make(ask)["Skills"];
     EXPECT_EQ(skills.Size(), c.talisman ? 3u : 2u) << c.name;
-    if (c.talisman) EXPECT_EQ(skills[c.talisman].AsInt(-1), 1) << c.name;
+    if (c.talisman) {
+      EXPECT_EQ(skills[c.talisman].AsInt(-1), 1) << c.name;
+    }
     DropPending();
   }
 }

@@ -225,8 +225,9 @@ TEST_F(Appearance, FacingLeftIsAHalfTurnWithTheFlippedDepths) {
     const auto& depths = c.left ? f.rig->flippedZOrders : f.rig->notFlippedZOrders;
     // The head's place is its own (below).
     for (size_t i = 0; i < SkeletonController::ZOrderParts; ++i)
-      if (Engine::GameObject* part = f.rig->PartsSortedByZOrder[i].Get(); part && part != f.rig->HeadContainer.Get())
+      if (Engine::GameObject* part = f.rig->PartsSortedByZOrder[i].Get(); part && part != f.rig->HeadContainer.Get()) {
         EXPECT_FLOAT_EQ(part->GetTransform()->LocalPosition().z, depths[i]) << part->Name();
+      }
     EXPECT_FLOAT_EQ(effect->GetTransform()->Position().z, 130);
     EXPECT_NE(staticEffect->GetTransform()->Position().z, 130) << "static effects stay with the rig";
     EXPECT_FLOAT_EQ(f.rig->SkillsContainer->GetTransform()->Position().z, 140);

@@ -250,7 +250,9 @@ TEST_F(AreaSkills, TheReturningAxeHomesInOnTheOwnersHeightWithoutEverPassingIt) 
       gap = now;
     }
     EXPECT_FALSE(skill->IsWhileThrow);
-    if (c.ownerUnderIt) EXPECT_FLOAT_EQ(axe->Position().y, owner->Y()) << "taken at once";
+    if (c.ownerUnderIt) {
+      EXPECT_FLOAT_EQ(axe->Position().y, owner->Y()) << "taken at once";
+    }
     EXPECT_NEAR(axe->Position().y, owner->Y(), 1);
     Clear({owner, opponent});
   }

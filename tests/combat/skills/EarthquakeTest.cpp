@@ -250,7 +250,9 @@ TEST_F(Earthquake, AnOwnerGetsUpAfterTheHopUnlessItWasKilledInIt) {
       Engine::Object::Destroy(skill->GetGameObject());
     RunTo(start, 0.6f);
     // A dead owner's quake still lands (the finished fight takes no damage).
-    if (c.killed) EXPECT_TRUE(skill->assets.front()->ActiveSelf()) << "the quake runs";
+    if (c.killed) {
+      EXPECT_TRUE(skill->assets.front()->ActiveSelf()) << "the quake runs";
+    }
     EXPECT_EQ(owner->isControlsAvailable, c.ownerBack);
     EXPECT_EQ(owner->Skeleton->isVulnerable, c.ownerBack);
     EXPECT_EQ(Lost(target), 0);

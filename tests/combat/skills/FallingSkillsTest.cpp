@@ -105,7 +105,9 @@ TEST_F(FallingSkills, TheRowAppearsHighAboveOneItemAfterTheOtherScaledByType) {
     EXPECT_TRUE(owner->IsUpdateFlipSideLocked);
     std::vector<float> shown(5, -1);
     for (int frame = 0; frame < 40; ++frame) {
-      if (frame == 1) EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the skill shakes the camera";
+      if (frame == 1) {
+        EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the skill shakes the camera";
+      }
       for (size_t i = 0; i < 5; ++i) {
         const FallingItemController& item = *skill->ItemsToFall[i];
         if (shown[i] >= 0 || !item.GetGameObject()->ActiveSelf()) continue;

@@ -63,8 +63,9 @@ TEST_F(ThrownItemSkills, LevelsRaiseOnlyTheDamageAndEveryLevelUpToOneTakesTheFil
     EXPECT_FLOAT_EQ(skill->GetDelay(), 0);
     EXPECT_EQ(EnumName(skill->RelatedSkeletonAnimation), "Skill_" + std::string(EnumName(c.type)));
     EXPECT_EQ(skill->UseVO, c.type != T::A_GlacialCube);
-    if (auto* cubes = dynamic_cast<SkillController_ThrowIceCube*>(skill))
+    if (auto* cubes = dynamic_cast<SkillController_ThrowIceCube*>(skill)) {
       EXPECT_EQ(cubes->UseCriticalHits, c.type == T::A_GlacialCube);
+    }
     Clear({owner});
   }
 }
@@ -129,7 +130,9 @@ TEST_F(ThrownItemSkills, ACubeThatMissesFliesAtTheThrowersHeightUntil300PastTheB
     auto* skill = Give<SkillController_ThrowIceCube>(owner, c.type);
     auto* glacial = dynamic_cast<SkillController_A_GlacialCube*>(skill);
     ASSERT_EQ(glacial != nullptr, c.type == T::A_GlacialCube);
-    if (glacial) ASSERT_NE(glacial->Particles.Get(), nullptr);
+    if (glacial) {
+      ASSERT_NE(glacial->Particles.Get(), nullptr);
+    }
     Play(skill, owner, behind);
     ThrowingItemController& cube = Item(skill->ItemsToThrow);
     EXPECT_EQ(cube.GetTransform()->Parent(), nullptr);
@@ -137,7 +140,9 @@ TEST_F(ThrownItemSkills, ACubeThatMissesFliesAtTheThrowersHeightUntil300PastTheB
     int frames = 0;
     while (cube.IsWhileThrow && frames++ < 120) {
       EXPECT_NEAR(cube.GetTransform()->Position().y, height, 1e-3f);
-      if (glacial) EXPECT_TRUE(glacial->Particles->IsEmitting());
+      if (glacial) {
+        EXPECT_TRUE(glacial->Particles->IsEmitting());
+      }
       host.Step();
     }
     ASSERT_FALSE(cube.IsWhileThrow) << "never removed";
@@ -146,7 +151,9 @@ TEST_F(ThrownItemSkills, ACubeThatMissesFliesAtTheThrowersHeightUntil300PastTheB
     // Removed in the first frame past 1000 + 300, a frame's flight at 1000 a second.
     EXPECT_GT(cube.GetTransform()->Position().x * ahead, 1300);
     EXPECT_LE(cube.GetTransform()->Position().x * ahead, 1300 + 1000.0f / 60 + 1e-3f);
-    if (glacial) EXPECT_FALSE(glacial->Particles->IsEmitting());
+    if (glacial) {
+      EXPECT_FALSE(glacial->Particles->IsEmitting());
+    }
     EXPECT_FALSE(behind->IsWhileFreeze);
     EXPECT_FLOAT_EQ(Lost(behind), 0);
     Clear({owner, behind});
@@ -194,7 +201,9 @@ TEST_F(ThrownItemSkills, OnlyTheTalismansCubesCarryTheCriticalRollAndOnlyAComput
     const auto lucky = blow(0.1f);
     EXPECT_EQ(lucky.first > plain.first, c.damageCritical);
     EXPECT_EQ(lucky.second, c.forcedCritical);
-    if (c.forcedCritical) EXPECT_EQ(plain.second, std::optional<bool>(false));
+    if (c.forcedCritical) {
+      EXPECT_EQ(plain.second, std::optional<bool>(false));
+    }
     Clear({owner, target});
   }
 }

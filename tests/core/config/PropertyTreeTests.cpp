@@ -250,7 +250,9 @@ TEST_F(PropertyTreeTest, EveryKeyIsFoundAndKeptUniqueAcrossIndexSizes) {
     EXPECT_TRUE(root.RemoveProperty(key(middle)));
     EXPECT_EQ(valueOf(middle), "absent");
     for (int i = 0; i < size; ++i)
-      if (i != middle) ASSERT_EQ(valueOf(i), std::to_string(i));
+      if (i != middle) {
+        ASSERT_EQ(valueOf(i), std::to_string(i));
+      }
     EXPECT_TRUE(root.AddProperty(key(middle), "back"));
     EXPECT_EQ(valueOf(middle), "back");
     EXPECT_EQ(root.Properties().begin()[size - 1].first, key(middle));

@@ -139,7 +139,9 @@ TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {
     auto tree = texts->GetPropertyTree(Engine::ToLowerInvariant(language.name));
     ASSERT_TRUE(tree) << language.name;
     for (const auto& [key, text] : english->Properties()) {
-      if (key != "okText") EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
+      if (key != "okText") {
+        EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
+      }
       EXPECT_NE(tree->GetProperty(key), nullptr) << language.name << " " << key;
     }
   }

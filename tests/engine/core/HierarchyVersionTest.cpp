@@ -91,7 +91,9 @@ TEST(HierarchyVersionTest, SubtreeVersionMovesAtTheChangeAndAboveIt) {
     host.Step();
     EXPECT_EQ(rig->SubtreeVersion() != rigBefore, change.rig) << change.what;
     EXPECT_EQ(body->SubtreeVersion() != bodyBefore, change.body) << change.what;
-    if (!armGoes) EXPECT_EQ(arm->SubtreeVersion() != armBefore, change.arm) << change.what;
+    if (!armGoes) {
+      EXPECT_EQ(arm->SubtreeVersion() != armBefore, change.arm) << change.what;
+    }
     EXPECT_EQ(elsewhere->SubtreeVersion() != elsewhereBefore, change.elsewhere) << change.what;
   }
 }
