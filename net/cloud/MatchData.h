@@ -20,21 +20,23 @@ struct EloData {
   int32_t lose_points = 0;
 };
 
+// Every field starts empty, so a record may be written naming only the
+// fields it sets.
 struct UserMatchData {
-  std::string id;
-  EloData elo_data;
-  std::optional<std::string> custom_data;
-  std::optional<::Engine::JsonValue> custom_match_data;
+  std::string id{};
+  EloData elo_data{};
+  std::optional<std::string> custom_data{};
+  std::optional<::Engine::JsonValue> custom_match_data{};
 };
 
 // The real-time session the match plays in.
 struct GameData {
-  std::string room;
+  std::string room{};
 };
 
 struct MatchData {
-  std::vector<UserMatchData> players;
-  GameData game_data;
+  std::vector<UserMatchData> players{};
+  GameData game_data{};
 };
 
 }  // namespace TarvoskCloud::Matchmaking
