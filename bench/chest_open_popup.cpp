@@ -6,28 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "screens/chests/ChestOpenPopupController.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,13 +22,13 @@ void BM_GetEndPositionsForIcons20(benchmark::State& state) {
   auto* chest = Engine::GameObject::Create("ChestOpen")->AddComponent<ChestOpenPopupController>();
   chest->scalePercentageIcon = 1;
   chest->GetEndPositionsForIcons(20);
-  const long before = allocations.load();
+  const long long before = Bench::gAllocations.load();
   for (auto _ : state) {
     chest->GetEndPositionsForIcons(20);
     benchmark::DoNotOptimize(chest->allPositions.data());
     benchmark::ClobberMemory();
   }
-  const long allocated = allocations.load() - before;
+  const long long allocated = Bench::gAllocations.load() - before;
   // Four in the upper row, sixteen centred in the lower one.
   const auto& p = chest->allPositions;
   const bool laidOut = p.size() == 20 && p[0].y > p[4].y && std::fabs(p[4].x + p[19].x) < 1e-3f &&
