@@ -17,12 +17,18 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "core/ExtensionMethods.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -74,6 +80,35 @@ class BubblePop : public ::Engine::Behaviour {
   const char* endEventName_;
   ::Engine::Delegate<void(::Engine::SpriteAnimator*, const ::Engine::SpriteAnimationClip&, int)> frameHandler_;
 };
+
+// The background's pool, made once: `count` bubbles from the template
+// `original` under `parent`, each named `prefix` and its index, in its idle
+// look. A template without a bubble of the kind logs `missing`, leaves no
+// object behind and ends the pool there.
+template <class Bubble>
+void MakeBubblePool(std::deque<::Engine::Handle<Bubble>>& pool, const std::string& original,
+                    ::Engine::Transform* parent, int32_t count, const std::string& prefix, const char* missing) {
+  for (int32_t i = 0; i < count; ++i) {
+    ::Engine::GameObject* made = ::Engine::Templates::Instantiate(original, parent);
+    auto* bubble = made ? made->GetComponent<Bubble>() : nullptr;
+    if (!bubble) {
+      ::Engine::Debug::LogError(missing);
+      if (made) ::Engine::Object::Destroy(made);
+      return;
+    }
+    made->SetName(prefix + std::to_string(i));
+    bubble->Prepare(true);
+    pool.emplace_back(bubble);
+  }
+}
+
+// A new cycle of spawn points: all of them, shuffled anew on the
+// presentation stream, queued in that order.
+template <class Spawn>
+void QueueShuffledSpawns(std::vector<::Engine::Handle<Spawn>>& spawns, std::deque<::Engine::Handle<Spawn>>& queue) {
+  ::Orvandel::ExtensionMethods::Shuffle(spawns, ::Engine::PresentationRandom::Source());
+  queue.assign(spawns.begin(), spawns.end());
+}
 
 // One bubble at the next spawn point (the points refilled, shuffled, when
 // used up): the next bubble of the pool goes back to its end in every case,

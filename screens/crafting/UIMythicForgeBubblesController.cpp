@@ -1,15 +1,6 @@
 #include "screens/crafting/UIMythicForgeBubblesController.h"
 
-#include <string>
-#include <utility>
-
-#include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
-#include "engine/resources/Resources.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
 #include "screens/crafting/UIMythicForgeBubblePop.h"
 
 namespace Quenthal {
@@ -26,18 +17,8 @@ void UIMythicForgeBubblesController::Start() {
 
 void UIMythicForgeBubblesController::InstantiateBubbles() {
   if (!queueBubbles.empty() || bubbleOriginal.empty()) return;
-  ::Engine::Transform* parent = parentBubbles ? parentBubbles.Get() : GetTransform();
-  for (int32_t i = 0; i < PoolSize; ++i) {
-    ::Engine::GameObject* made = ::Engine::Templates::Instantiate(bubbleOriginal, parent);
-    auto* bubble = made ? made->GetComponent<UIMythicForgeBubblePop>() : nullptr;
-    if (!bubble) {
-      ::Engine::Debug::LogError("UIMythicForgeBubblesController: the bubble template has no UIMythicForgeBubblePop");
-      return;
-    }
-    made->SetName(BubbleNamePrefix + std::to_string(i));
-    bubble->Prepare(true);
-    queueBubbles.emplace_back(bubble);
-  }
+  MakeBubblePool(queueBubbles, bubbleOriginal, parentBubbles ? parentBubbles.Get() : GetTransform(), PoolSize,
+                 BubbleNamePrefix, "UIMythicForgeBubblesController: the bubble template has no UIMythicForgeBubblePop");
 }
 
 void UIMythicForgeBubblesController::TweenBubbles() { RunBubbleLoop(this); }
@@ -50,11 +31,7 @@ void UIMythicForgeBubblesController::BubblesPass() {
 }
 
 void UIMythicForgeBubblesController::PrepareBubblesSpawnPoints() {
-  for (size_t i = bubblePopSpawns.size(); i > 1; --i) {
-    const auto j = static_cast<size_t>(::Engine::PresentationRandom::Range(0, static_cast<int32_t>(i)));
-    std::swap(bubblePopSpawns[i - 1], bubblePopSpawns[j]);
-  }
-  queueBubblePopSpawns.assign(bubblePopSpawns.begin(), bubblePopSpawns.end());
+  QueueShuffledSpawns(bubblePopSpawns, queueBubblePopSpawns);
 }
 
 void UIMythicForgeBubblesController::TweenSingleBubble() {

@@ -97,24 +97,12 @@ void UICauldronTweensController::OnDestroy() {
 
 void UICauldronTweensController::InstantiateBubbles() {
   if (!queueBubbles.empty() || bubbleOriginal.empty()) return;
-  ::Engine::Transform* parent = parentBubbles ? parentBubbles.Get() : GetTransform();
-  for (int32_t i = 0; i < BubblePoolSize; ++i) {
-    ::Engine::GameObject* made = ::Engine::Templates::Instantiate(bubbleOriginal, parent);
-    auto* bubble = made ? made->GetComponent<UICauldronTweenBubblePop>() : nullptr;
-    if (!bubble) {
-      ::Engine::Debug::LogError("UICauldronTweensController: the bubble template has no UICauldronTweenBubblePop");
-      if (made) ::Engine::Object::Destroy(made);
-      return;
-    }
-    made->SetName(BubbleNamePrefix + std::to_string(i));
-    bubble->Prepare(true);
-    queueBubbles.emplace_back(bubble);
-  }
+  MakeBubblePool(queueBubbles, bubbleOriginal, parentBubbles ? parentBubbles.Get() : GetTransform(), BubblePoolSize,
+                 BubbleNamePrefix, "UICauldronTweensController: the bubble template has no UICauldronTweenBubblePop");
 }
 
 void UICauldronTweensController::PrepareBubblesSpawnPoints() {
-  Shuffle(bubblePopSpawns);
-  queueBubblePopSpawns.assign(bubblePopSpawns.begin(), bubblePopSpawns.end());
+  QueueShuffledSpawns(bubblePopSpawns, queueBubblePopSpawns);
 }
 
 void UICauldronTweensController::InstantiateSplashes() {

@@ -25,6 +25,7 @@
 #include "screens/crafting/UIMythicForgeBubblePop.h"
 #include "screens/crafting/UIMythicForgeBubblesController.h"
 #include "tests/support/BubbleTestParts.h"
+#include "tests/support/LogCapture.h"
 
 namespace Quenthal {
 namespace {
@@ -94,6 +95,24 @@ TEST_F(ForgeBubbles, TwentyIdleBubblesAreMadeFlatAndClearInOrder) {
   }
 }
 
+TEST_F(ForgeBubbles, ATemplateWithoutABubbleLogsAndLeavesNoObjectBehind) {
+  constexpr const char* kNotABubble = "Tests/NotABubble";
+  Engine::Templates::Register(kNotABubble, [] { return Engine::GameObject::Create("Plain"); });
+  Testing::LogCapture log;
+  Engine::GameObject* root = Engine::GameObject::Create("Bubbles");
+  root->SetActive(false);
+  auto* c = root->AddComponent<UIMythicForgeBubblesController>();
+  c->bubbleOriginal = kNotABubble;
+  c->InstantiateBubbles();
+  host.Step();
+  EXPECT_TRUE(c->queueBubbles.empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Error,
+                      "UIMythicForgeBubblesController: the bubble template has no UIMythicForgeBubblePop"),
+            1u);
+  EXPECT_EQ(c->GetTransform()->ChildCount(), 0) << "the plain copy stayed";
+  Engine::Templates::Unregister(kNotABubble);
+}
+
 TEST_F(ForgeBubbles, EachSizeScalesTheSpriteAndOnlyBigAndHugeSplash) {
   for (const Testing::BubbleSizeCase& k : Testing::kBubbleSizeCases) {
     SCOPED_TRACE(static_cast<int>(k.size));
@@ -123,7 +142,9 @@ TEST_F(ForgeBubbles, ASpawnOfSizeThreeAlwaysPopsBigBubblesWithBothSplashes) {
   }
   host.StepSeconds(0.75f);
   for (Bubble* b : Pool(*c))
-    if (b->isPlaying) EXPECT_TRUE(b->psSplashLeft->IsPlaying() && b->psSplashRight->IsPlaying());
+    if (b->isPlaying) {
+      EXPECT_TRUE(b->psSplashLeft->IsPlaying() && b->psSplashRight->IsPlaying());
+    }
 }
 
 TEST_F(ForgeBubbles, EverySpawnIsUsedOncePerCycleInANewOrder) {
