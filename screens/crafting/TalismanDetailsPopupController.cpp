@@ -46,6 +46,23 @@ using Look = TalismanDetailsPopupController::TypeLook;
 
 constexpr float kHideSeconds = 0.35f;
 constexpr float kLoopRise = 5, kLoopOut = 1, kLoopBack = 0.7f, kLoopWait = 0.3f;
+
+// An arrow's nudge, for ever: out along one axis from `rest` while it
+// squashes a little, back, then a pause.
+void LoopNudge(::Engine::Transform* t, ::Engine::Tween (*move)(::Engine::Transform*, float, float, bool), float rest,
+               const std::string& id, ::Engine::Object* target) {
+  Tweens::NewSequence()
+      .Append(move(t, rest + kLoopRise, kLoopOut, false).SetEase(Ease::OutCubic))
+      .Join(Tweens::Scale(t, ::Engine::Vector3{0.85f, 0.95f, 1}, kLoopOut).SetEase(Ease::OutCubic))
+      .Append(move(t, rest, kLoopBack, false).SetEase(Ease::OutQuint))
+      .Join(Tweens::Scale(t, ::Engine::Vector3{1, 1, 1}, kLoopBack).SetEase(Ease::OutQuint))
+      .AppendInterval(kLoopWait)
+      .SetLoops(-1)
+      .SetId(id)
+      .SetUpdate(true)
+      .SetTarget(target);
+}
+
 constexpr float kLevelShiftX = -80;
 
 // In TalismanType order.
@@ -316,16 +333,7 @@ void TalismanDetailsPopupController::TweenUpgradeArrow() {
   t->SetLocalPosition(UpgradeArrowRest);
   t->SetLocalScale({1, 1, 1});
   arrow->SetColor(::Engine::Color::white());
-  Tweens::NewSequence()
-      .Append(Tweens::LocalMoveY(t, height + kLoopRise, kLoopOut).SetEase(Ease::OutCubic))
-      .Join(Tweens::Scale(t, ::Engine::Vector3{0.85f, 0.95f, 1}, kLoopOut).SetEase(Ease::OutCubic))
-      .Append(Tweens::LocalMoveY(t, height, kLoopBack).SetEase(Ease::OutQuint))
-      .Join(Tweens::Scale(t, ::Engine::Vector3{1, 1, 1}, kLoopBack).SetEase(Ease::OutQuint))
-      .AppendInterval(kLoopWait)
-      .SetLoops(-1)
-      .SetId(id)
-      .SetUpdate(true)
-      .SetTarget(this);
+  LoopNudge(t, &Tweens::LocalMoveY, height, id, this);
 }
 
 void TalismanDetailsPopupController::StopUpgradeArrow() {
@@ -344,16 +352,7 @@ void TalismanDetailsPopupController::TweenUpgradeArrowHorizontal(::Engine::Sprit
   const float x = t->LocalPosition().x;
   ::Engine::SetLocalX(t, 0);
   t->SetLocalScale({1, 1, 1});
-  Tweens::NewSequence()
-      .Append(Tweens::LocalMoveX(t, x + kLoopRise, kLoopOut).SetEase(Ease::OutCubic))
-      .Join(Tweens::Scale(t, ::Engine::Vector3{0.85f, 0.95f, 1}, kLoopOut).SetEase(Ease::OutCubic))
-      .Append(Tweens::LocalMoveX(t, x, kLoopBack).SetEase(Ease::OutQuint))
-      .Join(Tweens::Scale(t, ::Engine::Vector3{1, 1, 1}, kLoopBack).SetEase(Ease::OutQuint))
-      .AppendInterval(kLoopWait)
-      .SetLoops(-1)
-      .SetId(id)
-      .SetUpdate(true)
-      .SetTarget(this);
+  LoopNudge(t, &Tweens::LocalMoveX, x, id, this);
 }
 
 void TalismanDetailsPopupController::StopStatisticArrows() {
