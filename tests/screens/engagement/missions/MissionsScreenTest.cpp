@@ -453,6 +453,11 @@ TEST_F(MissionsAchievementsTest, RowsShowTheirTierStarsStateAndTargetColour) {
   Set(Kind::OpenChestAcvievement, 100, 3);
   Set(Kind::CollectGold, 100, 3);
   Set(Kind::ReachTotalTrophies, 100, 1);
+  // One row of four tiers and one of two keep the 69 tiers of the shipped set.
+  missions->achievements.at(Kind::GetStarsUpToLevel).pointTiers = {10, 50, 100, 200};
+  missions->achievements.at(Kind::GetStarsUpToLevel).diamondTiers = {5, 10, 20, 40};
+  missions->achievements.at(Kind::AddExpInClan).pointTiers = {10, 50};
+  missions->achievements.at(Kind::AddExpInClan).diamondTiers = {5, 10};
   MissionsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   UIMissionsAchievementsController& list = *screen->achievementsController;
@@ -482,11 +487,13 @@ TEST_F(MissionsAchievementsTest, RowsShowTheirTierStarsStateAndTargetColour) {
   EXPECT_EQ(done->spriteProgressBar->GetColor(), UIConstants::colorBrightOrange);
   EXPECT_EQ(Parameter(done->labelAchievementDesc.Get(), 0), "<color=#FE850AFF>100</color>");
 
-  // 3 x 3 + 1 claimed of 23 x 3 = 69 tiers.
+  // 3 x 3 + 1 claimed of 69 tiers.
   EXPECT_EQ(Parameter(list.labelAchievementsProgress.Get(), 0), "<color=#FBFFDFFF>14.5%</color>");
   EXPECT_EQ(UIMissionsAchievementsController::ProgressText(10.0f / 69.0f), "14.5%");
-  const float four[] = {-30, -10, 10, 30};
-  for (int32_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(UIMissionsAchievement::StarX(k, 4), four[k]);
+  UIMissionsAchievement* four = Row(*screen, Kind::GetStarsUpToLevel);
+  ASSERT_EQ(four->spritesStarsUsed.size(), 4u);
+  const float fourXs[] = {-30, -10, 10, 30};
+  for (size_t k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(four->spritesStarsUsed[k]->GetTransform()->LocalPosition().x, fourXs[k]);
 }
 
 TEST_F(MissionsAchievementsTest, OneClaimCountsUpToTheNextTierAndLeavesTheRowReadyAgain) {
