@@ -13,8 +13,9 @@ void ExpectTextsInEveryLanguage(Orvandel::Localization::ILocalizationService& lo
       std::string text, english;
       EXPECT_TRUE(locale.TryGetString(key, language, text)) << language << " " << key;
       EXPECT_FALSE(text.empty()) << language << " " << key;
-      if (translated && std::string(language) != "English" && locale.TryGetString(key, "English", english))
+      if (translated && std::string(language) != "English" && locale.TryGetString(key, "English", english)) {
         EXPECT_NE(text, english) << language << " " << key << " is not translated";
+      }
     }
   }
 }

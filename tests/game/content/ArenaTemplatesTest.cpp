@@ -137,7 +137,9 @@ TEST_F(ArenaTemplatesTest, EveryArenaHasItsGroundBoundsAndScenery) {
     EXPECT_GE(environment->ArenaElementsSprites.size(), 3u);
     for (const auto& element : environment->ArenaElementsSprites) {
       EXPECT_TRUE(HasPicture(element));
-      if (element) EXPECT_GT(element->GetTransform()->Position().z, 2.5f);
+      if (element) {
+        EXPECT_GT(element->GetTransform()->Position().z, 2.5f);
+      }
     }
     for (const auto* hidden : {&environment->burnedGround, &environment->dimmerTexture}) {
       ASSERT_TRUE(HasPicture(*hidden));

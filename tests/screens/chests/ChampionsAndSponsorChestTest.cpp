@@ -125,7 +125,9 @@ TEST_F(HubChests, TenNeededWinsShareTheBarInTenSlots) {
       EXPECT_EQ(empty->GetTransform()->LocalPosition().y, 5) << "on the filled pill's line";
     }
     EXPECT_EQ(filled->GetGameObject()->ActiveSelf(), k < 3);
-    if (k < 3) EXPECT_EQ(filled->GetTransform()->LocalScale().x, 0) << "grown by the fill";
+    if (k < 3) {
+      EXPECT_EQ(filled->GetTransform()->LocalScale().x, 0) << "grown by the fill";
+    }
   }
   host.Step();
   EXPECT_EQ(w->labelProgress->TextMesh()->Text(), "3/10");

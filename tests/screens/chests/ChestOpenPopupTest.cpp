@@ -725,8 +725,9 @@ TEST_F(ChestOpenPopup, TheTokenChestIsGrantedOnceOrKeptWhenItsOpeningNeverShows)
     const bool taken = c.end != End::DroppedAsDuplicate;
     Step();
     EXPECT_EQ(FrontChest(), nullptr);
-    if (c.end == End::ShownThenCleared)
+    if (c.end == End::ShownThenCleared) {
       ASSERT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest()->contentsGranted; }, 60));
+    }
     popups->Clear();
     Settle();
     StepSeconds(1);

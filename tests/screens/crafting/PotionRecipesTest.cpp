@@ -333,7 +333,9 @@ TEST_F(PotionRecipes, ABrewThatUsesUpAResourceTurnsEveryCardNeedingItRedOnceTheR
   EXPECT_FALSE(needing->isPotionCreatable);
   EXPECT_EQ(needing->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigBW");
   for (const auto& slot : needing->slotsResourcesUsed)
-    if (slot->resourceType == shared) EXPECT_EQ(slot->labelAmountNeeded->Color(), UIConstants::colorUIRed);
+    if (slot->resourceType == shared) {
+      EXPECT_EQ(slot->labelAmountNeeded->Color(), UIConstants::colorUIRed);
+    }
   Step(3.0f);
 }
 
@@ -378,7 +380,9 @@ TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
     card->buttonCreatePotion->OnClick.Raise();
     card->buttonCreatePotion->OnClick.Raise();
     Step(3.0f);
-    if (brew == 1) EXPECT_TRUE(Has(activation(), "1")) << activation();
+    if (brew == 1) {
+      EXPECT_TRUE(Has(activation(), "1")) << activation();
+    }
   }
   EXPECT_TRUE(card->containerPermanentEffectLevel->ActiveSelf());
   EXPECT_FALSE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
@@ -527,7 +531,9 @@ TEST_F(CollectedResourcesPanel, ABrewSpendingBeastAndUndeadShowsTheNewCountsAndF
     const bool spent = slot.currentItemResource == ItemResourceType::Beast || slot.currentItemResource == ItemResourceType::Undead;
     EXPECT_EQ(slot.labelQuantity->TextMesh()->Text(), std::to_string(resources->GetItemResource(slot.currentItemResource)));
     EXPECT_EQ(slot.labelQuantityFloating->GetGameObject()->ActiveSelf(), spent);
-    if (spent) EXPECT_EQ(slot.labelQuantityFloating->TextMesh()->Text(), "-1");
+    if (spent) {
+      EXPECT_EQ(slot.labelQuantityFloating->TextMesh()->Text(), "-1");
+    }
   }
   EXPECT_EQ(panel->resourcesSlots[0]->labelQuantity->TextMesh()->Text(), "3");
   EXPECT_EQ(panel->resourcesSlots[2]->labelQuantity->TextMesh()->Text(), "1");

@@ -75,9 +75,13 @@ TEST_F(ProfileCardIdentity, TheAvatarStringShowsAvatarFrameAndBadge) {
     card->SetAvatar(c.text);
     EXPECT_EQ(Avatar(), c.avatar);
     EXPECT_EQ(FrameShown(), c.frame != nullptr);
-    if (c.frame) EXPECT_EQ(card->avatarFrame->SpriteName(), c.frame);
+    if (c.frame) {
+      EXPECT_EQ(card->avatarFrame->SpriteName(), c.frame);
+    }
     EXPECT_EQ(BadgeShown(), c.vip != nullptr);
-    if (c.vip) EXPECT_EQ(card->vipLvl->TextMesh()->Text(), c.vip);
+    if (c.vip) {
+      EXPECT_EQ(card->vipLvl->TextMesh()->Text(), c.vip);
+    }
   }
 }
 

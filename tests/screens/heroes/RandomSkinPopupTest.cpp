@@ -35,7 +35,9 @@ TEST_F(RandomSkinPopup, RowsStandFromMinus30DownAndTheScrollCountsThemPlus20) {
       EXPECT_FLOAT_EQ(row->GetTransform()->LocalPosition().y, -30 - 34.f * static_cast<float>(i));
       EXPECT_TRUE(row->spriteLock->GetGameObject()->ActiveSelf()) << "a locked outfit shows its lock";
     }
-    if (!list.empty()) EXPECT_FLOAT_EQ(popup->skinsButtons.back()->GetTransform()->LocalPosition().y, -302);
+    if (!list.empty()) {
+      EXPECT_FLOAT_EQ(popup->skinsButtons.back()->GetTransform()->LocalPosition().y, -302);
+    }
     EXPECT_FLOAT_EQ(popup->scrollArea->ContentLength(), length);
     EXPECT_EQ(Text(popup->priceLabel), "10");
     EXPECT_FALSE(VARNSaveLoadManager::Instance().GetBoolFromCore("firstEntryPvp", true))

@@ -148,7 +148,9 @@ TEST_F(SkinsScreen, AfterTheChestsFirstRaceSkinItOpensOnThatSkinOrItsTwin) {
     EXPECT_TRUE(skinsScreen->isInitialized);
     EXPECT_EQ(tutorial->currentTutorialSkinStep, EnumTutorialSkinStep::Finished);
     // The mentor explains while he is hidden; the first case left him shown.
-    if (!c.weaponShieldOwned) EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained);
+    if (!c.weaponShieldOwned) {
+      EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained);
+    }
     popups->Clear();
   }
 }

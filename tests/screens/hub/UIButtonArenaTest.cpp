@@ -57,7 +57,9 @@ TEST_F(UIButtonArenaTest, TheLineFollowsTheTutorialFightsThenTheNextLevelInTheHa
     else remote.remote.erase("_GAME_HARDCORE_MODE_FROM_LEVEL");
     StoryManager::SetLastPassedLevelMain(c.passed);  // stored, so the line refreshes
     EXPECT_EQ(Key(line), c.key);
-    if (*c.key) EXPECT_EQ(Parameter(line), c.parameter);
+    if (*c.key) {
+      EXPECT_EQ(Parameter(line), c.parameter);
+    }
     EXPECT_EQ(Direct(line), c.direct);
   }
 }

@@ -321,7 +321,9 @@ TEST_F(PvPMainViewTest, TheLeaguesWindowShowsWholeRowsBelowTheHeaderAtEitherEnd)
       EXPECT_TRUE(row->background->GetGameObject()->ActiveSelf()) << row->badge->SpriteName() << " shows its background";
       EXPECT_LE(r.yMax(), window.yMax()) << row->badge->SpriteName() << " is not cut at the top";
       // At the start the lowest row shown may run on past the bottom edge.
-      if (value == 1.0f) EXPECT_GE(r.yMin(), window.yMin()) << row->badge->SpriteName() << " is not cut at the bottom";
+      if (value == 1.0f) {
+        EXPECT_GE(r.yMin(), window.yMin()) << row->badge->SpriteName() << " is not cut at the bottom";
+      }
     }
     EXPECT_GE(shown, 3);
   }

@@ -51,7 +51,9 @@ TEST_F(DirectDeals, TheResourcesAndTomesSlotsOpenAtTheirUnlockLevels) {
       EXPECT_EQ(deals->directDealSlot5->costType, CostType::Diamonds);
       EXPECT_EQ(deals->directDealSlot5->cost, 600);
     }
-    if (c.tomes) EXPECT_EQ(deals->directDealSlot6->directDealType, DealType::Books);
+    if (c.tomes) {
+      EXPECT_EQ(deals->directDealSlot6->directDealType, DealType::Books);
+    }
   }
 }
 

@@ -152,7 +152,9 @@ TEST_F(FreeDiamondsScreens, TheFreePackOpensThePopupWithItsDiamondsOnlyWhileTheR
     PopupController* front = Front();
     const bool shown = front && front->Type == EnumPopup::ShopIncentive;
     EXPECT_EQ(shown, allowed);
-    if (shown) EXPECT_EQ(front->GetComponent<Incentive>()->freeDiamondQuantity, 5);
+    if (shown) {
+      EXPECT_EQ(front->GetComponent<Incentive>()->freeDiamondQuantity, 5);
+    }
   }
 }
 
