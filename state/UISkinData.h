@@ -18,7 +18,7 @@ struct UISkinData {
   // The body drawn for the row.
   EnumSkeleton skeleton = EnumSkeleton::HumanMale;
   // An "ID_" text key, or the hero's display name on the base row.
-  std::string skinLocalizationKey;
+  std::string skinLocalizationKey{};
   int32_t currentProgress = 0;
   int32_t totalProgress = 0;
   EnumRase skinRace = EnumRase::Human;

@@ -17,7 +17,7 @@ struct GameProgramStart {
   bool window = false;            // headless ("--headless", no display) unless set
   bool tutorialOff = false;       // the fresh save starts with the tutorial switched off
   // Text entries the fresh save's device preferences start with (key, value).
-  std::vector<std::pair<std::string, std::string>> deviceTexts;
+  std::vector<std::pair<std::string, std::string>> deviceTexts{};
   // When set, the save starts as a copy of this folder's files (a save a
   // test built further on), before the entries above are written.
   std::filesystem::path startFrom{};
