@@ -130,7 +130,7 @@ std::string UIScriptStep::Text() const {
 std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, std::string& error) {
   std::vector<UIScriptStep> steps;
   int lineNumber = 0;
-  std::optional<int> pressLine;  // the line of the press still held
+  int pressLine = 0;  // the line of the press still held; 0 while none is (lines count from 1)
   std::optional<int64_t> earliest;  // the soonest frame the previous step can act at
   while (!text.empty()) {
     const size_t end = std::min(text.find('\n'), text.size());
@@ -173,10 +173,10 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
         break;
     }
     if (step.action == Action::Press && pressLine)
-      return fail(fmt::format("a press while the press of line {} is still held", *pressLine));
+      return fail(fmt::format("a press while the press of line {} is still held", pressLine));
     if (step.action == Action::Release && !pressLine) return fail("a release with no press held");
     if (step.action == Action::Press) pressLine = lineNumber;
-    if (step.action == Action::Release) pressLine.reset();
+    if (step.action == Action::Release) pressLine = 0;
     // No run gets this far; the bound keeps the sums of +N steps, here and
     // while playing, from overflowing.
     constexpr int64_t kLastFrame = std::numeric_limits<int64_t>::max() / 2;

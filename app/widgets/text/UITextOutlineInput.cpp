@@ -60,7 +60,7 @@ void UITextOutlineInput::SetText(const std::string& value) {
 
 std::string UITextOutlineInput::Masked() const {
   std::string mask = TypedText::First(passwordChar);
-  if (mask.empty()) mask = "*";
+  if (mask.empty()) mask.push_back('*');
   const size_t count = TypedText::CodePointCount(text_);
   std::string out;
   out.reserve(count * mask.size());

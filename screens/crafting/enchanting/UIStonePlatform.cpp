@@ -41,10 +41,6 @@ void Show(const SpriteRef& sprite, bool shown) {
   if (sprite) sprite->GetGameObject()->SetActive(shown);
 }
 
-void Alpha(const SpriteRef& sprite, float alpha) {
-  if (sprite) sprite->SetAlpha(alpha);
-}
-
 ::Engine::Tween ShadowScale(const SpriteRef& shadow, float scale, float seconds) {
   ::Engine::Transform* t = shadow ? shadow->GetTransform() : nullptr;
   return t ? Tweens::Scale(t, ::Engine::Vector3{scale, scale, 1}, seconds) : ::Engine::Tween();
