@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -39,14 +40,10 @@ namespace {
 DownloadAssetsManagerSpace::DownloadAssetsManager* Bundles() { return SharedManager::AssetsManager(); }
 VARNPopupManager* Popups() { return VARNPopupManager::Instance(); }
 
-// A mode's screen reopened (over the modes map): its request holds the back
-// key's level in place of the queue's own, and its entrance gives it back;
-// a dropped request gives it back as it goes.
+// A mode's screen reopened (over the modes map), holding the back key
+// until its entrance ends.
 void ReopenHolding(const std::string& screen, void (*show)(VARNPopupManager&)) {
-  VARNPopupManager* popups = Popups();
-  if (!popups) return;
-  popups->QueueHolding(VARNBackButtonManager::Hold("Scene change: reopening " + screen, true),
-                       [popups, show] { show(*popups); });
+  QueueHoldingBackKey("Scene change: reopening " + screen, show);
 }
 }  // namespace
 

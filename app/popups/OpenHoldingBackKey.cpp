@@ -6,7 +6,10 @@
 namespace Quenthal {
 
 bool OpenHoldingBackKey(const std::string& holder, const std::function<void(VARNPopupManager&)>& show) {
-  if (VARNBackButtonManager::IsLockedNow()) return false;
+  return !VARNBackButtonManager::IsLockedNow() && QueueHoldingBackKey(holder, show);
+}
+
+bool QueueHoldingBackKey(const std::string& holder, const std::function<void(VARNPopupManager&)>& show) {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups) return false;
   popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {

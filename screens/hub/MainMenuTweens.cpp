@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/EnumTopHudState.h"
@@ -165,11 +165,8 @@ void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   // The slot being chosen has no hero yet: its figure stays empty behind the choice.
   SetRigShown(HeroFigure(slot), false);
   if (MainMenuController* controller = Controller()) controller->HideCharacterNewItemBadges();
-  // The level goes with the request: the selection's entrance gives it
-  // back, and so does a request that is dropped (one already up).
-  if (auto* popups = VARNPopupManager::Instance())
-    popups->QueueHolding(VARNBackButtonManager::Hold("Hub: hero choice", true),
-                         [&] { popups->ShowCharactersSelectionPopup(EnumClass::Count); });
+  QueueHoldingBackKey("Hub: hero choice",
+                      [](VARNPopupManager& popups) { popups.ShowCharactersSelectionPopup(EnumClass::Count); });
 }
 
 void MainMenuTweens::RefreshSubscriptions() {

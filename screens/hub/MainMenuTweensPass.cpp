@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -419,15 +420,13 @@ void MainMenuTweens::FirstPass(PassLog& log) {
         Callback sponsor([self] {
           if (MainMenuTweens* hub = self.Get()) hub->StartRoutine(hub->DelayedMentorSponsor());
         });
-        // The level goes with the request: its entrance gives it back, and
-        // so does a request that is dropped. The diamonds are paid already,
-        // so a claim that would be dropped is skipped and the sponsor chest
-        // that its hide would start starts now, or it would never come.
+        // The diamonds are paid already, so a claim that would be dropped is
+        // skipped and the sponsor chest that its hide would start starts
+        // now, or it would never come.
         if (ClaimRefused())
           StartRoutine(DelayedMentorSponsor());
-        else if (VARNPopupManager* popups = VARNPopupManager::Instance())
-          popups->QueueHolding(VARNBackButtonManager::Hold("Hub pass: congratulations", true),
-                               [&] { ShowRewardClaim(claim, sponsor); });
+        else
+          QueueHoldingBackKey("Hub pass: congratulations", [&](VARNPopupManager&) { ShowRewardClaim(claim, sponsor); });
       }
       log.Did("congratulations");
     }

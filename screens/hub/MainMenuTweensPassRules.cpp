@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -95,9 +96,8 @@ const char* MainMenuTweens::OfferRule() {
         PopupOpeners::VisibleOrAnimating(popups->NewSpecialOfferPopup))
       return false;
     UnlockBackOnceIfLocked();
-    // The level goes with the request: its entrance gives it back.
-    popups->QueueHolding(VARNBackButtonManager::Hold("Hub pass: special offer", true),
-                         [&] { popups->ShowNewSpecialOfferPopup(offer, true); });
+    QueueHoldingBackKey("Hub pass: special offer",
+                        [&](VARNPopupManager& manager) { manager.ShowNewSpecialOfferPopup(offer, true); });
     return true;
   };
 

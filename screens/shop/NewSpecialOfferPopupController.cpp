@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -225,9 +226,8 @@ void NewSpecialOfferPopupController::HidePopup() {
   ShopManager* shop = ShopManager::Instance();
   if (popups && shop && lastSpecialOfferType == EnumSpecialOffers::welcomeOfferSmall &&
       shop->GetCurrentSpecialOffers().size() >= 2)
-    // The level goes with the request: the big offer's entrance gives it back.
-    popups->QueueHolding(VARNBackButtonManager::Hold("popup NewSpecialOffer: the big welcome offer", true), [&] {
-      popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::welcomeOfferBig, false);
+    QueueHoldingBackKey("popup NewSpecialOffer: the big welcome offer", [](VARNPopupManager& manager) {
+      manager.ShowNewSpecialOfferPopup(EnumSpecialOffers::welcomeOfferBig, false);
     });
 }
 

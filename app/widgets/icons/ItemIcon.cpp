@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/UIEffectFadeTransition.h"
@@ -583,13 +584,8 @@ void ItemIcon::ShowItemDetails() {
     SetObjectActive(containerNewItemInInventory, false);
     if (auto* shared = SharedManager::Instance()) shared->SaveInventoryObjects();
   }
-  auto* popups = VARNPopupManager::Instance();
-  if (!popups) return;
-  // The lock stands in for the details presentation's own and travels with
-  // its request; a request the guard or the duplicate rule drops gives it
-  // back at once.
-  popups->QueueHolding(VARNBackButtonManager::Hold("ItemIcon: item details request", true), [&] {
-    popups->ShowItemDetailsNew(*jsonEntity, false, {}, {}, false, GetTransform()->Position(), mythicForgeReady);
+  QueueHoldingBackKey("ItemIcon: item details request", [&](VARNPopupManager& popups) {
+    popups.ShowItemDetailsNew(*jsonEntity, false, {}, {}, false, GetTransform()->Position(), mythicForgeReady);
   });
 }
 

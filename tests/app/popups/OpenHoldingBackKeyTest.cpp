@@ -1,6 +1,7 @@
-// A tap opening a screen through the queue with a back-key level of its
-// own: refused while the key is held, the level held until the screen's
-// entrance ends, and given back at once by a request the queue drops.
+// Opening a screen through the queue with a back-key level of its own: a
+// tap refused while the key is held, the game's own request queued all the
+// same, the level held until the screen's entrance ends, and given back at
+// once by a request the queue drops.
 
 #include "app/popups/OpenHoldingBackKey.h"
 
@@ -15,6 +16,7 @@ namespace PopupTests {
 namespace {
 
 using Quenthal::OpenHoldingBackKey;
+using Quenthal::QueueHoldingBackKey;
 using Holders = std::vector<std::string>;
 
 class OpenHoldingBackKeyTest : public PopupFixture {
@@ -31,6 +33,10 @@ TEST_F(OpenHoldingBackKeyTest, RefusedWhileTheBackKeyIsHeld) {
   EXPECT_FALSE(shown);
   EXPECT_TRUE(popups->Queue().empty());
   EXPECT_EQ(back->LockHolders(), Holders{"a closing screen"});
+  // What the game itself queues meanwhile is not a tap: it waits its turn.
+  EXPECT_TRUE(QueueHoldingBackKey("the game", [](VARNPopupManager& manager) { manager.ShowRankingsPopup(); }));
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(back->LockHolders(), (Holders{"a closing screen", "the game"}));
 }
 
 TEST_F(OpenHoldingBackKeyTest, TheRequestHoldsTheTapsLevelUntilTheEntranceEnds) {
