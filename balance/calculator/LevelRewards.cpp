@@ -22,8 +22,6 @@ namespace {
 using PMBindings::PM_RemoteParameters;
 using Mode = EnumGameplayMode;
 
-constexpr int kLeastGold = 15;
-
 int Int(const char* key, int32_t defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, defaultValue); }
 float Float(const char* key, float defaultValue) {
   return PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(key, defaultValue);

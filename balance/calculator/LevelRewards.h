@@ -38,6 +38,11 @@ class LevelRewards : public Engine::Behaviour,
  public:
   static LevelRewards* Instance();
 
+  // The least purse of a story, real-time PvP or offline fight; also the
+  // least a gold pack counts a fight as paying, since a quick fight has no
+  // such floor and pays nothing at the first levels.
+  static constexpr int kLeastGold = 15;
+
   LevelRewards();
 
   std::map<EnumGameplayMode, ValuesLevelRewards> levelRewardsForGameplayMode;

@@ -114,7 +114,9 @@ int32_t FriendShopManager::GetGoldInPack() const {
   const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
   if (!rewards) return 0;
   const int32_t level = std::max(1, StoryManager::LastPassedLevelMain_ForRewards());
-  return GoldInPackFor(rewards->GetGold(level, EnumGameplayMode::Quickfight, true, false, false, false));
+  // The slot always holds gold, also where a quick fight at the level pays nothing.
+  return GoldInPackFor(std::max(rewards->GetGold(level, EnumGameplayMode::Quickfight, true, false, false, false),
+                                GMCalculator::LevelRewards::kLeastGold));
 }
 
 int32_t FriendShopManager::GoldInPackFor(int32_t levelGold) const {

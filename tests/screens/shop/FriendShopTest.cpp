@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LevelRewards.h"
+#include "combat/records/StoryManager.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/chests/ChestOpenPopupController.h"
@@ -94,6 +96,19 @@ TEST_F(FriendShopTest, ThePackGoldIsTheLevelGoldTimesTheModifierCutToAMultipleOf
     shop->friendShopParams.goldModifier = c.modifier;
     EXPECT_EQ(shop->GoldInPackFor(c.levelGold), c.expected);
   }
+}
+
+TEST_F(FriendShopTest, TheGoldSlotHoldsGoldWhereAQuickFightPaysNothing) {
+  StoryManager::SetLastPassedLevelMain(0);
+  GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  ASSERT_NE(rewards, nullptr);
+  float& quickFightGold = rewards->levelRewardsForGameplayMode[EnumGameplayMode::Quickfight].gold;
+  const float shippedGold = quickFightGold;
+  quickFightGold = 0;
+  ASSERT_EQ(rewards->GetGold(1, EnumGameplayMode::Quickfight, true, false, false, false), 0);
+  EXPECT_EQ(shop->GetGoldInPack(), shop->GoldInPackFor(GMCalculator::LevelRewards::kLeastGold));
+  EXPECT_GT(shop->GetGoldInPack(), 0);
+  quickFightGold = shippedGold;
 }
 
 TEST_F(FriendShopTest, EachSlotGrantsItsGoodsForExactlyItsPriceOnce) {
