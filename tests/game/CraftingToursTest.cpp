@@ -22,6 +22,7 @@
 #include "state/TalismansManager.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/HubBoot.h"
+#include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/StoryProgressSave.h"
 #include "tests/support/TempFolder.h"
@@ -72,6 +73,10 @@ using Testing::RunGameProgram;
   SharedManager::SetskillRemainderStep(2);
   Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
   VARNSaveLoadManager::Instance().Save();
+  // The cloud save writes on its own thread: on a busy machine a second of
+  // frames may end before the file holds the level the tours need.
+  if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
+    return ::testing::AssertionFailure() << "the save did not finish";
   host.StepSeconds(1.0);
   Engine::PlayerPrefs::Save();
   SharedManager::IsOfflineGameMode = true;

@@ -78,7 +78,7 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
         "Shop: closed", "quit cleanly"}},
       {"shop-gold-tour.txt",
        {"Hub: shop", "Shop: list built at SpecialOffers", "Tracking event 'gems_payment' {\"purchased_item\":\"Gold_Pack_0_0\"",
-        "Shop: gold pack 0 bought, ", "; wallet 500 gold, 0 diamonds", "quit cleanly"}},
+        "Shop: gold pack 0 bought, 45 gold for 10 diamonds; wallet 545 gold, 0 diamonds", "quit cleanly"}},
       {"league-tour.txt",
        {"Hub: PvP", "PvP league: league 0 of 15, 50 fights left", "PvP league: group asked for",
         "PvP league: closing", "quit cleanly"}},
