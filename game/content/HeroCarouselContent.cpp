@@ -40,6 +40,9 @@ constexpr std::array<EnumClass, 8> kSlotOrder{EnumClass::WeaponShield, EnumClass
 constexpr float kRowY = 235, kSlotStep = 112, kSlotScale = 0.9f;
 constexpr float kBottomY = -360, kSelectX = 0, kRubiesX = 260;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
+// The confirmation pads rise to show a 22-high strip above their button (the
+// button stands in front); the "Confirm" label sits in the middle of it.
+constexpr float kConfirmLabelY = 19;
 constexpr float kPriceIconSize = 44, kPriceIconGap = 6;
 // Back to front.
 constexpr float kInsideZ = 0.2f, kFrameZ = 0.15f, kPortraitZ = 0.1f, kMarkZ = 0.05f;
@@ -140,7 +143,8 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersLoc
   Transform* s = select->GetTransform();
   carousel->spriteConfirmationPad = AddUISprite(UIChild("SpriteConfirmationPad", s, {0, 12.35f, 0.3f}), kC,
                                                 "confirmationPad", kButtonWidth - 20, 60);
-  Label* confirm = Text("LabelConfirmation", carousel->spriteConfirmationPad->GetTransform(), {0, 14, -0.05f}, 22, 180);
+  Label* confirm =
+      Text("LabelConfirmation", carousel->spriteConfirmationPad->GetTransform(), {0, kConfirmLabelY, -0.05f}, 22, 180);
   confirm->SetText("ID_CONFIRM");
   carousel->labelConfirmation = confirm;
   carousel->spriteSelectBackground = AddUISprite(UIChild("SpriteBackground", s, {0, 0, 0.2f}), kC,
@@ -177,7 +181,8 @@ UICharactersSelector* BuildHeroCarousel(Engine::Transform& parent, CharactersLoc
   carousel->spriteConfirmationPad_r = AddUISprite(UIChild("SpriteConfirmationPad_r", rb, {0, 12.35f, 0.3f}), kC,
                                                   "confirmationPad", kButtonWidth - 20, 60);
   Label* confirmRubies =
-      Text("LabelConfirmation_r", carousel->spriteConfirmationPad_r->GetTransform(), {0, 14, -0.05f}, 22, 180);
+      Text("LabelConfirmation_r", carousel->spriteConfirmationPad_r->GetTransform(), {0, kConfirmLabelY, -0.05f}, 22,
+           180);
   confirmRubies->SetText("ID_CONFIRM");
   carousel->labelConfirmation_r = confirmRubies;
   AddUISprite(UIChild("SpriteBackground", rb, {0, 0, 0.2f}), kC, "buttonSlicedBigYellow", kButtonWidth, kButtonHeight);

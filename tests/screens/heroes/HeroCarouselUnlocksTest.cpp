@@ -231,6 +231,47 @@ TEST_F(HeroCarouselUnlocks, EachUnlockButtonClosesTheOthersConfirmation) {
   EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Paladin), 1);
 }
 
+// The raised pad peeks out above its button, and its "Confirm" has to stand
+// in that strip whole: lower, the button in front of the pad cuts it off.
+TEST_F(HeroCarouselUnlocks, TheRaisedConfirmationShowsItsWholeLabelAboveTheButton) {
+  SetTerms(EnumClass::Paladin, {300, 0});
+  remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
+  shared->SetDiamonds(1000);
+  shared->SetRubies(100);
+  Carousel* carousel = Open(EnumClass::WeaponShield);
+  ASSERT_NE(carousel, nullptr);
+  Preview(carousel, EnumClass::Paladin);
+
+  constexpr float kLabelPixels = 22;  // the confirmation labels' type size
+  const auto background = [](const Engine::Handle<Engine::UIItem>& button) -> Engine::Sprite* {
+    Engine::Transform* found = button->GetTransform()->Find("SpriteBackground");
+    return found ? found->GetGameObject()->GetComponent<Engine::Sprite>() : nullptr;
+  };
+  struct Case {
+    const char* name;
+    Engine::Handle<Engine::UIItem> button;
+    Engine::Handle<Engine::Sprite> pad;
+    Engine::Handle<Carousel::Label> label;
+  };
+  const Case cases[] = {
+      {"select", carousel->buttonSelect, carousel->spriteConfirmationPad, carousel->labelConfirmation},
+      {"rubies", carousel->buttonRubies, carousel->spriteConfirmationPad_r, carousel->labelConfirmation_r},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tap(c.button, 1);
+    ASSERT_TRUE(Shown(c.pad));
+    const Engine::Sprite* face = background(c.button);
+    ASSERT_NE(face, nullptr);
+    const Engine::Rect button = face->WorldBounds();
+    const Engine::Rect pad = c.pad->WorldBounds();
+    const float scale = button.height / face->LocalBounds().height;
+    const float labelY = c.label->GetTransform()->Position().y;
+    EXPECT_GE(labelY - scale * kLabelPixels / 2, button.yMax() - 0.01f) << "not under the button's top edge";
+    EXPECT_LE(labelY + scale * kLabelPixels / 2, pad.yMax() + 0.01f) << "not over the pad's top edge";
+  }
+}
+
 TEST_F(HeroCarouselUnlocks, ARubiesTapDuringTheUnlockAnimationPaysNothingMore) {
   SetTerms(EnumClass::Paladin, {300, 0});
   remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
