@@ -136,8 +136,8 @@ void PVPMainViewPopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
       if (MainMenuTweens* hub = MainMenuTweens::instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::Out);
       if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Enable();
       tweens->InPopup(Callback([self, callback] {
-        // Gives back only the levels this screen's request held; the input
-        // comes back on whoever switched it off.
+        // Only the levels this screen's request held go back: a bare unlock
+        // would free a level another screen still holds.
         if (auto* t = self.Get()) {
           t->isTweening = false;
           t->ReleaseEntranceLocksAndInput();
