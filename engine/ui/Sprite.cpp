@@ -155,9 +155,12 @@ void Sprite::BuildMesh(Mesh& mesh) const {
 }
 
 MeshFilter* Sprite::Filter() {
-  const uint64_t version = HierarchyVersion();
+  // Keyed on the object's own subtree version, not the whole tree's: a fight
+  // makes and drops objects every frame, and a type compare per component on
+  // each colour change after one was most of what a fading sprite cost.
+  const GameObject* owner = GetGameObject();
+  const uint64_t version = owner ? owner->SubtreeVersion() : HierarchyVersion();
   if (filterVersion_ != version) {
-    const GameObject* owner = GetGameObject();
     filter_ = owner ? owner->GetComponent<MeshFilter>() : nullptr;
     filterVersion_ = version;
   }

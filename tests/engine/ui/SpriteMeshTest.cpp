@@ -155,5 +155,26 @@ TEST_F(SpriteMeshTest, ARebuildReachesTheFilterTheObjectHoldsNow) {
   EXPECT_EQ(second->mesh->colors32[0], (Color32{0, 0, 255, 255}));
 }
 
+// The filter is looked for again only when the sprite's own object changes:
+// objects made elsewhere, a filter on a child or on another object are not
+// its filter, and one added to its object after all that is.
+TEST_F(SpriteMeshTest, OnlyItsOwnObjectsFilterTakesTheMesh) {
+  auto* sprite = Make<Sprite>();
+  GameObject* object = sprite->GetGameObject();
+  auto* elsewhere = GameObject::Create("Elsewhere")->AddComponent<MeshFilter>();
+  auto* child = GameObject::Create("Child", object->GetTransform())->AddComponent<MeshFilter>();
+  sprite->SetColor(Color::red());
+  EXPECT_EQ(elsewhere->mesh, nullptr);
+  EXPECT_EQ(child->mesh, nullptr);
+
+  GameObject::Create("Later");  // the tree moves on, the object does not
+  sprite->SetColor(Color::green());
+  auto* own = object->AddComponent<MeshFilter>();
+  sprite->SetColor(Color::blue());
+  ASSERT_EQ(own->mesh, sprite->GetMesh());
+  EXPECT_EQ(own->mesh->colors32[0], (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(child->mesh, nullptr);
+}
+
 }  // namespace
 }  // namespace Engine
