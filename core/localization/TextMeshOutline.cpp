@@ -281,6 +281,11 @@ void TextMeshOutline::Recolour() {
   if (!outlinesEnabled || !outlinesParent.Get()) return;
   const float alpha = Alpha();
   outlineColor.a = alpha * alpha;
+  // The copies are always coloured together, so the first one tells what
+  // they all show: a fade that did not move (a tween's delay, a colour set
+  // again) walks none of them.
+  if (!outlinesTextMeshes.empty())
+    if (const auto* first = outlinesTextMeshes.front().Get(); first && first->GetColor() == outlineColor) return;
   for (const auto& handle : outlinesTextMeshes)
     if (auto* copy = handle.Get()) copy->SetColor(outlineColor);
 }

@@ -114,6 +114,34 @@ TEST_F(OutlineTest, ColourAndAlphaChangesRecolourTheCopies) {
   EXPECT_EQ(label->Copies()[0]->BuildVersion(), textVersion + 3);
 }
 
+// A fade that did not move leaves the copies alone; one that moved reaches
+// every copy, and so does one after the copies were switched off while the
+// outline colour changed.
+TEST_F(OutlineTest, ARecolourThatChangesNothingWalksNoCopy) {
+  StartCore(kLabelLanguages);
+  auto* label = MakeOutlined([](TextMeshOutline& l) { l.outlineColor = Engine::Color(0, 0, 1, 1); });
+  label->SetTextDirectly("abc");
+  label->SetAlpha(0.5f);
+  const auto copies = label->Copies();
+  const Engine::Color marker(1, 0, 1, 1);
+  copies[3]->SetColor(marker);  // shows whether a recolour walked the copies
+  const uint64_t firstVersion = copies[0]->BuildVersion();
+  label->SetAlpha(0.5f);
+  label->SetColor(label->Color());
+  label->SetOutlineColor(label->OutlineColor());
+  EXPECT_EQ(copies[3]->GetColor(), marker);
+  EXPECT_EQ(copies[0]->BuildVersion(), firstVersion);
+
+  label->SetAlpha(0.6f);
+  for (auto* copy : copies) EXPECT_EQ(copy->GetColor(), Engine::Color(0, 0, 1, 0.6f * 0.6f));
+
+  label->SetOutlinesEnabled(false);
+  label->SetOutlineColor(Engine::Color(1, 0, 0, 1));
+  label->SetOutlinesEnabled(true);
+  label->SetAlpha(0.6f);
+  for (auto* copy : copies) EXPECT_EQ(copy->GetColor(), Engine::Color(1, 0, 0, 0.6f * 0.6f));
+}
+
 TEST_F(OutlineTest, CopiesSpreadByShape) {
   StartCore(kLabelLanguages);
   const float r = 0.1f, d = 0.1f;  // character size 0.1 × |(1, 0)|
