@@ -27,7 +27,9 @@ namespace {
 
 constexpr const char* kMentorCollection = "Tutorial/Mentor";
 constexpr const char* kClipsCollection = "Tutorial/Clips";
-// In front of every popup (0 down to -275) and the cinematic bars.
+// In front of every popup (0 down to -275) and the cinematic bars; an element
+// the tutorial highlights comes between its dimmer and its figure
+// (UITutorialElement::TransitionDepth).
 constexpr float kMentorDepth = -290;
 constexpr int kClipCount = 8;
 constexpr int kFramesPerClip = 4;

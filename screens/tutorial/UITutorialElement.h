@@ -2,7 +2,7 @@
 // The highlight of one element a tutorial step points at: a pointing hand or
 // an arrow on one of its four sides with a looping animation, an optional
 // pulsing glow, and a lock that can also grey the element out. While a
-// highlight lasts the element may be brought to depth -43 (useTransition);
+// highlight lasts the element may be brought forward (useTransition);
 // Deactivate takes it back to the depth it rested at before the first
 // activation. It only draws: the element's own button and touches are left
 // alone. Every animation is tagged with the element id's name, and the swipe
@@ -32,7 +32,11 @@ class SpriteGrayscale;
 
 class UITutorialElement : public ::Engine::Behaviour {
  public:
-  static constexpr float TransitionDepth = -43;
+  // The world depth a highlighted element is brought to: in front of the
+  // mentor's dimmer and whole-screen tap area, which stand in front of every
+  // popup, and behind the mentor's figure and bubble. Nearer than that cover
+  // the element is both seen and tapped while the mentor asks for the tap.
+  static constexpr float TransitionDepth = -280;
   static constexpr const char* SwipeTweenId = "handSwipeGesture";
 
   // Elements made without an id fill no slot, so a forgotten id never takes

@@ -177,12 +177,12 @@ TEST_F(TutorialElement, TwoTransitionsThenDeactivateGoBackToTheFirstRestingDepth
   Full(EnumIndicatorType::Hand, EnumIndicatorSide::Left, EnumIndicatorTweenType::Point, true, false, true);
   EXPECT_EQ(element->GetTransform()->Position(), (Vector3{kRest.x, kRest.y, UITutorialElement::TransitionDepth}));
   Full(EnumIndicatorType::Hand, EnumIndicatorSide::Right, EnumIndicatorTweenType::Point, true, false, true);
-  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, -43);
+  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
 
   // The screen slid the element meanwhile: x and y stay where they are.
-  element->GetTransform()->SetPosition({130, 60, -43});
+  element->GetTransform()->SetPosition({130, 60, UITutorialElement::TransitionDepth});
   element->Deactivate();
-  EXPECT_EQ(element->GetTransform()->Position(), (Vector3{130, 60, kRest.z})) << "not -43";
+  EXPECT_EQ(element->GetTransform()->Position(), (Vector3{130, 60, kRest.z})) << "not the highlight's depth";
 }
 
 TEST_F(TutorialElement, ADeactivateBeforeAnyActivationLeavesTheDepthAlone) {
@@ -200,7 +200,7 @@ TEST_F(TutorialElement, WithoutItsContainerAnElementOnlyTakesTheDepth) {
   Full(EnumIndicatorType::Hand, EnumIndicatorSide::Left, EnumIndicatorTweenType::Point, true, true, true, 0, plain);
   EXPECT_FALSE(plain->isActive);
   EXPECT_EQ(plain->currentIndicator, EnumIndicatorType::None);
-  EXPECT_FLOAT_EQ(bare->GetTransform()->Position().z, -43);
+  EXPECT_FLOAT_EQ(bare->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
   plain->Deactivate();
   EXPECT_FLOAT_EQ(bare->GetTransform()->Position().z, kRest.z);
 }
@@ -211,7 +211,7 @@ TEST_F(TutorialElement, IndicatorNoneHidesBothButStillGlowsLocksAndMoves) {
   EXPECT_FALSE(Shown(element->spriteArrow.Get()));
   EXPECT_TRUE(Shown(element->spriteGlow.Get()));
   EXPECT_TRUE(element->spriteLock->ActiveSelf());
-  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, -43);
+  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
 }
 
 // ---------------------------------------------------------------- indicators
@@ -356,13 +356,13 @@ TEST_F(TutorialElement, AnOpaqueGlowColourStartsClearFadesInAndPulsesUntilDeacti
   EXPECT_NEAR(element->spriteGlow->Alpha(), 1, 2e-2f);
 
   // Dropping the indicators leaves the glow pulsing and the depth as it is.
-  element->GetTransform()->SetPosition({kRest.x, kRest.y, -43});
+  element->GetTransform()->SetPosition({kRest.x, kRest.y, UITutorialElement::TransitionDepth});
   element->DeactivateIndicatorsOnly();
   EXPECT_FALSE(Shown(element->spriteHand.Get()));
   EXPECT_TRUE(Shown(element->spriteGlow.Get()));
   host.StepSeconds(0.4);
   EXPECT_NEAR(element->spriteGlow->Alpha(), 0.7f, 2e-2f);
-  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, -43);
+  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
 
   element->Deactivate();
   EXPECT_FALSE(Engine::Tweens::IsTweening("buttonSkills")) << "the pulse is stopped";
@@ -380,7 +380,7 @@ TEST_F(TutorialElement, TheLockAloneLeavesTheHighlightAsItIs) {
   EXPECT_TRUE(element->isActive);
   EXPECT_FALSE(element->containerTutorialElements->ActiveSelf());
   EXPECT_TRUE(Engine::Tweens::IsTweening("buttonSkills")) << "its animations run on";
-  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, -43);
+  EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
 }
 
 TEST_F(TutorialElement, ALockGreysTheElementOnlyWhileItHasAGreyingComponent) {
