@@ -87,7 +87,8 @@ class Runtime {
     T* raw = system.get();
     // The hooks are read from T: a system handed over as one of its bases
     // is called at every hook.
-    const uint8_t hooks = raw && typeid(*raw) == typeid(T) ? FrameSystem::HooksOf<T>() : FrameSystem::kEveryHook;
+    const uint8_t hooks =
+        raw && typeid(*raw) == typeid(T) ? FrameSystem::HooksOf<T>() : static_cast<uint8_t>(FrameSystem::kEveryHook);
     systems_.push_back({&typeid(T), hooks, std::move(system)});
     systemsByName_.clear();
     return raw;
