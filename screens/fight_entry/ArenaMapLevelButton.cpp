@@ -30,6 +30,7 @@
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElement.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -50,7 +51,7 @@ constexpr float kStarSeconds = 0.2f, kPadlockSeconds = 0.25f;
 constexpr float kUnlockParticlesAt = 0.8f, kUnlockSpriteAt = 1.0f;
 // Depths: the label in front of the puck, the button in front of the map,
 // and in the first fight in front of the mentor's dimmer.
-constexpr float kLabelRestZ = -5, kLabelPreparedZ = -0.5f, kButtonRestZ = -5, kButtonFirstFightZ = -230;
+constexpr float kLabelRestZ = -5, kLabelPreparedZ = -0.5f, kButtonRestZ = -5;
 
 void SetScale(::Engine::Transform* t, float scale) {
   if (t) t->SetLocalScale({scale, scale, 1});
@@ -221,7 +222,16 @@ void ArenaMapLevelButton::ShowButtonFinish() {
   if (labelLevelNumber) ::Engine::SetLocalZ(labelLevelNumber->GetTransform(), kLabelRestZ);
   if (!mapIsChanging) {
     const bool firstFight = currentArenaLevel == 0 && TutorialProgress::FightAndInventoryStep() == Step::FirstFight;
-    ::Engine::SetLocalZ(GetTransform(), firstFight ? kButtonFirstFightZ : kButtonRestZ);
+    if (firstFight) {
+      // In front of the mentor's dimmer and whole-screen tap area, at the
+      // world depth a highlighted element stands at, so the player sees and
+      // taps the first level through the hint's cover.
+      ::Engine::Vector3 at = GetTransform()->Position();
+      at.z = UITutorialElement::TransitionDepth;
+      GetTransform()->SetPosition(at);
+    } else {
+      ::Engine::SetLocalZ(GetTransform(), kButtonRestZ);
+    }
   }
   switch (currentButtonState) {
     case EnumButtonState::Unlocked:

@@ -21,6 +21,7 @@
 #include "state/SharedManager.h"
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
+#include "screens/tutorial/UITutorialElement.h"
 #include "tests/screens/fight_entry/StoryMapMotionFixture.h"
 
 namespace Quenthal::StoryMapMotion {
@@ -355,6 +356,18 @@ TEST_F(ArenaMapTweens, InTheFirstFightTheMarkerStandsInFrontOfTheMentorsDimmer) 
   EXPECT_GT(marker->LocalScale().x, 0.75f);
   EXPECT_TRUE(Engine::Tweens::IsTweening(Map::HighlightTweenId)) << "bobbing";
   EXPECT_EQ(marker->LocalPosition().z, -235);
+}
+
+// The first fight's hint covers the screen with the mentor's dimmer and tap
+// area; the first level's button stands at the highlight's world depth in
+// front of them, whatever the map's own depth and scale.
+TEST_F(ArenaMapTweens, InTheFirstFightTheFirstLevelStandsAtTheHighlightsDepth) {
+  tutorial->fightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  Show(0);
+  ArenaMapLevelButton* first = Buttons().at(0);
+  ASSERT_TRUE(host.RunUntil([&] { return first->buttonIsReady; }, 400)) << "the first button lands";
+  EXPECT_FLOAT_EQ(first->GetTransform()->Position().z, UITutorialElement::TransitionDepth);
+  Opened();
 }
 
 TEST_F(ArenaMapTweens, TheFrontierMarkerRisesInFrontOnceLargeAndBobsForever) {
