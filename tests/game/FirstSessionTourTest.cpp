@@ -1,0 +1,31 @@
+// A new player's first session played as they tap it, headless, on a fresh
+// save with the tutorial on: the first fight won by its keys, the hero's
+// name, the mentor's hero choice, then the hub's first hint, whose
+// highlighted story map button, first level and summary Fight each take the
+// player's tap through the mentor's cover, into the first story fight.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/GameProgram.h"
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+TEST(FirstSessionTour, TheHubsFirstHintLeadsThroughTheStoryMapIntoTheFirstStoryFight) {
+  const std::string ui = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/";
+  const GameProgramRun run = RunGameProgram(
+      {QUENTHAL_EXECUTABLE,
+       {"--seed", "7", "--ui-script", ui + "first-session-tour.txt", "--script", ui + "first-session-keys.txt"}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"won at frame", "Scene change: from CharacterCreationScene to Main_Scene",
+                                        "Hub: story map", "Story level 0: tutorial fight", "Summary: fight",
+                                        "Scene change: from Main_Scene to FightScene", "quit cleanly"}))
+      << run.output;
+}
+
+}  // namespace
