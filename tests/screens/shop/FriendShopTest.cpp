@@ -8,8 +8,8 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
-#include "combat/records/StoryManager.h"
 #include "balance/utils/SurvivalTowerManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/shop/FriendShopManager.h"
@@ -17,6 +17,7 @@
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/QuickFightGold.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -100,15 +101,11 @@ TEST_F(FriendShopTest, ThePackGoldIsTheLevelGoldTimesTheModifierCutToAMultipleOf
 
 TEST_F(FriendShopTest, TheGoldSlotHoldsGoldWhereAQuickFightPaysNothing) {
   StoryManager::SetLastPassedLevelMain(0);
-  GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  const GMCalculator::LevelRewards* rewards = Testing::WithQuickFightGold(0);
   ASSERT_NE(rewards, nullptr);
-  float& quickFightGold = rewards->levelRewardsForGameplayMode[EnumGameplayMode::Quickfight].gold;
-  const float shippedGold = quickFightGold;
-  quickFightGold = 0;
   ASSERT_EQ(rewards->GetGold(1, EnumGameplayMode::Quickfight, true, false, false, false), 0);
   EXPECT_EQ(shop->GetGoldInPack(), shop->GoldInPackFor(GMCalculator::LevelRewards::kLeastGold));
   EXPECT_GT(shop->GetGoldInPack(), 0);
-  quickFightGold = shippedGold;
 }
 
 TEST_F(FriendShopTest, EachSlotGrantsItsGoodsForExactlyItsPriceOnce) {

@@ -10,6 +10,7 @@
 #include "combat/records/StoryManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
 #include "tests/screens/shop/ShopTestVip.h"
+#include "tests/support/QuickFightGold.h"
 
 namespace {
 
@@ -116,17 +117,13 @@ TEST_F(ShopSpenderLevel, GoldPacksHoldTheirShareOfAQuickFightsGoldInWholeFives) 
 
 TEST_F(ShopSpenderLevel, AGoldPackHoldsGoldWhereAQuickFightPaysNothing) {
   StoryManager::SetLastPassedLevelMain(0);
-  GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  const GMCalculator::LevelRewards* rewards = Testing::WithQuickFightGold(0);
   ASSERT_NE(rewards, nullptr);
-  float& quickFightGold = rewards->levelRewardsForGameplayMode[EnumGameplayMode::Quickfight].gold;
-  const float shippedGold = quickFightGold;
-  quickFightGold = 0;
   ASSERT_EQ(rewards->GetGold(1, EnumGameplayMode::Quickfight, true, false, false, false), 0);
   // The least purse of 15, times the pack's factor and the content modifier 1.5.
   EXPECT_EQ(shop->GetGoldInPack(0), 45);
   EXPECT_EQ(shop->GetGoldInPack(1), 245);
   EXPECT_EQ(shop->GetGoldInPack(2), 1305);
-  quickFightGold = shippedGold;
 }
 
 TEST_F(ShopSpenderLevel, SkipTokenPacksReadTheirRemoteAmountsAndPrices) {
