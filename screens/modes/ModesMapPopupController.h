@@ -2,8 +2,9 @@
 // The modes map screen of the hub. Show brings it in and slides the hub
 // out; Hide takes it away and slides the hub back in. The map's modes,
 // entries and badges come with the modes hub; the game server's pending
-// rewards are read here for the hub's badge. Until the map is built it
-// shows its entries while shown: the enchanting screen and the cauldron.
+// rewards are read here for the hub's badge. Until the map of modes is
+// built it shows four entries while shown: the enchanting screen, the
+// cauldron, the mythic forge and the trophy road.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <string_view>
