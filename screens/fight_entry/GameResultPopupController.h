@@ -98,7 +98,8 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   // When the entry completes: the menu interstitial after a story fight.
   void ShowMenuInterstitialAd();
   // The end of whichever entry sequence completes: the entrance's back-key
-  // level goes back once, or to the tutorial in its second or third fight.
+  // level goes back once, or to the tutorial in its second or third fight
+  // while the chest it unlocks is full.
   void EntranceCompleted();
   // The entrance's level, given by the opener when the screen is presented.
   void HoldEntranceLock(::Engine::LockToken lock) { entranceLock_ = std::move(lock); }
@@ -162,6 +163,8 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   void StyleStoryButtons();
   void ReportStoryLevel();
   static void RetryStoryLevelReport();
+  // The current chest holds the tokens it needs to open.
+  static bool CurrentChestIsFull();
   void OpenNextSummary();
   void LogSetup() const;
   // The borrowed icons back under the pool, hidden, before this screen goes.

@@ -215,15 +215,27 @@ void GameResultPopupController::ShowMenuInterstitialAd() {
 void GameResultPopupController::EntranceCompleted() {
   const FightStep step = FightsTrack();
   const bool chestFirst = Tuning::Read(Tuning::Progression::TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST);
-  if ((step == FightStep::SecondFight && chestFirst) || (step == FightStep::ThirdFight && !chestFirst))
-    // The tutorial's next step gives the key back, not the entry's end.
-    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+  if ((step == FightStep::SecondFight && chestFirst) || (step == FightStep::ThirdFight && !chestFirst)) {
+    // The full chest's tutorial hint gives the key and the input back, then
+    // the tutorial's next step the entry's level. A chest the fight left
+    // short of its tokens shows no hint: holding on would leave the player
+    // with no button that answers.
+    if (!CurrentChestIsFull()) {
+      ::Orvandel::Log::Info("Result: the tutorial's chest is not full; the key and the input come back now");
+      SharedManager::EnableUiInput();
+    } else if (TutorialManager* tutorial = TutorialManager::Instance()) {
       std::vector<::Engine::LockToken> locks;
       locks.push_back(std::move(entranceLock_));
       tutorial->HoldUntilNextStep(std::move(locks), "the result screen");
       return;
     }
+  }
   entranceLock_.Release();
+}
+
+bool GameResultPopupController::CurrentChestIsFull() {
+  const ChestManager* chests = ChestManager::Instance();
+  return chests && chests->currentChestTokens() >= chests->GetNeededTokensForCurrentChest();
 }
 
 }  // namespace Quenthal

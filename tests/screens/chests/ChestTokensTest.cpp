@@ -70,6 +70,9 @@ class ChestTokens : public ::testing::Test {
     ChestManager::OnRefillByTime.Add(Count(timeRefills));
     ChestManager::OnRefillByAdsBaseTokens.Add(Count(baseTokenRefills));
     ChestManager::OnAdsRefilled.Add(Count(adsRestored));
+    // The first step applies the shipped chest document: these values go
+    // over it, so the cases read the figures they name.
+    host.Step();
     ChestTokensData& d = chests->chestTokensData;
     d.tokensFromArena = 10;
     d.tokensFirstTimeArenaMultiplier = 2;
@@ -81,7 +84,6 @@ class ChestTokens : public ::testing::Test {
     d.bossChestTokensNeeded = 300;
     d.grandChestTokensNeeded = 500;
     d.sparkingChestTokensNeeded = 400;
-    host.Step();
   }
   void TearDown() override {
     PluginManagerBinding::VideoCallback = nullptr;

@@ -65,7 +65,7 @@ TEST_F(ChestsData, BeforeReadinessTheBuiltInValuesApplyAndReadinessCachesAndAppl
   plugins.SetReady(false);
   plugins.remote[kKey] = Doc(40, 3);
   Loader().TryToPrepareData();
-  EXPECT_EQ(Applied(), 10) << "the built-in document";
+  EXPECT_EQ(Applied(), 25) << "the built-in document";
   EXPECT_EQ(Cached(), "<none>");
   plugins.SetReady(true);
   EXPECT_EQ(Applied(), 40);

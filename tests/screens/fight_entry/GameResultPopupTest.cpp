@@ -35,6 +35,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -605,25 +606,37 @@ TEST_F(GameResultPopup, TheEntranceLevelGoesBackOnceOrToTheTutorialInItsScripted
     const char* what;
     FightStep step;
     const char* chestFirst;
+    int32_t chestTokens;
     bool tutorialKeeps;
   } cases[] = {
-      {"after the scripted fights", FightStep::Finished, "false", false},
-      {"the second fight, the chest first", FightStep::SecondFight, "true", true},
-      {"the second fight", FightStep::SecondFight, "false", false},
-      {"the third fight", FightStep::ThirdFight, "false", true},
+      {"after the scripted fights", FightStep::Finished, "false", 100, false},
+      {"the second fight, the chest first", FightStep::SecondFight, "true", 100, true},
+      {"the second fight", FightStep::SecondFight, "false", 100, false},
+      {"the third fight", FightStep::ThirdFight, "false", 100, true},
+      // No chest hint will come to give the key and the input back.
+      {"the third fight, the chest short of its tokens", FightStep::ThirdFight, "false", 99, false},
   };
+  ChestManager* chests = ChestManager::Instance();
+  ASSERT_NE(chests, nullptr);
+  chests->chestTokensData.regularChestTokensNeeded = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     remote.remote["_GAME_TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST"] = c.chestFirst;
     tutorial->currentTutorialFightAndInventoryStep = c.step;
+    chests->SetcurrentChestTokens(c.chestTokens);
     back->ForceUnlock();
     Result* result = Open(Location::Tutorial, true);
     ASSERT_NE(result, nullptr);
     const int32_t before = back->LockCounter();
     ASSERT_GE(before, 1) << "the entrance holds its level";
+    // As the scripted fight's result leaves it until the chest hint.
+    SharedManager::DisableUiInput();
     result->EntranceCompleted();
     result->EntranceCompleted();
     EXPECT_EQ(back->LockCounter(), c.tutorialKeeps ? before : before - 1) << "once";
+    const bool inputBack = c.step != FightStep::Finished && c.chestTokens < 100;
+    EXPECT_EQ(Engine::UIManager::Install(*Engine::Runtime::Current()).InputEnabled(), inputBack) << "only when no hint will";
+    SharedManager::EnableUiInput();
     if (c.tutorialKeeps) {
       EXPECT_TRUE(log.Contains("Tutorial: back key held from the result screen"));
       Engine::Object::Destroy(result->GetGameObject());
