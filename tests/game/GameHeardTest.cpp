@@ -56,6 +56,14 @@ Recording Record(const std::vector<std::string>& args, Levels levels) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recorded.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The leak check's thread-stopping tracer can crash at the exit of a run
+    // with the disk sound device's thread on a loaded machine, failing a run
+    // that played well. What is heard is checked here; the same exits are
+    // leak-checked by the other window runs.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(sanitizer ? sanitizer : "") + (sanitizer && *sanitizer ? ":" : "") +
+                                "detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     if (FILE* out = std::freopen(logFile.c_str(), "w", stderr)) (void)out;
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
