@@ -17,7 +17,11 @@ namespace Quenthal {
 
 UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot) {
   Engine::Transform* root = hero.GetTransform();
-  hero.AddComponent<Engine::UIHitArea>()->SetSize({220, 320, 1});
+  // The stand's place is the figure's feet: the tap area rises over the
+  // figure to its head, and stops short of the feature buttons above.
+  auto* tap = hero.AddComponent<Engine::UIHitArea>();
+  tap->SetSize({kHubHeroTapWidth, kHubHeroTapHeight, 1});
+  tap->SetCenter({0, kHubHeroTapHeight / 2 - kHubHeroTapBelowFeet, 0});
   hero.AddComponent<Engine::UIItem>();
   auto* feedback = hero.AddComponent<UIMenuCharacterFeedback>();
   feedback->characterSlotId = slot;
@@ -26,11 +30,16 @@ UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot) 
   // The inventory shows its hero further left than the hub does.
   feedback->posContainerFloatingTextInventoryCharacter = -60;
 
-  Engine::GameObject* indicator = UIChild("InventoryClickFeedback", root, {0, 130, -5.5f});
+  // The press arrow, the stats card and the items badge are placed from the
+  // figure's body: from the feet the badge and the card would sink below the
+  // hero, among the play buttons, and the arrow would point at its chest.
+  Engine::Transform* arrowBase = UIChild("ArrowBase", root, {0, kHubHeroArrowBaseY, 0})->GetTransform();
+  Engine::Transform* waist = UIChild("Waist", root, {0, kHubHeroWaistY, 0})->GetTransform();
+  Engine::GameObject* indicator = UIChild("InventoryClickFeedback", arrowBase, {0, 130, -5.5f});
   AddUISprite(indicator, "Items", "itemArrowDown", 45, 54);
   feedback->containerInventoryClickFeedback = indicator->GetTransform();
 
-  Engine::GameObject* stats = UIChild("CharacterStats", root, {25, -160, -6});
+  Engine::GameObject* stats = UIChild("CharacterStats", waist, {25, -160, -6});
   AddUISlicedSprite(stats, kUICollection, "popupFrame", 230, 112);
   auto statLabel = [&](const char* name, float y, int pixels) {
     auto* label = AddUILabel(UIChild(name, stats->GetTransform(), {0, y, -0.5f}), pixels, 200, 34);
@@ -43,7 +52,7 @@ UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot) 
   feedback->labelCharacterStat1 = statLabel("Damage", -4, 26);
   feedback->labelCharacterStat2 = statLabel("MaxHP", -32, 26);
 
-  Engine::GameObject* badge = UIChild("ItemsBadge", root, {85, -141, 0});
+  Engine::GameObject* badge = UIChild("ItemsBadge", waist, {85, -141, 0});
   feedback->spriteBadgeNewItem = AddUISprite(badge, kUICollection, "indicatorGreen");
   feedback->labelReadyForUpgradeItemsAmount = AddUILabel(UIChild("Amount", badge->GetTransform(), {0, 2, -0.5f}), 28, 40, 36);
   feedback->containerReadyForUpgradeItemsIndicator = badge->GetTransform();

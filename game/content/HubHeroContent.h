@@ -16,6 +16,12 @@ class UIMenuCharacterFeedback;
 // with one to spare.
 inline constexpr int kHubHeroFloatingLabels = 3;
 
+// A stand stands at its figure's feet; the figure is about 260 tall. The
+// stats card and the items badge hang from the figure's waist, the press
+// arrow rises from just under its head to above it.
+inline constexpr float kHubHeroWaistY = 160, kHubHeroArrowBaseY = 100;
+inline constexpr float kHubHeroTapWidth = 220, kHubHeroTapHeight = 300, kHubHeroTapBelowFeet = 10;
+
 // Adds the parts to the hero's object; slot is 1, 2 or 3. The object should
 // be inactive or inside a scene build, so the feedback wakes with its parts.
 UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -51,6 +52,7 @@
 #include "screens/hub/UIButtonModesMap.h"
 #include "screens/hub/UIButtonPvp.h"
 #include "screens/hub/UIButtonShop.h"
+#include "screens/hub/UIMenuCharacterFeedback.h"
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
@@ -469,6 +471,40 @@ TEST_F(HubScreenContentTest, EveryPictureOfTheHubIsAuthoredAndTheEventIconHasBot
     ASSERT_NE(part, nullptr);
     for (const auto* sprite : part->GetGameObject()->GetComponentsInChildren<Engine::Sprite>(true))
       EXPECT_NE(sprite->CurrentSprite(), nullptr) << Where(sprite->GetGameObject());
+  }
+}
+
+// A hero's items badge and its tap area belong to its figure, which stands
+// on the ground above the play buttons: a badge at the figure's feet would
+// float among the buttons, and a tap area centred on the feet would leave the
+// head dead to a tap.
+TEST_F(HubScreenContentTest, EachHerosItemsBadgeAndTapAreaLieOnItsFigureAboveThePlayButtons) {
+  host.StepSeconds(1);
+  PlaceShown();
+  const MainMenuController& c = *controller;
+  float playTop = -kUIHalfHeight;
+  for (const MainMenuController::Button* button : {&c.buttonArenaBattle, &c.buttonQuickmatch, &c.buttonHeroValley})
+    playTop = std::max(playTop, (*button)->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds().yMax());
+  for (const char* line : {"ArenaBattle", "Quickmatch", "WorldBoss"}) {
+    Engine::GameObject* plate = Part(std::string("BottomButtonsAnchor/PlayableButtons/") + line + "/Button/InfoPlate");
+    ASSERT_NE(plate, nullptr) << line;
+    playTop = std::max(playTop, plate->GetComponent<Engine::SlicedSprite>()->WorldBounds().yMax());
+  }
+  const float featureBottom = c.buttonSkins->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds().yMin();
+  for (const auto* stand : {&heroes->containerPlayer1, &heroes->containerPlayer2, &heroes->containerPlayer3}) {
+    Engine::GameObject* hero = (*stand)->GetGameObject();
+    auto* feedback = hero->GetComponent<UIMenuCharacterFeedback>();
+    ASSERT_TRUE(feedback && feedback->containerReadyForUpgradeItemsIndicator && feedback->spriteBadgeNewItem)
+        << hero->Name();
+    feedback->containerReadyForUpgradeItemsIndicator->SetLocalScale({1, 1, 1});
+    const Engine::Rect badge = feedback->spriteBadgeNewItem->WorldBounds();
+    const Engine::Rect tap = hero->GetComponent<Engine::UIHitArea>()->WorldBounds();
+    const float feet = (*stand)->Position().y;
+    EXPECT_GT(badge.yMin(), playTop) << hero->Name() << "'s badge lies on the play buttons";
+    EXPECT_LE(badge.yMin(), feet + 10) << hero->Name() << "'s badge stands by the feet";
+    EXPECT_LE(tap.yMin(), feet) << hero->Name();
+    EXPECT_GE(tap.yMax(), feet + 250) << hero->Name() << "'s head is tappable";
+    EXPECT_LE(tap.yMax(), featureBottom) << hero->Name() << " reaches the feature buttons";
   }
 }
 
