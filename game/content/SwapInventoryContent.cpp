@@ -85,8 +85,9 @@ UISimpleCharacterSelectorController* AttachSelector(const char* name, Transform*
 
 void BuildSide(SwapCharacterInventoryPopupController& screen, Transform* panel, bool left) {
   const float x = left ? -kSideX : kSideX;
+  // The screen colours the name with a tag; the outline copies drop it and
+  // stay dark, or they would fatten the letters in the name's colour.
   Label* name = LabelAt(left ? "LabelSelectedLeft" : "LabelSelectedRight", panel, {x, kNameY, -1}, 22, 300, 28);
-  name->outlinesSupportRichText = true;
   Label* power = LabelAt(left ? "LabelPowerLeft" : "LabelPowerRight", panel, {x, kPowerY, -1}, 16, 300, 20);
   power->SetColor(UIConstants::colorSkillNameLabelDeselected);
   Engine::Sprite* icon = AddUISprite(UIChild(left ? "ClassIconLeft" : "ClassIconRight", panel,
@@ -154,7 +155,6 @@ void FinishScreen(GameObject& root) {
   tweens->ePosContentMain = 0;
 
   Label* instruction = LabelAt("LabelInstruction", panel, {0, kInstructionY, -1}, 20, 820, 26);
-  instruction->outlinesSupportRichText = true;
   screen->labelInstruction = instruction;
   BuildSide(*screen, panel, true);
   BuildSide(*screen, panel, false);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/testing/TestHost.h"
@@ -44,7 +46,21 @@ Controller* Front(const char* name) {
 
 std::filesystem::path Shot(const char* name) { return std::filesystem::path(testing::TempDir()) / name; }
 
-TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButton) {
+// How many pixels of a band of the window show a label's outline colour.
+int OutlinePixels(const Engine::WindowPixels& pixels, const Orvandel::Localization::TextMeshOutline& label, int left,
+                  int right, int top, int bottom) {
+  const Engine::Color c = label.OutlineColor();
+  const int want[] = {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+  int found = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const auto p = Channels(pixels.At(x, y));
+      if (std::abs(p.r - want[0]) + std::abs(p.g - want[1]) + std::abs(p.b - want[2]) < 30) ++found;
+    }
+  return found;
+}
+
+TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButtonAndOutlinedTexts) {
   Testing::RemoteParametersFake remote;
   Testing::PopupWindowStage stage;
   ASSERT_TRUE(stage.Open("swap", "Main_Scene"));
@@ -69,6 +85,17 @@ TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButton) {
   const auto button = Channels(shown.At(640, 360 + 215 + 20));
   EXPECT_GT(button.g, button.r + 40) << "the swap button turned green";
   EXPECT_GT(button.g, button.b + 40);
+  // The instruction and the picked hero's name are coloured by tags; their
+  // outlines keep the outline colour instead of taking the tag's and
+  // smearing the letters. The instruction stands 165 above the middle, the
+  // left name 125 above and 235 left of it.
+  ASSERT_TRUE(swap->labelInstruction && swap->labelSelectedCharacterLeft);
+  EXPECT_GT(OutlinePixels(shown, *swap->labelInstruction, 350, 930, 360 - 165 - 10, 360 - 165 + 10), 200)
+      << "instruction";
+  EXPECT_GT(OutlinePixels(shown, *swap->labelSelectedCharacterLeft, 640 - 235 - 60, 640 - 235 + 60, 360 - 125 - 12,
+                          360 - 125 + 12),
+            40)
+      << "hero name";
 }
 
 TEST(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARecipesView) {
