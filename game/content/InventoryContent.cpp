@@ -192,6 +192,8 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   const InventoryPopupTweens& at = *tweens;
   Engine::Transform* closeAnchor = MotionAnchor("AnchorButtonBack", panel, {-633, 300 - at.ePosButtonClose, -1});
   c->buttonBack = IconButton("ButtonBack", closeAnchor, {43, at.ePosButtonClose, 0}, "InventoryButtonBack", 72);
+  // After the upgrade lesson the hand shows the way back to the hub.
+  AddTutorialHighlight(c->buttonBack->GetGameObject(), EnumUITutorialElements::inventoryButtonBack, 72, 72);
   tweens->buttonClose = c->buttonBack->GetTransform();
 
   // ---- Class slots, top left ----

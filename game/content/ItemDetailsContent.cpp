@@ -17,6 +17,7 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/ItemStatContent.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/ItemDetailsPopupTweens.h"
 #include "screens/inventory/ItemStat.h"
@@ -304,12 +305,15 @@ void BuildBottomRow(Screen& c, Transform* panel) {
       Price("LabelUpgradePrice", upgrade->GetTransform(), {12, -16, -0.5f}, "SpriteUpgradeCurrencyIcon", "iconCurrencyGold",
             &gold);
   c.spriteUpgradeCurrencyIcon = gold;
+  // The upgrade and new-item lessons point the hand at these two.
+  AddTutorialHighlight(upgrade->GetGameObject(), EnumUITutorialElements::buttonUpgradeItem, 180, 84);
 
   Engine::UIItem* use = ButtonAt("ButtonUse", panel, {380, kBottomY, -1.5f}, 150, 84, "SpriteButtonUseBackground",
                                  &background, "buttonSlicedBigYellow");
   c.buttonUse = use;
   c.spriteButtonUseBackground = background;
   c.labelTextUse = Text("LabelTextUse", use->GetTransform(), {0, 0, -0.5f}, 26, 130, "ID_USE");
+  AddTutorialHighlight(use->GetGameObject(), EnumUITutorialElements::buttonEquipItem, 150, 84);
 
   Engine::UIItem* select = ButtonAt("ButtonToggleSelection", panel, {380, kBottomY, -1.5f}, 150, 84,
                                     "SpriteButtonToggleSelectionBackground", nullptr, "buttonSlicedBigYellow");

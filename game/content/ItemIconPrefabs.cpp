@@ -23,6 +23,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
@@ -279,6 +280,9 @@ GameObject* HiddenCard(const char* cardTemplate) {
 GameObject* BuildTutorialItemIcon() {
   GameObject* container = UIChild("TutorialItemIcon", nullptr, {0, 0, 0});
   Engine::Templates::Instantiate(kItemIconTemplate, container->GetTransform());
+  // The new-item lesson's hand points at the card, which the highlight brings
+  // in front of the mentor's dimmer so that the tap reaches it.
+  AddTutorialHighlight(container, EnumUITutorialElements::firstItemInInventory, 150, 190);
   container->SetActive(false);
   return container;
 }

@@ -1,5 +1,6 @@
 #include "screens/tutorial/UITutorialElement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -143,7 +144,11 @@ void UITutorialElement::Activate(EnumIndicatorType indicatorType, EnumIndicatorS
     SetGreyed(useLock);
     containerTutorialElements->SetActive(true);
   }
-  if (useTransition) self->SetPosition({initPosition.x, initPosition.y, TransitionDepth});
+  // The highlight depth stands just in front of the mentor's dimmer; an
+  // element of a popup stacked nearer still stays where it is, or its own
+  // panel would cover it and take the tap.
+  if (useTransition)
+    self->SetPosition({initPosition.x, initPosition.y, std::min(initPosition.z, TransitionDepth)});
 }
 
 void UITutorialElement::ShowArrow(EnumIndicatorTweenType tweenType) {

@@ -202,10 +202,7 @@ TEST_F(ItemDetailsTweensTest, AtTutorialTwoTheEntryPointsAtTheUpgradeButtonWithT
   ASSERT_NE(InventoryScreenFixture::Open(0), nullptr);
   UITutorialElement* slot =
       Testing::MakeHighlightElement("WeaponSlotUpgrade", nullptr, EnumUITutorialElements::inventoryWeaponSlot);
-  UITutorialElement* upgrade =
-      Testing::MakeHighlightElement("UpgradeItem", nullptr, EnumUITutorialElements::buttonUpgradeItem);
   UITutorialElementsManager::Instance()->Register(*slot);
-  UITutorialElementsManager::Instance()->Register(*upgrade);
   slot->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true, false, true,
                  0);
   Save().SetIntFromCore(Details::ChestOpenedKey, 2);
@@ -214,6 +211,10 @@ TEST_F(ItemDetailsTweensTest, AtTutorialTwoTheEntryPointsAtTheUpgradeButtonWithT
   ASSERT_NE(entry, nullptr);
   Details* details = StartOpening(*entry);
   ASSERT_NE(details, nullptr);
+  // The screen's own Upgrade button carries the highlight the hint lights.
+  UITutorialElement* upgrade = UITutorialElementsManager::Live(&UITutorialElementsManager::buttonUpgradeItem);
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_EQ(upgrade->GetGameObject(), details->buttonUpgrade.Get()->GetGameObject());
   Mark();
   EXPECT_FALSE(slot->isActive) << "the inventory's pointer goes as the entrance starts";
   RunTo(0.6);

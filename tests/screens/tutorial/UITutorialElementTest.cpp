@@ -185,6 +185,28 @@ TEST_F(TutorialElement, TwoTransitionsThenDeactivateGoBackToTheFirstRestingDepth
   EXPECT_EQ(element->GetTransform()->Position(), (Vector3{130, 60, kRest.z})) << "not the highlight's depth";
 }
 
+// A button of a popup stacked in front of the mentor (the item details over
+// the inventory) would go behind its own panel if the transition pushed it
+// back to the highlight depth, and the panel would take the player's tap.
+TEST_F(TutorialElement, ATransitionOnlyBringsAnElementForwardAndDeactivateRestoresEither) {
+  struct Case {
+    const char* what;
+    float restingZ;
+    float highlightedZ;
+  };
+  const Case cases[] = {
+      {"behind the highlight depth: comes forward", kRest.z, UITutorialElement::TransitionDepth},
+      {"already nearer: stays", UITutorialElement::TransitionDepth - 13, UITutorialElement::TransitionDepth - 13},
+  };
+  for (const Case& c : cases) {
+    element->GetTransform()->SetPosition({kRest.x, kRest.y, c.restingZ});
+    Full(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true, false, true);
+    EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, c.highlightedZ) << c.what;
+    element->Deactivate();
+    EXPECT_FLOAT_EQ(element->GetTransform()->Position().z, c.restingZ) << c.what;
+  }
+}
+
 TEST_F(TutorialElement, ADeactivateBeforeAnyActivationLeavesTheDepthAlone) {
   element->Deactivate();
   EXPECT_EQ(element->GetTransform()->Position(), kRest);
