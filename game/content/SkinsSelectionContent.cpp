@@ -39,8 +39,9 @@ constexpr float kLeftEdge = -640, kRightEdge = 640, kBottomY = -360, kSidesY = -
 // A row in list units; the list is drawn larger than its units.
 constexpr float kRowWidth = 220, kRowHeight = 32, kListScale = 1.5f, kListVisible = 300;
 constexpr float kSideWidth = 320;
-// The list stands a little right of its side's centre, clear of the screen's edge.
-constexpr float kListX = 22;
+// The list stands a little right of its side's centre, clear of the screen's edge,
+// and low enough that its panel starts under the hero tabs' names.
+constexpr float kListX = 22, kListDrop = 50;
 constexpr float kBuyWidth = 145, kBuyHeight = 70;
 
 Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height = 0,
@@ -229,7 +230,7 @@ void BuildSkinsSelectionPopup(GameObject& root) {
   screen->buttonClose = close;
   tweens->buttonClose = close->GetTransform();
 
-  Transform* leftAnchor = MotionAnchor("AnchorLeftSide", panel, {kLeftEdge, kSidesY, -1});
+  Transform* leftAnchor = MotionAnchor("AnchorLeftSide", panel, {kLeftEdge, kSidesY - kListDrop, -1});
   Transform* left = UIChild("ContainerLeft", leftAnchor, {tweens->ePosContainerLeft, 0, 0})->GetTransform();
   tweens->containerLeft = left;
   Transform* rightAnchor = MotionAnchor("AnchorRightSide", panel, {kRightEdge, kSidesY, -1});

@@ -6,6 +6,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIScrollArea.h"
 
 namespace Quenthal::HeroCarouselTests {
@@ -59,6 +60,30 @@ TEST_F(SkinsScreen, EachHerosListHasItsRowsInOrderWithTheSeparatorBeforeTheRaces
     EXPECT_TRUE(worn->spriteSelectedIndicator->GetGameObject()->ActiveSelf());
     EXPECT_EQ(recordPreviews, 0);
     popups->Clear();
+  }
+}
+
+// The hero tabs run along the top with their names under them; the list's
+// panel and its first row start below those names instead of under them.
+TEST_F(SkinsScreen, TheListsPanelAndFirstRowStartUnderTheHeroTabsNames) {
+  Party(EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage);
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  ASSERT_FALSE(group->skinsButtons.empty());
+  Engine::Transform* left = group->GetTransform()->Parent();
+  Engine::Transform* background = left ? left->Find("SpriteBackground") : nullptr;
+  ASSERT_NE(background, nullptr);
+  const float panelTop = background->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds().yMax();
+  const float rowTop = group->skinsButtons[0]->GetTransform()->Position().y +
+                       16 * group->skinsButtons[0]->GetTransform()->LossyScale().y;
+  ASSERT_FALSE(carousel->charactersSlots.empty());
+  for (const auto& slot : carousel->charactersSlots) {
+    const auto* name = slot->labelClassName.Get();
+    ASSERT_NE(name, nullptr);
+    const float nameBottom =
+        name->GetTransform()->Position().y - name->maximumHeight / 2 * name->GetTransform()->LossyScale().y;
+    EXPECT_GE(nameBottom, panelTop) << slot->GetGameObject()->Name();
+    EXPECT_GE(nameBottom, rowTop) << slot->GetGameObject()->Name();
   }
 }
 
