@@ -5,6 +5,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/PopupTemplates.h"
+#include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/BackdropPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -32,7 +34,9 @@ constexpr const char* kCollection = "ChestOpen";
 constexpr float kChestY = -20;
 constexpr float kBannerY = 250;
 constexpr float kTapLabelY = -250;
+constexpr float kTapLabelAnchorY = -60;
 constexpr float kScreen = 4000;
+constexpr float kBackdropZ = 3;
 
 // A boost badge at the screen's left: its picture (two for the master level) and its text beside it.
 ChestOpenPopupTweens::BoostBadge Boost(const char* name, Transform* parent, float y, bool twoPictures = false) {
@@ -86,6 +90,10 @@ GameObject* BuildChestOpenPopup() {
   auto* dim = AddUISprite(overlay, kUICollection, "popupOverlay", kScreen, kScreen);
   dim->SetColor(Color::black().WithAlpha(0));
   popup->Overlay = dim;
+  // The chest opens on a backdrop of its own that hides the screen it opens
+  // over; it stands behind the light round the chest.
+  UIWovenBackgroundController* woven = AddWovenScreenBackdrop(popup, rootT);
+  if (woven) woven->GetTransform()->SetLocalPosition({0, 0, kBackdropZ});
 
   GameObject* content = UIChild("Content", rootT, {0, 0, 0});
   popup->Content = content;
@@ -93,6 +101,7 @@ GameObject* BuildChestOpenPopup() {
 
   auto* controller = root->AddComponent<ChestOpenPopupController>();
   auto* tweens = root->AddComponent<ChestOpenPopupTweens>();
+  tweens->wovenBackgroundController = woven;
   controller->popupController = popup;
   controller->tweensController = tweens;
 
@@ -157,7 +166,10 @@ GameObject* BuildChestOpenPopup() {
   name->SetColor(Color::white());
   name->SetText("ID_OPEN_CHEST");
   controller->labelTextBanner = name;
-  GameObject* tap = UIChild("LabelTapToOpen", contentT, {0, kTapLabelY, -1});
+  // The tap label's heights are kept from this anchor down: from here the
+  // drop it takes as the chest opens carries it off the screen's foot.
+  GameObject* tapAnchor = UIChild("AnchorTapToOpen", contentT, {0, kTapLabelAnchorY, -1});
+  GameObject* tap = UIChild("LabelTapToOpen", tapAnchor->GetTransform(), {0, kTapLabelY, 0});
   Label* tapLabel = AddUILabel(tap, 36, 600, 50);
   tapLabel->SetText("ID_CHEST_TAP_TO_OPEN");
   tweens->transformLabelTapToOpen = tap->GetTransform();

@@ -38,6 +38,10 @@ constexpr float kBoostsBarCentreX = 50;
 constexpr float kBoostsFillWidth = 194, kBoostsFillHeight = 16;
 constexpr Vector3 kChestAt{92, 70, 0};
 constexpr float kChestWidth = 100, kChestHeight = 88;
+// The call-out bobs 30 to 45 units under its anchor: from here that keeps it
+// in the gap left of the chest and above the token bar, clear of the boost
+// bar's numbers under the bar and of the chest's glow.
+constexpr Vector3 kCalloutAnchorAt{-44, 116, -0.4f};
 constexpr float kRefillPanelY = -118;
 
 const Color kCaptionColor = Color::FromBytes(255, 243, 212, 255);
@@ -158,10 +162,11 @@ void BuildChest(UIChestProgressMini& w, Engine::Transform* panel) {
   w.buttonChestOpen = AddTapArea(chest, kChestWidth + 10, kChestHeight + 10);
   AddTutorialHighlight(chest, EnumUITutorialElements::buttonChest, kChestWidth, kChestHeight);
 
-  Engine::GameObject* callout = UIChild("ContainerTapToOpen", at, kChestAt + Vector3{0, 58, -0.4f});
+  Engine::GameObject* anchor = UIChild("AnchorTapToOpen", at, kCalloutAnchorAt);
+  Engine::GameObject* callout = UIChild("ContainerTapToOpen", anchor->GetTransform(), {0, -30, 0});
   w.spriteTapToOpenBg = AddUISlicedSprite(UIChild("Bg", callout->GetTransform(), {0, 0, 0}), kChestsCollection,
-                                          "chestCalloutBg", 132, 32, 12);
-  w.labelTextTapToOpen = Caption(callout->GetTransform(), "LabelTextTapToOpen", {0, 1, -0.1f}, 16, 120, 24);
+                                          "chestCalloutBg", 148, 36, 12);
+  w.labelTextTapToOpen = Caption(callout->GetTransform(), "LabelTextTapToOpen", {0, 1, -0.1f}, 19, 136, 28);
   w.labelTextTapToOpen->SetText("ID_CHEST_TAP_TO_OPEN");
   callout->SetActive(false);
   w.containerTapToOpen = callout;
@@ -243,6 +248,7 @@ void BuildRefillPanel(UIChestProgressMini& w, Engine::Transform* panel) {
   w.labelBoostMultiplierDiamonds = diamonds.multiplier;
   w.labelAdditionalTokensDiamonds = diamonds.tokens;
   w.buttonRefillDiamonds = diamonds.button;
+  AddTutorialHighlight(diamonds.button->GetGameObject(), EnumUITutorialElements::buttonRefillTokensDiamonds, 92, 30);
   w.spriteButtonRefillDiamondsDimmer = diamonds.dimmer;
   w.labelButtonRefillDiamonds = diamonds.caption;
   w.labelAvailableRefillByDiamonds = diamonds.limit;

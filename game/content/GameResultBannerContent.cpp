@@ -31,6 +31,9 @@ constexpr float kStarSpacing = 86;
 constexpr float kBannerZ = -3;
 // The ribbon's caption rises to the top of the ribbon from here.
 constexpr float kRibbonTextStartY = 0;
+// The chest widget's holder: the widget reaches 212 left and 142 right of it,
+// 114 above it (the chest's top) and, with its refill panel open, 174 below.
+constexpr float kChestProgressX = 35, kChestProgressY = -42;
 
 Engine::Sprite* Picture(const char* name, Transform* parent, Vector3 at, const char* art, float w, float h) {
   return AddUISprite(UIChild(name, parent, at), kArt, art, w, h);
@@ -155,12 +158,15 @@ void BuildGameResultBanner(Engine::GameObject& root, GameResultPopupTweens& twee
   limited->GetGameObject()->SetActive(false);
   tweens.labelTextRewardsLimited = limited;
 
-  // The chest widget's progress stands here on a story result: left of the
-  // middle, clear of the banner and of the token reward it fills from.
+  // The chest widget's progress stands here on a story result: centred under
+  // the stars, with room under its boost bar for the refill panel above the
+  // buttons' row, and right of the token reward it fills from.
   tweens.containerChestsProgressParent =
-      UIChild("ContainerChestsProgressParent", panel, {-205, -30, -3})->GetTransform();
-  // Under it, the tokens the story fight won count up before they fly in.
-  tweens.chestTokensReward = BuildChestTokensReward(panel, {330, 60, -3});
+      UIChild("ContainerChestsProgressParent", panel, {kChestProgressX, kChestProgressY, -3})->GetTransform();
+  // Left of it, the tokens the story fight won count up before they fly in;
+  // the right is the reward icons' column. Its plates reach 95 left of this
+  // and, with the bonus out, 223 right.
+  tweens.chestTokensReward = BuildChestTokensReward(panel, {-360, 60, -3});
 
   // Bottom right, clear of the buttons' row.
   Engine::GameObject* skip = UIChild("ButtonSkipEntryAnimation", panel, {410, -275, -4});

@@ -69,6 +69,7 @@ class ItemIconCurrency;
 class ItemIconResource;
 class ItemIconSkin;
 class PopupController;
+class UIWovenBackgroundController;
 
 // The chest screen's animations. Each runs on unscaled time, is tied to the
 // popup's object (it stops, callbacks and all, when the popup goes) and
@@ -145,6 +146,8 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   // The chest model on `chest`, when the template has one.
   Ref<ChestObject> chestObject;
   Ref<::Engine::Sprite> spriteBackground;
+  // The full-screen backdrop that hides the screen the chest opens over.
+  Ref<UIWovenBackgroundController> wovenBackgroundController;
   std::array<BoostBadge, 4> boosts;
 
   // The start state: banner, tap label and boosts hidden, each element at its

@@ -7,7 +7,9 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/UIBackgroundCleanerController.h"
 #include "app/widgets/CameraShake.h"
+#include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "balance/constants/UIConstants.h"
 #include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
@@ -114,12 +116,23 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction, Callback cal
       if (const ShopPopupTweens* tweens = shop->tweensController.Get(); tweens && tweens->TouchesVipBadge())
         if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->ShowInShop();
     TweenBoostsOut();
+    if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Disable();
+    if (UIWovenBackgroundController* woven = wovenBackgroundController.Get()) {
+      // The screen under the chest comes back once the backdrop has gone.
+      woven->Hide(UIWovenBackgroundController::AnimationType::AlternatingRows,
+                  [callback] { callback.InvokeIfSet(); }, quickChests);
+      return;
+    }
     Play(direction, {}, {}, callback);
     return;
   }
   quickChests = VARNSaveLoadManager::Instance().GetBoolFromCore(ChestOpenPopupController::QuickChestsKey, false);
   isTweening = true;
   TweenIn();
+  if (UIWovenBackgroundController* woven = wovenBackgroundController.Get())
+    woven->Show(UIWovenBackgroundController::AnimationType::AlternatingRows, [] {
+      if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Enable();
+    }, quickChests);
   ::Engine::Handle<ChestOpenPopupTweens> self(this);
   entrance_.OnComplete([self, callback] {
     if (!self) return;
