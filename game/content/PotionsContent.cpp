@@ -48,9 +48,10 @@ constexpr const char* kC = kPotionsCollection;
 // the left, the recipes' container on the right.
 constexpr float kCauldronWidth = 1000, kCauldronHeight = 600;
 // One card, 540 x 140; the list's window holds three of them, and the
-// collected resources run along the bottom below it.
+// collected resources run along the bottom below it. The window's top stays
+// under the frame's close button in the corner, clear of its tap area.
 constexpr float kRowWidth = 540, kRowHeight = 140;
-constexpr float kWindowTop = 265, kFirstRowY = kWindowTop - kRowHeight / 2;
+constexpr float kWindowTop = 228, kFirstRowY = kWindowTop - kRowHeight / 2;
 constexpr float kWindowBottom = kFirstRowY - 2 * 154.5f - kRowHeight / 2;
 constexpr float kResourcesY = -268, kResourceSpacing = 57;
 constexpr float kScrollbarX = 290, kScrollbarLength = kWindowTop - kWindowBottom, kThumbLength = 90;

@@ -11,11 +11,15 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/UIItem.h"
 #include "screens/crafting/potions/PotionsCreationPopupController.h"
 #include "screens/crafting/potions/UIPotionRecipe.h"
@@ -96,6 +100,39 @@ TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButtonAndO
                           360 - 125 + 12),
             40)
       << "hero name";
+}
+
+// The cauldron hides its title bar, so the frame's close button sits in the
+// corner over the recipe list's top: the first card's buttons and the scroll
+// bar start below it, where a tap meant for them cannot close the screen.
+TEST(PotionAndSwapWindow, TheCauldronsCloseButtonCoversNoRecipeButtonNorTheScrollBar) {
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("potions", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  host.Step();
+  stage.Popups().ShowPotionsCreationPopup();
+  ASSERT_TRUE(host.RunUntil([] { return Front<PotionsCreationPopupController>("VARNPopupPotionsCreation"); }, 40));
+  host.StepSeconds(1.5);
+  auto* screen = Front<PotionsCreationPopupController>("VARNPopupPotionsCreation");
+  auto* popup = Front<PopupController>("VARNPopupPotionsCreation");
+  ASSERT_TRUE(screen && popup);
+  Engine::GameObject* close = popup->CloseButton.Get();
+  ASSERT_TRUE(close && close->ActiveInHierarchy());
+  const Engine::Rect x = close->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  auto apart = [&x](const Engine::Rect& r) {
+    return r.xMax() <= x.xMin() || x.xMax() <= r.xMin() || r.yMax() <= x.yMin() || x.yMax() <= r.yMin();
+  };
+  UIPotionsRecipesController* recipes = screen->potionsRecipesController.Get();
+  ASSERT_TRUE(recipes && !recipes->potionRecipes.empty());
+  EXPECT_TRUE(apart(recipes->spriteScrollbarBg->WorldBounds())) << "the scroll bar";
+  for (const auto& recipe : recipes->potionRecipes)
+    for (const Engine::UIItem* button : {recipe->buttonDetailedPotionInfo.Get(), recipe->buttonCreatePotion.Get()}) {
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(apart(button->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds()))
+          << recipe->GetGameObject()->Name() << "/" << button->GetGameObject()->Name();
+    }
 }
 
 TEST(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARecipesView) {
