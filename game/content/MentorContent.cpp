@@ -31,6 +31,8 @@ constexpr const char* kClipsCollection = "Tutorial/Clips";
 // the tutorial highlights comes between its dimmer and its figure
 // (UITutorialElement::TransitionDepth).
 constexpr float kMentorDepth = -290;
+// Local to the figure's container (at the mentor's depth): world -278.
+constexpr float kFigureTapDepth = 12;
 constexpr int kClipCount = 8;
 constexpr int kFramesPerClip = 4;
 constexpr float kClipWidth = 240;
@@ -155,13 +157,19 @@ void BuildMentorContent(Engine::GameObject& managers) {
   mentor->containerMentor = container->GetTransform();
   Engine::GameObject* character = UIChild("Character", container->GetTransform(), {0, 0, 0});
   mentor->characterContainer = character->GetTransform();
-  mentor->buttonTapToHideCharacter = TapArea("TapToHideCharacter", container->GetTransform(), {0, 200, -2}, 220, 400);
+  // The figure's and the bubble's tap areas stand in front of the whole-screen
+  // one but behind the highlight depth (world -280): a highlighted button
+  // under the figure, such as the sponsor chest's beside the mentor on the
+  // left, still takes the tap the mentor asks for.
+  mentor->buttonTapToHideCharacter =
+      TapArea("TapToHideCharacter", container->GetTransform(), {0, 200, kFigureTapDepth}, 220, 400);
 
   Engine::GameObject* bubbles = UIChild("ContainerSpeechBubble", container->GetTransform(), {300, 270, -1});
   Engine::Transform* bubblesAt = bubbles->GetTransform();
   mentor->containerSpeechBubble = bubblesAt;
   // Behind the bubbles, so the answer buttons of the confirmation bubble take their own taps.
-  mentor->buttonTapToHideBubble = TapArea("TapToHideBubble", bubblesAt, {0, 0, 0.5f}, kNormalBubble.width, 200);
+  mentor->buttonTapToHideBubble =
+      TapArea("TapToHideBubble", bubblesAt, {0, 0, kFigureTapDepth + 1}, kNormalBubble.width, 200);
   mentor->containerSpeechBubbleNormal = Bubble("Normal", bubblesAt, kNormalBubble, {0, 0, 0}, 120);
 
   mentor->containerSpeechBubbleVideo = Bubble("Video", bubblesAt, kVideoBubble, {0, -95, 0}, 90);

@@ -5,10 +5,12 @@
 // player's tap through the mentor's cover, into the first story fight; then
 // the two story fights that fill the first chest, whose hint gives the
 // result screen's keys back for the chest's opening and the way to the hub.
-// Past the first chest the road goes on to the boss of the seventh fight:
-// the second chest, the upgrade lesson, whose highlighted Upgrade stays in
-// front of its own panel, and the new-item lesson, whose card the hand points
-// at through the mentor's dimmer.
+// Past the first chest the road goes on through the seventh fight's boss to
+// the sponsor chest: the second chest, the upgrade lesson, whose highlighted
+// Upgrade stays in front of its own panel, the new-item lesson, whose card
+// the hand points at through the mentor's dimmer, the refill lesson's
+// diamond option, and the sponsor chest, which takes the tap through the
+// mentor's figure standing over it.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ using Quenthal::Testing::GameProgramRun;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
-TEST(FirstSessionTour, TheFirstHintsLeadThroughTheStoryFightsAndTheirLessonsToTheSeventhFightsBoss) {
+TEST(FirstSessionTour, TheFirstHintsLeadThroughTheStoryFightsAndTheirLessonsToTheSponsorChest) {
   const std::string ui = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/";
   const GameProgramRun run = RunGameProgram(
       {QUENTHAL_EXECUTABLE,
@@ -53,7 +55,12 @@ TEST(FirstSessionTour, TheFirstHintsLeadThroughTheStoryFightsAndTheirLessonsToTh
        "Inventory: equipped Weapon Rare", "Inventory: closed, hero records saved",
        // The welcome offers, then the seventh fight's boss.
        "Special offer shown: welcomeOfferSmall", "Special offer shown: welcomeOfferBig",
-       "Story level 6: tutorial fight", "Summary: fight", "chest 112/300 (Boss)", "quit cleanly"}))
+       "Story level 6: tutorial fight", "Summary: fight", "chest 112/300 (Boss)",
+       // The refill lesson's diamond option fills the pool; the tutorial ends
+       // on the hub and the sponsor chest takes the tap beside the mentor.
+       "chest widget: Boss 112/300, pool 100/100", "Result: leaving to Main_Scene",
+       "FightAndInventoryStep_Finished", "Hub pass: delayed equip, congratulations",
+       "\"chest_type\":\"Sponsor\"", "SponsorChestStep_SecondChest", "quit cleanly"}))
       << run.output;
 }
 
