@@ -227,7 +227,8 @@ GameObject* ChestCard() {
                                    "cardsStackRare", 52, 52);
   card->labelGuaranteed = AddUILabel(UIChild("Guaranteed", guaranteed->GetTransform(), {0, -34, -0.1f}), 18, 90, 24);
   card->labelGuaranteed->SetText("ID_GUARANTEED");
-  card->labelTooltip = AddUILabel(UIChild("Tooltip", t, {0, 108, -0.3f}), 16, 150, 22);
+  // The rarity's name stands left of the card stack, clear of it however long it runs.
+  card->labelTooltip = AddUILabel(UIChild("Tooltip", t, {-28, 108, -0.3f}), 16, 150, 22);
   card->containerTweenContentButtonBuy = parts.caption->GetTransform();
   card->buttonBuy = parts.tap;
   return parts.root;

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ShopCardTemplates.h"
@@ -175,6 +177,24 @@ TEST_F(ShopChestCard, FocusingSendsTheDockedVipBadgeAwayAndUnfocusingBringsItBac
   EXPECT_TRUE(badge->IsShownInShop());
   Engine::Object::Destroy(badge->GetGameObject());
   host->Step();
+}
+
+// The guaranteed rarity's name runs along the card's top beside the card
+// stack of that rarity: the whole box the name may fill ("Legendary item",
+// longer in other languages) keeps left of the stack and inside the frame.
+TEST_F(ShopChestCard, TheRarityNameKeepsLeftOfTheCardStackInsideTheFrame) {
+  UIShopItemChest* card = Card(EnumChestType::BigItems);
+  const Engine::Transform* name = card->labelTooltip->GetTransform();
+  const float halfWidth = card->labelTooltip->maximumWidth / 2 * name->LossyScale().x;
+  const float halfHeight = card->labelTooltip->maximumHeight / 2 * name->LossyScale().y;
+  const Engine::Rect stack = card->spriteRarity->WorldBounds();
+  const Engine::Rect frame =
+      card->GetTransform()->Find("Frame")->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  const bool beside = name->Position().x + halfWidth <= stack.xMin() ||
+                      name->Position().y + halfHeight <= stack.yMin() || name->Position().y - halfHeight >= stack.yMax();
+  EXPECT_TRUE(beside) << "the name's box reaches x " << name->Position().x + halfWidth << ", the stack starts at "
+                      << stack.xMin();
+  EXPECT_GE(name->Position().x - halfWidth, frame.xMin()) << "inside the frame";
 }
 
 TEST_F(ShopChestCard, TheGuaranteedBoxesStandSideBySideAroundTheMiddle) {
