@@ -1,6 +1,7 @@
-// The chest opening popup as a player sees it in a real window: the closed
-// chest under its banner, then, after two quick taps, the contents in their
-// rows above the opened chest. The pictures are kept in the test temp folder.
+// The chest opening popup as a player sees it in a real window, on its
+// backdrop: the closed chest under its banner, then, after two quick taps,
+// the contents in their rows above the opened chest. The pictures are kept
+// in the test temp folder.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/BackdropPrefabs.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/PixelBrightness.h"
@@ -32,10 +34,12 @@ ChestOpenPopupController* FrontChest(VARNPopupManager& popups) {
   return front && front->Type == EnumPopup::OpenChest ? front->GetComponent<ChestOpenPopupController>() : nullptr;
 }
 
-TEST(ChestOpenPopupWindow, TheClosedChestThenItsContentsInRowsDrawOverTheDimmedScreen) {
+TEST(ChestOpenPopupWindow, TheClosedChestThenItsContentsInRowsDrawOverItsBackdrop) {
   Testing::RemoteParametersFake remote;
   Testing::PopupWindowStage stage;
   ASSERT_TRUE(stage.Open("chest", "Main_Scene"));
+  // The chest opens on the backdrop the game registers with its templates.
+  RegisterBackdropTemplates();
   Engine::TestHost& host = stage.Host();
   Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   Testing::MakeShippedIconPool();
@@ -56,8 +60,8 @@ TEST(ChestOpenPopupWindow, TheClosedChestThenItsContentsInRowsDrawOverTheDimmedS
   host.StepSeconds(0.3);
   const Engine::WindowPixels closed = stage.Window().ReadPixels();
   EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "chest_closed.png"));
-  // The screen is dimmed; the chest in the middle is brighter than the dimmed edge.
-  EXPECT_LT(Brightness(closed.At(4, 4)), Brightness(before.At(4, 4)) + 1);
+  // The backdrop covers the empty screen; the chest in the middle is brighter than its edge.
+  EXPECT_GT(Brightness(closed.At(640, 700)), Brightness(before.At(640, 700)));
   EXPECT_GT(Brightness(closed.At(640, 380)), Brightness(closed.At(20, 360)));
 
   chest->buttonProceedPopupState->SimulateClick();
@@ -74,7 +78,7 @@ TEST(ChestOpenPopupWindow, TheClosedChestThenItsContentsInRowsDrawOverTheDimmedS
   EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "chest_reveal.png"));
   ASSERT_EQ(chest->allIcons.size(), 4u);
   // Four icons in one row above the chest: where each stands the picture is
-  // brighter than the dimmed gap below the row's level at the screen's edge.
+  // brighter than the backdrop at the screen's edge on the row's level.
   for (size_t i = 0; i < chest->allPositions.size(); ++i) {
     SCOPED_TRACE(i);
     const int x = 640 + static_cast<int>(chest->allPositions[i].x);
