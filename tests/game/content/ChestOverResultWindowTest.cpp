@@ -3,7 +3,8 @@
 //   - a full chest: the chest, the token bar and the boost bar stand clear of
 //     the banner's stars, the buttons' row and the won tokens' plates, which
 //     stand clear of the reward icons; the bobbing "tap to open" call-out
-//     stands clear of all of them, frame after frame of the bob;
+//     stands clear of all of them, frame after frame of the bob, and the
+//     boost bar's refill panel opens above the buttons' row;
 //   - the chest opening popup over it: its backdrop covers the whole window
 //     in front of every part of the result screen, which comes back when the
 //     chest has been emptied; its tap label stands on screen under the closed
@@ -112,7 +113,7 @@ class ChestOverResultWindow : public ::testing::Test {
   GameResultPopupTweens* tweens = nullptr;
 };
 
-TEST_F(ChestOverResultWindow, AFullChestsCallOutBarsAndChestStandClearOfTheStarsTheButtonsAndTheRewards) {
+TEST_F(ChestOverResultWindow, AFullChestsCallOutBarsAndRefillPanelStandClearOfTheStarsTheButtonsAndTheRewards) {
   ASSERT_NO_FATAL_FAILURE(ShowResult(100));
   ASSERT_TRUE(widget->containerTapToOpen && widget->containerTapToOpen->ActiveInHierarchy())
       << "a full chest calls for a tap";
@@ -174,6 +175,16 @@ TEST_F(ChestOverResultWindow, AFullChestsCallOutBarsAndChestStandClearOfTheStars
           << "the call-out " << Describe(callout) << " lies over the " << part.name << " " << Describe(part.box);
     }
   }
+
+  // The boost bar's refill panel, opened, stays above the buttons' row.
+  widget->ToggleRefillInfo();
+  stage.Host().StepSeconds(1);
+  ASSERT_TRUE(widget->isRefillInfoActive);
+  const Rect panel = widget->spriteRefillInfoBg2->WorldBounds();
+  for (const Part& part : fixed)
+    if (std::string(part.name) == "button")
+      EXPECT_TRUE(Apart(panel, part.box)) << "the refill panel " << Describe(panel) << " lies over a button "
+                                          << Describe(part.box);
 }
 
 TEST_F(ChestOverResultWindow, TheChestPopupsBackdropCoversTheResultScreenInFrontOfItAndItsTapLabelLeavesAsTheChestOpens) {
