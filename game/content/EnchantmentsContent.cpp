@@ -50,9 +50,11 @@ constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftAnchorX = -386;
 constexpr const char* kCrafting = "Crafting";
 // One row: 300 x 134 (the list steps 137.1 + 4.9), its card at 0.54 of the
 // 150 x 190 card (the row's 0.6 in a 0.9 holder). The list is drawn at
-// kListScale, its viewport kListHeight tall in the list's own units.
+// kListScale, its viewport kListHeight tall in the list's own units: large
+// enough that a row's effect lines and its select button stay readable and
+// tappable, with three rows in view above the panel's bottom edge.
 constexpr float kRowWidth = 300, kRowHeight = 134, kRowCardHolderScale = 0.9f;
-constexpr float kListScale = 0.62f, kListHeight = 640;
+constexpr float kListScale = 0.9f, kListHeight = 440;
 // The right side, from the bottom container: the texts, the buttons, the
 // tomes' platforms, the table and the item's platform above it.
 constexpr float kButtonsY = -62, kTextsY = 10, kBooksY = 120, kTableY = 175, kItemPlatformY = 225;
@@ -122,7 +124,7 @@ GameObject* BuildRow() {
   row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, 9, 0}, 12, 60, 14);
   row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -6, 0}, 13, 60, 15);
 
-  GameObject* select = UIChild("ButtonSelect", t, {110, -42, -0.4f});
+  GameObject* select = UIChild("ButtonSelect", t, {104, -42, -0.4f});
   row->spriteButtonSelect = AddUISlicedSprite(select, kEnchantmentsCollection, "buttonSlicedBigYellow", 84, 34, 10);
   row->buttonSelect = AddTapArea(select, 84, 34);
   row->labelButtonSelect = LabelAt("Label", select->GetTransform(), {0, 0, -0.1f}, 16, 76, 22);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/UIHitArea.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/icons/ItemIcon.h"
@@ -198,6 +200,33 @@ TEST_F(EnchantmentsScreen, RowsOfferOwnedOrEnchantedItemsAndGreyTheOthers) {
   EXPECT_EQ(TextOf(RowOf(screen, T::Weapon, R::Legendary)->labelItemName), LocalText("ID_WEAPON_SWORD"));
   EXPECT_TRUE(Shown(RowOf(screen, T::Weapon, R::Legendary)->labelNotEnchanted));
   EXPECT_FALSE(Shown(RowOf(screen, T::Weapon, R::Legendary)->containerEnchantmentInfo));
+}
+
+// A row's smallest texts (the effect lines) and its select button are drawn
+// large enough to read and tap, the button within the row, and the list's
+// window ends above the panel's bottom edge.
+TEST_F(EnchantmentsScreen, RowsTextsAndSelectButtonsAreDrawnLargeEnoughAndInsideTheirRow) {
+  Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Fire, 1);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(List(screen)->enchantedItemsSlots.empty());
+  const Row* row = List(screen)->enchantedItemsSlots.front().Get();
+  for (const auto* label : {row->labelEffect1.Get(), row->labelEffect2.Get(), row->labelDescription.Get()}) {
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->TextMesh()->FontSize() * label->GetTransform()->LossyScale().y, 10.0f)
+        << label->GetGameObject()->Name() << " is drawn too small to read";
+  }
+  const Engine::Rect button = row->buttonSelect->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  EXPECT_GE(button.height, 28.0f) << "the select button is too small to tap";
+  const Engine::Rect plate = row->spritePlatform->WorldBounds();
+  EXPECT_LE(button.xMax(), plate.xMax()) << "the select button runs out of its row";
+  Engine::UIScrollArea* scroll = List(screen)->scrollArea.Get();
+  ASSERT_NE(scroll, nullptr);
+  const Engine::Rect window = scroll->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  const Engine::Transform* content = screen->GetGameObject()->GetTransform()->Find("Content");
+  ASSERT_NE(content, nullptr);
+  const Engine::Rect panel = content->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  EXPECT_GE(window.yMin(), panel.yMin()) << "the list's window runs below the panel";
 }
 
 TEST_F(EnchantmentsScreen, LevelsTurnGoldAtTheirSlotsLimit) {

@@ -74,9 +74,13 @@ TEST_F(EnchantmentsWindow, ThePickedRowStandsOutOnTheOpenedScreen) {
   EXPECT_TRUE(stage.Window().WriteScreenshot(shot));
 
   ASSERT_EQ(shown.width, 1280);
-  // The first row's select button, beside its label: the left side's first column, 118 right of and 30
-  // below the row's middle.
-  const Testing::PixelRgb button = Channels(shown.At(640 - 386 + 196 - 155 + 118 - 13, 360 - 108 + 30 + 8));
+  // The first row's select button, on its face under and left of its label: 21 left of and 13 below
+  // its middle in the row's units, the window showing the screen's units one to one.
+  const Engine::Transform* face = list->enchantedItemsSlots.front()->buttonSelect->GetTransform();
+  const float unit = face->LossyScale().x;
+  const Engine::Vector3 at = face->Position();
+  const Testing::PixelRgb button = Channels(shown.At(static_cast<int>(640 + at.x - 21 * unit),
+                                                     static_cast<int>(360 - at.y + 13 * unit)));
   EXPECT_GT(button.r, button.b + 60) << "the picked row's button is yellow";
   EXPECT_GT(button.g, button.b + 40);
   // The sweep has left: the panel's right half is not the mask's near-black.
