@@ -226,6 +226,9 @@ void BuildEvolveButton(Screen& c, Transform* panel) {
                                     "SpriteButtonEvolveBackground", &background, "buttonSlicedBigYellow");
   c.buttonEvolve = button;
   c.spriteButtonEvolveBackground = background;
+  // The first evolution's lesson points the hand at it.
+  AddTutorialHighlight(button->GetGameObject(), EnumUITutorialElements::buttonEvolve, kPanelButtonWidth,
+                       kPanelButtonHeight - 10);
   Transform* b = button->GetTransform();
   c.spriteButtonEvolveBackgroundPad =
       AddUISlicedSprite(UIChild("SpriteButtonEvolveBackgroundPad", b, {0, -4, 0.3f}), kC, "ButtonPad",

@@ -233,6 +233,31 @@ TEST_F(ItemDetailsTweensTest, AtTutorialTwoTheEntryPointsAtTheUpgradeButtonWithT
   Close(details);
 }
 
+TEST_F(ItemDetailsTweensTest, BeforeTheFirstEvolutionTheEntryPointsAtTheEvolveButton) {
+  ASSERT_NE(InventoryScreenFixture::Open(0), nullptr);
+  Save().SetBoolFromCore("ItemEvolved", false);
+  // Evolving needs the next rarity's item owned.
+  ASSERT_NE(Unworn(T::Weapon, R::Rare, 1, 1), nullptr);
+  auto entry = Unworn(T::Weapon, R::Common, 0, 1000);
+  ASSERT_NE(entry, nullptr);
+  Details* details = StartOpening(*entry);
+  ASSERT_NE(details, nullptr);
+  ASSERT_TRUE(details->isActiveButtonEvolve) << "parts enough to evolve";
+  // The screen's own Evolve button carries the highlight the hint lights.
+  UITutorialElement* evolve = UITutorialElementsManager::Live(&UITutorialElementsManager::buttonEvolveItem);
+  ASSERT_NE(evolve, nullptr);
+  EXPECT_EQ(evolve->GetGameObject(), details->buttonEvolve.Get()->GetGameObject());
+  host.StepSeconds(1.5);
+  EXPECT_TRUE(evolve->isActive);
+  const MentorController* mentor = MentorController::Instance();
+  ASSERT_NE(mentor, nullptr);
+  EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIAL_EVOLVE");
+  evolve->Deactivate();
+  if (MentorController* m = MentorController::Instance()) m->Hide();
+  host.StepSeconds(1);
+  Close(details);
+}
+
 // ---- Flows -------------------------------------------------------------------------------
 
 TEST_F(ItemDetailsTweensTest, EachFlowDimsTheScreenForItsLengthAndEndsOnceUnlessTheDimmerIsReset) {
