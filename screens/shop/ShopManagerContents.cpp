@@ -34,8 +34,10 @@ constexpr std::array<EnumItemType, 4> kSearchOrder{EnumItemType::Weapon, EnumIte
                                                    EnumItemType::AdditionalGear};
 
 // Starts the shared generator afresh after a seeded draw, so later draws
-// are not repeatable.
+// are not repeatable. A run given a fixed seed must replay alike: there the
+// stream goes on from the seeded draw instead of the clock.
 void ReseedFromTicks() {
+  if (SharedManager::FixedRandomSeed) return;
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   ::Engine::Random::InitState(static_cast<int32_t>(ticks));
 }

@@ -161,6 +161,20 @@ TEST_F(ShopOfferGrants, TheCardsOfOneOfferShowTheSameItemUntilAnotherOfferIsAdde
   EXPECT_EQ(random->Seeds()[4], 3) << "each seeded draw is followed by a fresh seed";
 }
 
+// A run given a fixed seed (a replay, a scripted tour) must play alike every
+// time: the draws after an offer's item go on from its seed, not the clock.
+TEST_F(ShopOfferGrants, WithAFixedRunSeedTheDrawsAfterAnOffersItemAreNotReseededFromTheClock) {
+  EpicInventory(0);
+  Save().SetIntFromCore(ShopManager::OffersAddedKey, 9);
+  SharedManager::FixedRandomSeed = 7;
+  shop->GetNecesseryItem(EnumClass::Count, EnumItemRarity::Epic, EnumItemType::Count, true);
+  shop->GetNecesseryItem(EnumClass::Mage, EnumItemRarity::Epic, EnumItemType::Count, false);
+  shop->GetChestTypeFromString("RandomClass");
+  SharedManager::FixedRandomSeed.reset();
+  EXPECT_EQ(random->Seeds(), (std::vector<int32_t>{9, Engine::DateTime::Now().DayOfYear()}))
+      << "only the offer's and the day's seeds";
+}
+
 TEST_F(ShopOfferGrants, WithEveryItemOwnedARandomItemStillGrowsByTheOffersPartsAndIsReported) {
   Testing::AnalyticsRecorder recorder;
   Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
