@@ -38,6 +38,7 @@
 #include "screens/chests/UIChestTokensReward.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
+#include "tests/support/LayoutBoxes.h"
 #include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/StoryVictoryResult.h"
@@ -48,19 +49,8 @@ using namespace Quenthal;
 using Engine::Rect;
 using State = ChestOpenPopupController::PopupState;
 
-// The box a label may fill: its text is fitted within its maximum size
-// around its anchor, the middle.
-Rect LabelBox(const UIChestProgressMini::Label& label) {
-  const Engine::Transform* t = label.GetTransform();
-  const Engine::Vector3 at = t->Position();
-  const Engine::Vector3 scale = t->LossyScale();
-  const float w = label.maximumWidth * scale.x, h = label.maximumHeight * scale.y;
-  return {at.x - w / 2, at.y - h / 2, w, h};
-}
-
-bool Apart(const Rect& a, const Rect& b) {
-  return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-}
+using Testing::Apart;
+using Testing::LabelBox;
 
 std::string Describe(const Rect& r) {
   return "(x " + std::to_string(r.xMin()) + " to " + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +

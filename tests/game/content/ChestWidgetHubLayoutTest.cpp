@@ -17,24 +17,14 @@
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "tests/support/HubScene.h"
+#include "tests/support/LayoutBoxes.h"
 
 namespace {
 
 using namespace Quenthal;
 
-// The box a label may fill: its text is fitted within its maximum size
-// around its anchor, the middle.
-Engine::Rect LabelBox(const UIChestProgressMini::Label& label) {
-  const Engine::Transform* t = label.GetTransform();
-  const Engine::Vector3 at = t->Position();
-  const Engine::Vector3 scale = t->LossyScale();
-  const float w = label.maximumWidth * scale.x, h = label.maximumHeight * scale.y;
-  return {at.x - w / 2, at.y - h / 2, w, h};
-}
-
-bool Apart(const Engine::Rect& a, const Engine::Rect& b) {
-  return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-}
+using Testing::Apart;
+using Testing::LabelBox;
 
 using ChestWidgetHubLayout = Testing::BootedHubTest;
 

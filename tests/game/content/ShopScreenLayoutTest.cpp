@@ -38,25 +38,15 @@
 #include "screens/shop/UIShopShortcutButton.h"
 #include "screens/shop/UIShopShortcutButtonsController.h"
 #include "tests/support/HubScene.h"
+#include "tests/support/LayoutBoxes.h"
 
 namespace {
 
 using namespace Quenthal;
 using Engine::Rect;
 
-// The box a label may fill: its text is fitted within its maximum size
-// around its anchor, the middle.
-Rect LabelBox(const Orvandel::Localization::TextMeshOutline& label) {
-  const Engine::Transform* t = label.GetTransform();
-  const Engine::Vector3 at = t->Position();
-  const Engine::Vector3 scale = t->LossyScale();
-  const float w = label.maximumWidth * scale.x, h = label.maximumHeight * scale.y;
-  return {at.x - w / 2, at.y - h / 2, w, h};
-}
-
-bool Apart(const Rect& a, const Rect& b) {
-  return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-}
+using Testing::Apart;
+using Testing::LabelBox;
 
 std::string Text(const Rect& r) {
   return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +
