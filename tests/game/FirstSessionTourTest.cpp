@@ -10,7 +10,7 @@
 // Upgrade stays in front of its own panel, the new-item lesson, whose card
 // the hand points at through the mentor's dimmer, the refill lesson's
 // diamond option, and the sponsor chest, which takes the tap through the
-// mentor's figure standing over it.
+// mentor's figure standing over it, and whose closing gives the hub back.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,9 @@ TEST(FirstSessionTour, TheFirstHintsLeadThroughTheStoryFightsAndTheirLessonsToTh
        // on the hub and the sponsor chest takes the tap beside the mentor.
        "chest widget: Boss 112/300, pool 100/100", "Result: leaving to Main_Scene",
        "FightAndInventoryStep_Finished", "Hub pass: delayed equip, congratulations",
-       "\"chest_type\":\"Sponsor\"", "SponsorChestStep_SecondChest", "quit cleanly"}))
+       "\"chest_type\":\"Sponsor\"", "SponsorChestStep_SecondChest",
+       // Emptied, the chest closes and gives the hub back to the player's tap.
+       "Tracking event 'content_chest' {\"chest_type\":\"Sponsor\"", "Hub: story map", "quit cleanly"}))
       << run.output;
 }
 
