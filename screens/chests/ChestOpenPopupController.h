@@ -196,6 +196,8 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   ::Engine::LockToken inputOff_;
   ::Engine::Tween cameraShake_;
   ::Engine::Sequence entrance_;
+  // The background cleaner was already on when the chest came in.
+  bool cleanerWasOn_ = false;
 };
 
 class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens>,

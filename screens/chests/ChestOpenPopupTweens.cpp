@@ -116,7 +116,8 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction, Callback cal
       if (const ShopPopupTweens* tweens = shop->tweensController.Get(); tweens && tweens->TouchesVipBadge())
         if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->ShowInShop();
     TweenBoostsOut();
-    if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Disable();
+    // A full-screen screen under the chest that had the cleaner on keeps it.
+    if (auto* cleaner = UIBackgroundCleanerController::instance(); cleaner && !cleanerWasOn_) cleaner->Disable();
     if (UIWovenBackgroundController* woven = wovenBackgroundController.Get()) {
       // The screen under the chest comes back once the backdrop has gone.
       woven->Hide(UIWovenBackgroundController::AnimationType::AlternatingRows,
@@ -129,6 +130,8 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction, Callback cal
   quickChests = VARNSaveLoadManager::Instance().GetBoolFromCore(ChestOpenPopupController::QuickChestsKey, false);
   isTweening = true;
   TweenIn();
+  const UIBackgroundCleanerController* cleanerNow = UIBackgroundCleanerController::instance();
+  cleanerWasOn_ = cleanerNow && cleanerNow->isEnabled;
   if (UIWovenBackgroundController* woven = wovenBackgroundController.Get())
     woven->Show(UIWovenBackgroundController::AnimationType::AlternatingRows, [] {
       if (auto* cleaner = UIBackgroundCleanerController::instance()) cleaner->Enable();

@@ -10,6 +10,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/UIBackgroundCleanerController.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
@@ -84,6 +85,40 @@ TEST(ChestOpenPopupWindow, TheClosedChestThenItsContentsInRowsDrawOverItsBackdro
     const int x = 640 + static_cast<int>(chest->allPositions[i].x);
     const int y = 360 - static_cast<int>(chest->allPositions[i].y);
     EXPECT_GT(Brightness(opened.At(x, y)), Brightness(opened.At(20, y)));
+  }
+}
+
+// The HUD's background cleaner is on while the chest's backdrop is up; the
+// chest gives it back as it found it, so a full-screen screen under it (the
+// PvP view that opens its reward chests) keeps the HUD away.
+TEST(ChestOpenPopupWindow, TheBackgroundCleanerIsOnWhileTheChestIsUpAndAfterItAsTheChestFoundIt) {
+  for (const bool onBefore : {false, true}) {
+    SCOPED_TRACE(onBefore ? "on before" : "off before");
+    Testing::RemoteParametersFake remote;
+    Testing::PopupWindowStage stage;
+    ASSERT_TRUE(stage.Open("chest cleaner", "Main_Scene"));
+    RegisterBackdropTemplates();
+    Engine::TestHost& host = stage.Host();
+    Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    Testing::MakeShippedIconPool();
+    auto* cleaner = Engine::GameObject::Create("Cleaner")->AddComponent<UIBackgroundCleanerController>();
+    if (onBefore) cleaner->Enable();
+    host.Step();
+
+    stage.Popups().ShowChestOpen(EnumChestType::Big);
+    ASSERT_TRUE(host.RunUntil([&] { return FrontChest(stage.Popups()) != nullptr; }, 40));
+    ChestOpenPopupController* chest = FrontChest(stage.Popups());
+    chest->contentsGranted = true;
+    chest->goldInChest = 1500;
+    ASSERT_TRUE(host.RunUntil([&] { return chest->currentPopupState == State::ReadyToOpen; }, 60));
+    host.StepSeconds(1);
+    EXPECT_TRUE(cleaner->isEnabled) << "the backdrop is up";
+    for (int tap = 0; tap < 12 && FrontChest(stage.Popups()) == chest; ++tap) {
+      chest->buttonProceedPopupState->SimulateClick();
+      host.StepSeconds(2.5);
+    }
+    ASSERT_TRUE(host.RunUntil([&] { return FrontChest(stage.Popups()) == nullptr; }, 100)) << "the chest has gone";
+    EXPECT_EQ(cleaner->isEnabled, onBefore);
   }
 }
 
