@@ -171,10 +171,11 @@ TEST_F(ChestOverResultWindow, AFullChestsCallOutBarsAndRefillPanelStandClearOfTh
   stage.Host().StepSeconds(1);
   ASSERT_TRUE(widget->isRefillInfoActive);
   const Rect panel = widget->spriteRefillInfoBg2->WorldBounds();
-  for (const Part& part : fixed)
-    if (std::string(part.name) == "button")
-      EXPECT_TRUE(Apart(panel, part.box)) << "the refill panel " << Describe(panel) << " lies over a button "
-                                          << Describe(part.box);
+  for (const Part& part : fixed) {
+    if (std::string(part.name) != "button") continue;
+    EXPECT_TRUE(Apart(panel, part.box)) << "the refill panel " << Describe(panel) << " lies over a button "
+                                        << Describe(part.box);
+  }
 }
 
 TEST_F(ChestOverResultWindow, TheChestPopupsBackdropCoversTheResultScreenInFrontOfItAndItsTapLabelLeavesAsTheChestOpens) {
