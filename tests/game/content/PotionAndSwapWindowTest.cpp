@@ -64,13 +64,22 @@ int OutlinePixels(const Engine::WindowPixels& pixels, const Orvandel::Localizati
   return found;
 }
 
-TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButtonAndOutlinedTexts) {
+// Each screen here opens over the hub scene with the game state made.
+class PotionAndSwapWindow : public ::testing::Test {
+ protected:
+  bool Open(const char* name) {
+    if (!stage.Open(name, "Main_Scene")) return false;
+    Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    stage.Host().Step();
+    return true;
+  }
   Testing::RemoteParametersFake remote;
   Testing::PopupWindowStage stage;
-  ASSERT_TRUE(stage.Open("swap", "Main_Scene"));
+};
+
+TEST_F(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButtonAndOutlinedTexts) {
+  ASSERT_TRUE(Open("swap"));
   Engine::TestHost& host = stage.Host();
-  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  host.Step();
   Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 1}});
 
   stage.Popups().ShowSwapCharacterInventoryPopup();
@@ -105,13 +114,9 @@ TEST(PotionAndSwapWindow, TheSwapPopupWithTwoHeroesPickedShowsItsGreenButtonAndO
 // The cauldron hides its title bar, so the frame's close button sits in the
 // corner over the recipe list's top: the first card's buttons and the scroll
 // bar start below it, where a tap meant for them cannot close the screen.
-TEST(PotionAndSwapWindow, TheCauldronsCloseButtonCoversNoRecipeButtonNorTheScrollBar) {
-  Testing::RemoteParametersFake remote;
-  Testing::PopupWindowStage stage;
-  ASSERT_TRUE(stage.Open("potions", "Main_Scene"));
+TEST_F(PotionAndSwapWindow, TheCauldronsCloseButtonCoversNoRecipeButtonNorTheScrollBar) {
+  ASSERT_TRUE(Open("potions"));
   Engine::TestHost& host = stage.Host();
-  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  host.Step();
   stage.Popups().ShowPotionsCreationPopup();
   ASSERT_TRUE(host.RunUntil([] { return Front<PotionsCreationPopupController>("VARNPopupPotionsCreation"); }, 40));
   host.StepSeconds(1.5);
@@ -135,13 +140,9 @@ TEST(PotionAndSwapWindow, TheCauldronsCloseButtonCoversNoRecipeButtonNorTheScrol
     }
 }
 
-TEST(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARecipesView) {
-  Testing::RemoteParametersFake remote;
-  Testing::PopupWindowStage stage;
-  ASSERT_TRUE(stage.Open("potions", "Main_Scene"));
+TEST_F(PotionAndSwapWindow, TheCauldronListsRecipesUnderAYellowThumbAndSlidesToARecipesView) {
+  ASSERT_TRUE(Open("potions"));
   Engine::TestHost& host = stage.Host();
-  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  host.Step();
   ItemResourcesManager* resources = ItemResourcesManager::Instance();
   for (const auto& [type, amount] : ConsumableItemsManager::Instance()->allConsumableItems[1].itemRecipe)
     resources->AddItemResource(type, amount * 2, "test");

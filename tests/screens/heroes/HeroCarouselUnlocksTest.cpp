@@ -13,7 +13,19 @@
 namespace Quenthal::HeroCarouselTests {
 namespace {
 
-class HeroCarouselUnlocks : public HeroCarouselFixture {};
+class HeroCarouselUnlocks : public HeroCarouselFixture {
+ protected:
+  // The carousel on the Paladin for 300 diamonds or 40 rubies, with both in the wallet.
+  Carousel* PaladinForSale() {
+    SetTerms(EnumClass::Paladin, {300, 0});
+    remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
+    shared->SetDiamonds(1000);
+    shared->SetRubies(100);
+    Carousel* carousel = Open(EnumClass::WeaponShield);
+    if (carousel) Preview(carousel, EnumClass::Paladin);
+    return carousel;
+  }
+};
 
 TEST_F(HeroCarouselUnlocks, ALockedHeroShowsItsPriceCurrencyAndTheRubiesButtonOnlyWithARubiesPrice) {
   struct Case {
@@ -197,13 +209,8 @@ TEST_F(HeroCarouselUnlocks, ConfirmingTheNoDiamondsPopupOpensTheShopOnDiamonds) 
 }
 
 TEST_F(HeroCarouselUnlocks, EachUnlockButtonClosesTheOthersConfirmation) {
-  SetTerms(EnumClass::Paladin, {300, 0});
-  remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
-  shared->SetDiamonds(1000);
-  shared->SetRubies(100);
-  Carousel* carousel = Open(EnumClass::WeaponShield);
+  Carousel* carousel = PaladinForSale();
   ASSERT_NE(carousel, nullptr);
-  Preview(carousel, EnumClass::Paladin);
 
   Tap(carousel->buttonSelect);
   ASSERT_TRUE(carousel->isCharacterUnlockConfirmation);
@@ -234,13 +241,8 @@ TEST_F(HeroCarouselUnlocks, EachUnlockButtonClosesTheOthersConfirmation) {
 // The raised pad peeks out above its button, and its "Confirm" has to stand
 // in that strip whole: lower, the button in front of the pad cuts it off.
 TEST_F(HeroCarouselUnlocks, TheRaisedConfirmationShowsItsWholeLabelAboveTheButton) {
-  SetTerms(EnumClass::Paladin, {300, 0});
-  remote.remote["_COST_PALADIN_IN_RUBIES"] = "40";
-  shared->SetDiamonds(1000);
-  shared->SetRubies(100);
-  Carousel* carousel = Open(EnumClass::WeaponShield);
+  Carousel* carousel = PaladinForSale();
   ASSERT_NE(carousel, nullptr);
-  Preview(carousel, EnumClass::Paladin);
 
   constexpr float kLabelPixels = 22;  // the confirmation labels' type size
   const auto background = [](const Engine::Handle<Engine::UIItem>& button) -> Engine::Sprite* {
