@@ -344,7 +344,12 @@ TEST_F(ShopCheckout, ARequestAskedAgainBeforeTheSaveCheckAnsweredStartsOneStoreP
 }
 
 TEST_F(ShopCheckout, ALateSuccessOfAnotherProductAfterAFailureReplaysNothing) {
-  const std::string offer = BuyOffer(300, 900);
+  auto icons = std::make_shared<UIShopCheckout::IconQueue>();
+  auto* item = Engine::GameObject::Create("Item")->AddComponent<ItemIcon>();
+  icons->push_back({EnumRewardType::Item, item, {}, {}, 1});
+  auto* list = Engine::GameObject::Create("List")->AddComponent<UIShopItemsController>();
+  list->specialOffersQuantity = 9;
+  const std::string offer = BuyOffer(300, 900, icons);
   ASSERT_EQ(Store::PurchaseRequests().size(), 1u);
   Store::PurchaseFailed().Raise(offer);
   const std::string other = Sellable(IAPManager::ProductId(EnumDiamondPackTypes::large));
@@ -357,6 +362,10 @@ TEST_F(ShopCheckout, ALateSuccessOfAnotherProductAfterAFailureReplaysNothing) {
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(back->isLocked());
   EXPECT_FALSE(Flying(Kind::Diamond) || Flying(Kind::Coin)) << "the failed offer's amounts do not fly";
+  StepSeconds(2);
+  EXPECT_EQ(icons->size(), 1u) << "no reward popup for the item it did not grant";
+  EXPECT_TRUE(!Front() || Front()->Type != EnumPopup::RewardClaim);
+  EXPECT_EQ(list->specialOffersQuantity, 9) << "the offers are not rebuilt";
 
   // Its own late success still plays, once.
   const Timeline t = Play(offer);

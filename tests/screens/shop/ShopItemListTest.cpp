@@ -47,6 +47,32 @@ TEST_F(ShopList, ARestrictedRegionOverTheHubKeepsOnlyTheFreeDiamondsWithTheirGap
   EXPECT_EQ(list->itemsGoldPack.size(), 3u);
 }
 
+// The list spreads its work over frames: the offers come in one go, every
+// later card in a frame of its own.
+TEST_F(ShopList, TheOffersComeInOneGoAndEveryOtherCardInAFrameOfItsOwn) {
+  Offers({3, 3});
+  StoryManager::SetLastPassedLevelMain(60);
+  const auto cards = [&] {
+    return list->itemsSpecialOffer.size() + list->itemsEventSpecialOffer.size() + list->itemsSubscriptions.size() +
+           list->itemsDirectDeals.size() + list->itemsDiamondPack.size() + list->itemsChest.size() +
+           list->itemsGoldPack.size() + list->itemsRubyPack.size() + list->itemsSkipTokens.size();
+  };
+  screen->currentPopupLocation = Location::MainMenu;
+  list->SetShopItems(Tab::SpecialOffers);
+  EXPECT_EQ(list->itemsSpecialOffer.size(), 2u) << "both offers at once";
+  size_t before = cards();
+  int frames = 0;
+  while (list->IsBuilding() && frames < 400) {
+    host->Step();
+    ++frames;
+    EXPECT_LE(cards(), before + 1) << "frame " << frames;
+    before = cards();
+  }
+  EXPECT_FALSE(list->IsBuilding());
+  EXPECT_GT(cards(), 10u) << "every section built";
+  EXPECT_GE(static_cast<size_t>(frames), cards() - 2);
+}
+
 TEST_F(ShopList, ARestrictedPopupOnRubiesStillShowsTheThreeRubyPacksAndNothingElse) {
   Restricted();
   Build(Location::Popup, Tab::Rubies);

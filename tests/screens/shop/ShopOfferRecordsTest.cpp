@@ -77,6 +77,18 @@ TEST_F(ShopOfferRecords_, ASkinNoLongerGivenBecomesDiamondsAndShardsStopAtWhatIs
       SkinsManager::GetSkinAmountNeededToUnlock(slots[0].skinType) - skins->GetSkinsAmount(slots[0].skinType);
   EXPECT_GT(missing, 0);
   EXPECT_EQ(slots[0].quantity, missing);
+
+  // Every race skin collected: nothing left to give at any level.
+  for (int body = 0; body <= static_cast<int>(EnumSkeleton::HumanMale6); ++body) {
+    const auto skeleton = static_cast<EnumSkeleton>(body);
+    if (SkinsManager::IsRaceSkin(skeleton))
+      skins->AddCollectedSkin(skeleton, SkinsManager::GetSkinAmountNeededToUnlock(skeleton));
+  }
+  const std::vector<Slot> allOwned = Slots(R"([{"contentType":"skin","skinType":"Random","quantity":2}])");
+  ASSERT_EQ(allOwned.size(), 1u);
+  EXPECT_EQ(allOwned[0].contentType, Content::VirtualCurrency);
+  EXPECT_EQ(allOwned[0].quantity, 2 * 50);
+  EXPECT_EQ(allOwned[0].graphicPackId, "monstrous");
 }
 
 TEST_F(ShopOfferRecords_, AnItemForALockedClassTakesTheFirstHubHerosClassUnlessItIsAHelpOffer) {
