@@ -70,11 +70,15 @@ void PopupController::OnDestroy() {
 // ---- Locks and back actions -----------------------------------------------------------------
 
 void PopupController::HoldEntranceLocks(std::vector<Engine::LockToken> locks) {
+  // On a long frame the feature's entry animation can end before the fade
+  // hands these over: nothing would give them back then, so they go at once.
+  if (entranceLocksReleased_) return;
   for (auto& lock : locks)
     if (lock.IsHeld()) entranceLocks_.push_back(std::move(lock));
 }
 
 void PopupController::ReleaseEntranceLocks() {
+  entranceLocksReleased_ = true;
   auto locks = std::move(entranceLocks_);
   entranceLocks_.clear();
 }
@@ -122,6 +126,7 @@ void PopupController::Show(Action callback, Action hideCallback, Action whileHid
 
   isWhileAnimation_ = true;
   entering_ = true;
+  entranceLocksReleased_ = false;
   if (auto* overlay = Overlay.Get()) {
     overlay->GetGameObject()->SetActive(true);
     if (auto* collider = overlayBoxCollider()) collider->SetEnabled(true);
@@ -294,6 +299,9 @@ void PopupController::CompleteExit() {
   IsWhileHiding = true;
   isVisible_ = false;
   isWhileAnimation_ = false;
+  // A kept popup hidden before its entry animation gave them back must not
+  // hold its request's levels until it is shown again.
+  ReleaseEntranceLocks();
   if (auto* overlay = Overlay.Get()) {
     if (auto* collider = overlayBoxCollider()) collider->SetEnabled(false);
     overlay->GetGameObject()->SetActive(false);

@@ -184,6 +184,8 @@ class PopupController : public Engine::Behaviour {
   Action overlayAction_;
   std::vector<Action> closeHandlers_;
   std::vector<Engine::LockToken> entranceLocks_;
+  // Set once this showing's entry animation gave its levels back.
+  bool entranceLocksReleased_ = false;
   std::vector<Engine::LockToken> untilHiddenLocks_;
   std::vector<Action> ownBackActions_;
   Action hiddenAnswer_;

@@ -203,5 +203,40 @@ TEST_F(PopupControllerTest, AnOverlayTapActsAsTheBackKeyButOnlyClicksDuringTheEx
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
 }
 
+// The request's back-key levels reach the popup when its fade ends; the
+// feature's entry animation gives them back. Either may come first on a long
+// frame, and a hide may come before either: the back key is never left held.
+TEST_F(PopupControllerTest, EntranceLevelsGoBackWhicheverOfFadeEntryAnimationAndHideComesFirst) {
+  auto levels = [](const char* who) {
+    std::vector<Engine::LockToken> held;
+    held.push_back(VARNBackButtonManager::Hold(who));
+    return held;
+  };
+  PopupController* popup = MakePopup();
+  ShowAndWait(popup);
+
+  // Handed over before the entry animation ends: kept until it does.
+  popup->HoldEntranceLocks(levels("first showing"));
+  EXPECT_EQ(back->LockCounter(), 1);
+  popup->ReleaseEntranceLocks();
+  EXPECT_EQ(back->LockCounter(), 0);
+
+  // Handed over after it ended: nothing would release them, so they go at once.
+  popup->HoldEntranceLocks(levels("late hand-over"));
+  EXPECT_EQ(back->LockCounter(), 0);
+
+  // A new showing keeps them again, and its exit gives back what its entry
+  // animation never did.
+  popup->HideClick();
+  StepSeconds(1);
+  ShowAndWait(popup);
+  popup->HoldEntranceLocks(levels("second showing"));
+  EXPECT_EQ(back->LockCounter(), 1);
+  popup->HideClick();
+  StepSeconds(1);
+  EXPECT_FALSE(popup->IsVisible());
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
 }  // namespace
 }  // namespace PopupTests
