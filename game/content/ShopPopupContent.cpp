@@ -40,6 +40,8 @@ using Engine::Transform;
 // The list's frame fills the screen under the top bar's row; the close
 // button sits in that row at the right.
 constexpr float kFrameWidth = 1180, kFrameHeight = 600, kFrameY = -36, kFrameBorder = 40;
+// The frame art's rim, outside its inner line.
+constexpr float kFrameRim = 22;
 constexpr float kCloseAnchorX = 540, kTopEdge = 360;
 constexpr float kCloseSize = 84;
 constexpr float kRefreshWidth = 270, kRefreshHeight = 76;
@@ -110,9 +112,9 @@ UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
   scroll->contentContainer = UIChild("Content", t, {0, 0, 0})->GetTransform();
   // The drag area is also the list's clip: it reaches up over the banners'
   // row, so what a section shows there (the deals' countdown) is cut at the
-  // frame's edges like its cards.
+  // frame's edges like its cards, inside its rim so no card covers it.
   scroll->backgroundUIItem = AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth, kBannerRowRaise / 2, 0.1f}),
-                                        kFrameWidth, kVisibleHeight + kBannerRowRaise);
+                                        kFrameWidth - 2 * kFrameRim, kVisibleHeight + kBannerRowRaise);
   auto* items = root.AddComponent<UIShopItemsController>();
   items->scrollShopItems = scroll;
   items->screenAnchorLeft = UIChild("ScreenAnchorLeft", t, {0, 0, 0})->GetTransform();
