@@ -5,6 +5,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -34,6 +35,36 @@ constexpr float kW = Strip::DefaultSectionWidth;
 constexpr float kVisible = 1120, kBarY = -120;
 // The reward box is drawn at half its layout size.
 constexpr float kBoxScale = 0.5f;
+
+// A bar effect, still until the strip plays it.
+Engine::ParticleSystem* BarEffect(const char* name, Transform* parent, float rate, float lifetime, float speed,
+                                  float size, Engine::Color colour) {
+  auto* ps = UIChild(name, parent, {0, 0, 0})->AddComponent<Engine::ParticleSystem>();
+  ps->SetPlayOnAwake(false);
+  ps->SetLoop(true);
+  ps->SetDuration(1.5f);
+  ps->SetRateOverTime(rate);
+  ps->SetStartLifetime(lifetime);
+  ps->SetStartSpeed(speed);
+  ps->SetStartSize(size);
+  ps->SetStartColor(colour);
+  ps->SetUseUnscaledTime(true);
+  ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return ps;
+}
+
+// The sparks riding on the bar's edge: a few idle ones, more while the bar
+// moves, with a glow.
+void BuildBarParticles(Strip& strip, Transform* parent) {
+  Transform* p = UIChild("ProgressBarParticles", parent, {0, kBarY, -1})->GetTransform();
+  strip.containerProgressBarParticles = p;
+  const Engine::Color spark = Engine::Color::FromBytes(255, 222, 120, 255);
+  strip.psProgressBarWanderingSparksIdle = BarEffect("WanderingSparksIdle", p, 3, 1.2f, 14, 5, spark);
+  strip.psProgressBarWanderingSparksSetting = BarEffect("WanderingSparksSetting", p, 12, 0.8f, 30, 6, spark);
+  strip.psProgressBarSparksUp = BarEffect("SparksUp", p, 10, 0.6f, 60, 5, spark);
+  strip.psProgressBarSparksDown = BarEffect("SparksDown", p, 10, 0.6f, 40, 4, spark);
+  strip.psProgressBarMainGlow = BarEffect("MainGlow", p, 4, 0.5f, 0, 40, spark.WithAlpha(0.5f));
+}
 
 void BuildRewardBox(UITrophyRoadSection& section, Transform* t) {
   GameObject* box = UIChild("Reward", t, UITrophyRoadSectionRewardsSetupData::posContainerRewardDefault);
@@ -145,6 +176,7 @@ void FinishTrophyRoad(GameObject& root) {
   strip->labelTrophiesCollected = LabelAt("Label", counter->GetTransform(), {0, 0, 0}, 26, 120, 32);
   strip->spriteTrophiesCollectedLine =
       AddUISprite(UIChild("Line", counter->GetTransform(), {0, 24, 0}), kL, "leagueTooltipArrow", 22, 12);
+  BuildBarParticles(*strip, c);
   strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {-kVisible / 2, 0, 0})->GetTransform();
   strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible / 2, 0, 0})->GetTransform();
 

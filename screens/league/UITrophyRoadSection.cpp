@@ -89,7 +89,7 @@ void UITrophyRoadSection::SetProgress(float value, bool setInstantly, bool isLas
     SetBarElements();
     return;
   }
-  progressValue_ = value;
+  // The stored fill follows the bar frame by frame and lands on the value at the end.
   ::Engine::Transform* bar = tProgressBar.Get();
   ::Engine::Transform* edge = tProgressBarRightEdge.Get();
   const ::Engine::Ease ease = isLast ? ::Engine::Ease::OutQuad : ::Engine::Ease::Linear;
@@ -107,9 +107,9 @@ void UITrophyRoadSection::SetProgress(float value, bool setInstantly, bool isLas
       .OnUpdate([self] {
         if (auto* section = self.Get()) section->SetProgressOnUpdate();
       })
-      .OnComplete([self, actionOnComplete] {
+      .OnComplete([self, actionOnComplete, value] {
         if (auto* section = self.Get()) {
-          section->progressValue_ = std::clamp(section->progressValue_, 0.0f, 1.0f);
+          section->progressValue_ = value;
           section->SetBarElements();
           section->RewardStateChange(true);
         }

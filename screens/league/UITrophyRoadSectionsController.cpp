@@ -9,6 +9,7 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
@@ -161,6 +162,8 @@ void UITrophyRoadSectionsController::InstantiateSections() {
   SetProgress(true);
   CenterOnNextSection();
   SetupCollectedTrophies();
+  ReparentProgressBarParticles();
+  PlayParticleWithSetSimulationSpeed(psProgressBarWanderingSparksIdle.Get(), 2);
   if (auto* card = trophyRoadPlayerProfile.Get()) card->SetProfileInformations();
   nextGoalSection = GetNextGoalSection();
   if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
@@ -286,6 +289,8 @@ void UITrophyRoadSectionsController::TweenProgress() {
     const int32_t p = from == to ? from->orderId : std::max(to->orderId - 1, 0);
     scroll->GoToSection(p, durationTweenProgressBarTotal);
   }
+  // Only a rise sparkles; a loss falls quietly.
+  if (rising) ParticlesPlayProgressBar();
 }
 
 void UITrophyRoadSectionsController::TweenCollectedTrophies(float horizontalPositionValue) {
@@ -328,6 +333,7 @@ void UITrophyRoadSectionsController::TweenProgressFinished() {
     road->trophiesDifferenceAfterRefresh = 0;
   }
   GetCurrentSection();
+  ParticlesStopProgressBar();
   ProgressSet();
   TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
   TrophyRoadPopupTweens* tweens = screen ? screen->tweensController.Get() : nullptr;
@@ -358,7 +364,9 @@ void UITrophyRoadSectionsController::Update() {
   if (!Tweens::IsTweening(Section::ProgressTweenId)) return;
   Section* now = currentlyTweenedSection.Get();
   Section* before = previouslyTweenedSection.Get();
+  if (!before) ReparentProgressBarParticles();
   if (now != before && before) {
+    ReparentProgressBarParticles();
     before->ResetSafeZones();
     // The mark moves on once the bar has passed its section.
     if (now && now->orderId >= before->orderId) {
@@ -370,6 +378,51 @@ void UITrophyRoadSectionsController::Update() {
   }
   if (now) now->RankSafeZonesCheck();
   previouslyTweenedSection = now;
+}
+
+// ---------------------------------------------------------------- bar particles
+
+void UITrophyRoadSectionsController::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps,
+                                                                        float simulationSpeed) {
+  if (!ps) return;
+  ps->SetLoop(true);
+  ps->SetSimulationSpeed(simulationSpeed);
+  ps->Play();
+}
+
+void UITrophyRoadSectionsController::StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd) {
+  if (!ps) return;
+  ps->SetLoop(false);
+  ps->SetSimulationSpeed(simulationSpeedEnd);
+  ps->Stop();
+}
+
+void UITrophyRoadSectionsController::ReparentProgressBarParticles() {
+  ::Engine::Transform* particles = containerProgressBarParticles.Get();
+  const Section* animated = currentlyTweenedSection.Get();
+  ::Engine::Transform* edge = animated ? animated->tProgressBarRightEdge.Get() : nullptr;
+  if (!particles || !edge) return;
+  particles->SetParent(edge, false);
+  particles->SetLocalPosition({0, 0, -1});
+}
+
+void UITrophyRoadSectionsController::ParticlesPlayProgressBar() {
+  StopParticleWithQuickFade(psProgressBarWanderingSparksIdle.Get(), 6);
+  PlayParticleWithSetSimulationSpeed(psProgressBarWanderingSparksSetting.Get(), 6);
+  PlayParticleWithSetSimulationSpeed(psProgressBarSparksUp.Get(), 1.4f);
+  PlayParticleWithSetSimulationSpeed(psProgressBarSparksDown.Get(), 1.4f);
+  PlayParticleWithSetSimulationSpeed(psProgressBarMainGlow.Get(), 8);
+}
+
+void UITrophyRoadSectionsController::ParticlesStopProgressBar() {
+  StopParticleWithQuickFade(psProgressBarWanderingSparksSetting.Get(), 8);
+  StopParticleWithQuickFade(psProgressBarSparksUp.Get(), 2.5f);
+  StopParticleWithQuickFade(psProgressBarSparksDown.Get(), 2.5f);
+  StopParticleWithQuickFade(psProgressBarMainGlow.Get(), 12);
+  PlayParticleWithSetSimulationSpeed(psProgressBarWanderingSparksIdle.Get(), 2);
+  ::Engine::Transform* particles = containerProgressBarParticles.Get();
+  ::Engine::Transform* home = GetTransform()->Parent();
+  if (particles && home) particles->SetParent(home, true);
 }
 
 void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection) {

@@ -30,6 +30,7 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 class Sprite;
 class Transform;
 class UIItem;
@@ -71,6 +72,13 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::Transform> containerTrophiesCollected;
   ::Engine::Handle<Orvandel::Localization::TextMeshOutline> labelTrophiesCollected;
   ::Engine::Handle<::Engine::Sprite> spriteTrophiesCollectedLine;
+  // The sparks and glow that ride on the moving edge of the bar.
+  ::Engine::Handle<::Engine::Transform> containerProgressBarParticles;
+  ::Engine::Handle<::Engine::ParticleSystem> psProgressBarWanderingSparksIdle;
+  ::Engine::Handle<::Engine::ParticleSystem> psProgressBarWanderingSparksSetting;
+  ::Engine::Handle<::Engine::ParticleSystem> psProgressBarSparksUp;
+  ::Engine::Handle<::Engine::ParticleSystem> psProgressBarSparksDown;
+  ::Engine::Handle<::Engine::ParticleSystem> psProgressBarMainGlow;
   ::Engine::Handle<::Engine::UIItem> buttonGoToCurrentSection;
   ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowL;
   ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowR;
@@ -112,6 +120,10 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void HoldInputUntilProgressEnds(const std::string& holder);
   void TweenToCurrentSection();
   void TweenToFirstSection();
+  // Looping at the given pace; the stop lets the live particles finish at
+  // theirs. Also used by the section views.
+  static void PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps, float simulationSpeed);
+  static void StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd);
 
   // Lookups, by the shown total unless they take an amount.
   int32_t ShownTotal() const;
@@ -137,6 +149,9 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void TweenProgress();
   void TweenCollectedTrophies(float horizontalPositionValue);
   void TweenProgressFinished();
+  void ReparentProgressBarParticles();
+  void ParticlesPlayProgressBar();
+  void ParticlesStopProgressBar();
   void ProgressSet();
   void SetupCollectedTrophies();
   void SetProgressHighestTrophies();

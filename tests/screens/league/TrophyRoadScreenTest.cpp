@@ -15,6 +15,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
@@ -98,6 +99,14 @@ class TrophyRoadScreenTest : public TrophyRoadTests::TrophyRoadFixture {
     Settle();
   }
   static bool InputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
+  static std::string Counter(const Strip& strip) { return strip.labelTrophiesCollected->labelController.nonLocalizedText; }
+  // The bar's moving-edge effects that only a rise plays.
+  static bool RiseEffectsEmitting(const Strip& strip) {
+    for (const auto* ps : {&strip.psProgressBarWanderingSparksSetting, &strip.psProgressBarSparksUp,
+                           &strip.psProgressBarSparksDown, &strip.psProgressBarMainGlow})
+      if (ps->Get() && ps->Get()->IsEmitting()) return true;
+    return false;
+  }
   bool EntranceOver() const {
     const TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
     return screen && !screen->tweensController->popupIsTweening;
@@ -158,21 +167,61 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
   EXPECT_TRUE(strip->setWithBeforeGamesTrophies) << "the bars first show the old total";
   EXPECT_TRUE(strip->progressWillTween);
   EXPECT_NEAR(At(*strip, 0)->ProgressValue(), 0.8f, 1e-5);
+  EXPECT_TRUE(strip->psProgressBarWanderingSparksIdle->IsEmitting()) << "idle sparks on the resting bar";
+  EXPECT_FALSE(RiseEffectsEmitting(*strip));
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
-  // The entrance has started it: n = 3, single = 1/3 - 0.1.
-  EXPECT_NEAR(strip->durationTweenProgressBarTotal, 1 + 2 * (1.0f / 3 - 0.1f), 1e-4);
+  // The entrance has started it: n = 3, single = 1/3 - 0.1 = 0.2333 s.
+  EXPECT_NEAR(strip->durationTweenProgressBarTotal, 1.4667f, 1e-4);
   EXPECT_FALSE(strip->setWithBeforeGamesTrophies);
-  StepSeconds(0.65);
-  EXPECT_EQ(At(*strip, 2)->ProgressValue(), 0) << "section 2 starts at 0.7 s";
-  StepSeconds(0.15);
-  EXPECT_GT(At(*strip, 2)->ProgressValue(), 0);
+  EXPECT_TRUE(RiseEffectsEmitting(*strip)) << "a rise sparkles";
+  EXPECT_FALSE(strip->psProgressBarWanderingSparksIdle->IsEmitting());
+  // Section k of the three starts at 0.2333 k s: the first two for 0.2333 s
+  // towards full, the last for 1 s towards its own fill.
+  struct Sample {
+    double at;  // seconds since the animation started
+    float s0, s1, s2;
+    bool exact1, exact2;  // else s1 (s2) lies strictly between 0 and the value given
+  };
+  const Sample samples[] = {
+      {0.20, 0.8f, 0, 0, true, true},    // section 0 not started yet
+      {0.55, 1, 1, 0, false, true},      // section 0 full, section 1 on its way
+      {0.65, 1, 1, 0, false, true},      // section 2 waits for 0.7 s
+      {0.80, 1, 1, 0.2f, true, false},   // section 1 full, section 2 on its way
+      {1.55, 1, 1, 0.2f, true, false},   // still short of 0.2 before 1.7 s
+  };
+  double now = 0;
+  for (const Sample& t : samples) {
+    SCOPED_TRACE(t.at);
+    StepSeconds(t.at - now);
+    now = t.at;
+    EXPECT_NEAR(At(*strip, 0)->ProgressValue(), t.s0, 1e-5);
+    if (t.exact1) {
+      EXPECT_NEAR(At(*strip, 1)->ProgressValue(), t.s1, 1e-5);
+    } else {
+      EXPECT_GT(At(*strip, 1)->ProgressValue(), 0);
+      EXPECT_LT(At(*strip, 1)->ProgressValue(), t.s1);
+    }
+    if (t.exact2) {
+      EXPECT_NEAR(At(*strip, 2)->ProgressValue(), t.s2, 1e-5);
+    } else {
+      EXPECT_GT(At(*strip, 2)->ProgressValue(), 0);
+      EXPECT_LT(At(*strip, 2)->ProgressValue(), t.s2 - 1e-3);
+    }
+    // The counter waits out the line's fade (0.8 T = 1.17 s), then counts 80 -> 300.
+    if (t.at < 1.1) EXPECT_EQ(Counter(*strip), "80");
+  }
   EXPECT_EQ(strip->currentlyTweenedSection.Get(), At(*strip, 2));
+  EXPECT_EQ(strip->containerProgressBarParticles->Parent(), At(*strip, 2)->tProgressBarRightEdge.Get())
+      << "the sparks ride on the moving edge";
   ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
   EXPECT_NEAR(At(*strip, 2)->ProgressValue(), 0.2f, 1e-5);
   EXPECT_EQ(At(*strip, 1)->ProgressValue(), 1);
   EXPECT_EQ(road->trophiesCollectedBeforeGames, 300);
   EXPECT_EQ(road->trophiesDifferenceAfterRefresh, 0);
-  EXPECT_EQ(strip->labelTrophiesCollected->TextMesh()->Text(), "300");
+  EXPECT_EQ(Counter(*strip), "300");
+  EXPECT_NEAR(strip->containerScroll->LocalPosition().x, -strip->sectionWidth * 2, 1e-3) << "scrolled to position 1";
+  EXPECT_FALSE(RiseEffectsEmitting(*strip));
+  EXPECT_TRUE(strip->psProgressBarWanderingSparksIdle->IsEmitting());
   EXPECT_TRUE(InputOn());
   // The gold section's bar filled: its reward is reached, and saved.
   EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Reached);
@@ -184,10 +233,22 @@ TEST_F(TrophyRoadScreenTest, ALossFallsBackAndTwelveSectionsTakeTheShortestStep)
   Strip* strip = Open(kThree, 300, 150);
   ASSERT_NE(strip, nullptr);
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
-  ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
+  // Down the ladder: section 2 empties first, then section 1 falls to its fill.
+  std::vector<const UITrophyRoadSection*> animated;
+  bool sparkled = RiseEffectsEmitting(*strip);
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        const UITrophyRoadSection* now = strip->currentlyTweenedSection.Get();
+        if (now && (animated.empty() || animated.back() != now)) animated.push_back(now);
+        sparkled = sparkled || RiseEffectsEmitting(*strip);
+        return !strip->progressWillTween;
+      },
+      200));
+  EXPECT_EQ(animated, (std::vector<const UITrophyRoadSection*>{At(*strip, 2), At(*strip, 1)}));
+  EXPECT_FALSE(sparkled) << "a loss starts no bar particles";
   EXPECT_EQ(At(*strip, 2)->ProgressValue(), 0);
   EXPECT_NEAR(At(*strip, 1)->ProgressValue(), 50.0f / 150, 1e-5);
-  EXPECT_EQ(strip->labelTrophiesCollected->TextMesh()->Text(), "150");
+  EXPECT_EQ(Counter(*strip), "150");
   CloseAll();
 
   strip = Open(Road(12), 50, 1150);
@@ -289,45 +350,58 @@ TEST_F(TrophyRoadScreenTest, ASeasonResetGrantsAHeroReachedLastSeasonOnlyWhenIts
 }
 
 TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenResetsAndPays) {
-  Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, R"({"0":2,"1":2,"2":2})");
+  // Twenty gold sections 100 apart, all claimed, the player at 1800.
+  std::string claimed = "{";
+  for (int i = 0; i < 20; ++i) claimed += (i ? "," : "") + std::string("\"") + std::to_string(i) + "\":2";
+  Save().SetStringFromCore(TrophyRoadManager::SectionsStatesKey, claimed + "}");
   road->LoadSections();
-  CharactersManager::SetCharacterAsUnlocked(EnumClass::Spearman, false, 0, false, "test");
-  Strip* strip = Open(kThree, 450, 450);
+  Strip* strip = Open(Road(20), 1800, 1800);
   ASSERT_NE(strip, nullptr);
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
   Settle();
   EXPECT_TRUE(InputOn());
   TrophyRoadPopupTweens* tweens = TrophyRoadPopupController::instance()->tweensController.Get();
+  constexpr size_t last = 19;
 
   OPLUX::RewardInfo info;
   info.score = 2100;
   OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"highscore", {}, info}});
-  Trophies(120);
+  Trophies(1200);
   road->SetSeasonResetAvailable(true);
   Testing::LogCapture log;
   TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
   EXPECT_TRUE(log.Contains("INITIATING SEASON RESET: True"));
-  EXPECT_FALSE(InputOn());
-  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::Claimed) << "not before the bars have fallen";
-  StepSeconds(0.5);
-  EXPECT_LT(At(*strip, 2)->ProgressValue(), 1) << "the bars fall";
-  ASSERT_TRUE(host.RunUntil([&] { return !road->SeasonResetAvailable(); }, 200));
+  // Until the bars have fallen to 1200 the input stays off and nothing is reset.
+  bool fell = false;
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        if (!road->SeasonResetAvailable()) return true;
+        EXPECT_FALSE(InputOn());
+        EXPECT_FALSE(tweens->ToastShowing());
+        EXPECT_EQ(Box(*strip, last)->currentRewardState, State::Claimed);
+        fell = fell || At(*strip, 16)->ProgressValue() < 1;
+        return false;
+      },
+      400));
+  EXPECT_TRUE(fell) << "the bars fall";
+  EXPECT_NEAR(At(*strip, 11)->ProgressValue(), 1, 1e-5) << "1200 fills the section up to 1200";
+  EXPECT_EQ(At(*strip, 12)->ProgressValue(), 0);
   EXPECT_TRUE(tweens->ToastShowing());
-  EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Claimed) << "reached again this season";
-  EXPECT_EQ(Box(*strip, 1)->currentRewardState, State::NotReached);
-  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
-  EXPECT_EQ(road->GetRewardState(2), State::NotReached) << "saved";
+  EXPECT_EQ(Box(*strip, 10)->currentRewardState, State::Claimed) << "before the current section";
+  EXPECT_EQ(Box(*strip, 11)->currentRewardState, State::Claimed) << "the current section, reached again";
+  for (size_t i = 12; i <= last; ++i) EXPECT_EQ(Box(*strip, i)->currentRewardState, State::NotReached) << i;
+  EXPECT_EQ(road->GetRewardState(last), State::NotReached) << "saved";
   EXPECT_TRUE(InputOn());
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
 
   // Without a change of trophies: no animation, the toast and the reset at once.
   CloseFront();
-  Box(*strip, 2)->SetRewardState(State::Claimed, false);
+  Box(*strip, last)->SetRewardState(State::Claimed, false);
   road->SetSeasonResetAvailable(true);
   road->trophiesCollectedBeforeGames = road->trophiesCollected;
   TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
   EXPECT_TRUE(InputOn());
-  EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
+  EXPECT_EQ(Box(*strip, last)->currentRewardState, State::NotReached);
   EXPECT_FALSE(road->SeasonResetAvailable());
   EXPECT_TRUE(tweens->ToastShowing());
 
@@ -339,14 +413,14 @@ TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenRese
     SCOPED_TRACE(table);
     plugins.remote["_GAME_REWARDS_FOR_RESETTING_TROPHIES"] = table;
     OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{{"highscore", {}, info}});
-    Box(*strip, 2)->SetRewardState(State::Claimed, false);
+    Box(*strip, last)->SetRewardState(State::Claimed, false);
     road->SetSeasonResetAvailable(true);
     Testing::LogCapture broken;
     TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
     EXPECT_EQ(broken.Count(Engine::LogType::Error), 2u) << "the reset's own line and the table's";
     EXPECT_EQ(broken.Count(Engine::LogType::Error, "INITIATING SEASON RESET: True"), 1u);
-    EXPECT_EQ(Box(*strip, 2)->currentRewardState, State::NotReached);
-    EXPECT_EQ(Parse(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, ""))["2"].GetInt(),
+    EXPECT_EQ(Box(*strip, last)->currentRewardState, State::NotReached);
+    EXPECT_EQ(Parse(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, ""))[std::to_string(last)].GetInt(),
               std::optional<int32_t>(0)) << "saved";
     EXPECT_FALSE(road->SeasonResetAvailable());
     EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty()) << "the reward is taken";
