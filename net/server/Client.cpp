@@ -374,9 +374,10 @@ void Client::OnApplicationInfoEnded() { MultiplayerState::refreshingServerTime =
 void Client::OnQueueEmpty() {
   // A queue dropped without a word (CancelAll) also ends the request.
   if (auto pending = applicationInfo_.lock(); pending && !pending->done) OnApplicationInfoEnded();
-  // So does a reward check, whose exchange may still run unheard: the next
-  // trigger must not wait for it.
-  if (auto check = rewardCheck_.lock(); check && !check->done) blockRewardCheck = false;
+  // So does a reward check, dropped while it waited (gone already) or in
+  // flight (its exchange may still run unheard): the next trigger must not
+  // wait for it.
+  if (auto check = rewardCheck_.lock(); !check || !check->done) blockRewardCheck = false;
 }
 
 void Client::GetApplicationInfoSuccessful(const GetApplicationInfoArgs& args) {

@@ -84,7 +84,8 @@ class OPLUXConfig : public ::Orvandel::Config::ConfigNode {
   // The client checks rewards with the server.
   bool checkRewards = true;
   // Shared with the server for the reward digests; never sent or logged.
-  std::string rewardCode = "PLACEHOLDER-RC";
+  // Only the client's node holds it: without the setting no digest matches.
+  std::string rewardCode;
 };
 
 // Registers the configuration node's types; called before the node is read.

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "engine/core/RunWide.h"
+#include "engine/crypto/Digest.h"
+#include "core/Core.h"
+#include "core/config/Config.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/PlayerProfileStore.h"
 #include "net/server/RewardManager.h"
+#include "net/server/api/Configuration.h"
 #include "tests/net/server/AccountFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -109,25 +114,45 @@ TEST_F(RewardCheckTest, TheDigestCoversTheBossTextWhenThereIsOneElseTheRewardsTe
   struct Case {
     const char* name;
     const char* data;
+    bool bossText;  // the digest covers the boss text, else the rewards text
     size_t rewards;
     size_t boss;
   };
-  for (const Case& c : {Case{"rewards without a boss", OneReward, 1, 0},
-                        Case{"a boss beside rewards",
-                             R"({"Rwd":{"league":{"COINS":50}},"RwdBoss":{"type":"ogre","lvl":2}})", 1, 1},
-                        Case{"a boss alone", R"({"RwdBoss":{"type":"ogre","lvl":3}})", 0, 1}}) {
+  const Case cases[] = {
+      {"rewards without a boss", OneReward, false, 1, 0},
+      {"a boss beside rewards", R"({"Rwd":{"league":{"COINS":50}},"RwdBoss":{"type":"ogre","lvl":2}})", true, 1, 1},
+      {"a boss alone", R"({"RwdBoss":{"type":"ogre","lvl":3}})", true, 0, 1},
+  };
+  // What the client read, digest and stamp as it raised them.
+  std::string bossJson, rewardsJson, digest, stamp;
+  const Engine::Delegate<void(const std::string&, const std::string&, const std::string&, const std::string&)> heard(
+      [&](const std::string& b, const std::string& r, const std::string& d, const std::string& st) {
+        bossJson = b;
+        rewardsJson = r;
+        digest = d;
+        stamp = st;
+      });
+  Client::RewardReceivedFromServer += heard;
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RewardManager::ClearRewards();
     RewardManager::ClearBossReward();
+    digest.clear();
     const size_t auths = fake->ExchangeCount("AuthReward");
     fake->ScriptCheckReward(c.data);
     fake->ScriptAuthReward(true);
     client->GetRewardRequest();
     Drain();
+    ASSERT_FALSE(digest.empty());
+    EXPECT_EQ(bossJson == "{}", !c.bossText) << bossJson;
+    // Worked out here from the texts the client raised, not from the fake's own choice.
+    const std::string& covered = c.bossText ? bossJson : rewardsJson;
+    EXPECT_EQ(Engine::Digest::MD5Hex(covered + OPLUX::Configuration::Code() + TestRewardCode + stamp), digest);
     EXPECT_EQ(fake->ExchangeCount("AuthReward"), auths + 1) << "the check's digest held";
     EXPECT_EQ(Pending(), c.rewards);
     EXPECT_EQ(PendingBoss(), c.boss);
   }
+  Client::RewardReceivedFromServer -= heard;
 }
 
 TEST_F(RewardCheckTest, AWrongAuthorisationDigestGrantsNothingAndAGoodOneAppendsTheNewRewards) {
@@ -171,13 +196,29 @@ TEST_F(RewardCheckTest, AWrongCheckDigestSendsNoAuthorisation) {
 TEST_F(RewardCheckTest, ACheckTheQueueDropsReleasesTheLock) {
   struct Case {
     const char* name;
-    bool blockFirst;
+    bool blockFirst;   // the queue is blocked before the check joins it
+    bool behindOther;  // the check waits behind a request the server holds
   };
-  for (const Case& c : {Case{"dropped waiting in a blocked queue", true}, Case{"dropped in flight", false}}) {
+  const Case cases[] = {{"dropped waiting in a blocked queue", true, false},
+                        {"dropped in flight by a block", false, false},
+                        {"dropped waiting behind another request by a block", false, true}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Fake::Hold hold;
+    if (c.behindOther) {
+      fake->Script("SetPlayerData", Fake::Reply::Success("null").HeldBy(hold));
+      client->UpdateUserDataRequest();
+    }
     if (c.blockFirst) client->requestQueue.Block();
     client->GetRewardRequest();
-    if (!c.blockFirst) client->requestQueue.Block();
+    EXPECT_TRUE(client->blockRewardCheck);
+    // A blocked queue lets its waiting requests go at the next CancelAll.
+    if (c.blockFirst)
+      client->requestQueue.CancelAll();
+    else
+      client->requestQueue.Block();
+    EXPECT_FALSE(client->blockRewardCheck) << "released as the queue lets it go";
+    hold.Release();
     client->requestQueue.CancelAll();
     Drain();
     // One in flight may or may not have reached the server; it reports nothing.
@@ -185,6 +226,7 @@ TEST_F(RewardCheckTest, ACheckTheQueueDropsReleasesTheLock) {
     client->GetRewardRequest();
     Drain();
     EXPECT_EQ(fake->ExchangeCount("CheckReward"), dropped + 1) << "the next trigger checks again";
+    EXPECT_FALSE(client->blockRewardCheck);
   }
 }
 
@@ -271,6 +313,22 @@ TEST_F(RewardCheckTest, PendingResultsStayInTheContainerOverANewRunAndAreWhatALa
   ASSERT_EQ(Pending(), 1u);
   EXPECT_EQ(RewardManager::Rewards()->front().name, "league");
   EXPECT_EQ(PendingBoss(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The code the digests use is the "rewardCode" setting of the client's node;
+// the shipped file holds a placeholder of the server's fourteen characters.
+TEST(RewardCodeSetting, TheClientTakesTheCodeFromItsNodeWhereAFourteenCharacterPlaceholderShips) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto property = Orvandel::Core::Config()->GetProperty("OPLUX/rewardCode");
+  ASSERT_NE(property, nullptr);
+  const std::string shipped = property->Value();
+  EXPECT_EQ(shipped.size(), 14u) << shipped;
+  EXPECT_EQ(OPLUX::Client::Config().rewardCode, shipped);
 }
 
 }  // namespace
