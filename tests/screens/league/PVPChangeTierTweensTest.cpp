@@ -28,6 +28,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "game/content/UIAtlases.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "state/SharedManager.h"
@@ -51,6 +52,8 @@ class PVPChangeTierTweensTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(core.Started());
     core.Host().SetFrameTime(0.02f);
+    // The badges take their pictures from the league atlas by name.
+    RegisterUIAtlases();
     root = Engine::GameObject::Create("ChangeTier");
     screen = root->AddComponent<Screen>();
     motion = root->AddComponent<Motion>();
@@ -58,7 +61,6 @@ class PVPChangeTierTweensTest : public ::testing::Test {
     Transform* t = root->GetTransform();
     motion->spriteLeagueBadge = Part<Engine::Sprite>("Badge", t);
     motion->spriteRelegationLeagueBadge = Part<Engine::Sprite>("BadgeBelow", t);
-    // The badges take their pictures from the league atlas by name.
     if (auto atlas = Engine::SpriteCollection::Get("League"))
       for (auto* badge : {motion->spriteLeagueBadge.Get(), motion->spriteRelegationLeagueBadge.Get()})
         badge->SetSprite(atlas, "badge1");
@@ -162,7 +164,7 @@ class PVPChangeTierTweensTest : public ::testing::Test {
     EXPECT_FLOAT_EQ(got.g, want.g);
     EXPECT_FLOAT_EQ(got.b, want.b);
   }
-  std::string Text(const Engine::Handle<Motion::Label>& l) { return l.Get()->TextMesh()->Text(); }
+  std::string Text(const Engine::Handle<Motion::Label>& l) { return l.Get()->labelController.nonLocalizedText; }
 
   Testing::ShippedCoreHost core;
   Engine::GameObject* root = nullptr;
@@ -184,13 +186,16 @@ TEST_F(PVPChangeTierTweensTest, EachResultBranchLeavesItsRingColourParticlesBadg
     int32_t playingTier;   // the idle set left playing (in full, or only its shines)
     bool onlyShines;
     const char* sound;
+    const char* badge;  // the picture the badge in view shows at the end
   };
   const Case cases[] = {
-      {"promotion out of tier 1", Result::Promotion, 0, 1, true, 2, 2, false, "Promotion"},
-      {"relegation out of tier 7", Result::Relegation, 14, 7, true, 6, 6, true, "Relegation"},
-      {"promotion inside tier 3", Result::Promotion, 3, 3, false, 3, 3, false, "Promotion"},
-      {"stay", Result::Stay, 4, 3, false, 3, 3, false, "Stay"},
+      {"promotion out of tier 1", Result::Promotion, 0, 1, true, 2, 2, false, "Promotion", "badge2"},
+      {"relegation out of tier 7", Result::Relegation, 14, 7, true, 6, 6, true, "Relegation", "badge14"},
+      {"promotion inside tier 3", Result::Promotion, 3, 3, false, 3, 3, false, "Promotion", "badge5"},
+      {"stay", Result::Stay, 4, 3, false, 3, 3, false, "Stay", "badge5"},
   };
+  ASSERT_NE(Engine::SpriteCollection::Get("League"), nullptr) << "the badges need their atlas";
+  ASSERT_FLOAT_EQ(motion->basicTweenTime, 0.4f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (auto& set : motion->psTierIdle)
@@ -214,6 +219,8 @@ TEST_F(PVPChangeTierTweensTest, EachResultBranchLeavesItsRingColourParticlesBadg
     }
     if (c.playingTier != c.tier) {
       EXPECT_TRUE(NonePlaying(motion->psTierIdle[static_cast<size_t>(c.tier - 1)])) << "the left tier's set stops";
+    } else if (c.tier < Motion::Tiers) {
+      EXPECT_TRUE(NonePlaying(motion->psTierIdle[static_cast<size_t>(c.tier)])) << "the next tier's set stays off";
     }
     if (c.result == Result::Promotion) {
       const auto& glows = motion->psTierPromotion[static_cast<size_t>(c.tier)];
@@ -221,11 +228,13 @@ TEST_F(PVPChangeTierTweensTest, EachResultBranchLeavesItsRingColourParticlesBadg
       EXPECT_TRUE(glows[Motion::ExplodeSparks].Get()->IsPlaying());
       EXPECT_FALSE(glows[Motion::GlowTop].Get()->IsPlaying()) << "stopped at the badge switch";
     }
-    // The picture itself needs the league atlas; the swap shows in which badge is left in view.
+    // The swap shows in which badge is left in view and what it shows.
     const bool down = c.result == Result::Relegation;
     EXPECT_FLOAT_EQ(motion->spriteLeagueBadge.Get()->Alpha(), down ? 0.0f : 1.0f);
     EXPECT_TRUE(motion->spriteRelegationLeagueBadge.Get()->GetGameObject()->ActiveSelf() == down);
     EXPECT_FLOAT_EQ(motion->spriteLeagueBadge.Get()->GetTransform()->LocalScale().x, down ? 0.6f : 1.0f);
+    const auto& shown = down ? motion->spriteRelegationLeagueBadge : motion->spriteLeagueBadge;
+    EXPECT_EQ(shown.Get()->SpriteName(), c.badge);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end());
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "CounterReady"), sounds.end());
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Pulse"), sounds.end());
