@@ -60,10 +60,11 @@ TEST_F(ModesEventsStandIns, PerksDrawThreeDifferentPerksWithTheButtonsLockedUnti
 }
 
 TEST_F(ModesEventsStandIns, TheSummaryEntryGivesBackItsOwnLockAndThePresentationsAndNoOther) {
-  auto* tweens = Create<SummaryEnemiesPopupTweens>();
-  auto* popup = tweens->GetGameObject()->AddComponent<PopupController>();
   for (int held : {0, 2}) {
     SCOPED_TRACE(held);
+    // A fresh screen each time: one presentation's levels, handed over once.
+    auto* tweens = Create<SummaryEnemiesPopupTweens>();
+    auto* popup = tweens->GetGameObject()->AddComponent<PopupController>();
     for (int i = 0; i < held; ++i) back->Lock();  // someone else's
     std::vector<Engine::LockToken> presenting;
     presenting.push_back(VARNBackButtonManager::Hold("the presenting step"));
