@@ -11,8 +11,9 @@
 //     it answers the game state's set-up (LoadWheelOfFortune) and day change
 //     (OnDayChange);
 //   - the slots change only through SetNewWheels, never by a spin;
-//   - tokens, the free spin and the slots are read from the save at every
-//     access; currentBetMultiplier lives in memory only;
+//   - tokens and the free spin are read from the save at every access; the
+//     slots are read at set-up and kept until new wheels are built;
+//     currentBetMultiplier lives in memory only;
 //   - a tuning or chance list too short or unreadable is its built-in list
 //     whole, a stored slot that is no slot rebuilds both wheels, an item with
 //     no inventory record grants nothing: each with one error line.
