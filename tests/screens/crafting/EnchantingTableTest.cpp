@@ -339,9 +339,9 @@ TEST_F(EnchantingTable, WithDefaultTuningPlatformsLevitateAndDriftWithinTheirRan
   struct Case {
     const char* name;
     Book book;
-    float rise, top, halfPeriod, drift;
+    float rise, top, halfPeriod, drift, driftSeconds;
   };
-  const Case cases[] = {{"tome", Book::Electricity, 0.5f, 7, 5, 7}, {"item", Book::None, 0.55f, 11, 3, 10}};
+  const Case cases[] = {{"tome", Book::Electricity, 0.5f, 7, 5, 7, 6.25f}, {"item", Book::None, 0.55f, 11, 3, 10, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UIStonePlatform* p = NewPlatform(c.book);
@@ -358,14 +358,27 @@ TEST_F(EnchantingTable, WithDefaultTuningPlatformsLevitateAndDriftWithinTheirRan
     Step(c.rise + 0.01f);
     EXPECT_NEAR(Height(p), -4, 0.05f);
     float lowest = 1e9f, highest = -1e9f, widest = 0;
+    // When the height first stops rising and the drift first turns back,
+    // in seconds from the levitation's start (0.01 s before the first sample).
+    float topAt = -1, driftTurnAt = -1, lastHeight = Height(p), lastDrift = 0;
+    // Five whole frames a sample: stepping by seconds may take a sixth.
+    float since = 0.01f;
     for (float t = 0; t < 4 * c.halfPeriod; t += 0.05f) {
-      Step(0.05f);
-      lowest = std::min(lowest, Height(p));
-      highest = std::max(highest, Height(p));
-      widest = std::max(widest, std::fabs(Drift(p)));
+      for (int frame = 0; frame < 5; ++frame) Step();
+      since += 0.05f;
+      const float height = Height(p), drift = std::fabs(Drift(p));
+      if (topAt < 0 && height < lastHeight) topAt = since - 0.05f;
+      if (driftTurnAt < 0 && drift < lastDrift) driftTurnAt = since - 0.05f;
+      lastHeight = height;
+      lastDrift = drift;
+      lowest = std::min(lowest, height);
+      highest = std::max(highest, height);
+      widest = std::max(widest, drift);
     }
     EXPECT_NEAR(lowest, -4, 0.1f);
     EXPECT_NEAR(highest, c.top, 0.1f);
+    EXPECT_NEAR(topAt, c.halfPeriod, 0.1f) << "the top is reached after half a period";
+    EXPECT_NEAR(driftTurnAt, c.driftSeconds, 0.1f) << "the drift's first leg";
     EXPECT_LE(widest, c.drift + 1e-3f);
     EXPECT_GE(widest, 2 - 0.1f) << "the drift reaches at least 2";
     Engine::Tweens::Kill(p->IdOf("TweenPlatformLevitation"));

@@ -331,11 +331,20 @@ TEST_F(PotionRecipes, ABrewThatUsesUpAResourceTurnsEveryCardNeedingItRedOnceTheR
   const float landing = 0.2f * static_cast<float>(first->itemRecipe.size());
   Step(landing + 0.1f);
   EXPECT_FALSE(needing->isPotionCreatable);
-  EXPECT_EQ(needing->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigBW");
-  for (const auto& slot : needing->slotsResourcesUsed)
-    if (slot->resourceType == shared) {
-      EXPECT_EQ(slot->labelAmountNeeded->Color(), UIConstants::colorUIRed);
-    }
+  // Every card whose recipe takes the used-up resource, the brewed one too.
+  size_t using_ = 0;
+  for (const auto& row : list->potionRecipes) {
+    if (!row->currentConsumableItem.itemRecipe.count(shared)) continue;
+    SCOPED_TRACE(EnumName(row->currentConsumableItem.type));
+    ++using_;
+    EXPECT_FALSE(row->isPotionCreatable);
+    EXPECT_EQ(row->spriteButtonCreateBackground->SpriteName(), "buttonSlicedBigBW");
+    for (const auto& slot : row->slotsResourcesUsed)
+      if (slot->resourceType == shared) {
+        EXPECT_EQ(slot->labelAmountNeeded->Color(), UIConstants::colorUIRed);
+      }
+  }
+  EXPECT_GE(using_, 2u);
   Step(3.0f);
 }
 
@@ -366,9 +375,16 @@ TEST_F(PotionRecipes, ResourcesAreCentredByEachViewsSpacing) {
 
 TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
   Stock(P::HPBoost, 2);
+  // The fight bonus in gold: one decimal below a whole, none from it.
+  ASSERT_FLOAT_EQ(potions->GetConsumableItem(P::HPBoost)->activeBonus, 0.2f);
+  potions->GetConsumableItem(P::DmgBoost)->activeBonus = 1.5f;
   List* list = Open();
   ASSERT_NE(list, nullptr);
   UIPotionRecipe* card = Row(*list, P::HPBoost);
+  EXPECT_EQ(card->labelPotionEffect->Parameters(), (std::vector<std::string>{PotionGoldPercentText(0.2f)}));
+  EXPECT_TRUE(Has(PotionGoldPercentText(0.2f), "+20.0%"));
+  EXPECT_EQ(Row(*list, P::DmgBoost)->labelPotionEffect->Parameters(),
+            (std::vector<std::string>{"<color=#FFD400FF> +150%</color>"}));
   const auto activation = [&] {
     host.Step();
     return Shown(card->labelPermanentPotionEffectActivation.Get());
@@ -514,32 +530,46 @@ TEST_F(CollectedResourcesPanel, ItReopensAsLeftStaysClosedByTheToggleAndTheExitK
 }
 
 TEST_F(CollectedResourcesPanel, ABrewSpendingBeastAndUndeadShowsTheNewCountsAndFloatsMinusOneOverBoth) {
-  resources->AddItemResource(ItemResourceType::Beast, 4, "test");
-  resources->AddItemResource(ItemResourceType::Undead, 2, "test");
+  // The vitality recipe takes one Beast and one Undead (and their bosses'):
+  // four Beast and two Undead leave three and one.
+  const auto& recipe = potions->GetConsumableItem(P::HPBoost)->itemRecipe;
+  ASSERT_EQ(recipe.count(ItemResourceType::Beast), 1u);
+  ASSERT_EQ(recipe.count(ItemResourceType::Undead), 1u);
+  Stock(P::HPBoost, 1);
+  resources->AddItemResource(ItemResourceType::Beast, 3, "test");
+  resources->AddItemResource(ItemResourceType::Undead, 1, "test");
   // Open, so that its labels draw.
   Engine::PlayerPrefs::SetInt(UICollectedResources::VisibilityKey, 1);
   List* list = Open();
   Step(1.0f);
   ASSERT_NE(list, nullptr);
   UICollectedResources* panel = PanelOf(*list);
-  resources->AddItemResource(ItemResourceType::Beast, -1, "test");
-  resources->AddItemResource(ItemResourceType::Undead, -1, "test");
-  panel->SetData(std::map<ItemResourceType, int32_t>{{ItemResourceType::Beast, 1}, {ItemResourceType::Undead, 1}});
+  UIPotionRecipe* card = Row(*list, P::HPBoost);
+  ASSERT_TRUE(card->isPotionCreatable);
+  card->buttonCreatePotion->OnClick.Raise();
+  card->buttonCreatePotion->OnClick.Raise();
+  ASSERT_EQ(potions->GetConsumableItem(P::HPBoost)->quantity, 1) << "brewed";
+  ASSERT_EQ(panel->resourcesSlots[0]->currentItemResource, ItemResourceType::Beast);
+  EXPECT_EQ(panel->resourcesSlots[0]->labelQuantity->TextMesh()->Text(), "4") << "until the resources are thrown in";
+  // Four falls 0.2 s apart: thrown in at 0.8 s, when the panel redraws at once.
+  Step(0.2f * static_cast<float>(recipe.size()) + 0.05f);
   for (size_t i = 0; i < panel->resourcesSlots.size(); ++i) {
     const UICollectedResourceSlot& slot = *panel->resourcesSlots[i];
     SCOPED_TRACE(i);
-    const bool spent = slot.currentItemResource == ItemResourceType::Beast || slot.currentItemResource == ItemResourceType::Undead;
+    const bool spent = recipe.count(slot.currentItemResource) != 0;
     EXPECT_EQ(slot.labelQuantity->TextMesh()->Text(), std::to_string(resources->GetItemResource(slot.currentItemResource)));
     EXPECT_EQ(slot.labelQuantityFloating->GetGameObject()->ActiveSelf(), spent);
     if (spent) {
       EXPECT_EQ(slot.labelQuantityFloating->TextMesh()->Text(), "-1");
     }
   }
+  ASSERT_EQ(panel->resourcesSlots[2]->currentItemResource, ItemResourceType::Undead);
   EXPECT_EQ(panel->resourcesSlots[0]->labelQuantity->TextMesh()->Text(), "3");
   EXPECT_EQ(panel->resourcesSlots[2]->labelQuantity->TextMesh()->Text(), "1");
   EXPECT_EQ(panel->resourcesSlots[2]->spriteQuantityBg->GetColor(), UIConstants::colorProgressMapTier2Secondary);
   Step(1.2f);
   EXPECT_FALSE(panel->resourcesSlots[0]->labelQuantityFloating->GetGameObject()->ActiveSelf()) << "floated and gone";
+  Step(2.0f);
 }
 
 TEST_F(CollectedResourcesPanel, WithATooltipShownATapOnAnotherResourceOnlyClosesIt) {

@@ -213,8 +213,18 @@ TEST_F(WheelOfFortuneScreen, ASpinGrantsFirstThenTurnsNineTurnsBackAndLandsOnThe
   EXPECT_NEAR(RingAngle(), 45.0f * 5 - 3240 - r, 0.05f) << "nine turns back, five slots on, less the offset";
   host().StepSeconds(6.95 - now);
   EXPECT_NEAR(RingAngle(), 45.0f * 5 - 3240 - r, 0.05f) << "the centring waits a second";
-  host().StepSeconds(0.4);
-  EXPECT_NEAR(Mod360(RingAngle()), 225.0f, 0.05f) << "the drawn slot stands under the pointer";
+  // Half way through the centring (7.0 to 7.3 s) the ring stands between
+  // where it stopped and the slot's centre; an offset too small to tell
+  // the two apart proves nothing.
+  host().StepSeconds(0.2);
+  if (std::abs(r) > 1) {
+    const float mid = RingAngle();
+    EXPECT_GT(std::abs(mid - (45.0f * 5 - 3240 - r)), 0.05f) << "the centring has started by 7.15 s";
+    EXPECT_GT(std::abs(mid - (45.0f * 5 - 3240)), 0.05f) << "and is not over before 7.3 s";
+  }
+  host().StepSeconds(0.17);
+  EXPECT_NEAR(Mod360(RingAngle()), 225.0f, 0.05f) << "the drawn slot stands under the pointer by 7.32 s";
+  host().StepSeconds(0.03);
   EXPECT_TRUE(RewardPopupAsked()) << "the popup follows the centring";
   ASSERT_NO_FATAL_FAILURE(FinishSpin());
 
