@@ -55,8 +55,8 @@ class LeagueCalculator {
   static inline ::Quenthal::NeighbourSlot<bool()> StoredPromotionAllowed;
   // (filled with the one above)
   static inline ::Quenthal::NeighbourSlot<void(bool allowed)> StorePromotionAllowed;
-  // The betting configuration's league count; nothing fills it yet (the
-  // betting manager will fill it):
+  // The betting configuration's league count; the game-server client fills
+  // it while it runs:
   static inline ::Quenthal::NeighbourSlot<int32_t()> BettingLeaguesCount;
 
   // Read from the core configuration at first use and kept until the core

@@ -395,6 +395,10 @@ bool Client::StoredPromotionAllowed() {
 void Client::StorePromotionAllowed(bool allowed) {
   PlayerProfileStore::Set<bool>(LeagueCalculator::PromotionAllowedKey, allowed, true);
 }
+int32_t Client::BettingLeaguesCount() {
+  const Betting::BettingConfig* config = Betting::Manager::bettingConfig();
+  return config ? static_cast<int32_t>(config->leagues.size()) : 0;
+}
 
 // ---------------------------------------------------------------- calendar
 

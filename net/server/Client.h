@@ -424,6 +424,11 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
                                                               &Client::StorePromotionAllowed};
   static bool StoredPromotionAllowed();
   static void StorePromotionAllowed(bool allowed);
+  // The betting configuration's level leagues, which the league rules count
+  // beside their own.
+  ::Quenthal::NeighbourEntry<int32_t()> bettingLeaguesEntry_{LeagueCalculator::BettingLeaguesCount,
+                                                             &Client::BettingLeaguesCount};
+  static int32_t BettingLeaguesCount();
 
   static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,
                                            RewardReceived, RewardReceivedFromServer, FBLoggedIn, FBLoggedOut,
