@@ -23,6 +23,7 @@
 #include "screens/league/PVPMainViewPopupController.h"
 #include "screens/league/PVPMainViewPopupTweens.h"
 #include "screens/league/RankingEntry.h"
+#include "screens/tutorial/UITutorialElement.h"
 
 namespace Quenthal {
 namespace {
@@ -145,9 +146,11 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   // Leagues scrolled out of the window are cut off at its tap rectangle.
   screen.divisionsContainer = content->GetTransform();
   screen.divisonInfoPrefab = kDivisionEntryTemplate;
-  // The first visit's highlight frames the league's panel.
-  GameObject* highlight = UIChild("TutorialHighlight", lg, {0, -235, -0.6f});
-  AddTutorialHighlight(highlight, EnumUITutorialElements::containerLeagueInformations, 520, 480);
+  // The first visit's highlight is the league's panel itself, so the whole
+  // panel comes forward in front of the mentor's dimmer, its frame around it.
+  UITutorialElement* highlight = AddTutorialHighlight(league, EnumUITutorialElements::containerLeagueInformations, 520, 480);
+  if (GameObject* frame = highlight->containerTutorialElements.Get())
+    frame->GetTransform()->SetLocalPosition({0, -235, -0.6f});
   BuildGroup(screen, i);
 }
 

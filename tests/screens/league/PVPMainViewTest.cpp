@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "combat/records/CurrentFight.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -21,12 +22,14 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "engine/ui/SlicedSprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/MentorContent.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
@@ -38,6 +41,9 @@
 #include "net/server/api/Configuration.h"
 #include "net/server/models/RankingArgs.h"
 #include "screens/league/DivisionEntry.h"
+#include "screens/league/RankingEntry.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 
@@ -230,6 +236,45 @@ TEST_F(PvPMainViewTest, TheFirstDownloadRotatesTheSnapshotAndOneSoonAfterRewrite
   EXPECT_EQ(shared->leagueRankings.size(), 1u) << "a reply without rows changes nothing";
 }
 
+// Items stand 35.79 apart from −5 down; the player's pinned copy rides on
+// its real row while that lies in the window and waits at the window's edge
+// (−291.6 or −5) while it lies beyond.
+TEST_F(PvPMainViewTest, TheGroupStandsInFixedStepsAndThePlayersRowStaysPinnedInsideTheWindow) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  OPLUX::GetRankingsArgs group = Group(20);
+  group.rankings[11].isUser = true;
+  screen->GetLeagueListSuccesful(group);
+  ASSERT_EQ(screen->placedItems.size(), 22u) << "twenty rows and both lines of league 2";
+  for (size_t i = 0; i < screen->placedItems.size(); ++i)
+    EXPECT_NEAR(screen->placedItems[i]->LocalPosition().y, -35.79f * static_cast<float>(i) - 5, 1e-3f) << i;
+  // Ranks 1-3, the promotion line, ranks 4-12: the player's row is item 12.
+  ASSERT_EQ(screen->me_clone.Get(), screen->placedItems[12].Get());
+  ASSERT_TRUE(shared->playerRank);
+  EXPECT_EQ(shared->playerRank->rank, 12);
+  const Engine::Transform* me = screen->me->GetTransform();
+  const Engine::Transform* real = screen->placedItems[12].Get();
+  ASSERT_TRUE(me->GetGameObject()->ActiveSelf());
+  Engine::UIScrollArea* area = screen->playersScrollableArea.Get();
+  ASSERT_GT(area->ContentLength(), 0);
+
+  struct Case {
+    float rowInWindow;  // where the real row lies along the window
+    float pinned;       // where the pinned copy stands
+  };
+  const float rowAt = -35.79f * 12 - 5;
+  const Case cases[] = {{rowAt, -291.6f}, {-150, -150}, {-6, -6}, {40, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rowInWindow);
+    area->SetValue((c.rowInWindow - rowAt) / area->ContentLength());
+    Step();
+    EXPECT_NEAR(me->LocalPosition().y, c.pinned, 1e-2f);
+    if (c.pinned == c.rowInWindow) {
+      EXPECT_NEAR(me->Position().y, real->Position().y, 1e-2f) << "over its real row";
+    }
+  }
+}
+
 TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWhileOtherRewardsWait) {
   SharedManager::SetspecialOffertChestSave({static_cast<int32_t>(EnumChestType::Big)});
   const OPLUX::Reward league{"league", {{"Coins", 500}, {"Regular", 2}, {"Unknown", 9}}, std::nullopt};
@@ -259,7 +304,7 @@ TEST_F(PvPMainViewTest, LeagueGoldIsPaidAtOnceAndTheChestsGoBeforeTheSavedOnesWh
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::GoldReceived; }, 400));
   EXPECT_TRUE(Save().IsSaving() || counter.saves > 0)
       << "saved before the popups: a quit while one shows keeps what was paid";
-  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
+  EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "500");
   StepSeconds(1);
   EXPECT_EQ(Front()->Type, EnumPopup::GoldReceived) << "awaited: nothing follows while it shows";
   EXPECT_FLOAT_EQ(shared->Gold(), gold + 500) << "paid once";
@@ -294,6 +339,28 @@ TEST_F(PvPMainViewTest, EveryLeagueIsListedWithItsBonusAndThePlayersLeagueMarked
   Step(2);
   EXPECT_TRUE(rows[15 - 1 - 2]->background->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(rows.front()->background->GetGameObject()->ActiveSelf());
+}
+
+// The shipped leagues: fifteen, named in order, the bonus rising by a
+// hundredth from 0, the top three of a group of twenty going up and the
+// last five going down, except where there is no league to go to.
+TEST_F(PvPMainViewTest, TheShippedLeaguesRiseByAHundredthAndMoveTheTopThreeAndTheLastFive) {
+  const auto config = OPLUX::LeagueCalculator::Config();
+  ASSERT_EQ(config->leagues.size(), 15u);
+  for (int32_t id = 0; id < 15; ++id) {
+    SCOPED_TRACE(id);
+    const auto& league = config->leagues[static_cast<size_t>(id)];
+    EXPECT_EQ(league.Id, id);
+    EXPECT_EQ(league.LeagueNameLocaleKey, "ID_LEAGUE_NAME_" + std::to_string(id + 1));
+    EXPECT_NEAR(league.Bonus, 0.01f * static_cast<float>(id), 1e-6f);
+    std::vector<std::string> ranges;
+    for (const Range& r : league.promotionRanges)
+      ranges.push_back(std::to_string(r.from) + "-" + std::to_string(r.to) + ":" + std::to_string(r.promotion));
+    std::vector<std::string> expected;
+    if (id < 14) expected.push_back("1-3:1");
+    if (id > 0) expected.push_back("16-20:-1");
+    EXPECT_EQ(ranges, expected);
+  }
 }
 
 // The leagues' window lies below the header (the badge), and at either end of
@@ -404,6 +471,40 @@ TEST_F(PvPMainViewTest, FightStartsTheOld3v3SearchAndLaterRepliesAreNotDrawn) {
   EXPECT_TRUE(screen->hide);
   screen->GetLeagueListSuccesful(Group(2));
   EXPECT_TRUE(screen->placedKinds.empty()) << "a reply after the fight start is not drawn";
+}
+
+// On the first visit the mentor explains the league: the league's panel,
+// badge, name and rows, comes forward in front of his dimmer (not only the
+// highlight's frame), and goes back once he is sent off.
+TEST_F(PvPMainViewTest, TheFirstVisitBringsTheLeaguePanelInFrontOfTheMentorsDimmerUntilHeGoes) {
+  // The mentor's pictures go with the test, whichever check ends it.
+  struct MentorArt {
+    ~MentorArt() {
+      for (const char* art : {"Tutorial/Mentor", "Tutorial/Clips"}) Engine::SpriteCollection::Unregister(art);
+    }
+  } art;
+  BuildMentorContent(*managersObject);
+  Engine::GameObject::Create("TutorialElements")->AddComponent<UITutorialElementsManager>();
+  Save().SetBoolFromCore(Screen::FirstEntryPvpKey, true);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  MentorController* mentor = MentorController::instance();
+  ASSERT_NE(mentor, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return mentor->spriteBackgroundDimmer->GetGameObject()->ActiveInHierarchy(); }, 100));
+  EXPECT_FALSE(Save().GetBoolFromCore(Screen::FirstEntryPvpKey, true)) << "once";
+  const float dimmer = mentor->spriteBackgroundDimmer->GetTransform()->Position().z;
+  const Engine::Transform* panel = screen->badge->GetTransform()->Parent();
+  for (const Engine::Sprite* sprite : panel->GetGameObject()->GetComponentsInChildren<Engine::Sprite>()) {
+    if (!sprite->GetGameObject()->ActiveInHierarchy()) continue;
+    EXPECT_LT(sprite->GetTransform()->Position().z, dimmer) << sprite->GetGameObject()->Name() << " is lit";
+  }
+  EXPECT_LT(screen->divisionName->GetTransform()->Position().z, dimmer);
+  EXPECT_GT(screen->playersContainer->Position().z, dimmer) << "the group stays under the dimmer";
+
+  mentor->buttonTapToHide->SimulateClick();
+  mentor->buttonTapToHide->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return !mentor->spriteBackgroundDimmer->GetGameObject()->ActiveInHierarchy(); }, 200));
+  EXPECT_GT(screen->badge->GetTransform()->Position().z, dimmer) << "back in its place with the rest of the screen";
 }
 
 TEST_F(PvPMainViewTest, ALeagueChangeWhileOpenClosesTheScreenAndOpensTheLastLeague) {

@@ -240,8 +240,9 @@ TEST_F(TrophyRoadModelTest, TheSeasonScorePaysTheDiamondsOfTheHighestThresholdRe
   Settle();
   ASSERT_NE(Front(), nullptr);
   EXPECT_EQ(Front()->Type, EnumPopup::DiamondsReceived);
-  EXPECT_NE(Front()->Body->TextMesh()->Text().find("1499"), std::string::npos) << Front()->Body->TextMesh()->Text();
-  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "100");
+  const std::string& body = Front()->Body->labelController.nonLocalizedText;
+  EXPECT_NE(body.find("1499"), std::string::npos) << body;
+  EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "100");
   EXPECT_EQ(shared->Diamonds(), before) << "paid as the popup hides";
   CloseFront();
   EXPECT_EQ(shared->Diamonds(), before + 100);
@@ -253,7 +254,7 @@ TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceE
   OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(2200)});
   popups->ShowTrophyRoadPopup();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
-  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "500");
+  EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "500");
   EXPECT_EQ(road->sectionsTrophyRoad[1].rewardState, TrophyRoadRewardState::Claimed) << "states set at the set-up";
   EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty());
   CloseFront();
@@ -262,7 +263,7 @@ TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceE
   OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(1000)});
   OPLUX::Client::RewardReceived.Raise(*OPLUX::RewardManager::Rewards());
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::DiamondsReceived; }, 400));
-  EXPECT_EQ(Front()->AdditionalLabel->TextMesh()->Text(), "100");
+  EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "100");
 }
 
 TEST_F(TrophyRoadModelTest, TheHighscoreResetFetchesTheTrophiesAgainThenRaisesTheSeasonFlag) {
