@@ -21,11 +21,15 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
+#include "combat/records/SoundEffects.h"
 #include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -621,6 +625,41 @@ TEST_F(PotionRecipes, TheBackKeyDuringABrewDoesNothingAndClosesTheScreenAfterIt)
   Step(1.5f);
   EXPECT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
   EXPECT_FALSE(BackLocked());
+}
+
+TEST_F(PotionRecipes, TheCauldronBoilsOnThePlayersStoppableChannelUntilItGoes) {
+  // The game's sound manager with the two stoppable channels and the boiling clip.
+  Engine::AudioSystem& audio = Engine::AudioSystem::Install(host.GetRuntime());
+  audio.SetClipLength(SoundEffects::Boiling, 2.0f);
+  ASSERT_EQ(VARNAudioManager::Instance(), nullptr);
+  Engine::GameObject* carrier = Engine::GameObject::Create("Audio");
+  auto* sound = carrier->AddComponent<VARNAudioManager>();
+  const auto source = [&](const char* name) {
+    auto* s = Engine::GameObject::Create(name, carrier->GetTransform())->AddComponent<Engine::AudioSource>();
+    s->SetPlayOnAwake(false);
+    return s;
+  };
+  Engine::AudioSource* player = source("Player");
+  Engine::AudioSource* opponent = source("Opponent");
+  sound->SFXStopableAudioSource_Player = player;
+  sound->SFXStopableAudioSource_Opponent = opponent;
+  sound->SoundKey = {SoundEffects::Boiling};
+  sound->SoundValue = {audio.FindClip(SoundEffects::Boiling)};
+  host.Step();
+
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(player->IsPlaying()) << "the cauldron boils";
+  EXPECT_TRUE(player->Loop());
+  EXPECT_EQ(player->Clip()->Name(), SoundEffects::Boiling);
+  EXPECT_FALSE(opponent->IsPlaying()) << "on the player's side only";
+  Step(3.0f);
+  EXPECT_TRUE(player->IsPlaying()) << "looping past the clip's length";
+  PressBack();
+  Step(1.5f);
+  ASSERT_EQ(Engine::GameObject::Find(kPopupPath), nullptr);
+  EXPECT_FALSE(player->IsPlaying()) << "stopped with the cauldron";
+  Engine::Object::Destroy(carrier);
+  host.Step();
 }
 
 TEST_F(PotionRecipes, ClosingWhileThePanelOpensKillsItsOpeningAndKeepsTheChoice) {
