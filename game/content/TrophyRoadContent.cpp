@@ -36,7 +36,7 @@ constexpr float kVisible = 1120, kBarY = -120;
 // The reward box is drawn at half its layout size.
 constexpr float kBoxScale = 0.5f;
 
-// A bar effect, still until the strip plays it.
+// An effect of the strip or a reward box, still until it is played.
 Engine::ParticleSystem* BarEffect(const char* name, Transform* parent, float rate, float lifetime, float speed,
                                   float size, Engine::Color colour) {
   auto* ps = UIChild(name, parent, {0, 0, 0})->AddComponent<Engine::ParticleSystem>();
@@ -82,8 +82,34 @@ void BuildRewardBox(UITrophyRoadSection& section, Transform* t) {
   controller->spriteCheckmark = AddUISprite(check, kMissionsCollection, "missionsCheckmark", 90, 90);
   check->SetActive(false);
   GameObject* claim = UIChild("ButtonClaim", b, {0, -190, -0.3f});
-  AddUISlicedSprite(UIChild("Background", claim->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 320, 96, 24);
-  LabelAt("Label", claim->GetTransform(), {0, 4, -0.1f}, 44, 280, 60)->SetText("ID_CLAIM");
+  Transform* ct = claim->GetTransform();
+  controller->spriteButtonClaimBackground =
+      AddUISlicedSprite(UIChild("Background", ct, {0, 0, 0}), kL, "leagueButtonFight", 320, 96, 24);
+  // The flash as the button lands: the mask over its face, the outlines growing out of it.
+  controller->spriteButtonClaimOutline =
+      AddUISlicedSprite(UIChild("Outline", ct, {0, 0, -0.05f}), kL, "leagueButtonFightOutline", 330, 106, 24);
+  controller->spriteButtonClaimMask =
+      AddUISlicedSprite(UIChild("Mask", ct, {0, 0, -0.2f}), kL, "leagueButtonFightMask", 320, 96, 24);
+  controller->spriteButtonClaimMaskOutline =
+      AddUISlicedSprite(UIChild("MaskOutline", ct, {0, 0, -0.25f}), kL, "leagueButtonFightMaskOutline", 340, 116, 24);
+  for (auto* flash : {controller->spriteButtonClaimOutline.Get(), controller->spriteButtonClaimMask.Get(),
+                      controller->spriteButtonClaimMaskOutline.Get()}) {
+    flash->SetAlpha(0);
+    flash->GetGameObject()->SetActive(false);
+  }
+  controller->labelClaim = LabelAt("Label", ct, {0, 4, -0.1f}, 44, 280, 60);
+  controller->labelClaim->SetText("ID_CLAIM");
+  const Engine::Color gold = Engine::Color::FromBytes(255, 214, 110, 255);
+  controller->psClaimGlowBelow = BarEffect("GlowBelow", ct, 3, 1, 0, 180, gold.WithAlpha(0.35f));
+  controller->psClaimWanderingSparksAbove = BarEffect("WanderingSparksAbove", ct, 6, 1.2f, 30, 6, gold);
+  controller->psClaimInsideRaysBelow = BarEffect("InsideRaysBelow", ct, 2, 1.5f, 0, 140, gold.WithAlpha(0.25f));
+  controller->psClaimInsideRaysBelow->SetLoop(false);
+  controller->psClaimExplodeSparksAbove = BarEffect("ExplodeSparksAbove", ct, 120, 0.6f, 260, 8, gold);
+  controller->psClaimExplodeSparksAbove->SetLoop(false);
+  controller->psClaimExplodeSparksAbove->SetDuration(0.2f);
+  controller->psClaimWanderingSparksOutsideAbove = BarEffect("WanderingSparksOutsideAbove", ct, 30, 1, 120, 6, gold);
+  controller->psClaimWanderingSparksOutsideAbove->SetLoop(false);
+  controller->psClaimWanderingSparksOutsideAbove->SetDuration(0.5f);
   controller->buttonClaimReward = AddTapArea(claim, 320, 96);
   claim->SetActive(false);
   section.rewardController = controller;

@@ -7,10 +7,12 @@
 #include "balance/utils/CharactersManager.h"
 #include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
+#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UIItem.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/UITrophyRoadRewards.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
 #include "state/SharedManager.h"
 #include "state/TalismansManager.h"
 
@@ -55,6 +58,36 @@ W* Build(const std::string& path, ::Engine::Transform* parent, ::Engine::Handle<
   return view->GetComponent<W>();
 }
 
+using Strip = UITrophyRoadSectionsController;
+
+::Engine::Tween FadeTo(::Engine::Sprite* sprite, float alpha, float duration) {
+  return Tweens::ToAlpha([sprite] { return sprite->GetColor(); }, [sprite](::Engine::Color c) { sprite->SetColor(c); },
+                         alpha, duration)
+      .SetEase(::Engine::Ease::InOutSine);
+}
+
+::Engine::Tween FadeTo(Orvandel::Localization::TextMeshOutline* label, float alpha, float duration) {
+  return Tweens::ToAlpha([label] { return label->Color(); }, [label](::Engine::Color c) { label->SetColor(c); }, alpha,
+                         duration)
+      .SetEase(::Engine::Ease::InOutSine);
+}
+
+::Engine::Tween ColourTo(::Engine::SlicedSprite* sprite, ::Engine::Color colour, float duration) {
+  return Tweens::To([sprite] { return sprite->GetColor(); }, [sprite](::Engine::Color c) { sprite->SetColor(c); },
+                    colour, duration)
+      .SetEase(::Engine::Ease::OutQuart);
+}
+
+::Engine::Tween GrowTo(::Engine::SlicedSprite* sprite, ::Engine::Vector2 size, float duration) {
+  return Tweens::To([sprite] { return sprite->Dimensions(); },
+                    [sprite](::Engine::Vector2 d) { sprite->SetDimensions(d); }, size, duration)
+      .SetEase(::Engine::Ease::OutQuart);
+}
+
+void Show(::Engine::Component* part, bool shown) {
+  if (part) part->GetGameObject()->SetActive(shown);
+}
+
 }  // namespace
 
 void UITrophyRoadSectionRewardController::OnEnable() {
@@ -67,7 +100,10 @@ void UITrophyRoadSectionRewardController::OnDisable() {
     button->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &UITrophyRoadSectionRewardController::ClaimReward));
 }
 
-void UITrophyRoadSectionRewardController::OnDestroy() { state_.Kill(); }
+void UITrophyRoadSectionRewardController::OnDestroy() {
+  state_.Kill();
+  claimButton_.Kill();
+}
 
 UITrophyRoadReward* UITrophyRoadSectionRewardController::CurrentView() const {
   switch (currentRewardType) {
@@ -247,6 +283,7 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
   switch (currentRewardState) {
     case TrophyRoadRewardState::NotReached: {
       box->SetLocalPosition(Setup::posContainerRewardDefault);
+      claimButton_.Kill();
       if (claim) claim->SetActive(false);
       if (check) check->SetActive(false);
       SetColours(false);
@@ -257,28 +294,23 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
       break;
     }
     case TrophyRoadRewardState::Reached:
-      if (claim) claim->SetActive(true);
       if (!useTween) {
+        RestButtonClaim();
         box->SetLocalPosition(Setup::posContainerRewardReadyToClaim);
         SetColours(true);
       } else {
-        // The button waits enlarged, then lands as the box has risen.
-        if (claim) claim->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
+        // The button waits hidden and enlarged, then lands as the box has risen.
+        PrepareButtonClaim();
         if (view) view->TweenToReached();
-        SetColours(true);
+        const Setup& s = SetupData();
         const ::Engine::Handle<UITrophyRoadSectionRewardController> self(this);
         ::Engine::Sequence run = Tweens::NewSequence();
         run.Insert(0, Tweens::LocalMoveY(box, Setup::posContainerRewardReadyToClaim.y, 0.3f).SetEase(::Engine::Ease::OutBack));
-        if (claim) {
-          run.InsertCallback(0.15f, [] {
-            if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("SpecialOffer");
-          });
-          run.Insert(0.15f, Tweens::Scale(claim->GetTransform(), 1.0f, 0.3f).SetEase(::Engine::Ease::OutBack));
-        }
-        run.InsertCallback(0.45f, [self] {
-          if (!self.Get()) return;
-          if (TrophyRoadPopupController* screen = TrophyRoadPopupController::instance())
-            if (auto* tweens = screen->tweensController.Get()) tweens->ShakeCamera(1);
+        if (auto* frame = spriteBgFrame.Get()) run.Insert(0, ColourTo(frame, s.colorBackgroundRewardEarnedFrame, 0.3f));
+        if (auto* inside = spriteBgInside.Get())
+          run.Insert(0, ColourTo(inside, s.colorBackgroundRewardEarnedInside, 0.3f));
+        run.InsertCallback(0.15f, [self] {
+          if (auto* reward = self.Get()) reward->InButtonClaim();
         });
         state_ = run.SetTarget(this);
       }
@@ -291,13 +323,15 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
                                                                                              : Setup::posCheckmarkBgSmall);
         check->SetActive(true);
       }
-      if (claim) claim->SetActive(false);
       SetColours(true);
       if (view) view->SetLabel();
       if (!useTween) {
+        claimButton_.Kill();
+        if (claim) claim->SetActive(false);
         box->SetLocalPosition(Setup::posContainerRewardDefault);
         HighPriorityRewardClaimCheck(false);
       } else {
+        OutButtonClaim();
         ::Engine::Sequence run = Tweens::NewSequence();
         run.Insert(0.15f, Tweens::LocalMoveY(box, Setup::posContainerRewardDefault.y, 0.2f).SetEase(::Engine::Ease::OutQuad));
         if (::Engine::Sprite* mark = spriteCheckmark.Get()) {
@@ -312,6 +346,112 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
       }
       break;
   }
+}
+
+// ---------------------------------------------------------------- claim button
+
+void UITrophyRoadSectionRewardController::PrepareButtonClaim() {
+  claimButton_.Kill();
+  for (::Engine::SlicedSprite* part : {spriteButtonClaimBackground.Get(), spriteButtonClaimOutline.Get(),
+                                       spriteButtonClaimMask.Get(), spriteButtonClaimMaskOutline.Get()})
+    if (part) {
+      part->SetAlpha(0);
+      Show(part, false);
+    }
+  if (auto* label = labelClaim.Get()) {
+    label->SetAlpha(0);
+    Show(label, false);
+  }
+  if (auto* button = buttonClaimReward.Get()) button->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
+}
+
+void UITrophyRoadSectionRewardController::RestButtonClaim() {
+  claimButton_.Kill();
+  if (auto* button = buttonClaimReward.Get()) {
+    button->GetGameObject()->SetActive(true);
+    button->GetTransform()->SetLocalScale({1, 1, 1});
+  }
+  if (auto* background = spriteButtonClaimBackground.Get()) {
+    background->SetAlpha(1);
+    Show(background, true);
+  }
+  if (auto* label = labelClaim.Get()) {
+    label->SetAlpha(1);
+    Show(label, true);
+  }
+  for (::Engine::SlicedSprite* flash :
+       {spriteButtonClaimOutline.Get(), spriteButtonClaimMask.Get(), spriteButtonClaimMaskOutline.Get()})
+    Show(flash, false);
+}
+
+void UITrophyRoadSectionRewardController::InButtonClaim() {
+  ::Engine::UIItem* button = buttonClaimReward.Get();
+  if (!button) return;
+  ::Engine::SlicedSprite* background = spriteButtonClaimBackground.Get();
+  ::Engine::SlicedSprite* outline = spriteButtonClaimOutline.Get();
+  ::Engine::SlicedSprite* mask = spriteButtonClaimMask.Get();
+  ::Engine::SlicedSprite* maskOutline = spriteButtonClaimMaskOutline.Get();
+  Orvandel::Localization::TextMeshOutline* label = labelClaim.Get();
+  for (::Engine::Component* part : std::initializer_list<::Engine::Component*>{background, outline, mask, maskOutline, label})
+    Show(part, true);
+  button->GetGameObject()->SetActive(true);
+  claimButton_.Kill();
+  const ::Engine::Handle<UITrophyRoadSectionRewardController> self(this);
+  ::Engine::Sequence run = Tweens::NewSequence();
+  run.InsertCallback(0, [self] {
+    auto* reward = self.Get();
+    if (!reward) return;
+    Strip::PlayParticleWithSetSimulationSpeed(reward->psClaimGlowBelow.Get(), 1);
+    Strip::PlayParticleWithSetSimulationSpeed(reward->psClaimWanderingSparksAbove.Get(), 1);
+    if (auto* rays = reward->psClaimInsideRaysBelow.Get()) rays->Play();
+    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("SpecialOffer");
+  });
+  run.Insert(0, Tweens::Scale(button->GetTransform(), 1.0f, 0.3f).SetEase(::Engine::Ease::OutBack));
+  if (background) run.Insert(0, FadeTo(background, 1, 0.25f));
+  if (outline) run.Insert(0, FadeTo(outline, 0.5f, 0.25f));
+  if (label) run.Insert(0, FadeTo(label, 1, 0.25f));
+  if (mask) run.Insert(0, FadeTo(mask, 0.9f, 0.25f));
+  if (maskOutline) run.Insert(0, FadeTo(maskOutline, 0.1f, 0.25f));
+  run.InsertCallback(0.3f, [self] {
+    auto* reward = self.Get();
+    if (!reward) return;
+    if (TrophyRoadPopupController* screen = TrophyRoadPopupController::instance())
+      if (auto* tweens = screen->tweensController.Get()) tweens->ShakeCamera(1);
+    if (auto* sparks = reward->psClaimExplodeSparksAbove.Get()) sparks->Play();
+    if (auto* sparks = reward->psClaimWanderingSparksOutsideAbove.Get()) sparks->Play();
+  });
+  if (mask) run.Insert(0.3f, FadeTo(mask, 0, 0.2f));
+  if (maskOutline) {
+    run.Insert(0.3f, GrowTo(maskOutline, {868, 292}, 0.35f));
+    run.Insert(0.3f, FadeTo(maskOutline, 0, 0.3f));
+  }
+  if (outline) {
+    run.Insert(0.65f, GrowTo(outline, {506, 192}, 0.35f));
+    run.Insert(0.65f, FadeTo(outline, 0, 0.3f));
+  }
+  run.InsertCallback(1.0f, [self] {
+    if (auto* reward = self.Get())
+      for (::Engine::SlicedSprite* flash : {reward->spriteButtonClaimOutline.Get(), reward->spriteButtonClaimMask.Get(),
+                                            reward->spriteButtonClaimMaskOutline.Get()})
+        Show(flash, false);
+  });
+  claimButton_ = run.SetId(InButtonClaimId).SetTarget(this);
+}
+
+void UITrophyRoadSectionRewardController::OutButtonClaim() {
+  claimButton_.Kill();
+  Strip::StopParticleWithQuickFade(psClaimGlowBelow.Get(), 4);
+  Strip::StopParticleWithQuickFade(psClaimWanderingSparksAbove.Get(), 4);
+  ::Engine::UIItem* button = buttonClaimReward.Get();
+  if (!button || !button->GetGameObject()->ActiveSelf()) return;
+  const ::Engine::Handle<::Engine::GameObject> held(button->GetGameObject());
+  ::Engine::Sequence run = Tweens::NewSequence();
+  if (auto* background = spriteButtonClaimBackground.Get()) run.Insert(0, FadeTo(background, 0, 0.25f));
+  if (auto* label = labelClaim.Get()) run.Insert(0, FadeTo(label, 0, 0.25f));
+  if (!spriteButtonClaimBackground && !labelClaim) run.AppendInterval(0.25f);
+  claimButton_ = run.SetTarget(this).OnComplete([held] {
+    if (auto* object = held.Get()) object->SetActive(false);
+  });
 }
 
 void UITrophyRoadSectionRewardController::HighPriorityRewardClaimCheck(bool seasonReset) {

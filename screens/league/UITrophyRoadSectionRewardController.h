@@ -24,11 +24,16 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 class SlicedSprite;
 class Sprite;
 class Transform;
 class UIItem;
 }  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
@@ -43,6 +48,7 @@ class UITrophyRoadRewardSkillPoint;
 class UITrophyRoadSectionRewardController : public ::Engine::Behaviour {
  public:
   using BackgroundType = UITrophyRoadSectionRewardsSetupData::BackgroundType;
+  static constexpr const char* InButtonClaimId = "InButtonClaim";
 
   TrophyRoadRewardType currentRewardType = TrophyRoadRewardType::Currency;
   TrophyRoadRewardState currentRewardState = TrophyRoadRewardState::NotReached;
@@ -51,6 +57,18 @@ class UITrophyRoadSectionRewardController : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::Sprite> spriteCheckmark;
   ::Engine::Handle<::Engine::Transform> tParentReward;
   ::Engine::Handle<::Engine::UIItem> buttonClaimReward;
+  // The claim button's parts: its face, an outline and a mask that flash
+  // out from it as it lands, and its label.
+  ::Engine::Handle<::Engine::SlicedSprite> spriteButtonClaimBackground;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteButtonClaimOutline;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteButtonClaimMask;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteButtonClaimMaskOutline;
+  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> labelClaim;
+  ::Engine::Handle<::Engine::ParticleSystem> psClaimWanderingSparksAbove;
+  ::Engine::Handle<::Engine::ParticleSystem> psClaimGlowBelow;
+  ::Engine::Handle<::Engine::ParticleSystem> psClaimInsideRaysBelow;
+  ::Engine::Handle<::Engine::ParticleSystem> psClaimExplodeSparksAbove;
+  ::Engine::Handle<::Engine::ParticleSystem> psClaimWanderingSparksOutsideAbove;
   ::Engine::Handle<UITrophyRoadRewardCurrency> rewardControllerCurrency;
   ::Engine::Handle<UITrophyRoadRewardChest> rewardControllerChest;
   ::Engine::Handle<UITrophyRoadRewardItem> rewardControllerItem;
@@ -86,10 +104,17 @@ class UITrophyRoadSectionRewardController : public ::Engine::Behaviour {
   void SetBackground(BackgroundType type);
   void SetRewardVisualRepresentation(bool useTween);
   void SetColours(bool earned);
+  // The claim button: hidden and enlarged before its entrance, landing with
+  // its flash and sparks, fading out after a claim, or standing at rest.
+  void PrepareButtonClaim();
+  void InButtonClaim();
+  void OutButtonClaim();
+  void RestButtonClaim();
   bool Owned(const TrophyRoadManager::TrophyRoadReward& reward) const;
   void Grant(const TrophyRoadManager::TrophyRoadReward& reward) const;
 
   ::Engine::Tween state_;
+  ::Engine::Tween claimButton_;
 };
 
 }  // namespace Quenthal

@@ -329,6 +329,47 @@ TEST_F(TrophyRoadScreenTest, ASkinHasNoViewAndTheCurrentStateChangesNothing) {
   EXPECT_EQ(Box(*strip, 0)->GetTransform()->LocalPosition(), before);
 }
 
+TEST_F(TrophyRoadScreenTest, AReachedRewardsClaimButtonLandsWithItsFlashAndAClaimFadesItOut) {
+  Strip* strip = Open(kThree, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Settle();
+  UITrophyRoadSectionRewardController* box = Box(*strip, 0);
+  Engine::UIItem* button = box->buttonClaimReward.Get();
+  ASSERT_EQ(box->currentRewardState, State::NotReached);
+  box->SetRewardState(State::Reached, true);
+  // Hidden and enlarged until the box has risen half way.
+  EXPECT_FALSE(box->spriteButtonClaimBackground->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(box->labelClaim->Alpha(), 0);
+  EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1.3f);
+  // The button's entrance starts at 0.15 s; its sparks burst 0.3 s later.
+  StepSeconds(0.3);
+  EXPECT_TRUE(button->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(box->spriteButtonClaimMaskOutline->GetGameObject()->ActiveSelf()) << "the flash is on";
+  EXPECT_TRUE(box->psClaimGlowBelow->IsEmitting());
+  EXPECT_TRUE(box->psClaimWanderingSparksAbove->IsEmitting());
+  EXPECT_FALSE(box->psClaimExplodeSparksAbove->IsPlaying()) << "not before it lands";
+  StepSeconds(0.25);
+  EXPECT_TRUE(box->psClaimExplodeSparksAbove->IsPlaying());
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(box->spriteButtonClaimBackground->Alpha(), 1);
+  EXPECT_FLOAT_EQ(box->labelClaim->Alpha(), 1);
+  EXPECT_EQ(box->spriteButtonClaimMaskOutline->Dimensions(), (Engine::Vector2{868, 292}));
+  EXPECT_EQ(box->spriteButtonClaimOutline->Dimensions(), (Engine::Vector2{506, 192}));
+  for (const auto* flash : {&box->spriteButtonClaimOutline, &box->spriteButtonClaimMask, &box->spriteButtonClaimMaskOutline})
+    EXPECT_FALSE(flash->Get()->GetGameObject()->ActiveSelf()) << "the flash is over";
+  EXPECT_FLOAT_EQ(box->GetTransform()->LocalPosition().y, 108) << "raised";
+
+  box->SetRewardState(State::Claimed, true);
+  EXPECT_FALSE(box->psClaimGlowBelow->IsEmitting()) << "the glow fades out at once";
+  EXPECT_FALSE(box->psClaimWanderingSparksAbove->IsEmitting());
+  EXPECT_TRUE(button->GetGameObject()->ActiveSelf()) << "the button fades before it goes";
+  StepSeconds(0.3);
+  EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(box->labelClaim->Alpha(), 0);
+}
+
 TEST_F(TrophyRoadScreenTest, ASeasonResetGrantsAHeroReachedLastSeasonOnlyWhenItsBestReachedIt) {
   for (const int32_t best : {200, 300}) {
     SCOPED_TRACE(best);
