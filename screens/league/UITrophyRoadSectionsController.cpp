@@ -73,6 +73,31 @@ UITrophyRoadSection* UITrophyRoadSectionsController::GetSectionByTrophiesAmount(
   return last;
 }
 
+UITrophyRoadSection* UITrophyRoadSectionsController::GetNextSection() {
+  const Section* current = GetCurrentSection();
+  return current ? At(static_cast<size_t>(current->orderId) + 1) : nullptr;
+}
+
+UITrophyRoadSection* UITrophyRoadSectionsController::GetPreviousSection() {
+  const Section* current = GetCurrentSection();
+  if (!current) return nullptr;
+  return At(current->orderId > 0 ? static_cast<size_t>(current->orderId - 1) : 0);
+}
+
+float UITrophyRoadSectionsController::GetProgressBarEdgeDuringTween() const {
+  if (!Tweens::IsTweening(Section::ProgressTweenId)) return -1;
+  const Section* animated = currentlyTweenedSection.Get();
+  const ::Engine::Transform* edge = animated ? animated->tProgressBarRightEdge.Get() : nullptr;
+  return edge ? edge->LocalPosition().x : -1;
+}
+
+void UITrophyRoadSectionsController::ResetTweenedSectionsIds() {
+  previouslyTweenedSection = {};
+  currentlyTweenedSection = {};
+}
+
+void UITrophyRoadSectionsController::SetNextGoalSection() { nextGoalSection = GetNextGoalSection(); }
+
 UITrophyRoadSection* UITrophyRoadSectionsController::GetNextGoalSection() const {
   const int32_t shown = ShownTotal();
   for (const auto& held : sections) {
@@ -165,7 +190,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
   ReparentProgressBarParticles();
   PlayParticleWithSetSimulationSpeed(psProgressBarWanderingSparksIdle.Get(), 2);
   if (auto* card = trophyRoadPlayerProfile.Get()) card->SetProfileInformations();
-  nextGoalSection = GetNextGoalSection();
+  SetNextGoalSection();
   if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
   if (!progressWillTween) CheckForSeasonReset();
   SetProgressHighestTrophies();
@@ -234,8 +259,7 @@ void UITrophyRoadSectionsController::TweenProgress() {
   TrophyRoadManager* road = Road();
   const float d0 = durationTweenProgressBar;
   setWithBeforeGamesTrophies = false;
-  previouslyTweenedSection = {};
-  currentlyTweenedSection = {};
+  ResetTweenedSectionsIds();
   for (const auto& held : sections)
     if (Section* s = held.Get()) s->progressBarElementsAlreadySet = false;
   const int32_t d = road ? road->trophiesDifferenceAfterRefresh : 0;
@@ -345,7 +369,7 @@ void UITrophyRoadSectionsController::TweenProgressFinished() {
   }
   CurrentSectionVisibilityCheck();
   FirstSectionVisibilityCheck();
-  nextGoalSection = GetNextGoalSection();
+  SetNextGoalSection();
   if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(true);
   progressWillTween = false;
   CheckForSeasonReset();
@@ -434,7 +458,7 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
     if (Section* before = previouslyTweenedSection.Get()) before->HideNextGoal(true);
     if (!nextGoalSection) return;
   }
-  nextGoalSection = GetNextGoalSection();
+  SetNextGoalSection();
   if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(true);
 }
 
@@ -624,7 +648,7 @@ void UITrophyRoadSectionsController::InitiateSeasonReset(bool refreshProgress) {
       if (auto* tweens = screen->tweensController.Get()) tweens->showSeasonEndToast = true;
     if (Section* goal = nextGoalSection.Get()) goal->HideNextGoal(false);
     ResetSeason();
-    nextGoalSection = GetNextGoalSection();
+    SetNextGoalSection();
     if (Section* goal = nextGoalSection.Get()) goal->ShowNextGoal(false);
   }
   if (screen)

@@ -130,6 +130,14 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   UITrophyRoadSection* GetCurrentSection();
   UITrophyRoadSection* GetSectionByTrophiesAmount(int32_t trophiesAmount) const;
   UITrophyRoadSection* GetNextGoalSection() const;
+  void SetNextGoalSection();
+  // The sections after and before the current one; before the first is the first.
+  UITrophyRoadSection* GetNextSection();
+  UITrophyRoadSection* GetPreviousSection();
+  // While a bar animates, the local X of the animated section's bar-edge
+  // marker; otherwise -1.
+  float GetProgressBarEdgeDuringTween() const;
+  void ResetTweenedSectionsIds();
   UITrophyRoadSection* GetSectionByUniqueId(int32_t sectionId) const;
   int32_t GetTrophiesAmountBySection(int32_t sectionId) const;
   float GetProgressBarValueBySection(int32_t sectionId) const;

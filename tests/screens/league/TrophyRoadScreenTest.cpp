@@ -127,12 +127,14 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
     int32_t total;
     int current, byAmount, centred;
     float currentFill;
+    int next, previous;  // -1: none
   };
   const Case cases[] = {
-      {100, 0, 1, 1, 1},  // on a requirement: full, and the next one is centred
-      {300, 2, 2, 2, 0.2f},
-      {600, 2, 2, 2, 1},  // past the last: the last, full
+      {100, 0, 1, 1, 1, 1, 0},  // on a requirement: full, and the next one is centred
+      {300, 2, 2, 2, 0.2f, -1, 1},
+      {600, 2, 2, 2, 1, -1, 1},  // past the last: the last, full
   };
+  auto section = [&](int i) { return i < 0 ? nullptr : At(*strip, static_cast<size_t>(i)); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     road->trophiesCollected = c.total;
@@ -141,6 +143,8 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
     EXPECT_EQ(strip->GetCurrentSection(), At(*strip, c.current));
     EXPECT_EQ(strip->GetSectionByTrophiesAmount(c.total), At(*strip, c.byAmount));
     EXPECT_EQ(strip->CenterOnNextSection(), At(*strip, c.centred));
+    EXPECT_EQ(strip->GetNextSection(), section(c.next));
+    EXPECT_EQ(strip->GetPreviousSection(), section(c.previous));
     EXPECT_FLOAT_EQ(strip->containerScroll->LocalPosition().x, -At(*strip, c.centred)->GetRightEdgeHorizPos(1, false));
     EXPECT_NEAR(At(*strip, c.current)->ProgressValue(), c.currentFill, 1e-5);
     for (int i = 0; i < c.current; ++i) EXPECT_EQ(At(*strip, i)->ProgressValue(), 1) << i;
@@ -211,6 +215,8 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
     if (t.at < 1.1) EXPECT_EQ(Counter(*strip), "80");
   }
   EXPECT_EQ(strip->currentlyTweenedSection.Get(), At(*strip, 2));
+  EXPECT_FLOAT_EQ(strip->GetProgressBarEdgeDuringTween(), At(*strip, 2)->tProgressBarRightEdge->LocalPosition().x);
+  EXPECT_GT(strip->GetProgressBarEdgeDuringTween(), 0);
   EXPECT_EQ(strip->containerProgressBarParticles->Parent(), At(*strip, 2)->tProgressBarRightEdge.Get())
       << "the sparks ride on the moving edge";
   ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
@@ -220,6 +226,7 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
   EXPECT_EQ(road->trophiesDifferenceAfterRefresh, 0);
   EXPECT_EQ(Counter(*strip), "300");
   EXPECT_NEAR(strip->containerScroll->LocalPosition().x, -strip->sectionWidth * 2, 1e-3) << "scrolled to position 1";
+  EXPECT_EQ(strip->GetProgressBarEdgeDuringTween(), -1) << "no bar moves";
   EXPECT_FALSE(RiseEffectsEmitting(*strip));
   EXPECT_TRUE(strip->psProgressBarWanderingSparksIdle->IsEmitting());
   EXPECT_TRUE(InputOn());
