@@ -209,7 +209,8 @@ void FinishTrophyRoad(GameObject& root) {
   // The jump buttons slide between their rest and shown heights in this anchor.
   Transform* buttons = UIChild("JumpButtons", r, {0, -137, -3})->GetTransform();
   GameObject* current = UIChild("ButtonGoToCurrentSection", buttons, {0, Strip::ButtonHiddenY, 0});
-  AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
+  strip->spriteButtonCurrentSectionBg =
+      AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
   GameObject* left = UIChild("ArrowL", current->GetTransform(), {0, 0, -0.1f});
   strip->spriteButtonCurrentSectionArrowL = AddUISprite(left, kL, "rankingArrowUp", 30, 30);
   left->GetTransform()->SetLocalEulerZ(90);
@@ -219,9 +220,10 @@ void FinishTrophyRoad(GameObject& root) {
   strip->buttonGoToCurrentSection = AddTapArea(current, 90, 56);
   current->SetActive(false);
   GameObject* profile = UIChild("ButtonGoToProfile", buttons, {-kVisible / 2 + 60, Strip::ButtonHiddenY, 0});
-  AddUISlicedSprite(UIChild("Background", profile->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
+  strip->spriteButtonGoToProfileBg =
+      AddUISlicedSprite(UIChild("Background", profile->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
   GameObject* back = UIChild("Arrow", profile->GetTransform(), {0, 0, -0.1f});
-  AddUISprite(back, kL, "rankingArrowUp", 30, 30);
+  strip->spriteButtonGoToProfileArrow = AddUISprite(back, kL, "rankingArrowUp", 30, 30);
   back->GetTransform()->SetLocalEulerZ(90);
   strip->buttonGoToProfile = AddTapArea(profile, 90, 56);
   profile->SetActive(false);

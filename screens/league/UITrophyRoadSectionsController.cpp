@@ -468,7 +468,8 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
 // the same button and the other way round, and the sequences stay after
 // they end so a repeated show or hide of a button at rest does nothing.
 void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run,
-                                                 bool& showing, const char* id) {
+                                                 bool& showing, const char* id,
+                                                 const std::vector<::Engine::Sprite*>& sprites) {
   if (!button) return;
   ::Engine::GameObject* object = button->GetGameObject();
   const bool towardsShown = run.IsActive() ? showing : object->ActiveSelf();
@@ -484,6 +485,11 @@ void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool 
   sequence.Insert(0, Tweens::LocalMoveY(t, show ? ButtonShownY : ButtonHiddenY, 0.1f).SetEase(::Engine::Ease::InOutSine))
       .Insert(0, Tweens::Scale(t, show ? 1.0f : 0.9f, 0.1f)
                      .SetEase(show ? ::Engine::Ease::OutBack : ::Engine::Ease::OutQuad));
+  for (::Engine::Sprite* sprite : sprites)
+    if (sprite)
+      sequence.Insert(0, Tweens::ToAlpha([sprite] { return sprite->GetColor(); },
+                                         [sprite](::Engine::Color c) { sprite->SetColor(c); }, show ? 1.0f : 0.0f, 0.1f)
+                             .SetEase(::Engine::Ease::InOutSine));
   if (!show) {
     const ::Engine::Handle<::Engine::GameObject> held(object);
     sequence.AppendCallback([held] {
@@ -498,23 +504,34 @@ void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
   ::Engine::UIItem* button = buttonGoToCurrentSection.Get();
   if (!button) return;
   const bool right = currentSectionVisibilityState == SectionVisibilityState::HiddenRight;
-  if (auto* l = spriteButtonCurrentSectionArrowL.Get()) l->GetGameObject()->SetActive(!right);
-  if (auto* r = spriteButtonCurrentSectionArrowR.Get()) r->GetGameObject()->SetActive(right);
-  SlideButton(button, true, currentButton_, currentShowing_, ShowCurrentId);
+  ::Engine::Sprite* chosen = (right ? spriteButtonCurrentSectionArrowR : spriteButtonCurrentSectionArrowL).Get();
+  ::Engine::Sprite* other = (right ? spriteButtonCurrentSectionArrowL : spriteButtonCurrentSectionArrowR).Get();
+  if (other) other->SetAlpha(0);
+  if (chosen) chosen->GetGameObject()->SetActive(true);
+  SlideButton(button, true, currentButton_, currentShowing_, ShowCurrentId,
+              {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(), chosen});
+}
+
+std::vector<::Engine::Sprite*> UITrophyRoadSectionsController::ProfileButtonSprites() const {
+  return {spriteButtonGoToProfileBg.Get(), spriteButtonGoToProfileIcon1.Get(), spriteButtonGoToProfileIcon2.Get(),
+          spriteButtonGoToProfileArrow.Get()};
 }
 
 void UITrophyRoadSectionsController::ShowButtonGoToProfile() {
-  SlideButton(buttonGoToProfile.Get(), true, profileButton_, profileShowing_, ShowProfileId);
+  if (auto* arrow = spriteButtonGoToProfileArrow.Get()) arrow->GetGameObject()->SetActive(true);
+  SlideButton(buttonGoToProfile.Get(), true, profileButton_, profileShowing_, ShowProfileId, ProfileButtonSprites());
 }
 
 void UITrophyRoadSectionsController::HideButtonGoToCurrentSection(bool forceHide) {
   if (forceHide) disableSectionVisibilityCheck = true;
-  SlideButton(buttonGoToCurrentSection.Get(), false, currentButton_, currentShowing_, HideCurrentId);
+  SlideButton(buttonGoToCurrentSection.Get(), false, currentButton_, currentShowing_, HideCurrentId,
+              {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(),
+               spriteButtonCurrentSectionArrowL.Get(), spriteButtonCurrentSectionArrowR.Get()});
 }
 
 void UITrophyRoadSectionsController::HideButtonGoToProfile(bool forceHide) {
   if (forceHide) disableSectionVisibilityCheck = true;
-  SlideButton(buttonGoToProfile.Get(), false, profileButton_, profileShowing_, HideProfileId);
+  SlideButton(buttonGoToProfile.Get(), false, profileButton_, profileShowing_, HideProfileId, ProfileButtonSprites());
 }
 
 void UITrophyRoadSectionsController::CurrentSectionVisibilityCheck() {
@@ -590,6 +607,8 @@ void UITrophyRoadSectionsController::OnEnable() {
     b->GetTransform()->SetLocalPosition(p);
     b->GetTransform()->SetLocalScale({0.9f, 0.9f, 1});
   }
+  for (::Engine::Sprite* sprite : ProfileButtonSprites())
+    if (sprite) sprite->SetAlpha(1);
   if (auto* b = buttonGoToCurrentSection.Get())
     b->OnClick.Add(Action::Bind(this, &UITrophyRoadSectionsController::TweenToCurrentSection));
   if (auto* b = buttonGoToProfile.Get())

@@ -80,10 +80,16 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::ParticleSystem> psProgressBarSparksDown;
   ::Engine::Handle<::Engine::ParticleSystem> psProgressBarMainGlow;
   ::Engine::Handle<::Engine::UIItem> buttonGoToCurrentSection;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionBg;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionIcon;
   ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowL;
   ::Engine::Handle<::Engine::Sprite> spriteButtonCurrentSectionArrowR;
   ::Engine::Handle<::Engine::Transform> tProfileVisibilityChecker;
   ::Engine::Handle<::Engine::UIItem> buttonGoToProfile;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonGoToProfileBg;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonGoToProfileIcon1;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonGoToProfileIcon2;
+  ::Engine::Handle<::Engine::Sprite> spriteButtonGoToProfileArrow;
   std::vector<::Engine::Handle<UITrophyRoadSection>> sections;
   ::Engine::Handle<::Engine::Transform> tScreenEdgeLeft;
   ::Engine::Handle<::Engine::Transform> tScreenEdgeRight;
@@ -167,7 +173,10 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void ChangeNextGoalSection(bool useOnNextSection);
   void ShowButtonGoToCurrentSection();
   void ShowButtonGoToProfile();
-  void SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run, bool& showing, const char* id);
+  // The button's sprites fade with it (to full or to nothing).
+  void SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run, bool& showing, const char* id,
+                   const std::vector<::Engine::Sprite*>& sprites);
+  std::vector<::Engine::Sprite*> ProfileButtonSprites() const;
 
   std::vector<::Engine::Tween> timed_;
   ::Engine::Tween counter_;

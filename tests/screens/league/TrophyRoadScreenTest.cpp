@@ -567,12 +567,19 @@ TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
   EXPECT_NEAR(strip->containerScroll->LocalPosition().x, 30, 1e-3);
   EXPECT_FALSE(strip->buttonGoToProfile->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf()) << "the current section is off screen";
+  EXPECT_EQ(strip->currentSectionVisibilityState, Strip::SectionVisibilityState::HiddenRight);
+  EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionArrowR->Alpha(), 1) << "it points right, to the current section";
+  EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionArrowL->Alpha(), 0);
+  EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionBg->Alpha(), 1);
+  EXPECT_FLOAT_EQ(strip->spriteButtonGoToProfileBg->Alpha(), 0) << "the profile button faded as it sank";
 
   EXPECT_FLOAT_EQ(strip->buttonGoToCurrentSection->GetTransform()->LocalPosition().y, Strip::ButtonShownY);
   TrophyRoadPopupController::instance()->tweensController->TweenScreen(ScreenTweens::EnumTweenDirection::Out);
   EXPECT_TRUE(strip->disableSectionVisibilityCheck);
   StepSeconds(0.15);
   EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionBg->Alpha(), 0);
+  EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionArrowR->Alpha(), 0);
   strip->CurrentSectionVisibilityCheck();
   EXPECT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
 }
