@@ -203,7 +203,9 @@ void BuildFightParts(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* 
   tweens.spritesRemainigFights.emplace_back(AddUISprite(info, kL, "leagueInfoButton", 32, 32));
   screen.buttonGameLimitInfo = AddTapArea(info, 44, 44);
 
-  GameObject* tooltip = UIChild("ContainerTooltipGameLimit", lt, {60, 95, -2});
+  // The tooltip opens above the Fight button, its arrow down at the info
+  // button: over the button, the tap that closes it would start a fight.
+  GameObject* tooltip = UIChild("ContainerTooltipGameLimit", lt, {60, 170, -2});
   Transform* tt = tooltip->GetTransform();
   screen.containerTooltipGameLimit = tt;
   screen.spriteTooltipGameLimitBackgroundFrame =

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Sprite.h"
@@ -33,6 +34,8 @@
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
+#include "game/content/SceneChangeContent.h"
+#include "game/content/VARNManagers.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -46,6 +49,7 @@
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/league/LeagueServerFixture.h"
+#include "tests/support/LayoutBoxes.h"
 
 namespace Quenthal {
 namespace {
@@ -441,14 +445,44 @@ TEST_F(PvPMainViewTest, WithNoFightsLeftTheResetCountsDownAndItsTooltipOpensAndC
   EXPECT_EQ(screen->currentGameLimitResetTime, left);
   EXPECT_EQ(screen->labelRemainingFightsTimer->labelController.nonLocalizedText, left);
 
+  // The group drawn, so rows lie under the tooltip.
+  screen->GetLeagueListSuccesful(Group(20));
   screen->TooltipGameLimitShow();
   EXPECT_TRUE(screen->tooltipGameLimitActive);
   StepSeconds(0.4);
   EXPECT_TRUE(screen->containerTooltipGameLimit->GetGameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(screen->containerTooltipGameLimit->LocalScale().x, 1);
-  screen->TooltipGameLimitHide();
+  // The open tooltip lies inside the screen and clear of the Fight button, so
+  // the tap that closes it cannot start a fight.
+  const Engine::Rect tip = screen->spriteTooltipGameLimitBackgroundFrame->WorldBounds();
+  const Engine::Vector3 eye = UICameraOf(*managersObject, "test")->Position();
+  EXPECT_GE(tip.xMin(), eye.x - kUIHalfWidth);
+  EXPECT_LE(tip.xMax(), eye.x + kUIHalfWidth);
+  EXPECT_GE(tip.yMin(), eye.y - kUIHalfHeight);
+  EXPECT_LE(tip.yMax(), eye.y + kUIHalfHeight);
+  const Engine::Rect fight = screen->buttonFight->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  EXPECT_TRUE(Testing::Apart(tip, fight)) << "tooltip " << tip.yMin() << ".." << tip.yMax() << ", Fight "
+                                           << fight.yMin() << ".." << fight.yMax();
+  // Its arrow points down at the info button.
+  const Engine::Rect info = screen->buttonGameLimitInfo->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  const Engine::Rect arrow = screen->spriteTooltipGameLimitArrow->WorldBounds();
+  EXPECT_GT(arrow.yMin(), info.yMax());
+  EXPECT_NEAR(arrow.center().x, info.center().x, 20);
+
+  // A tap on the tooltip closes it and starts no fight.
+  CurrentFight::IsOldQuickFight = false;
+  const Engine::Camera* camera = UICameraOf(*managersObject, "test")->GetGameObject()->GetComponent<Engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const Engine::Vector3 at = camera->WorldToScreenPoint({tip.center().x, tip.center().y, 0});
+  keys->BeginTouch(0, {at.x, at.y});
+  Step();
+  keys->EndTouch(0);
+  Step();
   EXPECT_TRUE(screen->tooltipGameLimitActive) << "until the hide has played";
   StepSeconds(0.4);
+  EXPECT_FALSE(CurrentFight::IsOldQuickFight) << "no fight started";
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::PVPMainView) << "no row's profile opened over the screen";
   EXPECT_FALSE(screen->tooltipGameLimitActive);
   EXPECT_FALSE(screen->containerTooltipGameLimit->GetGameObject()->ActiveSelf());
 }
