@@ -230,12 +230,12 @@ TEST_F(LeagueEndFlowTest, TheShippedResultAnimatesWithEveryPartAndTheTiersOwnCol
   EXPECT_NE(motion->colorUiRelegation, motion->colorUiStay);
 
   EXPECT_FALSE(Active(result->buttonHidePopup)) << "no tap target while the result comes in";
-  EXPECT_EQ(motion->labelCurrentPosition->TextMesh()->Text(), "0") << "the meter counts up from nothing";
+  EXPECT_EQ(motion->labelCurrentPosition->labelController.nonLocalizedText, "0") << "the meter counts up from nothing";
   ASSERT_TRUE(host.RunUntil([&] { return Active(result->buttonHidePopup); }, 1500));
-  EXPECT_EQ(motion->labelCurrentPosition->TextMesh()->Text(), "7");
-  EXPECT_EQ(motion->labelPlayersInLeague->TextMesh()->Text(), "/20");
-  EXPECT_EQ(motion->labelHighestPosition->TextMesh()->Text(), "7");
-  EXPECT_EQ(motion->labelMostWins->TextMesh()->Text(), "12");
+  EXPECT_EQ(motion->labelCurrentPosition->labelController.nonLocalizedText, "7");
+  EXPECT_EQ(motion->labelPlayersInLeague->labelController.nonLocalizedText, "/20");
+  EXPECT_EQ(motion->labelHighestPosition->labelController.nonLocalizedText, "7");
+  EXPECT_EQ(motion->labelMostWins->labelController.nonLocalizedText, "12");
   EXPECT_TRUE(motion->labelHighestPositionNewBest->GetGameObject()->ActiveSelf()) << "the first league end sets both";
   EXPECT_TRUE(motion->labelMostWinsNewBest->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(SameRgb(motion->spriteRingGlowLeft->GetColor(), motion->RingColorOfTier(3))) << "promoted out of tier 2";
