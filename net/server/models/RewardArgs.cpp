@@ -59,6 +59,13 @@ const JsonModel& DescribeJson(std::type_identity<CheckRewardArgs>) {
                                        })
           .Setter<::Engine::JsonValue>("rwdBoss", {"RwdBoss"},
                                        [](T& t, const ::Engine::JsonValue& value) {
+                                         // An empty object is no boss reward: the digest then
+                                         // covers the rewards, and nothing blank waits as pending.
+                                         if (value.IsObject() && value.Empty()) {
+                                           t.bossReward.reset();
+                                           t.bossRewardJson = "{}";
+                                           return;
+                                         }
                                          t.bossReward = JsonSerializer::Convert<std::optional<BossReward>>(value);
                                          t.bossRewardJson =
                                              t.bossReward ? JsonSerializer::Serialize(*t.bossReward).ToJson() : "{}";

@@ -122,6 +122,7 @@ TEST_F(RewardCheckTest, TheDigestCoversTheBossTextWhenThereIsOneElseTheRewardsTe
       {"rewards without a boss", OneReward, false, 1, 0},
       {"a boss beside rewards", R"({"Rwd":{"league":{"COINS":50}},"RwdBoss":{"type":"ogre","lvl":2}})", true, 1, 1},
       {"a boss alone", R"({"RwdBoss":{"type":"ogre","lvl":3}})", true, 0, 1},
+      {"an empty boss beside rewards", R"({"Rwd":{"league":{"COINS":50}},"RwdBoss":{}})", false, 1, 0},
   };
   // What the client read, digest and stamp as it raised them.
   std::string bossJson, rewardsJson, digest, stamp;
