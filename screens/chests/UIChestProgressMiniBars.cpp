@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/widgets/ParticleStartStop.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -113,17 +114,11 @@ template <class Write>
 // ---- particles --------------------------------------------------------------------------------
 
 void UIChestProgressMini::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps, float simulationSpeed) {
-  if (!ps) return;
-  ps->SetLoop(true);
-  ps->SetSimulationSpeed(simulationSpeed);
-  ps->Play();
+  StartParticle(ps, simulationSpeed);
 }
 
 void UIChestProgressMini::StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd) {
-  if (!ps) return;
-  ps->SetLoop(false);
-  ps->SetSimulationSpeed(simulationSpeedEnd);
-  ps->Stop();
+  ::Quenthal::StopParticleWithQuickFade(ps, simulationSpeedEnd);
 }
 
 // ---- the counting labels ----------------------------------------------------------------------

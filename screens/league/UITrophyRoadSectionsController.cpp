@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -406,19 +407,12 @@ void UITrophyRoadSectionsController::Update() {
 
 // ---------------------------------------------------------------- bar particles
 
-void UITrophyRoadSectionsController::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps,
-                                                                        float simulationSpeed) {
-  if (!ps) return;
-  ps->SetLoop(true);
-  ps->SetSimulationSpeed(simulationSpeed);
-  ps->Play();
+void UITrophyRoadSectionsController::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps, float simulationSpeed) {
+  StartParticle(ps, simulationSpeed);
 }
 
 void UITrophyRoadSectionsController::StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd) {
-  if (!ps) return;
-  ps->SetLoop(false);
-  ps->SetSimulationSpeed(simulationSpeedEnd);
-  ps->Stop();
+  ::Quenthal::StopParticleWithQuickFade(ps, simulationSpeedEnd);
 }
 
 void UITrophyRoadSectionsController::ReparentProgressBarParticles() {

@@ -1,6 +1,7 @@
 #include "screens/crafting/enchanting/UIEnchantmentsTable.h"
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "app/widgets/CameraShake.h"
 #include "app/widgets/SpriteTweens.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -75,17 +76,11 @@ std::pair<Color, Color> UIEnchantmentsTable::ParticlePair(EnchantmentBookType bo
 }
 
 void UIEnchantmentsTable::PlayParticleWithSetSimulationSpeed(::Engine::ParticleSystem* ps, float simulationSpeed) {
-  if (!ps) return;
-  ps->SetLoop(true);
-  ps->SetSimulationSpeed(simulationSpeed);
-  ps->Play();
+  StartParticle(ps, simulationSpeed);
 }
 
 void UIEnchantmentsTable::StopParticleWithQuickFade(::Engine::ParticleSystem* ps, float simulationSpeedEnd) {
-  if (!ps) return;
-  ps->SetLoop(false);
-  ps->SetSimulationSpeed(simulationSpeedEnd);
-  ps->Stop();
+  ::Quenthal::StopParticleWithQuickFade(ps, simulationSpeedEnd);
 }
 
 void UIEnchantmentsTable::Start() {

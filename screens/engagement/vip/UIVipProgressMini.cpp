@@ -24,7 +24,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "screens/engagement/vip/UIVipPointsSource.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/engagement/vip/VipParticles.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"

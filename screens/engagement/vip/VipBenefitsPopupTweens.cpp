@@ -23,7 +23,7 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipBenefitsPopupController.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/engagement/vip/VipParticles.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Starting a sparks effect at a simulation speed (looping), and stopping one
 // with a quick fade: looping off, the remaining particles sped up so they
-// run out fast, emission stopped. Shared by the VIP badge and the benefits
-// screen. Main thread.
+// run out fast, emission stopped. Shared by the screens whose bars and
+// tables spark (VIP, chests, trophy road, enchanting). Main thread.
 
 #include "engine/particles/ParticleSystem.h"
 
