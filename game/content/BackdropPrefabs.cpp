@@ -108,6 +108,12 @@ void RegisterBackdropTemplates() {
 }
 
 UIWovenBackgroundController* AddWovenScreenBackdrop(PopupController* popup, Engine::Transform* root) {
+  // The backdrop first: without it the screen keeps its own frame, title and
+  // dimmer rather than showing the world through an empty panel.
+  Engine::GameObject* woven = Engine::Templates::Instantiate(kWovenBackgroundTemplate, root);
+  if (!woven) return nullptr;
+  woven->SetLayer(kUILayer);
+  woven->GetTransform()->SetLocalPosition({0, 0, 1});
   if (popup && popup->Content) {
     Engine::Transform* panel = popup->Content->GetTransform();
     if (auto* frame = popup->Content->GetComponent<Engine::SlicedSprite>()) frame->SetColor(Engine::Color::clear());
@@ -115,10 +121,6 @@ UIWovenBackgroundController* AddWovenScreenBackdrop(PopupController* popup, Engi
       if (Engine::Transform* t = panel->Find(part)) t->GetGameObject()->SetActive(false);
   }
   if (popup) popup->OverlayShowAlpha = 0;
-  Engine::GameObject* woven = Engine::Templates::Instantiate(kWovenBackgroundTemplate, root);
-  if (!woven) return nullptr;
-  woven->SetLayer(kUILayer);
-  woven->GetTransform()->SetLocalPosition({0, 0, 1});
   return woven->GetComponent<UIWovenBackgroundController>();
 }
 

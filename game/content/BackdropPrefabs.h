@@ -24,7 +24,8 @@ void RegisterBackdropTemplates();
 
 // The woven backdrop made a screen's whole background: the popup frame's
 // panel clear, its title hidden, its overlay never shown, and the backdrop
-// behind everything under root. Its controller, or null without the template.
+// behind everything under root. Its controller; without the template, null
+// and the popup left as it was.
 UIWovenBackgroundController* AddWovenScreenBackdrop(PopupController* popup, Engine::Transform* root);
 
 }  // namespace Quenthal

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/generic/UITooltipChestContent.h"
 #include "app/popups/generic/UITooltipController.h"
 #include "app/popups/generic/UITouchFeedback.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIItem.h"
@@ -27,6 +29,7 @@
 #include "game/content/GameScenes.h"
 #include "game/content/TooltipPrefabs.h"
 #include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -60,6 +63,38 @@ TEST_F(WidgetTemplatesTest, TheWovenBackdropIsWiredTransparentAndShowsWhole) {
   host.StepSeconds(1);
   EXPECT_FLOAT_EQ(last->spriteTile->Alpha(), 1.0f);
   EXPECT_FLOAT_EQ(woven->spriteVignette->Alpha(), 1.0f);
+}
+
+// A screen backed by the woven sheet gives up its frame, title and dimmer;
+// when the sheet cannot be made it keeps all three.
+TEST_F(WidgetTemplatesTest, AWovenScreenGivesUpItsFrameOnlyWhenTheBackdropIsMade) {
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "with the backdrop" : "without the backdrop");
+    if (!registered) Engine::Templates::Unregister(kWovenBackgroundTemplate);
+    else RegisterBackdropTemplates();
+    GameObject* screen = GameObject::Create("Screen");
+    auto* popup = screen->AddComponent<PopupController>();
+    GameObject* content = GameObject::Create("Content");
+    content->GetTransform()->SetParent(screen->GetTransform());
+    auto* frame = content->AddComponent<Engine::SlicedSprite>();
+    frame->SetColor(Engine::Color::white());
+    GameObject* bar = GameObject::Create("TitleBar");
+    bar->GetTransform()->SetParent(content->GetTransform());
+    GameObject* title = GameObject::Create("Title");
+    title->GetTransform()->SetParent(content->GetTransform());
+    popup->Content = content;
+    const float dimmer = popup->OverlayShowAlpha;
+
+    Quenthal::Testing::LogCapture log;
+    UIWovenBackgroundController* woven = AddWovenScreenBackdrop(popup, screen->GetTransform());
+    EXPECT_EQ(woven != nullptr, registered);
+    EXPECT_EQ(frame->GetColor().a == 0, registered);
+    EXPECT_EQ(bar->ActiveSelf(), !registered);
+    EXPECT_EQ(title->ActiveSelf(), !registered);
+    EXPECT_EQ(popup->OverlayShowAlpha, registered ? 0 : dimmer);
+    EXPECT_EQ(log.Contains(kWovenBackgroundTemplate), !registered);
+    GameObject::Destroy(screen);
+  }
 }
 
 TEST_F(WidgetTemplatesTest, TheLoadingIconStartsHiddenAndTheClockTicks) {
