@@ -33,7 +33,9 @@ using Screen = RankingsPopupController;
 constexpr const char* kR = "Rankings";
 constexpr const char* kHeroes = "Heroes";
 
-constexpr float kPanelWidth = 1100, kPanelHeight = 660;
+// A little wider and taller than the trophy road's panel, so that over the
+// road it hides the road's close button under it and only its own shows.
+constexpr float kPanelWidth = 1220, kPanelHeight = 660;
 // The board is drawn larger than the group rows it is made of.
 constexpr float kListScale = 1.3f;
 // The board's window in list units: the pinned row's range and half a row beyond.
@@ -41,8 +43,8 @@ constexpr float kWindowTop = Screen::RowTop + Screen::RowStep / 2;
 constexpr float kWindowBottom = Screen::PinnedLowest - Screen::RowStep / 2;
 constexpr float kListX = 20, kListTop = 185;
 // The choice buttons' column and the heroes' column.
-constexpr float kChoiceX = -365, kChoiceWidth = 300;
-constexpr float kHeroesX = 390;
+constexpr float kChoiceX = -415, kChoiceWidth = 300;
+constexpr float kHeroesX = 440;
 
 // A choice button: its chosen and other look under one caption.
 Engine::UIItem* ChoiceButton(const char* name, Transform* parent, Engine::Vector3 at, float width, const char* key,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIManager.h"
 #include "engine/ui/UIScrollArea.h"
@@ -552,6 +554,29 @@ TEST_F(TrophyRoadScreenTest, TheRankingsButtonOpensTheRankingsOverTheRoadOnceThe
   tap->SimulateClick();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::Rankings; }, 200));
   EXPECT_EQ(TrophyRoadPopupController::instance(), screen) << "the road stays beneath";
+  CloseAll();
+}
+
+// Two close buttons, one dimmed beneath the other, read as one broken
+// button: the rankings' panel hides the road's close button under it.
+TEST_F(TrophyRoadScreenTest, OverTheRoadTheRankingsPanelHidesTheRoadsCloseButton) {
+  ASSERT_NE(Open(kThree, 120, 120), nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Settle();
+  PopupController* road = Front();
+  ASSERT_TRUE(road && road->CloseButton);
+  const Engine::Rect roadClose = road->CloseButton->GetComponent<Engine::Sprite>()->WorldBounds();
+  road->GetTransform()->Find("ButtonRankings")->GetGameObject()->GetComponent<Engine::UIItem>()->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::Rankings; }, 200));
+  host.StepSeconds(2);
+  PopupController* rankings = Front();
+  ASSERT_TRUE(rankings->Content && rankings->CloseButton);
+  const Engine::Rect panel = rankings->Content->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  EXPECT_TRUE(panel.xMin() <= roadClose.xMin() && roadClose.xMax() <= panel.xMax() &&
+              panel.yMin() <= roadClose.yMin() && roadClose.yMax() <= panel.yMax())
+      << "the road's close button " << roadClose.xMin() << "," << roadClose.yMin() << " " << roadClose.width << "x"
+      << roadClose.height << " pokes out of the rankings' panel " << panel.xMin() << "," << panel.yMin() << " "
+      << panel.width << "x" << panel.height;
   CloseAll();
 }
 
