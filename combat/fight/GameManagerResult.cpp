@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -23,6 +24,7 @@
 #include "config/tuning/ProgressionTunables.h"
 #include "config/tuning/PvpTunables.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
@@ -57,9 +59,19 @@ void LoadScene(const std::string& scene) {
                       0.25f);
 }
 
-void ShowResultPopup(ResultPopupLocation location, bool won, bool showCutscene) {
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+// With a hold, the result screen's request takes it over: the screen keeps
+// the key locked until its entrance is over and then gives it back, so the
+// fight's lock never outlives the screen's way out.
+void ShowResultPopup(ResultPopupLocation location, bool won, bool showCutscene, Engine::LockToken hold = {}) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  const auto open = [&] {
     popups->ShowGameResultsPopup(static_cast<EnumGameResultLocation>(location), won, showCutscene);
+  };
+  if (hold.IsHeld())
+    popups->QueueHolding(std::move(hold), open);
+  else
+    open();
 }
 
 void LockBackButton() {
@@ -425,7 +437,7 @@ void GameManager::OtherFightResult() {
     if (story) StoryLoss();
   }
   LogResult();
-  LockBackButton();
+  Engine::LockToken hold = VARNBackButtonManager::Hold("fight result: until the result screen's entrance ends", true);
 
   switch (CurrentGameType) {
     case GameType::RaidBoss: {
@@ -436,7 +448,7 @@ void GameManager::OtherFightResult() {
         DailyQuest("UpgradeClan", clanXP);
       }
       PayRewards(GameType::RaidBoss);
-      ShowResultPopup(ResultPopupLocation::RaidBoss, isWon, false);
+      ShowResultPopup(ResultPopupLocation::RaidBoss, isWon, false, std::move(hold));
       break;
     }
     case GameType::WorldBoss: {
@@ -445,16 +457,16 @@ void GameManager::OtherFightResult() {
       N::ReportWorldBossFight.IfPresent(static_cast<int32_t>(hero ? hero->RigClass() : EnumClass::WeaponShield),
                                         worldBossDamageDealt);
       PayRewards(GameType::WorldBoss);
-      ShowResultPopup(ResultPopupLocation::WorldBoss, isWon, false);
+      ShowResultPopup(ResultPopupLocation::WorldBoss, isWon, false, std::move(hold));
       break;
     }
     case GameType::ClanWars:
       N::ReportFightResultBattleground.IfPresent(isWon ? FightWinner::Player : FightWinner::Opponent,
                                                  N::ClanWarLineId ? N::ClanWarLineId() : 0);
-      ShowResultPopup(ResultPopupLocation::ClanWars, isWon, false);
+      ShowResultPopup(ResultPopupLocation::ClanWars, isWon, false, std::move(hold));
       break;
     default:
-      ShowResultPopup(ResultPopupLocation::ArenaBattle, isWon, showCutscene);
+      ShowResultPopup(ResultPopupLocation::ArenaBattle, isWon, showCutscene, std::move(hold));
       break;
   }
   ExponeaFinishGame(isWon);

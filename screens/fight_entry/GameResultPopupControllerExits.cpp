@@ -231,6 +231,8 @@ void GameResultPopupController::EntranceCompleted() {
     }
   }
   entranceLock_.Release();
+  // The fight's own hold, which the screen's request took over, ends with the entrance too.
+  if (PopupController* popup = popupController.Get()) popup->ReleaseEntranceLocks();
 }
 
 bool GameResultPopupController::CurrentChestIsFull() {

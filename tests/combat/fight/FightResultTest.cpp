@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
@@ -41,6 +42,7 @@
 #include "state/TalismansManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
 
@@ -117,6 +119,28 @@ class FightResult : public Testing::CloudSaveFixture {
     for (int i = 0; i < 200 && !popups->GetCurrentPopup(); ++i) host->Step();
     PopupController* popup = popups->GetCurrentPopup();
     return popup ? popup->GetComponent<GameResultPopupController>() : nullptr;
+  }
+
+  // A won story fight on the first level, its result screen in, left by its
+  // Menu or by the back key.
+  void LeaveAWonStoryFight(bool byBackKey) {
+    StoryLevel(1, 0);
+    NewFight();
+    Opponent()->HP = 0;
+    fight->ShowVicoryDefeatScreen();
+    EXPECT_TRUE(VARNBackButtonManager::IsLockedNow()) << "the result is held until its screen is in";
+    GameResultPopupController* result = ResultPopup();
+    ASSERT_NE(result, nullptr);
+    for (int i = 0; i < 1200 && VARNBackButtonManager::IsLockedNow(); ++i) host->Step();
+    ASSERT_FALSE(VARNBackButtonManager::IsLockedNow()) << "the screen's entrance is over, the key is free";
+
+    Testing::LogCapture log;
+    if (byBackKey)
+      VARNBackButtonManager::Instance()->PerformBack();
+    else
+      result->InitiateHidePopup();
+    for (int i = 0; i < 300 && !log.Contains("Result: leaving to Main_Scene"); ++i) host->Step();
+    EXPECT_TRUE(log.Contains("Result: leaving to Main_Scene"));
   }
 
   VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
@@ -369,6 +393,14 @@ TEST_F(FightResult, ALossOnTheNextLevelTellsTheDifficulty) {
   EXPECT_EQ(steps[Track::FirstLose], N::FeatureUnlocked);
   EXPECT_LT(Save().GetIntFromCore(DDAManager::StoredKey, 0), difficulty) << "a loss makes the level easier";
 }
+
+// The fight locks the back key for its result; the result screen's entrance
+// gives that hold back, so once the screen is in, its Menu (a won story
+// fight's only way out) and the back key lead to the hub. Each way is its own
+// test: leaving loads the hub.
+TEST_F(FightResult, AWonStoryFightsResultLeavesByItsMenuOnceItsEntranceIsOver) { LeaveAWonStoryFight(false); }
+
+TEST_F(FightResult, AWonStoryFightsResultLeavesByTheBackKeyOnceItsEntranceIsOver) { LeaveAWonStoryFight(true); }
 
 // ---- the other kinds of fight ----
 
