@@ -438,8 +438,10 @@ void UITrophyRoadSectionsController::ParticlesStopProgressBar() {
   StopParticleWithQuickFade(psProgressBarSparksDown.Get(), 2.5f);
   StopParticleWithQuickFade(psProgressBarMainGlow.Get(), 12);
   PlayParticleWithSetSimulationSpeed(psProgressBarWanderingSparksIdle.Get(), 2);
+  // Back into the scrolled content, where they rest on the bar as the player
+  // scrolls (the strip's own parent does not scroll).
   ::Engine::Transform* particles = containerProgressBarParticles.Get();
-  ::Engine::Transform* home = GetTransform()->Parent();
+  ::Engine::Transform* home = containerScroll.Get() ? containerScroll.Get() : GetTransform()->Parent();
   if (particles && home) particles->SetParent(home, true);
 }
 

@@ -214,7 +214,9 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
       EXPECT_LT(At(*strip, 2)->ProgressValue(), t.s2 - 1e-3);
     }
     // The counter waits out the line's fade (0.8 T = 1.17 s), then counts 80 -> 300.
-    if (t.at < 1.1) EXPECT_EQ(Counter(*strip), "80");
+    if (t.at < 1.1) {
+      EXPECT_EQ(Counter(*strip), "80");
+    }
   }
   EXPECT_EQ(strip->currentlyTweenedSection.Get(), At(*strip, 2));
   EXPECT_FLOAT_EQ(strip->GetProgressBarEdgeDuringTween(), At(*strip, 2)->tProgressBarRightEdge->LocalPosition().x);
@@ -231,6 +233,16 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
   EXPECT_EQ(strip->GetProgressBarEdgeDuringTween(), -1) << "no bar moves";
   EXPECT_FALSE(RiseEffectsEmitting(*strip));
   EXPECT_TRUE(strip->psProgressBarWanderingSparksIdle->IsEmitting());
+  // The idle sparks stay on the resting bar's edge as the player scrolls the strip.
+  Engine::Transform* sparks = strip->containerProgressBarParticles.Get();
+  const Engine::Transform* edge = At(*strip, 2)->tProgressBarRightEdge.Get();
+  const float offset = sparks->Position().x - edge->Position().x;
+  Engine::Vector3 scrolled = strip->containerScroll->LocalPosition();
+  scrolled.x += 200;
+  strip->containerScroll->SetLocalPosition(scrolled);
+  EXPECT_NEAR(sparks->Position().x - edge->Position().x, offset, 1e-3) << "the sparks scroll with the bar";
+  scrolled.x -= 200;
+  strip->containerScroll->SetLocalPosition(scrolled);
   EXPECT_TRUE(InputOn());
   // The gold section's bar filled: its reward is reached, and saved.
   EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::Reached);
