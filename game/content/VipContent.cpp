@@ -341,9 +341,12 @@ void BuildScreen(GameObject& root) {
   screen->labelPreviewedLevel =
       Keyed("LabelPreviewedLevel", flag, {0, 162, -0.1f}, 32, 300, 40, "ID_VIP_PREVIEW_LEVEL", kGold);
   tw.labelVipBenefitsLevel = screen->labelPreviewedLevel;
-  Engine::Sprite* ignored = nullptr;
-  screen->buttonFlagArrowLevelPrevious = Button("FlagArrowPrevious", flag, {-200, 162, -0.1f}, "vipArrowLeft", 24, 30, &ignored);
-  screen->buttonFlagArrowLevelNext = Button("FlagArrowNext", flag, {200, 162, -0.1f}, "vipArrowRight", 24, 30, &ignored);
+  Engine::Sprite* flagLeft = nullptr;
+  Engine::Sprite* flagRight = nullptr;
+  screen->buttonFlagArrowLevelPrevious = Button("FlagArrowPrevious", flag, {-200, 162, -0.1f}, "vipArrowLeft", 24, 30, &flagLeft);
+  screen->buttonFlagArrowLevelNext = Button("FlagArrowNext", flag, {200, 162, -0.1f}, "vipArrowRight", 24, 30, &flagRight);
+  tw.spriteFlagArrowLeft = flagLeft;
+  tw.spriteFlagArrowRight = flagRight;
   Transform* indicators = UIChild("ContainerLevelIndicators", flag, {0, 128, -0.1f})->GetTransform();
   tw.containerLevelIndicators = indicators;
   tw.spriteLevelIndicatorTemplate = AddUISprite(UIChild("LevelIndicatorTemplate", indicators, {0, 0, 0}), kV, "vipIndicator");

@@ -99,6 +99,9 @@ void VipBenefitsPopupTweens::Awake() {
 
 void VipBenefitsPopupTweens::Update() {
   if (::Engine::Input::GetKeyDown(::Engine::Input::BackKey) && OffersShown()) HideVipOffers();
+  for (auto [flag, big] : {std::pair{spriteFlagArrowLeft.Get(), spriteButtonVipBenefitsLeft.Get()},
+                           std::pair{spriteFlagArrowRight.Get(), spriteButtonVipBenefitsRight.Get()}})
+    if (flag && big) flag->SetAlpha(big->Alpha());
 }
 
 // ---- Start look and indicators ------------------------------------------------------------

@@ -62,6 +62,9 @@ class VipBenefitsPopupTweens final : public ScreenTweens {
   ::Engine::Handle<::Engine::SlicedSprite> spriteVipLoginBonusDimmer;
   ::Engine::Handle<Label> labelVipBenefitsLevel;
   ::Engine::Handle<::Engine::Sprite> spriteButtonVipBenefitsLeft, spriteButtonVipBenefitsRight;
+  // The flag's small arrows do what the big ones do, so they show and hide
+  // with them: no lit arrow that leads nowhere.
+  ::Engine::Handle<::Engine::Sprite> spriteFlagArrowLeft, spriteFlagArrowRight;
   ::Engine::Handle<::Engine::SlicedSprite> spriteButtonGetVipPointsBg;
   ::Engine::Handle<Label> labelButtonGetVipPoints;
   ::Engine::Handle<::Engine::ParticleSystem> psBadgeWanderingSparks;

@@ -15,6 +15,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/engagement/vip/UIVipBenefitSlot.h"
 #include "tests/screens/engagement/VipStage.h"
@@ -54,6 +55,11 @@ class VipBenefitsScreen : public ::testing::Test {
     return states;
   }
 
+  // The alpha of the small arrow drawn on a flag button.
+  static float FlagArrow(const Engine::UIItem& button) {
+    return button.GetGameObject()->GetComponent<Engine::Sprite>()->Alpha();
+  }
+
   Testing::VipStage stage;
 };
 
@@ -69,6 +75,8 @@ TEST_F(VipBenefitsScreen, ALevelZeroPlayerPreviewsLevelOneWithTheMarkerOnTheFirs
   EXPECT_FLOAT_EQ(t.spriteLevelIndicatorCurrentlyPreviewd->GetTransform()->LocalPosition().x,
                   t.levelIndicators[0]->GetTransform()->LocalPosition().x);
   EXPECT_FLOAT_EQ(t.spriteButtonVipBenefitsLeft->Alpha(), 0) << "nothing below level 1";
+  EXPECT_FLOAT_EQ(FlagArrow(*s->buttonFlagArrowLevelPrevious), 0) << "nor on the flag";
+  EXPECT_FLOAT_EQ(FlagArrow(*s->buttonFlagArrowLevelNext), 1);
   s->buttonLevelPrevious->OnClick.Raise();
   EXPECT_FALSE(t.previewLevelsTweening);
   stage.Step(1);
@@ -97,6 +105,9 @@ TEST_F(VipBenefitsScreen, PreviewingTheLastLevelShowsNoLockedSlotsAndATransparen
   stage.Step(1);
   EXPECT_EQ(again->currentlyPreviewdLevel, 3);
   EXPECT_FLOAT_EQ(again->tweensController->spriteButtonVipBenefitsRight->Alpha(), 0);
+  stage.Step(0.1f);
+  EXPECT_FLOAT_EQ(FlagArrow(*again->buttonFlagArrowLevelNext), 0) << "the flag's next arrow fades with the big one";
+  EXPECT_FLOAT_EQ(FlagArrow(*again->buttonFlagArrowLevelPrevious), 1);
   for (State state : States(*again)) EXPECT_NE(state, State::UnlockedAtNextLevel);
 }
 
