@@ -46,7 +46,9 @@ using Engine::Transform;
 
 constexpr const char* kIcons = "Icons";
 // The 1000 x 600 panel: the anchors the moving parts are placed from.
-constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftAnchorX = -386;
+// The left anchor stands so that the left side, at its shown x, keeps the
+// hero row and the list a margin in from the panel's left edge.
+constexpr float kPanelTop = 300, kPanelBottom = -300, kLeftAnchorX = -480;
 constexpr const char* kCrafting = "Crafting";
 // One row: 300 x 134 (the list steps 137.1 + 4.9), its card at 0.54 of the
 // 150 x 190 card (the row's 0.6 in a 0.9 holder). The list is drawn at
@@ -54,16 +56,18 @@ constexpr const char* kCrafting = "Crafting";
 // enough that a row's effect lines and its select button stay readable and
 // tappable, with three rows in view above the panel's bottom edge.
 constexpr float kRowWidth = 300, kRowHeight = 134, kRowCardHolderScale = 0.9f;
-constexpr float kListScale = 0.9f, kListHeight = 440;
+constexpr float kListScale = 0.9f, kListHeight = 464;
 // The right side, from the bottom container: the texts, the buttons, the
 // tomes' platforms, the table and the item's platform above it.
 constexpr float kButtonsY = -62, kTextsY = 10, kBooksY = 120, kTableY = 175, kItemPlatformY = 225;
 // The hero row under the title bar, its picked hero's caption clear of the
 // bar's bottom edge (80 under the panel's top), and the list's first line
-// under the row.
-constexpr float kHeroRowY = 180, kListY = 108;
-// The right bottom container's x, and its rows above the bottom anchor at their shown height.
-constexpr float kRightX = 300;
+// under the row, its left edge under the row's first hero (the row of
+// eight is 360 wide, the list 300 x 0.9).
+constexpr float kHeroRowY = 180, kListY = 130, kListX = -(360 - kRowWidth * kListScale) / 2;
+// The right bottom container's x, the last tome's platform inside the panel's
+// right edge, and its rows above the bottom anchor at their shown height.
+constexpr float kRightX = 280;
 
 Engine::ParticleSystem* Sparks(const char* name, Transform* parent, Engine::Vector3 at, float rate, float lifetime) {
   auto* system = UIChild(name, parent, at)->AddComponent<Engine::ParticleSystem>();
@@ -323,7 +327,7 @@ void BuildLeftSide(EnchantmentsPopupController& screen, Transform* panel, Enchan
   GameObject* left = UIChild("ContainerLeftSide", anchor->GetTransform(), {tweens.sPosContainerLeftSide, 0, -1});
   tweens.containerLeftSide = left->GetTransform();
   items.GetTransform()->SetParent(left->GetTransform(), false);
-  items.GetTransform()->SetLocalPosition({0, kListY, 0});
+  items.GetTransform()->SetLocalPosition({kListX, kListY, 0});
   items.GetTransform()->SetLocalScale({kListScale, kListScale, 1});
   Transform* it = items.GetTransform();
   GameObject* scroll = UIChild("Scroll", it, {0, 0, 0});

@@ -229,6 +229,45 @@ TEST_F(EnchantmentsScreen, RowsTextsAndSelectButtonsAreDrawnLargeEnoughAndInside
   EXPECT_GE(window.yMin(), panel.yMin()) << "the list's window runs below the panel";
 }
 
+// Everything the sprites under `object` draw, in world units.
+Engine::Rect DrawnBox(const Engine::GameObject& object) {
+  float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (const Engine::Sprite* sprite : object.GetComponentsInChildren<Engine::Sprite>()) {
+    const Engine::Rect r = sprite->WorldBounds();
+    x0 = std::min(x0, r.xMin()), y0 = std::min(y0, r.yMin());
+    x1 = std::max(x1, r.xMax()), y1 = std::max(y1, r.yMax());
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The list is a column under the hero row at the panel's left, not an island
+// in the middle of the left half; the tomes' platforms keep inside the panel.
+TEST_F(EnchantmentsScreen, TheListStandsUnderTheHeroRowAtThePanelsLeft) {
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const Engine::Transform* content = screen->GetGameObject()->GetTransform()->Find("Content");
+  ASSERT_NE(content, nullptr);
+  const Engine::Rect panel = content->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  UIMiniCharacterSelectorController* heroes = screen->miniCharacterSelectorController.Get();
+  ASSERT_TRUE(heroes && !heroes->characterSelectorSlots.empty());
+  float rowLeft = std::numeric_limits<float>::max(), rowBottom = rowLeft;
+  for (const auto& slot : heroes->characterSelectorSlots) {
+    const Engine::Rect r = DrawnBox(*slot->GetGameObject());
+    rowLeft = std::min(rowLeft, r.xMin());
+    rowBottom = std::min(rowBottom, r.yMin());
+  }
+  const Engine::Rect window = List(screen)->scrollArea->backgroundUIItem->GetGameObject()
+                                  ->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  EXPECT_NEAR(window.xMin(), rowLeft, 8) << "the list's left edge is not under the hero row's";
+  EXPECT_LT(rowLeft - panel.xMin(), 60) << "the hero row stands far in from the panel's left edge";
+  EXPECT_LT(window.yMin(), rowBottom);
+  EXPECT_LT(rowBottom - window.yMax(), 40) << "a gap opens between the hero row and the list";
+  for (const auto& platform : Panel(screen)->stonePlatformsBooks) {
+    ASSERT_TRUE(platform);
+    EXPECT_LE(DrawnBox(*platform->GetGameObject()).xMax(), panel.xMax()) << "a tome's platform runs out of the panel";
+  }
+}
+
 TEST_F(EnchantmentsScreen, LevelsTurnGoldAtTheirSlotsLimit) {
   Prepare(C::WeaponShield, T::Weapon, R::Legendary, true, E::Fire, 20);
   Prepare(C::WeaponShield, T::Weapon, R::Mythic, true, E::Fire, 19);
