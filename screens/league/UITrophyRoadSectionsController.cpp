@@ -502,8 +502,18 @@ void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
   const bool right = currentSectionVisibilityState == SectionVisibilityState::HiddenRight;
   ::Engine::Sprite* chosen = (right ? spriteButtonCurrentSectionArrowR : spriteButtonCurrentSectionArrowL).Get();
   ::Engine::Sprite* other = (right ? spriteButtonCurrentSectionArrowL : spriteButtonCurrentSectionArrowR).Get();
+  // Turned while up or rising (a long frame carried the section across the
+  // view): the rise would fade in the old arrow, or nothing would run at all.
+  // The button stands up at once, pointing the new way.
+  const bool turned = currentShowing_ && button->GetGameObject()->ActiveSelf() && right != currentArrowRight_;
+  currentArrowRight_ = right;
+  if (turned) currentButton_.Kill(true);
   if (other) other->SetAlpha(0);
   if (chosen) chosen->GetGameObject()->SetActive(true);
+  if (turned) {
+    if (chosen) chosen->SetAlpha(1);
+    return;
+  }
   SlideButton(button, true, currentButton_, currentShowing_, ShowCurrentId,
               {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(), chosen});
 }

@@ -183,6 +183,8 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   ::Engine::Tween currentButton_;
   ::Engine::Tween profileButton_;
   bool currentShowing_ = false;
+  // The way the go-to-current button last rose pointing (right, else left).
+  bool currentArrowRight_ = false;
   bool profileShowing_ = false;
   ::Engine::LockToken progressBackLock_;
   ::Engine::LockToken progressInputOff_;

@@ -592,6 +592,56 @@ TEST_F(TrophyRoadScreenTest, OverTheRoadTheRankingsPanelHidesTheRoadsCloseButton
   CloseAll();
 }
 
+// A long frame can carry the current section from one side of the view to
+// the other while the go-to-current button is up or rising: it then points
+// the new way, with one arrow only.
+TEST_F(TrophyRoadScreenTest, TheGoToCurrentButtonTurnsItsArrowWhenTheSectionJumpsSides) {
+  Strip* strip = Open(Road(12), 1150, 1150);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Engine::Transform* content = strip->containerScroll.Get();
+  const auto scrollTo = [&](float x) {
+    Engine::Vector3 p = content->LocalPosition();
+    p.x = x;
+    content->SetLocalPosition(p);
+    strip->CurrentSectionVisibilityCheck();
+  };
+  const float start = 30, pastTheEnd = -100000;
+  struct Case {
+    const char* name;
+    float from, to;
+    double settle;  // seconds between the first side and the jump
+    bool towardsRight;
+  };
+  const Case cases[] = {
+      {"up, to the left", start, pastTheEnd, 0.3, false},
+      {"up, to the right", pastTheEnd, start, 0.3, true},
+      {"rising, to the left", start, pastTheEnd, 0.03, false},
+      {"rising, to the right", pastTheEnd, start, 0.03, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Down first, then up on the first side.
+    strip->HideButtonGoToCurrentSection(false);
+    StepSeconds(0.2);
+    ASSERT_FALSE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
+    scrollTo(c.from);
+    StepSeconds(c.settle);
+    ASSERT_TRUE(strip->buttonGoToCurrentSection->GetGameObject()->ActiveSelf());
+    scrollTo(c.to);
+    EXPECT_EQ(strip->currentSectionVisibilityState,
+              c.towardsRight ? Strip::SectionVisibilityState::HiddenRight : Strip::SectionVisibilityState::HiddenLeft);
+    StepSeconds(0.2);
+    const Engine::Sprite* towards = (c.towardsRight ? strip->spriteButtonCurrentSectionArrowR : strip->spriteButtonCurrentSectionArrowL).Get();
+    const Engine::Sprite* away = (c.towardsRight ? strip->spriteButtonCurrentSectionArrowL : strip->spriteButtonCurrentSectionArrowR).Get();
+    EXPECT_FLOAT_EQ(towards->Alpha(), 1) << "it points to the current section";
+    EXPECT_FLOAT_EQ(away->Alpha(), 0) << "and only that way";
+    EXPECT_FLOAT_EQ(strip->spriteButtonCurrentSectionBg->Alpha(), 1);
+    EXPECT_FLOAT_EQ(strip->buttonGoToCurrentSection->GetTransform()->LocalPosition().y, Strip::ButtonShownY);
+  }
+  CloseAll();
+}
+
 TEST_F(TrophyRoadScreenTest, TheExitHidesTheJumpButtonsForGood) {
   Strip* strip = Open(Road(12), 1150, 1150);
   ASSERT_NE(strip, nullptr);
