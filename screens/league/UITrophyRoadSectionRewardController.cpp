@@ -379,6 +379,10 @@ void UITrophyRoadSectionRewardController::RestButtonClaim() {
     label->SetAlpha(1);
     Show(label, true);
   }
+  HideButtonClaimFlash();
+}
+
+void UITrophyRoadSectionRewardController::HideButtonClaimFlash() {
   for (::Engine::SlicedSprite* flash :
        {spriteButtonClaimOutline.Get(), spriteButtonClaimMask.Get(), spriteButtonClaimMaskOutline.Get()})
     Show(flash, false);
@@ -430,16 +434,15 @@ void UITrophyRoadSectionRewardController::InButtonClaim() {
     run.Insert(0.65f, FadeTo(outline, 0, 0.3f));
   }
   run.InsertCallback(1.0f, [self] {
-    if (auto* reward = self.Get())
-      for (::Engine::SlicedSprite* flash : {reward->spriteButtonClaimOutline.Get(), reward->spriteButtonClaimMask.Get(),
-                                            reward->spriteButtonClaimMaskOutline.Get()})
-        Show(flash, false);
+    if (auto* reward = self.Get()) reward->HideButtonClaimFlash();
   });
   claimButton_ = run.SetId(InButtonClaimId).SetTarget(this);
 }
 
 void UITrophyRoadSectionRewardController::OutButtonClaim() {
   claimButton_.Kill();
+  // A claim during the landing ends its flash too, or it stays lit.
+  HideButtonClaimFlash();
   Strip::StopParticleWithQuickFade(psClaimGlowBelow.Get(), 4);
   Strip::StopParticleWithQuickFade(psClaimWanderingSparksAbove.Get(), 4);
   ::Engine::UIItem* button = buttonClaimReward.Get();

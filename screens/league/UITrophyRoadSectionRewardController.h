@@ -110,6 +110,7 @@ class UITrophyRoadSectionRewardController : public ::Engine::Behaviour {
   void InButtonClaim();
   void OutButtonClaim();
   void RestButtonClaim();
+  void HideButtonClaimFlash();
   bool Owned(const TrophyRoadManager::TrophyRoadReward& reward) const;
   void Grant(const TrophyRoadManager::TrophyRoadReward& reward) const;
 

@@ -391,6 +391,26 @@ TEST_F(TrophyRoadScreenTest, AReachedRewardsClaimButtonLandsWithItsFlashAndAClai
   EXPECT_FLOAT_EQ(box->labelClaim->Alpha(), 0);
 }
 
+// A claim while the button is still landing ends its flash with it: the
+// mask and outlines do not stay lit over the fading button.
+TEST_F(TrophyRoadScreenTest, AClaimDuringTheLandingPutsOutTheFlashAtOnce) {
+  Strip* strip = Open(kThree, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+  Settle();
+  UITrophyRoadSectionRewardController* box = Box(*strip, 0);
+  box->SetRewardState(State::Reached, true);
+  StepSeconds(0.35);  // the button's entrance began at 0.15 s: the mask is lit
+  ASSERT_TRUE(box->spriteButtonClaimMask->GetGameObject()->ActiveSelf());
+  ASSERT_GT(box->spriteButtonClaimMask->Alpha(), 0.3f);
+  box->SetRewardState(State::Claimed, true);
+  for (const auto* flash : {&box->spriteButtonClaimOutline, &box->spriteButtonClaimMask, &box->spriteButtonClaimMaskOutline})
+    EXPECT_FALSE(flash->Get()->GetGameObject()->ActiveSelf());
+  StepSeconds(0.3);
+  EXPECT_FALSE(box->buttonClaimReward->GetGameObject()->ActiveSelf()) << "the button faded away";
+  CloseAll();
+}
+
 TEST_F(TrophyRoadScreenTest, ASeasonResetGrantsAHeroReachedLastSeasonOnlyWhenItsBestReachedIt) {
   for (const int32_t best : {200, 300}) {
     SCOPED_TRACE(best);
