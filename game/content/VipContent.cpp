@@ -117,19 +117,21 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   Transform* parts = UIChild("Parts", group, {0, 0, 0})->GetTransform();
   parts->SetLocalScale({kBadgePartsScale, kBadgePartsScale, 1});
 
-  // The bar runs right from just inside the emblem.
+  // The bar runs right from just inside the emblem; docked, it and the hint
+  // under it end short of the skip tokens' icon, which stands out left of
+  // its counter.
   Transform* bar = UIChild("ContainerProgressBar", parts, {-62, 0, 0.2f})->GetTransform();
   b.containerProgressBar = bar;
-  Engine::SlicedSprite* bg = AddUISlicedSprite(UIChild("ProgressBg", bar, {0, 0, 0}), kV, "vipBarBg", 448.5f, 100, 14);
+  Engine::SlicedSprite* bg = AddUISlicedSprite(UIChild("ProgressBg", bar, {0, 0, 0}), kV, "vipBarBg", 390, 100, 14);
   bg->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
   b.spriteVipPointsProgressBg = bg;
   Engine::SlicedSprite* thumb = nullptr;
-  b.progressBarVipPoints = Bar(bar->GetGameObject(), bar, 70, 360, 56, &thumb);
+  b.progressBarVipPoints = Bar(bar->GetGameObject(), bar, 70, 300, 56, &thumb);
   b.spriteVipPointsProgressThumb = thumb;
-  b.labelVipProgress = Text("LabelVipProgress", bar, {250, 0, -0.3f}, 30, 340, 44);
+  b.labelVipProgress = Text("LabelVipProgress", bar, {220, 0, -0.3f}, 30, 280, 44);
   // The hint shows only docked, where the badge is drawn smallest.
   b.labelTextBenefits =
-      Keyed("LabelTextBenefits", bar, {250, -80, -0.3f}, 34, 420, 40, "ID_VIP_TAP_FOR_BENEFITS", kGold);
+      Keyed("LabelTextBenefits", bar, {216, -80, -0.3f}, 34, 366, 40, "ID_VIP_TAP_FOR_BENEFITS", kGold);
 
   Transform* badge = UIChild("ContainerBadge", parts, {-75, 0, -0.2f})->GetTransform();
   b.containerBadge = badge;
@@ -167,8 +169,8 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.fallbackCurrencySource = own;
 
   // The tap covers the emblem and the bar.
-  GameObject* tap = UIChild("ButtonVipBenefits", group, {120 * kBadgePartsScale, 0, -1});
-  b.buttonVipBenefits = AddTapArea(tap, 520 * kBadgePartsScale, 150 * kBadgePartsScale);
+  GameObject* tap = UIChild("ButtonVipBenefits", group, {95 * kBadgePartsScale, 0, -1});
+  b.buttonVipBenefits = AddTapArea(tap, 470 * kBadgePartsScale, 150 * kBadgePartsScale);
   b.boxColliderVipBenefits = tap->GetComponent<Engine::UIHitArea>();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/platform/SdlPictures.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
@@ -131,14 +132,18 @@ TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheLi
     if (*label && (*label)->GetGameObject()->ActiveInHierarchy())
       parts.emplace_back((*label)->GetGameObject()->Name(), LabelBox(*label->Get()));
   ASSERT_FALSE(parts.empty());
+  // Nor may its tap area take the counters' taps.
+  ASSERT_TRUE(badge->boxColliderVipBenefits);
+  parts.emplace_back("tap area", badge->boxColliderVipBenefits->WorldBounds());
 
   std::vector<std::tuple<std::string, Rect>> keepClear;
   for (const auto* counter : {&bar->containerCurrencySkipTokens, &bar->containerCurrencyGold,
                               &bar->containerCurrencyDiamonds, &bar->containerCurrencyRubies}) {
     if (!*counter || !(*counter)->GetGameObject()->ActiveInHierarchy()) continue;
+    // The counter's plate and its icon, which stands out past the plate's left end.
     for (const Engine::Sprite* sprite : (*counter)->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
-      if (sprite->GetGameObject()->Name() == "Back") keepClear.emplace_back((*counter)->GetGameObject()->Name(),
-                                                                              sprite->WorldBounds());
+      if (const std::string& name = sprite->GetGameObject()->Name(); name == "Back" || name == "Icon")
+        keepClear.emplace_back((*counter)->GetGameObject()->Name() + "'s " + name, sprite->WorldBounds());
   }
   ASSERT_TRUE(bar->containerCurrencySkipTokens->GetGameObject()->ActiveInHierarchy())
       << "the skip tokens' counter shows in the shop's top bar";
