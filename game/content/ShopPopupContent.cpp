@@ -49,6 +49,11 @@ constexpr float kScrollWidth = 560, kScrollThumbWidth = 200, kScrollHeight = 12;
 // The list runs from the screen's left edge; cards sit a little below the
 // frame's middle, under the section banners.
 constexpr float kScreenHalfWidth = 640, kListY = -10, kVisibleHeight = 320;
+// The list's own left edge stands this far in from the screen's, and its
+// first section's margin is that much shorter: the list opens as before,
+// while a shop opened on a section, which puts that section's start at the
+// list's left edge, shows its first card whole inside the frame.
+constexpr float kListLeftInset = 130;
 constexpr float kBannerWidth = 396, kBannerHeight = 48, kBannerInset = 40;
 // How far the list's clip reaches above the cards, over the banners' row.
 constexpr float kBannerRowRaise = 110;
@@ -105,7 +110,7 @@ static_assert(std::size(kSectionNames) == kShopSectionCount &&
 // The horizontal list: a scroll area from the screen's left edge whose
 // content holds the sections, with the screen-edge markers.
 UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
-  GameObject* list = UIChild("ShopItems", frame, {-kScreenHalfWidth, kListY, -0.3f});
+  GameObject* list = UIChild("ShopItems", frame, {-kScreenHalfWidth + kListLeftInset, kListY, -0.3f});
   Transform* t = list->GetTransform();
   auto* scroll = list->AddComponent<Engine::UIScrollArea>();
   scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
@@ -113,12 +118,14 @@ UIShopItemsController* ItemList(GameObject& root, Transform* frame) {
   // The drag area is also the list's clip: it reaches up over the banners'
   // row, so what a section shows there (the deals' countdown) is cut at the
   // frame's edges like its cards, inside its rim so no card covers it.
-  scroll->backgroundUIItem = AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth, kBannerRowRaise / 2, 0.1f}),
+  scroll->backgroundUIItem = AddTapArea(UIChild("DragArea", t, {kScreenHalfWidth - kListLeftInset, kBannerRowRaise / 2, 0.1f}),
                                         kFrameWidth - 2 * kFrameRim, kVisibleHeight + kBannerRowRaise);
   auto* items = root.AddComponent<UIShopItemsController>();
   items->scrollShopItems = scroll;
   items->screenAnchorLeft = UIChild("ScreenAnchorLeft", t, {0, 0, 0})->GetTransform();
-  items->screenAnchorRight = UIChild("ScreenAnchorRight", t, {2 * kScreenHalfWidth, 0, 0})->GetTransform();
+  items->screenAnchorRight =
+      UIChild("ScreenAnchorRight", t, {2 * kScreenHalfWidth - kListLeftInset, 0, 0})->GetTransform();
+  items->spaceFromScreenEdgeLeft -= kListLeftInset;
   return items;
 }
 

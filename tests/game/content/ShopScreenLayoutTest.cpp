@@ -1,12 +1,15 @@
 // The shop as the game builds it, opened over the hub as a player opens it:
 // the gold packs' purchases left today stay clear of the gold banner wherever
 // the list is scrolled, the docked VIP badge stays clear of the top bar's
-// counters and of the list's frame, and every shortcut under the list shows
-// a drawn picture rather than a blank plate.
+// counters and of the list's frame, a shop opened on a section shows its first
+// card whole, and every shortcut under the list shows a drawn picture rather
+// than a blank plate.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -113,6 +116,25 @@ TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTh
   }
   content->SetLocalPosition(start);
   EXPECT_GT(seen, 0) << "the gold banner was shown";
+}
+
+// A shop opened on a section (the top bar's gold counter) starts that
+// section at the list's left edge: its first card shows whole, not cut by
+// the frame's rim.
+TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::Gold);
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->scrollShopItems);
+  const Rect clip =
+      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  Engine::Transform* section = list->containers[static_cast<size_t>(ShopSection::Gold)].Get();
+  ASSERT_NE(section, nullptr);
+  float left = std::numeric_limits<float>::max();
+  for (const Engine::Sprite* sprite : section->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+    if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
+  ASSERT_LT(left, clip.xMax()) << "the section shows";
+  EXPECT_GE(left, clip.xMin()) << "the first card starts left of the list's clip at x " << clip.xMin();
 }
 
 TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheListsFrame) {
