@@ -1,6 +1,7 @@
 #include "game/content/SkillWidgetsContent.h"
 
 #include <string>
+#include <utility>
 
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "balance/calculator/Skills.h"
@@ -19,12 +20,14 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "screens/inventory/SkillPointsAvailableNotyficationController.h"
 #include "screens/inventory/SkillStatUIController.h"
 #include "screens/inventory/UISkillCharacter.h"
 #include "screens/inventory/UISkillController.h"
 #include "screens/inventory/UISkillGroupSeparator.h"
 #include "screens/inventory/UISkillPoints.h"
+#include "screens/tutorial/UITutorialElementEnums.h"
 
 namespace Quenthal {
 namespace {
@@ -210,6 +213,19 @@ UISkillCharacter* BuildSkillColumn(Engine::Transform* parent, Engine::Vector3 at
     tile->skillCharacter = column;
     *slots[i] = tile;
   }
+  // The skills lesson's hand points at the first special attack of each of
+  // these heroes; the highlight brings it in front of the mentor's dimmer so
+  // that the tap reaches it.
+  constexpr std::pair<EnumClass, EnumUITutorialElements> kLessonTiles[] = {
+      {EnumClass::WeaponShield, EnumUITutorialElements::buttonSkill1},
+      {EnumClass::Archer, EnumUITutorialElements::buttonSkill2},
+      {EnumClass::Mage, EnumUITutorialElements::buttonSkill3},
+      {EnumClass::Assassin, EnumUITutorialElements::buttonSkill4},
+      {EnumClass::Spearman, EnumUITutorialElements::buttonSkill5}};
+  for (const auto& [lessonHero, element] : kLessonTiles)
+    if (lessonHero == hero)
+      if (UISkillController* first = column->skill1.Get())
+        AddTutorialHighlight(first->GetGameObject(), element, kSkillTileWidth, kSkillTileHeight);
   return column;
 }
 

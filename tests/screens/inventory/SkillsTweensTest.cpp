@@ -137,21 +137,21 @@ TEST_F(SkillsTweens, TheUpgradeStepEntersWithoutThePanelAndAPickBringsItInBeside
   tutorial->currentTutorialSkillsStep = EnumTutorialSkillsStep::UpgradeSkill;
   auto* elements = Engine::GameObject::Create("Elements")->AddComponent<UITutorialElementsManager>();
   auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
-  // The heroes' first skills as highlights; the assassin stays locked.
+  // The heroes' first skills carry the screen's highlights; the assassin stays locked.
   SetParty({EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage}, {EnumClass::Spearman});
   const EnumUITutorialElements ids[] = {EnumUITutorialElements::buttonSkill1, EnumUITutorialElements::buttonSkill2,
                                         EnumUITutorialElements::buttonSkill3, EnumUITutorialElements::buttonSkill4,
                                         EnumUITutorialElements::buttonSkill5};
   const bool pointed[] = {true, true, true, false, true};
-  std::vector<UITutorialElement*> highlights;
-  for (EnumUITutorialElements id : ids) {
-    UITutorialElement* element = AddTutorialHighlight(Engine::GameObject::Create("Highlight"), id, 100, 100);
-    elements->Register(*element);
-    highlights.push_back(element);
-  }
 
   Tweens* tweens = StartEntrance(Tab::Characters);
   ASSERT_NE(tweens, nullptr);
+  std::vector<UITutorialElement*> highlights;
+  for (EnumUITutorialElements id : ids) {
+    UITutorialElement* element = elements->Get(id);
+    ASSERT_NE(element, nullptr) << static_cast<int>(id);
+    highlights.push_back(element);
+  }
   EXPECT_FLOAT_EQ(X(tweens->containerSkillsCharacters), -700);
   RunTo(1.02);
   EXPECT_FLOAT_EQ(X(tweens->containerSkillDetails), -360) << "the panel stays out";
@@ -171,6 +171,28 @@ TEST_F(SkillsTweens, TheUpgradeStepEntersWithoutThePanelAndAPickBringsItInBeside
   host.StepSeconds(0.42);
   EXPECT_FLOAT_EQ(X(tweens->containerSkillDetails), tweens->ePosContainerSkillDetails);
   EXPECT_FLOAT_EQ(X(tweens->containerSkillsCharacters), -400);
+  CloseAll();
+}
+
+// The screen as the game builds it carries the lesson's highlights itself:
+// the playable hero's first special attack is pointed at (its tile brought
+// in front of the mentor's dimmer), a locked hero's is not.
+TEST_F(SkillsTweens, TheUpgradeStepPointsAtThePlayableHerosFirstSkillTile) {
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  tutorial->currentTutorialSkillsStep = EnumTutorialSkillsStep::UpgradeSkill;
+  auto* elements = Engine::GameObject::Create("Elements")->AddComponent<UITutorialElementsManager>();
+  Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+  SetParty({EnumClass::WeaponShield});
+
+  Tweens* tweens = StartEntrance(Tab::Characters);
+  ASSERT_NE(tweens, nullptr);
+  RunTo(1.02);
+  UITutorialElement* warrior = elements->buttonSkill1.Get();
+  ASSERT_NE(warrior, nullptr) << "the warrior's first skill has no highlight";
+  EXPECT_TRUE(warrior->isActive);
+  EXPECT_EQ(warrior->GetGameObject(), Tile(tweens->skillsPopupController.Get(), S::SpecialAttack1Warrior)->GetGameObject());
+  const UITutorialElement* archer = elements->buttonSkill2.Get();
+  EXPECT_TRUE(archer && !archer->isActive) << "the locked archer's tile is not pointed at";
   CloseAll();
 }
 
