@@ -320,10 +320,11 @@ void PopupController::CompleteExit() {
   if (!self) return;
   // Answered by the on-hidden action; one a new showing owes stays.
   if (hiddenAnswer_ == owed) hiddenAnswer_ = {};
-  // A hidden popup keeps no back action and holds nothing.
+  // A hidden popup keeps no back action and holds nothing (its entrance
+  // levels went back before the actions above: any handed over since are a
+  // new showing's).
   RemoveBackActions();
   ReleaseUntilHidden();
-  ReleaseEntranceLocks();
   if (DestroyOnHide) {
     // Outside a frame the destroy is immediate: nothing of this popup may be touched after it.
     IsWhileHiding = false;

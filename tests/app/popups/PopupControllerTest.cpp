@@ -238,5 +238,30 @@ TEST_F(PopupControllerTest, EntranceLevelsGoBackWhicheverOfFadeEntryAnimationAnd
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+// A kept popup shown again from its own on-hidden action (the next of a
+// series, say) is a new showing: the levels its request hands over keep the
+// back key until that showing's entry animation gives them back.
+TEST_F(PopupControllerTest, AShowingStartedByTheLastOnesHiddenActionKeepsItsEntranceLevels) {
+  PopupController* popup = MakePopup();
+  bool again = false;
+  popup->Show({}, Action([&] {
+                again = true;
+                popup->Show({}, {}, {});
+              }),
+              {});
+  ASSERT_TRUE(host.RunUntil([&] { return popup->IsVisible() && !popup->IsWhileAnimation(); }, 500));
+  popup->HideClick();
+  ASSERT_TRUE(host.RunUntil([&] { return again; }, 500));
+  ASSERT_TRUE(host.RunUntil([&] { return popup->IsVisible() && !popup->IsWhileAnimation(); }, 500));
+  std::vector<Engine::LockToken> held;
+  held.push_back(VARNBackButtonManager::Hold("the second showing's request"));
+  popup->HoldEntranceLocks(std::move(held));
+  EXPECT_EQ(back->LockCounter(), 1) << "kept until the entry animation";
+  popup->ReleaseEntranceLocks();
+  EXPECT_EQ(back->LockCounter(), 0);
+  popup->HideClick();
+  StepSeconds(1);
+}
+
 }  // namespace
 }  // namespace PopupTests
