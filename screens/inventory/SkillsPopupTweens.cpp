@@ -207,9 +207,12 @@ void SkillsPopupTweens::SetTutorialElements() {
         element->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true,
                           false, true, 0);
     }
+  // The bubble stands up: the pick brings the detail panel in at the right,
+  // and a bubble down would cover its Upgrade button, where the same bubble
+  // then points the player.
   if (MentorController* mentor = MentorController::Instance())
     mentor->Show(EnumTutorialStep::TutorialSkillsSelect, EnumMentorSide::Right, EnumMentorVisibility::Partial,
-                 EnumSpeechBubblePosition::Down, false, false);
+                 EnumSpeechBubblePosition::Up, false, false);
 }
 
 }  // namespace Quenthal

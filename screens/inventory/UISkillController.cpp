@@ -11,6 +11,7 @@
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
@@ -380,14 +381,18 @@ void UISkillController::RunTutorialStepOnSelect() {
   for (const ::Engine::Handle<UITutorialElement>* button :
        {&elements->buttonSkill1, &elements->buttonSkill2, &elements->buttonSkill3, &elements->buttonSkill4,
         &elements->buttonSkill5})
-    if (UITutorialElement* element = button->Get(); element && element->GetGameObject()->ActiveSelf())
+    if (UITutorialElement* element = button->Get(); element && element->isActive)
       element->DeactivateIndicatorsOnly();
+  // The highlight's own state: its object is the upgrade button itself, shown
+  // whenever the panel is.
   UITutorialElement* upgrade = elements->buttonUpgradeSkill.Get();
-  if (upgrade && !upgrade->GetGameObject()->ActiveSelf()) {
+  if (upgrade && !upgrade->isActive) {
     upgrade->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Right, EnumIndicatorTweenType::Point, true, false,
                       true, 0);
     if (MentorController* mentor = MentorController::instance())
       mentor->ChangeText(EnumTutorialStep::TutorialSkillsUpgrade);
+    ::Orvandel::Log::Info("Skills lesson: Upgrade pointed at, the mentor says " +
+                          MentorController::StepKey(EnumTutorialStep::TutorialSkillsUpgrade));
   }
 }
 

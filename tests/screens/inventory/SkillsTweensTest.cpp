@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/UIScrollArea.h"
+#include "game/content/MentorContent.h"
 #include "game/content/UITutorialElementContent.h"
 #include "screens/inventory/SkillsPopupTweens.h"
 #include "screens/inventory/UISkillGroupSeparator.h"
@@ -165,7 +169,7 @@ TEST_F(SkillsTweens, TheUpgradeStepEntersWithoutThePanelAndAPickBringsItInBeside
   }
   EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkillsSelect);
   EXPECT_EQ(mentor->currentMentorSide, EnumMentorSide::Right);
-  EXPECT_EQ(mentor->currentSpeechBubblePosition, EnumSpeechBubblePosition::Down);
+  EXPECT_EQ(mentor->currentSpeechBubblePosition, EnumSpeechBubblePosition::Up);
 
   Pick(tweens->skillsPopupController.Get(), S::SpecialAttack1Warrior);
   host.StepSeconds(0.42);
@@ -193,6 +197,84 @@ TEST_F(SkillsTweens, TheUpgradeStepPointsAtThePlayableHerosFirstSkillTile) {
   EXPECT_EQ(warrior->GetGameObject(), Tile(tweens->skillsPopupController.Get(), S::SpecialAttack1Warrior)->GetGameObject());
   const UITutorialElement* archer = elements->buttonSkill2.Get();
   EXPECT_TRUE(archer && !archer->isActive) << "the locked archer's tile is not pointed at";
+  CloseAll();
+}
+
+// The pick moves the lesson on: the tile's hand goes, the hand comes to the
+// panel's Upgrade button with the mentor's next line, and its tap ends it.
+TEST_F(SkillsTweens, ThePickInTheUpgradeStepPointsAtUpgradeWhoseTapEndsTheLesson) {
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  tutorial->currentTutorialSkillsStep = EnumTutorialSkillsStep::UpgradeSkill;
+  auto* elements = Engine::GameObject::Create("Elements")->AddComponent<UITutorialElementsManager>();
+  auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+  SetParty({EnumClass::WeaponShield});
+  Allocate("", 1);
+
+  Tweens* tweens = StartEntrance(Tab::Characters);
+  ASSERT_NE(tweens, nullptr);
+  RunTo(1.02);
+  UITutorialElement* warrior = elements->buttonSkill1.Get();
+  UITutorialElement* upgrade = elements->buttonUpgradeSkill.Get();
+  ASSERT_TRUE(warrior && upgrade);
+  ASSERT_TRUE(warrior->isActive);
+  EXPECT_FALSE(upgrade->isActive) << "nothing to upgrade before a pick";
+
+  Screen* screen = tweens->skillsPopupController.Get();
+  Pick(screen, S::SpecialAttack1Warrior);
+  EXPECT_TRUE(upgrade->isActive);
+  EXPECT_EQ(upgrade->currentIndicator, EnumIndicatorType::Hand);
+  EXPECT_EQ(upgrade->currentIndicatorSide, EnumIndicatorSide::Right);
+  EXPECT_TRUE(upgrade->spriteHand->GetGameObject()->ActiveInHierarchy()) << "the hand shows on Upgrade";
+  EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkillsUpgrade);
+  EXPECT_TRUE(warrior->isActive) << "the tile keeps its glow";
+  EXPECT_FALSE(warrior->spriteHand->GetGameObject()->ActiveSelf()) << "only its hand goes";
+
+  host.StepSeconds(0.42);
+  Tap(screen->skillDetail->buttonUpgradeSkill);
+  EXPECT_EQ(tutorial->currentTutorialSkillsStep, EnumTutorialSkillsStep::Finished);
+  EXPECT_GT(skills->GetSkillPointsSpentOnSkill(S::SpecialAttack1Warrior), 0);
+  EXPECT_FALSE(upgrade->isActive);
+  EXPECT_FALSE(warrior->isActive);
+  EXPECT_TRUE(screen->scrollableAreaCharacters->Enabled()) << "the heroes list scrolls again";
+  CloseAll();
+  Save().DeleteKey(tutorial->currentTutorialSkillsStep.Key());
+}
+
+// With the mentor's own figure and bubble: the line that asks for the tap on
+// Upgrade leaves the button and its hand in sight.
+TEST_F(SkillsTweens, TheMentorsBubbleLeavesTheUpgradeButtonAndItsHandInSight) {
+  struct MentorArt {
+    ~MentorArt() {
+      for (const char* art : {"Tutorial/Mentor", "Tutorial/Clips"}) Engine::SpriteCollection::Unregister(art);
+    }
+  } art;
+  BuildMentorContent(*managersObject);
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  tutorial->currentTutorialSkillsStep = EnumTutorialSkillsStep::UpgradeSkill;
+  auto* elements = Engine::GameObject::Create("Elements")->AddComponent<UITutorialElementsManager>();
+  SetParty({EnumClass::WeaponShield});
+  Allocate("", 1);
+
+  Tweens* tweens = StartEntrance(Tab::Characters);
+  ASSERT_NE(tweens, nullptr);
+  RunTo(1.02);
+  Screen* screen = tweens->skillsPopupController.Get();
+  Pick(screen, S::SpecialAttack1Warrior);
+  MentorController* mentor = MentorController::instance();
+  ASSERT_NE(mentor, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return mentor->currentMentorState == EnumMentorState::Visible; }, 300));
+  host.StepSeconds(0.5);
+  ASSERT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkillsUpgrade);
+
+  const MentorSpeechBubble& bubble = mentor->containerSpeechBubbleNormal;
+  ASSERT_TRUE(bubble.container && bubble.container->ActiveInHierarchy());
+  const Engine::Rect said = bubble.container->GetTransform()->Find("Back")->GetGameObject()
+                                ->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  const Engine::Rect button =
+      screen->skillDetail->updateButtonEnabled->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  const Engine::Rect hand = elements->buttonUpgradeSkill->spriteHand->WorldBounds();
+  EXPECT_FALSE(said.Overlaps(button)) << "the bubble covers Upgrade";
+  EXPECT_FALSE(said.Overlaps(hand)) << "the bubble covers the hand";
   CloseAll();
 }
 
