@@ -2,10 +2,12 @@
 // as they tap it, headless, on a fresh save with the tutorial on: the first
 // session's tour (first-session-tour.txt, without its quit) and then
 // road-after-tutorial.txt. The first story level after the tutorial is lost
-// on auto battle, its defeat leads to the hub, the first-defeat lesson
-// follows on the story map, the fight's boosts screen takes a boost and the
-// level is won; the won result's Menu gives the hub back, with the skills
-// lesson as its next hint.
+// on auto battle, its defeat leads to the hub, where the hero still wears the
+// first session's rare weapon; the first-defeat lesson follows on the story
+// map, the fight's boosts screen takes a boost and the level is won; the won
+// result's Menu gives the hub back, with the skills lesson as its next hint:
+// the warrior's first special attack is picked, the hand and the mentor's
+// line move to Upgrade, and its tap ends the lesson.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ std::string FirstSessionThenRoad(const std::string& ui) {
   return steps + ReadText(ui + "road-after-tutorial.txt");
 }
 
-TEST(RoadAfterTutorial, TheFirstStoryLevelIsLostThenWonWithABoostAndItsResultLeadsBackToTheHub) {
+TEST(RoadAfterTutorial, TheFirstStoryLevelIsLostThenWonWithABoostAndTheHubsSkillsLessonEndsInAnUpgrade) {
   const std::string ui = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/";
   TempFolder folder;
   const std::string tour = (folder / "road.txt").string();
@@ -54,14 +56,17 @@ TEST(RoadAfterTutorial, TheFirstStoryLevelIsLostThenWonWithABoostAndItsResultLea
        // The first level after the tutorial, lost on auto battle.
        "Story level 0: boss, then summary", "Summary: level 0, 3 opponents", "Summary: fight",
        "Fight result: lost", "Result: ArenaBattle lost", "Result: leaving to Main_Scene",
-       // Stronger: the rare weapon on.
-       "Hub: inventory", "Inventory: equipped Weapon Rare", "Inventory: closed",
+       // The rare weapon put on in the first session is still worn after the fight.
+       "wears Helmet Common, Armor Common, Weapon Rare", "Hub: inventory", "Inventory: closed",
        // The first-defeat lesson, the level again, a boost, the win.
        "Hub: story map", "FirstLose_Finished", "Story level 0: summary", "Summary: fight",
        "Fight over: Warrior (WeaponShield) won", "Result: ArenaBattle won",
        // The won result's Menu gives the hub back, and the hub its next hint.
        "Result: leaving to Main_Scene", "Hub pass: delayed equip, skills tutorial",
-       "quit cleanly"}))
+       // The skills lesson: the pick, the mentor's line at Upgrade, the upgrade that ends it.
+       "SkillsStep_UpgradeSkill", "Skills: tab Characters, selected none",
+       "Skills lesson: Upgrade pointed at, the mentor says ID_TUTORIALSKILLSUPGRADE", "SkillsStep_Finished",
+       "Skills: SpecialAttack1Warrior to level 1 for 1 points", "quit cleanly"}))
       << run.output;
 }
 
