@@ -46,6 +46,12 @@ void RosterSave::LendForThisRun(const ::Engine::JsonValue& records) {
   lentText_ = ::Engine::JsonWriter::Write(records);
 }
 
+void RosterSave::EndLoan() {
+  if (!lentText_) return;
+  ++writes_;
+  lentText_.reset();
+}
+
 std::optional<::Engine::JsonValue> RosterSave::Parse(std::string_view text, std::string_view reader) {
   if (!SavedTextLimit::Fits(text)) {
     // Every reader meets it, and every read is refused; one line tells it.

@@ -41,8 +41,10 @@ class RosterSave {
   static void Write(const ::Engine::JsonValue& records);
 
   // Lends the run a roster of its own, read and written in place of the
-  // save's until the run-wide state is reset.
+  // save's until the loan ends or the run-wide state is reset.
   static void LendForThisRun(const ::Engine::JsonValue& records);
+  // The save's roster is read and written again; the lent one is dropped.
+  static void EndLoan();
   static bool IsLent() { return lentText_.has_value(); }
   // Counts the writes and loans above, so a reader that keeps a parse sees
   // that it went stale without reading the text again.

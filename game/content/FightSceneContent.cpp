@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
@@ -217,8 +218,8 @@ bool NoStarterWroteARequest() {
 // read them (the countdown has begun), or when the fight goes first, each
 // takes its stored value back, so the player's next story fight starts with
 // the player's own. The story level the sandbox names stays until the fight
-// goes, for the result reads it; so does the arch-draw chance that
-// generating the level's opponents moved.
+// goes, for the result reads it; so do the arch-draw chance that
+// generating the level's opponents moved and the lent roster.
 class SandboxSettingsLoan : public Engine::Behaviour {
  public:
   // The hero fights with the skill levels of its record, as the player's
@@ -238,6 +239,15 @@ class SandboxSettingsLoan : public Engine::Behaviour {
       lentSkills_[skill] = held == skills->skillBonus.end() ? std::nullopt : std::optional<int32_t>(held->second);
       skills->skillBonus[skill] = RecordText::Int(*level).value_or(0);
     }
+  }
+
+  // The hero's roster is lent for this fight only: the splash's first
+  // tutorial fight takes the sandbox too, and a loan kept past it would take
+  // every hero record the session saves (an equip, say), while the hub
+  // builds its heroes from the save and showed the old pieces after a fight.
+  void LendRoster(const Engine::JsonValue& roster) {
+    RosterSave::LendForThisRun(roster);
+    rosterLent_ = true;
   }
 
   void Lend(int32_t storyLevel) {
@@ -272,6 +282,7 @@ class SandboxSettingsLoan : public Engine::Behaviour {
   }
   void GiveBackAll() {
     GiveBackSwitches();
+    if (std::exchange(rosterLent_, false)) RosterSave::EndLoan();
     if (SkillsManager* skills = SkillsManager::Instance()) {
       for (const auto& [skill, before] : lentSkills_) {
         if (before) skills->skillBonus[skill] = *before;
@@ -292,6 +303,7 @@ class SandboxSettingsLoan : public Engine::Behaviour {
   bool boostsInGame_ = true;
   bool autoBattle_ = false;
   bool switchesBack_ = false;
+  bool rosterLent_ = false;
   std::optional<int32_t> arenaLevel_;
   std::optional<int32_t> archDrawChance_;
 };
@@ -314,7 +326,7 @@ Engine::JsonValue GenerateStoryOpponents() {
 
 // The sandbox's fight: a story arena fight on the level it names, against
 // that level's generated opponents (or a list the command line names), with
-// the sandbox's hero as the story team (on a roster lent to the run, so the
+// the sandbox's hero as the story team (on a roster lent to the fight, so the
 // player's saved heroes stay as they are), no boosts popup, and auto battle
 // on, so the computer plays both sides until B hands the hero to the
 // keyboard. Without the game state, or when the level generates nobody, the
@@ -331,8 +343,8 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox, c
   GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
   Engine::JsonValue roster = Engine::JsonValue::MakeArray();
   roster.Append(sandbox["Hero"]["Character"]);
-  RosterSave::LendForThisRun(roster);
   auto* loan = fight.GetGameObject()->AddComponent<SandboxSettingsLoan>();
+  loan->LendRoster(roster);
   // The level is lent first: the opponents are generated for it.
   loan->Lend(level);
   loan->LendSkills(sandbox["Hero"]["Character"]);

@@ -30,6 +30,8 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -165,6 +167,37 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_FALSE(opponent->IS_FORCED_MAX_HP);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
+}
+
+// The sandbox's roster is lent to its fight only. The splash's first
+// tutorial fight takes the sandbox too: a loan kept past it took every hero
+// record the session saved after it (an equip, say), while the hub built its
+// heroes from the save and showed the old pieces after each fight.
+TEST_F(FightSandbox, TheLentRosterGoesBackWithTheFight) {
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  GameServices services;
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  host.Step();
+  GameManager* fight = GameManager::Instance();
+  ASSERT_NE(fight, nullptr);
+  ASSERT_TRUE(RosterSave::IsLent());
+
+  Engine::JsonValue roster = Engine::JsonValue::MakeArray();
+  Engine::JsonValue record = Engine::JsonValue::MakeObject();
+  record.Set("Class", "0");
+  record.Set("Name", "Saved in the fight");
+  roster.Append(std::move(record));
+  RosterSave::Write(roster);
+  EXPECT_EQ(RosterSave::RawText(), Engine::JsonWriter::Write(roster)) << "the fight writes to the loan";
+
+  const uint64_t writes = RosterSave::Writes();
+  Engine::Object::Destroy(fight->GetGameObject());
+  host.Step();
+  EXPECT_FALSE(RosterSave::IsLent());
+  EXPECT_GT(RosterSave::Writes(), writes) << "a kept parse of the loan goes stale";
+  EXPECT_EQ(RosterSave::RawText(), VARNSaveLoadManager::Instance().GetStringFromCore(
+                                       "Quenthal_Save_AllCharacters", RosterSave::DefaultText()))
+      << "the save's roster is read again, as the hub's heroes read it";
 }
 
 struct Frame {
