@@ -6,6 +6,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "screens/engagement/vip/UIVipPointsSource.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "app/widgets/ParticleStartStop.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/shop/DoubleSpecialOfferPopupController.h"

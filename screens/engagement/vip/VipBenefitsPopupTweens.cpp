@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/ParticleStartStop.h"
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
@@ -23,7 +24,6 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipBenefitsPopupController.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "app/widgets/ParticleStartStop.h"
 #include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 
