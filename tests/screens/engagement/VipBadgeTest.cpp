@@ -84,8 +84,7 @@ TEST_F(VipBadge, AGrantReachingNoLevelFillsOnceToTheSavedPointsWithoutALevelUp) 
   EXPECT_EQ(w.callbacks, 1);
   EXPECT_EQ(w.levelUpTexts, 0);
   // The entrance (0.7 s), the first point's wait (0.6 s), one fill of 1.1 s.
-  EXPECT_NEAR(w.callbackAt, UIVipProgressMini::kFlyInAt + UIVipProgressMini::kFirstFillAt + UIVipProgressMini::kFillTime,
-              0.05);
+  EXPECT_NEAR(w.callbackAt, 0.7 + 0.6 + 1.1, 0.05);
   EXPECT_EQ(Progress(), "250/300");
   EXPECT_FLOAT_EQ(Bar(), 0.75f) << "150 of the bar's 200 points";
   EXPECT_EQ(w.levels.back(), Lvl(1));
@@ -125,8 +124,7 @@ TEST_F(VipBadge, InTheShopThereIsNoDimmerNorEntranceAndTheBadgeStaysDocked) {
   stage.vip->AddVipPoints(100);
   const Watch w = Grant(Source::Fallback);
   EXPECT_FALSE(B().spriteDimmer->GetGameObject()->ActiveSelf());
-  EXPECT_NEAR(w.callbackAt, UIVipProgressMini::kFirstFillAt + UIVipProgressMini::kFillTime, 0.05)
-      << "the fly-in starts at once";
+  EXPECT_NEAR(w.callbackAt, 0.6 + 1.1, 0.05) << "the fly-in starts at once";
   EXPECT_TRUE(Active());
   EXPECT_TRUE(B().isDisplayedInShop);
   EXPECT_EQ(B().containerVipProgress->Parent(), B().containerAnchorLeft.Get());
@@ -254,7 +252,7 @@ TEST_F(VipBadge, TheInputLockIsTakenOnlyWhenTheInputWasOnAndGivenBackAtTheFinalB
     if (doneAt >= 0 && stage.InputOn()) releasedAt = elapsed;
   }
   EXPECT_TRUE(lockedAtCallback) << "the callback runs as the final bump begins";
-  EXPECT_NEAR(releasedAt - doneAt, UIVipProgressMini::kSettleTime, 0.05);
+  EXPECT_NEAR(releasedAt - doneAt, 0.6, 0.05) << "the final bump's 0.6 s";
   EXPECT_EQ(stage.back->LockCounter(), 0);
 
   // With the input already off the badge neither takes nor gives back.

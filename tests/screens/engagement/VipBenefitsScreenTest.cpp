@@ -270,8 +270,8 @@ TEST_F(VipBenefitsScreen, TheInSequenceEndsAtThePointsOverTheTargetAndGivesTheKe
     if (unlockedAt < 0 && stage.back->LockCounter() == before) unlockedAt = at;
     if (endedAt < 0 && !t.isTweening) endedAt = at;
   }
-  EXPECT_NEAR(unlockedAt, Tweens::InUnlockAt, 0.05);
-  EXPECT_NEAR(endedAt, Tweens::InLength, 0.05);
+  EXPECT_NEAR(unlockedAt, 1.1, 0.05);
+  EXPECT_NEAR(endedAt, 1.3, 0.05);
   EXPECT_EQ(stage.back->LockCounter(), before) << "once";
   EXPECT_EQ(t.labelVipProgress->TextMesh()->Text(), "1,234/2,000");
   EXPECT_NEAR(t.progressBarVipPoints->Value(), 0.617f, 1e-5);
