@@ -184,7 +184,7 @@ TEST_F(ShopCheckout, OfferDiamondsFlyWithTheVipBonusRoundedDownToFive) {
 TEST_F(ShopCheckout, DiamondsAndGoldFlyCoinsLaterAndTheVipPointsOnceAfterTheDiamonds) {
   const Timeline t = Play(BuyOffer(100, 500));
   ASSERT_TRUE(t.diamonds && t.coins && t.badge && t.done);
-  EXPECT_NEAR(*t.coins - *t.diamonds, UIShopCheckout::CoinsAfterDiamondsSeconds, 2 * kFrame);
+  EXPECT_NEAR(*t.coins - *t.diamonds, 0.8, 2 * kFrame);
   EXPECT_GT(*t.badge, *t.diamonds) << "the points follow the diamonds' arrival";
   EXPECT_EQ(t.badgeStarts, 1) << "offer points once; the fallback finds none left";
   EXPECT_GT(*t.done, *t.coins) << "the rewards wait for the coins";
@@ -197,7 +197,7 @@ TEST_F(ShopCheckout, NeitherDiamondsNorGoldAddsTheVipPointsAtOnceThenCompletes) 
   ASSERT_TRUE(t.badge && t.done);
   EXPECT_FALSE(t.diamonds || t.coins);
   EXPECT_LE(*t.badge, kFrame);
-  EXPECT_GE(*t.done, *t.badge + UIVipProgressMini::kFillTime - kFrame);
+  EXPECT_GE(*t.done, *t.badge + 1.1 - kFrame) << "after the badge's fill";
   EXPECT_TRUE(InputOn());
 }
 
@@ -313,10 +313,13 @@ TEST_F(ShopCheckout, AChestIsPaidFromTheWalletAndOpensAsBought) {
     EXPECT_EQ(shared->Diamonds(), c.currency == EnumCurrencyType::Diamonds ? 380 : 500);
     EXPECT_NE(payments.find("ItemChest_" + std::string(EnumName(c.chest))), std::string::npos) << payments;
     EXPECT_TRUE(Store::PurchaseRequests().empty()) << "no store for a chest";
+    // The chest opens over the shop as bought; the player closes it before the next.
+    const ChestOpenPopupController* chest = ReadyChest();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->currentChestType, c.chest);
+    EXPECT_TRUE(chest->isBought);
+    CloseChest();
   }
-  // The first is at the front by now, opening as bought; the second waits behind it.
-  ASSERT_TRUE(host.RunUntil([&] { return FrontChest() != nullptr; }, 100));
-  EXPECT_EQ(FrontChest()->currentChestType, EnumChestType::ChestForGold);
 }
 
 TEST_F(ShopCheckout, ADataServiceThatRefusesTheSaveLeavesTheWalletAndTheStoreAlone) {
