@@ -1,6 +1,7 @@
 // The chest widget where the hub shows it, as the game builds both: once the
 // hub has come in, the hints under the boost bar ("tap to refill", "tap to
-// close") stand clear of the story button's level line below the widget.
+// close") stand clear of the story button's level line below the widget, and
+// the open refill panel leaves its "tap to close" hint uncovered.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,21 @@ TEST_F(ChestWidgetHubLayout, TheHintsUnderTheBoostBarStandClearOfTheStoryButtons
                                   << ") lies over the story button's level line (y " << line.yMin() << " to "
                                   << line.yMax() << ")";
   }
+}
+
+TEST_F(ChestWidgetHubLayout, TheOpenRefillPanelLeavesItsTapToCloseHintUncovered) {
+  ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
+  host.StepSeconds(3);
+  UIChestProgressMini* widget = UIChestProgressMini::Instance();
+  ASSERT_TRUE(widget && widget->labelTextTapToClose && widget->spriteRefillInfoBg2);
+  widget->ToggleRefillInfo();
+  host.StepSeconds(1);
+  ASSERT_TRUE(widget->isRefillInfoActive);
+  ASSERT_TRUE(widget->labelTextTapToClose->GetGameObject()->ActiveInHierarchy());
+  const Engine::Rect hint = LabelBox(*widget->labelTextTapToClose.Get());
+  const Engine::Rect panel = widget->spriteRefillInfoBg2->WorldBounds();
+  EXPECT_TRUE(Apart(hint, panel)) << "the panel (y " << panel.yMin() << " to " << panel.yMax()
+                                  << ") covers the hint (y " << hint.yMin() << " to " << hint.yMax() << ")";
 }
 
 }  // namespace
