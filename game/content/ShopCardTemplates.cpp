@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ShopOfferCardTemplates.h"
 #include "game/content/ShopPopupContent.h"
@@ -221,6 +223,12 @@ GameObject* ChestCard() {
   card->spriteCurrency = AddUISprite(UIChild("Currency", t, {-50, -90, -0.3f}), kShopCollection, "iconCurrencyDiamond",
                                      40, 40);
   card->labelPrice = parts.caption;
+  // The icon's centre half its width and a little gap left of the price's text.
+  auto* placer = card->spriteCurrency->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
+  placer->label = parts.caption->TextMesh();
+  placer->tSprite = card->spriteCurrency->GetTransform();
+  placer->offsetValue = 24;
+  card->pricePlacement = placer;
   GameObject* guaranteed = UIChild("ContainerGuaranteedLabels", t, {80, 100, -0.3f});
   card->containerGuaranteedLabels = guaranteed;
   card->spriteRarity = AddUISprite(UIChild("Rarity", guaranteed->GetTransform(), {0, 0, 0}), kShopCollection,

@@ -4,6 +4,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
 #include "balance/constants/UIConstants.h"
@@ -91,6 +92,7 @@ void UIShopItemChest::Setup(int32_t itemId, int32_t price, EnumChestType chest, 
   priceVirtualCurrency = price;
   SetCaption(std::to_string(price));
   if (auto* label = labelPrice.Get()) label->SetTextDirectly(std::to_string(price));
+  if (UIObjectPositionToTextMesh* placer = pricePlacement.Get()) placer->SetSpritePosition(false, true);
   itemName = VARNPopupManager::Localized("ID_SHOP_CHEST_" + std::to_string(itemId));
   if (auto* title = labelTitle.Get()) title->SetTextDirectly(itemName);
 

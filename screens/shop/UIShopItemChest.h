@@ -28,6 +28,8 @@ class UIItem;
 
 namespace Quenthal {
 
+class UIObjectPositionToTextMesh;
+
 class UIShopItemChest final : public UIShopCard {
  public:
   // A chest type's picture, icon scale and shine (alpha 80 of 255).
@@ -78,6 +80,8 @@ class UIShopItemChest final : public UIShopCard {
   ::Engine::Handle<::Engine::Sprite> spriteChest, spriteShine, spriteCurrency, spriteRarity;
   ::Engine::Handle<::Engine::GameObject> containerFrame, containerGuaranteedLabels;
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelTitle, labelPrice, labelGuaranteed, labelTooltip;
+  // Keeps the currency icon beside the price as its length changes (optional).
+  ::Engine::Handle<UIObjectPositionToTextMesh> pricePlacement;
 
  protected:
   void OnEnable() override;

@@ -1,13 +1,15 @@
 // The shop's chest card and the item focus: the chest's picture and currency,
 // the rarity it guarantees, the first tap that enlarges the card and the
 // tap on the copy that buys, the boxes of the guaranteed counts, the copy's
-// fall after a purchase, and the unfocus button's one binding.
+// fall after a purchase, and the unfocus button's one binding; the price's
+// icon beside its text however long.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
 #include "balance/constants/UIConstants.h"
@@ -16,8 +18,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/SlicedSprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ShopCardTemplates.h"
@@ -42,6 +46,8 @@ class ShopChestCard : public Testing::ShopFixture {
     // The shipped atlases, listed before the fixture points the resources
     // at its own folder.
     RegisterUIAtlases();
+    // The built-in font too, so the prices' texts can be measured.
+    Engine::FontRegistry::Default();
     ShopFixture::SetUp();
     RegisterShopCardTemplates();
     wallet = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
@@ -224,6 +230,28 @@ TEST_F(ShopChestCard, DisablingAndEnablingTheFocusLeavesOneUnfocusBinding) {
   host->StepSeconds(0.3);
   EXPECT_EQ(screen->currentPopupMode, ShopPopupController::PopupMode::Scroll);
   EXPECT_EQ(focus->buttonUnfocus->OnClick.Count(), 2u) << "its own binding and the test's";
+}
+
+TEST_F(ShopChestCard, ThePricesIconStandsLeftOfItsTextHoweverLongThePrice) {
+  const struct {
+    EnumChestType chest;
+    int32_t price;
+  } cases[] = {{EnumChestType::SmallItems, 150}, {EnumChestType::BigItems, 1000}, {EnumChestType::ChestForGold, 14000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    UIShopItemChest* card = Card(c.chest, 4, c.price);
+    // The fixture runs no localization: the text reaches the mesh as the label's controller would write it.
+    card->labelPrice->TextMesh()->SetText(std::to_string(c.price));
+    host->Step();
+    host->Step();
+    const Engine::TextMesh& text = *card->labelPrice->TextMesh();
+    ASSERT_GT(UIObjectPositionToTextMesh::TextWidth(text), 0) << "the price \"" << text.Text() << "\" is measured";
+    const Engine::Transform* label = card->labelPrice->GetTransform();
+    const float textLeft =
+        label->Position().x - UIObjectPositionToTextMesh::TextWidth(text) / 2 * label->LossyScale().x;
+    const Engine::Rect icon = card->spriteCurrency->WorldBounds();
+    EXPECT_LE(icon.xMax(), textLeft) << "the icon reaches x " << icon.xMax() << ", the price starts at " << textLeft;
+  }
 }
 
 }  // namespace
