@@ -81,9 +81,11 @@ void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController*
   GameObject* box = UIChild("ContainerChestInformations", t, {0, UIShopItemFocusTweens::sPosContainerChestInformations, -2});
   tweens->containerChestInformations = box->GetTransform();
   Transform* b = box->GetTransform();
-  AddUISlicedSprite(UIChild("Plate", b, {0, -20, 0.1f}), kShopCollection, "shopTitlePlate", 420, 120, 20);
-  focus->labelTitle = AddUILabel(UIChild("LabelTitle", b, {0, 14, -0.1f}), 30, 380, 40);
-  Transform* rows = UIChild("Guaranteed", b, {0, -36, -0.1f})->GetTransform();
+  // The plate hangs low in the box, so the enlarged copy's price above it stays readable.
+  constexpr float kPlateY = -88;
+  AddUISlicedSprite(UIChild("Plate", b, {0, kPlateY, 0.1f}), kShopCollection, "shopTitlePlate", 420, 120, 20);
+  focus->labelTitle = AddUILabel(UIChild("LabelTitle", b, {0, kPlateY + 34, -0.1f}), 30, 380, 40);
+  Transform* rows = UIChild("Guaranteed", b, {0, kPlateY - 16, -0.1f})->GetTransform();
   Label* count = nullptr;
   focus->containerGuaranteedItemsQuantityRare = Box("Rare", rows, "cardsStackRare", &count);
   focus->labelGuaranteedItemsQuantityRare = count;

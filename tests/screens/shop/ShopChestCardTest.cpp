@@ -2,7 +2,8 @@
 // the rarity it guarantees, the first tap that enlarges the card and the
 // tap on the copy that buys, the boxes of the guaranteed counts, the copy's
 // fall after a purchase, and the unfocus button's one binding; the price's
-// icon beside its text however long.
+// icon beside its text however long, and the enlarged copy's price clear of
+// the box below it.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "screens/shop/UIShopItemsController.h"
 #include "state/SharedManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/LayoutBoxes.h"
 
 namespace Quenthal {
 namespace {
@@ -252,6 +254,19 @@ TEST_F(ShopChestCard, ThePricesIconStandsLeftOfItsTextHoweverLongThePrice) {
     const Engine::Rect icon = card->spriteCurrency->WorldBounds();
     EXPECT_LE(icon.xMax(), textLeft) << "the icon reaches x " << icon.xMax() << ", the price starts at " << textLeft;
   }
+}
+
+TEST_F(ShopChestCard, TheEnlargedCopysPriceStandsClearOfTheBoxOfItsGuarantees) {
+  UIShopItemChest* card = Card(EnumChestType::BigItems, 5, 100);
+  card->buttonBuy->SimulateClick();
+  host->StepSeconds(1.2);
+  ASSERT_TRUE(focus->focusedShopItemChest);
+  const Engine::Rect price = Testing::LabelBox(*focus->focusedShopItemChest->labelPrice.Get());
+  const Engine::Transform* plate = focus->focusTweens->containerChestInformations->Find("Plate");
+  ASSERT_NE(plate, nullptr);
+  const Engine::Rect box = plate->GetGameObject()->GetComponent<Engine::SlicedSprite>()->WorldBounds();
+  EXPECT_TRUE(Testing::Apart(price, box)) << "the price (y " << price.yMin() << " to " << price.yMax()
+                                          << ") lies on the box (y " << box.yMin() << " to " << box.yMax() << ")";
 }
 
 }  // namespace
