@@ -1,5 +1,6 @@
 #include "game/FightServices.h"
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "screens/fight_entry/GameResultPopupController.h"
@@ -64,6 +65,15 @@ int32_t TutorialStep(Track track) {
   return kNoTutorial;
 }
 
+// A step the result unlocks is stored under its track's key as well: held in
+// memory only, a restart would lock the feature again (the PvP button after
+// the level that opened it) until the next story win.
+template <class Step>
+void Unlock(TutorialTrack<Step>& track, int32_t step) {
+  track = static_cast<Step>(step);
+  if (static_cast<int32_t>(track) == step) VARNSaveLoadManager::Instance().SetIntFromCore(track.Key(), step);
+}
+
 void SetTutorialStep(Track track, int32_t step) {
   TutorialManager* t = TutorialManager::Instance();
   if (!t) return;
@@ -73,10 +83,10 @@ void SetTutorialStep(Track track, int32_t step) {
       t->currentTutorialFightAndInventoryStep = static_cast<EnumTutorialFightAndInventoryStep>(step);
       break;
     case Track::NewCharacters: t->currentTutorialNewCharacters = static_cast<EnumTutorialNewCharacters>(step); break;
-    case Track::QuickFight: t->currentTutorialQuickFightStep = static_cast<EnumTutorialQuickFightStep>(step); break;
-    case Track::Clans: t->currentTutorialClans = static_cast<EnumTutorialFeatureStep>(step); break;
-    case Track::SpecialEvents: t->currentTutorialSpecialEvents = static_cast<EnumTutorialFeatureStep>(step); break;
-    case Track::FirstLose: t->currentTutorialFirstLose = static_cast<EnumTutorialFeatureStep>(step); break;
+    case Track::QuickFight: Unlock(t->currentTutorialQuickFightStep, step); break;
+    case Track::Clans: Unlock(t->currentTutorialClans, step); break;
+    case Track::SpecialEvents: Unlock(t->currentTutorialSpecialEvents, step); break;
+    case Track::FirstLose: Unlock(t->currentTutorialFirstLose, step); break;
   }
 }
 

@@ -1,0 +1,67 @@
+// The fight result's neighbours as the game fills them: the tutorial steps a
+// won or lost story fight unlocks are kept in the save, so the next start
+// finds the feature open.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "combat/fight/FightResultNeighbours.h"
+#include "engine/core/GameObject.h"
+#include "game/FightServices.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "tests/state/SetUpStateFixture.h"
+
+namespace Quenthal {
+namespace {
+
+using N = FightResultNeighbours;
+using Track = FightResultNeighbours::Track;
+
+class FightResultServices : public Testing::SetUpStateFixture {
+ protected:
+  void SetUp() override {
+    Testing::SetUpStateFixture::SetUp();
+    RegisterFightResultServices();
+    tutorial = TutorialManager::Instance();
+    if (!tutorial) tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  }
+  TutorialManager* tutorial = nullptr;
+};
+
+// The PvP button's step after the level that opens it, the clans' and the
+// special events' unlocks, and the first defeat's lesson: each is read back
+// from the save under its track's key, as the tutorial's set-up reads it at
+// the next start.
+TEST_F(FightResultServices, AStepTheResultUnlocksIsStoredUnderItsTracksKey) {
+  struct Case {
+    Track track;
+    int32_t step;
+    const char* key;
+  };
+  const Case cases[] = {
+      {Track::QuickFight, N::QuickFightRunning, "currentTutorialQuickFightStep"},
+      {Track::Clans, N::FeatureUnlocked, "currentTutorialClans"},
+      {Track::SpecialEvents, N::FeatureUnlocked, "currentTutorialSpecialEvents"},
+      {Track::FirstLose, N::FeatureUnlocked, "currentTutorialFirstLose"},
+  };
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    save.SetIntFromCore(c.key, 0);
+    tutorial->currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
+    tutorial->currentTutorialClans = EnumTutorialClans::Locked;
+    tutorial->currentTutorialSpecialEvents = EnumTutorialSpecialEvents::Locked;
+    tutorial->currentTutorialFirstLose = EnumTutorialFirstLose::Locked;
+
+    N::SetTutorialStep(c.track, c.step);
+
+    EXPECT_EQ(N::TutorialStep(c.track), c.step);
+    EXPECT_EQ(save.GetIntFromCore(c.key, -1), c.step);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal
