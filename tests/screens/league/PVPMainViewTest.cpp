@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "combat/records/CurrentFight.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -50,6 +53,7 @@
 #include "state/SharedManager.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/LayoutBoxes.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace Quenthal {
 namespace {
@@ -365,6 +369,32 @@ TEST_F(PvPMainViewTest, TheShippedLeaguesRiseByAHundredthAndMoveTheTopThreeAndTh
     if (id > 0) expected.push_back("16-20:-1");
     EXPECT_EQ(ranges, expected);
   }
+}
+
+// Every text the screen shows, its labels' captions and the ones its logic
+// sets (the fifteen league names, the fights left, the perks, the mentor's
+// lesson), is shipped in every language, the counted ones with their slot.
+TEST_F(PvPMainViewTest, EveryTextTheScreenShowsIsShippedInEveryLanguage) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  std::set<std::string> keys;
+  for (auto* label : screen->GetGameObject()->GetComponentsInChildren<Orvandel::Localization::TextMeshOutline>(true))
+    if (!label->LocalizedStringKey().empty()) keys.insert(label->LocalizedStringKey());
+  for (const char* caption : {"ID_PVP_LEAGUE", "ID_PVP_FIGHT", "ID_PVP_FIGHTS_RESET_IN", "ID_PVP_FIGHTS_LIMIT_INFO"})
+    EXPECT_TRUE(keys.contains(caption)) << caption << " is a caption of the screen";
+  for (int id = 1; id <= 15; ++id) keys.insert("ID_LEAGUE_NAME_" + std::to_string(id));
+  const std::vector<std::string> counted = {"ID_LEAGUE_ENDS_IN", "ID_REMAINING_FIGHTS"};
+  keys.insert({"ID_LEAGUE_PERKS_DESCRIPTIONS", "ID_TUTORIAL_PVP_EXPLAINED"});
+  keys.insert(counted.begin(), counted.end());
+  Orvandel::Localization::ILocalizationService* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+  TestSupport::ExpectTextsInEveryLanguage(*locale, std::vector<std::string>(keys.begin(), keys.end()), true);
+  for (const char* language : TestSupport::kShippedLanguages)
+    for (const std::string& key : counted) {
+      std::string text;
+      ASSERT_TRUE(locale->TryGetString(key, language, text)) << language << " " << key;
+      EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
+    }
 }
 
 // The leagues' window lies below the header (the badge), and at either end of

@@ -241,7 +241,8 @@ TEST_F(TrophyRoadModelTest, TheSeasonScorePaysTheDiamondsOfTheHighestThresholdRe
   ASSERT_NE(Front(), nullptr);
   EXPECT_EQ(Front()->Type, EnumPopup::DiamondsReceived);
   const std::string& body = Front()->Body->labelController.nonLocalizedText;
-  EXPECT_NE(body.find("1499"), std::string::npos) << body;
+  // The season's score shows cut to whole trophies, never rounded up.
+  EXPECT_TRUE(body.size() >= 4 && body.compare(body.size() - 4, 4, "1499") == 0) << body;
   EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "100");
   EXPECT_EQ(shared->Diamonds(), before) << "paid as the popup hides";
   CloseFront();
