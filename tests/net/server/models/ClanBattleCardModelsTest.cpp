@@ -113,9 +113,10 @@ TEST_F(ClanBattleCardModelsTest, OnlyEldersAndMembersCountAsOnlineMembers) {
 
 TEST_F(ClanBattleCardModelsTest, AProfileCarriesItsClanMemberAndClan) {
   const auto profile = Bind<GetPlayerProfileArgs>(
-      R"({"PP":{"Id":"P-1"},"CUP":{"CPos":"officer","Ulvl":41,"UD":{"lvl":3}},"CInfo":{"CId":"C-9","MCt":12}})");
+      R"({"PP":{"Id":"P-1"},"CUP":{"CPos":"officer","Ulvl":41,"UD":{"A":7}},"CInfo":{"CId":"C-9","MCt":12}})");
   EXPECT_EQ(profile.clanMemberData.PlayerRole, ClanMemberRole::Elder);
   EXPECT_EQ(profile.clanMemberData.GetPlayerData().level, 41);
+  EXPECT_EQ(profile.clanMemberData.GetPlayerData().userData.avatarId, 7);
   ASSERT_TRUE(profile.clanData);
   EXPECT_EQ(profile.clanData->ClanID, "C-9");
   EXPECT_EQ(profile.clanData->MembersCount, 12);
