@@ -389,24 +389,24 @@ TEST_F(PotionRecipes, ThePassiveLevelActivatesAfterTwoBrewsWithItsBonus) {
   EXPECT_TRUE(Has(PotionGoldPercentText(0.2f), "+20.0%"));
   EXPECT_EQ(Row(*list, P::DmgBoost)->labelPotionEffect->Parameters(),
             (std::vector<std::string>{"<color=#FFD400FF> +150%</color>"}));
-  const auto activation = [&] {
-    host.Step();
-    return Shown(card->labelPermanentPotionEffectActivation.Get());
-  };
+  // The brews still needed before the passive level starts.
+  const auto activation = [&] { return card->labelPermanentPotionEffectActivation->Parameters(); };
   EXPECT_TRUE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(card->containerPermanentEffectLevel->ActiveSelf());
-  EXPECT_TRUE(Has(activation(), "2")) << activation();
+  EXPECT_EQ(activation(), (std::vector<std::string>{"2"}));
   for (int brew = 1; brew <= 2; ++brew) {
     card->buttonCreatePotion->OnClick.Raise();
     card->buttonCreatePotion->OnClick.Raise();
     Step(3.0f);
     if (brew == 1) {
-      EXPECT_TRUE(Has(activation(), "1")) << activation();
+      EXPECT_EQ(activation(), (std::vector<std::string>{"1"}));
+      EXPECT_TRUE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
     }
   }
   EXPECT_TRUE(card->containerPermanentEffectLevel->ActiveSelf());
   EXPECT_FALSE(card->labelPermanentPotionEffectActivation->GetGameObject()->ActiveSelf());
   EXPECT_EQ(Shown(card->labelPermanentPotionEffectLevel.Get()), "1");
+  EXPECT_EQ(card->labelPermanentPotionEffect->Parameters(), (std::vector<std::string>{PotionGoldPercentText(0.01f)}));
   host.Step();
   EXPECT_TRUE(Has(Shown(card->labelPermanentPotionEffect.Get()), "+1.0%")) << Shown(card->labelPermanentPotionEffect.Get());
   EXPECT_EQ(Shown(card->labelNumberOfCreatedPotions.Get()), "2x");
