@@ -36,6 +36,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIScrollArea.h"
 
 namespace Engine {
@@ -78,6 +79,7 @@ enum Kind : uint16_t {
   kMeshRenderer = 1 << 6,
   kTrailRenderer = 1 << 7,
   kScrollArea = 1 << 8,
+  kClipArea = 1 << 9,
 };
 
 // A transform's world mapping of local (x, y): origin plus two axes.
@@ -210,6 +212,7 @@ struct WindowRenderer::Impl {
   // frames move things and change nothing else.
   std::vector<Drawable> drawables;
   std::vector<const UIScrollArea*> areas;  // of the active objects, in creation order
+  std::vector<const UIClipArea*> clipAreas;  // likewise
   const Runtime* collectedRuntime = nullptr;
   uint64_t collectedVersion = 0;
   std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
@@ -288,6 +291,7 @@ struct WindowRenderer::Impl {
       if (dynamic_cast<const MeshRenderer*>(&c)) kind |= kMeshRenderer;
       if (dynamic_cast<const TrailRenderer*>(&c)) kind |= kTrailRenderer;
       if (dynamic_cast<const UIScrollArea*>(&c)) kind |= kScrollArea;
+      if (dynamic_cast<const UIClipArea*>(&c)) kind |= kClipArea;
       it->second = kind;
     }
     return it->second;
@@ -339,9 +343,13 @@ struct WindowRenderer::Impl {
   // The clip rectangle a scroll area puts on what lies under its content.
   void AddClip(const UIScrollArea& area) {
     if (!area.IsActiveAndEnabled()) return;
-    const Transform* content = area.contentContainer.Get();
     const UIItem* background = area.backgroundUIItem.Get();
-    const UIHitArea* hit = background ? background->GetGameObject()->GetComponent<UIHitArea>() : nullptr;
+    AddClip(area.contentContainer.Get(), background ? background->GetGameObject()->GetComponent<UIHitArea>() : nullptr);
+  }
+  void AddClip(const UIClipArea& area) {
+    if (area.IsActiveAndEnabled()) AddClip(area.contentContainer.Get(), area.bounds.Get());
+  }
+  void AddClip(const Transform* content, const UIHitArea* hit) {
     if (!content || !hit) return;
     clips.push_back(hit->WorldBounds());
     containers.push_back({content, static_cast<int>(clips.size() - 1)});
@@ -632,6 +640,7 @@ struct WindowRenderer::Impl {
   void Collect(const std::vector<GameObject*>& objects) {
     drawables.clear();
     areas.clear();
+    clipAreas.clear();
     // The objects lie scattered in memory, and drawing the last frame has
     // pushed them out of the caches: each object, then its component list,
     // then its components are fetched a few objects ahead of their use.
@@ -666,6 +675,7 @@ struct WindowRenderer::Impl {
         if ((kind & kMeshRenderer) && !d.meshRenderer) d.meshRenderer = static_cast<MeshRenderer*>(c);
         if ((kind & kTrailRenderer) && !d.trail) d.trail = static_cast<TrailRenderer*>(c);
         if ((kind & kScrollArea) && !area) area = static_cast<const UIScrollArea*>(c);
+        if (kind & kClipArea) clipAreas.push_back(static_cast<const UIClipArea*>(c));
       }
       if (area) areas.push_back(area);
       if (d.sprite || d.text || d.trail || (d.filter && d.meshRenderer)) drawables.push_back(d);
@@ -689,6 +699,7 @@ struct WindowRenderer::Impl {
     }
     containers.clear();
     for (const UIScrollArea* area : areas) AddClip(*area);
+    for (const UIClipArea* area : clipAreas) AddClip(*area);
     liveTexts.clear();
     defaultShader = shaders.Get({});
     constexpr size_t kAhead = 4;

@@ -12,6 +12,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/MotionAnchors.h"
@@ -165,9 +166,14 @@ void GoldPackTimer(Transform* parent, Engine::Vector3 at) {
   clock->SetActive(false);
 }
 
-// The eight section banners; each banner's place is its left edge.
-UIShopBannersController* Banners(Transform* frame) {
+// The eight section banners; each banner's place is its left edge. They are
+// cut where the list is: those waiting at the right edge would otherwise run
+// over the frame and off the screen.
+UIShopBannersController* Banners(Transform* frame, const UIShopItemsController& items) {
   GameObject* holder = UIChild("Banners", frame, {0, 0, -0.6f});
+  auto* clip = holder->AddComponent<Engine::UIClipArea>();
+  clip->contentContainer = holder->GetTransform();
+  clip->bounds = items.scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>();
   auto* banners = holder->AddComponent<UIShopBannersController>();
   Transform* t = holder->GetTransform();
   banners->leftAnchor = UIChild("LeftAnchor", t, {-kFrameWidth / 2 + kBannerInset, 0, 0})->GetTransform();
@@ -269,7 +275,7 @@ void BuildShopScreen(GameObject& root) {
   // The checkout the shop's cards buy through.
   root.AddComponent<UIShopCheckout>();
   screen->buttonRefreshDailyDeal = RefreshButton(*screen, frame);
-  UIShopBannersController* banners = Banners(frame);
+  UIShopBannersController* banners = Banners(frame, *items);
   items->bannersController = banners;
   tweens->bannersController = banners;
   UIShopShortcutButtonsController* shortcuts = ShortcutRow(frame, items);

@@ -14,6 +14,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
@@ -112,6 +113,14 @@ TEST_F(WindowRendererTest, ClippedRadialAndScrolledSpritesShowOnlyTheirPart) {
   GameObject* row = scene.MakeSprite("white", {0, 0, 0}, Color::white(), content->GetTransform());
   row->GetComponent<Sprite>()->SetScale({3, 0.5f, 1});  // 180 x 30, wider than the list
 
+  // Beside the list, a row that doesn't scroll cut by the list's own area.
+  GameObject* tabs = GameObject::Create("Tabs");
+  auto* cut = tabs->AddComponent<UIClipArea>();
+  cut->contentContainer = tabs->GetTransform();
+  cut->bounds = background->GetComponent<UIHitArea>();
+  GameObject* tab = scene.MakeSprite("white", {40, 10, 0}, Color::green(), tabs->GetTransform());
+  tab->GetComponent<Sprite>()->SetScale({1, 0.25f, 1});  // 60 x 15: x 10..70, y 2.5..17.5
+
   GameObject* half = GameObject::Create("Half");
   half->GetTransform()->SetPosition({0, 80, 0});
   auto* clipped = half->AddComponent<ClippedSprite>();
@@ -129,6 +138,8 @@ TEST_F(WindowRendererTest, ClippedRadialAndScrolledSpritesShowOnlyTheirPart) {
                            {"row inside the list", 45, 0, kWhite},
                            {"row outside the list", 60, 0, kBlack},
                            {"row outside on the left", -60, 0, kBlack},
+                           {"tab inside the list's area", 45, 10, kGreen},
+                           {"tab cut at the area's edge", 60, 10, kBlack},
                            {"clipped's shown half", -15, 80, kWhite},
                            {"clipped's hidden half", 15, 80, kBlack},
                            {"radial's top left", 85, 95, kWhite},

@@ -1,6 +1,7 @@
 // The shop as the game builds it, opened over the hub as a player opens it:
 // the gold packs' purchases left today stay clear of the gold banner wherever
-// the list is scrolled, the docked VIP badge stays clear of the top bar's
+// the list is scrolled, the section banners waiting at the right are cut
+// where the list is, the docked VIP badge stays clear of the top bar's
 // counters and of the list's frame, a shop opened on a section shows its first
 // card whole, and every shortcut under the list shows a drawn picture rather
 // than a blank plate.
@@ -22,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/platform/SdlPictures.h"
 #include "engine/resources/Resources.h"
@@ -135,6 +137,37 @@ TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
     if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
   ASSERT_LT(left, clip.xMax()) << "the section shows";
   EXPECT_GE(left, clip.xMin()) << "the first card starts left of the list's clip at x " << clip.xMin();
+}
+
+TEST_F(ShopScreenLayout, TheSectionBannersWaitingAtTheRightAreCutWhereTheListIs) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::SpecialOffers);
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->scrollShopItems && list->bannersController);
+  const Engine::UIHitArea* listArea =
+      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>();
+  const Rect clip = listArea->WorldBounds();
+  Engine::Transform* frame = shop->tweensController->containerShopItems->Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  const Rect rim = frame->GetGameObject()->GetComponent<Engine::Sprite>()->WorldBounds();
+  EXPECT_GE(clip.xMin(), rim.xMin());
+  EXPECT_LE(clip.xMax(), rim.xMax());
+
+  // The banners are drawn cut by the list's own rectangle.
+  Engine::GameObject* holder = list->bannersController->GetGameObject();
+  const auto* cut = holder->GetComponent<Engine::UIClipArea>();
+  ASSERT_NE(cut, nullptr) << "nothing cuts the banners";
+  EXPECT_TRUE(cut->IsActiveAndEnabled());
+  EXPECT_EQ(cut->bounds.Get(), listArea);
+  EXPECT_EQ(cut->contentContainer.Get(), holder->GetTransform());
+  // And the cut matters: the banners waiting at the right reach past the
+  // frame's right edge, where they would run off the screen.
+  float right = std::numeric_limits<float>::lowest();
+  for (const auto& button : list->bannersController->bannerButtons)
+    if (button && button->GetGameObject()->ActiveInHierarchy())
+      for (const Engine::Sprite* sprite : button->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+        right = std::max(right, sprite->WorldBounds().xMax());
+  EXPECT_GT(right, rim.xMax()) << "no banner waits at the right edge";
 }
 
 TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheListsFrame) {
