@@ -90,11 +90,8 @@ void AsyncScrollableList::OnDataDownloadFailed() {
 
 void AsyncScrollableList::CheckMissingEntries() {
   if (downloading || entries.empty()) return;
-  const ListScrollView* view = scrollView();
-  if (view) {
-    const Engine::Vector2 v = view->Velocity();
-    if (std::sqrt(v.sqrMagnitude()) >= 0.2f * singleElementSize) return;
-  }
+  // Only the speed along the list counts, as for every other speed test of the list.
+  if (scrollView() && std::fabs(velocity()) >= 0.2f * singleElementSize) return;
   const int n = std::max(chunkSize, PoolSize());
   for (int k = 0; k < PoolSize(); ++k) {
     const int f = currentFirst + k;

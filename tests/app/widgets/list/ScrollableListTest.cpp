@@ -409,18 +409,20 @@ TEST_F(ScrollableListTest, PagedListAsksForThePageBeforeTheLoadedEntries) {
 TEST_F(ScrollableListTest, PagedListWaitsWhileFlungFast) {
   struct Case {
     float pitchesPerSecond;
+    float across;  // pitches per second across the list, which never count
     bool asks;
   };
-  const Case cases[] = {{0.5f, false}, {0.2f, false}, {0.19f, true}, {0, true}};
+  const Case cases[] = {{0.5f, 0, false}, {0.2f, 0, false}, {0.19f, 0, true}, {0, 0, true}, {0.1f, 0.5f, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pitchesPerSecond);
+    SCOPED_TRACE(testing::Message() << c.pitchesPerSecond << " along, " << c.across << " across");
     auto* list = MakeList<AsyncScrollableList>(300);
     list->Clear();
     FakeSource source;
     list->SetValue(&source, {}, 0, 40);
     // Held at that speed: a disabled view keeps its velocity and does not move.
     list->scrollView()->SetEnabled(false);
-    list->scrollView()->SetVelocity({0, c.pitchesPerSecond * list->singleElementSize});
+    list->scrollView()->SetVelocity(
+        {c.across * list->singleElementSize, c.pitchesPerSecond * list->singleElementSize});
     host.StepSeconds(2);
     EXPECT_EQ(!source.asks.empty(), c.asks);
     list->Clear();
