@@ -455,6 +455,14 @@ void FinishDoubleSpecialOfferPopup(GameObject& root) {
   controller->buttonClose = close;
   controller->diamondPackParent = parent->GetTransform();
   controller->diamondPackTemplate = UIShopItemsController::DiamondPackTemplate;
+  // The close button slides down onto the frame's top right corner, where the frame had it.
+  if (close) {
+    Transform* b = close->GetTransform();
+    const Engine::Vector3 corner = b->LocalPosition();
+    Transform* anchor = UIChild("AnchorButtonClose", b->Parent(),
+                                {corner.x - 43, corner.y - tweens->ePosButtonClose, corner.z})->GetTransform();
+    b->SetParent(anchor, false);
+  }
   tweens->popupController = controller;
   tweens->spriteBackground = background;
   tweens->containerDoubleOffer = container->GetTransform();

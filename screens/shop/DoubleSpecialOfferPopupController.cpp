@@ -65,6 +65,12 @@ void DoubleSpecialOfferPopupTweens::TweenScreen(EnumTweenDirection direction) {
                         .SetEase(UIConstants::tweenEaseIn));
       seq.Insert(0, Tweens::Scale(container, 1.2f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
     }
+    // The close button comes in too: without it a player with no back key could only wait for the offer's end.
+    if (close) {
+      close->GetGameObject()->SetActive(true);
+      seq.Insert(0, Tweens::LocalMoveY(close, ePosButtonClose, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+      seq.Insert(0, Tweens::Scale(close, 1.f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+    }
     // The levels the request handed over go back; no one else's.
     seq.OnComplete([self] {
       if (DoubleSpecialOfferPopupTweens* tweens = self.Get()) tweens->ReleaseEntranceLocks();

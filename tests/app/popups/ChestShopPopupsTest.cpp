@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/records/StoryManager.h"
+#include "engine/ui/UIItem.h"
 #include "screens/chests/ChestPopups.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
@@ -329,6 +330,30 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
     EXPECT_EQ(back->LockCounter(), 0);
   }
+}
+
+// A tap is the only way out for a player without a back key: the double
+// offer's close button comes in with it, on the panel's top right, and closes it.
+TEST_F(ChestShopPopupsTest, TheDoubleOfferComesInWithACloseButtonThatClosesIt) {
+  popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::smallDouble, 100);
+  Settle();
+  PopupController* popup = Front();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Type, EnumPopup::DoubleSpecialOffer);
+  StepSeconds(1);
+  auto* offer = popup->GetComponent<DoubleSpecialOfferPopupController>();
+  ASSERT_TRUE(offer && offer->buttonClose);
+  Engine::UIItem* close = offer->buttonClose.Get();
+  ASSERT_TRUE(close->GetGameObject()->ActiveInHierarchy());
+  const Engine::Vector3 at = close->GetTransform()->Position();
+  EXPECT_GT(at.x, 0);
+  EXPECT_GT(at.y, 0);
+  EXPECT_LT(at.x, 640) << "on the screen";
+  EXPECT_LT(at.y, 360) << "on the screen";
+  close->SimulateClick();
+  StepSeconds(1);
+  EXPECT_NE(Front(), popup) << "closed";
+  EXPECT_EQ(back->LockCounter(), 0);
 }
 
 }  // namespace
