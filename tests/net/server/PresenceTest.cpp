@@ -95,6 +95,12 @@ TEST_F(PresenceTest, AFocusRightAfterTheResumeOnlyAsksForTheCalendarAgain) {
   EXPECT_EQ(statuses, (std::vector<std::string>{"active", "playing", "offline", "playing", "active"}));
 }
 
+TEST_F(PresenceTest, QuittingTheGameMarksThePlayerOffline) {
+  ASSERT_NE(StartPlayingInArena(), nullptr);
+  host.GetRuntime().Shutdown();
+  EXPECT_EQ(OPLUX::Client::Status(), Status::Offline);
+}
+
 TEST_F(PresenceTest, AWaitingPlayerIsNotMadeActiveByAPlayerDataSet) {
   OPLUX::Client* client = StartActive();
   ASSERT_NE(client, nullptr);
