@@ -194,7 +194,10 @@ GameObject* DiamondPackCard() {
   card->spriteBackgroundIcon = card->spriteShine;
   card->labelWas = Text("LabelWas", o, {-60, 40, 0}, 30, 110, 40);
   card->labelWas->SetColor(Engine::Color::FromBytes(190, 170, 200, 255));
-  AddUISprite(UIChild("Arrow", o, {0, 40, 0}), "Chests", "chestRewardArrow", 30, 30);
+  // The picture points left; mirrored it points from the old amount to the new one.
+  GameObject* arrow = UIChild("Arrow", o, {0, 40, 0});
+  AddUISprite(arrow, "Chests", "chestRewardArrow", 30, 30);
+  arrow->GetTransform()->SetLocalScale({-1, 1, 1});
   card->labelIsNow = Text("LabelIsNow", o, {64, 40, 0}, 40, 120, 50);
   card->labelDoubleOfferTime = Text("LabelTime", o, {0, -60, 0}, 24, 220, 30);
   offer->SetActive(false);

@@ -227,6 +227,12 @@ TEST_F(ShopPackCardLooks, ADoubleOfferShowsWasAndNowWithTheBonusUnderItsOwnTitle
   EXPECT_EQ(Text(card->labelIsNow), "260") << "240 + 24, down to a multiple of 5";
   EXPECT_EQ(Text(card->labelWas), "130");
   EXPECT_EQ(card->spriteBackgroundFrame->GetColor(), card->colorBackgroundFrame);
+  // Between the two amounts, its left-pointing picture mirrored: it points from was to now.
+  const Engine::Transform* arrow = card->containerDoubleOffer->GetTransform()->Find("Arrow");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_LT(card->labelWas->GetTransform()->Position().x, arrow->Position().x);
+  EXPECT_LT(arrow->Position().x, card->labelIsNow->GetTransform()->Position().x);
+  EXPECT_LT(arrow->LossyScale().x, 0) << "the arrow points at the old amount";
 }
 
 TEST_F(ShopPackCardLooks, AStorePriceNotYetSentShowsTheNoPriceObjectUntilThePricesArrive) {
