@@ -127,6 +127,11 @@ GameObject* BuildRow() {
   row->containerLevel = level;
   row->labelElementName = LabelAt("ElementName", level->GetTransform(), {0, 9, 0}, 12, 60, 14);
   row->labelLevel = LabelAt("LevelValue", level->GetTransform(), {0, -6, 0}, 13, 60, 15);
+  // Only an enchanted item shows these: built hidden, their labels make
+  // their outline copies when first shown, not for every row of a rebuild.
+  info->SetActive(false);
+  level->SetActive(false);
+  row->spriteEnchantment->GetGameObject()->SetActive(false);
 
   GameObject* select = UIChild("ButtonSelect", t, {104, -42, -0.4f});
   row->spriteButtonSelect = AddUISlicedSprite(select, kEnchantmentsCollection, "buttonSlicedBigYellow", 84, 34, 10);
