@@ -236,7 +236,8 @@ GameObject* ChestCard() {
   card->containerGuaranteedLabels = guaranteed;
   card->spriteRarity = AddUISprite(UIChild("Rarity", guaranteed->GetTransform(), {0, 0, 0}), kShopCollection,
                                    "cardsStackRare", 52, 52);
-  card->labelGuaranteed = AddUILabel(UIChild("Guaranteed", guaranteed->GetTransform(), {0, -34, -0.1f}), 18, 90, 24);
+  // A little left of the stack, so the word stays inside the frame's rims.
+  card->labelGuaranteed = AddUILabel(UIChild("Guaranteed", guaranteed->GetTransform(), {-14, -34, -0.1f}), 18, 90, 24);
   card->labelGuaranteed->SetText("ID_GUARANTEED");
   // The rarity's name stands left of the card stack, clear of it however long it runs.
   card->labelTooltip = AddUILabel(UIChild("Tooltip", t, {-28, 108, -0.3f}), 16, 150, 22);

@@ -189,8 +189,9 @@ TEST_F(ShopChestCard, FocusingSendsTheDockedVipBadgeAwayAndUnfocusingBringsItBac
 
 // The guaranteed rarity's name runs along the card's top beside the card
 // stack of that rarity: the whole box the name may fill ("Legendary item",
-// longer in other languages) keeps left of the stack and inside the frame.
-TEST_F(ShopChestCard, TheRarityNameKeepsLeftOfTheCardStackInsideTheFrame) {
+// longer in other languages) keeps left of the stack and inside the frame,
+// and the "guaranteed" word under the stack off the frame's rims.
+TEST_F(ShopChestCard, TheRarityNameKeepsLeftOfTheCardStackAndTheWordsInsideTheFrame) {
   UIShopItemChest* card = Card(EnumChestType::BigItems);
   const Engine::Transform* name = card->labelTooltip->GetTransform();
   const float halfWidth = card->labelTooltip->maximumWidth / 2 * name->LossyScale().x;
@@ -203,6 +204,9 @@ TEST_F(ShopChestCard, TheRarityNameKeepsLeftOfTheCardStackInsideTheFrame) {
   EXPECT_TRUE(beside) << "the name's box reaches x " << name->Position().x + halfWidth << ", the stack starts at "
                       << stack.xMin();
   EXPECT_GE(name->Position().x - halfWidth, frame.xMin()) << "inside the frame";
+  // The word under the stack keeps clear of the frame's rims, which take its outer 15 units.
+  const Engine::Rect guaranteed = Testing::LabelBox(*card->labelGuaranteed.Get());
+  EXPECT_LE(guaranteed.xMax(), frame.xMax() - 15) << "\"Guaranteed\" runs onto the frame's rims";
 }
 
 TEST_F(ShopChestCard, TheGuaranteedBoxesStandSideBySideAroundTheMiddle) {
