@@ -14,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/FightReplay.h"
 
@@ -95,8 +96,10 @@ const Engine::UIHitArea* TappableAt(std::string_view path) {
   return nullptr;
 }
 
-// Where a finger lands on the object: the centre of its hit area on the
-// screen of the camera that draws it; none while the object cannot be tapped.
+// Where a finger lands on the object: the centre of the part of its hit area
+// that lies on the screen of the camera that draws it; none while the object
+// cannot be tapped, or lies wholly off the screen, where no player's finger
+// can reach it.
 std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   const Engine::UIHitArea* area = TappableAt(path);
   if (!area) return std::nullopt;
@@ -106,12 +109,21 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   for (const Engine::Camera* candidate : Engine::Camera::AllCameras())
     if (candidate->SeesLayer(object->Layer()) && (!camera || candidate->Depth() > camera->Depth())) camera = candidate;
   if (!camera) return std::nullopt;
-  const auto corners = area->WorldCorners();
-  // Opposite corners of the (possibly turned) box share its centre.
-  const Engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
-                               area->WorldDepth()};
-  const Engine::Vector3 screen = camera->WorldToScreenPoint(centre);
-  return Engine::Vector2{screen.x, screen.y};
+  float left = std::numeric_limits<float>::max(), bottom = left;
+  float right = std::numeric_limits<float>::lowest(), top = right;
+  for (const auto& corner : area->WorldCorners()) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, area->WorldDepth()});
+    left = std::min(left, screen.x);
+    right = std::max(right, screen.x);
+    bottom = std::min(bottom, screen.y);
+    top = std::max(top, screen.y);
+  }
+  left = std::max(left, 0.0f);
+  bottom = std::max(bottom, 0.0f);
+  right = std::min(right, static_cast<float>(Engine::Screen::Width()));
+  top = std::min(top, static_cast<float>(Engine::Screen::Height()));
+  if (left >= right || bottom >= top) return std::nullopt;
+  return Engine::Vector2{(left + right) * 0.5f, (bottom + top) * 0.5f};
 }
 
 }  // namespace

@@ -174,6 +174,25 @@ TEST_F(UIScriptPlay, APressHoldsUntilItsRelease) {
   EXPECT_TRUE(scene.manager.PressedUIItems().empty());
 }
 
+// A finger lands only on the screen: on the part of a button the screen
+// shows, and not at all on one wholly beyond its edge, whose step waits as
+// for a hidden one.
+TEST_F(UIScriptPlay, AFingerLandsOnlyOnThePartOfAButtonTheScreenShows) {
+  // The screen shows x -640..640: the first spans 610..710, the second 750..850.
+  Engine::Testing::ItemLog half = Watched(scene.MakeButton("Half", {660, 0, 0}, {100, 100}));
+  Engine::UIItem* beyondItem = scene.MakeButton("Beyond", {800, 0, 0}, {100, 100});
+  Engine::Testing::ItemLog beyond = Watched(beyondItem);
+  const auto player = Play("0 click Half\n+1 click Beyond\n");
+  scene.host.Step(6);
+  EXPECT_EQ(half.click, 1);
+  EXPECT_EQ(beyond.down, 0) << "a finger can't reach past the screen's edge";
+  EXPECT_EQ(player->StepsNotRun(), 1u);
+  beyondItem->GetTransform()->SetPosition({0, 0, 0});
+  scene.host.Step(2);
+  EXPECT_EQ(beyond.click, 1);
+  EXPECT_TRUE(player->Finish());
+}
+
 // A step waits for its object to be active with an enabled hit area, and
 // the next relative step counts from the frame it acted.
 TEST_F(UIScriptPlay, AStepWaitsForItsObjectToBeTappable) {
