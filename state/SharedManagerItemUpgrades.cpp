@@ -136,13 +136,13 @@ void ReportUpgrade(const JsonEntity_Item& entry, const std::optional<ItemStats>&
   N::ReportItemUpgrade(report);
 }
 
-// An upgraded entry is kept: an equipped one through the equip queue (its
-// hero wears it again later, which saves), any other saved at once.
+// An upgraded entry is saved at once, as its price is. An equipped one is
+// also queued so its hero wears the new level; the queue may only run after a
+// restart, and then it re-wears the saved entry, so that entry must already
+// hold every level paid for.
 void KeepUpgraded(SharedManager& state, const std::shared_ptr<JsonEntity_Item>& entry) {
-  if (entry->IsEquiped)
-    state.AddItemToEquipList(entry);
-  else
-    state.SaveChangeInInventory(entry, false);
+  if (entry->IsEquiped) state.AddItemToEquipList(entry);
+  state.SaveChangeInInventory(entry, false);
 }
 
 // What every paid upgrade ends with: the icons, the caller, the missions

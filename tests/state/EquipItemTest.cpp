@@ -147,6 +147,36 @@ TEST_F(Equipping, TheQueueKeepsARecordOnceIsStoredLastFirstAndRestoredInStoredOr
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(SharedManager::ItemsForEquipKey, ""), "[]");
 }
 
+// The game may close while the item details are open: the queue of the worn
+// item then never ran, and only what reached the save comes back.
+TEST_F(Equipping, SeveralUpgradesOfAWornItemOutliveARestartBeforeItsQueueRan) {
+  for (const bool byIngots : {false, true}) {
+    SCOPED_TRACE(byIngots ? "by ingots" : "by parts");
+    state->allItemsInInventory.clear();
+    state->LoadInventoryObjects(0);
+    auto armor = Entry(EnumClass::WeaponShield, R::Common, T::Armor);
+    ASSERT_TRUE(armor->IsEquiped);
+    armor->ItemQuantity = 100000;
+    const int32_t levelBefore = armor->ItemLevel;
+    state->SetGold(1.0e7f, "Test", true);
+    state->SetIngots(1000000, "Test", true);
+    for (int i = 0; i < 3; ++i)
+      byIngots ? state->UpgradeCurrentItemByIngots(*armor, true, {}) : state->UpgradeCurrentItem(*armor, true, {});
+    ASSERT_EQ(armor->ItemLevel, levelBefore + 3);
+
+    // A restart: the inventory and the queue come back from the save only.
+    state->allItemsInInventory.clear();
+    state->listToEquip.clear();
+    state->LoadInventoryObjects(0);
+    warrior->notes.clear();
+    state->ExecuteItemsForEquipFromSave();
+
+    EXPECT_EQ(Entry(EnumClass::WeaponShield, R::Common, T::Armor)->ItemLevel, levelBefore + 3);
+    ASSERT_EQ(warrior->worn.count(T::Armor), 1u) << "the queue re-wore the armor";
+    EXPECT_EQ(warrior->worn.at(T::Armor).ItemLevel, levelBefore + 3) << "the hero wears every level paid for";
+  }
+}
+
 TEST_F(Equipping, SwappedItemsTakeTheirNewOwnersEnchantmentUnlessEnchantmentsMove) {
   struct Case {
     const char* name;

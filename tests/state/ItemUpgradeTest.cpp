@@ -36,7 +36,7 @@ class ItemUpgrade : public Testing::ItemOperationsFixture {
   NeighbourEntry<void()> noInternetEntry{N::ShowNoInternetPopup, [this] { ++noInternetPopups; }};
 };
 
-TEST_F(ItemUpgrade, ALevelZeroItemWithExactlyItsPartsPriceEndsAtLevelOneWithNoPartsQueuedWhenWornElseSaved) {
+TEST_F(ItemUpgrade, ALevelZeroItemWithExactlyItsPartsPriceEndsAtLevelOneWithNoPartsSavedAndQueuedWhenWorn) {
   for (const bool worn : {true, false}) {
     SCOPED_TRACE(worn ? "worn" : "not worn");
     state->listToEquip.clear();
@@ -59,12 +59,11 @@ TEST_F(ItemUpgrade, ALevelZeroItemWithExactlyItsPartsPriceEndsAtLevelOneWithNoPa
     ASSERT_TRUE(saved);
     if (worn) {
       EXPECT_NE(std::find(state->listToEquip.begin(), state->listToEquip.end(), entry), state->listToEquip.end());
-      EXPECT_EQ(saved->ItemLevel, 0) << "a worn item's save is left to the equip queue";
     } else {
       EXPECT_TRUE(state->listToEquip.empty());
-      EXPECT_EQ(saved->ItemLevel, 1);
-      EXPECT_EQ(saved->ItemQuantity, 0);
     }
+    EXPECT_EQ(saved->ItemLevel, 1) << "saved at once, as the gold is";
+    EXPECT_EQ(saved->ItemQuantity, 0);
   }
   ASSERT_EQ(payments.size(), 2u);
   EXPECT_EQ(payments[0].cause, "cardUpgrade");
