@@ -43,6 +43,7 @@
 #include "state/SkinsManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LayoutBoxes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedIconPool.h"
@@ -351,6 +352,38 @@ TEST_F(NewSpecialOfferPopup, TheCloseButtonOutlineAndParticleFrameFollowTheCards
     StepSeconds(2.5);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+TEST_F(NewSpecialOfferPopup, TheDiscountBadgeStaysClearOfTheTitleInEveryLanguage) {
+  const std::optional<std::string> config =
+      Engine::Resources::LoadFile(Engine::Resources::Root() / "Core" / "config.json");
+  ASSERT_TRUE(config);
+  Engine::JsonReadResult parsed = Engine::JsonReader::Parse(*config);
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  const Engine::JsonValue& languages = parsed.value["localization"]["languageTranslationsCollection"];
+  // The grand welcome offer is the widest card; the small one the narrowest
+  // that the welcome chain shows.
+  for (const Offer offer : {Offer::welcomeOfferBig, Offer::welcomeOfferSmall}) {
+    SCOPED_TRACE(EnumName(offer));
+    NewSpecialOfferPopupController* popup = Open(offer);
+    ASSERT_NE(popup, nullptr);
+    UIShopItemSpecialOffer* card = popup->shopItemSpecialOffer.Get();
+    ASSERT_NE(card, nullptr);
+    Engine::GameObject* badge = card->containerDiscount.Get();
+    ASSERT_TRUE(badge && badge->ActiveInHierarchy());
+    const std::string key = "ID_SHOP_SPECIALOFFER_" + std::to_string(card->offerId);
+    for (const char* language : {"english", "polish", "arabic", "chinesesimplified"}) {
+      SCOPED_TRACE(language);
+      card->SetTitle(languages[language][key].AsString());
+      Step();
+      // The badge's picture, with room for the breathing the card can give it.
+      const Engine::Vector3 at = badge->GetTransform()->Position();
+      const float size = 64 * 1.1f * badge->GetTransform()->LossyScale().x;
+      const Engine::Rect badgeBox{at.x - size / 2, at.y - size / 2, size, size};
+      EXPECT_TRUE(Testing::Apart(Testing::LabelBox(*card->labelTitle.Get()), badgeBox));
+    }
+    CloseOffer();
   }
 }
 
