@@ -35,6 +35,7 @@
 #include "game/content/MentorContent.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
+#include "screens/hub/AutoPlayVO.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/VOConstants.h"
@@ -591,6 +592,40 @@ TEST(VOConstants, EachLineReadsItsRecordedLengthAndAnUnknownOneZero) {
   }
   for (int number = 1; number <= 60; ++number)
     EXPECT_GT(VOConstants::GetBossesTextTime(MentorController::BossVoiceId(number)), 0) << number;
+}
+
+TEST(MentorVoice, EveryLineTheGameHasTheMentorSayHasItsClip) {
+  Engine::TestHost host;  // clips are found through the running engine
+  // The steps the game shows, and the lines its screens hand him by key.
+  using S = EnumTutorialStep;
+  std::vector<std::string> lines;
+  for (const S step :
+       {S::TutorialNotReadyYet_Weapon, S::TutorialNotReadyYet_Skills, S::TutorialArena, S::TutorialQuickEquipMenu,
+        S::TutorialSecondFight, S::TutorialSponsorChestPresentation, S::TutorialThirdFight, S::TutorialUpgradeMenu,
+        S::TutorialUpgradeInventoryPick, S::TutorialUpgradeInventoryMove, S::TutorialQuickFight,
+        S::TutorialQuickFightFirstChest, S::TutorialQuickFightSecondChest, S::TutorialSkillsEnter,
+        S::TutorialSkillsSelect, S::TutorialSkillsUpgrade, S::TutorialSponsorChestOpen, S::TutorialSpeedUpChestOpen,
+        S::TutorialFinishedCongratulationsid, S::TutorialSkillsWarrior1, S::TutorialSkillsWarrior2,
+        S::TutorialSkillsArcher1, S::TutorialSkillsArcher2, S::TutorialSkillsMage1, S::TutorialSkillsMage2,
+        S::TutorialLeaderboards, S::RememberAboutSkillPoints, S::TutorialArcherUnlockedOn, S::TutorialMageUnlockedOn,
+        S::TutorialSkinsUnlocked, S::TutorialSkinsExplained})
+    lines.push_back(MentorController::StepKey(step));
+  for (const char* key :
+       {"ID_LACK_OF_TOKENS", "ID_PVP_LIMIT_REACHED", "ID_TUTORIALREFILLBOOST", "ID_TUTORIAL_CHOOSE_ONE_GLADIATOR",
+        "ID_TUTORIAL_EQUIP_NEW_ITEM_INVENTORY", "ID_TUTORIAL_EQUIP_NEW_ITEM_MENU",
+        "ID_TUTORIAL_EQUIP_NEW_ITEM_ITEMDETAILS", "ID_TUTORIAL_EVOLVE", "ID_TUTORIAL_SPECIAL_EVENTS",
+        "ID_TUTORIAL_CLANS_INVITATION", "ID_TUTORIAL_CLANS_LOCKED", "ID_NEW_MODE_UNLOCKED_MAIN_MENU",
+        "ID_TUTORIAL_FIRST_LOSE", "ID_TUTORIAL_TEAM_ARRANGEMENT", "ID_TUTORIAL_TEAM_SELCETION",
+        "ID_TUTORIAL_ARENA_COMPLETED", "ID_TUTORIAL_PVP_EXPLAINED", "ID_LEVEL_LOCKED_BODY",
+        "ID_TUTORIAL_NEW_CHARACTER_FIRST", "ID_TUTORIAL_NEW_CHARACTER_SECOND", "ID_TUTORIAL_NEW_CHARACTER_THIRD",
+        "ID_TUTORIAL_NEW_CHARACTER_DONT_LEAVE_WITHOUT", "ID_TUTORIAL_MENTOR_HEAL_PLAYER", "ID_ITEM_IS_ALREADY_EQUIPPED",
+        "ID_CANT_USE_ITEM", "ID_CANT_EVOLVE_ITEM", "ID_NOT_ENOUGH_GOLD", "ID_YOU_NEED_TO_HAVE_PARTS",
+        "ID_YOU_NEED_TO_PAY_GOLD_DIAMONDS", "ID_SKINS_LOCKED", "ID_SKINS_UNAVAILABLE", "ID_ASK_FOR_PUSHES_BODY",
+        "ID_RATE_ME_TEXT_HARD", "ID_RATE_ME_TEXT_SOFT"})
+    lines.emplace_back(key);
+  for (int i = 1; i <= 7; ++i) lines.push_back("ID_TUTORIALMENTORPRESENTATION_" + std::to_string(i));
+  for (const std::string& line : lines)
+    EXPECT_NE(AutoPlayVO::LoadClip(MentorController::MentorVoiceFolder + line), nullptr) << line;
 }
 
 TEST(MentorBossVoice, LevelsPastSixtyReuseTheSixtyNumbersWithAFewExchanged) {
