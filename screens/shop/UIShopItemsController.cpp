@@ -58,7 +58,7 @@ using Tab = EnumShopStartingTab;
 using ::PMBindings::Tuning::Shop::SKIP_TOKENS_IN_SHOP_ENABLED;
 using ::PMBindings::Tuning::Shop::SUBSCRIPTIONS_ENABLED;
 
-// A lone first special offer sits by its number of reward slots.
+// A lone first special offer sits by its card's number of reward slots.
 float FirstOfferX(size_t slots) {
   if (slots == 1 || slots == 2) return 158;
   if (slots == 3) return 230;
@@ -388,13 +388,16 @@ void UIShopItemsController::BuildSpecialOffers() {
     auto* card = MakeCard<UIShopItemSpecialOffer>(SpecialOfferTemplate, Section::SpecialOffers);
     if (!card) continue;
     std::vector<SpecialOfferContentSlot> slots = ShopOfferRecords::SpecialOfferSlots(offers[static_cast<size_t>(i)], *entry);
-    const size_t slotCount = slots.size();
     const SpecialOfferEntryValues v = ShopOfferRecords::EntryValues(*entry);
     card->Setup(static_cast<int32_t>(offers[static_cast<size_t>(i)]), static_cast<int32_t>(SpecialOfferLocation::Shop),
                 i, v.offerId, v.availabilityTime, v.spenderValue, v.spenderTierMin, v.spenderTierMax, v.discount,
                 std::move(slots));
     const float cardLength = card->itemLength;
-    SetLocalX(card->GetTransform(), i > 0 || eventShown ? length + cardLength * 0.5f : FirstOfferX(slotCount));
+    // The card's own slots, the hero's picture it adds included: the places
+    // are half the card's length for each count, so the first card's left
+    // edge stays at the section's start.
+    SetLocalX(card->GetTransform(),
+              i > 0 || eventShown ? length + cardLength * 0.5f : FirstOfferX(card->rewardSlotsController.size()));
     length += cardLength + (i < regular - 1 ? spaceBetweenSpecialOffersItems : 0);
     itemsSpecialOffer.emplace_back(card);
   }

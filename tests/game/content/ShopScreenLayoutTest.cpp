@@ -10,18 +10,23 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "balance/loader/ShopDataHandler.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/image/ImageDecoder.h"
+#include "engine/json/JsonReader.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIHitArea.h"
@@ -36,6 +41,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/TopHUDTweens.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopBannersController.h"
@@ -63,10 +69,11 @@ class ShopScreenLayout : public Testing::BootedHubTest {
  protected:
   // The hub, then the shop over it on the given section, run until its
   // entrance and the shortcut row's rise have ended.
-  ShopPopupController* OpenShop(EnumShopStartingTab tab) {
+  ShopPopupController* OpenShop(EnumShopStartingTab tab, const std::function<void()>& onTheHub = {}) {
     Testing::BootToHub(host);
     if (::testing::Test::HasFatalFailure()) return nullptr;
     host.StepSeconds(3);
+    if (onTheHub) onTheHub();
     VARNPopupManager* popups = VARNPopupManager::Instance();
     if (!popups) return nullptr;
     popups->ShowShop(EnumShopLocation::MainMenu, tab, EnumShopCause::Shop_button, false);
@@ -137,6 +144,36 @@ TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
     if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
   ASSERT_LT(left, clip.xMax()) << "the section shows";
   EXPECT_GE(left, clip.xMin()) << "the first card starts left of the list's clip at x " << clip.xMin();
+}
+
+// The welcome offers' cards, three slots and the hero's picture each, are
+// the widest of the list's first section.
+TEST_F(ShopScreenLayout, AShopOpenedOnItsOffersShowsTheFirstOfferWhole) {
+  ShopPopupController* shop = OpenShop(EnumShopStartingTab::SpecialOffers, [] {
+    // The booted hub reads no shop document; the offers need the shipped one.
+    std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_shopItemsData.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    Engine::JsonReadResult parsed = Engine::JsonReader::Parse(text.str());
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ShopDataHandler::Instance()->jsonParsedData = std::move(parsed.value);
+    ShopManager* offers = ShopManager::Instance();
+    ASSERT_NE(offers, nullptr);
+    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferSmall), false);
+    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferBig), false);
+  });
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->scrollShopItems);
+  const Rect clip =
+      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  Engine::Transform* section = list->containers[static_cast<size_t>(ShopSection::SpecialOffers)].Get();
+  ASSERT_NE(section, nullptr);
+  float left = std::numeric_limits<float>::max();
+  for (const Engine::Sprite* sprite : section->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+    if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
+  ASSERT_LT(left, clip.xMax()) << "the offers show";
+  EXPECT_GE(left, clip.xMin()) << "the first offer starts left of the list's clip at x " << clip.xMin();
 }
 
 TEST_F(ShopScreenLayout, TheSectionBannersWaitingAtTheRightAreCutWhereTheListIs) {

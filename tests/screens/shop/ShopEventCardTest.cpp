@@ -93,7 +93,8 @@ TEST_F(ShopEventCard, WithoutItsBundleThereIsNoEventCard) {
   EXPECT_TRUE(list->itemsEventSpecialOffer.empty());
   EXPECT_EQ(list->specialOffersQuantity, 1);
   ASSERT_EQ(list->itemsSpecialOffer.size(), 1u);
-  EXPECT_FLOAT_EQ(list->itemsSpecialOffer[0]->GetTransform()->LocalPosition().x, 230) << "three slots, alone";
+  ASSERT_EQ(list->itemsSpecialOffer[0]->rewardSlotsController.size(), 4u) << "three slots and the hero's picture";
+  EXPECT_FLOAT_EQ(list->itemsSpecialOffer[0]->GetTransform()->LocalPosition().x, 304) << "four slots, alone";
 }
 
 }  // namespace

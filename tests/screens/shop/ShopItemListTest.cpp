@@ -110,25 +110,32 @@ TEST_F(ShopList, TheSkipTokenSwitchEmptiesOnlyThePopupShopOnSkipTokens) {
 }
 
 TEST_F(ShopList, ALoneFirstOfferSitsByItsNumberOfSlotsAndTheNextIsCentredAfterIt) {
+  // The welcome offer's card adds the hero's picture to the offer's own
+  // slots; the place goes by the card's slots, so that its left edge stays
+  // at the section's start.
   const struct {
-    int32_t slots;
+    int32_t own, cardSlots;
     float x;
-  } cases[] = {{1, 158}, {2, 158}, {3, 230}, {4, 304}, {5, 0}};
+  } cases[] = {{1, 2, 158}, {2, 3, 230}, {3, 4, 304}, {4, 5, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slots);
+    SCOPED_TRACE(c.own);
     shop->RemoveSpecialOfferByID(EnumSpecialOffers::welcomeOfferSmall);
     shop->RemoveSpecialOfferByID(EnumSpecialOffers::welcomeOfferBig);
-    Offers({c.slots, 3});
+    Offers({c.own, 3});
     Build(Location::MainMenu, Tab::SpecialOffers);
     ASSERT_EQ(list->itemsSpecialOffer.size(), 2u);
     const UIShopItemSpecialOffer* first = list->itemsSpecialOffer[0].Get();
     const UIShopItemSpecialOffer* second = list->itemsSpecialOffer[1].Get();
-    // The offer's own slots; a hero picture the card adds comes on top.
     const auto own = std::count_if(first->contentSlots.begin(), first->contentSlots.end(), [](const auto& slot) {
       return slot.contentType != SpecialOfferSlotContentType::Character;
     });
-    EXPECT_EQ(own, c.slots);
+    EXPECT_EQ(own, c.own);
+    EXPECT_EQ(first->rewardSlotsController.size(), static_cast<size_t>(c.cardSlots));
     EXPECT_FLOAT_EQ(X(first), c.x);
+    if (c.x > 0) {
+      EXPECT_LE(X(first) - first->itemLength * 0.5f, 0) << "the card's left edge at the section's start";
+      EXPECT_GE(X(first) - first->itemLength * 0.5f, -10);
+    }
     EXPECT_FLOAT_EQ(X(second), first->itemLength + 55 + second->itemLength * 0.5f);
     EXPECT_FLOAT_EQ(list->lengthGroupSpecialOffers, first->itemLength + 55 + second->itemLength);
     EXPECT_FLOAT_EQ(list->ScrollStartPosSubscriptions(), 130 + list->lengthGroupSpecialOffers + 100)
