@@ -129,9 +129,10 @@ void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
   b.progressBarVipPoints = Bar(bar->GetGameObject(), bar, 70, 300, 56, &thumb);
   b.spriteVipPointsProgressThumb = thumb;
   b.labelVipProgress = Text("LabelVipProgress", bar, {220, 0, -0.3f}, 30, 280, 44);
-  // The hint shows only docked, where the badge is drawn smallest.
+  // The hint shows only docked, where the badge is drawn smallest; it stands
+  // below the top bar's gold edge, on which its gold would not read.
   b.labelTextBenefits =
-      Keyed("LabelTextBenefits", bar, {216, -80, -0.3f}, 34, 366, 40, "ID_VIP_TAP_FOR_BENEFITS", kGold);
+      Keyed("LabelTextBenefits", bar, {216, -122, -0.3f}, 34, 366, 40, "ID_VIP_TAP_FOR_BENEFITS", kGold);
 
   Transform* badge = UIChild("ContainerBadge", parts, {-75, 0, -0.2f})->GetTransform();
   b.containerBadge = badge;

@@ -3,8 +3,9 @@
 // the list is scrolled, the section banners waiting at the right are cut
 // where the list is, the docked VIP badge stays clear of the top bar's
 // counters and of the list's frame, a shop opened on a section shows its first
-// card whole, and every shortcut under the list shows a drawn picture rather
-// than a blank plate.
+// card whole, the badge's hint stands below the top bar's gold line, and
+// every shortcut under the list shows a drawn picture rather than a blank
+// plate.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "app/popups/PopupController.h"
@@ -244,6 +246,18 @@ TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheLi
   const Rect rim = frame->GetGameObject()->GetComponent<Engine::Sprite>()->WorldBounds();
   // The frame's top edge, where the list's rim and title plate start.
   keepClear.emplace_back("the list's frame", Rect{rim.xMin(), rim.yMax() - 20, rim.width, 20});
+  // The hint's gold would not read on the strip's gold foot line (the
+  // picture's rows 82 to 88 of 96, a soft shadow under it): its text stands
+  // below the line.
+  ASSERT_TRUE(bar->containerCurrencies);
+  Engine::Transform* strip = bar->containerCurrencies->Find("Strip");
+  ASSERT_NE(strip, nullptr);
+  const Rect band = strip->GetGameObject()->GetComponent<Engine::Sprite>()->WorldBounds();
+  ASSERT_TRUE(badge->labelTextBenefits && badge->labelTextBenefits->GetGameObject()->ActiveInHierarchy());
+  const Engine::TextMesh* hint = badge->labelTextBenefits->TextMesh();
+  const float hintTop =
+      hint->GetTransform()->Position().y + hint->LocalBounds().yMax() * hint->GetTransform()->LossyScale().y;
+  EXPECT_LE(hintTop, band.yMin() + band.height * 8 / 96) << "the benefits hint lies on the top bar's gold line";
 
   for (const auto& [part, box] : parts)
     for (const auto& [other, clear] : keepClear)
