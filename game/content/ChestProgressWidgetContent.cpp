@@ -42,8 +42,10 @@ constexpr float kChestWidth = 100, kChestHeight = 88;
 // in the gap left of the chest and above the token bar, clear of the boost
 // bar's numbers under the bar and of the chest's glow.
 constexpr Vector3 kCalloutAnchorAt{-44, 116, -0.4f};
-// The open panel's rim stays under the "tap to close" hint below the boost bar.
-constexpr float kRefillPanelY = -128;
+// The open panel's rim stays under the "tap to close" hint below the boost
+// bar, and over the result screen its foot stays above the screen's buttons:
+// the two leave half a unit between them.
+constexpr float kRefillPanelY = -124.5f;
 
 const Color kCaptionColor = Color::FromBytes(255, 243, 212, 255);
 const Color kOutlineColor = Color::FromBytes(42, 24, 50, 255);
