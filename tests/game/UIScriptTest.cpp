@@ -180,11 +180,15 @@ TEST_F(UIScriptPlay, APressHoldsUntilItsRelease) {
 TEST_F(UIScriptPlay, AFingerLandsOnlyOnThePartOfAButtonTheScreenShows) {
   // The screen shows x -640..640: the first spans 610..710, the second 750..850.
   Engine::Testing::ItemLog half = Watched(scene.MakeButton("Half", {660, 0, 0}, {100, 100}));
+  // In front of the first's part beyond the edge (645..715), where its
+  // whole box's centre lies: a finger there would land on this instead.
+  Engine::Testing::ItemLog cover = Watched(scene.MakeButton("Cover", {680, 0, -10}, {70, 100}));
   Engine::UIItem* beyondItem = scene.MakeButton("Beyond", {800, 0, 0}, {100, 100});
   Engine::Testing::ItemLog beyond = Watched(beyondItem);
   const auto player = Play("0 click Half\n+1 click Beyond\n");
   scene.host.Step(6);
   EXPECT_EQ(half.click, 1);
+  EXPECT_EQ(cover.down, 0) << "the finger landed beyond the screen's edge";
   EXPECT_EQ(beyond.down, 0) << "a finger can't reach past the screen's edge";
   EXPECT_EQ(player->StepsNotRun(), 1u);
   beyondItem->GetTransform()->SetPosition({0, 0, 0});
