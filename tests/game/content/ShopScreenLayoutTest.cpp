@@ -11,23 +11,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "balance/loader/ShopDataHandler.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/image/ImageDecoder.h"
-#include "engine/json/JsonReader.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/UIClipArea.h"
 #include "engine/ui/UIHitArea.h"
@@ -53,6 +49,7 @@
 #include "screens/shop/UIShopShortcutButtonsController.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LayoutBoxes.h"
+#include "tests/support/ShippedShopData.h"
 
 namespace {
 
@@ -76,6 +73,7 @@ class ShopScreenLayout : public Testing::BootedHubTest {
     if (::testing::Test::HasFatalFailure()) return nullptr;
     host.StepSeconds(3);
     if (onTheHub) onTheHub();
+    if (::testing::Test::HasFatalFailure()) return nullptr;
     VARNPopupManager* popups = VARNPopupManager::Instance();
     if (!popups) return nullptr;
     popups->ShowShop(EnumShopLocation::MainMenu, tab, EnumShopCause::Shop_button, false);
@@ -153,12 +151,7 @@ TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
 TEST_F(ShopScreenLayout, AShopOpenedOnItsOffersShowsTheFirstOfferWhole) {
   ShopPopupController* shop = OpenShop(EnumShopStartingTab::SpecialOffers, [] {
     // The booted hub reads no shop document; the offers need the shipped one.
-    std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_shopItemsData.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    Engine::JsonReadResult parsed = Engine::JsonReader::Parse(text.str());
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    ShopDataHandler::Instance()->jsonParsedData = std::move(parsed.value);
+    ASSERT_TRUE(Testing::UseShippedShopData());
     ShopManager* offers = ShopManager::Instance();
     ASSERT_NE(offers, nullptr);
     offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferSmall), false);
