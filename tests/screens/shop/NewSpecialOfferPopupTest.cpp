@@ -89,6 +89,15 @@ class NewSpecialOfferPopup : public PopupFixture {
     ShopDataHandler::Instance()->jsonParsedData = std::move(parsed.value);
   }
   Engine::JsonValue& ShopData() { return *ShopDataHandler::Instance()->jsonParsedData; }
+  // The shipped game configuration, its texts in every language among it.
+  static Engine::JsonValue ShippedConfig() {
+    const std::optional<std::string> text =
+        Engine::Resources::LoadFile(Engine::Resources::Root() / "Core" / "config.json");
+    EXPECT_TRUE(text.has_value());
+    Engine::JsonReadResult parsed = Engine::JsonReader::Parse(text.value_or("{}"));
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    return std::move(parsed.value);
+  }
   // The shipped data set with `offer` holding just these rewards.
   void OfferHolds(Offer offer, const std::string& rewards) {
     Engine::JsonReadResult parsed = Engine::JsonReader::Parse(R"({"itemId":)" +
@@ -252,12 +261,8 @@ TEST_F(NewSpecialOfferPopup, TheDiscountBadgeReadsAsTheExtraValue) {
   const auto& badge = card->labelDiscount->labelController;
   ASSERT_FALSE(badge.parameters.empty());
   EXPECT_EQ(badge.parameters[0], "300");
-  const std::optional<std::string> config =
-      Engine::Resources::LoadFile(Engine::Resources::Root() / "Core" / "config.json");
-  ASSERT_TRUE(config);
-  Engine::JsonReadResult parsed = Engine::JsonReader::Parse(*config);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  const Engine::JsonValue& languages = parsed.value["localization"]["languageTranslationsCollection"];
+  const Engine::JsonValue config = ShippedConfig();
+  const Engine::JsonValue& languages = config["localization"]["languageTranslationsCollection"];
   for (const char* language : {"english", "polish", "arabic", "chinesesimplified"}) {
     SCOPED_TRACE(language);
     std::string text = languages[language][badge.localeKey()].AsString();
@@ -356,12 +361,8 @@ TEST_F(NewSpecialOfferPopup, TheCloseButtonOutlineAndParticleFrameFollowTheCards
 }
 
 TEST_F(NewSpecialOfferPopup, TheDiscountBadgeStaysClearOfTheTitleInEveryLanguage) {
-  const std::optional<std::string> config =
-      Engine::Resources::LoadFile(Engine::Resources::Root() / "Core" / "config.json");
-  ASSERT_TRUE(config);
-  Engine::JsonReadResult parsed = Engine::JsonReader::Parse(*config);
-  ASSERT_TRUE(parsed.ok) << parsed.error;
-  const Engine::JsonValue& languages = parsed.value["localization"]["languageTranslationsCollection"];
+  const Engine::JsonValue config = ShippedConfig();
+  const Engine::JsonValue& languages = config["localization"]["languageTranslationsCollection"];
   // The grand welcome offer is the widest card; the small one the narrowest
   // that the welcome chain shows.
   for (const Offer offer : {Offer::welcomeOfferBig, Offer::welcomeOfferSmall}) {
