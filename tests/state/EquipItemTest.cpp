@@ -168,7 +168,7 @@ TEST_F(Equipping, SeveralUpgradesOfAWornItemOutliveARestartBeforeItsQueueRan) {
     state->allItemsInInventory.clear();
     state->listToEquip.clear();
     state->LoadInventoryObjects(0);
-    warrior->notes.clear();
+    warrior->worn.clear();  // a new hero: only the queue can dress him
     state->ExecuteItemsForEquipFromSave();
 
     EXPECT_EQ(Entry(EnumClass::WeaponShield, R::Common, T::Armor)->ItemLevel, levelBefore + 3);
