@@ -215,7 +215,7 @@ struct WindowRenderer::Impl {
   std::vector<const UIClipArea*> clipAreas;  // likewise
   const Runtime* collectedRuntime = nullptr;
   uint64_t collectedVersion = 0;
-  std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
+  std::vector<std::pair<const Transform*, int>> containers;  // scroll and clip areas' contents, each with its clip
   std::vector<int> liveTexts;
   const ShaderProgram* defaultShader = nullptr;  // this frame's
   // The shader and second picture of each material name a mesh has asked
@@ -636,7 +636,7 @@ struct WindowRenderer::Impl {
     }
   }
 
-  // The active objects' drawing components and scroll areas.
+  // The active objects' drawing components, scroll areas and clip areas.
   void Collect(const std::vector<GameObject*>& objects) {
     drawables.clear();
     areas.clear();

@@ -27,7 +27,8 @@
 // of another second picture start another draw call.
 //
 // Scroll areas clip what lies under their content container to the world
-// rectangle of their background item's hit area.
+// rectangle of their background item's hit area; clip areas likewise, to
+// their bounds' hit area.
 
 #include <memory>
 
