@@ -27,10 +27,30 @@ constexpr const char* kAvatars = "Avatars";
 // A currency amount of a reward slot: its icon with the amount beside it.
 GameObject* Amount(const char* name, Transform* slot, const char* icon, Handle<RankingEntry::Label>& value) {
   GameObject* object = UIChild(name, slot, {0, 0, -0.1f});
+  // Hidden before its parts go in: built into a shown row, its label would
+  // otherwise wake and make its outline copies at once.
+  object->SetActive(false);
   AddUISprite(UIChild("Icon", object->GetTransform(), {0, 6, 0}), kIcons, icon, 40, 40);
   value = LabelAt("Value", object->GetTransform(), {0, -22, -0.1f}, 20, 56, 22);
-  object->SetActive(false);
   return object;
+}
+
+// The coin and diamond amounts of the three reward slots, built the first
+// time the row has one to show: most rows of a long list never do.
+void BuildRewardAmounts(RankingEntry& entry) {
+  const Handle<GameObject>* slots[] = {&entry.rewardSlot1, &entry.rewardSlot2, &entry.rewardSlot3};
+  Handle<GameObject>* coins[] = {&entry.bigRewardCoins, &entry.bigRewardCoins2, &entry.bigRewardCoins3};
+  Handle<RankingEntry::Label>* coinValues[] = {&entry.bigRewardCoinsValue, &entry.bigRewardCoinsValue2,
+                                               &entry.bigRewardCoinsValue3};
+  Handle<GameObject>* diamonds[] = {&entry.bigRewardDiamonds, &entry.bigRewardDiamonds2, &entry.bigRewardDiamonds3};
+  Handle<RankingEntry::Label>* diamondValues[] = {&entry.bigRewardDiamondsValue, &entry.bigRewardDiamondsValue2,
+                                                  &entry.bigRewardDiamondsValue3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* slot = slots[i]->Get();
+    if (!slot) continue;
+    *coins[i] = Amount("Coins", slot->GetTransform(), "iconCurrencyGold", *coinValues[i]);
+    *diamonds[i] = Amount("Diamonds", slot->GetTransform(), "iconCurrencyGems", *diamondValues[i]);
+  }
 }
 
 GameObject* Build(bool isPlayer) {
@@ -51,6 +71,10 @@ GameObject* Build(bool isPlayer) {
   // Place, with its movement arrows under it in top lists.
   entry->idLabel = LabelAt("Id", row, {-282, 8, 0}, 24, 64, 28);
   entry->idLabel_big = LabelAt("IdBig", row, {-282, 0, 0}, 30, 64, 36);
+  // Only lists without arrows show the big place, and only clan-war rows a
+  // role: both are built hidden, so a league list of many rows makes their
+  // outline copies only where they are first shown.
+  entry->idLabel_big->GetGameObject()->SetActive(false);
   struct Arrow {
     const char* name;
     const char* sprite;
@@ -76,17 +100,12 @@ GameObject* Build(bool isPlayer) {
   frame->SetActive(false);
   entry->nameLabel = LeftLabel("Name", row, {-168, 8, 0}, 26, RankingEntry::NameWidthEvent, 30);
   entry->roleLabel = LeftLabel("Role", row, {-168, -22, 0}, 18, 160, 20);
+  entry->roleLabel->GetGameObject()->SetActive(false);
   entry->pointsLabel = LabelAt("Points", row, {70, 0, 0}, 26, 110, 30);
 
   // Three reward slots, slot 1 outermost.
   Handle<GameObject>* slots[] = {&entry->rewardSlot1, &entry->rewardSlot2, &entry->rewardSlot3};
   Handle<Engine::Sprite>* chests[] = {&entry->reward, &entry->reward2, &entry->reward3};
-  Handle<GameObject>* coins[] = {&entry->bigRewardCoins, &entry->bigRewardCoins2, &entry->bigRewardCoins3};
-  Handle<RankingEntry::Label>* coinValues[] = {&entry->bigRewardCoinsValue, &entry->bigRewardCoinsValue2,
-                                               &entry->bigRewardCoinsValue3};
-  Handle<GameObject>* diamonds[] = {&entry->bigRewardDiamonds, &entry->bigRewardDiamonds2, &entry->bigRewardDiamonds3};
-  Handle<RankingEntry::Label>* diamondValues[] = {&entry->bigRewardDiamondsValue, &entry->bigRewardDiamondsValue2,
-                                                  &entry->bigRewardDiamondsValue3};
   const char* slotNames[] = {"RewardSlot1", "RewardSlot2", "RewardSlot3"};
   for (int i = 0; i < 3; ++i) {
     GameObject* slot = UIChild(slotNames[i], row, {270.0f - 66.0f * static_cast<float>(i), 0, 0});
@@ -94,9 +113,8 @@ GameObject* Build(bool isPlayer) {
     GameObject* chest = UIChild("Chest", slot->GetTransform(), {0, 0, 0});
     *chests[i] = AddUISprite(chest, kIcons, "chestNormal");
     chest->SetActive(false);
-    *coins[i] = Amount("Coins", slot->GetTransform(), "iconCurrencyGold", *coinValues[i]);
-    *diamonds[i] = Amount("Diamonds", slot->GetTransform(), "iconCurrencyGems", *diamondValues[i]);
   }
+  entry->buildRewardAmounts = &BuildRewardAmounts;
 
   // The single event reward, in place of the slots.
   GameObject* event = UIChild("EventReward", row, {240, 0, 0});

@@ -149,7 +149,11 @@ void RankingEntry::SetRole(OPLUX::ClanMemberRole role) {
   OutlinedLabel* label = roleLabel.Get();
   if (!label) return;
   for (const auto& [member, key] : keys)
-    if (member == role) label->SetText(key);
+    if (member == role) {
+      // The template keeps the role hidden until a row has one to show.
+      label->GetGameObject()->SetActive(true);
+      label->SetText(key);
+    }
   const auto colour = ClansViewManager::roleColor.find(role);
   if (colour == ClansViewManager::roleColor.end()) return;
   if (auto parsed = VARNUtils::HexStringToColor(colour->second)) label->SetColor(*parsed);
@@ -214,6 +218,7 @@ void RankingEntry::SetReward() {
   if (diamondsValue >= 1) shown.push_back({Kind::Diamonds});
   if (coinsValue >= 1) shown.push_back({Kind::Coins});
   for (size_t i = 0; i < chests.size() && shown.size() < 3; ++i) shown.push_back({Kind::Chest, i});
+  if ((diamondsValue >= 1 || coinsValue >= 1) && buildRewardAmounts) std::exchange(buildRewardAmounts, nullptr)(*this);
 
   struct Slot {
     const Handle<Engine::Sprite>& chest;

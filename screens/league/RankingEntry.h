@@ -71,6 +71,9 @@ class RankingEntry final : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> bigRewardDiamonds, bigRewardDiamonds2, bigRewardDiamonds3;
   Engine::Handle<Label> bigRewardDiamondsValue, bigRewardDiamondsValue2, bigRewardDiamondsValue3;
   Engine::Handle<Engine::GameObject> rewardContainer;
+  // Fills the coin and diamond handles of the reward slots; the template
+  // sets it, and SetReward calls it once, when a row first shows an amount.
+  void (*buildRewardAmounts)(RankingEntry&) = nullptr;
   Engine::Handle<Label> rewardValue;
 
   std::optional<OPLUX::Ranking> player;

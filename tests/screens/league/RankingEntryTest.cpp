@@ -103,6 +103,7 @@ TEST_F(RankingEntryTest, ATopRowShowsOneArrowWithHowFarItMoved) {
     EXPECT_EQ(Shown(entry->downPosition), c.down);
     EXPECT_EQ(TextOf(entry->upPositionLabel), c.upText);
     EXPECT_EQ(TextOf(entry->downPositionLabel), c.downText);
+    EXPECT_FALSE(ShownComponent(entry->idLabel_big) || ShownComponent(entry->roleLabel));
   }
   // Around the player: the big place alone, no arrows.
   entry->Setup(Row(1200, 10), 3, false, 0, false);
@@ -267,7 +268,9 @@ TEST_F(RankingEntryTest, AClanWarRowShowsItsCleanNameRoleAndWhoseRowItIs) {
   OPLUX::Configuration::SetPlayerId("P-me");
   RankingEntry::ClanWarsUserData member{"P-me", std::string("Ke\0ld", 5), 1234, "4",
                                         OPLUX::ClanMemberRole::Elder};
+  EXPECT_FALSE(ShownComponent(entry->roleLabel)) << "a row without a role shows none";
   entry->Setup(member);
+  EXPECT_TRUE(ShownComponent(entry->roleLabel));
   EXPECT_EQ(entry->cw_player->userNickname, "Keld");
   EXPECT_EQ(TextOf(entry->nameLabel), "Keld");
   EXPECT_EQ(TextOf(entry->pointsLabel), "1,234");
