@@ -42,9 +42,14 @@ using Engine::Transform;
 using Engine::Vector3;
 using Label = Orvandel::Localization::TextMeshOutline;
 
-// The outside plates are drawn at this fraction of their layout sizes, so
-// the largest (four slots) fits a 612-wide card.
-constexpr float kPlateScale = 0.31f;
+// The card's frame is drawn at this fraction of its layout sizes: across, a
+// frame as wide as the card (1746 for the 612 of four slots), so the slots and
+// VIP points laid out for that width stand inside it; down, low enough to fit
+// the list's height with its plate.
+constexpr Engine::Vector3 kFrameScale{0.35f, 0.325f, 1};
+// The plate behind it shows a narrow rim around the frame and stays clear of
+// the next card and of the list's lower edge.
+constexpr Engine::Vector3 kPlateScale{0.32f, 0.298f, 1};
 constexpr const char* kPerksCollection = "ShopPerks";
 constexpr float kCardHeight = 300;
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 243, 212, 255);
@@ -168,13 +173,12 @@ GameObject* BuildSpecialOfferCard() {
   Transform* t = root->GetTransform();
   auto* card = root->AddComponent<UIShopItemSpecialOffer>();
   card->itemLength = 460;
-  GameObject* plates = UIChild("Plates", t, {0, 0, 0});
-  plates->GetTransform()->SetLocalScale({kPlateScale, kPlateScale, 1});
-  card->outsideBackground =
-      AddUISlicedSprite(UIChild("OutsideBackground", plates->GetTransform(), {0, 0, 0.1f}), kShopCollection,
-                        "shopCardOffer", 1510, 1062, 100);
-  Engine::SlicedSprite* border = AddUISlicedSprite(UIChild("OutsideBorder", plates->GetTransform(), {0, 0, 0}),
-                                                   kShopCollection, "shopFrame", 1310, 924, 110);
+  GameObject* plate = UIChild("OutsideBackground", t, {0, 0, 0.1f});
+  plate->GetTransform()->SetLocalScale(kPlateScale);
+  card->outsideBackground = AddUISlicedSprite(plate, kShopCollection, "shopCardOffer", 1510, 1062, 100);
+  GameObject* frame = UIChild("OutsideBorder", t, {0, 0, 0});
+  frame->GetTransform()->SetLocalScale(kFrameScale);
+  Engine::SlicedSprite* border = AddUISlicedSprite(frame, kShopCollection, "shopFrame", 1310, 924, 110);
   border->SetBorderOnly(true);
   card->outsideBorder = border;
   card->insideBackground = Picture("InsideBackground", t, {0, 14, -0.05f}, "specialOfferBg4", 260, 200);
@@ -195,8 +199,10 @@ GameObject* BuildSpecialOfferCard() {
 
   GameObject* vip = UIChild("ContainerVipPoints", t, {-147, -122, -0.3f});
   card->containerVipPoints = vip;
-  Picture("VipIcon", vip->GetTransform(), {-30, 0, 0}, "shopIconVip", 36, 36);
-  card->labelVipPoints = Text("LabelVipPoints", vip->GetTransform(), {14, 0, 0}, 22, 70, 28, kGreen);
+  // The points' place lies near the frame's left edge: the icon and the
+  // number stand right of it.
+  Picture("VipIcon", vip->GetTransform(), {6, 0, 0}, "shopIconVip", 28, 28);
+  card->labelVipPoints = Text("LabelVipPoints", vip->GetTransform(), {56, 0, 0}, 22, 64, 28, kGreen);
   card->vipPointsSource = UIChild("VipPointsSource", vip->GetTransform(), {0, 0, 0})->AddComponent<UIVipPointsSource>();
 
   GameObject* timer = UIChild("ContainerTimer", t, {0, -88, -0.3f});
@@ -207,7 +213,9 @@ GameObject* BuildSpecialOfferCard() {
   card->containerClock = clock;
   card->clockPlacement = IconBeside(clock->GetTransform(), card->labelAvailabilityTime.Get(), 6);
 
-  GameObject* discount = UIChild("ContainerDiscount", t, {130, 122, -0.4f});
+  // Above the title's row, on the frame's top left corner (the card sets its
+  // x by its width), where no title runs under it.
+  GameObject* discount = UIChild("ContainerDiscount", t, {-230, 172, -0.4f});
   AddUISprite(discount, kShopCollection, "shopDiscountBadge", 64, 64);
   card->labelDiscount = Text("LabelDiscount", discount->GetTransform(), {0, 0, -0.1f}, 18, 54, 34);
   card->labelDiscount->SetText("ID_SHOP_DISCOUNT", "0");

@@ -250,7 +250,13 @@ void UIShopItemSpecialOffer::PrepareSpecialOfferSize() {
     title->SetMaxWidth(layout->titleMaxWidth);
     title->SetMaxHeight(26);
   }
-  if (::Engine::SlicedSprite* border = outsideBorder.Get()) border->SetDimensions(layout->outsideBorder);
+  if (::Engine::SlicedSprite* border = outsideBorder.Get()) {
+    border->SetDimensions(layout->outsideBorder);
+    // The discount badge sits on the frame's top left corner, above the
+    // title's row, however wide the frame now is.
+    if (::Engine::GameObject* badge = containerDiscount.Get())
+      SetLocalX(badge->GetTransform(), -layout->outsideBorder.x * border->GetTransform()->LocalScale().x / 2);
+  }
   if (::Engine::SlicedSprite* back = outsideBackground.Get()) back->SetDimensions(layout->outsideBackground);
   ::Engine::SetActive(insideBackground, layout->insideBackground);
 }
