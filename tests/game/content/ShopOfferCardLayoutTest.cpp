@@ -11,8 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/popups/PopupController.h"
-#include "app/popups/VARNPopupManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,14 +23,13 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
-#include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/UIShopItemSpecialOffer.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "screens/shop/UISpecialOfferRewardSlot.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LayoutBoxes.h"
-#include "tests/support/ShippedShopData.h"
+#include "tests/support/ShopOverHub.h"
 
 namespace {
 
@@ -57,25 +54,8 @@ class ShopOfferCardLayout : public Testing::BootedHubTest {
   // The hub, then the shop over it on its offers, with the two welcome
   // offers a new player has, run until its entrance has ended.
   ShopPopupController* OpenShopOnTheWelcomeOffers() {
-    Testing::BootToHub(host);
-    if (::testing::Test::HasFatalFailure()) return nullptr;
-    host.StepSeconds(3);
-    // The booted hub reads no shop document; the offers need the shipped one.
-    if (!Testing::UseShippedShopData()) return nullptr;
-    ShopManager* offers = ShopManager::Instance();
-    VARNPopupManager* popups = VARNPopupManager::Instance();
-    if (!offers || !popups) return nullptr;
-    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferSmall), false);
-    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferBig), false);
-    popups->ShowShop(EnumShopLocation::MainMenu, EnumShopStartingTab::SpecialOffers, EnumShopCause::Shop_button,
-                     false);
-    const auto shop = [popups]() -> ShopPopupController* {
-      PopupController* popup = popups->Shop.Get();
-      return popup && !popup->IsBeingDestroyed() ? popup->GetComponent<ShopPopupController>() : nullptr;
-    };
-    if (!host.RunUntil([&] { return shop() && shop()->itemsBuilt; }, 400)) return nullptr;
-    host.StepSeconds(3);
-    return shop();
+    return Testing::OpenShopOverHub(host, EnumShopStartingTab::SpecialOffers,
+                                    [] { ASSERT_TRUE(Testing::AddWelcomeOffers()); });
   }
 };
 

@@ -35,11 +35,8 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
-#include "app/popups/PopupController.h"
-#include "app/popups/VARNPopupManager.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/hub/TopHUDTweens.h"
-#include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopBannersController.h"
@@ -49,7 +46,7 @@
 #include "screens/shop/UIShopShortcutButtonsController.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LayoutBoxes.h"
-#include "tests/support/ShippedShopData.h"
+#include "tests/support/ShopOverHub.h"
 
 namespace {
 
@@ -66,24 +63,8 @@ std::string Text(const Rect& r) {
 
 class ShopScreenLayout : public Testing::BootedHubTest {
  protected:
-  // The hub, then the shop over it on the given section, run until its
-  // entrance and the shortcut row's rise have ended.
   ShopPopupController* OpenShop(EnumShopStartingTab tab, const std::function<void()>& onTheHub = {}) {
-    Testing::BootToHub(host);
-    if (::testing::Test::HasFatalFailure()) return nullptr;
-    host.StepSeconds(3);
-    if (onTheHub) onTheHub();
-    if (::testing::Test::HasFatalFailure()) return nullptr;
-    VARNPopupManager* popups = VARNPopupManager::Instance();
-    if (!popups) return nullptr;
-    popups->ShowShop(EnumShopLocation::MainMenu, tab, EnumShopCause::Shop_button, false);
-    const auto shop = [popups]() -> ShopPopupController* {
-      PopupController* popup = popups->Shop.Get();
-      return popup && !popup->IsBeingDestroyed() ? popup->GetComponent<ShopPopupController>() : nullptr;
-    };
-    if (!host.RunUntil([&] { return shop() && shop()->itemsBuilt; }, 400)) return nullptr;
-    host.StepSeconds(3);
-    return shop();
+    return Testing::OpenShopOverHub(host, tab, onTheHub);
   }
 };
 
@@ -149,14 +130,8 @@ TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
 // The welcome offers' cards, three slots and the hero's picture each, are
 // the widest of the list's first section.
 TEST_F(ShopScreenLayout, AShopOpenedOnItsOffersShowsTheFirstOfferWhole) {
-  ShopPopupController* shop = OpenShop(EnumShopStartingTab::SpecialOffers, [] {
-    // The booted hub reads no shop document; the offers need the shipped one.
-    ASSERT_TRUE(Testing::UseShippedShopData());
-    ShopManager* offers = ShopManager::Instance();
-    ASSERT_NE(offers, nullptr);
-    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferSmall), false);
-    offers->AddNewSpecialOffer(static_cast<int32_t>(EnumSpecialOffers::welcomeOfferBig), false);
-  });
+  ShopPopupController* shop =
+      OpenShop(EnumShopStartingTab::SpecialOffers, [] { ASSERT_TRUE(Testing::AddWelcomeOffers()); });
   ASSERT_NE(shop, nullptr);
   UIShopItemsController* list = shop->shopItemsController.Get();
   ASSERT_TRUE(list && list->scrollShopItems);
