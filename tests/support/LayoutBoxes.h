@@ -2,6 +2,8 @@
 // The boxes the layout tests compare: where a label may draw, and whether
 // two boxes leave each other clear.
 
+#include <string>
+
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -21,6 +23,12 @@ inline Engine::Rect LabelBox(const ::Orvandel::Localization::TextMeshOutline& la
 // Boxes that only touch at an edge are apart.
 inline bool Apart(const Engine::Rect& a, const Engine::Rect& b) {
   return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+}
+
+// A box as a failure message shows it.
+inline std::string BoxText(const Engine::Rect& r) {
+  return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +
+         ".." + std::to_string(r.yMax());
 }
 
 }  // namespace Quenthal::Testing

@@ -37,12 +37,8 @@ using namespace Quenthal;
 using Engine::Rect;
 using Label = Orvandel::Localization::TextMeshOutline;
 using Testing::Apart;
+using Testing::BoxText;
 using Testing::LabelBox;
-
-std::string Text(const Rect& r) {
-  return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +
-         ".." + std::to_string(r.yMax());
-}
 
 bool Inside(const Rect& box, const Rect& frame) {
   return box.xMin() >= frame.xMin() && box.xMax() <= frame.xMax() && box.yMin() >= frame.yMin() &&
@@ -85,9 +81,12 @@ TEST_F(ShopOfferCardLayout, TheWelcomeOffersKeepTheirTextsInsideTheirFramesInEve
     ASSERT_TRUE(card->outsideBorder && card->outsideBackground && card->labelTitle && card->labelVipPoints);
     const Rect frame = card->outsideBorder->WorldBounds();
     const Rect plate = card->outsideBackground->WorldBounds();
-    EXPECT_GE(plate.yMin(), clip.yMin()) << "the card (" << Text(plate) << ") is cut by the list (" << Text(clip) << ")";
-    EXPECT_LE(plate.yMax(), clip.yMax()) << "the card (" << Text(plate) << ") is cut by the list (" << Text(clip) << ")";
-    EXPECT_TRUE(Inside(frame, plate)) << "the frame (" << Text(frame) << ") stands on its plate (" << Text(plate) << ")";
+    EXPECT_GE(plate.yMin(), clip.yMin())
+        << "the card (" << BoxText(plate) << ") is cut by the list (" << BoxText(clip) << ")";
+    EXPECT_LE(plate.yMax(), clip.yMax())
+        << "the card (" << BoxText(plate) << ") is cut by the list (" << BoxText(clip) << ")";
+    EXPECT_TRUE(Inside(frame, plate))
+        << "the frame (" << BoxText(frame) << ") stands on its plate (" << BoxText(plate) << ")";
 
     // Each name with its key (the text a run without translations shows, or
     // the key of its English text), so the other languages' texts can be put
@@ -125,17 +124,17 @@ TEST_F(ShopOfferCardLayout, TheWelcomeOffersKeepTheirTextsInsideTheirFramesInEve
           {"the buy button", card->buttonBuy->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds()}};
       for (const auto& [name, key] : names) parts.emplace_back(key, LabelBox(*name));
       for (const auto& [what, box] : parts)
-        EXPECT_TRUE(Inside(box, frame)) << what << " (" << Text(box) << ") stands past the frame (" << Text(frame)
+        EXPECT_TRUE(Inside(box, frame)) << what << " (" << BoxText(box) << ") stands past the frame (" << BoxText(frame)
                                         << ")";
       // The badge's picture, with room for its breathing.
       const Engine::Vector3 at = badge->GetTransform()->Position();
       const float size = 64 * 1.1f * badge->GetTransform()->LossyScale().x;
       const Rect badgeBox{at.x - size / 2, at.y - size / 2, size, size};
-      EXPECT_TRUE(Apart(title, badgeBox)) << "the badge (" << Text(badgeBox) << ") covers the title (" << Text(title)
-                                          << ")";
+      EXPECT_TRUE(Apart(title, badgeBox))
+          << "the badge (" << BoxText(badgeBox) << ") covers the title (" << BoxText(title) << ")";
       for (const auto& [name, key] : names) EXPECT_TRUE(Apart(LabelBox(*name), badgeBox)) << "the badge covers " << key;
       EXPECT_TRUE(badgeBox.yMin() >= clip.yMin() && badgeBox.yMax() <= clip.yMax())
-          << "the badge (" << Text(badgeBox) << ") is cut by the list";
+          << "the badge (" << BoxText(badgeBox) << ") is cut by the list";
     }
   }
 }

@@ -54,12 +54,8 @@ using namespace Quenthal;
 using Engine::Rect;
 
 using Testing::Apart;
+using Testing::BoxText;
 using Testing::LabelBox;
-
-std::string Text(const Rect& r) {
-  return "x " + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + ", y " + std::to_string(r.yMin()) +
-         ".." + std::to_string(r.yMax());
-}
 
 class ShopScreenLayout : public Testing::BootedHubTest {
  protected:
@@ -99,8 +95,8 @@ TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTh
     ++seen;
     const Rect banner = plate->WorldBounds();
     if (!Apart(banner, count)) {
-      ADD_FAILURE() << "with the section at x " << section->Position().x << " the count (" << Text(count)
-                    << ") lies under the gold banner (" << Text(banner) << ")";
+      ADD_FAILURE() << "with the section at x " << section->Position().x << " the count (" << BoxText(count)
+                    << ") lies under the gold banner (" << BoxText(banner) << ")";
       break;
     }
   }
@@ -229,8 +225,8 @@ TEST_F(ShopScreenLayout, TheDockedVipBadgeStaysClearOfTheTopBarsCountersAndTheLi
 
   for (const auto& [part, box] : parts)
     for (const auto& [other, clear] : keepClear)
-      EXPECT_TRUE(Apart(box, clear)) << "the badge's " << part << " (" << Text(box) << ") lies over " << other
-                                     << " (" << Text(clear) << ")";
+      EXPECT_TRUE(Apart(box, clear)) << "the badge's " << part << " (" << BoxText(box) << ") lies over " << other
+                                     << " (" << BoxText(clear) << ")";
 }
 
 // A shortcut's icon is a drawn mark: once decoded, the middle of the picture
