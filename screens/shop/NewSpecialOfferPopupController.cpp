@@ -31,10 +31,6 @@ namespace Quenthal {
 namespace {
 
 constexpr const char* kSource = "NewSpecialOfferPopup";
-// The discount badge's height on the card: level with the close button's
-// corner and above the title's whole box (its top at 135) by half a badge
-// breathing at 1.1, so no title of any length runs under it.
-constexpr float kDiscountBadgeY = 172;
 
 void ReportView(EnumSpecialOffers offer) {
   if (ExponeaManager* analytics = ExponeaManager::Instance())
@@ -108,7 +104,6 @@ bool NewSpecialOfferPopupController::BuildSingleOffer() {
                 values.spenderTierMax, values.discount, std::move(slots));
     // The card counts a hero picture as one more slot, and is drawn that wide.
     shown = card->contentSlots.size();
-    PlaceDiscountBadge(*card, shown);
   }
   PlaceCloseAndOutline(shown);
   return true;
@@ -170,16 +165,6 @@ void NewSpecialOfferPopupController::PlaceCloseAndOutline(size_t slots) {
   psCurrentEmiter1 = *emitters[frame][0];
   psCurrentEmiter2 = *emitters[frame][1];
   psCurrentEmiter3 = *emitters[frame][2];
-}
-
-void NewSpecialOfferPopupController::PlaceDiscountBadge(UIShopItemSpecialOffer& card, size_t slots) {
-  // The shop's place for it lies on the title's row, where the popup's long
-  // titles run under it; here it sits on the card's top left corner instead,
-  // across from the close button.
-  if (::Engine::GameObject* badge = card.containerDiscount.Get()) {
-    ::Engine::Transform* t = badge->GetTransform();
-    t->SetLocalPosition({-LayoutForSlots(slots).buttonCloseX, kDiscountBadgeY, t->LocalPosition().z});
-  }
 }
 
 void NewSpecialOfferPopupController::StopOfferParticles() {

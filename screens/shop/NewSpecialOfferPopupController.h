@@ -105,7 +105,6 @@ class NewSpecialOfferPopupController final : public ScreenController<NewSpecialO
   bool BuildSingleOffer();
   bool BuildEventOffer();
   void PlaceCloseAndOutline(size_t slots);
-  void PlaceDiscountBadge(UIShopItemSpecialOffer& card, size_t slots);
   void SetupBack();
   void Bind(bool on);
   ::Engine::LockToken closeLock_;
