@@ -64,6 +64,22 @@ class ShopScreenLayout : public Testing::BootedHubTest {
   }
 };
 
+// The section's leftmost drawn part lies inside the list's clip.
+void ExpectTheFirstCardWhole(ShopPopupController* shop, ShopSection which) {
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->scrollShopItems);
+  const Rect clip =
+      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  Engine::Transform* section = list->containers[static_cast<size_t>(which)].Get();
+  ASSERT_NE(section, nullptr);
+  float left = std::numeric_limits<float>::max();
+  for (const Engine::Sprite* sprite : section->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+    if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
+  ASSERT_LT(left, clip.xMax()) << "the section shows";
+  EXPECT_GE(left, clip.xMin()) << "the first card starts left of the list's clip at x " << clip.xMin();
+}
+
 TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTheListIsScrolled) {
   ShopPopupController* shop = OpenShop(EnumShopStartingTab::Gold);
   ASSERT_NE(shop, nullptr);
@@ -108,38 +124,15 @@ TEST_F(ShopScreenLayout, ThePurchasesLeftTodayStayClearOfTheGoldBannerWhereverTh
 // section at the list's left edge: its first card shows whole, not cut by
 // the frame's rim.
 TEST_F(ShopScreenLayout, AShopOpenedOnASectionShowsItsFirstCardWhole) {
-  ShopPopupController* shop = OpenShop(EnumShopStartingTab::Gold);
-  ASSERT_NE(shop, nullptr);
-  UIShopItemsController* list = shop->shopItemsController.Get();
-  ASSERT_TRUE(list && list->scrollShopItems);
-  const Rect clip =
-      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
-  Engine::Transform* section = list->containers[static_cast<size_t>(ShopSection::Gold)].Get();
-  ASSERT_NE(section, nullptr);
-  float left = std::numeric_limits<float>::max();
-  for (const Engine::Sprite* sprite : section->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
-    if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
-  ASSERT_LT(left, clip.xMax()) << "the section shows";
-  EXPECT_GE(left, clip.xMin()) << "the first card starts left of the list's clip at x " << clip.xMin();
+  ExpectTheFirstCardWhole(OpenShop(EnumShopStartingTab::Gold), ShopSection::Gold);
 }
 
 // The welcome offers' cards, three slots and the hero's picture each, are
 // the widest of the list's first section.
 TEST_F(ShopScreenLayout, AShopOpenedOnItsOffersShowsTheFirstOfferWhole) {
-  ShopPopupController* shop =
-      OpenShop(EnumShopStartingTab::SpecialOffers, [] { ASSERT_TRUE(Testing::AddWelcomeOffers()); });
-  ASSERT_NE(shop, nullptr);
-  UIShopItemsController* list = shop->shopItemsController.Get();
-  ASSERT_TRUE(list && list->scrollShopItems);
-  const Rect clip =
-      list->scrollShopItems->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
-  Engine::Transform* section = list->containers[static_cast<size_t>(ShopSection::SpecialOffers)].Get();
-  ASSERT_NE(section, nullptr);
-  float left = std::numeric_limits<float>::max();
-  for (const Engine::Sprite* sprite : section->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
-    if (sprite->Alpha() > 0) left = std::min(left, sprite->WorldBounds().xMin());
-  ASSERT_LT(left, clip.xMax()) << "the offers show";
-  EXPECT_GE(left, clip.xMin()) << "the first offer starts left of the list's clip at x " << clip.xMin();
+  ExpectTheFirstCardWhole(
+      OpenShop(EnumShopStartingTab::SpecialOffers, [] { ASSERT_TRUE(Testing::AddWelcomeOffers()); }),
+      ShopSection::SpecialOffers);
 }
 
 TEST_F(ShopScreenLayout, TheSectionBannersWaitingAtTheRightAreCutWhereTheListIs) {
