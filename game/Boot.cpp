@@ -72,7 +72,7 @@ int ExitCode() {
   return 1;
 }
 
-void Boot(Engine::Runtime& runtime) {
+void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   gStartFailed = false;
   // Types first: the logger looks for its configuration among them. The
   // store and cloud services take their place in the start order among the
@@ -90,9 +90,10 @@ void Boot(Engine::Runtime& runtime) {
       std::shared_ptr<DownloadAssetsManagerSpace::ISaveLoadManager>(std::shared_ptr<void>(),
                                                                     &VARNSaveLoadManager::Instance()));
   // The desktop plug-in manager: ready as soon as it starts, with no remote
-  // parameters. The plug-in manager binding of the start-up scene starts
-  // it. The downloader reads its keys through the game's reader.
-  PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
+  // parameters, and videos only when the run asks for them. The plug-in
+  // manager binding of the start-up scene starts it. The downloader reads
+  // its keys through the game's reader.
+  PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos));
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
   // And the story's reward level through the game's story progress.

@@ -15,9 +15,15 @@ namespace Quenthal {
 // error, when none can be had (the game then does not start).
 std::filesystem::path ChooseDataFolder();
 
+// What a run's command line changes in the start-up wiring.
+struct BootOptions {
+  // The desktop's rewarded videos count as watched as soon as they are shown.
+  bool rewardedVideos = false;
+};
+
 // A failed start of the module core quits the frame loop: the game cannot
 // run without its core services.
-void Boot(Engine::Runtime& runtime);
+void Boot(Engine::Runtime& runtime, const BootOptions& options = {});
 
 // After the frame loop: 0, or 1 (with the reason on standard error) when the
 // module core failed to start.

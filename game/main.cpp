@@ -3,7 +3,7 @@
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
-//            [--league-end]
+//            [--league-end] [--rewarded-videos]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -43,6 +43,8 @@
 // start as the debug menu's button does (the PvP button then leads to the
 // ended league's standings); it resets the day's PvP fights and grants a
 // league reward, so only a developer build carries it out.
+// --rewarded-videos makes every rewarded video available, and each one shown
+// counts as watched to the end at once (there are no ads on the desktop).
 
 #include <cerrno>
 #include <csignal>
@@ -96,6 +98,7 @@ struct Arguments {
   std::string script;
   std::string uiScript;
   bool leagueEnd = false;
+  bool rewardedVideos = false;
 };
 
 bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
@@ -138,6 +141,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.uiScript = argv[++i];
     } else if (a == "--league-end") {
       args.leagueEnd = true;
+    } else if (a == "--rewarded-videos") {
+      args.rewardedVideos = true;
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
@@ -149,14 +154,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
                    "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
-                   "                [--league-end]\n"
+                   "                [--league-end] [--rewarded-videos]\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
                    "(0 first) or +N after the previous step, and <path> an object's path from its root.\n"
                    "A run with --trace, --script or --ui-script plays on a scratch copy of the save\n"
                    "(QUENTHAL_DATA or the user's data folder), removed when the run ends: it never changes\n"
                    "the player's save, so the same seed plays the same run, result and rewards included,\n"
-                   "every time.\n";
+                   "every time. --rewarded-videos counts every rewarded video as watched at once.\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -263,7 +268,9 @@ int main(int argc, char** argv) {
   // After the fight's replay, so both drive one input script.
   std::shared_ptr<Quenthal::UIScriptPlayer> uiScript;
   if (!args.uiScript.empty()) uiScript = Quenthal::UIScriptPlayer::Install(runtime, std::move(uiSteps));
-  Quenthal::Boot(runtime);
+  Quenthal::BootOptions boot;
+  boot.rewardedVideos = args.rewardedVideos;
+  Quenthal::Boot(runtime, boot);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
     return 2;

@@ -21,7 +21,15 @@ void DesktopPluginManagerBackend::ShowCachedAdWithVariant(const std::string& adV
   ::Orvandel::Log::Info([&] { return "No ads on the desktop; nothing shown for variant '" + adVariant + "'"; });
 }
 
+bool DesktopPluginManagerBackend::IsAnyVideoAdAvaileable(const std::string&, bool) { return watchedVideos_; }
+
 void DesktopPluginManagerBackend::ShowVideoForCoin(const std::string& variant) {
+  if (watchedVideos_) {
+    ::Orvandel::Log::Info([&] { return "Rewarded video for variant '" + variant + "' counted as watched (desktop)"; });
+    // Answered at once, as the failure below is: the caller already waits.
+    PluginManager::VideoSuccessEvent().Raise(variant);
+    return;
+  }
   ::Orvandel::Log::Info([&] { return "No videos on the desktop; nothing shown for variant '" + variant + "'"; });
   // The player is waiting for the video's result: it fails at once.
   PluginManager::VideoFailEvent().Raise("no video on desktop");

@@ -2,8 +2,9 @@
 // The plug-in manager on the desktop, where there are no platform plug-ins:
 // ready as soon as it is started, with no remote or local parameters (every
 // key answers "", as the module core's plug-ins bridge does), no ads (none
-// available; showing one only logs, and a video fails at once), no store pages, no native
-// prompts, no push notifications, and local notifications kept in a list and logged instead
+// available; showing one only logs, and a video fails at once) unless made
+// with watched videos, no store pages, no native prompts, no push
+// notifications, and local notifications kept in a list and logged instead
 // of shown.
 
 #include <vector>
@@ -14,6 +15,12 @@ namespace PM {
 
 class DesktopPluginManagerBackend : public IPluginManagerBackend {
  public:
+  DesktopPluginManagerBackend() = default;
+  // With watchedVideos a rewarded video is always available and counts as
+  // watched to the end as soon as it is shown, the way the development store
+  // grants a purchase at once: a desktop player can earn what a video pays.
+  explicit DesktopPluginManagerBackend(bool watchedVideos) : watchedVideos_(watchedVideos) {}
+
   void Start() override;
   bool IsStarted() const override { return started_; }
   bool IsReady() const override { return started_; }
@@ -21,6 +28,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   std::string GetLocalParameter(const std::string&) override { return {}; }
   void CacheAdWithVariant(const std::string& adVariant) override;
   void ShowCachedAdWithVariant(const std::string& adVariant) override;
+  bool IsAnyVideoAdAvaileable(const std::string& variant, bool caching) override;
   void ShowVideoForCoin(const std::string& variant) override;
   void ScheduleGameNotification(const ScheduledNotification& notification) override;
   void ClearGameNotifications() override;
@@ -38,6 +46,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
 
  private:
   bool started_ = false;
+  bool watchedVideos_ = false;
   std::vector<ScheduledNotification> notifications_;
   PMGameState gameState_ = PMGameState::main_menu;
   bool inGameplay_ = false;

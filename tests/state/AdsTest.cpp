@@ -202,14 +202,20 @@ TEST_F(RewardedVideo, ASecondRequestReplacesTheFirstCallback) {
   EXPECT_EQ(second, std::vector<bool>{true});
 }
 
-TEST_F(RewardedVideo, OnTheDesktopTheCallerHearsFalseAtOnce) {
-  auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>();
-  PluginManager::SetBackend(desktop);
-  PluginManager::StartPluginManager();
-  std::vector<bool> answers;
-  EXPECT_FALSE(SharedManager::IsVideoAvailable(Quenthal::VIDEO_VARIANTS::MENU));
-  SharedManager::WatchVideo(Answer(answers), Quenthal::VIDEO_VARIANTS::MENU);
-  EXPECT_EQ(answers, std::vector<bool>{false});
+// The plain desktop has no video and fails the one asked for; the desktop
+// of a run with watched videos offers one and answers true at once.
+TEST_F(RewardedVideo, OnTheDesktopTheCallerHearsItsAnswerAtOnce) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched videos" : "no videos");
+    auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>(watched);
+    PluginManager::SetBackend(desktop);
+    PluginManager::StartPluginManager();
+    std::vector<bool> answers;
+    EXPECT_EQ(SharedManager::IsVideoAvailable(Quenthal::VIDEO_VARIANTS::MENU), watched);
+    SharedManager::WatchVideo(Answer(answers), Quenthal::VIDEO_VARIANTS::MENU);
+    EXPECT_EQ(answers, std::vector<bool>{watched});
+    EXPECT_FALSE(PluginManagerBinding::VideoCallback) << "nothing left waiting";
+  }
   // The recording plug-in manager takes its place again for the rest.
   PluginManager::SetBackend(std::shared_ptr<PM::IPluginManagerBackend>(std::shared_ptr<void>(), &pm));
 }

@@ -1,0 +1,35 @@
+// The free rewards toured as a player taps them, headless, on a fresh save
+// whose tutorial is switched off and whose rewarded videos count as watched:
+// the hub's free-rewards button opens the popup, two steps are watched for
+// and claimed one after the other, and the back key closes the popup.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/GameProgram.h"
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+TEST(FreeRewardsTour, TwoWatchedVideosGrantTheFirstTwoStepsInTurn) {
+  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/free-rewards-tour.txt";
+  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE,
+                                             {"--scene", "Main_Scene", "--seed", "7", "--rewarded-videos", "--frames",
+                                              "2000", "--ui-script", script},
+                                             false,
+                                             true});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Free rewards: cycle 0, step 0 available",
+                                        "Rewarded video for variant 'MENU' counted as watched",
+                                        "Free rewards: cycle 0, step 1 available", "VIP badge: 5 points",
+                                        "Rewarded video for variant 'MENU' counted as watched",
+                                        "Free rewards: cycle 0, step 2 available", "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("no video"), std::string::npos) << "the videos were there from the first look";
+}
+
+}  // namespace
