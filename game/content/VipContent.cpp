@@ -101,7 +101,9 @@ Engine::UIProgressBar* Bar(GameObject* object, Transform* parent, float left, fl
 // ---- The badge -----------------------------------------------------------------------------
 
 void BuildBadgeParts(UIVipProgressMini& b, Transform* root) {
-  Engine::SlicedSprite* dimmer = AddUISlicedSprite(UIChild("Dimmer", root, {0, 0, 2}), kV, "vipDimmer", 4000, 4000);
+  // Its picture is see-through: at full alpha it dims the screen, it does not black it out.
+  Engine::SlicedSprite* dimmer =
+      AddUISlicedSprite(UIChild("Dimmer", root, {0, 0, 2}), kV, "vipBadgeDimmer", 4000, 4000);
   dimmer->SetColor(Color::black().WithAlpha(0));
   b.spriteDimmer = dimmer;
   dimmer->GetGameObject()->SetActive(false);
