@@ -200,7 +200,11 @@ void UIChestTokensReward::TweenInTokensTotal() {
     if (!r) return;
     if (::Engine::Sprite* icon = r->spriteIconTotalChestTokens.Get()) {
       Tweens::Kill(std::string(TokensPunchTweenId));
-      Tweens::Scale(icon->GetTransform(), 1.0f, 0.1f).SetEase(Ease::InOutSine);
+      // Under the punch's id, so the count's last changes (it runs to 1.25 s)
+      // start no punch that would end off the icon's size.
+      Tweens::Scale(icon->GetTransform(), 1.0f, 0.1f)
+          .SetEase(Ease::InOutSine)
+          .SetId(std::string(TokensPunchTweenId));
     }
     if (BonusOn()) r->TweenInTokensBonus();
   });

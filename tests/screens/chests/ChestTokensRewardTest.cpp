@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -71,6 +72,32 @@ TEST_F(ChestTokensReward, NoBaseTokensStillRunTheTotalStepAndTheIconIsBackAtScal
   EXPECT_EQ(Text(r->labelTotalTokens), "0") << "the count stays at 0";
   EXPECT_NEAR(r->spriteIconTotalChestTokens->GetTransform()->LocalScale().x, 1, 1e-3);
   EXPECT_TRUE(Active(r->containerChestTokensBonus)) << "the bonus step followed";
+}
+
+// The count runs on until 1.25 s while the icon goes back to rest from
+// 1.15 s: a change in that last tenth must not punch it again and leave
+// it off its size.
+TEST_F(ChestTokensReward, TheTotalsIconStaysAtScaleOneOnceItIsBackWhateverTheCount) {
+  widget->isEnabledTokensBonus = false;
+  for (int32_t base : {7, 30, 250, 1200}) {
+    SCOPED_TRACE(base);
+    Reward* r = Won(base, 0);
+    Engine::Transform* icon = r->spriteIconTotalChestTokens->GetTransform();
+    r->TweenIn();
+    elapsed = 0;
+    float punched = 0, offAfter = 0;
+    while (elapsed < 2.8) {
+      RunTo(elapsed + 1.0 / 60);
+      const float off = std::abs(icon->LocalScale().x - 1);
+      if (elapsed < 2.15) punched = std::max(punched, off);
+      if (elapsed > 2.26) offAfter = std::max(offAfter, off);
+    }
+    EXPECT_EQ(Text(r->labelTotalTokens), std::to_string(base));
+    EXPECT_GT(punched, 0.01f) << "the count punches the icon";
+    EXPECT_LT(offAfter, 1e-3f) << "the icon is back at scale 1 and stays there";
+    Engine::GameObject::Destroy(screen);
+    host.Step();
+  }
 }
 
 TEST_F(ChestTokensReward, WithTheBonusSwitchedOffOnlyTheTotalRunsAndNothingIsAdded) {
