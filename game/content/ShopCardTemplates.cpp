@@ -239,8 +239,9 @@ GameObject* ChestCard() {
   // A little left of the stack, so the word stays inside the frame's rims.
   card->labelGuaranteed = AddUILabel(UIChild("Guaranteed", guaranteed->GetTransform(), {-14, -34, -0.1f}), 18, 90, 24);
   card->labelGuaranteed->SetText("ID_GUARANTEED");
-  // The rarity's name stands left of the card stack, clear of it however long it runs.
-  card->labelTooltip = AddUILabel(UIChild("Tooltip", t, {-28, 108, -0.3f}), 16, 150, 22);
+  // The rarity's name stands left of the card stack, clear of it however long it runs;
+  // it goes with the stack, so the enlarged copy, which shows its guarantees in its own box, drops both.
+  card->labelTooltip = AddUILabel(UIChild("Tooltip", guaranteed->GetTransform(), {-108, 8, 0}), 16, 150, 22);
   card->containerTweenContentButtonBuy = parts.caption->GetTransform();
   card->buttonBuy = parts.tap;
   return parts.root;

@@ -38,7 +38,8 @@ GameObject* Box(const char* name, Transform* parent, const char* stack, Label** 
 }  // namespace
 
 void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController* screen) {
-  GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, -6});
+  // In front of the list's section banners too, which stack a unit nearer each, eight deep.
+  GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, -10});
   Transform* t = layer->GetTransform();
   // On the screen, not the layer: its enable hides the layer, which a later showing must not undo.
   auto* tweens = root.AddComponent<UIShopItemFocusTweens>();

@@ -3,9 +3,9 @@
 // the list is scrolled, the section banners waiting at the right are cut
 // where the list is, the docked VIP badge stays clear of the top bar's
 // counters and of the list's frame, a shop opened on a section shows its first
-// card whole, the badge's hint stands below the top bar's gold line, and
+// card whole, the badge's hint stands below the top bar's gold line,
 // every shortcut under the list shows a drawn picture rather than a blank
-// plate.
+// plate, and a focused chest's dim covers the section banners.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,8 @@
 #include "screens/shop/ShopPopupTweens.h"
 #include "screens/shop/UIShopBannersController.h"
 #include "screens/shop/UIShopGoldPackTimer.h"
+#include "screens/shop/UIShopItemChest.h"
+#include "screens/shop/UIShopItemFocusController.h"
 #include "screens/shop/UIShopItemsController.h"
 #include "screens/shop/UIShopShortcutButton.h"
 #include "screens/shop/UIShopShortcutButtonsController.h"
@@ -254,6 +256,38 @@ TEST_F(ShopScreenLayout, EveryShortcutShowsADrawnPictureNotABlankPlate) {
         if (p[3] > 200) colours.insert((p[0] >> 5) << 6 | (p[1] >> 5) << 3 | (p[2] >> 5));
       }
     EXPECT_GE(colours.size(), 2u) << picture << " is a flat plate";
+  }
+}
+
+// A chest card tapped in the shop comes up enlarged over a dimmed shop: the
+// dim lies in front of every section banner, which stack a unit nearer each
+// in list order, so none shines through it or over the enlarged copy.
+TEST_F(ShopScreenLayout, TheFocusedChestsDimCoversEverySectionBanner) {
+  // The shipped chests, which the booted hub's empty shop document lacks.
+  ShopPopupController* shop =
+      OpenShop(EnumShopStartingTab::Chests, [] { ASSERT_TRUE(Testing::UseShippedShopData()); });
+  ASSERT_NE(shop, nullptr);
+  UIShopItemsController* list = shop->shopItemsController.Get();
+  ASSERT_TRUE(list && list->bannersController);
+  ASSERT_FALSE(list->itemsChest.empty());
+  list->itemsChest.front()->buttonBuy->SimulateClick();
+  host.StepSeconds(1.2);
+  UIShopItemFocusController* focus = UIShopItemFocusController::Instance();
+  ASSERT_TRUE(focus && focus->focusedShopItemChest);
+  const Engine::Sprite* dim = focus->focusTweens->spriteBackground.Get();
+  ASSERT_TRUE(dim && dim->GetGameObject()->ActiveInHierarchy());
+  const float dimZ = dim->GetTransform()->Position().z;
+  // The chests' banner, sixth of the stack, is up with those of its neighbours.
+  const auto& chests = list->bannersController->bannerButtons[static_cast<size_t>(ShopSection::Chests)];
+  ASSERT_TRUE(chests && chests->GetGameObject()->ActiveInHierarchy());
+  for (const auto& button : list->bannersController->bannerButtons) {
+    if (!button || !button->GetGameObject()->ActiveInHierarchy()) continue;
+    for (const Engine::Sprite* sprite : button->GetGameObject()->GetComponentsInChildren<Engine::Sprite>())
+      EXPECT_GT(sprite->GetTransform()->Position().z, dimZ)
+          << button->GetGameObject()->Name() << "'s " << sprite->GetGameObject()->Name() << " lies in front of the dim";
+    for (const Engine::TextMesh* text : button->GetGameObject()->GetComponentsInChildren<Engine::TextMesh>())
+      EXPECT_GT(text->GetTransform()->Position().z, dimZ)
+          << button->GetGameObject()->Name() << "'s title lies in front of the dim";
   }
 }
 

@@ -119,6 +119,10 @@ TEST_F(ShopChestCard, AFirstTapEnlargesACopyAndBuysNothingATapOnTheCopyBuysAndDr
   ASSERT_TRUE(focus->focusedShopItemChest);
   UIShopItemChest* copy = focus->focusedShopItemChest.Get();
   EXPECT_TRUE(copy->isFocused);
+  // The copy's guarantees stand in the box below it: its own rarity name goes with its card stack.
+  EXPECT_FALSE(copy->labelTooltip->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(copy->spriteRarity->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(card->labelTooltip->GetGameObject()->ActiveInHierarchy()) << "the card in the list keeps its own";
   host->StepSeconds(1.2);
   EXPECT_TRUE(focus->buttonUnfocus->GetGameObject()->ActiveSelf());
 
