@@ -164,6 +164,20 @@ TEST_F(ChestWidgetMotion, TheCapPrefixShowsOnlyOnTheValueAtTheCap) {
     widget->WriteTokensCount(c.value, 500, cap);
     EXPECT_EQ(widget->TokensCountText(), c.text);
   }
+
+  // A count that ends on the cap: the prefix on its last value alone.
+  chests->SetcurrentChestTokens(cap);
+  chests->justAddedTokensBase = 6;
+  chests->justAddedTokensBoost = 0;
+  widget->TweenProgressBarTokens(1, 0.5f, true);
+  std::vector<std::string> texts{widget->TokensCountText()};
+  for (int frame = 0; frame < 45; ++frame) {
+    host.Step();
+    if (texts.back() != widget->TokensCountText()) texts.push_back(widget->TokensCountText());
+  }
+  ASSERT_GE(texts.size(), 3u);
+  for (size_t i = 0; i + 1 < texts.size(); ++i) EXPECT_EQ(texts[i].find("MAX"), std::string::npos) << texts[i];
+  EXPECT_EQ(texts.back().rfind("<color=#EE0054FF>MAX ", 0), 0u) << texts.back();
 }
 
 // ---------------------------------------------------------------- call-out
@@ -232,7 +246,15 @@ TEST_F(ChestWidgetMotion, AHubGainHoldsTheInputAndBackKeyUntilTheLastLandingAndP
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(BackLocked());
   EXPECT_NE(marker->GetTransform()->Position().z, at.z) << "the flight starts at the fallback's depth";
-  ASSERT_TRUE(host.RunUntil([&] { return !widget->isTweeningAddTokens; }, 600));
+  bool heldInFlight = true;
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        if (!widget->isTweeningAddTokens) return true;
+        heldInFlight = heldInFlight && !InputOn() && BackLocked();
+        return false;
+      },
+      600));
+  EXPECT_TRUE(heldInFlight) << "held while icons are still flying";
   EXPECT_TRUE(InputOn()) << "the last icon has landed";
   EXPECT_FALSE(BackLocked());
   ASSERT_TRUE(host.RunUntil([&] { return done; }, 300));
