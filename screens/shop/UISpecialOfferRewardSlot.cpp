@@ -84,7 +84,10 @@ void UISpecialOfferRewardSlotTweens::LoopedScaleRewardIcon() {
     case SpecialOfferSlotContentType::Character: break;
   }
   if (!target) return;
-  loopedScale = Tweens::Scale(target, ::Engine::Vector3{1.1f, 1.1f, 1}, 2)
+  // The breath grows the picture a tenth past the size its slot gave it: a
+  // chest fitted at 0.65 growing to a full 1.1 would cover its neighbours.
+  const ::Engine::Vector3 rest = target->LocalScale();
+  loopedScale = Tweens::Scale(target, ::Engine::Vector3{rest.x * 1.1f, rest.y * 1.1f, rest.z}, 2)
                     .SetEase(Ease::InOutQuad)
                     .SetLoops(-1, ::Engine::LoopType::Yoyo)
                     .SetTarget(GetGameObject());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,32 @@ TEST_F(ShopSpecialOfferCard, RubyPacksTakeTheirPicturesSizesAndParticles) {
     int lit = 0;
     for (const auto& p : slot->particles) lit += p->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(lit, 1);
+  }
+}
+
+TEST_F(ShopSpecialOfferCard, InThePopupAPictureBreathesATenthPastTheSizeItsSlotGaveIt) {
+  const struct {
+    SpecialOfferContentSlot slot;
+    float fitted;
+  } cases[] = {{Chests(EnumChestType::ClassWarrior, 1), 0.65f},
+               {Currency(EnumCurrencyType::Diamonds, 1000, "large"), 0.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fitted);
+    auto* card = Make<UIShopItemSpecialOffer>(UIShopItemsController::SpecialOfferTemplate);
+    ASSERT_NE(card, nullptr);
+    const auto type = static_cast<int32_t>(EnumSpecialOffers::offerNewLandSpender1);
+    card->Setup(type, static_cast<int32_t>(SpecialOfferLocation::NewSpecialOfferPopup), 0, type, 3600, 0, 0, 0, 0,
+                {c.slot});
+    const Engine::Transform* icon = Slot(card, 0)->spriteRewardIcon->GetTransform();
+    ASSERT_FLOAT_EQ(icon->LocalScale().x, c.fitted);
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+      host->StepSeconds(0.1);
+      largest = std::max(largest, icon->LocalScale().x);
+    }
+    // A full 1.1 would spread a fitted chest over the slots beside it.
+    EXPECT_NEAR(largest, c.fitted * 1.1f, 0.01f);
+    EXPECT_FLOAT_EQ(icon->LocalScale().z, 1);
   }
 }
 
