@@ -311,6 +311,15 @@ void UIShopItemsController::CancelBuild() {
                        EnumName(tab), specialOffersQuantity, diamondOffersQuantity, itemsChest.size(),
                        totalLengthWithoutSpecialOffers + lengthGroupSpecialOffers);
   });
+  // Every section with its cards, so that a headless run shows what a player sees.
+  ::Orvandel::Log::Info([&] {
+    return fmt::format(
+        "shop: {} {}; special offers {}, event offers {}, subscriptions {}, direct deals {}, diamonds {}, rubies {}, "
+        "chests {}, gold {}, skip tokens {}",
+        location == EnumShopLocation::MainMenu ? "MainMenu" : "Popup", EnumName(tab), itemsSpecialOffer.size(),
+        itemsEventSpecialOffer.size(), itemsSubscriptions.size(), itemsDirectDeals.size(), itemsDiamondPack.size(),
+        itemsRubyPack.size(), itemsChest.size(), itemsGoldPack.size(), itemsSkipTokens.size());
+  });
 }
 
 ::Engine::Routine UIShopItemsController::Sections(EnumShopLocation location, StartingTab tab) {

@@ -15,8 +15,10 @@
 //   - swap: the inventory's swap button opens the swap popup, a hero is
 //     picked on each side, the back key closes it back to the inventory and
 //     then closes that;
-//   - shop: the hub's shop button opens it over the hub, its list is built,
-//     a shortcut scrolls it to the chests, its close button closes it;
+//   - shop: the hub's shop button opens it over the hub, its list is built
+//     with the cards of each section, a shortcut scrolls it to the chests,
+//     its close button closes it, and the chest widget then opens the chest
+//     info popup;
 //   - shop packs: the shortcuts scroll the shop to the diamond, gold and
 //     ruby packs;
 //   - shop counters: the top bar's gold counter opens the shop on the gold
@@ -67,8 +69,11 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
        {"Hub: inventory", "Inventory: slot 0 WeaponShield, ", "Swap: opened, 1000 diamonds, enchantments stay",
         "Inventory: slot 0 WeaponShield, ", "Inventory: closed, hero records unchanged", "quit cleanly"}},
       {"shop-tour.txt",
-       {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
-        "Shop: list built at SpecialOffers", "Shop: closed", "quit cleanly"}},
+       {"chest widget: Regular 0/", "Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
+        "Shop: list built at SpecialOffers",
+        "shop: MainMenu SpecialOffers; special offers 0, event offers 0, subscriptions 0, direct deals 3, diamonds 6, "
+        "rubies 3, chests 7, gold 3, skip tokens 0",
+        "Shop: closed", "Chest info: Regular gold ", "quit cleanly"}},
       {"shop-packs-tour.txt",
        {"Hub: shop", "Shop: opened over the hub at tab SpecialOffers, cause Shop_button",
         "Shop: list built at SpecialOffers", "quit cleanly"}},
