@@ -17,7 +17,8 @@ std::filesystem::path ChooseDataFolder();
 
 // What a run's command line changes in the start-up wiring.
 struct BootOptions {
-  // The desktop's rewarded videos count as watched as soon as they are shown.
+  // The desktop's rewarded videos are always available and count as watched
+  // as soon as they are shown.
   bool rewardedVideos = false;
 };
 

@@ -44,7 +44,8 @@
 // ended league's standings); it resets the day's PvP fights and grants a
 // league reward, so only a developer build carries it out.
 // --rewarded-videos makes every rewarded video available, and each one shown
-// counts as watched to the end at once (there are no ads on the desktop).
+// counts as watched to the end at once (the desktop has no video ads of its
+// own).
 
 #include <cerrno>
 #include <csignal>
@@ -161,7 +162,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "A run with --trace, --script or --ui-script plays on a scratch copy of the save\n"
                    "(QUENTHAL_DATA or the user's data folder), removed when the run ends: it never changes\n"
                    "the player's save, so the same seed plays the same run, result and rewards included,\n"
-                   "every time. --rewarded-videos counts every rewarded video as watched at once.\n";
+                   "every time.\n"
+                   "--rewarded-videos: every rewarded video is there to watch and counts as watched at once.\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";

@@ -9,11 +9,14 @@ namespace PM {
 
 void DesktopPluginManagerBackend::Start() {
   started_ = true;
-  ::Orvandel::Log::Info("Plug-in manager started (desktop: no remote parameters)");
+  ::Orvandel::Log::Info(watchedVideos_ ? "Plug-in manager started (desktop: no remote parameters, videos count as watched)"
+                                       : "Plug-in manager started (desktop: no remote parameters)");
   PluginManager::NotifyReady();
 }
 
 void DesktopPluginManagerBackend::CacheAdWithVariant(const std::string& adVariant) {
+  // Watched videos need no caching either.
+  if (watchedVideos_) return;
   ::Orvandel::Log::Info([&] { return "No ads on the desktop; nothing cached for variant '" + adVariant + "'"; });
 }
 
@@ -26,7 +29,8 @@ bool DesktopPluginManagerBackend::IsAnyVideoAdAvaileable(const std::string&, boo
 void DesktopPluginManagerBackend::ShowVideoForCoin(const std::string& variant) {
   if (watchedVideos_) {
     ::Orvandel::Log::Info([&] { return "Rewarded video for variant '" + variant + "' counted as watched (desktop)"; });
-    // Answered at once, as the failure below is: the caller already waits.
+    // Answered before returning, as the failure below is: callers set their
+    // callback before they ask.
     PluginManager::VideoSuccessEvent().Raise(variant);
     return;
   }

@@ -1,11 +1,11 @@
 #pragma once
 // The plug-in manager on the desktop, where there are no platform plug-ins:
 // ready as soon as it is started, with no remote or local parameters (every
-// key answers "", as the module core's plug-ins bridge does), no ads (none
-// available; showing one only logs, and a video fails at once) unless made
-// with watched videos, no store pages, no native prompts, no push
-// notifications, and local notifications kept in a list and logged instead
-// of shown.
+// key answers "", as the module core's plug-ins bridge does), no ads
+// (showing one only logs), no rewarded videos unless made with watched
+// videos (otherwise none is available and one asked for fails at once), no
+// store pages, no native prompts, no push notifications, and local
+// notifications kept in a list and logged instead of shown.
 
 #include <vector>
 
@@ -15,11 +15,10 @@ namespace PM {
 
 class DesktopPluginManagerBackend : public IPluginManagerBackend {
  public:
-  DesktopPluginManagerBackend() = default;
   // With watchedVideos a rewarded video is always available and counts as
   // watched to the end as soon as it is shown, the way the development store
   // grants a purchase at once: a desktop player can earn what a video pays.
-  explicit DesktopPluginManagerBackend(bool watchedVideos) : watchedVideos_(watchedVideos) {}
+  explicit DesktopPluginManagerBackend(bool watchedVideos = false) : watchedVideos_(watchedVideos) {}
 
   void Start() override;
   bool IsStarted() const override { return started_; }

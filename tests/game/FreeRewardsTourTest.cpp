@@ -1,7 +1,7 @@
 // The free rewards toured as a player taps them, headless, on a fresh save
 // whose tutorial is switched off and whose rewarded videos count as watched:
-// the hub's free-rewards button opens the popup, two steps are watched for
-// and claimed one after the other, and the back key closes the popup.
+// the hub's free-rewards button opens the popup and two steps are watched
+// for and claimed one after the other, the second paying the cycle's items.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(FreeRewardsTour, TwoWatchedVideosGrantTheFirstTwoStepsInTurn) {
                                         "Rewarded video for variant 'MENU' counted as watched",
                                         "Free rewards: cycle 0, step 1 available", "VIP badge: 5 points",
                                         "Rewarded video for variant 'MENU' counted as watched",
-                                        "Free rewards: cycle 0, step 2 available", "quit cleanly"}))
+                                        "Free rewards: cycle 0, step 2 available",
+                                        "Tracking event 'reward' {\"type\":\"Item\"", "quit cleanly"}))
       << run.output;
   EXPECT_EQ(run.output.find("no video"), std::string::npos) << "the videos were there from the first look";
 }
