@@ -177,6 +177,9 @@ TEST_F(ShopEventOfferCard, ABoughtSubOfferIsGreyWithoutContentsOrPriceUnlessMult
     EXPECT_EQ(sub->buttonBuy->GetGameObject()->ActiveSelf(), c.open);
     EXPECT_FLOAT_EQ(sub->stylizedBackgroundGrayscale->GrayscaleAmount(), c.open ? 0.f : 1.f);
     EXPECT_EQ(sub->contentSlotsControllers.at(0)->GetGameObject()->ActiveSelf(), c.open);
+    // An open one shows its price, or that the store has none yet; a bought one neither.
+    EXPECT_EQ(sub->labelPrice->GetGameObject()->ActiveInHierarchy() || sub->containerPriceUnavailable->ActiveInHierarchy(),
+              c.open);
     EXPECT_EQ(sub->quantityDiamondsInPack, c.open ? 100 : 0);
   }
 }
