@@ -241,8 +241,9 @@ GameObject* BuildSubscriptionRow() {
   AlignLeft(description);
   description->GetTransform()->SetLocalPosition({-125, 0, 0});
   row->labelDescription = description;
-  row->labelPeriod = Text("LabelPeriod", t, {130, 0, 0}, 16, 110, 22, kGreen);
-  GameObject* timer = UIChild("ContainerTimer", t, {130, 0, 0});
+  // The period and the timer end inside the list's right side, which cuts what reaches past it.
+  row->labelPeriod = Text("LabelPeriod", t, {120, 0, 0}, 16, 110, 22, kGreen);
+  GameObject* timer = UIChild("ContainerTimer", t, {120, 0, 0});
   row->containerTimer = timer;
   row->labelTimer = Text("LabelTimer", timer->GetTransform(), {0, 0, 0}, 14, 120, 22);
   timer->SetActive(false);

@@ -12,6 +12,8 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
@@ -20,6 +22,7 @@
 #include "screens/shop/UIShopItemsController.h"
 #include "screens/shop/UISubscriptionRewardSlot.h"
 #include "tests/screens/shop/ShopOfferCardsFixture.h"
+#include "tests/support/LayoutBoxes.h"
 
 namespace Quenthal {
 namespace {
@@ -92,6 +95,24 @@ TEST_F(ShopSubscriptionCard, FiveRowsStandFortyEightApartTheListIs240AndEachScro
   EXPECT_FALSE(card->isContentAutocrollActive);
   host->StepSeconds(1.0);
   EXPECT_TRUE(card->isContentAutocrollActive);
+}
+
+TEST_F(ShopSubscriptionCard, EachRowsPeriodAndTimerStandWithinTheListsVisibleWidth) {
+  Limits(10, 10);
+  Card* card = Make(Card::ActivityPeriod::Week,
+                    {Perk(SubscriptionSlotContentType::AdditionalCurrency, 50, EnumCurrencyType::Diamonds),
+                     Perk(SubscriptionSlotContentType::ChestTokensReduction)},
+                    false);
+  const Engine::Rect shown =
+      card->scrollArea->backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
+  // The list cuts what reaches past its sides: "While subscribed" lost its last letter.
+  for (const auto& row : card->rewardSlotsController)
+    for (const Orvandel::Localization::TextMeshOutline* label : {row->labelPeriod.Get(), row->labelTimer.Get()}) {
+      const Engine::Rect box = Testing::LabelBox(*label);
+      EXPECT_GE(box.xMin(), shown.xMin()) << label->GetGameObject()->Name() << " " << Testing::BoxText(box);
+      EXPECT_LE(box.xMax(), shown.xMax()) << label->GetGameObject()->Name() << " " << Testing::BoxText(box)
+                                          << " past " << Testing::BoxText(shown);
+    }
 }
 
 TEST_F(ShopSubscriptionCard, TheTotalBadgeMultipliesTheCurrencyPerkByTheWeekOrMonthAndADayCardHasNone) {
