@@ -70,8 +70,15 @@ void UISpecialOfferRewardSlotTweens::BumpQuantityBadge() {
   if (::Engine::Transform* t = quantityBadge.Get()) bumpBadge = Bump(t, 40, 0.9f, 0.6f, 25, 0.6f);
 }
 
-void UISpecialOfferRewardSlotTweens::LoopedScaleRewardIcon() {
+void UISpecialOfferRewardSlotTweens::StopLoopedScale() {
+  if (loopedScale.IsActive())
+    if (::Engine::Transform* t = loopedScaleTarget_.Get()) t->SetLocalScale(loopedScaleRest_);
   loopedScale.Kill();
+  loopedScaleTarget_ = {};
+}
+
+void UISpecialOfferRewardSlotTweens::LoopedScaleRewardIcon() {
+  StopLoopedScale();
   const UISpecialOfferRewardSlot* slot = rewardSlot.Get();
   if (!slot) return;
   ::Engine::Transform* target = nullptr;
@@ -87,6 +94,8 @@ void UISpecialOfferRewardSlotTweens::LoopedScaleRewardIcon() {
   // The breath grows the picture a tenth past the size its slot gave it: a
   // chest fitted at 0.65 growing to a full 1.1 would cover its neighbours.
   const ::Engine::Vector3 rest = target->LocalScale();
+  loopedScaleTarget_ = target;
+  loopedScaleRest_ = rest;
   loopedScale = Tweens::Scale(target, ::Engine::Vector3{rest.x * 1.1f, rest.y * 1.1f, rest.z}, 2)
                     .SetEase(Ease::InOutQuad)
                     .SetLoops(-1, ::Engine::LoopType::Yoyo)
@@ -223,6 +232,7 @@ void UISpecialOfferRewardSlot::SetupChests(const std::string& spriteName, const 
 
 void UISpecialOfferRewardSlot::SetupPackOrChest(const std::string& spriteName, const std::string& key,
                                                 SpecialOfferSlotContentType content) {
+  if (UISpecialOfferRewardSlotTweens* tweens = tweensController.Get()) tweens->StopLoopedScale();
   ::Engine::Sprite* icon = spriteRewardIcon.Get();
   if (icon) icon->SetSprite(spriteName);
   if (auto* name = labelRewardName.Get()) name->SetTextDirectly(VARNPopupManager::Localized(key));
@@ -266,6 +276,7 @@ void UISpecialOfferRewardSlot::ShowContentIcon(SpecialOfferSlotContentType conte
 }
 
 void UISpecialOfferRewardSlot::SetupPart(SpecialOfferSlotContentType content, int32_t quantity) {
+  if (UISpecialOfferRewardSlotTweens* tweens = tweensController.Get()) tweens->StopLoopedScale();
   currentSlotContent = content;
   ShowContentIcon(content);
   ::Engine::SetActive(spriteRewardIcon, false);

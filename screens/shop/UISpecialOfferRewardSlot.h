@@ -73,6 +73,9 @@ class UISpecialOfferRewardSlotTweens final : public ::Engine::Behaviour {
   void BumpCurrencyIcon();
   void BumpQuantityBadge();
   void LoopedScaleRewardIcon();
+  // Ends the breath and gives its picture back the size it breathed from, so
+  // a slot set up again mid-breath starts from its true size.
+  void StopLoopedScale();
   void RotateLightRays();
 
   ::Engine::Handle<UISpecialOfferRewardSlot> rewardSlot;
@@ -88,6 +91,9 @@ class UISpecialOfferRewardSlotTweens final : public ::Engine::Behaviour {
 
  private:
   ::Engine::Sequence Bump(::Engine::Transform* t, float y1, float s1, float d1, float y2, float d2);
+
+  ::Engine::Handle<::Engine::Transform> loopedScaleTarget_;
+  ::Engine::Vector3 loopedScaleRest_{1, 1, 1};
 };
 
 class UISpecialOfferRewardSlot final : public ::Engine::Behaviour {

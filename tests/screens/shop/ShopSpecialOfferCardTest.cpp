@@ -17,6 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "game/content/ItemIconPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopItemSpecialOffer.h"
@@ -163,6 +165,33 @@ TEST_F(ShopSpecialOfferCard, InThePopupAPictureBreathesATenthPastTheSizeItsSlotG
     EXPECT_NEAR(largest, c.fitted * 1.1f, 0.01f);
     EXPECT_FLOAT_EQ(icon->LocalScale().z, 1);
   }
+
+  // A slot set up again in mid-breath breathes from its own size, not from
+  // where the last breath had grown it to (an item's picture has no fit that
+  // would put it back). The slot's item card comes from the pool's rows.
+  RegisterRewardIconTemplates();
+  RegisterItemIconTemplate();
+  auto* card = Make<UIShopItemSpecialOffer>(UIShopItemsController::SpecialOfferTemplate);
+  ASSERT_NE(card, nullptr);
+  const auto type = static_cast<int32_t>(EnumSpecialOffers::offerNewLandSpender1);
+  card->Setup(type, static_cast<int32_t>(SpecialOfferLocation::NewSpecialOfferPopup), 0, type, 3600, 0, 0, 0, 0,
+              {Chests(EnumChestType::ClassWarrior, 1)});
+  UISpecialOfferRewardSlot* slot = Slot(card, 0);
+  ASSERT_TRUE(slot->tweensController && slot->tweensController->itemIcon);
+  const Engine::Transform* item = slot->tweensController->itemIcon.Get();
+  slot->SetupItem(EnumClass::Archer, EnumItemRarity::Rare, EnumItemType::Weapon, 3);
+  const float rest = item->LocalScale().x;
+  float largest = 0;
+  for (int round = 0; round < 3; ++round) {
+    host->StepSeconds(1.0);
+    slot->SetupItem(EnumClass::Archer, EnumItemRarity::Rare, EnumItemType::Weapon, 3);
+    EXPECT_FLOAT_EQ(item->LocalScale().x, rest) << "set up again, round " << round;
+  }
+  for (int i = 0; i < 30; ++i) {
+    host->StepSeconds(0.1);
+    largest = std::max(largest, item->LocalScale().x);
+  }
+  EXPECT_NEAR(largest, rest * 1.1f, 0.01f);
 }
 
 TEST_F(ShopSpecialOfferCard, AWelcomeOfferAddsItsHeroLastAndTakesTheThreeSlotLayout) {
