@@ -18,6 +18,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIManager.h"
+#include "screens/chests/ChestPopups.h"
 #include "screens/shop/ExtraLevelRetryPopupController.h"
 #include "screens/shop/WelcomeOfferManager.h"
 #include "state/SharedManager.h"
@@ -268,6 +269,15 @@ TEST_F(SubscriptionClaims, EachClaimPaysAsAPurchaseAndTheLastQueuedChestOpensBef
   ASSERT_EQ(popups->Queue().size(), 1u);
   const PopupAction chest = popups->Queue().back();
   EXPECT_EQ(chest.PopupType, EnumPopup::OpenChest);
+  const auto* opened = chest.ArgumentsAs<ChestOpenPopupRequest>();
+  ASSERT_NE(opened, nullptr);
+  // The subscription's chests go in front of the queue: the one waiting
+  // from before is the last and opens first.
+  EXPECT_EQ(opened->chestType, EnumChestType::Regular);
+  EXPECT_EQ(SharedManager::specialOffertChestSave(),
+            (std::vector<int32_t>{static_cast<int32_t>(EnumChestType::Big), static_cast<int32_t>(EnumChestType::Regular)}));
+  EXPECT_TRUE(opened->isBought);
+  EXPECT_FALSE(opened->isFromGame);
   popups->Clear();
   chest.CallbackHide.InvokeIfSet();
   EXPECT_EQ(finished, 1) << "the finish is the chest's hide";
