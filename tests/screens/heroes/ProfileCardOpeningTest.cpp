@@ -8,6 +8,8 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/WallClock.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "net/server/api/Configuration.h"
@@ -115,6 +117,35 @@ TEST_F(ProfileCardOpening, TheCardRisesFromBelowInFourTenthsOfASecond) {
   StepSeconds(0.25);
   EXPECT_EQ(panel->LocalPosition(), (Engine::Vector3{12, 0, -1}));
   EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
+}
+
+// While the dimmer fades in, the back key is held and a second opening is
+// dropped: the card keeps its player and asks the server only once.
+TEST_F(ProfileCardOpening, AShowDuringTheDimmersFadeIsIgnoredAndTheBackKeyWaitsForIt) {
+  Engine::GameObject* dim = UIChild("Dimmer", card->GetTransform(), {0, 0, 0});
+  card->dimmer = AddUISprite(dim, kUICollection, "popupOverlay", 400, 400);
+  card->dimmer->SetAlpha(0);
+  dim->SetActive(false);
+  host.SetFrameTime(0.02f);  // fine enough to press the key inside the fade
+  card->Show("player-5", "Isolde");
+  EXPECT_TRUE(back->isLocked());
+  EXPECT_TRUE(card->isWhileAnimation);
+  StepSeconds(0.1);
+  card->Show("player-9", "Brannoc");
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "the second opening asks nothing";
+  EXPECT_EQ(card->PlayerId(), "player-5");
+  PressBack();
+  EXPECT_TRUE(back->isLocked());
+  StepSeconds(0.1);
+  EXPECT_NEAR(card->dimmer->GetColor().a, 0.8f, 1e-4);
+  EXPECT_FALSE(back->isLocked());
+  EXPECT_FALSE(card->isWhileAnimation);
+  StepSeconds(0.3);
+  EXPECT_TRUE(card->isVisible) << "the back key pressed during the fade did nothing";
+  PressBack();
+  StepSeconds(0.3);
+  EXPECT_FALSE(card->isVisible) << "after the fade the card's own back action closes it";
+  StepSeconds(0.3);
 }
 
 TEST_F(ProfileCardOpening, AReplyForAnotherPlayerIsDroppedAndTheLoadingStillEnds) {
@@ -319,6 +350,21 @@ TEST_F(ProfileCardOpening, NumbersStatusRoleAndTrophiesReadFromTheRecord) {
   EXPECT_EQ(card->lastSeasonTrophies->TextMesh()->Text(), "Best season: 2,500");
   EXPECT_EQ(card->currentSeasonTrophies->GetTransform()->LocalPosition(), (Engine::Vector3{250, -32, -0.5f}));
   EXPECT_EQ(card->OnlineStatus->TextMesh()->Text(), "Online");
+
+  // Offline: the translated word in capitals and the time since.
+  card->LastOnline = label("LastOnline");
+  card->StatusOnline = UIChild("Online", card->Container.Get(), {0, 0, 0});
+  card->StatusOffline = UIChild("Offline", card->Container.Get(), {0, 0, 0});
+  const int64_t now = 1767225600;
+  Engine::DateTime::SetClock(
+      std::make_shared<Engine::ManualWallClock>(Engine::DateTime::FromUnixSeconds(now).Ticks()));
+  member.PlayerStatus = OPLUX::UserStatus::Offline;
+  member.LastOnline = static_cast<int32_t>(now - (3 * 86400 + 5 * 3600));
+  card->Setup(member);
+  Engine::DateTime::SetClock(nullptr);
+  EXPECT_EQ(card->LastOnline->TextMesh()->Text(), "OFFLINE: 3d 05h");
+  EXPECT_TRUE(Shown(card->StatusOffline));
+  EXPECT_FALSE(Shown(card->StatusOnline));
 }
 
 }  // namespace

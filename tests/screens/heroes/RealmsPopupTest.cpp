@@ -17,6 +17,9 @@
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/heroes/RealmsPopupController.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
+#include "core/Core.h"
+#include "data/IDataService.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -180,15 +183,29 @@ TEST_F(RealmsPopup, NoRealmsShowTheNoteAndEmptyTheList) {
 }
 
 TEST_F(RealmsPopup, AChoiceForASlotTheDataServiceLacksStoresAndSwitchesNothing) {
+  int reloads = 0;
+  NeighbourEntry<void(std::function<Engine::Routine()>)> reload{
+      SharedManagerNeighbours::ReloadIntoHub, [&](std::function<Engine::Routine()>) { ++reloads; }};
   Player(0, 0);
   Show(2);
   Save().SetString("ForceRealm", "");
   ProfilesPopupController::selectedProfileKey = "Profile07";
+  {
+    Testing::LogCapture log;
+    screen->entries[1]->selectButton->SimulateClick();
+    EXPECT_EQ(Save().GetString("ForceRealm", ""), "");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(Front()->GetComponent<RealmsPopupController>(), screen) << "still open";
+  }
+  // A slot the data service holds takes the realm and reloads the game.
+  ProfilesPopupController::selectedProfileKey = Orvandel::Core::Data()->CurrentProfileKey();
   Testing::LogCapture log;
   screen->entries[1]->selectButton->SimulateClick();
-  EXPECT_EQ(Save().GetString("ForceRealm", ""), "");
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
-  EXPECT_EQ(Front()->GetComponent<RealmsPopupController>(), screen) << "still open";
+  EXPECT_EQ(Save().GetString("ForceRealm", ""), "1");
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+  Save().SetString("ForceRealm", "");
 }
 
 TEST_F(RealmsPopup, CancelClosesTheList) {
