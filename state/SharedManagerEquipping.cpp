@@ -171,11 +171,14 @@ void SharedManager::ExecuteItemsForEquip() {
 }
 
 void SharedManager::TryExecuteCharacterSave() {
-  if (saveCharacterIsDirty) {
+  // The skins and skills screens mark the records through the roster's own
+  // flag: either flag asks for the save.
+  if (saveCharacterIsDirty || characterSaveDirty) {
     ReportScoreToMultiplayer();
     Save().Save();
   }
   saveCharacterIsDirty = false;
+  characterSaveDirty = false;
 }
 
 // ---------------------------------------------------------------- [SECTION] swapping two heroes' items

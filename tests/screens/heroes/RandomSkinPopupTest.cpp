@@ -27,6 +27,7 @@ TEST_F(RandomSkinPopup, RowsStandFromMinus30DownAndTheScrollCountsThemPlus20) {
   ASSERT_EQ(rows.size(), 9u);
   for (const auto& [list, length] : {std::pair{rows, 326.f}, std::pair{UISkinDataList{}, 20.f}}) {
     SCOPED_TRACE(list.size());
+    VARNSaveLoadManager::Instance().SetBoolFromCore("firstEntryPvp", true);
     BuyRandomSkinPopupController* popup = Show(list, {});
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->skinsButtons.size(), list.size());

@@ -202,8 +202,11 @@ TEST_F(SkinsOptions, WithNothingLeftTheButtonIsMaskedAndABuyChargesNothing) {
   ASSERT_NE(random, nullptr);
   random->buttonBuy->SimulateClick();
   StepSeconds(3);
+  EXPECT_EQ(Front(), skinsScreen->popupController.Get()) << "the buy closed the random popup";
   EXPECT_EQ(shared->Rubies(), 50);
   EXPECT_FALSE(carousel->unlockRandomSkin);
+  EXPECT_EQ(carousel->currentlyPreviewedClass, EnumClass::WeaponShield);
+  EXPECT_EQ(carousel->skinGroup->currentlySelectedSkinButton->currentSkinData.uniqueSkinId, 0) << "nothing drawn";
 }
 
 TEST_F(SkinsOptions, ARandomDrawOfAnotherHeroTurnsTheCarouselAndIsPaidOnceThePopupHasGone) {

@@ -5,6 +5,9 @@
 // in the story unless a test says otherwise. Previews of the hub figures
 // are recorded.
 
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "combat/records/StoryManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/NeighbourSlot.h"
+#include "engine/core/Delegate.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "screens/heroes/AvatarManager.h"
@@ -102,6 +106,27 @@ class SkinsScreenFixture : public HeroCarouselFixture {
     StepSeconds(0.5);
   }
   static bool Active(const Engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+  // Lets the cloud saves in flight end, bounded by wall time: the data
+  // service gathers saves for a span of real time, not of frames.
+  void LetSavesEnd() {
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (save.IsSaving() && std::chrono::steady_clock::now() < deadline) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // The cloud saves that end while `run` runs and its saves finish.
+  int SavesDuring(const std::function<void()>& run) {
+    LetSavesEnd();
+    int saves = 0;
+    const Engine::Delegate<void(bool)> count([&](bool) { ++saves; });
+    VARNSaveLoadManager::Instance().SaveResult += count;
+    run();
+    LetSavesEnd();
+    VARNSaveLoadManager::Instance().SaveResult -= count;
+    return saves;
+  }
 
   SkinsManager* skins = nullptr;
   MentorController* mentor = nullptr;

@@ -163,7 +163,12 @@ TEST_F(SkinsScreen, AfterTheChestsFirstRaceSkinItOpensOnThatSkinOrItsTwin) {
     tutorial->currentTutorialSkinStep = EnumTutorialSkinStep::Unlocked;
     VARNSaveLoadManager::Instance().SetIntFromCore("lastSkinFromChest", static_cast<int32_t>(EnumSkeleton::OrcMale));
     recordPreviews = 0;
-    UISkinGroup* group = OpenSkins();
+    // The first case leaves the mentor explaining: the second finds him shown
+    // on another step, which he keeps.
+    const bool mentorHidden = mentor->currentMentorState == EnumMentorState::Hidden;
+    if (!mentorHidden) mentor->currentTutorialStep = EnumTutorialStep::TutorialSkinsUnlocked;
+    UISkinGroup* group = nullptr;
+    EXPECT_GE(SavesDuring([&] { group = OpenSkins(); }), 1) << "the finished track is saved";
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(carousel->currentlyPreviewedClass, c.opensOn);
     EXPECT_EQ(skinsScreen->characterSelectedOnStart, EnumClass::Archer);
@@ -172,17 +177,16 @@ TEST_F(SkinsScreen, AfterTheChestsFirstRaceSkinItOpensOnThatSkinOrItsTwin) {
     EXPECT_EQ(recordPreviews, 1) << "previewed at once";
     EXPECT_TRUE(skinsScreen->isInitialized);
     EXPECT_EQ(tutorial->currentTutorialSkinStep, EnumTutorialSkinStep::Finished);
-    // The mentor explains while he is hidden; the first case left him shown.
-    if (!c.weaponShieldOwned) {
-      EXPECT_EQ(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained);
-    }
+    EXPECT_EQ(mentor->currentTutorialStep, mentorHidden ? EnumTutorialStep::TutorialSkinsExplained
+                                                        : EnumTutorialStep::TutorialSkinsUnlocked);
     popups->Clear();
   }
 }
 
 TEST_F(SkinsScreen, OtherwiseTheFirstSelectionOnlyInitialisesAndNoticesTheVisit) {
   VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 0);
-  UISkinGroup* group = OpenSkins();
+  UISkinGroup* group = nullptr;
+  EXPECT_EQ(SavesDuring([&] { group = OpenSkins(); }), 0) << "a finished track saves nothing";
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(carousel->currentlyPreviewedClass, EnumClass::WeaponShield);
   EXPECT_TRUE(skinsScreen->isInitialized);
@@ -224,6 +228,34 @@ TEST_F(SkinsScreen, ClosingRebuildsTheFiguresThatChangedWithTheirOwnHeroes) {
   // Figure 1 shows its own hero again; the Mage was visited and stands on figure 3.
   EXPECT_EQ(classPreviews, (std::vector<std::pair<int32_t, int32_t>>{{0, warrior}, {2, mage}}));
   EXPECT_EQ(Front(), nullptr);
+}
+
+// Wearing only marks the roster; the close writes it to the cloud once, and
+// a close after previews alone writes nothing.
+TEST_F(SkinsScreen, TheCloseSavesTheRosterOnceWhenASkinWasWorn) {
+  for (const bool wear : {true, false}) {
+    SCOPED_TRACE(wear ? "worn" : "only previewed");
+    StoreRoster();
+    skins->SetSkinState(EnumClass::WeaponShield, SkinState::Unlocked, 1, 0, EnumCurrencyType::Diamonds, true);
+    skins->SetInUseOutfits();
+    UISkinGroup* group = OpenSkins();
+    ASSERT_NE(group, nullptr);
+    TapRow(group, 2);
+    const int wearSaves = SavesDuring([&] {
+      if (!wear) return;
+      carousel->buttonSelectSkin->SimulateClick();
+      StepSeconds(0.3);
+    });
+    EXPECT_EQ(wearSaves, 0) << "wearing saves nothing yet";
+    EXPECT_EQ(SharedManager::characterSaveDirty, wear);
+    const int closeSaves = SavesDuring([&] {
+      skinsScreen->buttonClose->SimulateClick();
+      StepSeconds(1);
+    });
+    EXPECT_EQ(closeSaves, wear ? 1 : 0);
+    EXPECT_FALSE(SharedManager::characterSaveDirty);
+    EXPECT_EQ(Front(), nullptr);
+  }
 }
 
 TEST_F(SkinsScreen, ACloseWhileTheBackKeyIsLockedDoesNothing) {
