@@ -302,6 +302,9 @@ class ShopManager : public ::Engine::Behaviour,
   // Whole seconds from the saved re-basing moment to now (0 without one).
   static int64_t SecondsSinceOffersRebased();
   void ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
+  // The next claim once the closed one has gone: the popups show one reward
+  // claim at a time and drop a second while the first still hides.
+  ::Engine::Routine ShowSubscriptionRewardsWhenClaimGone(::Engine::Delegate<void()> callbackFinish);
   void SavePendingChests();
   void LoadPendingChests();
   void RefreshRewardsKey(int32_t type, const ::Engine::JsonValue& subscription);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardPopups.h"
@@ -249,7 +250,7 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
       SharedManager::EnableUiInput();
       if (SharedManager* shared = SharedManager::Instance()) pay(*shop, *shared);
       SharedManagerNeighbours::UpdateTopHUD.IfPresent();
-      shop->ShowSubscriptionRewards(callbackFinish);
+      shop->StartRoutine(shop->ShowSubscriptionRewardsWhenClaimGone(callbackFinish));
     });
   };
   bool shown = false;
@@ -274,6 +275,16 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
     return;
   }
   if (!shown) ::Orvandel::Log::Info("ShopManager: a subscription reward waits for the popup before it");
+}
+
+::Engine::Routine ShopManager::ShowSubscriptionRewardsWhenClaimGone(::Engine::Delegate<void()> callbackFinish) {
+  const auto claimInTheWay = [] {
+    const VARNPopupManager* popups = VARNPopupManager::Instance();
+    return popups && (popups->IsDroppedAsDuplicate(EnumPopup::RewardClaim, false) ||
+                      PopupOpeners::VisibleOrAnimating(popups->RewardClaimPopup));
+  };
+  while (claimInTheWay()) co_await ::Engine::NextFrame{};
+  ShowSubscriptionRewards(callbackFinish);
 }
 
 void ShopManager::SubscriptionStarted(const std::string& productId) {

@@ -23,7 +23,10 @@
 #include "screens/shop/WelcomeOfferManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -282,6 +285,70 @@ TEST_F(SubscriptionClaims, EachClaimPaysAsAPurchaseAndTheLastQueuedChestOpensBef
   chest.CallbackHide.InvokeIfSet();
   EXPECT_EQ(finished, 1) << "the finish is the chest's hide";
   SharedManager::SetspecialOffertChestSave({});
+}
+
+// The claims on the real popups, closed by the player's taps: the gold
+// claim comes up once the diamond one has gone.
+class SubscriptionClaimPopups : public PopupTests::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    cloud.emplace(host);
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    shop = Engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    Step();
+  }
+  void TearDown() override {
+    cloud.reset();
+    PopupFixture::TearDown();
+  }
+  // The claim at the front once its entrance is over, other than the one of
+  // `previousId`; null when none comes.
+  RewardClaimPopupController* ShownClaim(int previousId = 0) {
+    const auto claim = [&]() -> RewardClaimPopupController* {
+      PopupController* front = Front();
+      auto* shown = front && front->Type == EnumPopup::RewardClaim ? front->GetComponent<RewardClaimPopupController>()
+                                                                   : nullptr;
+      return shown && shown->GetInstanceID() != previousId ? shown : nullptr;
+    };
+    host.RunUntil([&] { return claim() && Settled() && !back->isLocked(); }, 200);
+    return claim() && !back->isLocked() ? claim() : nullptr;
+  }
+
+  std::optional<Testing::CloudSaveCore> cloud;
+  Testing::RemoteParametersFake remote;
+  SharedManager* shared = nullptr;
+  ShopManager* shop = nullptr;
+};
+
+TEST_F(SubscriptionClaimPopups, TheGoldClaimComesUpOnceTheDiamondOneHasGone) {
+  shop->diamondsToCollect = 50;
+  shop->goldToCollect = 1000;
+  const int32_t diamonds = shared->Diamonds();
+  const float gold = shared->Gold();
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  RewardClaimPopupController* claim = ShownClaim();
+  ASSERT_NE(claim, nullptr);
+  EXPECT_EQ(claim->currentRewardType, RewardType::Diamond);
+  EXPECT_EQ(claim->currentRewardQuantity, 50);
+  const int first = claim->GetInstanceID();
+  claim->buttonClaim->SimulateClick();
+
+  claim = ShownClaim(first);
+  ASSERT_NE(claim, nullptr) << "the gold claim follows the diamond one";
+  EXPECT_EQ(shared->Diamonds(), diamonds + 50);
+  EXPECT_FLOAT_EQ(shared->Gold(), gold);
+  EXPECT_EQ(claim->currentRewardType, RewardType::Gold);
+  EXPECT_EQ(claim->currentRewardQuantity, 1000);
+  EXPECT_EQ(finished, 0);
+  claim->buttonClaim->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return finished > 0 && Settled(); }, 200));
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 1000);
+  EXPECT_EQ(shop->goldToCollect, 0);
+  EXPECT_EQ(finished, 1);
+  StepSeconds(1);
+  EXPECT_EQ(Children(), 0);
 }
 
 class OfferTimerLoader : public Testing::ShopFixture {
