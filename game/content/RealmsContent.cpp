@@ -39,6 +39,10 @@ GameObject* BuildRealmEntry() {
   recommended->SetText("ID_REALM_RECOMMENDED");
   entry->recomendedLabel = recommended;
   entry->protectionLabel = LabelAt("Protection", r, {kRowWidth / 2 - 110, 0, 0}, 22, 200, kRowHeight - 14);
+  // Most rows show neither mark: hidden from the start, a mark builds its
+  // outline copies only on the rows that show it.
+  recommended->GetGameObject()->SetActive(false);
+  entry->protectionLabel->GetGameObject()->SetActive(false);
   GameObject* button = UIChild("Select", r, {kRowWidth / 2 - kButtonWidth / 2 - 12, 0, -0.1f});
   AddUISlicedSprite(button, kUICollection, "buttonSlicedBigYellow", kButtonWidth, kButtonHeight, 16);
   LabelAt("Label", button->GetTransform(), {0, 2, -0.1f}, 22, kButtonWidth - 20, kButtonHeight - 10)->SetText("ID_SELECT");

@@ -96,6 +96,10 @@ TEST_F(RealmsPopup, RowsStand52ApartAndOnlyTheLastIsRecommendedAndGreen) {
     EXPECT_EQ(Text(row->nameLabel.Get()), VARNPopupManager::LocalizedFormat("ID_REALM_NUMBER", std::to_string(i + 1)));
     const bool last = i == 2;
     EXPECT_EQ(Shown(row->recomendedLabel.Get()), last);
+    if (last) {
+      EXPECT_EQ(Text(row->recomendedLabel.Get()), VARNPopupManager::Localized("ID_REALM_RECOMMENDED"));
+      EXPECT_TRUE(row->recomendedLabel->AreOutlinesEnabled()) << "outlined once shown";
+    }
     EXPECT_EQ(row->nameLabel->Color(), last ? Engine::Color(0x29 / 255.0f, 0xFD / 255.0f, 0x2F / 255.0f, 1)
                                             : Engine::Color::white());
   }
