@@ -8,6 +8,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "game/content/UIAtlases.h"
@@ -107,6 +108,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
 };
 
 TEST_F(ProfileCardOpening, TheCardRisesFromBelowInFourTenthsOfASecond) {
+  Engine::Time::SetTimeScale(0);  // a paused game: the card still rises
   card->Show("player-5", "Isolde");
   Engine::Transform* panel = card->Container.Get();
   EXPECT_EQ(panel->LocalPosition(), (Engine::Vector3{12, -550, -1}));
@@ -117,6 +119,7 @@ TEST_F(ProfileCardOpening, TheCardRisesFromBelowInFourTenthsOfASecond) {
   StepSeconds(0.25);
   EXPECT_EQ(panel->LocalPosition(), (Engine::Vector3{12, 0, -1}));
   EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
+  Engine::Time::SetTimeScale(1);
 }
 
 // While the dimmer fades in, the back key is held and a second opening is
