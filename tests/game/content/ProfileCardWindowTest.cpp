@@ -1,7 +1,9 @@
-// The profile card as a player sees it in a real window, opened the way a
-// ranking row opens it and filled from the server's profile: the hub dimmed
-// behind, the panel with the player's avatar, clan, figures and buttons in
-// the middle. The picture is kept in the test temp folder.
+// The profile screens as a player sees them in a real window: the card,
+// opened the way a ranking row opens it and filled from the server's
+// profile (the hub dimmed behind, the panel with the player's avatar, clan,
+// figures and buttons in the middle), and the profile slots with the realm
+// list that an empty slot opens. The pictures are kept in the test temp
+// folder.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,13 @@
 #include "game/content/ProfileCardContent.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIScrollArea.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/heroes/ProfilesPopupController.h"
+#include "screens/heroes/RealmsPopupController.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
 #include "screens/clans/RequestManager.h"
@@ -104,6 +113,55 @@ TEST(ProfileCardWindow, ARankingsPlayersCardDimsTheHubAndShowsHisProfile) {
   for (const auto& figure : card->Players) shownFigures += figure->GetGameObject()->ActiveInHierarchy();
   EXPECT_EQ(shownFigures, 3);
   OPLUX::Configuration::SetPlayerId("");
+}
+
+// Every row lies inside the list's window, below the one before it.
+template <typename Entry>
+void ExpectRowsInWindow(const std::vector<Engine::Handle<Entry>>& rows, const Engine::UIScrollArea& scroll) {
+  const auto* hit = scroll.backgroundUIItem->GetGameObject()->GetComponent<Engine::UIHitArea>();
+  ASSERT_NE(hit, nullptr);
+  const Engine::Rect window = hit->WorldBounds();
+  float above = window.yMax();
+  for (const auto& row : rows) {
+    const Engine::Rect r = row->bg->WorldBounds();
+    EXPECT_GE(r.xMin(), window.xMin());
+    EXPECT_LE(r.xMax(), window.xMax());
+    EXPECT_LE(r.yMax(), above) << "rows overlap or leave the window at the top";
+    above = r.yMin();
+  }
+  EXPECT_GE(above, window.yMin()) << "the last row leaves the window";
+}
+
+TEST(ProfileSlotsWindow, AnEmptySlotOpensTheRealmListWithItsRowsInsideThePanel) {
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("profile slots", "Main_Scene"));
+  Engine::TestHost& host = stage.Host();
+  VARNPopupManager& popups = stage.Popups();
+  auto front = [&]() -> PopupController* { return popups.GetCurrentPopup(); };
+  popups.ShowProfilesPopup();
+  ASSERT_TRUE(host.RunUntil([&] { return front() && front()->GetComponent<ProfilesPopupController>(); }, 200));
+  host.StepSeconds(1.0);
+  auto* slots = front()->GetComponent<ProfilesPopupController>();
+  slots->SetSlots({{"Profile00", true}, {"Profile01", true}, {"Profile02", false}}, "Profile00");
+  host.StepSeconds(0.2);
+  EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "profile_slots.png"));
+  ASSERT_EQ(slots->entries.size(), 3u);
+  ExpectRowsInWindow(slots->entries, *slots->entriesScrollableArea);
+
+  slots->entries[2]->createButton->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([&] { return front() && front()->GetComponent<RealmsPopupController>(); }, 200));
+  host.StepSeconds(1.0);
+  auto* realms = front()->GetComponent<RealmsPopupController>();
+  OPLUX::MultiplayerState::currentTime = 400000000;
+  OPLUX::GetAllRealmsArgs reply;
+  for (int i = 0; i < 5; ++i) reply.realms.push_back({"Realm", std::to_string(i), 100, 1000});
+  realms->SetRealms(&reply);
+  host.StepSeconds(0.2);
+  EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "realms.png"));
+  ASSERT_EQ(realms->entries.size(), 5u);
+  ExpectRowsInWindow(realms->entries, *realms->entriesScrollableArea);
+  EXPECT_TRUE(realms->entries[4]->recomendedLabel->GetGameObject()->ActiveInHierarchy());
+  OPLUX::MultiplayerState::currentTime = 0;
 }
 
 }  // namespace
