@@ -48,6 +48,14 @@ UICharactersSelectorSlot* UISkinGroup::PreviewedSlot() const {
 
 void UISkinGroup::PopuplateScroll() {
   skinsData.clear();
+  // The bubble may still stand on an old row, fading after the touch that
+  // changed the hero: it goes back beside the rows, hidden, not with them.
+  if (::Engine::Transform* tooltip = containerTooltipSkin.Get(); tooltip && tooltip->GetGameObject()->ActiveSelf()) {
+    Tweens::Kill(TweenId("TooltipSkinInfoShow"));
+    Tweens::Kill(TweenId("TooltipSkinInfoHide"));
+    TooltipSkinDeactivate();
+    TooltipSkinInfoPrepare();
+  }
   for (const auto& handle : skinsButtons)
     if (UISkinButton* row = handle.Get()) {
       // Destroying waits for the frame's end; until then the old row neither shows nor answers.

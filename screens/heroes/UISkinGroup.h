@@ -7,7 +7,8 @@
 // Rules it keeps:
 //   - Hidden rows are listed only for races; other hidden rows are left out.
 //   - The scroll's length counts the separator when one was placed.
-//   - While the bubble is shown, the next touch anywhere hides it.
+//   - While the bubble is shown, the next touch anywhere hides it; a refill
+//     takes it back beside the rows first, so it never goes with them.
 // Main thread.
 
 #include <cstdint>

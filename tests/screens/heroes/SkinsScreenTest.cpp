@@ -131,6 +131,31 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
   EXPECT_FALSE(group->containerTooltipSkin->GetGameObject()->ActiveSelf());
 }
 
+// The bubble stands on the tapped row while shown and fades for a moment
+// after the next touch: a tap on another hero's slot then refills the list,
+// and the bubble must not go with the old rows.
+TEST_F(SkinsScreen, TheBubbleSurvivesAHeroChangeWhileItFades) {
+  StoryManager::SetLastPassedLevelMain(12);
+  UISkinGroup* group = OpenSkins();
+  ASSERT_NE(group, nullptr);
+  TapRow(group, 6);
+  ASSERT_TRUE(group->tooltipSkinInfoIsActive);
+  keys->MoveMouse({1270, 10});
+  keys->PressMouse(0);
+  Step();
+  SlotOf(carousel, EnumClass::Mage)->buttonSelect->SimulateClick();
+  keys->ReleaseMouse(0);
+  StepSeconds(0.5);
+  group = carousel->skinGroup.Get();
+  ASSERT_EQ(carousel->currentlyPreviewedClass, EnumClass::Mage);
+  ASSERT_NE(group->containerTooltipSkin.Get(), nullptr) << "the bubble went with the old rows";
+  EXPECT_FALSE(group->tooltipSkinInfoIsActive);
+  TapRow(group, 6);
+  EXPECT_TRUE(group->tooltipSkinInfoIsActive);
+  EXPECT_EQ(group->containerTooltipSkin->Parent(), Row(group, 6)->GetTransform());
+  EXPECT_TRUE(group->containerTooltipSkin->GetGameObject()->ActiveInHierarchy());
+}
+
 TEST_F(SkinsScreen, ATapOnTheSelectedRowDoesNothingAndAnotherRowIsPreviewed) {
   UISkinGroup* group = OpenSkins();
   ASSERT_NE(group, nullptr);
