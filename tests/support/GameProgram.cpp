@@ -12,10 +12,11 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
   TempFolder data;
   if (!start.startFrom.empty())
     std::filesystem::copy(start.startFrom, data.Path(), std::filesystem::copy_options::recursive);
-  if (start.tutorialOff || !start.deviceTexts.empty()) {
+  if (start.tutorialOff || !start.deviceTexts.empty() || !start.deviceInts.empty()) {
     Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
     if (start.tutorialOff) prefs.SetInt("is_tutorial_disabled", 1);
     for (const auto& [key, value] : start.deviceTexts) prefs.SetString(key, value);
+    for (const auto& [key, value] : start.deviceInts) prefs.SetInt(key, value);
     EXPECT_TRUE(prefs.Commit());
   }
   std::vector<std::string> args = {start.executable};

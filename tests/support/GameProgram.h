@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ struct GameProgramStart {
   bool tutorialOff = false;       // the fresh save starts with the tutorial switched off
   // Text entries the fresh save's device preferences start with (key, value).
   std::vector<std::pair<std::string, std::string>> deviceTexts{};
+  // Whole-number entries it starts with (key, value).
+  std::vector<std::pair<std::string, int32_t>> deviceInts{};
   // When set, the save starts as a copy of this folder's files (a save a
   // test built further on), before the entries above are written.
   std::filesystem::path startFrom{};

@@ -1,0 +1,31 @@
+// The subscription rewards a player finds waiting on arriving at the hub,
+// claimed headless through the claim popups' buttons on a fresh save with
+// the tutorial off: the diamonds first, then the gold, each paid as its
+// popup closes, before the hub goes on with its next pass.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/GameProgram.h"
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+TEST(SubscriptionClaimsTour, TheDiamondClaimThenTheGoldClaimArePaidAsTheirButtonsAreTapped) {
+  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/subscription-claims-tour.txt";
+  Quenthal::Testing::GameProgramStart start{
+      QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1400", "--ui-script", script}, false,
+      true};
+  start.deviceInts = {{"subscriptionPendingDiamonds", 50}, {"subscriptionPendingGold", 1000}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Hub pass: subscription rewards", "Subscription claim: 50 diamonds",
+                                        "Subscription claim: 1000 gold", "Hub pass:", "quit cleanly"}))
+      << run.output;
+}
+
+}  // namespace
