@@ -48,8 +48,8 @@ UICharactersSelectorSlot* UISkinGroup::PreviewedSlot() const {
 
 void UISkinGroup::PopuplateScroll() {
   skinsData.clear();
-  // The bubble may still stand on an old row, fading after the touch that
-  // changed the hero: it goes back beside the rows, hidden, not with them.
+  // A bubble still fading after the touch that changed the hero explains a
+  // row of the old list: it goes at once.
   if (::Engine::Transform* tooltip = containerTooltipSkin.Get(); tooltip && tooltip->GetGameObject()->ActiveSelf()) {
     Tweens::Kill(TweenId("TooltipSkinInfoShow"));
     Tweens::Kill(TweenId("TooltipSkinInfoHide"));
@@ -152,8 +152,12 @@ void UISkinGroup::TooltipSkinInfoShow(::Engine::Transform& parent, const std::st
   if (tooltipSkinInfoIsActive) return;
   ::Engine::Transform* t = containerTooltipSkin.Get();
   if (!t) return;
-  t->SetParent(&parent, false);
-  t->SetLocalPosition(TooltipAtRow);
+  // The list shows only what lies inside it, and the bubble stands out to
+  // the row's right: it stays beside the rows, where the row puts it.
+  ::Engine::Transform* rows = containerSkinsParent.Get();
+  ::Engine::Transform* beside = rows ? rows->Parent() : nullptr;
+  t->SetParent(beside ? beside : &parent, false);
+  t->SetPosition(parent.TransformPoint(TooltipAtRow));
   if (auto* label = labelTooltipSkinDesc.Get()) label->SetText(textKey);
   Tweens::Kill(TweenId("TooltipSkinInfoHide"));
   t->GetGameObject()->SetActive(true);

@@ -7,8 +7,9 @@
 // Rules it keeps:
 //   - Hidden rows are listed only for races; other hidden rows are left out.
 //   - The scroll's length counts the separator when one was placed.
-//   - While the bubble is shown, the next touch anywhere hides it; a refill
-//     takes it back beside the rows first, so it never goes with them.
+//   - The bubble stands beside the rows, at the tapped row's right: the list
+//     shows only what lies inside it. While it is shown, the next touch
+//     anywhere hides it; a refill hides it at once.
 // Main thread.
 
 #include <cstdint>

@@ -14,6 +14,24 @@ namespace {
 
 class SkinsScreen : public SkinsScreenFixture {};
 
+// The list draws only what lies inside it of whatever stands under its rows.
+bool UnderTheRows(const UISkinGroup& group, const Engine::Transform* t) {
+  for (; t; t = t->Parent())
+    if (t == group.containerSkinsParent.Get()) return true;
+  return false;
+}
+
+// The bubble stands at the row's (258, 0, -7), beside the rows.
+void ExpectBubbleBeside(const UISkinGroup& group, const UISkinButton& row) {
+  const Engine::Transform* bubble = group.containerTooltipSkin.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_FALSE(UnderTheRows(group, bubble)) << "the list would hide it";
+  const Engine::Vector3 at = bubble->Position(), want = row.GetTransform()->TransformPoint(UISkinGroup::TooltipAtRow);
+  EXPECT_NEAR(at.x, want.x, 0.01f);
+  EXPECT_NEAR(at.y, want.y, 0.01f);
+  EXPECT_NEAR(at.z, want.z, 0.01f);
+}
+
 bool SameColour(Engine::Color a, Engine::Color b) {
   return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
 }
@@ -117,8 +135,11 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
   TapRow(group, 6);
   EXPECT_TRUE(group->tooltipSkinInfoIsActive);
   EXPECT_EQ(group->labelTooltipSkinDesc->labelController.localeKey(), "ID_SKINS_UNAVAILABLE");
-  EXPECT_EQ(group->containerTooltipSkin->Parent(), Row(group, 6)->GetTransform());
-  EXPECT_EQ(group->containerTooltipSkin->LocalPosition(), UISkinGroup::TooltipAtRow);
+  ExpectBubbleBeside(*group, *Row(group, 6));
+  EXPECT_TRUE(group->containerTooltipSkin->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(group->containerTooltipSkin->LocalScale().x, 1) << "grown to its size";
+  EXPECT_FLOAT_EQ(group->spriteTooltipSkinBgFrame->GetColor().a, 1) << "faded in";
+  EXPECT_FLOAT_EQ(group->labelTooltipSkinDesc->Alpha(), 1);
   EXPECT_EQ(group->currentlySelectedSkinButton.Get(), selected) << "nothing is selected";
   EXPECT_EQ(recordPreviews, 0);
   // The next touch anywhere hides it.
@@ -131,9 +152,9 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
   EXPECT_FALSE(group->containerTooltipSkin->GetGameObject()->ActiveSelf());
 }
 
-// The bubble stands on the tapped row while shown and fades for a moment
-// after the next touch: a tap on another hero's slot then refills the list,
-// and the bubble must not go with the old rows.
+// The bubble fades for a moment after the next touch: a tap on another
+// hero's slot then refills the list, and the bubble is still there for the
+// new rows.
 TEST_F(SkinsScreen, TheBubbleSurvivesAHeroChangeWhileItFades) {
   StoryManager::SetLastPassedLevelMain(12);
   UISkinGroup* group = OpenSkins();
@@ -152,7 +173,7 @@ TEST_F(SkinsScreen, TheBubbleSurvivesAHeroChangeWhileItFades) {
   EXPECT_FALSE(group->tooltipSkinInfoIsActive);
   TapRow(group, 6);
   EXPECT_TRUE(group->tooltipSkinInfoIsActive);
-  EXPECT_EQ(group->containerTooltipSkin->Parent(), Row(group, 6)->GetTransform());
+  ExpectBubbleBeside(*group, *Row(group, 6));
   EXPECT_TRUE(group->containerTooltipSkin->GetGameObject()->ActiveInHierarchy());
 }
 
