@@ -2,12 +2,14 @@
 
 #include "app/popups/PopupController.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
@@ -43,6 +45,7 @@ constexpr float kSideWidth = 320;
 // and low enough that its panel starts under the hero tabs' names.
 constexpr float kListX = 22, kListDrop = 50;
 constexpr float kBuyWidth = 145, kBuyHeight = 70;
+constexpr float kBuyIconSize = 34, kBuyIconGap = 4;
 
 Label* Text(const char* name, Transform* parent, Engine::Vector3 at, int pixels, float width, float height = 0,
             bool wrap = false) {
@@ -134,8 +137,18 @@ UICharactersSelector::SkinBuyButton BuyButton(const char* name, Transform* paren
   parts.spriteMask = AddUISprite(UIChild("SpriteMask", b, {0, 0, 0.01f}), kS, "skinBuyMask", kBuyWidth, kBuyHeight);
   GameObject* main = UIChild("ContainerMain", b, {0, UICharactersSelector::SkinPriceGroupNormalY, 0});
   parts.containerMain = main;
-  AddUISprite(UIChild("SpriteCurrency", main->GetTransform(), {-42, 0, 0}), kH, currencyIcon, 34, 34);
-  parts.labelPrice = Text("LabelPrice", main->GetTransform(), {14, 0, 0}, 26, 90);
+  // The price sits right by half the icon, and the icon just left of its
+  // text, so the pair stays centred and apart for every length of price.
+  Transform* pair = UIChild("PricePair", main->GetTransform(), {kBuyIconSize / 2, 0, 0})->GetTransform();
+  Engine::Sprite* icon =
+      AddUISprite(UIChild("SpriteCurrency", pair, {-42, 0, 0}), kH, currencyIcon, kBuyIconSize, kBuyIconSize);
+  parts.labelPrice = Text("LabelPrice", pair, {0, 0, 0}, 26, 90);
+  auto* beside = parts.labelPrice->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
+  beside->label = parts.labelPrice->GetGameObject()->GetComponent<Engine::TextMesh>();
+  beside->tSprite = icon->GetTransform();
+  beside->selectedSide = UIObjectPositionToTextMesh::IconSide::Left;
+  beside->offsetValue = kBuyIconSize / 2 + kBuyIconGap;
+  parts.iconBesidePrice = beside;
   GameObject* sale = UIChild("ContainerSaleInfo", b, {0, -24, 0});
   parts.containerSaleInfo = sale;
   Label* old = Text("LabelOldPrice", sale->GetTransform(), {14, 0, 0}, 16, 80);

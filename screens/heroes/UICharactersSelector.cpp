@@ -904,6 +904,7 @@ void UICharactersSelector::SetSkinSelectionOptions() {
   };
   for (const auto& buy : buys) {
     if (auto* label = buy.parts.labelPrice.Get()) label->SetTextDirectly(::Engine::FormatInt32(buy.price, "N0"));
+    if (auto* place = buy.parts.iconBesidePrice.Get()) place->SetSpritePosition(false, false);
     Show(buy.parts.containerSaleInfo, sale);
     if (sale)
       if (auto* label = buy.parts.labelOldPrice.Get()) label->SetTextDirectly(::Engine::FormatInt32(buy.normal, "N0"));

@@ -148,6 +148,8 @@ class UICharactersSelector final : public ::Engine::Behaviour {
   struct SkinBuyButton {
     ::Engine::Handle<::Engine::UIItem> button;
     ::Engine::Handle<Label> labelPrice;
+    // Keeps the currency icon just left of the price, whatever its length.
+    ::Engine::Handle<UIObjectPositionToTextMesh> iconBesidePrice;
     ::Engine::Handle<::Engine::GameObject> containerMain;
     ::Engine::Handle<::Engine::GameObject> containerSaleInfo;
     ::Engine::Handle<Label> labelOldPrice;

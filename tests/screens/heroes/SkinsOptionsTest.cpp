@@ -4,7 +4,9 @@
 
 #include "tests/screens/heroes/SkinsScreenFixture.h"
 
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/TextMesh.h"
 #include "state/SkinsManagerNeighbours.h"
 
 namespace Quenthal::HeroCarouselTests {
@@ -86,6 +88,12 @@ TEST_F(SkinsOptions, WithTheSaleOnBothButtonsShowAndChargeTheSalePrice) {
     for (const Carousel::SkinBuyButton* buy : {&carousel->skinDiamonds, &carousel->skinRubies}) {
       EXPECT_EQ(Active(buy->containerSaleInfo.Get()), sale);
       EXPECT_FLOAT_EQ(buy->containerMain->GetTransform()->LocalPosition().y, sale ? -3.4f : 2.f);
+      // The currency icon (34 wide) stands just left of the price, whatever its length.
+      ASSERT_TRUE(buy->iconBesidePrice);
+      const float textLeft = -UIObjectPositionToTextMesh::TextWidth(*buy->iconBesidePrice->label) / 2;
+      const float iconRight = buy->iconBesidePrice->tSprite->LocalPosition().x + 17;
+      EXPECT_LE(iconRight, textLeft + 0.01f) << Text(buy->labelPrice);
+      EXPECT_GT(iconRight, textLeft - 10) << Text(buy->labelPrice);
     }
     EXPECT_EQ(Text(carousel->skinDiamonds.labelPrice), sale ? "7,500" : "10,000");
     EXPECT_EQ(Text(carousel->skinRubies.labelPrice), sale ? "15" : "20");
