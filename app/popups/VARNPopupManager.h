@@ -447,6 +447,10 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                             EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode, bool isWheelOfFortune,
                             Action callback = {}, Action callbackHide = {});
   void ShowRewardClaimPopup(const RewardClaimPopupRequest& claim, Action callbackHide = {});
+  // Whether a reward claim asked for now would be dropped: one shows, enters
+  // or waits in the queue (also from inside the hide callback of the one
+  // closing), and the dropped claim's hide callback would never come.
+  bool RewardClaimWouldBeDropped() const;
   // Several lists may wait in the queue. The button action runs as the
   // exit starts; the callback is accepted and never run; an empty title
   // keeps the template's.

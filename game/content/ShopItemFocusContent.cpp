@@ -15,6 +15,7 @@
 #include "game/content/UIParts.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/UIShopItemFocusController.h"
+#include "screens/shop/UIShopItemsController.h"
 
 namespace Quenthal {
 namespace {
@@ -38,8 +39,9 @@ GameObject* Box(const char* name, Transform* parent, const char* stack, Label** 
 }  // namespace
 
 void BuildShopItemFocus(GameObject& root, Transform* panel, ShopPopupController* screen) {
-  // In front of the list's section banners too, which stack a unit nearer each, eight deep.
-  GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, -10});
+  // In front of the list's section banners too, which stack a unit nearer each, one per section.
+  const float depth = -(static_cast<float>(kShopSectionCount) + 2);
+  GameObject* layer = UIChild("ContainerItemFocus", panel, {0, 0, depth});
   Transform* t = layer->GetTransform();
   // On the screen, not the layer: its enable hides the layer, which a later showing must not undo.
   auto* tweens = root.AddComponent<UIShopItemFocusTweens>();

@@ -60,8 +60,7 @@ void MainMenuTweens::ShowRewardClaim(const RewardClaimPopupRequest& claim, Callb
 
 bool MainMenuTweens::ClaimRefused() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
-  return !popups || popups->IsDroppedAsDuplicate(EnumPopup::RewardClaim, false) ||
-         PopupOpeners::VisibleOrAnimating(popups->RewardClaimPopup);
+  return !popups || popups->RewardClaimWouldBeDropped();
 }
 
 // ---------------------------------------------------------------- the new-item choice

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardPopups.h"
@@ -280,8 +279,7 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
 ::Engine::Routine ShopManager::ShowSubscriptionRewardsWhenClaimGone(::Engine::Delegate<void()> callbackFinish) {
   const auto claimInTheWay = [] {
     const VARNPopupManager* popups = VARNPopupManager::Instance();
-    return popups && (popups->IsDroppedAsDuplicate(EnumPopup::RewardClaim, false) ||
-                      PopupOpeners::VisibleOrAnimating(popups->RewardClaimPopup));
+    return popups && popups->RewardClaimWouldBeDropped();
   };
   while (claimInTheWay()) co_await ::Engine::NextFrame{};
   ShowSubscriptionRewards(callbackFinish);

@@ -63,14 +63,6 @@ void FlyIn(Fly kind, ::Engine::Transform* from, int32_t amount, float delay, ::E
   }
 }
 
-// The popup manager drops a reward popup while another one shows, enters
-// or waits in its queue.
-bool RewardPopupWouldBeDropped(const VARNPopupManager& popups) {
-  const PopupController* shown = popups.RewardClaimPopup.Get();
-  return (shown && (shown->IsVisible() || shown->IsWhileAnimation())) ||
-         popups.IsDroppedAsDuplicate(EnumPopup::RewardClaim, false);
-}
-
 }  // namespace
 
 UIShopCheckout::UIShopCheckout() = default;
@@ -322,7 +314,7 @@ void UIShopCheckout::HandleSpecialItems() {
   }
   claim.rewardVipPointsSource = Source::Fallback;
   VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups || RewardPopupWouldBeDropped(*popups)) {
+  if (!popups || popups->RewardClaimWouldBeDropped()) {
     // Another reward popup up or queued would drop this request and its hide
     // with it, leaving the input off for good; the reward is granted already.
     if (popups) ::Orvandel::Log::Warning("UIShopCheckout: another reward popup is up; this reward is not shown");

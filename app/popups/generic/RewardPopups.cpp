@@ -56,6 +56,10 @@ void VARNPopupManager::ShowRewardClaimPopup(EnumRewardType rewardType, int64_t r
                        std::move(callbackHide));
 }
 
+bool VARNPopupManager::RewardClaimWouldBeDropped() const {
+  return PopupOpeners::VisibleOrAnimating(RewardClaimPopup) || IsDroppedAsDuplicate(EnumPopup::RewardClaim, false);
+}
+
 void VARNPopupManager::ShowRewardClaimPopup(const RewardClaimPopupRequest& claim, Action callbackHide) {
   // One reward at a time: a request while the last one enters or shows is dropped.
   if (PopupOpeners::VisibleOrAnimating(RewardClaimPopup)) return;

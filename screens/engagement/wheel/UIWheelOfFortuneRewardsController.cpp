@@ -69,14 +69,6 @@ bool CurrencyRewardType(C currency, EnumRewardType& type) {
   }
 }
 
-// The popup manager drops a reward popup while another one shows, enters or
-// waits in its queue; its hide callback would then never come.
-bool RewardPopupWouldBeDropped(const VARNPopupManager& popups) {
-  const PopupController* shown = popups.RewardClaimPopup.Get();
-  return (shown && (shown->IsVisible() || shown->IsWhileAnimation())) ||
-         popups.IsDroppedAsDuplicate(EnumPopup::RewardClaim, false);
-}
-
 ::Engine::Tween Turn(::Engine::Transform* t, float by, float seconds, Ease ease) {
   return Tweens::BlendableRotateBy(t, by, seconds).SetEase(ease);
 }
@@ -307,7 +299,7 @@ void UIWheelOfFortuneRewardsController::DisplayReward() {
   RewardClaimPopupRequest request;
   VARNPopupManager* popups = VARNPopupManager::Instance();
   // Without a popup to hide, nothing would ever give the spin's locks back.
-  if (!RewardPopupRequestOf(drawnRewardData, q, request) || !popups || RewardPopupWouldBeDropped(*popups)) {
+  if (!RewardPopupRequestOf(drawnRewardData, q, request) || !popups || popups->RewardClaimWouldBeDropped()) {
     if (popups) ::Orvandel::Log::Warning("UIWheelOfFortuneRewardsController: the drawn reward gets no popup");
     OnRewardHide();
     return;
