@@ -67,15 +67,6 @@ Engine::ParticleSystem* Sparks(const char* name, Engine::Transform* parent, Vect
   return ps;
 }
 
-// Keeps `icon` just left of `label` as its text changes length.
-UIObjectPositionToTextMesh* IconBeside(Engine::Transform* icon, Label* label, float offset) {
-  auto* placer = icon->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
-  placer->label = label->TextMesh();
-  placer->tSprite = icon;
-  placer->offsetValue = offset;
-  return placer;
-}
-
 UIChestTokensSource* Marker(const char* name, Engine::Transform* parent, Vector3 at,
                             UIChestProgressMini::CurrencySource source) {
   auto* marker = UIChild(name, parent, at)->AddComponent<UIChestTokensSource>();

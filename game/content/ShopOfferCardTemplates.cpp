@@ -82,14 +82,6 @@ T* PoolIcon(const char* row, Transform* parent, float scale) {
   return object->GetComponent<T>();
 }
 
-UIObjectPositionToTextMesh* IconBeside(Transform* icon, Label* label, float offset) {
-  auto* placer = icon->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
-  placer->label = label->TextMesh();
-  placer->tSprite = icon;
-  placer->offsetValue = offset;
-  return placer;
-}
-
 // ---- Special offer reward slot ---------------------------------------------------------------
 
 GameObject* BuildRewardSlot() {

@@ -1,5 +1,6 @@
 #include "game/content/UIParts.h"
 
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,15 @@ UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width,
   input->cursor = caret;
   input->fieldLength = room;
   return input;
+}
+
+UIObjectPositionToTextMesh* IconBeside(Engine::Transform* icon, Orvandel::Localization::TextMeshOutline* label,
+                                       float offset) {
+  auto* placer = icon->GetGameObject()->AddComponent<UIObjectPositionToTextMesh>();
+  placer->label = label->TextMesh();
+  placer->tSprite = icon;
+  placer->offsetValue = offset;
+  return placer;
 }
 
 }  // namespace Quenthal

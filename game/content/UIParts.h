@@ -23,6 +23,7 @@ class TextMeshOutline;
 namespace Quenthal {
 
 class UITextOutlineInput;
+class UIObjectPositionToTextMesh;
 
 Engine::GameObject* UIChild(const char* name, Engine::Transform* parent, Engine::Vector3 localPosition);
 
@@ -68,5 +69,10 @@ Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height
 // never shrunk to fit: the field shows the end of a text wider than its room.
 // The caller colours the placeholder and says what it shows.
 UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width, float height, int pixels);
+
+// Keeps `icon` just left of `label`, `offset` apart, as its text changes
+// length; the placer rides on the icon.
+UIObjectPositionToTextMesh* IconBeside(Engine::Transform* icon, Orvandel::Localization::TextMeshOutline* label,
+                                       float offset);
 
 }  // namespace Quenthal

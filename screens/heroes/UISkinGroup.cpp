@@ -196,8 +196,6 @@ void UISkinGroup::TooltipSkinDeactivate() {
   ::Engine::Transform* t = containerTooltipSkin.Get();
   if (!t) return;
   t->GetGameObject()->SetActive(false);
-  // Back beside the rows, so a refill never takes it with a row.
-  if (::Engine::Transform* rows = containerSkinsParent.Get()) t->SetParent(rows->Parent(), false);
   tooltipSkinInfoIsActive = false;
 }
 
