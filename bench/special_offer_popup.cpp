@@ -1,7 +1,8 @@
 // The special offer popup's set-up of a four-slot offer (the shipped first
 // upgrade offer: gold, a random item, a resource and a chest): its card made
 // from the template, the rewards resolved for the player, the card set up and
-// the close button, outline and particle frame placed; goal under 300 us.
+// the close button, outline and particle frame placed, with the game's
+// item and resource icons in their slots; goal under 300 us.
 // The peer is the card's own set-up with the slots already resolved, the
 // part the shop list does too. Each popup is made and destroyed between
 // runs, untimed; the four slots and the close button's place are checked.
@@ -21,7 +22,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/shop/NewSpecialOfferPopupController.h"
 #include "screens/shop/ShopManager.h"
@@ -46,6 +49,9 @@ void BM_SpecialOfferPopupSetupFourSlots(benchmark::State& state) {
   Quenthal::Testing::RemoteParametersFake remote;
   Quenthal::RegisterUIAtlases();
   Quenthal::RegisterPopupTemplates();
+  // The slots' item, skin and resource icons, as the game has them.
+  Quenthal::RegisterRewardIconTemplates();
+  Quenthal::RegisterItemIconTemplate();
   Engine::JsonReadResult parsed = Engine::JsonReader::Parse(shopText);
   if (!parsed.ok) return state.SkipWithError("the shipped shop data set does not parse");
   Quenthal::ShopDataHandler::Instance()->jsonParsedData = std::move(parsed.value);

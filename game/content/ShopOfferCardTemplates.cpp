@@ -92,28 +92,15 @@ GameObject* BuildRewardSlot() {
   slot->tweensController = tweens;
   tweens->rewardSlot = slot;
 
-  // The particle containers sit behind the picture; each lights one pack, chest, rarity or class.
-  GameObject* particles = UIChild("ContainerParticles", t, {0, 10, 0.1f});
-  for (size_t i = 0; i < kRewardSlotParticleCount; ++i) {
-    GameObject* p = UIChild(("Particles" + std::to_string(i)).c_str(), particles->GetTransform(), {0, 0, 0});
-    AddUISprite(p, kShopCollection, "shopFocusDim", 110, 110)->SetColor(Engine::Color::FromBytes(255, 240, 160, 60));
-    p->SetActive(false);
-    slot->particles[i] = p;
-  }
+  // The particle containers sit behind the picture; each lights one pack,
+  // chest, rarity or class, and the slot makes the one it shows.
+  slot->containerParticles = UIChild("ContainerParticles", t, {0, 10, 0.1f})->GetTransform();
   Engine::Sprite* icon = Picture("SpriteRewardIcon", t, {0, 10, 0}, "shopDiamondPackSmall", 150, 150);
   slot->spriteRewardIcon = icon;
   slot->blink = icon->GetGameObject()->AddComponent<SpriteBlink>();
   tweens->rewardIcon = icon->GetTransform();
 
-  slot->containerRewardItem = PoolIcon<ItemIcon>("ItemIcon", t, 0.6f);
-  slot->containerRewardSkin = PoolIcon<ItemIconSkin>("SkinIcon", t, 0.6f);
-  slot->containerRewardResource = PoolIcon<ItemIconResource>("ResourceIcon", t, 0.6f);
-  for (Engine::Behaviour* b : std::initializer_list<Engine::Behaviour*>{
-           slot->containerRewardItem.Get(), slot->containerRewardSkin.Get(), slot->containerRewardResource.Get()})
-    if (b) b->GetGameObject()->SetActive(false);
-  if (slot->containerRewardItem) tweens->itemIcon = slot->containerRewardItem->GetTransform();
-  if (slot->containerRewardSkin) tweens->skinIcon = slot->containerRewardSkin->GetTransform();
-  if (slot->containerRewardResource) tweens->resourceIcon = slot->containerRewardResource->GetTransform();
+  // The item, skin and resource icons are made by the slot when it shows one.
 
   GameObject* details = UIChild("ContainerContentDetails", t, {0, 0, -0.3f});
   slot->containerContentDetails = details;
@@ -154,6 +141,21 @@ GameObject* BuildRewardSlot() {
   tooltip->SetActive(false);
   root->SetActive(false);
   return root;
+}
+
+// A reward slot's icon of the pool's kind, above its picture; null when
+// the pool's templates are not registered.
+template <class T>
+GameObject* RewardSlotIcon(const char* row) {
+  T* icon = PoolIcon<T>(row, nullptr, 0.6f);
+  return icon ? icon->GetGameObject() : nullptr;
+}
+
+// One particle container of a reward slot; the slot names it after its kind.
+GameObject* BuildRewardSlotParticles() {
+  GameObject* p = UIChild("Particles", nullptr, {0, 0, 0});
+  AddUISprite(p, kShopCollection, "shopFocusDim", 110, 110)->SetColor(Engine::Color::FromBytes(255, 240, 160, 60));
+  return p;
 }
 
 }  // namespace
@@ -472,6 +474,12 @@ void FinishDoubleSpecialOfferPopup(GameObject& root) {
 
 void RegisterShopOfferCardTemplates() {
   Engine::Templates::Register(UIShopItemSpecialOffer::RewardSlotTemplate, BuildRewardSlot);
+  Engine::Templates::Register(UISpecialOfferRewardSlot::ParticlesTemplate, BuildRewardSlotParticles);
+  Engine::Templates::Register(UISpecialOfferRewardSlot::ItemIconTemplate, [] { return RewardSlotIcon<ItemIcon>("ItemIcon"); });
+  Engine::Templates::Register(UISpecialOfferRewardSlot::SkinIconTemplate,
+                              [] { return RewardSlotIcon<ItemIconSkin>("SkinIcon"); });
+  Engine::Templates::Register(UISpecialOfferRewardSlot::ResourceIconTemplate,
+                              [] { return RewardSlotIcon<ItemIconResource>("ResourceIcon"); });
   Engine::Templates::Register(UIShopItemsController::SpecialOfferTemplate, BuildSpecialOfferCard);
   Engine::Templates::Register(UIShopItemSubscription::RowTemplate, BuildSubscriptionRow);
   Engine::Templates::Register(UIShopItemsController::SubscriptionTemplate, BuildSubscriptionCard);

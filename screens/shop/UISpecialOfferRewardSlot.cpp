@@ -13,6 +13,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/Delegate.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -275,8 +276,46 @@ void UISpecialOfferRewardSlot::ShowContentIcon(SpecialOfferSlotContentType conte
   ::Engine::SetActive(containerRewardResource, content == SpecialOfferSlotContentType::Resource);
 }
 
+namespace {
+
+// Makes the icon from `path` under `slot`, hidden until the slot shows it;
+// the new icon's transform, or null when the slot had one or none is made.
+template <class T>
+::Engine::Transform* MakeIconOnce(::Engine::Handle<T>& icon, const char* path, ::Engine::Transform* slot) {
+  if (icon.Get()) return nullptr;
+  ::Engine::GameObject* object = ::Engine::Templates::Instantiate(path, slot);
+  if (!object) return nullptr;
+  object->SetActive(false);
+  icon = object->GetComponent<T>();
+  return icon.Get() ? object->GetTransform() : nullptr;
+}
+
+}  // namespace
+
+void UISpecialOfferRewardSlot::MakeContentIcon(SpecialOfferSlotContentType content) {
+  UISpecialOfferRewardSlotTweens* tweens = tweensController.Get();
+  // The slot's motion follows each icon it makes.
+  ::Engine::Transform* made = nullptr;
+  switch (content) {
+    case SpecialOfferSlotContentType::Item:
+      if ((made = MakeIconOnce(containerRewardItem, ItemIconTemplate, GetTransform())) && tweens)
+        tweens->itemIcon = made;
+      break;
+    case SpecialOfferSlotContentType::Skin:
+      if ((made = MakeIconOnce(containerRewardSkin, SkinIconTemplate, GetTransform())) && tweens)
+        tweens->skinIcon = made;
+      break;
+    case SpecialOfferSlotContentType::Resource:
+      if ((made = MakeIconOnce(containerRewardResource, ResourceIconTemplate, GetTransform())) && tweens)
+        tweens->resourceIcon = made;
+      break;
+    default: break;
+  }
+}
+
 void UISpecialOfferRewardSlot::SetupPart(SpecialOfferSlotContentType content, int32_t quantity) {
   if (UISpecialOfferRewardSlotTweens* tweens = tweensController.Get()) tweens->StopLoopedScale();
+  MakeContentIcon(content);
   currentSlotContent = content;
   ShowContentIcon(content);
   ::Engine::SetActive(spriteRewardIcon, false);
@@ -447,7 +486,15 @@ void UISpecialOfferRewardSlot::ShowParticles() {
     case SpecialOfferSlotContentType::Resource: shownParticles = P::Resource; break;
     case SpecialOfferSlotContentType::Character: break;
   }
-  if (shownParticles) ::Engine::SetActive(particles[static_cast<size_t>(*shownParticles)], true);
+  if (!shownParticles) return;
+  auto& shown = particles[static_cast<size_t>(*shownParticles)];
+  if (!shown.Get() && containerParticles.Get()) {
+    if (::Engine::GameObject* made = ::Engine::Templates::Instantiate(ParticlesTemplate, containerParticles.Get())) {
+      made->SetName("Particles" + std::to_string(static_cast<int32_t>(*shownParticles)));
+      shown = made;
+    }
+  }
+  ::Engine::SetActive(shown, true);
 }
 
 void UISpecialOfferRewardSlot::OnEnable() { SubscribeVip(true); }

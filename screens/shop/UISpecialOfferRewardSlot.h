@@ -140,6 +140,11 @@ class UISpecialOfferRewardSlot final : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::Sprite> spriteRewardIcon;
   ::Engine::Handle<SpriteBlink> blink;
   ::Engine::Handle<::Engine::Transform> posVirtualCurrencyAnimation;
+  // The item, skin and resource icons are made from these under the slot by
+  // the first set-up that shows one; until then their handles are empty.
+  static constexpr const char* ItemIconTemplate = "Shop/SpecialOfferRewardSlotItemIcon";
+  static constexpr const char* SkinIconTemplate = "Shop/SpecialOfferRewardSlotSkinIcon";
+  static constexpr const char* ResourceIconTemplate = "Shop/SpecialOfferRewardSlotResourceIcon";
   ::Engine::Handle<ItemIcon> containerRewardItem;
   ::Engine::Handle<ItemIconSkin> containerRewardSkin;
   ::Engine::Handle<ItemIconResource> containerRewardResource;
@@ -149,6 +154,11 @@ class UISpecialOfferRewardSlot final : public ::Engine::Behaviour {
       labelItemSkinQuantity, labelTextGuaranteed, tooltipText;
   ::Engine::Handle<::Engine::Sprite> spriteVcIcon, spriteQuantityBadge, spriteMaxGuaranteedRarity;
   ::Engine::Handle<UITooltipChestContent> tooltipChestContent;
+  // A slot lights one kind at most, so each container is made from
+  // `ParticlesTemplate` under `containerParticles` the first time its kind is
+  // shown; the others stay empty handles.
+  static constexpr const char* ParticlesTemplate = "Shop/SpecialOfferRewardSlotParticles";
+  ::Engine::Handle<::Engine::Transform> containerParticles;
   std::array<::Engine::Handle<::Engine::GameObject>, kRewardSlotParticleCount> particles;
   std::array<::Engine::Handle<::Engine::Sprite>, 2> lightRaysBig, lightRaysSmall;
 
@@ -163,6 +173,8 @@ class UISpecialOfferRewardSlot final : public ::Engine::Behaviour {
   void SetupPackOrChest(const std::string& spriteName, const std::string& key, SpecialOfferSlotContentType content);
   void SetupPart(SpecialOfferSlotContentType content, int32_t quantity);
   void ShowContentIcon(SpecialOfferSlotContentType content);
+  // Makes the slot's icon of `content` if it has none yet.
+  void MakeContentIcon(SpecialOfferSlotContentType content);
   void ShowParticles();
   void SubscribeVip(bool on);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIcon.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/text/TextCase.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +60,11 @@ class ShopSpecialOfferCard : public Testing::ShopOfferCardsFixture {
   }
   UISpecialOfferRewardSlot* Slot(UIShopItemSpecialOffer* card, size_t i) {
     return card->rewardSlotsController.at(i).Get();
+  }
+  static int LitParticles(const UISpecialOfferRewardSlot& slot) {
+    int lit = 0;
+    for (const auto& p : slot.particles) lit += p && p->ActiveSelf() ? 1 : 0;
+    return lit;
   }
   static std::string Amount(const UISpecialOfferRewardSlot* slot) {
     return slot->lableVcQuantity->labelController.nonLocalizedText;
@@ -135,10 +141,46 @@ TEST_F(ShopSpecialOfferCard, RubyPacksTakeTheirPicturesSizesAndParticles) {
     EXPECT_FLOAT_EQ(icon->LocalScale().x, c.scale);
     EXPECT_FLOAT_EQ(icon->LocalPosition().y, c.y);
     EXPECT_EQ(slot->shownParticles, c.particles);
-    int lit = 0;
-    for (const auto& p : slot->particles) lit += p->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(lit, 1);
+    const Engine::GameObject* shown = slot->particles[static_cast<size_t>(c.particles)].Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform()->Parent(), slot->containerParticles.Get());
+    EXPECT_EQ(shown->Name(), "Particles" + std::to_string(static_cast<int32_t>(c.particles)));
+    EXPECT_EQ(LitParticles(*slot), 1);
   }
+}
+
+// A slot makes only the particles and icon it shows; set up again, it hides
+// what it showed before and reuses what it made.
+TEST_F(ShopSpecialOfferCard, ASlotSetUpAgainShowsOnlyItsNewContentAndMakesEachPartOnce) {
+  RegisterRewardIconTemplates();
+  RegisterItemIconTemplate();
+  UISpecialOfferRewardSlot* slot =
+      Slot(Card(EnumSpecialOffers::offerNewLandSpender1, {Currency(EnumCurrencyType::Rubies, 300, "small")}), 0);
+  EXPECT_EQ(slot->containerRewardItem.Get(), nullptr);
+  EXPECT_EQ(slot->containerRewardSkin.Get(), nullptr);
+  EXPECT_EQ(slot->containerRewardResource.Get(), nullptr);
+  const Engine::GameObject* ruby = slot->particles[static_cast<size_t>(RewardSlotParticles::RubySmall)].Get();
+  ASSERT_NE(ruby, nullptr);
+
+  slot->SetupItem(EnumClass::Mage, EnumItemRarity::Epic, EnumItemType::Weapon, 2);
+  EXPECT_EQ(slot->shownParticles, RewardSlotParticles::ItemEpic);
+  EXPECT_EQ(LitParticles(*slot), 1);
+  EXPECT_FALSE(ruby->ActiveSelf());
+  const ItemIcon* item = slot->containerRewardItem.Get();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(item->GetTransform()->Parent(), slot->GetTransform());
+  EXPECT_EQ(slot->tweensController->itemIcon.Get(), item->GetTransform());
+
+  slot->SetupCurrency("shopRubyPackSmall", "ID_SHOP_VC_RUBIES_0");
+  EXPECT_EQ(slot->particles[static_cast<size_t>(RewardSlotParticles::RubySmall)].Get(), ruby);
+  EXPECT_TRUE(ruby->ActiveSelf());
+  EXPECT_EQ(LitParticles(*slot), 1);
+  EXPECT_EQ(slot->containerParticles->ChildCount(), 2);
+  EXPECT_FALSE(item->GetGameObject()->ActiveSelf());
+  slot->SetupItem(EnumClass::Mage, EnumItemRarity::Epic, EnumItemType::Weapon, 2);
+  EXPECT_EQ(slot->containerRewardItem.Get(), item);
+  EXPECT_EQ(slot->containerRewardSkin.Get(), nullptr);
 }
 
 TEST_F(ShopSpecialOfferCard, InThePopupAPictureBreathesATenthPastTheSizeItsSlotGaveIt) {
@@ -177,9 +219,9 @@ TEST_F(ShopSpecialOfferCard, InThePopupAPictureBreathesATenthPastTheSizeItsSlotG
   card->Setup(type, static_cast<int32_t>(SpecialOfferLocation::NewSpecialOfferPopup), 0, type, 3600, 0, 0, 0, 0,
               {Chests(EnumChestType::ClassWarrior, 1)});
   UISpecialOfferRewardSlot* slot = Slot(card, 0);
+  slot->SetupItem(EnumClass::Archer, EnumItemRarity::Rare, EnumItemType::Weapon, 3);
   ASSERT_TRUE(slot->tweensController && slot->tweensController->itemIcon);
   const Engine::Transform* item = slot->tweensController->itemIcon.Get();
-  slot->SetupItem(EnumClass::Archer, EnumItemRarity::Rare, EnumItemType::Weapon, 3);
   const float rest = item->LocalScale().x;
   float largest = 0;
   for (int round = 0; round < 3; ++round) {
