@@ -5,7 +5,8 @@
 // item and resource icons in their slots; goal under 300 us.
 // The peer is the card's own set-up with the slots already resolved, the
 // part the shop list does too. Each popup is made and destroyed between
-// runs, untimed; the four slots and the close button's place are checked.
+// runs, untimed; the four slots, their icons and the close button's place
+// are checked.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include "screens/shop/UIShopCheckout.h"
 #include "screens/shop/UIShopItemSpecialOffer.h"
 #include "screens/shop/UIShopItemsController.h"
+#include "screens/shop/UISpecialOfferRewardSlot.h"
 #include "state/SharedManager.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -42,6 +44,20 @@ using Quenthal::NewSpecialOfferPopupController;
 
 constexpr EnumSpecialOffers kOffer = EnumSpecialOffers::offerUpgradeSpender1;
 const std::string kPopupTemplate = std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupNewSpecialOffer";
+
+// The item and the resource slot each show their icon, so the set-up timed
+// is the one the game does.
+bool SlotsHoldTheirIcons(const Quenthal::UIShopItemSpecialOffer& card) {
+  using Content = Quenthal::SpecialOfferSlotContentType;
+  int held = 0;
+  for (const auto& view : card.rewardSlotsController) {
+    const Quenthal::UISpecialOfferRewardSlot* slot = view.Get();
+    if (!slot) return false;
+    if (slot->currentSlotContent == Content::Item && slot->containerRewardItem.Get()) ++held;
+    if (slot->currentSlotContent == Content::Resource && slot->containerRewardResource.Get()) ++held;
+  }
+  return held == 2;
+}
 
 void BM_SpecialOfferPopupSetupFourSlots(benchmark::State& state) {
   const std::string& shopText = Bench::ShippedShopText();
@@ -80,7 +96,8 @@ void BM_SpecialOfferPopupSetupFourSlots(benchmark::State& state) {
         }
         popup->Setup(kOffer, true);
         const Quenthal::UIShopItemSpecialOffer* card = popup->shopItemSpecialOffer.Get();
-        if (!card || card->contentSlots.size() != 4 || popup->buttonClose->GetTransform()->LocalPosition().x != 307)
+        if (!card || card->contentSlots.size() != 4 || popup->buttonClose->GetTransform()->LocalPosition().x != 307 ||
+            !SlotsHoldTheirIcons(*card))
           ++wrong;
       },
       [&] {
@@ -94,7 +111,7 @@ void BM_SpecialOfferPopupSetupFourSlots(benchmark::State& state) {
         host.Step();
         popupObject = Engine::Templates::Instantiate(kPopupTemplate);
       });
-  if (wrong > 0) state.SkipWithError((std::to_string(wrong) + " set-ups missed their four slots").c_str());
+  if (wrong > 0) state.SkipWithError((std::to_string(wrong) + " set-ups missed their four slots or their icons").c_str());
   state.SetLabel("goal: popup_setup < 300 us");
 }
 BENCHMARK(BM_SpecialOfferPopupSetupFourSlots)->Unit(benchmark::kMicrosecond);

@@ -285,9 +285,14 @@ template <class T>
   if (icon.Get()) return nullptr;
   ::Engine::GameObject* object = ::Engine::Templates::Instantiate(path, slot);
   if (!object) return nullptr;
-  object->SetActive(false);
   icon = object->GetComponent<T>();
-  return icon.Get() ? object->GetTransform() : nullptr;
+  if (!icon.Get()) {
+    // Not an icon of this kind: nothing to keep, and the next set-up tries again.
+    ::Engine::Object::Destroy(object);
+    return nullptr;
+  }
+  object->SetActive(false);
+  return object->GetTransform();
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ TEST_F(ShopSpecialOfferCard, ASlotSetUpAgainShowsOnlyItsNewContentAndMakesEachPa
   ASSERT_NE(item, nullptr);
   EXPECT_TRUE(item->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(item->GetTransform()->Parent(), slot->GetTransform());
+  EXPECT_EQ(item->GetTransform()->LocalPosition(), (Engine::Vector3{0, 10, -0.1f}));
+  EXPECT_FLOAT_EQ(item->GetTransform()->LocalScale().x, 0.6f);
   EXPECT_EQ(slot->tweensController->itemIcon.Get(), item->GetTransform());
 
   slot->SetupCurrency("shopRubyPackSmall", "ID_SHOP_VC_RUBIES_0");
