@@ -8,21 +8,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(DesktopPurchaseTour, ATapOnADiamondPackBuysItThroughTheDesktopStoreAndGrantsItsDiamonds) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/shop-diamond-pack-tour.txt";
-  const GameProgramRun run =
-      RunGameProgram({QUENTHAL_EXECUTABLE,
-                      {"--scene", "Main_Scene", "--seed", "7", "--frames", "1200", "--ui-script", script},
-                      false,
-                      true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("shop-diamond-pack-tour.txt", 1200));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(
       run.output, {"wallet 500 gold, 10 diamonds", " products initialised", "Shop: list built at SpecialOffers",

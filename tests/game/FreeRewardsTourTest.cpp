@@ -7,21 +7,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(FreeRewardsTour, TwoWatchedVideosGrantTheFirstTwoStepsInTurn) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/free-rewards-tour.txt";
-  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE,
-                                             {"--scene", "Main_Scene", "--seed", "7", "--rewarded-videos", "--frames",
-                                              "2000", "--ui-script", script},
-                                             false,
-                                             true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("free-rewards-tour.txt", 2000, {"--rewarded-videos"}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Free rewards: cycle 0, step 0 available",
                                         "Rewarded video for variant 'MENU' counted as watched",

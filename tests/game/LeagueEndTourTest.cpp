@@ -8,21 +8,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(LeagueEndTour, ThePvPButtonLeadsThroughTheStandingsAndTheResultToTheLeagueScreen) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/league-end-tour.txt";
-  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE,
-                                             {"--scene", "Main_Scene", "--seed", "7", "--frames", "1800",
-                                              "--league-end", "--ui-script", script},
-                                             false,
-                                             true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("league-end-tour.txt", 1800, {"--league-end"}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Debug menu: the league period ended", "Hub: last league",
                                         "Last league: league 0 ended", "Last league: closing", "League result: ",

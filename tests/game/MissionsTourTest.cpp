@@ -9,19 +9,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(MissionsTour, AClaimPaysReadiesTheFirstChestWhichOpensAndTheScreenClosesToTheHub) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/missions-tour.txt";
-  const GameProgramRun run = RunGameProgram(
-      {QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1800", "--ui-script", script}, false,
-       true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("missions-tour.txt", 1800));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output,
                            {"Shop: gold pack 0 bought, ", "Shop: closed", "Hub: missions", "Missions: tab DailyQuests",

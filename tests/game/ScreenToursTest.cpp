@@ -37,11 +37,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
@@ -93,10 +94,7 @@ TEST(ScreenTours, EachTourLogsItsScreensInOrderAndQuitsCleanly) {
   };
   for (const auto& tour : tours) {
     SCOPED_TRACE(tour.file);
-    const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + tour.file;
-    const GameProgramRun run = RunGameProgram(
-        {QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1200", "--ui-script", script}, false,
-         true});
+    const GameProgramRun run = RunGameProgram(HubTourStart(tour.file, 1200));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(LinesInOrder(run.output, tour.lines));
   }

@@ -9,19 +9,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(SpecialOfferTour, TheSmallWelcomeOfferShowsOnTheHubAndClosingItBringsTheBigOne) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/special-offer-tour.txt";
-  Quenthal::Testing::GameProgramStart start{
-      QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1400", "--ui-script", script}, false,
-      true};
+  Quenthal::Testing::GameProgramStart start = HubTourStart("special-offer-tour.txt", 1400);
   start.deviceTexts = {{"specialOffers", "0,86400,1,86400"}};
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;

@@ -7,19 +7,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(SubscriptionClaimsTour, TheDiamondClaimThenTheGoldClaimArePaidAsTheirButtonsAreTapped) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/subscription-claims-tour.txt";
-  Quenthal::Testing::GameProgramStart start{
-      QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1400", "--ui-script", script}, false,
-      true};
+  Quenthal::Testing::GameProgramStart start = HubTourStart("subscription-claims-tour.txt", 1400);
   start.deviceInts = {{"subscriptionPendingDiamonds", 50}, {"subscriptionPendingGold", 1000}};
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;

@@ -9,19 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(VipTour, TheBadgeOpensTheBenefitsWhichPageOfferAndCloseBackToTheShop) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/vip-tour.txt";
-  const GameProgramRun run = RunGameProgram(
-      {QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1400", "--ui-script", script}, false,
-       true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("vip-tour.txt", 1400));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Hub: shop", "VIP benefits: opened at level 0, previewing 1 of 10",
                                         "VIP benefits: previewing level 2", "VIP benefits: offers shown",

@@ -8,19 +8,17 @@
 
 #include <string>
 
-#include "tests/support/GameProgram.h"
+#include "tests/game/HubTour.h"
 
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
 using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 TEST(WheelTour, TheFreeSpinGrantsThenNoTokensOpenTheOffersAndTheScreenClosesToTheHub) {
-  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/wheel-tour.txt";
-  const GameProgramRun run = RunGameProgram(
-      {QUENTHAL_EXECUTABLE, {"--scene", "Main_Scene", "--seed", "7", "--frames", "1600", "--ui-script", script}, false,
-       true});
+  const GameProgramRun run = RunGameProgram(HubTourStart("wheel-tour.txt", 1600));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Hub: wheel of fortune", "Wheel of fortune: standard wheel spun at bet 1, slot ",
                                         "Wheel of fortune: standard offers shown", "Wheel of fortune: closed",
