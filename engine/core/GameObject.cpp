@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  // A transform and a part or two: one allocation instead of three growths.
+  components_.reserve(4);
+}
 
 GameObject::~GameObject() {
   HierarchyChanged();
@@ -66,7 +69,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  const uint64_t version = HierarchyVersion();
+  const uint64_t version = ActivityVersion();
   if (activeVersion_ == version) return activeInHierarchy_;
   bool active = activeSelf_;
   if (active)
@@ -80,6 +83,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  ActivityChangedHere();
   ShapeChanged();
   Runtime::Require().ChildActivationChanged(*this, was);
 }
@@ -87,6 +91,15 @@ void GameObject::SetActive(bool active) {
 GameObject* GameObject::Parent() const {
   Transform* p = transform_ ? transform_->Parent() : nullptr;
   return p ? p->GetGameObject() : nullptr;
+}
+
+void GameObject::ActivityChangedHere() {
+  if (transform_ && transform_->ChildCount() == 0) {
+    activeVersion_ = UINT64_MAX;
+    HierarchyChanged();
+  } else {
+    ActivityChanged();
+  }
 }
 
 void GameObject::ShapeChanged() {

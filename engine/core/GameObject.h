@@ -140,6 +140,10 @@ class GameObject final : public Object {
   // Moves the hierarchy version for a change of shape here, and stamps this
   // object and every one above it with the new version.
   void ShapeChanged();
+  // This object was switched or moved: only its own subtree can change, so an
+  // object without children (each part as a widget is built) forgets its own
+  // activity alone and every other object keeps its answer.
+  void ActivityChangedHere();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -159,8 +163,9 @@ class GameObject final : public Object {
   size_t slot_ = 0;  // index in the runtime's object list
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  // ActiveInHierarchy as of that hierarchy version: switching an object or
-  // reparenting moves the version, and the walk up is asked many times a step.
+  // ActiveInHierarchy as of that activity version (cleared on its own when
+  // this object, without children, is switched or moved): the walk up is
+  // asked many times a step.
   mutable uint64_t activeVersion_ = UINT64_MAX;
   mutable bool activeInHierarchy_ = false;
   uint64_t subtreeVersion_ = 0;

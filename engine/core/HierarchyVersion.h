@@ -13,4 +13,13 @@ namespace Engine {
 uint64_t HierarchyVersion();
 void HierarchyChanged();
 
+// The key of each object's cached answer to whether it is active: narrower
+// than the count above, it does not move when a component comes or goes,
+// which builds do hundreds of times. An object with children switched or
+// moved moves it; one without clears only its own answer and leaves it be,
+// so it is no key for a list of active objects. Moving it moves the count
+// above.
+uint64_t ActivityVersion();
+void ActivityChanged();
+
 }  // namespace Engine

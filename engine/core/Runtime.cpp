@@ -567,6 +567,7 @@ void Runtime::DestroyNow(GameObject* root) {
     go->MarkGone();
     go->transform_->children_.clear();
     go->transform_->parent_ = nullptr;
+    go->activeVersion_ = UINT64_MAX;
   }
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* go = *it;

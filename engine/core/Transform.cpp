@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -156,6 +157,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_->GetGameObject()->ShapeChanged();
   parent_ = nullptr;
+  GetGameObject()->ActivityChangedHere();
   MarkStale(Staleness::Full);
 }
 
@@ -164,14 +166,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent && parent->IsChildOf(this)) return;  // would make a cycle
   GameObject& self = *GetGameObject();
   const bool wasActive = self.ActiveInHierarchy();
-  const Vector3 worldPos = Position();
-  const float worldRot = EulerZ();
-  const bool worldHalfTurn = IsHalfTurnedY();
-  const Vector3 worldScale = LossyScale();
+  // The world values are read only to be kept: an object made under its
+  // parent (most of them) keeps its local ones and skips the walks up.
+  Vector3 worldPos, worldScale;
+  float worldRot = 0;
+  bool worldHalfTurn = false;
+  if (worldPositionStays) {
+    worldPos = Position();
+    worldRot = EulerZ();
+    worldHalfTurn = IsHalfTurnedY();
+    worldScale = LossyScale();
+  }
   DetachFromParent();
   // Marked before it joins: a stale child is not on the new parent's count.
   MarkStale(Staleness::Full);
   parent_ = parent;
+  self.ActivityChangedHere();
   self.ShapeChanged();
   if (parent) {
     parent->children_.push_back(this);

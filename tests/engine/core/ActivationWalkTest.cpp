@@ -193,5 +193,48 @@ TEST(ActivationWalkDeep, AChainSwitchedOffAndOnHearsEachChangeOnceTopDown) {
   EXPECT_FALSE(chain[kDepth - 1]->ActiveInHierarchy());
 }
 
+// Every object's answer is cached between changes, and a leaf switched or
+// moved drops only its own: after each step every object reads what its own
+// switch and those above it say, whichever answers were asked before.
+struct CacheStep {
+  const char* title;
+  std::function<void(Tree&)> act;
+};
+
+TEST(ActivationCache, EveryAnswerFollowsTheSwitchesAboveItAfterEachMoveAndSwitch) {
+  Journal journal;
+  TestHost host;
+  Tree tree(journal);
+  const std::vector<CacheStep> steps = {
+      {"a leaf moves under an object switched off",
+       [](Tree& t) { t.objects["d"]->GetTransform()->SetParent(t.objects["e"]->GetTransform(), false); }},
+      {"the leaf moves back under a live one",
+       [](Tree& t) { t.objects["d"]->GetTransform()->SetParent(t.objects["c"]->GetTransform(), false); }},
+      {"a branch with children moves under the one off",
+       [](Tree& t) { t.objects["a"]->GetTransform()->SetParent(t.objects["e"]->GetTransform(), false); }},
+      {"the one off is switched on", [](Tree& t) { t.objects["e"]->SetActive(true); }},
+      {"a leaf is switched off", [](Tree& t) { t.objects["f"]->SetActive(false); }},
+      {"a leaf switched off takes the moved leaf and is switched on",
+       [](Tree& t) {
+         t.objects["d"]->GetTransform()->SetParent(t.objects["f"]->GetTransform(), false);
+         t.objects["f"]->SetActive(true);
+       }},
+      {"that former leaf, holding one now, is switched off", [](Tree& t) { t.objects["f"]->SetActive(false); }},
+      {"a leaf leaves for the top", [](Tree& t) { t.objects["d"]->GetTransform()->SetParent(nullptr, false); }},
+      {"the root is switched off", [](Tree& t) { t.objects["root"]->SetActive(false); }},
+  };
+  auto expected = [](const GameObject* o) {
+    for (const Transform* at = o->GetTransform(); at; at = at->Parent())
+      if (!at->GetGameObject()->ActiveSelf()) return false;
+    return true;
+  };
+  for (const CacheStep& step : steps) {
+    for (auto& [name, object] : tree.objects) (void)object->ActiveInHierarchy();  // fill every cache first
+    step.act(tree);
+    for (auto& [name, object] : tree.objects)
+      EXPECT_EQ(object->ActiveInHierarchy(), expected(object)) << step.title << ": " << name;
+  }
+}
+
 }  // namespace
 }  // namespace Engine
