@@ -278,41 +278,39 @@ void UISpecialOfferRewardSlot::ShowContentIcon(SpecialOfferSlotContentType conte
 
 namespace {
 
-// Makes the icon from `path` under `slot`, hidden until the slot shows it;
-// the new icon's transform, or null when the slot had one or none is made.
+// Makes the icon from `path` under `slot`, hidden until the slot shows it,
+// unless the slot has one; `follow`, when given, takes the new icon's
+// transform so the slot's motion moves it.
 template <class T>
-::Engine::Transform* MakeIconOnce(::Engine::Handle<T>& icon, const char* path, ::Engine::Transform* slot) {
-  if (icon.Get()) return nullptr;
+void MakeIconOnce(::Engine::Handle<T>& icon, const char* path, ::Engine::Transform* slot,
+                  ::Engine::Handle<::Engine::Transform>* follow) {
+  if (icon.Get()) return;
   ::Engine::GameObject* object = ::Engine::Templates::Instantiate(path, slot);
-  if (!object) return nullptr;
+  if (!object) return;
   icon = object->GetComponent<T>();
   if (!icon.Get()) {
     // Not an icon of this kind: nothing to keep, and the next set-up tries again.
     ::Engine::Object::Destroy(object);
-    return nullptr;
+    return;
   }
   object->SetActive(false);
-  return object->GetTransform();
+  if (follow) *follow = object->GetTransform();
 }
 
 }  // namespace
 
 void UISpecialOfferRewardSlot::MakeContentIcon(SpecialOfferSlotContentType content) {
   UISpecialOfferRewardSlotTweens* tweens = tweensController.Get();
-  // The slot's motion follows each icon it makes.
-  ::Engine::Transform* made = nullptr;
   switch (content) {
     case SpecialOfferSlotContentType::Item:
-      if ((made = MakeIconOnce(containerRewardItem, ItemIconTemplate, GetTransform())) && tweens)
-        tweens->itemIcon = made;
+      MakeIconOnce(containerRewardItem, ItemIconTemplate, GetTransform(), tweens ? &tweens->itemIcon : nullptr);
       break;
     case SpecialOfferSlotContentType::Skin:
-      if ((made = MakeIconOnce(containerRewardSkin, SkinIconTemplate, GetTransform())) && tweens)
-        tweens->skinIcon = made;
+      MakeIconOnce(containerRewardSkin, SkinIconTemplate, GetTransform(), tweens ? &tweens->skinIcon : nullptr);
       break;
     case SpecialOfferSlotContentType::Resource:
-      if ((made = MakeIconOnce(containerRewardResource, ResourceIconTemplate, GetTransform())) && tweens)
-        tweens->resourceIcon = made;
+      MakeIconOnce(containerRewardResource, ResourceIconTemplate, GetTransform(),
+                   tweens ? &tweens->resourceIcon : nullptr);
       break;
     default: break;
   }
