@@ -2,12 +2,14 @@
 // role changes, the clan panel, reports, friends, blocks, messages, the
 // clan invitation and the challenge to a friendly fight.
 
+#include <cstdint>
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -16,6 +18,7 @@
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanSmallInfoController.h"
+#include "screens/clans/ClanUtils.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/InternetReachabilityManager.h"
@@ -27,6 +30,22 @@ namespace Quenthal {
 namespace {
 
 constexpr float kToastTime = 2.5f;
+
+// "kick_from_clan" with the player's own clan as it stood before the kick.
+void TrackKick(const std::string& kickedId) {
+  ExponeaManager* analytics = ExponeaManager::Instance();
+  const OPLUX::Clan* clan = ClanManager::myClan.get();
+  if (!analytics || !clan) return;
+  // The clan's XP counts the upgrades only; its level counts the clan
+  // experience too.
+  const int64_t xp = ClanUtils::GetClanUpgradeDonationsSum(*clan);
+  const int32_t level = ClanUtils::GetClanLevel(*clan);
+  const int64_t toNext = ClanUtils::GetDonationRequiredOnClanLevel(level) - xp;
+  const std::string own = ClanManager::myMember ? ClanManager::myMember->playerId : std::string();
+  analytics->OnKickFromClan(clan->ClanID, clan->ClanName, clan->ClanCountry, clan->MembersCount,
+                            ClanUtils::MaxClanMembersAmount(), clan->Rank, static_cast<int32_t>(xp),
+                            static_cast<int32_t>(toNext), level, own, kickedId);
+}
 
 void Toast(const char* key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastTime); }
 
@@ -54,10 +73,10 @@ void ProfileDetailsController::SendRoleRequest(int kind) {
     auto* card = self.Get();
     if (!card) return;
     card->waitingForAnswer = false;
-    // Debt: "kick_from_clan" needs the clan levels and upgrade ids of the
-    // clan screens; it is sent once they land.
-    if (action == RequestManager::MemberAction::Remove)
+    if (action == RequestManager::MemberAction::Remove) {
       ::Orvandel::Log::Info("Profile card: " + id + " removed from the clan");
+      TrackKick(id);
+    }
     card->HideAndReloadMembers();
   });
   RequestManager::RequestFailure failure(

@@ -13,6 +13,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fighters/PlayerUIController.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -317,6 +318,40 @@ TEST_F(ProfileCardActions, TwoQuickKickTapsSendOneRemovalAndItsAnswerClosesTheCa
   EXPECT_TRUE(back->BackActions().empty()) << "the card's back action goes with it";
   StepSeconds(0.5);
   EXPECT_FALSE(card->isVisible);
+}
+
+TEST_F(ProfileCardActions, AKickReportsTheClanWithItsUpgradeExperienceAndWhatTheNextLevelStillNeeds) {
+  auto* analytics = Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  std::vector<std::string> sent;
+  const Engine::Delegate<void(const std::string&, const PM::PropertyMap&)> record(
+      [&sent](const std::string& name, const PM::PropertyMap& properties) {
+        if (name == "kick_from_clan") sent.push_back(properties.ToCompactJson());
+      });
+  ExponeaManager::EventTracked().Add(record);
+  OpenFromMembers(R::Leader, R::Member);
+  OPLUX::Clan& clan = *ClanManager::myClan;
+  clan.ClanName = "Iron Wolves";
+  clan.ClanCountry = "PL";
+  clan.MembersCount = 12;
+  clan.Rank = 4;
+  // 5,100 in upgrades and 900 of clan experience: 6,000 in all, level 7,
+  // which ends at 6,500.
+  clan.ClansUpgradeDonations = {{"CU_DMG", 5000}, {"CU_HP", 100}, {"CLAN_XP", 900}};
+  ClanManager::myMember->playerId = "player-1";
+
+  Tap(card->buttonKick);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
+  RequestManager::QueuedMemberRequests[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
+  EXPECT_TRUE(sent.empty()) << "a refused kick reports nothing";
+  Tap(card->buttonKick);
+  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 2u);
+  RequestManager::QueuedMemberRequests[1]->success();
+  EXPECT_EQ(sent, std::vector<std::string>{
+                      R"({"clan_id":"c1","name":"Iron Wolves","country":"PL","members":12,"members_max":50,)"
+                      R"("clan_rank":4,"clan_xp":5100,"clan_xp_next_level":1400,"clan_level":7,)"
+                      R"("playerID":"player-1","kicked_playerID":"player-5"})"});
+  ExponeaManager::EventTracked().Remove(record);
+  Engine::Object::Destroy(analytics->GetGameObject());
 }
 
 TEST_F(ProfileCardActions, PromotingACoLeaderIsConfirmedFirstAndAMemberAtOnce) {

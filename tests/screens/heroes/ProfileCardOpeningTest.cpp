@@ -190,28 +190,42 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
 }
 
 TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFollowsItsFlag) {
-  OPLUX::Configuration::SetPlayerId("player-5");
-  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 1);
-  OpenAndAnswer(Reply("player-5", "12,0,0,0"));
-  for (const auto* button : {&card->friendlyBattleButton, &card->showMessageButton, &card->addToBlackListButton,
-                             &card->removeFromBlackListButton, &card->addFriendButton, &card->removeFriendButton,
-                             &card->ButtonsContainer})
-    EXPECT_FALSE((*button)->ActiveSelf());
-  EXPECT_FALSE(card->reportPlayer->ActiveSelf()) << "reported before, from this device";
-  StepSeconds(0.5);
-  PressBack();
-  StepSeconds(0.5);
+  // With the friends module on and opened from his own clan's member list as
+  // its leader, where another player's card shows friend and clan buttons.
+  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
+  friends->Connect();
+  Viewer(OPLUX::ClanMemberRole::Leader);
+  const OPLUX::Clan clan = ClanNamed("c1");
+  const auto actions = {&card->friendlyBattleButton, &card->showMessageButton,  &card->addToBlackListButton,
+                        &card->removeFromBlackListButton, &card->addFriendButton, &card->removeFriendButton,
+                        &card->ButtonsContainer};
+  for (const bool reported : {true, false}) {
+    SCOPED_TRACE(reported ? "reported before" : "never reported");
+    OPLUX::Configuration::SetPlayerId("player-5");
+    VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", reported ? 1 : 0);
+    RequestManager::QueuedPlayerProfileRequests.clear();
+    OpenAndAnswer(Reply("player-5", "12,0,0,0"));
+    card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
+    for (const auto* button : actions) EXPECT_FALSE((*button)->ActiveSelf());
+    EXPECT_EQ(card->reportPlayer->ActiveSelf(), !reported) << "the report follows this device's flag alone";
+    StepSeconds(0.5);
+    PressBack();
+    StepSeconds(0.5);
+  }
 
-  // Someone else, not reported: the challenge, message, block and report show.
+  // Someone else, not reported: every action towards him shows.
   OPLUX::Configuration::SetPlayerId("player-1");
   RequestManager::QueuedPlayerProfileRequests.clear();
-  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
   OpenAndAnswer(Reply("player-5", "12,0,0,0"));
+  card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
   EXPECT_TRUE(card->friendlyBattleButton->ActiveSelf());
   EXPECT_TRUE(card->showMessageButton->ActiveSelf());
   EXPECT_TRUE(card->addToBlackListButton->ActiveSelf());
   EXPECT_FALSE(card->removeFromBlackListButton->ActiveSelf());
+  EXPECT_TRUE(card->addFriendButton->ActiveSelf());
+  EXPECT_TRUE(card->ButtonsContainer->ActiveSelf());
   EXPECT_TRUE(card->reportPlayer->ActiveSelf());
+  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
 }
 
 TEST_F(ProfileCardOpening, ClanOfficersFromTheMemberListGetTheButtonsTheirRoleAllows) {

@@ -1,0 +1,62 @@
+#include "screens/clans/ClanUtils.h"
+
+#include <algorithm>
+
+#include "config/PM_RemoteParameters.h"
+#include "net/server/Clan.h"
+
+namespace Quenthal {
+namespace {
+
+// Where each clan level ends, by level; the last step is 94200.
+constexpr std::array<int64_t, 99> kDonationRequiredPerClanLevel{
+    0,       100,     500,     1250,    2500,    3750,    5000,    6500,    8000,    10000,   20000,   30000,
+    40000,   50000,   60000,   70000,   80000,   90000,   100000,  110000,  120000,  130000,  140000,  150000,
+    160000,  175000,  190000,  205000,  220000,  235000,  250000,  265000,  280000,  295000,  310000,  325000,
+    340000,  355000,  370000,  385000,  400000,  415000,  430000,  445000,  460000,  475000,  490000,  505000,
+    520000,  535000,  555000,  575000,  595000,  615000,  635000,  655000,  675000,  695000,  715000,  735000,
+    760000,  785000,  810000,  835000,  860000,  885000,  910000,  935000,  960000,  985000,  1020000, 1055000,
+    1090000, 1125000, 1160000, 1205000, 1250000, 1295000, 1340000, 1385000, 1435000, 1485000, 1535000, 1585000,
+    1635000, 1685000, 1735000, 1785000, 1835000, 1885000, 1955000, 2025000, 2095000, 2165000, 2235000, 2305000,
+    2375000, 2445000, 2539200};
+constexpr int64_t kStepPastTheTable = 100000;
+
+int64_t Donated(const OPLUX::Clan& clan, std::string_view key) {
+  const auto found = clan.ClansUpgradeDonations.find(std::string(key));
+  return found == clan.ClansUpgradeDonations.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+int32_t ClanUtils::MaxClanMembersAmount() { return ::PMBindings::PM_RemoteParameters::MAX_CLAN_MEMBERS_AMOUNT(); }
+
+int64_t ClanUtils::GetClanUpgradeDonationsSum(const OPLUX::Clan& clan) {
+  int64_t sum = 0;
+  for (const auto& [id, stat] : ClansUpgradesIds) sum += Donated(clan, id);
+  return sum;
+}
+
+int64_t ClanUtils::GetClanDonationsSum(const OPLUX::Clan& clan) {
+  return GetClanUpgradeDonationsSum(clan) + Donated(clan, ClanXPKey);
+}
+
+int32_t ClanUtils::GetClanLevel(int64_t donation) {
+  if (donation < 0) return 0;
+  const auto end = kDonationRequiredPerClanLevel.end();
+  if (const auto above = std::upper_bound(kDonationRequiredPerClanLevel.begin(), end, donation); above != end)
+    return static_cast<int32_t>(above - kDonationRequiredPerClanLevel.begin());
+  // Past the table the ends are evenly spaced.
+  const int64_t past = (donation - kDonationRequiredPerClanLevel.back()) / kStepPastTheTable;
+  return static_cast<int32_t>(std::min<int64_t>(99 + past, INT32_MAX));
+}
+
+int32_t ClanUtils::GetClanLevel(const OPLUX::Clan& clan) { return GetClanLevel(GetClanDonationsSum(clan)); }
+
+int64_t ClanUtils::GetDonationRequiredOnClanLevel(int32_t level) {
+  if (level < 0) return 0;
+  if (static_cast<size_t>(level) < kDonationRequiredPerClanLevel.size())
+    return kDonationRequiredPerClanLevel[static_cast<size_t>(level)];
+  return kDonationRequiredPerClanLevel.back() + kStepPastTheTable * (level - 98);
+}
+
+}  // namespace Quenthal
