@@ -1,6 +1,8 @@
 #include "screens/clans/ClanUtils.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "config/PM_RemoteParameters.h"
 #include "net/server/Clan.h"
@@ -26,18 +28,27 @@ int64_t Donated(const OPLUX::Clan& clan, std::string_view key) {
   return found == clan.ClansUpgradeDonations.end() ? 0 : found->second;
 }
 
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+// The levels the table holds, 0 to 98; later ones follow the fixed step.
+constexpr int64_t kTableLevels = static_cast<int64_t>(kDonationRequiredPerClanLevel.size());
+
 }  // namespace
 
 int32_t ClanUtils::MaxClanMembersAmount() { return ::PMBindings::PM_RemoteParameters::MAX_CLAN_MEMBERS_AMOUNT(); }
 
 int64_t ClanUtils::GetClanUpgradeDonationsSum(const OPLUX::Clan& clan) {
   int64_t sum = 0;
-  for (const auto& [id, stat] : ClansUpgradesIds) sum += Donated(clan, id);
+  for (const auto& [id, stat] : ClansUpgradesIds) sum = SaturatingAdd(sum, Donated(clan, id));
   return sum;
 }
 
 int64_t ClanUtils::GetClanDonationsSum(const OPLUX::Clan& clan) {
-  return GetClanUpgradeDonationsSum(clan) + Donated(clan, ClanXPKey);
+  return SaturatingAdd(GetClanUpgradeDonationsSum(clan), Donated(clan, ClanXPKey));
 }
 
 int32_t ClanUtils::GetClanLevel(int64_t donation) {
@@ -47,16 +58,15 @@ int32_t ClanUtils::GetClanLevel(int64_t donation) {
     return static_cast<int32_t>(above - kDonationRequiredPerClanLevel.begin());
   // Past the table the ends are evenly spaced.
   const int64_t past = (donation - kDonationRequiredPerClanLevel.back()) / kStepPastTheTable;
-  return static_cast<int32_t>(std::min<int64_t>(99 + past, INT32_MAX));
+  return static_cast<int32_t>(std::min<int64_t>(kTableLevels + past, std::numeric_limits<int32_t>::max()));
 }
 
 int32_t ClanUtils::GetClanLevel(const OPLUX::Clan& clan) { return GetClanLevel(GetClanDonationsSum(clan)); }
 
 int64_t ClanUtils::GetDonationRequiredOnClanLevel(int32_t level) {
   if (level < 0) return 0;
-  if (static_cast<size_t>(level) < kDonationRequiredPerClanLevel.size())
-    return kDonationRequiredPerClanLevel[static_cast<size_t>(level)];
-  return kDonationRequiredPerClanLevel.back() + kStepPastTheTable * (level - 98);
+  if (level < kTableLevels) return kDonationRequiredPerClanLevel[static_cast<size_t>(level)];
+  return kDonationRequiredPerClanLevel.back() + kStepPastTheTable * (level - (kTableLevels - 1));
 }
 
 }  // namespace Quenthal

@@ -1,9 +1,7 @@
 #pragma once
-// The fixed rules of clans that the clan analytics need: the fourteen
-// upgrade ids, what a clan has donated, the clan level that gives and where
-// each level ends, and the member limit. Static only; the tables never
-// change. The upgrade prices, the bonus table, the countries and the
-// server's error names come with the clan screens.
+// The fixed rules of clans: the fourteen upgrade ids, what a clan has
+// donated, the clan level that gives and where each level ends, and the
+// member limit. Static only; the tables never change.
 
 #include <array>
 #include <cstdint>
@@ -44,7 +42,8 @@ class ClanUtils {
   // Remote "_GAME_MAX_CLAN_MEMBERS_AMOUNT", read at each use.
   static int32_t MaxClanMembersAmount();
   // The clan's donations to the fourteen upgrades (a missing one counts 0):
-  // what the clan analytics report as its XP.
+  // what the clan analytics report as its XP. The sums saturate, since the
+  // server sends the donations.
   static int64_t GetClanUpgradeDonationsSum(const OPLUX::Clan& clan);
   // The upgrades' donations plus the clan experience; other keys are not
   // counted.

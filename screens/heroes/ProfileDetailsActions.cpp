@@ -11,9 +11,11 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
+#include "engine/math/Mathf.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/Clan.h"
+#include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClanManager.h"
@@ -41,10 +43,10 @@ void TrackKick(const std::string& kickedId) {
   const int64_t xp = ClanUtils::GetClanUpgradeDonationsSum(*clan);
   const int32_t level = ClanUtils::GetClanLevel(*clan);
   const int64_t toNext = ClanUtils::GetDonationRequiredOnClanLevel(level) - xp;
-  const std::string own = ClanManager::myMember ? ClanManager::myMember->playerId : std::string();
   analytics->OnKickFromClan(clan->ClanID, clan->ClanName, clan->ClanCountry, clan->MembersCount,
-                            ClanUtils::MaxClanMembersAmount(), clan->Rank, static_cast<int32_t>(xp),
-                            static_cast<int32_t>(toNext), level, own, kickedId);
+                            ClanUtils::MaxClanMembersAmount(), clan->Rank, ::Engine::Mathf::SaturateToInt(xp),
+                            ::Engine::Mathf::SaturateToInt(toNext), level, OPLUX::Configuration::PlayerId(),
+                            kickedId);
 }
 
 void Toast(const char* key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastTime); }
@@ -70,13 +72,14 @@ void ProfileDetailsController::SendRoleRequest(int kind) {
   const std::string id = member_->PlayerID;
   const auto action = static_cast<RequestManager::MemberAction>(kind);
   ::Engine::Delegate<void()> success([self, action, id] {
-    auto* card = self.Get();
-    if (!card) return;
-    card->waitingForAnswer = false;
+    // The kick happened, whether or not the card is still there.
     if (action == RequestManager::MemberAction::Remove) {
       ::Orvandel::Log::Info("Profile card: " + id + " removed from the clan");
       TrackKick(id);
     }
+    auto* card = self.Get();
+    if (!card) return;
+    card->waitingForAnswer = false;
     card->HideAndReloadMembers();
   });
   RequestManager::RequestFailure failure(

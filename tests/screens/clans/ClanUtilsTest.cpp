@@ -36,16 +36,38 @@ TEST(ClanUtilsTest, ALevelEndsAtItsThresholdAndPastTheTableEachLevelAddsAHundred
     // The level of a total is the first whose end lies above it.
     EXPECT_EQ(ClanUtils::GetClanLevel(e.donation), e.level + 1);
   }
+  // Every end lies above the one before, and a total just short of it is
+  // still that level, in the table and past it.
+  for (int32_t level = 0; level <= 120; ++level) {
+    SCOPED_TRACE(level);
+    if (level > 0)
+      EXPECT_GT(ClanUtils::GetDonationRequiredOnClanLevel(level), ClanUtils::GetDonationRequiredOnClanLevel(level - 1));
+    EXPECT_EQ(ClanUtils::GetClanLevel(ClanUtils::GetDonationRequiredOnClanLevel(level) - 1), level);
+  }
+  EXPECT_EQ(ClanUtils::GetClanLevel(INT64_MAX), INT32_MAX);
 }
 
 TEST(ClanUtilsTest, TheTotalCountsTheFourteenUpgradesAndTheClanExperienceAndNothingElse) {
+  // Each upgrade gives its own bit, so a misspelt or repeated id shows.
   OPLUX::Clan clan;
-  clan.ClansUpgradeDonations = {{"CU_DMG", 300}, {"CU_IGG", 150}, {"CLAN_XP", 60}, {"CU_UNKNOWN", 9000}};
-  EXPECT_EQ(ClanUtils::GetClanUpgradeDonationsSum(clan), 450);
-  EXPECT_EQ(ClanUtils::GetClanDonationsSum(clan), 510);
-  EXPECT_EQ(ClanUtils::GetClanLevel(clan), 3);
-  EXPECT_EQ(ClanUtils::ClansUpgradesIds.front().first, "CU_DMG");
-  EXPECT_EQ(ClanUtils::ClansUpgradesIds.back().first, "CU_IGG");
+  const char* ids[] = {"CU_DMG", "CU_HP", "CU_ATS", "CU_HR", "CU_MS", "CU_SL", "CU_CD",
+                       "CU_S",   "CU_LS", "CU_B",   "CU_DO", "CU_IM", "CU_DR", "CU_IGG"};
+  int64_t bit = 1;
+  for (const char* id : ids) {
+    clan.ClansUpgradeDonations[id] = bit;
+    bit *= 2;
+  }
+  clan.ClansUpgradeDonations["CLAN_XP"] = 16384;
+  clan.ClansUpgradeDonations["CU_UNKNOWN"] = 1 << 20;
+  EXPECT_EQ(ClanUtils::GetClanUpgradeDonationsSum(clan), 16383);
+  EXPECT_EQ(ClanUtils::GetClanDonationsSum(clan), 32767);
+  EXPECT_EQ(ClanUtils::GetClanLevel(clan), 12);  // 30,000 to 39,999
+  EXPECT_EQ(ClanUtils::GetClanLevel(OPLUX::Clan{}), 1);
+
+  // Donations the server sends too big to add saturate.
+  clan.ClansUpgradeDonations = {{"CU_DMG", INT64_MAX}, {"CU_HP", INT64_MAX}, {"CLAN_XP", 5}};
+  EXPECT_EQ(ClanUtils::GetClanUpgradeDonationsSum(clan), INT64_MAX);
+  EXPECT_EQ(ClanUtils::GetClanDonationsSum(clan), INT64_MAX);
 }
 
 }  // namespace

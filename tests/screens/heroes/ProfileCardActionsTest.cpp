@@ -15,6 +15,7 @@
 #include "combat/fighters/PlayerUIController.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
@@ -328,16 +329,19 @@ TEST_F(ProfileCardActions, AKickReportsTheClanWithItsUpgradeExperienceAndWhatThe
         if (name == "kick_from_clan") sent.push_back(properties.ToCompactJson());
       });
   ExponeaManager::EventTracked().Add(record);
+  const Engine::ScopeExit cleanup([&] {
+    ExponeaManager::EventTracked().Remove(record);
+    Engine::Object::Destroy(analytics->GetGameObject());
+  });
   OpenFromMembers(R::Leader, R::Member);
   OPLUX::Clan& clan = *ClanManager::myClan;
   clan.ClanName = "Iron Wolves";
   clan.ClanCountry = "PL";
   clan.MembersCount = 12;
   clan.Rank = 4;
-  // 5,100 in upgrades and 900 of clan experience: 6,000 in all, level 7,
-  // which ends at 6,500.
-  clan.ClansUpgradeDonations = {{"CU_DMG", 5000}, {"CU_HP", 100}, {"CLAN_XP", 900}};
-  ClanManager::myMember->playerId = "player-1";
+  // 5,100 in upgrades and 1,500 of clan experience: 6,600 in all, level 8,
+  // which ends at 8,000. The upgrades alone would be level 7.
+  clan.ClansUpgradeDonations = {{"CU_DMG", 5000}, {"CU_HP", 100}, {"CLAN_XP", 1500}};
 
   Tap(card->buttonKick);
   ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
@@ -348,10 +352,8 @@ TEST_F(ProfileCardActions, AKickReportsTheClanWithItsUpgradeExperienceAndWhatThe
   RequestManager::QueuedMemberRequests[1]->success();
   EXPECT_EQ(sent, std::vector<std::string>{
                       R"({"clan_id":"c1","name":"Iron Wolves","country":"PL","members":12,"members_max":50,)"
-                      R"("clan_rank":4,"clan_xp":5100,"clan_xp_next_level":1400,"clan_level":7,)"
+                      R"("clan_rank":4,"clan_xp":5100,"clan_xp_next_level":2900,"clan_level":8,)"
                       R"("playerID":"player-1","kicked_playerID":"player-5"})"});
-  ExponeaManager::EventTracked().Remove(record);
-  Engine::Object::Destroy(analytics->GetGameObject());
 }
 
 TEST_F(ProfileCardActions, PromotingACoLeaderIsConfirmedFirstAndAMemberAtOnce) {

@@ -56,6 +56,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     ClanManager::myClan.reset();
     ClanManager::myMember.reset();
     friends.reset();
+    VARNSaveLoadManager::Instance().DeleteKey("already_reported_player-5");
     RequestManager::QueuedPlayerProfileRequests.clear();
     OPLUX::Configuration::SetPlayerId("");
     Engine::Object::Destroy(card->GetGameObject());
@@ -225,7 +226,6 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
   EXPECT_TRUE(card->addFriendButton->ActiveSelf());
   EXPECT_TRUE(card->ButtonsContainer->ActiveSelf());
   EXPECT_TRUE(card->reportPlayer->ActiveSelf());
-  VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
 }
 
 TEST_F(ProfileCardOpening, ClanOfficersFromTheMemberListGetTheButtonsTheirRoleAllows) {
