@@ -109,6 +109,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
 };
 
 TEST_F(ProfileCardOpening, TheCardRisesFromBelowInFourTenthsOfASecond) {
+  host.SetFrameTime(0.01f);  // fine enough to tell 0.37 s from 0.4 s
   Engine::Time::SetTimeScale(0);  // a paused game: the card still rises
   card->Show("player-5", "Isolde");
   Engine::Transform* panel = card->Container.Get();
@@ -117,7 +118,9 @@ TEST_F(ProfileCardOpening, TheCardRisesFromBelowInFourTenthsOfASecond) {
   StepSeconds(0.2);
   EXPECT_GT(panel->LocalPosition().y, -550);
   EXPECT_NE(panel->LocalPosition().y, 0) << "still rising (and overshooting)";
-  StepSeconds(0.25);
+  StepSeconds(0.17);
+  EXPECT_NE(panel->LocalPosition().y, 0) << "not settled before four tenths of a second";
+  StepSeconds(0.05);
   EXPECT_EQ(panel->LocalPosition(), (Engine::Vector3{12, 0, -1}));
   EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
   Engine::Time::SetTimeScale(1);

@@ -26,11 +26,14 @@ void ExpectBubbleBeside(const UISkinGroup& group, const UISkinButton& row) {
   const Engine::Transform* bubble = group.containerTooltipSkin.Get();
   ASSERT_NE(bubble, nullptr);
   EXPECT_FALSE(UnderTheRows(group, bubble)) << "the list would hide it";
-  const Engine::Vector3 at = bubble->Position(), want = row.GetTransform()->TransformPoint(UISkinGroup::TooltipAtRow);
+  // Right of the row, in front of it.
+  const Engine::Vector3 at = bubble->Position(), want = row.GetTransform()->TransformPoint({258, 0, -7});
   EXPECT_NEAR(at.x, want.x, 0.01f);
   EXPECT_NEAR(at.y, want.y, 0.01f);
   EXPECT_NEAR(at.z, want.z, 0.01f);
 }
+
+constexpr Engine::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
 
 bool SameColour(Engine::Color a, Engine::Color b) {
   return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
@@ -116,10 +119,10 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
     bool undiscovered;
     Engine::Color inside;
   };
+  // Selected orange, plain rows navy, race rows plum, undiscovered ones dark.
   const Case cases[] = {
-      {0, false, UISkinGroup::InsideSelected},  {1, false, UISkinGroup::InsideNormal},
-      {4, false, UISkinGroup::InsideRace},      {5, false, UISkinGroup::InsideRace},
-      {6, true, UISkinGroup::InsideUndiscovered}, {9, true, UISkinGroup::InsideUndiscovered},
+      {0, false, Rgb(243, 125, 34)}, {1, false, Rgb(23, 32, 68)}, {4, false, Rgb(67, 23, 68)},
+      {5, false, Rgb(67, 23, 68)},   {6, true, Rgb(35, 12, 36)},  {9, true, Rgb(35, 12, 36)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uniqueId);
@@ -129,7 +132,7 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
     EXPECT_EQ(row->labelSkinName->GetGameObject()->ActiveSelf(), !c.undiscovered);
     EXPECT_TRUE(SameColour(row->spriteBgInside->GetColor(), c.inside));
   }
-  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, UISkinGroup::InsideNormal));
+  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, Rgb(23, 32, 68)));
 
   UISkinButton* selected = group->currentlySelectedSkinButton.Get();
   TapRow(group, 6);
@@ -185,8 +188,8 @@ TEST_F(SkinsScreen, ATapOnTheSelectedRowDoesNothingAndAnotherRowIsPreviewed) {
   TapRow(group, 5);
   EXPECT_EQ(recordPreviews, 1);
   EXPECT_EQ(group->currentlySelectedSkinButton.Get(), Row(group, 5));
-  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), UISkinGroup::FrameSelected));
-  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), UISkinGroup::InsideNormal))
+  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), Rgb(220, 92, 28)));
+  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), Rgb(23, 32, 68)))
       << "the previous row gets its own colours back";
   EXPECT_EQ(SlotOf(carousel, EnumClass::WeaponShield)->skinDataPreviewed->uniqueSkinId, 5);
   TapRow(group, 5);
@@ -212,6 +215,7 @@ TEST_F(SkinsScreen, AfterTheChestsFirstRaceSkinItOpensOnThatSkinOrItsTwin) {
     // The first case leaves the mentor explaining: the second finds him shown
     // on another step, which he keeps.
     const bool mentorHidden = mentor->currentMentorState == EnumMentorState::Hidden;
+    ASSERT_EQ(mentorHidden, !c.weaponShieldOwned) << "the first case meets him hidden, the second shown";
     if (!mentorHidden) mentor->currentTutorialStep = EnumTutorialStep::TutorialSkinsUnlocked;
     UISkinGroup* group = nullptr;
     EXPECT_GE(SavesDuring([&] { group = OpenSkins(); }), 1) << "the finished track is saved";

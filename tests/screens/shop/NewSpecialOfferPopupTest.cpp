@@ -472,6 +472,36 @@ TEST_F(NewSpecialOfferPopup, TheFlyingCloseEndsAtTheHubsOfferButtonAndPutsTheCam
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+TEST_F(NewSpecialOfferPopup, TheCloseButtonRidesDownWithTheCardAndBackUpOnAPlainClose) {
+  // Frame by frame while the popup is there: where its close button stands.
+  struct Seen {
+    float y, scale;
+  };
+  std::vector<Seen> seen;
+  const auto watch = [&] {
+    if (NewSpecialOfferPopupController* popup = Shown(); popup && popup->buttonClose)
+      seen.push_back({popup->buttonClose->GetTransform()->LocalPosition().y,
+                      popup->buttonClose->GetTransform()->LocalScale().x});
+  };
+  popups->ShowNewSpecialOfferPopup(Offer::offerUpgradeSpender1, false);
+  ASSERT_TRUE(host.RunUntil([&] { watch(); return Settled() && !seen.empty() && seen.back().y == -39; }, 400));
+  ASSERT_GE(seen.size(), 3u) << "the button moves over several frames, overshooting a little";
+  EXPECT_NEAR(seen.front().y, 120, 20) << "it starts above the card";
+  EXPECT_NEAR(seen.front().scale, 0.7f, 0.1f);
+  EXPECT_EQ(seen.back().scale, 1);
+
+  seen.clear();
+  NewSpecialOfferPopupController* popup = Shown();
+  ASSERT_NE(popup, nullptr);
+  popup->hideWithParticles = false;
+  popup->InitiateHidePopupForced();
+  host.RunUntil([&] { watch(); return Shown() == nullptr; }, 400);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_NEAR(seen.back().y, 120, 20) << "it rides back up";
+  EXPECT_NEAR(seen.back().scale, 0.7f, 0.1f);
+  Settle();
+}
+
 TEST_F(NewSpecialOfferPopup, APurchaseClosesItPlainlyIgnoresTapsAndOpensTheLastQueuedChest) {
   SharedManager::SetspecialOffertChestSave(
       {static_cast<int32_t>(EnumChestType::Big), static_cast<int32_t>(EnumChestType::ClassMage)});

@@ -94,6 +94,9 @@ TEST_F(WelcomeOffer, AnOfferNeverShownWaitsForItsStartAndAShownOneWithoutOneStar
   Engine::Object::Destroy(second->GetGameObject());
   host->Step();
 
+  // The start is kept in the invariant text form.
+  manager->SetStartTime(Engine::DateTime(2026, 3, 5, 14, 7, 9));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(WelcomeOfferManager::StartTimeKey), "03/05/2026 14:07:09");
   // Shown, but set without a start: the popup's first showing starts it.
   manager->SetStartTime(Engine::DateTime::Now().AddHours(-1));
   EXPECT_NEAR(manager->TimeLeft(), 86400 - 3600, 5);
