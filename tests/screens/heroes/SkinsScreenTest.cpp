@@ -33,8 +33,6 @@ void ExpectBubbleBeside(const UISkinGroup& group, const UISkinButton& row) {
   EXPECT_NEAR(at.z, want.z, 0.01f);
 }
 
-constexpr Engine::Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
-
 bool SameColour(Engine::Color a, Engine::Color b) {
   return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
 }
@@ -121,8 +119,9 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
   };
   // Selected orange, plain rows navy, race rows plum, undiscovered ones dark.
   const Case cases[] = {
-      {0, false, Rgb(243, 125, 34)}, {1, false, Rgb(23, 32, 68)}, {4, false, Rgb(67, 23, 68)},
-      {5, false, Rgb(67, 23, 68)},   {6, true, Rgb(35, 12, 36)},  {9, true, Rgb(35, 12, 36)},
+      {0, false, Engine::Color::FromBytes(243, 125, 34)}, {1, false, Engine::Color::FromBytes(23, 32, 68)},
+      {4, false, Engine::Color::FromBytes(67, 23, 68)},   {5, false, Engine::Color::FromBytes(67, 23, 68)},
+      {6, true, Engine::Color::FromBytes(35, 12, 36)},    {9, true, Engine::Color::FromBytes(35, 12, 36)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uniqueId);
@@ -132,7 +131,7 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
     EXPECT_EQ(row->labelSkinName->GetGameObject()->ActiveSelf(), !c.undiscovered);
     EXPECT_TRUE(SameColour(row->spriteBgInside->GetColor(), c.inside));
   }
-  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, Rgb(23, 32, 68)));
+  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, Engine::Color::FromBytes(23, 32, 68)));
 
   UISkinButton* selected = group->currentlySelectedSkinButton.Get();
   TapRow(group, 6);
@@ -188,8 +187,8 @@ TEST_F(SkinsScreen, ATapOnTheSelectedRowDoesNothingAndAnotherRowIsPreviewed) {
   TapRow(group, 5);
   EXPECT_EQ(recordPreviews, 1);
   EXPECT_EQ(group->currentlySelectedSkinButton.Get(), Row(group, 5));
-  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), Rgb(220, 92, 28)));
-  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), Rgb(23, 32, 68)))
+  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), Engine::Color::FromBytes(220, 92, 28)));
+  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), Engine::Color::FromBytes(23, 32, 68)))
       << "the previous row gets its own colours back";
   EXPECT_EQ(SlotOf(carousel, EnumClass::WeaponShield)->skinDataPreviewed->uniqueSkinId, 5);
   TapRow(group, 5);
