@@ -245,7 +245,7 @@ TEST_F(SkinsScreen, OtherwiseTheFirstSelectionOnlyInitialisesAndNoticesTheVisit)
   EXPECT_NE(mentor->currentTutorialStep, EnumTutorialStep::TutorialSkinsExplained) << "a finished track explains nothing";
 }
 
-TEST_F(SkinsScreen, AWornOutfitStaysWornAcrossHeroesAndIsSavedOnce) {
+TEST_F(SkinsScreen, AWornOutfitStaysWornAcrossHeroes) {
   skins->SetSkinState(EnumClass::WeaponShield, SkinState::Unlocked, 1, 0, EnumCurrencyType::Diamonds, true);
   UISkinGroup* group = OpenSkins();
   ASSERT_NE(group, nullptr);
