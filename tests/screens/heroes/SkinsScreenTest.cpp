@@ -33,6 +33,13 @@ void ExpectBubbleBeside(const UISkinGroup& group, const UISkinButton& row) {
   EXPECT_NEAR(at.z, want.z, 0.01f);
 }
 
+// The rows' colours as the screen must draw them.
+const Engine::Color kInsideSelected = Engine::Color::FromBytes(243, 125, 34);  // orange
+const Engine::Color kInsidePlain = Engine::Color::FromBytes(23, 32, 68);       // navy
+const Engine::Color kInsideRace = Engine::Color::FromBytes(67, 23, 68);        // plum
+const Engine::Color kInsideUndiscovered = Engine::Color::FromBytes(35, 12, 36);
+const Engine::Color kFrameSelected = Engine::Color::FromBytes(220, 92, 28);
+
 bool SameColour(Engine::Color a, Engine::Color b) {
   return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
 }
@@ -117,11 +124,9 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
     bool undiscovered;
     Engine::Color inside;
   };
-  // Selected orange, plain rows navy, race rows plum, undiscovered ones dark.
   const Case cases[] = {
-      {0, false, Engine::Color::FromBytes(243, 125, 34)}, {1, false, Engine::Color::FromBytes(23, 32, 68)},
-      {4, false, Engine::Color::FromBytes(67, 23, 68)},   {5, false, Engine::Color::FromBytes(67, 23, 68)},
-      {6, true, Engine::Color::FromBytes(35, 12, 36)},    {9, true, Engine::Color::FromBytes(35, 12, 36)},
+      {0, false, kInsideSelected}, {1, false, kInsidePlain},       {4, false, kInsideRace},
+      {5, false, kInsideRace},     {6, true, kInsideUndiscovered}, {9, true, kInsideUndiscovered},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uniqueId);
@@ -131,7 +136,7 @@ TEST_F(SkinsScreen, RacesNotReachedAreUndiscoveredAndTheirTapOnlyExplains) {
     EXPECT_EQ(row->labelSkinName->GetGameObject()->ActiveSelf(), !c.undiscovered);
     EXPECT_TRUE(SameColour(row->spriteBgInside->GetColor(), c.inside));
   }
-  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, Engine::Color::FromBytes(23, 32, 68)));
+  EXPECT_TRUE(SameColour(Row(group, 0)->colorBgOriginalInside, kInsidePlain));
 
   UISkinButton* selected = group->currentlySelectedSkinButton.Get();
   TapRow(group, 6);
@@ -187,8 +192,8 @@ TEST_F(SkinsScreen, ATapOnTheSelectedRowDoesNothingAndAnotherRowIsPreviewed) {
   TapRow(group, 5);
   EXPECT_EQ(recordPreviews, 1);
   EXPECT_EQ(group->currentlySelectedSkinButton.Get(), Row(group, 5));
-  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), Engine::Color::FromBytes(220, 92, 28)));
-  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), Engine::Color::FromBytes(23, 32, 68)))
+  EXPECT_TRUE(SameColour(Row(group, 5)->spriteBgFrame->GetColor(), kFrameSelected));
+  EXPECT_TRUE(SameColour(Row(group, 0)->spriteBgInside->GetColor(), kInsidePlain))
       << "the previous row gets its own colours back";
   EXPECT_EQ(SlotOf(carousel, EnumClass::WeaponShield)->skinDataPreviewed->uniqueSkinId, 5);
   TapRow(group, 5);
