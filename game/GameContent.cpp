@@ -7,6 +7,7 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/RealtimeTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/CurrencyFlyInContent.h"
@@ -90,6 +91,8 @@ void RegisterGameContent() {
   RegisterTutorialInGameTemplate();
   // The touch burst under the tutorial's pointing hand.
   RegisterTutorialElementTemplates();
+  // The real-time layer's connection object, made at each connect.
+  RegisterRealtimeTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -5,6 +5,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "net/realtime/EffectRollsText.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
@@ -33,7 +34,7 @@ std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(Charac
     if (IsRealTimePvP()) rolls[3] = 1.0f;
   }
   if (CurrentGameMode == GameMode::MultiPlayerRealTime && creator && creator == Player.Get()) {
-    Networking::SendMessage(NetworkTargets::Others, Networking::EffectRollsMessage,
+    Networking::SendMessage(NetworkTargets::Others, GameMessages::EffectRollsMessage,
                             EffectRollsText::Write(rolls, RealTimeInputController::GetSynchronizationData()));
   }
   if (!creator || !target) return rolls;

@@ -42,6 +42,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIItem.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -157,6 +158,7 @@ void GameManager::Start() {
     if (CharacterBase* e = Enemy.Get()) e->IsCheatImmortal = true;
   }
   if (BotPosesAsLiveOpponent()) SetActive(realTimePvPWaitingForOpponentContent, true);
+  if (CurrentGameMode == GameMode::MultiPlayerRealTime) RealTimePvPManager::ListenToRoom();
 
   handleStartGame([this] {
     if (CurrentGameMode != GameMode::MultiPlayerRealTime || isStartCounterStarted) return;
@@ -352,7 +354,7 @@ void GameManager::startGameWithCounter() {
       // are not shown in a real-time fight.
       VARNUtils::WaitForSecondsGlobalReal(this, RealTimeReadyDelay, Action([] {
                                             Networking::SendMessage(NetworkTargets::Others,
-                                                                    Networking::ReadyMessage, "");
+                                                                    GameMessages::ReadyMessage, std::string());
                                           }));
     }
   } else if (entry == FightNeighbours::TutorialEntryStartEasyFight) {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIItem.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
@@ -100,13 +101,13 @@ void LeftRightButtonsController::Update() {
   if (!isLeftPrevious && left) {
     SetScale(LeftButton, PressedScale);
     LeftPressed.Raise();
-    TellOpponent(Networking::MoveLeftMessage);
+    TellOpponent(GameMessages::MoveLeftMessage);
   }
   if (isRightPrevious && !right) SetScale(RightButton, 1);
   if (!isRightPrevious && right) {
     SetScale(RightButton, PressedScale);
     RightPressed.Raise();
-    TellOpponent(Networking::MoveRightMessage);
+    TellOpponent(GameMessages::MoveRightMessage);
   }
 }
 
@@ -117,7 +118,7 @@ void LeftRightButtonsController::releaseButtons() {
   RightFlag() = false;
   SetScale(LeftButton, 1);
   SetScale(RightButton, 1);
-  TellOpponent(Networking::MoveReleasedMessage);
+  TellOpponent(GameMessages::MoveReleasedMessage);
 }
 
 }  // namespace Quenthal

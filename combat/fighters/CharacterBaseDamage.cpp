@@ -30,6 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/text/GeneralFormat.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
@@ -255,7 +256,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
   }
 
   if (realTime && fight && attacker && attacker == fight->Player.Get())
-    Networking::SendMessage(NetworkTargets::Others, Networking::DamageRecordMessage,
+    Networking::SendMessage(NetworkTargets::Others, GameMessages::DamageRecordMessage,
                             DamageRecordText(damage, options, hurt, avoid));
 }
 
@@ -316,7 +317,7 @@ void CharacterBase::Dodge(CharacterBase* attacker) {
   });
   const GameManager* fight = GameManager::Instance();
   if (CurrentFight::IsRealTimeMode() && fight && attacker && attacker == fight->Player.Get())
-    Networking::SendMessage(NetworkTargets::Others, Networking::DodgeMessage, {});
+    Networking::SendMessage(NetworkTargets::Others, GameMessages::DodgeMessage, std::string());
 }
 
 void CharacterBase::GotHealing(float heal) {

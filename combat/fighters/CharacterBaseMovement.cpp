@@ -21,6 +21,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
@@ -382,14 +383,14 @@ void CharacterBase::SetGoIntoScreenPosition() {
 void CharacterBase::ButtonA() {
   isButtonAttackHold = true;
   if (CurrentFight::IsRealTimeMode() && !IsRealTimePVPEnemy)
-    Networking::SendMessage(NetworkTargets::Others, Networking::AttackPressedMessage,
+    Networking::SendMessage(NetworkTargets::Others, GameMessages::AttackPressedMessage,
                             RealTimeInputController::GetSynchronizationData());
 }
 
 void CharacterBase::ButtonARelease() {
   isButtonAttackHold = false;
   if (CurrentFight::IsRealTimeMode() && !IsRealTimePVPEnemy)
-    Networking::SendMessage(NetworkTargets::Others, Networking::AttackReleasedMessage,
+    Networking::SendMessage(NetworkTargets::Others, GameMessages::AttackReleasedMessage,
                             RealTimeInputController::GetSynchronizationData());
 }
 
@@ -404,7 +405,7 @@ void CharacterBase::ButtonJump() {
   if (!rig || !IsControlsAvailable()) return;
   if (CurrentFight::IsRealTimeMode()) {
     if (!IsRealTimePVPEnemy)
-      Networking::SendMessage(NetworkTargets::Others, Networking::JumpMessage,
+      Networking::SendMessage(NetworkTargets::Others, GameMessages::JumpMessage,
                               RealTimeInputController::GetSynchronizationData());
     rig->Jump(true, false, RealTimeInputController::UseDoubleConfirmationOnAction);
     return;

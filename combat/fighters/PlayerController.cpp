@@ -106,15 +106,15 @@ void PlayerController::Start() {
   }
   if (GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime) {
     Networking::maxInputDelay = RealTimeMaxInputDelay;
-    Networking::executeInput.Add(
-        Engine::Delegate<void(const IPlayer&, const CharacterGameInput&)>::Bind(
-            this, &PlayerController::Networking_executeInput));
+    Networking::getInputInstance = [] { return std::make_shared<CharacterGameInput>(); };
+    Networking::executeInput.Add(Engine::Delegate<void(IPlayer&, NetworkInputData&)>::Bind(
+        this, &PlayerController::Networking_executeInput));
   }
 }
 
 void PlayerController::OnDestroy() {
-  Networking::executeInput.Remove(Engine::Delegate<void(const IPlayer&, const CharacterGameInput&)>::Bind(
-      this, &PlayerController::Networking_executeInput));
+  Networking::executeInput.Remove(
+      Engine::Delegate<void(IPlayer&, NetworkInputData&)>::Bind(this, &PlayerController::Networking_executeInput));
   CharacterBase::OnDestroy();
 }
 
@@ -286,10 +286,13 @@ void PlayerController::PlayShowForceAnimation(bool playNormalIdleAndThenIdleLobb
 
 // ---- real time ----
 
-CharacterGameInput PlayerController::GetInputInstance() { return Networking::getInputInstance(); }
+CharacterGameInput PlayerController::GetInputInstance() { return {}; }
 
-void PlayerController::Networking_executeInput(const IPlayer& player, const CharacterGameInput& input) {
-  const bool local = Networking::myPlayer && player.actorID == Networking::myPlayer->actorID;
+void PlayerController::Networking_executeInput(IPlayer& player, NetworkInputData& data) {
+  const auto* fighterInput = dynamic_cast<const CharacterGameInput*>(&data);
+  if (!fighterInput) return;
+  const CharacterGameInput& input = *fighterInput;
+  const bool local = player.actorID() == Networking::myID();
   if (local) RealTimeInputController::isNetworkingInputDirty = false;
   const GameManager* fight = GameManager::Instance();
   CharacterBase* fighter = fight ? (local ? fight->Player.Get() : fight->Enemy.Get()) : nullptr;

@@ -25,9 +25,12 @@
 #include "engine/json/JsonValue.h"
 #include "net/realtime/CharacterGameInput.h"
 
+namespace Orvandel::Networking {
+class IPlayer;
+}
+
 namespace Quenthal {
 
-class IPlayer;
 class LeftRightButtonsController;
 class ThumbstickController;
 
@@ -91,7 +94,8 @@ class PlayerController : public CharacterBase {
   static CharacterGameInput GetInputInstance();
   // Runs one input of the real-time layer: a jump, a jump-roll or a skill;
   // any other value (the attack, none, several flags at once) does nothing.
-  void Networking_executeInput(const IPlayer& player, const CharacterGameInput& input);
+  void Networking_executeInput(::Orvandel::Networking::IPlayer& player,
+                               ::Orvandel::Networking::NetworkInputData& input);
 
   void checkDoubleLeft() {}
   void checkDoubleRight() {}

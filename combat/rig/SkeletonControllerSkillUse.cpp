@@ -151,7 +151,7 @@ void SkeletonController::PressSlot(int32_t slot, bool forced, bool doubleCheckFr
   }
   if (slot < 0 || static_cast<size_t>(slot) >= SkillsTypesList.size()) return;
   if (!CheckSkill(SkillsTypesList[static_cast<size_t>(slot)])) return;
-  CharacterGameInput input = Networking::getInputInstance();
+  CharacterGameInput input;
   input.Set(flag);
   RealTimeInputController::AddInput(input);
 }

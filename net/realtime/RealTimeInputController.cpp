@@ -18,7 +18,7 @@ std::string RealTimeInputController::SynchronizationText(const SynchronizationPo
 void RealTimeInputController::AddInput(const CharacterGameInput& input) {
   if (isNetworkingInputDirty) return;
   isNetworkingInputDirty = true;
-  Networking::AddInput(input);
+  Networking::AddInput(std::make_shared<CharacterGameInput>(input));
 }
 
 bool RealTimeInputController::UseFpsBasedMovement() {

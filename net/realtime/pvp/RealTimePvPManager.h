@@ -18,6 +18,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "net/realtime/EffectRollsText.h"
+#include "net/realtime/NetworkValue.h"
 
 namespace Quenthal {
 
@@ -43,6 +44,11 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   // effect-rolls message goes to the fight (a text that does not read as
   // rolls is logged and dropped).
   static void OnGameMessage(int32_t id, const std::string& text);
+  // Hears the room's game messages (the text is their first value); once
+  // is enough, as the handler keeps nothing of a fight.
+  static void ListenToRoom();
+  static void OnRoomMessage(int32_t id, const ::Orvandel::Networking::NetworkValue& text,
+                            const ::Orvandel::Networking::NetworkValue&, const ::Orvandel::Networking::NetworkValue&);
 
   // Closes the real-time connection. Debt: no connection exists yet; the
   // requests are counted for the real-time client to come and for tests.

@@ -14,9 +14,12 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/EffectRollsText.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/effects/EffectsFixture.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ class HitEffectRolls : public Testing::EffectsFixture {
 };
 
 TEST_F(HitEffectRolls, EachRollAtMostItsChanceBringsItsEffect) {
+  Testing::RecordingConnection room;
   // Bleeding at its chance, no poison chance, slow just above, stun below.
   rolls->PushValues({0.3f, 0.5f, 0.31f, 0.1f});
   const auto drawn = fight->HandleEffectsToApply(attacker, target, false);
@@ -50,17 +54,18 @@ TEST_F(HitEffectRolls, EachRollAtMostItsChanceBringsItsEffect) {
   EXPECT_EQ(*drawn, (GameManager::EffectRolls{0.3f, 0.5f, 0.31f, 0.1f}));
   EXPECT_EQ(rolls->PendingValues(), 0u);
   EXPECT_EQ(Listed(target), (std::vector<EnumEffect>{EnumEffect::Bleeding, EnumEffect::Stun}));
-  EXPECT_TRUE(Networking::SentMessages().empty()) << "nothing to send outside a real-time fight";
+  EXPECT_TRUE(room.sent.empty()) << "nothing to send outside a real-time fight";
 }
 
 TEST_F(HitEffectRolls, ARealTimeFightSendsTheLocalPlayersRollsAndIgnoresTheRemoteOnesLocalHits) {
+  Testing::RecordingConnection room;
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   rolls->PushValues({0.25f, 0.5f, 0.75f, 0.1f});
   const auto drawn = fight->HandleEffectsToApply(attacker, target, false);
   ASSERT_TRUE(drawn);
   EXPECT_FLOAT_EQ((*drawn)[3], 1) << "the stun roll of a real-time fight";
-  ASSERT_EQ(Networking::SentMessages().size(), 1u);
-  const auto& sent = Networking::SentMessages().back();
+  ASSERT_EQ(room.sent.size(), 1u);
+  const auto& sent = room.sent.back();
   EXPECT_EQ(sent.id, 13);
   EXPECT_EQ(sent.text, "0.25@0.5@0.75@1@" + RealTimeInputController::GetSynchronizationData());
   EXPECT_EQ(Listed(target), std::vector<EnumEffect>{EnumEffect::Bleeding});
@@ -70,7 +75,7 @@ TEST_F(HitEffectRolls, ARealTimeFightSendsTheLocalPlayersRollsAndIgnoresTheRemot
   const auto remoteRolls = fight->HandleEffectsToApply(target, attacker, true, {0.9f, 0.9f, 0.1f, 0.9f});
   ASSERT_TRUE(remoteRolls);
   EXPECT_EQ(*remoteRolls, (GameManager::EffectRolls{0.9f, 0.9f, 0.1f, 0.9f})) << "its rolls as they came";
-  EXPECT_EQ(Networking::SentMessages().size(), 1u);
+  EXPECT_EQ(room.sent.size(), 1u);
 }
 
 TEST_F(HitEffectRolls, TheRollsTextReadsBackTheVeryFloatsThatWereWritten) {
@@ -118,25 +123,27 @@ TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
 }
 
 TEST_F(HitEffectRolls, ThePeerStartsTheEffectsTheAttackerStarted) {
+  Testing::RecordingConnection room;
   // The attacker's device: a slow roll a hair above its chance brings none.
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   const float justAboveChance = std::nextafter(0.3f, 1.0f);
   rolls->PushValues({0.9f, 0.9f, justAboveChance, 0.1f});
   ASSERT_TRUE(fight->HandleEffectsToApply(attacker, target, false));
   EXPECT_TRUE(Listed(target).empty());
-  ASSERT_FALSE(Networking::SentMessages().empty());
-  const std::string sent = Networking::SentMessages().back().text;
+  ASSERT_FALSE(room.sent.empty());
+  const std::string sent = room.sent.back().text;
 
   // The peer's device, where the attacker is the opponent and the target its
   // player: the message brings the same rolls, so no slow either.
   fight->Player = target;
   fight->Enemy = attacker;
-  Networking::ReceiveMessage(Networking::EffectRollsMessage, sent);
+  RealTimePvPManager::ListenToRoom();
+  room.Receive(GameMessages::EffectRollsMessage, sent);
   EXPECT_TRUE(Listed(target).empty());
   EXPECT_EQ(rolls->PendingValues(), 0u) << "received rolls draw nothing";
 
   // A roll at the chance starts it on the peer too.
-  Networking::ReceiveMessage(Networking::EffectRollsMessage, "0.9@0.9@0.3@1@0;0;0;0");
+  room.Receive(GameMessages::EffectRollsMessage, "0.9@0.9@0.3@1@0;0;0;0");
   EXPECT_EQ(Listed(target), std::vector<EnumEffect>{EnumEffect::Slow});
 }
 

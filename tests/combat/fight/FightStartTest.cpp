@@ -35,12 +35,14 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -295,12 +297,13 @@ TEST_F(FightStart, TheColosseumOpensThePerksPopupWithTheBackKeyLockedWhateverThe
 // (real time) after the counter start; the master's start message starts
 // the countdown; an opponent that never answers leaves the cancel button.
 TEST_F(FightStart, ARealTimeFightStartsOnTheMastersStartMessage) {
+  Testing::RecordingConnection room;
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   GameManager::CurrentGameType = GameType::QuickMatch;
   Begin();
   auto readySent = [] {
-    for (const auto& m : Networking::SentMessages())
-      if (m.id == Networking::ReadyMessage && m.targets == NetworkTargets::Others) return true;
+    for (const auto& m : room.sent)
+      if (m.id == GameMessages::ReadyMessage && m.targets == NetworkTargets::Others) return true;
     return false;
   };
   const float ready = SecondsUntil(readySent);
@@ -310,25 +313,26 @@ TEST_F(FightStart, ARealTimeFightStartsOnTheMastersStartMessage) {
   EXPECT_FALSE(CountdownStarted());
   EXPECT_FALSE(enemy->Skeleton->CurrentAnimation == EnumSkeletonAnimation::ShowForce01);
 
-  Networking::ReceiveMessage(Networking::StartMessage, "");
+  room.Receive(GameMessages::StartMessage, "");
   EXPECT_TRUE(CountdownStarted());
   EXPECT_FALSE(fight->realTimePvPWaitingForOpponentContent->ActiveSelf());
   EXPECT_GT(SecondsUntil([&] { return Started(); }), 0);
 }
 
 TEST_F(FightStart, TheMasterAnswersTheReadyMessageAndAFightWithoutAnswerOffersTheCancel) {
+  Testing::RecordingConnection room;
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   GameManager::CurrentGameType = GameType::QuickMatch;
   RealTimePvPManager::isRoomMaster = true;
   Begin();
   EXPECT_GT(SecondsUntil([&] { return fight->realTimePvPCancelButton->GetGameObject()->ActiveSelf(); }),
             GameManager::PreFightDelay + GameManager::RealTimeCancelDelay - 3 * kFrame);
-  EXPECT_TRUE(Networking::SentMessages().empty()) << "the master sends no ready message";
+  EXPECT_TRUE(room.sent.empty()) << "the master sends no ready message";
 
-  Networking::ReceiveMessage(Networking::ReadyMessage, "");
-  ASSERT_FALSE(Networking::SentMessages().empty());
-  EXPECT_EQ(Networking::SentMessages().back().id, Networking::StartMessage);
-  EXPECT_EQ(Networking::SentMessages().back().targets, NetworkTargets::All);
+  room.Receive(GameMessages::ReadyMessage, "");
+  ASSERT_FALSE(room.sent.empty());
+  EXPECT_EQ(room.sent.back().id, GameMessages::StartMessage);
+  EXPECT_EQ(room.sent.back().targets, NetworkTargets::All);
   EXPECT_TRUE(CountdownStarted());
 }
 

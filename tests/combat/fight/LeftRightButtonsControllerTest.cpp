@@ -17,6 +17,7 @@
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/engine/ui/UITestScene.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ constexpr float kY = -250;
 
 class MoveButtons : public ::testing::Test {
  protected:
-  MoveButtons() { Engine::RunWideState::Reset(); }
+  MoveButtons() {
+    Engine::RunWideState::Reset();
+    room.emplace();
+  }
   ~MoveButtons() override {
     for (Engine::GameObject* object : made)
       if (object) Engine::Object::Destroy(object);
@@ -80,11 +84,12 @@ class MoveButtons : public ::testing::Test {
   float RightScale() const { return right->GetTransform()->LocalScale().x; }
   std::vector<int32_t> SentIds() const {
     std::vector<int32_t> ids;
-    for (const auto& m : Networking::SentMessages()) ids.push_back(m.id);
+    for (const auto& m : room->sent) ids.push_back(m.id);
     return ids;
   }
 
   UITestScene scene;
+  std::optional<Testing::RecordingConnection> room;
   std::vector<Engine::GameObject*> made;
   Engine::GameObject* left = nullptr;
   Engine::GameObject* right = nullptr;
@@ -128,7 +133,7 @@ TEST_F(MoveButtons, AFingerSlidingFromLeftToRightSwapsTheButtonsInOneFrame) {
   EXPECT_FALSE(buttons->IsRight);
   EXPECT_EQ(buttons->currentTouchIndex, -1);
   EXPECT_FLOAT_EQ(RightScale(), 1);
-  EXPECT_TRUE(Networking::SentMessages().empty()) << "no real-time fight, nobody to tell";
+  EXPECT_TRUE(room->sent.empty()) << "no real-time fight, nobody to tell";
 }
 
 TEST_F(MoveButtons, TheDividingLineAndTheAreasEndShrinkWithANarrowScreenDownToFourFifths) {
@@ -269,7 +274,7 @@ TEST_F(MoveButtons, ARealTimeFightTellsTheOpponentOfEveryPressAndRelease) {
   scene.script->EndTouch(0);
   Step();
   EXPECT_EQ(SentIds(), (std::vector<int32_t>{5, 6, 7}));
-  for (const auto& m : Networking::SentMessages()) {
+  for (const auto& m : room->sent) {
     EXPECT_EQ(m.targets, NetworkTargets::Others);
     EXPECT_EQ(m.text, RealTimeInputController::GetSynchronizationData());
   }

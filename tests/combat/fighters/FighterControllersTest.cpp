@@ -26,6 +26,7 @@
 #include "tests/combat/fighters/TeamFightFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -335,10 +336,9 @@ TEST_F(FighterControllers, TheRealTimeLayerRunsOneActionPerInput) {
   host.StepSeconds(0.5);
   ASSERT_EQ(Networking::executeInput.Count(), 1u);
   EXPECT_FLOAT_EQ(Networking::maxInputDelay, 0.2f);
-  Networking::myPlayer = std::make_shared<IPlayer>();
-  Networking::myPlayer->actorID = 1;
-  IPlayer other;
-  other.actorID = 2;
+  Testing::RecordingConnection room;
+  const std::shared_ptr<IPlayer> me = room.GetPlayer(1);
+  const std::shared_ptr<IPlayer> other = room.AddPlayer(2);
 
   struct Case {
     const char* name;
@@ -358,7 +358,7 @@ TEST_F(FighterControllers, TheRealTimeLayerRunsOneActionPerInput) {
     CharacterGameInput input;
     input.flags = c.flags;
     RealTimeInputController::isNetworkingInputDirty = true;
-    Networking::executeInput.Raise(*Networking::myPlayer, input);
+    Networking::executeInput.Raise(*me, input);
     EXPECT_FALSE(RealTimeInputController::isNetworkingInputDirty);
     EXPECT_EQ(hero->Skeleton->IsWhileJump, c.jumps);
     EXPECT_FALSE(remote->Skeleton->IsWhileJump);
@@ -368,7 +368,7 @@ TEST_F(FighterControllers, TheRealTimeLayerRunsOneActionPerInput) {
   CharacterGameInput jump;
   jump.flags = CharacterInputFlags::Jump;
   RealTimeInputController::isNetworkingInputDirty = true;
-  Networking::executeInput.Raise(other, jump);
+  Networking::executeInput.Raise(*other, jump);
   EXPECT_TRUE(RealTimeInputController::isNetworkingInputDirty);
   EXPECT_TRUE(remote->Skeleton->IsWhileJump);
 

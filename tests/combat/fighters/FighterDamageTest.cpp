@@ -31,6 +31,7 @@
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -294,6 +295,7 @@ TEST_F(FighterDamage, TheFirstFightsImmortalHeroWaitsForTheMentorBeforeStandingU
 }
 
 TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
+  Testing::RecordingConnection room;
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   CharacterBase* player = Fighter(-300, false);
   CharacterBase* enemy = Fighter(250, true);
@@ -310,12 +312,12 @@ TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   // The remote opponent's locally computed hit does nothing.
   player->GotDamage(enemy, 1000);
   EXPECT_FLOAT_EQ(player->HP, kMaxHP);
-  EXPECT_TRUE(Networking::SentMessages().empty());
+  EXPECT_TRUE(room.sent.empty());
 
   enemy->GotDamage(player, 1000, {.isCritical = true, .direction = -1, .xVelocityMultiplier = 1.5f});
   EXPECT_FLOAT_EQ(Lost(enemy), 400);
-  ASSERT_EQ(Networking::SentMessages().size(), 1u);
-  const Networking::SentMessage& record = Networking::SentMessages().back();
+  ASSERT_EQ(room.sent.size(), 1u);
+  const Testing::RecordingConnection::SentMessage& record = room.sent.back();
   EXPECT_EQ(record.id, 12);
   EXPECT_EQ(record.targets, NetworkTargets::Others);
   EXPECT_EQ(record.text,
@@ -325,27 +327,28 @@ TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   // The peer's own record costs what it says, without the reduction.
   player->GotDamage(enemy, 1000, {.isFromRealTimePlayer = true});
   EXPECT_FLOAT_EQ(Lost(player), 1000);
-  EXPECT_EQ(Networking::SentMessages().size(), 1u);
+  EXPECT_EQ(room.sent.size(), 1u);
 
 
   // A dying fighter loses nothing more but still reports the hit as it came.
   enemy->Skeleton->IsWhileDying = true;
   enemy->GotDamage(player, 1000, {.doHurtAnimation = false});
   EXPECT_FLOAT_EQ(Lost(enemy), 400);
-  ASSERT_EQ(Networking::SentMessages().size(), 2u);
-  EXPECT_EQ(Networking::SentMessages().back().text.substr(0, 39), "1000;False;FFFFFFFF;False;1;False;True;");
+  ASSERT_EQ(room.sent.size(), 2u);
+  EXPECT_EQ(room.sent.back().text.substr(0, 39), "1000;False;FFFFFFFF;False;1;False;True;");
   enemy->Skeleton->IsWhileDying = false;
 
   enemy->Dodge(player);
-  ASSERT_EQ(Networking::SentMessages().size(), 3u);
-  EXPECT_EQ(Networking::SentMessages().back().id, 16);
-  EXPECT_EQ(Networking::SentMessages().back().text, "");
+  ASSERT_EQ(room.sent.size(), 3u);
+  EXPECT_EQ(room.sent.back().id, 16);
+  EXPECT_EQ(room.sent.back().text, "");
   // The remote side's dodge is not sent back.
   player->Dodge(enemy);
-  EXPECT_EQ(Networking::SentMessages().size(), 3u);
+  EXPECT_EQ(room.sent.size(), 3u);
 }
 
 TEST_F(FighterDamage, ADodgeShowsItsTextAndEndsTheInvulnerabilityLater) {
+  Testing::RecordingConnection room;
   CharacterBase* attacker = Fighter(300, true);
   CharacterBase* target = Fighter(0, false);
   target->Dodge(attacker);
@@ -358,7 +361,7 @@ TEST_F(FighterDamage, ADodgeShowsItsTextAndEndsTheInvulnerabilityLater) {
   EXPECT_FALSE(target->Skeleton->isVulnerable);
   for (int frame = 0; frame < 2; ++frame) host.Step();
   EXPECT_TRUE(target->Skeleton->isVulnerable);
-  EXPECT_TRUE(Networking::SentMessages().empty());
+  EXPECT_TRUE(room.sent.empty());
 }
 
 TEST_F(FighterDamage, TheHurtVoiceWaitsASilentHitThenSpeaksByChanceAndSurelyOnTheFourth) {

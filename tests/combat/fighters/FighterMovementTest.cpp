@@ -32,6 +32,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/FootprintPool.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -419,6 +420,7 @@ TEST_F(FighterMovement, TheStepFactorFollowsTheFrameTimeOnlyInRealTimeWithTheSwi
 }
 
 TEST_F(FighterMovement, RealTimeAttackAndJumpSendTheirMessagesWithThePositions) {
+  Testing::RecordingConnection room;
   fight->GetGameObject()->AddComponent<FighterSynchronization>();
   CharacterBase* hero = Fighter(-300);
   CharacterBase* enemy = Fighter(250.5f, true);
@@ -430,7 +432,7 @@ TEST_F(FighterMovement, RealTimeAttackAndJumpSendTheirMessagesWithThePositions) 
   hero->ButtonA();
   hero->ButtonARelease();
   hero->ButtonJump();
-  EXPECT_TRUE(Networking::SentMessages().empty());
+  EXPECT_TRUE(room.sent.empty());
 
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   hero->ButtonA();
@@ -443,7 +445,7 @@ TEST_F(FighterMovement, RealTimeAttackAndJumpSendTheirMessagesWithThePositions) 
   enemy->ButtonA();
   enemy->ButtonJump();
 
-  const auto& sent = Networking::SentMessages();
+  const auto& sent = room.sent;
   ASSERT_EQ(sent.size(), 3u);
   const int ids[] = {2, 3, 4};
   for (size_t i = 0; i < sent.size(); ++i) {

@@ -29,6 +29,7 @@
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/CameraShakeProbe.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -375,6 +376,7 @@ TEST_F(RigMotion, InRealTimeALocalSecondPressOnlySendsItsInput) {
   GameManager* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const Testing::RecordingConnection room;
     GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
     const auto f = Make(c.body, 0, !c.local);
     const auto other = Make(EnumSkeleton::HumanMale, 400, c.local);
@@ -388,7 +390,7 @@ TEST_F(RigMotion, InRealTimeALocalSecondPressOnlySendsItsInput) {
     EXPECT_FALSE(f.rig->Jump());
     EXPECT_FALSE(f.rig->IsWhileRoll || f.rig->IsWhileShadowJump);
     EXPECT_FLOAT_EQ(f.body->Velocity().y, vy) << "no push of its own";
-    const auto& sent = Networking::SentInputs();
+    const auto& sent = room.inputs;
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
     if (c.sent) {
       EXPECT_EQ(sent.back().flags, *c.sent);

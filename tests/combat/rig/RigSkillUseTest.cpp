@@ -21,6 +21,7 @@
 #include "tests/combat/skills/SkillTestKit.h"
 #include "tests/support/ArenaLevelFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -101,13 +102,14 @@ class RigSkillUse : public RigFixture {
     }
     return played;
   }
-  static std::vector<int> SentFlags() {
+  std::vector<int> SentFlags() const {
     std::vector<int> flags;
-    for (const auto& input : Networking::SentInputs()) flags.push_back(static_cast<int>(input.flags));
+    for (const auto& input : room.inputs) flags.push_back(static_cast<int>(input.flags));
     return flags;
   }
 
   Testing::RemoteParametersFake remote;
+  Testing::RecordingConnection room;
 };
 
 // ---- the buttons and the slots ----

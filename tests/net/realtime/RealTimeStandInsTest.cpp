@@ -1,6 +1,5 @@
-// The real-time layer as the fighters use it: recorded messages, the
-// positions' synchronisation text, the input flags, the one local input on
-// its way and the cached switch.
+// The real-time layer as the fighters use it: the positions' synchronisation
+// text, the input flags, the one local input on its way and the cached switch.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "net/realtime/CharacterGameInput.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
+#include "tests/support/RecordingConnection.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -23,19 +23,6 @@ class RealTimeStandIns : public ::testing::Test {
   ~RealTimeStandIns() override { Engine::RunWideState::Reset(); }
   Testing::RemoteParametersFake remote;
 };
-
-TEST_F(RealTimeStandIns, SentMessagesKeepTheLatestInOrder) {
-  const size_t total = Networking::SentMessagesKept + 3;
-  for (size_t i = 0; i < total; ++i)
-    Networking::SendMessage(NetworkTargets::Others, static_cast<int32_t>(i), "m" + std::to_string(i));
-  const auto& sent = Networking::SentMessages();
-  ASSERT_EQ(sent.size(), Networking::SentMessagesKept);
-  EXPECT_EQ(sent.front().id, 3);
-  EXPECT_EQ(sent.front().text, "m3");
-  EXPECT_EQ(sent.back().id, static_cast<int32_t>(total - 1));
-  Engine::RunWideState::Reset();
-  EXPECT_TRUE(Networking::SentMessages().empty());
-}
 
 TEST_F(RealTimeStandIns, TheSynchronisationTextHoldsBothFightersInTheInvariantCulture) {
   EXPECT_EQ(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
@@ -65,8 +52,9 @@ TEST_F(RealTimeStandIns, TheFrameTimeSwitchIsReadOnceForTheRun) {
 }
 
 TEST_F(RealTimeStandIns, OneLocalInputIsOnItsWayAtATime) {
+  Testing::RecordingConnection room;
   const auto send = [](CharacterInputFlags flag) {
-    CharacterGameInput input = Networking::getInputInstance();
+    CharacterGameInput input;
     input.Set(flag);
     RealTimeInputController::AddInput(input);
   };
@@ -76,35 +64,24 @@ TEST_F(RealTimeStandIns, OneLocalInputIsOnItsWayAtATime) {
   // The echo of the local player's own input marks the controller clean.
   RealTimeInputController::isNetworkingInputDirty = false;
   send(CharacterInputFlags::Skill3);
-  const auto& sent = Networking::SentInputs();
+  const auto& sent = room.inputs;
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent.front().flags, CharacterInputFlags::Skill1);
   EXPECT_EQ(sent.back().flags, CharacterInputFlags::Skill3);
 }
 
-TEST_F(RealTimeStandIns, InputsCarryTheirFlagsToTheExecutingHandler) {
-  CharacterGameInput input = Networking::getInputInstance();
-  EXPECT_EQ(input.flags, CharacterInputFlags::NONE);
+TEST_F(RealTimeStandIns, AFighterInputTravelsAsItsFlags) {
+  CharacterGameInput input;
+  EXPECT_EQ(input.GetCompressedInput(), 0);
   input.Set(CharacterInputFlags::Jump);
   input.Set(CharacterInputFlags::Skill2);
-  EXPECT_EQ(static_cast<int>(input.flags), 1 + 32);
-  EXPECT_TRUE(input.Has(CharacterInputFlags::Skill2));
-  EXPECT_FALSE(input.Has(CharacterInputFlags::Attack));
-
-  IPlayer remotePlayer;
-  remotePlayer.actorID = 7;
-  int executed = 0;
-  Engine::Delegate<void(const IPlayer&, const CharacterGameInput&)> handler(
-      [&](const IPlayer& player, const CharacterGameInput& in) {
-        EXPECT_EQ(player.actorID, 7);
-        EXPECT_TRUE(in.Has(CharacterInputFlags::Jump));
-        ++executed;
-      });
-  Networking::executeInput.Add(handler);
-  Networking::executeInput.Raise(remotePlayer, input);
-  Networking::executeInput.Remove(handler);
-  Networking::executeInput.Raise(remotePlayer, input);
-  EXPECT_EQ(executed, 1);
+  EXPECT_EQ(input.GetCompressedInput(), 1 + 32);
+  CharacterGameInput rebuilt;
+  rebuilt.DecompresInput(input.GetCompressedInput());
+  EXPECT_TRUE(rebuilt.Has(CharacterInputFlags::Skill2));
+  EXPECT_FALSE(rebuilt.Has(CharacterInputFlags::Attack));
+  rebuilt.DecompresInput(0x100 | 8);
+  EXPECT_EQ(rebuilt.flags, CharacterInputFlags::Attack) << "bits beyond the flags are no action";
 }
 
 }  // namespace

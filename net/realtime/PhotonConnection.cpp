@@ -1,0 +1,489 @@
+#include "net/realtime/PhotonConnection.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/PlayerPrefs.h"
+#include "net/realtime/Networking.h"
+#include "net/realtime/Player.h"
+
+namespace Orvandel::Networking::PhotonCore {
+
+using ::Engine::Debug;
+using ::Engine::PlayerPrefs;
+
+namespace {
+constexpr const char* kMessageCall = "MessageRecived";
+constexpr const char* kInternalMessageCall = "InternalMessageRecived";
+constexpr const char* kStartCall = "StartGameRecived";
+constexpr const char* kInputCall = "RecivedInput";
+constexpr const char* kTravelTimesCall = "ReciveToTT";
+constexpr const char* kStartTimeKey = "_StartGameTime";
+constexpr const char* kPingKey = "ping";
+
+const NetworkValue& Arg(const std::vector<NetworkValue>& args, size_t i) {
+  static const NetworkValue none = NoValue();
+  return i < args.size() ? args[i] : none;
+}
+
+std::optional<float> FloatOf(const NetworkValue& value) {
+  if (const float* f = std::get_if<float>(&value)) return *f;
+  if (const int32_t* i = std::get_if<int32_t>(&value)) return static_cast<float>(*i);
+  return std::nullopt;
+}
+}  // namespace
+
+// ---- engine ----
+
+void PhotonConnection::Awake() {
+  ::Engine::GameObject::DontDestroyOnLoad(GetGameObject());
+  if (kitFactory) kit_ = kitFactory();
+  if (kit_) kit_->SetCallbacks(this);
+}
+
+void PhotonConnection::OnDestroy() {
+  if (!kit_) return;
+  kit_->SetCallbacks(nullptr);
+  kit_->Disconnect();
+}
+
+void PhotonConnection::FixedUpdate() {
+  if (Networking::sendPingMessages && gameTimeInternal_) gameTimeInternal_->UpdateTimeModifier();
+}
+
+void PhotonConnection::Update() {
+  if (kit_) kit_->Service();
+  if (ended_) return;
+  if (Networking::sendPingMessages) PublishPing();
+  if (Networking::connectionMode() == ConnectionMode::Matchmaking && !matchmakingSucess_ && matchmakingStartedTime_ >= 0 &&
+      ::Engine::Time::CurrentTime() > matchmakingStartedTime_ + Networking::matchmakingTimeout &&
+      Networking::connection() == this)
+    return Networking::Disconect("Matchmaking timeout", false);
+  if (waitingForServerTime_ && GetServerTime() != 0) {
+    waitingForServerTime_ = false;
+    StartNow();
+  }
+  ExecuteInputs();
+}
+
+void PhotonConnection::LateUpdate() {
+  if (!flushCommands_) return;
+  flushCommands_ = false;
+  if (kit_) kit_->SendOutgoingCommands();
+}
+
+void PhotonConnection::PublishPing() {
+  if (!kit_) return;
+  const float now = ::Engine::Time::UnscaledTime();
+  const float interval = 1.0f / static_cast<float>(std::max(1, kit_->SerializationRate));
+  if (pingPublishedAt_ >= 0 && now - pingPublishedAt_ < interval) return;
+  pingPublishedAt_ = now;
+  const int32_t me = kit_->InRoom() ? kit_->LocalActor() : 0;
+  kit_->SetPlayerCustomProperty(me, kPingKey, kit_->RoundTripTime());
+}
+
+// ---- connect ----
+
+void PhotonConnection::Connect(const std::string& appID, const std::string& appUniqueName,
+                               const std::string& gameVersion, std::optional<std::string> roomName, Region region) {
+  if (kit_) kit_->AppId = appID;
+  appUniqueName_ = appUniqueName + "," + gameVersion + "," + Networking::networkingVersion;
+  selectedRoomName_ = std::move(roomName);
+  forcedRegion_ = region;
+  Connect();
+}
+
+void PhotonConnection::Connect() {
+  gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
+  if (!kit_) {
+    if (!std::exchange(noRelayLogged_, true)) Debug::Log("Real-time: no relay address, live fights are offline");
+    return EndWith("no relay");
+  }
+  kit_->LocalPlayerProperties().clear();
+  kit_->SendRate = 20;
+  kit_->SerializationRate = 10;
+  if (kit_->OfflineMode) return kit_->CreateOfflineRoom(appUniqueName_);
+  kit_->Connect(appUniqueName_, forcedRegion_);
+}
+
+void PhotonConnection::ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
+                                               const std::string& roomName, int32_t playersCount) {
+  matchmakingStartedTime_ = ::Engine::Time::CurrentTime();
+  gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
+  Networking::defaultMaxPlayers = static_cast<uint8_t>(std::clamp(playersCount, 0, 255));
+  matchmakingRoomName_ = roomName;
+  if (!kit_) {
+    if (!std::exchange(noRelayLogged_, true)) Debug::Log("Real-time: no relay address, live fights are offline");
+    return EndWith("no relay");
+  }
+  kit_->LocalPlayerProperties().clear();
+  kit_->AppId = appID;
+  kit_->Connect("1", StringToRegion(region));
+}
+
+void PhotonConnection::Reconnect() {
+  if (!Networking::allowReconnecting) return Debug::Log("Allow Reconnect flag is disabled!");
+  if (!PlayerPrefs::HasKey(ReconnectRoomNameKey))
+    return Debug::Log("Can't find previous game. Maybe it was ended in proper way or exited manualy?");
+  reconnectInProgress_ = true;
+  if (kit_) kit_->AppId = PlayerPrefs::GetString(ReconnectAppIdKey);
+  appUniqueName_ = PlayerPrefs::GetString(ReconnectAppUniqueNameKey);
+  selectedRoomName_ = PlayerPrefs::GetString(ReconnectRoomNameKey);
+  forcedRegion_ = static_cast<Region>(
+      std::clamp(PlayerPrefs::GetInt(ReconnectRegionKey, static_cast<int32_t>(Region::none)), 0,
+                 static_cast<int32_t>(Region::none)));
+  Connect();
+}
+
+void PhotonConnection::BecomeMasterClient() {
+  if (kit_ && kit_->InRoom()) kit_->SetMasterClient(kit_->LocalActor());
+}
+
+void PhotonConnection::MatchmakingReady() {
+  matchmakingSucess_ = true;
+  matchmakingReady.Raise();
+}
+
+int32_t PhotonConnection::RoundTripTime() const { return kit_ ? kit_->RoundTripTime() : 0; }
+
+// ---- queries ----
+
+int32_t PhotonConnection::myID() const { return kit_ && kit_->InRoom() ? kit_->LocalActor() : -1; }
+
+int32_t PhotonConnection::GetServerTime() const {
+  return kit_ && kit_->PeerExists() ? kit_->ServerTimestamp() : 0;
+}
+
+bool PhotonConnection::IsMasterClient() const { return kit_ && kit_->IsMasterClient(); }
+
+std::shared_ptr<Player> PhotonConnection::PlayerOf(int32_t actor) const {
+  for (const auto& player : playersInternal_)
+    if (player && player->actorID() == actor) return std::static_pointer_cast<Player>(player);
+  return nullptr;
+}
+
+std::shared_ptr<IPlayer> PhotonConnection::GetPlayer(int32_t ID) const { return PlayerOf(ID); }
+
+const Kit::KitPlayer* PhotonConnection::KitPlayerOf(int32_t actor) const {
+  return kit_ ? kit_->Player(actor) : nullptr;
+}
+
+NetworkValue PhotonConnection::GetRoomProperty(const std::string& key) const {
+  if (!kit_ || !kit_->InRoom()) return NoValue();
+  const NetworkValue* value = Kit::FindProperty(kit_->CurrentRoom()->CustomProperties, key);
+  return value ? *value : NoValue();
+}
+
+bool PhotonConnection::SetRoomProperty(const std::string& key, const NetworkValue& value) {
+  if (!kit_ || !kit_->InRoom()) {
+    Debug::Log("No property set becouse you are not in a room");
+    return false;
+  }
+  kit_->SetRoomCustomProperty(key, value);
+  return true;
+}
+
+::Engine::GameObject* PhotonConnection::NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3,
+                                                           Quaternion, bool, const std::string&) {
+  // Networked objects are not built yet: nothing is spawned across the room.
+  Debug::LogWarning("Networking: no networked objects yet, \"" + prefabPath + "\" is not instantiated");
+  return nullptr;
+}
+
+// ---- commands ----
+
+void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,
+                                   const NetworkValue& param3, const NetworkValue& param4) {
+  if (!kit_) return;
+  Kit::RpcTarget target;
+  if (targets == NetworkTargets::Others) target.kind = Kit::RpcTarget::Kind::Others;
+  else if (targets == NetworkTargets::All) target.kind = Kit::RpcTarget::Kind::All;
+  else return;
+  kit_->Rpc(ConnectionViewId, kMessageCall, target, {messageID, param2, param3, param4});
+}
+
+void PhotonConnection::StartGame() {
+  if (!IsMasterClient()) return Debug::Log("Trying to start game as non-master client!!!");
+  if (Networking::waitForServerTimeResponse && GetServerTime() == 0) {
+    if (kit_) kit_->FetchServerTimestamp();
+    waitingForServerTime_ = true;
+    return;
+  }
+  StartNow();
+}
+
+void PhotonConnection::StartNow() {
+  const int32_t startTime = GetServerTime();
+  StartMatch(startTime, StartGameMode::Normal);
+  if (kit_) kit_->Rpc(ConnectionViewId, kStartCall, {}, {startTime});
+  Networking::SetRoomProperty(kStartTimeKey, startTime);
+}
+
+void PhotonConnection::StartMatch(int32_t startTime, StartGameMode mode) {
+  if (IsMasterClient() && !Networking::allowConnectAfterGameStart && kit_) {
+    kit_->SetRoomOpen(false);
+    kit_->SetRoomVisible(false);
+  }
+  SetState(ConnectionStatus::InGame);
+  if (gameTimeInternal_) gameTimeInternal_->GameStart(startTime);
+  if (Networking::allowReconnecting && kit_ && kit_->InRoom()) {
+    PlayerPrefs::SetString(ReconnectRoomNameKey, kit_->CurrentRoom()->Name);
+    PlayerPrefs::SetString(ReconnectAppIdKey, kit_->AppId);
+    PlayerPrefs::SetString(ReconnectAppUniqueNameKey, appUniqueName_);
+    PlayerPrefs::SetInt(ReconnectRegionKey, static_cast<int32_t>(forcedRegion_));
+  }
+  startGameRecived.Raise(startTime, mode);
+}
+
+void PhotonConnection::AddInput(std::shared_ptr<NetworkInputData> input) {
+  if (!input) return;
+  const float now = gameTimeInternal_ ? gameTimeInternal_->timestamp() : 0.0f;
+  input->executeTimestamp = now + inputDelay();
+  const float executeTime = input->executeTimestamp;
+  const int32_t compressed = input->GetCompressedInput();
+  if (const std::shared_ptr<Player> me = PlayerOf(Networking::myID())) me->input().RegisterInput(std::move(input));
+  if (kit_) kit_->Rpc(ConnectionViewId, kInputCall, {}, {compressed, executeTime});
+}
+
+void PhotonConnection::ReceiveInput(int32_t sender, int32_t compressed, float executeTime) {
+  if (!Networking::getInputInstance) {
+    if (!std::exchange(noInputFactoryWarned_, true))
+      Debug::LogWarning("Networking: a timed input arrived before the game set its input factory; it is dropped");
+    return;
+  }
+  const std::shared_ptr<Player> player = PlayerOf(sender);
+  if (!player) return;
+  std::shared_ptr<NetworkInputData> input = Networking::getInputInstance();
+  if (!input) return;
+  input->executeTimestamp = executeTime;
+  input->DecompresInput(compressed);
+  player->input().RegisterInput(std::move(input));
+}
+
+void PhotonConnection::ExecuteInputs() {
+  if (!gameTimeInternal_) return;
+  const PlayerList players = playersInternal_;
+  for (const auto& entry : players) {
+    auto player = std::static_pointer_cast<Player>(entry);
+    // A handler may add inputs (and so trim the queue) while it runs.
+    const auto queue = player->inputInternal.inputInternal;
+    for (const auto& input : queue) {
+      if (input->executeTimestamp > gameTimeInternal_->timestamp()) break;
+      if (input->executeTimestamp <= player->inputInternal.lastExecutedTimestampe) continue;
+      player->inputInternal.lastExecutedTimestampe = input->executeTimestamp;
+      executeInput.Raise(*player, *input);
+      if (ended_) return;
+    }
+  }
+}
+
+void PhotonConnection::Disconect() {
+  if (Networking::allowReconnecting && removeReconnectDataOnDisconnect) {
+    PlayerPrefs::DeleteKey(ReconnectRoomNameKey);
+    PlayerPrefs::DeleteKey(ReconnectAppIdKey);
+    PlayerPrefs::DeleteKey(ReconnectAppUniqueNameKey);
+    PlayerPrefs::DeleteKey(ReconnectRegionKey);
+  }
+  if (kit_) {
+    kit_->SetCallbacks(nullptr);
+    kit_->Disconnect();
+  }
+  EndWith("manual disconect");
+}
+
+void PhotonConnection::EndWith(const std::string& reason) {
+  if (kit_) kit_->SetCallbacks(nullptr);
+  if (std::exchange(ended_, true)) return;
+  SetState(ConnectionStatus::NotConnected);
+  disconected.Raise(reason);
+  // Last: outside a frame the object goes at once, and this with it.
+  ::Engine::Object::Destroy(GetGameObject());
+}
+
+void PhotonConnection::SetState(ConnectionStatus state) {
+  const ConnectionStatus previous = std::exchange(connectionStateInternal_, state);
+  if (previous != state) connectionStateChanged.Raise(previous, state);
+}
+
+// ---- kit reports ----
+
+Kit::RoomOptions PhotonConnection::RoomOptionsForSize() const {
+  Kit::RoomOptions options;
+  options.MaxPlayers = Networking::defaultMaxPlayers;
+  return options;
+}
+
+void PhotonConnection::OnConnectedToMaster() {
+  SetState(ConnectionStatus::InLobby);
+  const ConnectionMode mode = Networking::connectionMode();
+  if (mode == ConnectionMode::Matchmaking) {
+    Kit::RoomOptions options = RoomOptionsForSize();
+    options.IsVisible = false;
+    return kit_->JoinOrCreateRoom(matchmakingRoomName_, options, {"MATCHMAKING", Kit::LobbyType::Default});
+  }
+  if (mode == ConnectionMode::PlainRoom && selectedRoomName_) {
+    Kit::RoomOptions options = RoomOptionsForSize();
+    options.IsVisible = false;
+    return kit_->JoinOrCreateRoom(*selectedRoomName_, options, {"SELECTED_ROOM", Kit::LobbyType::Default});
+  }
+  if (mode == ConnectionMode::PlainRoom) {
+    const std::string last = PlayerPrefs::GetString(PhotonLastRoomKey);
+    if (Networking::slotReservationTimeInSeconds < 1 || kit_->OfflineMode || last.empty())
+      return kit_->JoinRandomRoom({}, 0, {});
+    return kit_->RejoinRoom(last);
+  }
+  // Lobby queries are not built yet, so their mode is not one this
+  // connection knows.
+  Debug::Log("Connection mode: " + std::to_string(static_cast<int32_t>(mode)) + " Not Recognized!");
+}
+
+void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
+  connectionStateInternal_ = ConnectionStatus::InLobby;
+  Kit::RoomOptions options = RoomOptionsForSize();
+  if (Networking::slotReservationTimeInSeconds > 0) {
+    options.EmptyRoomTtl = 10000;
+    options.PlayerTtl = Networking::slotReservationTimeInSeconds * 1000;
+  }
+  kit_->CreateRoom({}, options, {});
+}
+
+void PhotonConnection::OnJoinedRoom() {
+  SetState(ConnectionStatus::InRoom);
+  Debug::Log("Real-time: room " + kit_->CurrentRoom()->Name + " joined as actor " + std::to_string(kit_->LocalActor()));
+  RebuildPlayers(std::nullopt);
+  if (ended_) return;
+  for (const Kit::KitPlayer& player : kit_->PlayerList())
+    if (!player.IsLocal) ReportProperties(player, player.CustomProperties);
+  if (ended_) return;
+  const ConnectionMode mode = Networking::connectionMode();
+  if (mode == ConnectionMode::Matchmaking && playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
+  if (ended_) return;
+  if (reconnectInProgress_) {
+    if (kit_->PlayerList().size() <= 1) return Disconect();
+    reconnectInProgress_ = false;
+    StartMatch(IntOf(GetRoomProperty(kStartTimeKey)).value_or(0), StartGameMode::Reconnecting);
+    if (ended_) return;
+  }
+  if (!kit_->OfflineMode) PlayerPrefs::SetString(PhotonLastRoomKey, kit_->CurrentRoom()->Name);
+}
+
+void PhotonConnection::RebuildPlayers(std::optional<int32_t> departed) {
+  const PlayerList previous = playersInternal_;
+  PlayerList next;
+  for (const Kit::KitPlayer& kitPlayer : kit_->PlayerList()) {
+    std::shared_ptr<Player> record;
+    for (const auto& old : previous)
+      if (old->actorID() == kitPlayer.ActorNumber) record = std::static_pointer_cast<Player>(old);
+    if (!record) {
+      record = std::make_shared<Player>();
+      record->Initialize(*this, kitPlayer.ActorNumber);
+      newPlayers_.push_back(record);
+    }
+    next.push_back(record);
+  }
+  playersInternal_ = std::move(next);
+  if (!playerConnected.Empty()) {
+    const auto announced = std::exchange(newPlayers_, {});
+    for (const auto& player : announced) {
+      playerConnected.Raise(player);
+      if (ended_) return;
+    }
+  }
+  if (!departed) return;
+  for (const auto& old : previous) {
+    if (old->actorID() != *departed) continue;
+    if (Networking::allowReconnecting) kit_->SetRoomOpen(true);
+    playerDisconected.Raise(old);
+    return;
+  }
+}
+
+void PhotonConnection::ReportProperties(const Kit::KitPlayer& kitPlayer, const Kit::Properties& properties) {
+  const std::shared_ptr<Player> player = PlayerOf(kitPlayer.ActorNumber);
+  if (!player) return;
+  for (const auto& [key, value] : properties) {
+    playerPropertyChanged.Raise(player, key, value);
+    if (ended_) return;
+  }
+}
+
+void PhotonConnection::OnPlayerEnteredRoom(const Kit::KitPlayer& player) {
+  const Kit::KitPlayer entered = player;
+  RebuildPlayers(std::nullopt);
+  if (ended_) return;
+  ReportProperties(entered, entered.CustomProperties);
+  if (ended_) return;
+  if (playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
+}
+
+void PhotonConnection::OnPlayerLeftRoom(const Kit::KitPlayer& player) {
+  RebuildPlayers(player.ActorNumber);
+  if (ended_) return;
+  if (Networking::connectionMode() == ConnectionMode::Matchmaking && Networking::connection() == this)
+    Networking::Disconect("Player disconected during matchmaking", false);
+}
+
+void PhotonConnection::OnPlayerPropertiesUpdate(const Kit::KitPlayer& player, const Kit::Properties& changed) {
+  ReportProperties(player, changed);
+}
+
+void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
+  for (const auto& [key, value] : changed) {
+    roomPropertyChanged.Raise(key, value);
+    if (ended_) return;
+  }
+}
+
+void PhotonConnection::OnMasterClientSwitched(const Kit::KitPlayer& master) {
+  const std::shared_ptr<Player> player = PlayerOf(master.ActorNumber);
+  if (!player)
+    return Debug::LogWarning("Master client changed but cant find new master with id: " +
+                             std::to_string(master.ActorNumber));
+  masterClientChanged.Raise(player);
+}
+
+void PhotonConnection::OnPlayerActivityChanged(const Kit::KitPlayer& player) {
+  playerActivityChanged.Raise(player.ActorNumber);
+}
+
+void PhotonConnection::OnJoinRoomFailed(int16_t, const std::string&) {
+  PlayerPrefs::SetString(PhotonLastRoomKey, "");
+  const bool facadeOwnsThis = Networking::connection() == this;
+  if (Networking::connectionMode() == ConnectionMode::Matchmaking) {
+    if (facadeOwnsThis) Networking::Disconect("Failed to join Room during matchmaking", false);
+  } else if (Networking::enableDisconnectForOnPhotonJoinRoomFailed && facadeOwnsThis) {
+    Networking::Disconect("OnPhotonJoinRoomFailed", false);
+  }
+}
+
+void PhotonConnection::OnCreateRoomFailed(int16_t, const std::string&) {
+  if (Networking::connectionMode() == ConnectionMode::Matchmaking && Networking::connection() == this)
+    Networking::Disconect("Failed to create Room during matchmaking", false);
+}
+
+void PhotonConnection::OnDisconnected(const std::string& cause) { EndWith(cause); }
+
+void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
+                             const std::vector<NetworkValue>& args) {
+  if (viewId != ConnectionViewId) return;
+  if (name == kMessageCall) {
+    const std::optional<int32_t> id = IntOf(Arg(args, 0));
+    if (id) messageRecived.Raise(*id, Arg(args, 1), Arg(args, 2), Arg(args, 3));
+  } else if (name == kStartCall) {
+    StartMatch(IntOf(Arg(args, 0)).value_or(0), StartGameMode::Normal);
+  } else if (name == kInputCall) {
+    const std::optional<int32_t> compressed = IntOf(Arg(args, 0));
+    const std::optional<float> executeTime = FloatOf(Arg(args, 1));
+    if (compressed && executeTime) ReceiveInput(senderActor, *compressed, *executeTime);
+  } else if (name == kTravelTimesCall) {
+    const std::optional<float> stamp = FloatOf(Arg(args, 0)), toTT = FloatOf(Arg(args, 1));
+    const std::shared_ptr<Player> player = PlayerOf(senderActor);
+    if (player && stamp && toTT && gameTimeInternal_) player->AddTravelTimes(gameTimeInternal_->timestamp() - *stamp, *toTT);
+  } else if (name == kInternalMessageCall) {
+    // The networked views that read internal messages are not built yet.
+  }
+}
+
+}  // namespace Orvandel::Networking::PhotonCore

@@ -1,0 +1,159 @@
+#pragma once
+// The room-service connection: the real-time layer's one IConnection. It
+// drives a room kit (kit/RoomKit.h): connects with an application id, the
+// game identity and a region, enters a named, random or matchmaking room,
+// mirrors the room's players as Player records, carries game messages,
+// the match start and timed inputs as remote calls, and reports state
+// changes and room events through the events the facade re-raises.
+//
+// One connection lives at a time, on the object of the template
+// "PhotonConnector", which survives scene loads and destroys itself when
+// the connection ends. The kit comes from kitFactory; without one there is
+// no relay to reach, and a connect ends at once with "no relay". Every
+// report arrives from the kit's Service() in this component's Update, so
+// everything runs on the main thread. Networked views, lobby queries and
+// the late-join synchronisation are not part of this connection yet.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/RunWide.h"
+#include "net/realtime/IConnection.h"
+#include "net/realtime/NetworkGameTime.h"
+#include "net/realtime/kit/RoomKit.h"
+
+namespace Orvandel::Networking::PhotonCore {
+
+class Player;
+
+class PhotonConnection final : public ::Engine::Behaviour, public IConnection, public Kit::IRoomKitCallbacks {
+ public:
+  static constexpr const char* TemplatePath = "PhotonConnector";
+  static constexpr const char* PhotonLastRoomKey = "#PhotonLastRoom";
+  static constexpr const char* ReconnectRoomNameKey = "RTNetReconnectingRoomName";
+  static constexpr const char* ReconnectAppIdKey = "RTNetReconnectingAppID";
+  static constexpr const char* ReconnectAppUniqueNameKey = "RTNetReconnectingAppUniqeName";
+  static constexpr const char* ReconnectRegionKey = "RTNetReconnectingForcedRegion";
+  // The view every client's connection object has, so a call reaches the
+  // connection of each target client.
+  static constexpr int32_t ConnectionViewId = 1;
+
+  // Makes the kit of each new connection: filled by the game's relay
+  // wiring (game/RealtimeRelay.cpp) when a relay address is given, or by a
+  // test's InProcessRoomService; empty, a connect ends "no relay".
+  static inline std::function<std::unique_ptr<Kit::RoomKit>()> kitFactory;
+
+  // ---- events outside the interface ----
+  ::Engine::Event<IPlayer&, NetworkInputData&> executeInput;
+  ::Engine::Event<> matchmakingReady;
+
+  bool removeReconnectDataOnDisconnect = true;
+
+  // ---- connect forms ----
+  void Connect(const std::string& appID, const std::string& appUniqueName, const std::string& gameVersion,
+               std::optional<std::string> roomName, Region region = Region::none);
+  void ConnectUsingMatchmaking(const std::string& appID, const std::string& region, const std::string& roomName,
+                               int32_t playersCount);
+  void Reconnect();
+  void BecomeMasterClient();
+  void MatchmakingReady();
+  // The local kit's round trip, in milliseconds.
+  int32_t RoundTripTime() const;
+  Kit::RoomKit* kit() { return kit_.get(); }
+  const std::string& appUniqueName() const { return appUniqueName_; }
+
+  // ---- IConnection ----
+  const ViewsList& viewsList() const override { return viewsListInternal_; }
+  float inputDelay() const override { return gameTimeInternal_ ? gameTimeInternal_->inputDelay() : 0.0f; }
+  INetworkGameTime* gameTime() override { return gameTimeInternal_.get(); }
+  const Misc::NetworkGameTime* gameTimeConst() const { return gameTimeInternal_.get(); }
+  int32_t myID() const override;
+  const PlayerList& players() const override { return playersInternal_; }
+  bool syncInProgress() const override { return false; }
+  bool FlushCommands() const override { return flushCommands_; }
+  void SetFlushCommands(bool value) override { flushCommands_ = value; }
+  int32_t GetServerTime() const override;
+  bool IsMasterClient() const override;
+  void Connect() override;
+  void StartGame() override;
+  void Disconect() override;
+  void SyncObjects() override {}
+  std::shared_ptr<IPlayer> GetPlayer(int32_t ID) const override;
+  ConnectionStatus GetConnectionState() const override { return connectionStateInternal_; }
+  ::Engine::GameObject* NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3 position,
+                                           Quaternion rotation, bool sceneObject,
+                                           const std::string& alternatePrefix) override;
+  void SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2, const NetworkValue& param3,
+                   const NetworkValue& param4) override;
+  void AddInput(std::shared_ptr<NetworkInputData> input) override;
+  void ViewDestroyed(INetworkingView*) override {}
+  NetworkValue GetRoomProperty(const std::string& key) const override;
+  bool SetRoomProperty(const std::string& key, const NetworkValue& value) override;
+
+  // The kit's player behind a record, or null.
+  const Kit::KitPlayer* KitPlayerOf(int32_t actor) const;
+
+  // ---- engine ----
+  void Awake() override;
+  void FixedUpdate() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  // ---- kit reports ----
+  void OnConnectedToMaster() override;
+  void OnJoinedRoom() override;
+  void OnJoinRandomFailed(int16_t code, const std::string& message) override;
+  void OnJoinRoomFailed(int16_t code, const std::string& message) override;
+  void OnCreateRoomFailed(int16_t code, const std::string& message) override;
+  void OnPlayerEnteredRoom(const Kit::KitPlayer& player) override;
+  void OnPlayerLeftRoom(const Kit::KitPlayer& player) override;
+  void OnPlayerPropertiesUpdate(const Kit::KitPlayer& player, const Kit::Properties& changed) override;
+  void OnRoomPropertiesUpdate(const Kit::Properties& changed) override;
+  void OnMasterClientSwitched(const Kit::KitPlayer& master) override;
+  void OnPlayerActivityChanged(const Kit::KitPlayer& player) override;
+  void OnDisconnected(const std::string& cause) override;
+  void OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
+             const std::vector<NetworkValue>& args) override;
+
+  void SetState(ConnectionStatus state);
+  void RebuildPlayers(std::optional<int32_t> departed);
+  void ReportProperties(const Kit::KitPlayer& player, const Kit::Properties& properties);
+  void StartMatch(int32_t startTime, StartGameMode mode);
+  void StartNow();
+  void ReceiveInput(int32_t sender, int32_t compressed, float executeTime);
+  void ExecuteInputs();
+  void PublishPing();
+  void EndWith(const std::string& reason);
+  Kit::RoomOptions RoomOptionsForSize() const;
+  std::shared_ptr<Player> PlayerOf(int32_t actor) const;
+
+  std::unique_ptr<Kit::RoomKit> kit_;
+  std::unique_ptr<Misc::NetworkGameTime> gameTimeInternal_;
+  ViewsList viewsListInternal_;
+  ConnectionStatus connectionStateInternal_ = ConnectionStatus::NotConnected;
+  PlayerList playersInternal_;
+  std::vector<std::shared_ptr<Player>> newPlayers_;
+  std::string appUniqueName_;
+  bool flushCommands_ = false;
+  bool reconnectInProgress_ = false;
+  Region forcedRegion_ = Region::none;
+  std::optional<std::string> selectedRoomName_;
+  float matchmakingStartedTime_ = -1;
+  bool matchmakingSucess_ = false;
+  std::string matchmakingRoomName_;
+  bool waitingForServerTime_ = false;
+  bool ended_ = false;
+  float pingPublishedAt_ = -1;
+
+  static inline bool noRelayLogged_ = false;
+  static inline bool noInputFactoryWarned_ = false;
+  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_};
+};
+
+}  // namespace Orvandel::Networking::PhotonCore

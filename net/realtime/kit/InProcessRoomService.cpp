@@ -1,0 +1,135 @@
+#include "net/realtime/kit/InProcessRoomService.h"
+
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "net/realtime/kit/FrameRoomKit.h"
+#include "net/realtime/kit/RoomCore.h"
+
+namespace Orvandel::Networking::Kit {
+
+struct InProcessRoomService::State {
+  int64_t nowMs = 0;
+  int32_t roundTripMs = 0;
+  int32_t nextClient = 1;
+  // Each open link's inbox, shared with the link.
+  std::map<int32_t, std::weak_ptr<std::deque<LinkEvent>>> inboxes;
+  std::unique_ptr<RoomCore> core;
+
+  void Deliver(int32_t client, LinkEvent event) {
+    const auto it = inboxes.find(client);
+    if (it == inboxes.end()) return;
+    if (auto inbox = it->second.lock()) inbox->push_back(std::move(event));
+  }
+};
+
+namespace {
+
+class MemoryLink final : public IKitLink {
+ public:
+  explicit MemoryLink(std::weak_ptr<InProcessRoomService::State> service) : service_(std::move(service)) {}
+  ~MemoryLink() override { Close(); }
+
+  void Open() override {
+    auto service = service_.lock();
+    if (!service) return inbox_->push_back({LinkEvent::Type::Closed, "connect failed"});
+    client_ = service->nextClient++;
+    service->inboxes[client_] = inbox_;
+    service->core->Opened(client_, service->nowMs);
+    inbox_->push_back({LinkEvent::Type::Opened, {}});
+  }
+  void Send(std::string payload) override {
+    auto service = service_.lock();
+    if (!client_) return;
+    if (!service) {
+      client_ = 0;
+      return inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection"});
+    }
+    service->core->Received(client_, payload, service->nowMs);
+  }
+  void Close() override {
+    const int32_t client = std::exchange(client_, 0);
+    if (!client) return;
+    if (auto service = service_.lock()) {
+      service->inboxes.erase(client);
+      service->core->Closed(client, "closed");
+    }
+  }
+  std::deque<LinkEvent> Drain() override {
+    if (client_ && service_.expired()) {
+      client_ = 0;
+      inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection"});
+    }
+    return std::exchange(*inbox_, {});
+  }
+  int64_t NowMs() const override {
+    auto service = service_.lock();
+    return service ? service->nowMs : 0;
+  }
+
+ private:
+  std::weak_ptr<InProcessRoomService::State> service_;
+  std::shared_ptr<std::deque<LinkEvent>> inbox_ = std::make_shared<std::deque<LinkEvent>>();
+  int32_t client_ = 0;
+};
+
+// The kit of one process: the service's clock is its server time exactly,
+// and its round trip is the one the test set.
+class InProcessKit final : public FrameRoomKit {
+ public:
+  InProcessKit(std::weak_ptr<InProcessRoomService::State> service)
+      : FrameRoomKit(std::make_unique<MemoryLink>(service)), service_(std::move(service)) {}
+  int32_t ServerTimestamp() const override {
+    if (!PeerExists()) return 0;
+    auto service = service_.lock();
+    return service ? RoomCore::ServerTime(service->nowMs) : 0;
+  }
+  int32_t RoundTripTime() const override {
+    auto service = service_.lock();
+    return service ? service->roundTripMs : 0;
+  }
+
+ private:
+  std::weak_ptr<InProcessRoomService::State> service_;
+};
+
+}  // namespace
+
+InProcessRoomService::InProcessRoomService() : state_(std::make_shared<State>()) {
+  std::weak_ptr<State> weak = state_;
+  state_->core = std::make_unique<RoomCore>(
+      [weak](int32_t client, std::string payload) {
+        if (auto state = weak.lock()) state->Deliver(client, {LinkEvent::Type::Frame, std::move(payload)});
+      },
+      [weak](int32_t client) {
+        auto state = weak.lock();
+        if (!state) return;
+        state->Deliver(client, {LinkEvent::Type::Closed, "relay closed the connection"});
+        state->inboxes.erase(client);
+      },
+      [](const std::string& line) { ::Engine::Debug::Log(line); });
+}
+
+InProcessRoomService::~InProcessRoomService() = default;
+
+std::unique_ptr<RoomKit> InProcessRoomService::MakeKit() { return std::make_unique<InProcessKit>(state_); }
+
+int64_t InProcessRoomService::NowMs() const { return state_->nowMs; }
+
+void InProcessRoomService::AdvanceMs(int64_t ms) {
+  state_->nowMs += ms;
+  state_->core->Tick(state_->nowMs);
+}
+
+void InProcessRoomService::SetRoundTripMs(int32_t ms) { state_->roundTripMs = ms; }
+
+size_t InProcessRoomService::RoomCount() const { return state_->core->RoomCount(); }
+
+void InProcessRoomService::DropClient(int32_t client) {
+  state_->core->Closed(client, "closed");
+  state_->Deliver(client, {LinkEvent::Type::Closed, "relay closed the connection"});
+  state_->inboxes.erase(client);
+}
+
+}  // namespace Orvandel::Networking::Kit
+

@@ -1,0 +1,157 @@
+#pragma once
+// The room service's client kit, narrowed to what the real-time layer
+// calls: connect, rooms, players by actor number, custom properties, remote
+// calls on a view id, the server clock and the per-frame Service(), which
+// delivers every report to the one receiver set. Nothing is reported
+// outside Service(), so every callback runs on the main thread in the frame
+// that serviced the kit.
+//
+// Two kits exist: the relay's client (RelayRoomKit, over TCP) for the game,
+// and the in-process kits of InProcessRoomService for tests; both speak the
+// relay's frames (relay/README.md).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/realtime/NetworkValue.h"
+#include "net/realtime/kit/Region.h"
+
+namespace Orvandel::Networking::Kit {
+
+// Custom properties in the order they were set.
+using Properties = std::vector<std::pair<std::string, NetworkValue>>;
+const NetworkValue* FindProperty(const Properties& properties, const std::string& key);
+void SetProperty(Properties& properties, const std::string& key, const NetworkValue& value);
+
+enum class LobbyType : uint8_t { Default = 0, SqlLobby = 2 };
+
+struct TypedLobby {
+  std::string name;
+  LobbyType type = LobbyType::Default;
+};
+
+struct RoomOptions {
+  uint8_t MaxPlayers = 0;  // 0: no limit
+  bool IsVisible = true;
+  bool IsOpen = true;
+  int32_t EmptyRoomTtl = 0;  // milliseconds a room stays after its last player left
+  int32_t PlayerTtl = 0;     // milliseconds a departed player stays inactive
+  Properties CustomRoomProperties;
+  std::vector<std::string> CustomRoomPropertiesForLobby;
+};
+
+struct KitPlayer {
+  int32_t ActorNumber = 0;
+  bool IsLocal = false;
+  bool IsInactive = false;
+  Properties CustomProperties;
+};
+
+struct KitRoom {
+  std::string Name;
+  uint8_t MaxPlayers = 0;
+  bool IsOpen = true;
+  bool IsVisible = true;
+  Properties CustomProperties;
+};
+
+// Who a remote call reaches.
+struct RpcTarget {
+  enum class Kind : uint8_t { Others = 0, All = 1, Actor = 2 };
+  Kind kind = Kind::Others;
+  int32_t actor = 0;
+};
+
+// The one receiver of the kit's reports.
+class IRoomKitCallbacks {
+ public:
+  virtual ~IRoomKitCallbacks() = default;
+  virtual void OnConnectedToMaster() = 0;
+  virtual void OnJoinedRoom() = 0;
+  virtual void OnJoinRandomFailed(int16_t code, const std::string& message) = 0;
+  virtual void OnJoinRoomFailed(int16_t code, const std::string& message) = 0;
+  virtual void OnCreateRoomFailed(int16_t code, const std::string& message) = 0;
+  virtual void OnPlayerEnteredRoom(const KitPlayer& player) = 0;
+  virtual void OnPlayerLeftRoom(const KitPlayer& player) = 0;
+  virtual void OnPlayerPropertiesUpdate(const KitPlayer& player, const Properties& changed) = 0;
+  virtual void OnRoomPropertiesUpdate(const Properties& changed) = 0;
+  virtual void OnMasterClientSwitched(const KitPlayer& master) = 0;
+  virtual void OnPlayerActivityChanged(const KitPlayer& player) = 0;
+  virtual void OnDisconnected(const std::string& cause) = 0;
+  virtual void OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
+                     const std::vector<NetworkValue>& args) = 0;
+};
+
+class RoomKit {
+ public:
+  virtual ~RoomKit() = default;
+
+  // The receiver of every report; null stops the reports.
+  void SetCallbacks(IRoomKitCallbacks* receiver) { receiver_ = receiver; }
+
+  // ---- connection ----
+  std::string AppId;
+  bool OfflineMode = false;
+  int32_t SendRate = 20;
+  int32_t SerializationRate = 10;
+  // Connects with the kit's own region choice (none) or to one region; the
+  // game version is the identity that only equal clients share rooms with.
+  virtual void Connect(const std::string& gameVersion, Region region) = 0;
+  virtual void Disconnect() = 0;
+  // The connection to the service exists (or the kit runs offline).
+  virtual bool PeerExists() const = 0;
+  // Offline: one room of this process alone.
+  virtual void CreateOfflineRoom(const std::string& name) = 0;
+
+  // ---- rooms ----
+  virtual void JoinRoom(const std::string& name) = 0;
+  virtual void RejoinRoom(const std::string& name) = 0;
+  // An empty name lets the service name the room.
+  virtual void CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
+  virtual void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
+  virtual void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) = 0;
+  virtual void LeaveRoom(bool becomeInactive) = 0;
+  virtual void SetRoomOpen(bool open) = 0;
+  virtual void SetRoomVisible(bool visible) = 0;
+  const std::optional<KitRoom>& CurrentRoom() const { return room_; }
+  bool InRoom() const { return room_.has_value(); }
+
+  // ---- players ----
+  // In join order, the local player included.
+  const std::vector<KitPlayer>& PlayerList() const { return players_; }
+  const KitPlayer* Player(int32_t actor) const;
+  int32_t LocalActor() const { return localActor_; }
+  int32_t MasterClientActor() const { return masterActor_; }
+  bool IsMasterClient() const { return room_ && localActor_ != 0 && localActor_ == masterActor_; }
+  virtual void SetMasterClient(int32_t actor) = 0;
+  // Locally only, nothing is sent: a fresh connection starts clean.
+  Properties& LocalPlayerProperties() { return localProperties_; }
+  // Sets one property; the local copy changes at once, the others' when the
+  // service distributes it.
+  virtual void SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) = 0;
+  virtual void SetRoomCustomProperty(const std::string& key, const NetworkValue& value) = 0;
+
+  // ---- calls and time ----
+  virtual void Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) = 0;
+  // Milliseconds of server time, wrapping as a 32-bit int; 0 until known.
+  virtual int32_t ServerTimestamp() const = 0;
+  // Milliseconds.
+  virtual int32_t RoundTripTime() const = 0;
+  virtual void FetchServerTimestamp() = 0;
+  virtual void SendOutgoingCommands() = 0;
+  // Delivers everything that arrived, in arrival order, to the receiver.
+  virtual void Service() = 0;
+
+ protected:
+  IRoomKitCallbacks* receiver_ = nullptr;
+  std::optional<KitRoom> room_;
+  std::vector<KitPlayer> players_;
+  Properties localProperties_;
+  int32_t localActor_ = 0;
+  int32_t masterActor_ = 0;
+};
+
+}  // namespace Orvandel::Networking::Kit
