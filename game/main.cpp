@@ -3,7 +3,8 @@
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
-//            [--league-end] [--rewarded-videos]
+//            [--league-end] [--rewarded-videos] [--relay host:port]
+//   quenthal --relay-server PORT
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -45,7 +46,11 @@
 // league reward, so only a developer build carries it out.
 // --rewarded-videos makes every rewarded video available, and each one shown
 // counts as watched to the end at once (the desktop has no video ads of its
-// own).
+// own). --relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a
+// free port, which its log line names) until interrupted; --relay host:port
+// (or QUENTHAL_REALTIME_RELAY) connects the game's real-time layer there, and
+// a seeded headless run then paces its frames to the wall clock
+// (game/RealtimeRelay.h).
 
 #include <cerrno>
 #include <csignal>
@@ -71,6 +76,7 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/QuickBotFight.h"
+#include "game/RealtimeRelay.h"
 #include "game/TutorialOverlayAutoTap.h"
 #include "game/ScratchSave.h"
 #include "game/UIScript.h"
@@ -100,6 +106,8 @@ struct Arguments {
   std::string uiScript;
   bool leagueEnd = false;
   bool rewardedVideos = false;
+  std::optional<uint16_t> relayServer;
+  std::string relay;
 };
 
 bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
@@ -144,6 +152,17 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.leagueEnd = true;
     } else if (a == "--rewarded-videos") {
       args.rewardedVideos = true;
+    } else if (a == "--relay-server" && i + 1 < argc) {
+      char* end = nullptr;
+      errno = 0;
+      const long port = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || errno || port < 0 || port > 65535) {
+        std::cerr << "quenthal: --relay-server needs a port from 0 to 65535\n";
+        return false;
+      }
+      args.relayServer = static_cast<uint16_t>(port);
+    } else if (a == "--relay" && i + 1 < argc) {
+      args.relay = argv[++i];
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
@@ -155,7 +174,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
                    "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
-                   "                [--league-end] [--rewarded-videos]\n"
+                   "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
+                   "       quenthal --relay-server PORT\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
                    "(0 first) or +N after the previous step, and <path> an object's path from its root.\n"
@@ -163,7 +183,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "(QUENTHAL_DATA or the user's data folder), removed when the run ends: it never changes\n"
                    "the player's save, so the same seed plays the same run, result and rewards included,\n"
                    "every time.\n"
-                   "--rewarded-videos: every rewarded video is there to watch and counts as watched at once.\n";
+                   "--rewarded-videos: every rewarded video is there to watch and counts as watched at once.\n"
+                   "--relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a free port);\n"
+                   "--relay host:port (or QUENTHAL_REALTIME_RELAY) connects the real-time layer to one.\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -177,6 +199,12 @@ bool Parse(int argc, char** argv, Arguments& args) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) return 2;
+  if (args.relayServer) return Quenthal::RunRelayServer(*args.relayServer);
+  std::optional<std::string> relay;
+  if (!Quenthal::ChooseRelayAddress(args.relay, relay)) {
+    std::cerr << "quenthal: --relay (or QUENTHAL_REALTIME_RELAY) needs host:port\n";
+    return 2;
+  }
 
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -247,7 +275,10 @@ int main(int argc, char** argv) {
   Engine::RuntimeOptions options;
   options.dataFolder = scratch ? scratch->Path() : dataFolder;
   // A seeded headless run keeps time by frames, not by the wall clock.
-  if (args.seed && !wantsWindow) options.clock = std::make_unique<Engine::ManualClock>();
+  // With a relay it still steps 1/60 s a frame, but at the wall clock's pace,
+  // so the games and the relay share one time.
+  if (args.seed && !wantsWindow)
+    options.clock = relay ? Quenthal::MakeWallPacedFrameClock() : std::make_unique<Engine::ManualClock>();
   Engine::Runtime runtime(std::move(options));
   // Before the game starts, so the screen has the window's size from the first frame.
   std::unique_ptr<Engine::DesktopWindow> window;
@@ -273,6 +304,7 @@ int main(int argc, char** argv) {
   Quenthal::BootOptions boot;
   boot.rewardedVideos = args.rewardedVideos;
   Quenthal::Boot(runtime, boot);
+  if (relay) Quenthal::UseRelay(*relay);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
     return 2;

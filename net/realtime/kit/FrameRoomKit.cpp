@@ -216,6 +216,7 @@ void FrameRoomKit::Read(std::string_view payload) {
       state_ = State::Connected;
       LearnServerTime(serverTime, helloSentMs_);
       lastPingMs_ = link_->NowMs();
+      Welcomed();
       if (receiver_) receiver_->OnConnectedToMaster();
       return;
     }

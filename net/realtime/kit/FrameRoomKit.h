@@ -69,6 +69,8 @@ class FrameRoomKit : public RoomKit {
 
  protected:
   IKitLink& Link() { return *link_; }
+  // The relay greeted this kit: it can enter rooms now.
+  virtual void Welcomed() {}
 
  private:
   enum class State : uint8_t { Idle, Connecting, Connected };

@@ -301,7 +301,7 @@ TEST_F(FightStart, ARealTimeFightStartsOnTheMastersStartMessage) {
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   GameManager::CurrentGameType = GameType::QuickMatch;
   Begin();
-  auto readySent = [] {
+  auto readySent = [&room] {
     for (const auto& m : room.sent)
       if (m.id == GameMessages::ReadyMessage && m.targets == NetworkTargets::Others) return true;
     return false;
