@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "net/realtime/PhotonConnection.h"
+#include "net/realtime/RealtimeKitClient.h"
 #include "net/realtime/kit/RelayRoomKit.h"
 #include "net/realtime/relay/RelayServer.h"
 
@@ -71,6 +72,8 @@ void UseRelay(const std::string& address) {
   Orvandel::Networking::PhotonCore::PhotonConnection::kitFactory = [relay = *parsed] {
     return std::make_unique<Orvandel::Networking::Kit::RelayRoomKit>(relay);
   };
+  // Matchmaking may now ask the relay for its regions and ping them.
+  RealtimeKitClient::peerExists = true;
 }
 
 std::unique_ptr<Engine::IClock> MakeWallPacedFrameClock() { return std::make_unique<WallPacedFrameClock>(); }

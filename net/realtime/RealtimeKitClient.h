@@ -1,12 +1,13 @@
 #pragma once
-// The real-time networking service's client, as far as matchmaking uses it
-// before a search: whether its connection peer exists, the application id,
-// the regions the name server lists (each with its code and the last ping
-// measured to it), the connection state towards the name server, and the
-// disconnect. Debt: the service's client comes later; until then this is a
-// settable stand-in: nothing connects by itself, so whoever plays the name
-// server (a test) sets the state and the region list. Static state only;
-// main thread.
+// The room kit's view of its relay, as far as matchmaking uses it before a
+// search: whether a relay is there to reach (set when the game is given a
+// relay address), the application id, the regions the relay serves (each
+// with its code and the last round trip measured to it, by
+// RegionPingManager), the connection state towards that list, and the
+// disconnect. One relay serves every region, so asking for the list gives
+// every code at once when the layer has a kit to reach it with; without one
+// the ask stays pending, and a test plays the answer with SetRegions.
+// Static state only; main thread.
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ class RealtimeKitClient {
  public:
   enum class ClientState { Disconnected, ConnectingToNameServer, ConnectedToNameServer };
 
-  // The client's connection peer exists.
+  // A relay is there to reach.
   static inline bool peerExists = false;
   // The application id given to the peer.
   static inline std::string appId;
@@ -43,7 +44,7 @@ class RealtimeKitClient {
   static bool IsConnectingOrConnectedToNameServer() {
     return state == ClientState::ConnectingToNameServer || state == ClientState::ConnectedToNameServer;
   }
-  static void ConnectToNameServer() { state = ClientState::ConnectingToNameServer; }
+  static void ConnectToNameServer();
   static void Disconnect() { state = ClientState::Disconnected; }
 
   // Plays the name server's answer: connected, with these regions.

@@ -1,8 +1,35 @@
 #include "net/realtime/RegionPingManager.h"
 
+#include <optional>
 #include <utility>
 
+#include "engine/core/ScopeExit.h"
+#include "engine/core/Time.h"
+#include "net/realtime/PhotonConnection.h"
+
 namespace Quenthal {
+
+namespace {
+// Hears whether the relay greeted the pinging kit, or the kit gave up.
+struct Greeting final : ::Orvandel::Networking::Kit::IRoomKitCallbacks {
+  bool greeted = false;
+  bool ended = false;
+  void OnConnectedToMaster() override { greeted = true; }
+  void OnJoinedRoom() override {}
+  void OnJoinRandomFailed(int16_t, const std::string&) override {}
+  void OnJoinRoomFailed(int16_t, const std::string&) override {}
+  void OnCreateRoomFailed(int16_t, const std::string&) override {}
+  void OnPlayerEnteredRoom(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
+  void OnPlayerLeftRoom(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
+  void OnPlayerPropertiesUpdate(const ::Orvandel::Networking::Kit::KitPlayer&,
+                                const ::Orvandel::Networking::Kit::Properties&) override {}
+  void OnRoomPropertiesUpdate(const ::Orvandel::Networking::Kit::Properties&) override {}
+  void OnMasterClientSwitched(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
+  void OnPlayerActivityChanged(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
+  void OnDisconnected(const std::string&) override { ended = true; }
+  void OnRpc(int32_t, const std::string&, int32_t, const std::vector<::Orvandel::Networking::NetworkValue>&) override {}
+};
+}  // namespace
 
 ::Engine::Routine RegionPingManager::PingSocket(std::shared_ptr<Region> region) {
   const std::shared_ptr<Round> round = round_;
@@ -20,9 +47,28 @@ namespace Quenthal {
   while (round->busy) co_await ::Engine::NextFrame{};
   round->busy = leave.holdsTurn = true;
   co_await ::Engine::NextFrame{};
-  const auto measured = measuredPings.find(region->Code);
-  region->Ping = measured == measuredPings.end() ? NoAnswerPing : measured->second;
-  if (measured != measuredPings.end()) round->answered.push_back(std::move(region));
+
+  // The relay's greeting of a kit of this region: its round trip is the ping.
+  std::optional<int32_t> measured;
+  const auto& factory = ::Orvandel::Networking::PhotonCore::PhotonConnection::kitFactory;
+  std::unique_ptr<::Orvandel::Networking::Kit::RoomKit> kit = factory ? factory() : nullptr;
+  if (kit) {
+    Greeting greeting;
+    kit->SetCallbacks(&greeting);
+    // Gone with the routine when its host stops it halfway.
+    const ::Engine::ScopeExit unhook([&kit] { kit->SetCallbacks(nullptr); });
+    kit->Connect("ping", ::Orvandel::Networking::StringToRegion(region->Code));
+    const float limit = ::Engine::Time::UnscaledTime() + AnswerLimit;
+    for (;;) {
+      kit->Service();
+      if (greeting.greeted || greeting.ended || ::Engine::Time::UnscaledTime() >= limit) break;
+      co_await ::Engine::NextFrame{};
+    }
+    if (greeting.greeted) measured = kit->RoundTripTime();
+    kit->Disconnect();
+  }
+  region->Ping = measured.value_or(NoAnswerPing);
+  if (measured) round->answered.push_back(std::move(region));
 }
 
 std::shared_ptr<Region> RegionPingManager::BestRegion() const {

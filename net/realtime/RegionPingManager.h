@@ -2,19 +2,18 @@
 // Pings the service's regions one at a time: every ping routine started
 // waits for the one before it, measures, and writes the ping into its
 // region; Done tells when no ping is waiting or running, and BestRegion is
-// the region of the lowest ping that answered since BeginRound. Debt: the
-// service's ping comes with its client; until then a ping takes one frame
-// and measures what measuredPings gives for the region's code, and a code
-// without an entry does not answer (NoAnswerPing). Main thread.
+// the region of the lowest ping that answered since BeginRound. A ping is
+// the round trip of a room kit's greeting by the relay of that region; a
+// region whose relay cannot be reached, or does not answer within
+// AnswerLimit seconds, does not answer (NoAnswerPing), as does every region
+// while the layer has no kit. Main thread.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "engine/core/RunWide.h"
 #include "net/realtime/RealtimeKitClient.h"
 
 namespace Quenthal {
@@ -22,8 +21,7 @@ namespace Quenthal {
 class RegionPingManager {
  public:
   static constexpr int32_t NoAnswerPing = 9999;
-  // What the stand-in measures per region code, in milliseconds.
-  static inline std::map<std::string, int32_t> measuredPings;
+  static constexpr float AnswerLimit = 2;
 
   // Forgets the regions that answered before, so that a round in which
   // none answers has no best region.
@@ -41,8 +39,6 @@ class RegionPingManager {
     std::vector<std::shared_ptr<Region>> answered;
   };
   std::shared_ptr<Round> round_ = std::make_shared<Round>();
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{measuredPings};
 };
 
 }  // namespace Quenthal

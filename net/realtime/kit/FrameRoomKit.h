@@ -68,7 +68,9 @@ class FrameRoomKit : public RoomKit {
   void Service() override;
 
  protected:
-  IKitLink& Link() { return *link_; }
+  // For a kit that keeps a view of its own link: made without one, it hands
+  // it over before anything runs.
+  void AdoptLink(std::unique_ptr<IKitLink> link) { link_ = std::move(link); }
   // The relay greeted this kit: it can enter rooms now.
   virtual void Welcomed() {}
 

@@ -11,6 +11,7 @@ namespace Orvandel::Networking::Kit {
 struct InProcessRoomService::State {
   int64_t nowMs = 0;
   int32_t roundTripMs = 0;
+  std::map<Region, int32_t> regionRoundTrips;
   int32_t nextClient = 1;
   // Each open link's inbox, shared with the link.
   std::map<int32_t, std::weak_ptr<std::deque<LinkEvent>>> inboxes;
@@ -30,9 +31,12 @@ class MemoryLink final : public IKitLink {
   explicit MemoryLink(std::weak_ptr<InProcessRoomService::State> service) : service_(std::move(service)) {}
   ~MemoryLink() override { Close(); }
 
+  // Set by the kit before it opens: its region is out of the service's reach.
+  bool unreachable = false;
+
   void Open() override {
     auto service = service_.lock();
-    if (!service) return inbox_->push_back({LinkEvent::Type::Closed, "connect failed"});
+    if (!service || unreachable) return inbox_->push_back({LinkEvent::Type::Closed, "connect failed"});
     client_ = service->nextClient++;
     service->inboxes[client_] = inbox_;
     service->core->Opened(client_, service->nowMs);
@@ -77,8 +81,14 @@ class MemoryLink final : public IKitLink {
 // and its round trip is the one the test set.
 class InProcessKit final : public FrameRoomKit {
  public:
-  InProcessKit(std::weak_ptr<InProcessRoomService::State> service)
-      : FrameRoomKit(std::make_unique<MemoryLink>(service)), service_(std::move(service)) {}
+  explicit InProcessKit(std::weak_ptr<InProcessRoomService::State> service)
+      : InProcessKit(std::make_unique<MemoryLink>(service), service) {}
+  void Connect(const std::string& gameVersion, Region region) override {
+    region_ = region;
+    if (auto service = service_.lock())
+      link_->unreachable = !service->regionRoundTrips.empty() && !service->regionRoundTrips.contains(region);
+    FrameRoomKit::Connect(gameVersion, region);
+  }
   int32_t ServerTimestamp() const override {
     if (!PeerExists()) return 0;
     auto service = service_.lock();
@@ -86,11 +96,19 @@ class InProcessKit final : public FrameRoomKit {
   }
   int32_t RoundTripTime() const override {
     auto service = service_.lock();
-    return service ? service->roundTripMs : 0;
+    if (!service) return 0;
+    const auto regional = service->regionRoundTrips.find(region_);
+    return regional != service->regionRoundTrips.end() ? regional->second : service->roundTripMs;
   }
 
  private:
+  InProcessKit(std::unique_ptr<MemoryLink> link, std::weak_ptr<InProcessRoomService::State> service)
+      : FrameRoomKit(nullptr), link_(link.get()), service_(std::move(service)) {
+    AdoptLink(std::move(link));
+  }
+  MemoryLink* link_;  // owned by the base
   std::weak_ptr<InProcessRoomService::State> service_;
+  Region region_ = Region::none;
 };
 
 }  // namespace
@@ -122,6 +140,8 @@ void InProcessRoomService::AdvanceMs(int64_t ms) {
 }
 
 void InProcessRoomService::SetRoundTripMs(int32_t ms) { state_->roundTripMs = ms; }
+
+void InProcessRoomService::SetRegionRoundTripMs(Region region, int32_t ms) { state_->regionRoundTrips[region] = ms; }
 
 size_t InProcessRoomService::RoomCount() const { return state_->core->RoomCount(); }
 

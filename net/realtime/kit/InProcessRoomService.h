@@ -26,6 +26,10 @@ class InProcessRoomService {
   int64_t NowMs() const;
   void AdvanceMs(int64_t ms);
   void SetRoundTripMs(int32_t ms);
+  // The round trip of kits connecting to this region. Once any region has
+  // one, a kit asking for a region without one cannot connect, as a region
+  // out of reach.
+  void SetRegionRoundTripMs(Region region, int32_t ms);
   size_t RoomCount() const;
   // Drops a kit's link from the service's side, as a lost network does.
   void DropClient(int32_t client);

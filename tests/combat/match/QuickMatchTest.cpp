@@ -25,7 +25,9 @@
 #include "net/cloud/CloudClient.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
 #include "net/realtime/RealtimeKitClient.h"
+#include "net/realtime/PhotonConnection.h"
 #include "net/realtime/RegionPingManager.h"
+#include "net/realtime/kit/InProcessRoomService.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/OPLUXRequests.h"
@@ -69,6 +71,9 @@ class QuickMatch : public Testing::TeamFightFixture {
                                           [this](Track track) { return track == Track::QuickFight ? quickFightStep : 1000; }};
   int32_t noInternetPopups = 0;
   NeighbourEntry<void()> popup{SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; }};
+  using PhotonConnection = Orvandel::Networking::PhotonCore::PhotonConnection;
+  // The region's relay, when a test pings one.
+  std::optional<Orvandel::Networking::Kit::InProcessRoomService> rooms;
 };
 
 TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
@@ -145,8 +150,10 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kvr::lastMatch.reset();
-    RegionPingManager::measuredPings.clear();
-    if (c.bestPing) RegionPingManager::measuredPings["eu"] = *c.bestPing;
+    // The kit comes with the region list below; without a best ping, none.
+    PhotonConnection::kitFactory = nullptr;
+    rooms.emplace();
+    if (c.bestPing) rooms->SetRegionRoundTripMs(Orvandel::Networking::Region::eu, *c.bestPing);
     RealtimeKitClient::peerExists = c.peer;
     RealtimeKitClient::availableRegions.reset();
     RealtimeKitClient::state = RealtimeKitClient::ClientState::Disconnected;
@@ -160,7 +167,8 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
     if (pinged) {
       EXPECT_EQ(RealtimeKitClient::appId, "app-7");
       EXPECT_EQ(RealtimeKitClient::state, RealtimeKitClient::ClientState::ConnectingToNameServer);
-      // The name server answers with its one region.
+      // The relay answers with its one region.
+      if (c.bestPing) PhotonConnection::kitFactory = [&] { return rooms->MakeKit(); };
       RealtimeKitClient::SetRegions({{"eu"}});
       host.RunUntil([] { return Kvr::lastMatch.has_value(); }, 200);
     }
@@ -180,7 +188,9 @@ TEST_F(QuickMatch, AStoppedPingNeverAnswers) {
   TarvoskCloud::Client::connectedToServer = true;
   RealtimeKitClient::peerExists = true;
   RealtimeKitClient::SetRegions({{"eu"}});
-  RegionPingManager::measuredPings["eu"] = 30;
+  rooms.emplace();
+  rooms->SetRegionRoundTripMs(Orvandel::Networking::Region::eu, 30);
+  PhotonConnection::kitFactory = [&] { return rooms->MakeKit(); };
   shared->StartMatchmakingPvP(false);
   ASSERT_TRUE(SharedManager::pingCoroutine);
   shared->StopPing();

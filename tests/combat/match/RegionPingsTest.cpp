@@ -11,7 +11,9 @@
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
 #include "net/realtime/RealtimeKitClient.h"
+#include "net/realtime/PhotonConnection.h"
 #include "net/realtime/RegionPingManager.h"
+#include "net/realtime/kit/InProcessRoomService.h"
 #include "net/server/PlayerProfile.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
@@ -22,10 +24,14 @@ namespace {
 
 using namespace Quenthal;
 using Kit = RealtimeKitClient;
+using Orvandel::Networking::Region;
 
 class RegionPings : public ::testing::Test {
  protected:
-  RegionPings() { Kit::peerExists = true; }
+  RegionPings() {
+    Kit::peerExists = true;
+    PhotonConnection::kitFactory = [this] { return rooms.MakeKit(); };
+  }
   ~RegionPings() override { Engine::RunWideState::Reset(); }
 
   // Starts the pings and runs frames until they answer (or 300 frames).
@@ -34,6 +40,9 @@ class RegionPings : public ::testing::Test {
     host.RunUntil([this] { return !answers.empty(); }, 300);
   }
 
+  using PhotonConnection = Orvandel::Networking::PhotonCore::PhotonConnection;
+  // The relays of the regions, each with its round trip.
+  Orvandel::Networking::Kit::InProcessRoomService rooms;
   Testing::ShippedCoreHost core;
   Engine::TestHost& host = core.Host();
   Testing::RemoteParametersFake remote;
@@ -54,7 +63,9 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
     remote.remote["_GAME_MAX_AVAILABLE_PING"] = c.limit;
     remote.remote["_GAME_MATCHMAKING_AVAILABLE_REGIONS"] = "eu,us,asia,kr";
     Kit::SetRegions({{"us"}, {"eu"}, {"asia"}, {""}, {"jp"}});
-    RegionPingManager::measuredPings = {{"eu", 40}, {"us", 150}, {"jp", 60}};
+    rooms.SetRegionRoundTripMs(Region::eu, 40);
+    rooms.SetRegionRoundTripMs(Region::us, 150);
+    rooms.SetRegionRoundTripMs(Region::jp, 60);
 
     SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
     EXPECT_TRUE(SharedManager::IsWhileCheckingPing);
@@ -85,7 +96,7 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
 }
 
 TEST_F(RegionPings, ARoundWhereNoRegionCanBePingedHasNoBestRegionWhateverTheRoundBeforeFound) {
-  RegionPingManager::measuredPings = {{"eu", 40}};
+  rooms.SetRegionRoundTripMs(Region::eu, 40);
   Kit::SetRegions({{"eu"}});
   Ping();
   ASSERT_EQ(answers, std::vector<int32_t>{40});
@@ -95,13 +106,23 @@ TEST_F(RegionPings, ARoundWhereNoRegionCanBePingedHasNoBestRegionWhateverTheRoun
   EXPECT_EQ(answers, std::vector<int32_t>{9999});
 }
 
-TEST_F(RegionPings, APingWaitsForTheNameServersList) {
+TEST_F(RegionPings, APingWaitsForTheRegionList) {
+  // A relay serves every region: asking for the list gives it whole.
   Kit::availableRegions.reset();
-  RegionPingManager::measuredPings = {{"eu", 30}};
+  Kit::ConnectToNameServer();
+  ASSERT_TRUE(Kit::availableRegions);
+  EXPECT_EQ(Kit::availableRegions->size(), 12u);
+  EXPECT_EQ(Kit::availableRegions->front()->Code, "eu");
+
+  // Without a kit to ask with, the ask stays pending.
+  PhotonConnection::kitFactory = nullptr;
+  Kit::availableRegions.reset();
+  rooms.SetRegionRoundTripMs(Region::eu, 30);
   SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
   EXPECT_EQ(Kit::state, Kit::ClientState::ConnectingToNameServer);
   host.StepSeconds(2);
   EXPECT_TRUE(answers.empty());
+  PhotonConnection::kitFactory = [this] { return rooms.MakeKit(); };
   Kit::SetRegions({{"eu"}});
   host.RunUntil([this] { return !answers.empty(); }, 300);
   EXPECT_EQ(answers, std::vector<int32_t>{30});
