@@ -39,8 +39,10 @@ class WallPacedFrameClock final : public Engine::IClock {
 
 int RunRelayServer(uint16_t port) {
   Orvandel::Networking::Relay::RelayServer relay([](const std::string& line) {
-    // Written whole under the log's lock, from the relay's network thread.
+    // Written whole under the log's lock, from the relay's network thread,
+    // and flushed: whoever watches the relay reads each line as it happens.
     Engine::Debug::Log(line);
+    Engine::Debug::Flush();
   });
   std::string error;
   if (!relay.Start(port, error)) {

@@ -15,19 +15,7 @@ struct Greeting final : ::Orvandel::Networking::Kit::IRoomKitCallbacks {
   bool greeted = false;
   bool ended = false;
   void OnConnectedToMaster() override { greeted = true; }
-  void OnJoinedRoom() override {}
-  void OnJoinRandomFailed(int16_t, const std::string&) override {}
-  void OnJoinRoomFailed(int16_t, const std::string&) override {}
-  void OnCreateRoomFailed(int16_t, const std::string&) override {}
-  void OnPlayerEnteredRoom(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
-  void OnPlayerLeftRoom(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
-  void OnPlayerPropertiesUpdate(const ::Orvandel::Networking::Kit::KitPlayer&,
-                                const ::Orvandel::Networking::Kit::Properties&) override {}
-  void OnRoomPropertiesUpdate(const ::Orvandel::Networking::Kit::Properties&) override {}
-  void OnMasterClientSwitched(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
-  void OnPlayerActivityChanged(const ::Orvandel::Networking::Kit::KitPlayer&) override {}
   void OnDisconnected(const std::string&) override { ended = true; }
-  void OnRpc(int32_t, const std::string&, int32_t, const std::vector<::Orvandel::Networking::NetworkValue>&) override {}
 };
 }  // namespace
 

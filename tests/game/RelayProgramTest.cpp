@@ -33,17 +33,7 @@ class JoinWatch final : public IRoomKitCallbacks {
   int others = 0;
   void OnConnectedToMaster() override { ready = true; }
   void OnJoinedRoom() override { joined = true; }
-  void OnJoinRandomFailed(int16_t, const std::string&) override {}
-  void OnJoinRoomFailed(int16_t, const std::string&) override {}
-  void OnCreateRoomFailed(int16_t, const std::string&) override {}
   void OnPlayerEnteredRoom(const KitPlayer&) override { ++others; }
-  void OnPlayerLeftRoom(const KitPlayer&) override {}
-  void OnPlayerPropertiesUpdate(const KitPlayer&, const Properties&) override {}
-  void OnRoomPropertiesUpdate(const Properties&) override {}
-  void OnMasterClientSwitched(const KitPlayer&) override {}
-  void OnPlayerActivityChanged(const KitPlayer&) override {}
-  void OnDisconnected(const std::string&) override {}
-  void OnRpc(int32_t, const std::string&, int32_t, const std::vector<Orvandel::Networking::NetworkValue>&) override {}
 };
 
 TEST(RelayProgram, TheRelayAloneNamesItsPortAndTwoKitsMeetThere) {

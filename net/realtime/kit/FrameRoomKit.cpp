@@ -300,8 +300,12 @@ void FrameRoomKit::Read(std::string_view payload) {
       const int32_t actor = in.Int();
       if (!in.Done() || !room_) break;
       masterActor_ = actor;
-      if (const KitPlayer* master = Player(actor); master && receiver_) receiver_->OnMasterClientSwitched(*master);
-      else if (receiver_) receiver_->OnMasterClientSwitched(KitPlayer{actor});
+      if (!receiver_) return;
+      if (const KitPlayer* master = Player(actor)) return receiver_->OnMasterClientSwitched(*master);
+      // A master the mirror does not list: the connection warns of it.
+      KitPlayer unlisted;
+      unlisted.ActorNumber = actor;
+      receiver_->OnMasterClientSwitched(unlisted);
       return;
     }
     case Kind::RpcCall: {

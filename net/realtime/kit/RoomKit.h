@@ -65,24 +65,24 @@ struct RpcTarget {
   int32_t actor = 0;
 };
 
-// The one receiver of the kit's reports.
+// The one receiver of the kit's reports; a receiver overrides what it hears.
 class IRoomKitCallbacks {
  public:
   virtual ~IRoomKitCallbacks() = default;
-  virtual void OnConnectedToMaster() = 0;
-  virtual void OnJoinedRoom() = 0;
-  virtual void OnJoinRandomFailed(int16_t code, const std::string& message) = 0;
-  virtual void OnJoinRoomFailed(int16_t code, const std::string& message) = 0;
-  virtual void OnCreateRoomFailed(int16_t code, const std::string& message) = 0;
-  virtual void OnPlayerEnteredRoom(const KitPlayer& player) = 0;
-  virtual void OnPlayerLeftRoom(const KitPlayer& player) = 0;
-  virtual void OnPlayerPropertiesUpdate(const KitPlayer& player, const Properties& changed) = 0;
-  virtual void OnRoomPropertiesUpdate(const Properties& changed) = 0;
-  virtual void OnMasterClientSwitched(const KitPlayer& master) = 0;
-  virtual void OnPlayerActivityChanged(const KitPlayer& player) = 0;
-  virtual void OnDisconnected(const std::string& cause) = 0;
-  virtual void OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
-                     const std::vector<NetworkValue>& args) = 0;
+  virtual void OnConnectedToMaster() {}
+  virtual void OnJoinedRoom() {}
+  virtual void OnJoinRandomFailed(int16_t /*code*/, const std::string& /*message*/) {}
+  virtual void OnJoinRoomFailed(int16_t /*code*/, const std::string& /*message*/) {}
+  virtual void OnCreateRoomFailed(int16_t /*code*/, const std::string& /*message*/) {}
+  virtual void OnPlayerEnteredRoom(const KitPlayer& /*player*/) {}
+  virtual void OnPlayerLeftRoom(const KitPlayer& /*player*/) {}
+  virtual void OnPlayerPropertiesUpdate(const KitPlayer& /*player*/, const Properties& /*changed*/) {}
+  virtual void OnRoomPropertiesUpdate(const Properties& /*changed*/) {}
+  virtual void OnMasterClientSwitched(const KitPlayer& /*master*/) {}
+  virtual void OnPlayerActivityChanged(const KitPlayer& /*player*/) {}
+  virtual void OnDisconnected(const std::string& /*cause*/) {}
+  virtual void OnRpc(int32_t /*viewId*/, const std::string& /*name*/, int32_t /*senderActor*/,
+                     const std::vector<NetworkValue>& /*args*/) {}
 };
 
 class RoomKit {

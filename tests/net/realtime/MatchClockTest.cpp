@@ -87,6 +87,18 @@ TEST_F(MatchClock, EachInputRunsOnceAtItsStampOnBothDevicesInOrder) {
   EXPECT_EQ(there, (std::vector<std::string>{"1:1", "1:16"}));
 }
 
+TEST_F(MatchClock, AnInputArrivingBeforeTheGameSetItsFactoryIsDroppedWithOneWarning) {
+  PhotonConnection* other = Pair();
+  Networking::StartGame();
+  host.Step();
+  for (int i = 0; i < 2; ++i) {
+    other->AddInput(Input(CharacterInputFlags::Jump));
+    host.Step(2);
+  }
+  EXPECT_TRUE(Networking::myPlayer()->input().input().empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+}
+
 TEST_F(MatchClock, ALateInputRunsNextFrameUnlessALaterOneAlreadyRan) {
   ConnectToRoom("duel");
   ASSERT_TRUE(host.RunUntil([&] { return InRoom(); }, 10));

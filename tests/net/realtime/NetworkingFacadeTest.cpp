@@ -92,13 +92,20 @@ TEST_F(NetworkingFacade, AConnectionThatEndsByItselfReportsItsStateThenOneEnd) {
 }
 
 TEST_F(NetworkingFacade, ASecondConnectIsRefusedAndTheFirstGoesOn) {
-  ConnectToRoom("r1");
+  Networking::ConnectUsingPhoton("app", "Zuli Vant 2", "1.0");
   Orvandel::Networking::IConnection* first = Networking::connection();
-  ConnectToRoom("r2");
+  Networking::ConnectUsingPhoton("app", "Zuli Vant 2", Orvandel::Networking::Region::eu, "1.0");
   EXPECT_TRUE(log.Contains("Connection allready exists"));
   EXPECT_EQ(Networking::connection(), first);
   ASSERT_TRUE(host.RunUntil([&] { return InRoom(); }, 10));
   EXPECT_EQ(Networking::myID(), 1);
+}
+
+TEST_F(NetworkingFacade, ARegionTextOutsideTheListReadsAsNone) {
+  using Orvandel::Networking::Region;
+  const std::pair<const char*, Region> cases[] = {
+      {"eu", Region::eu}, {"rue", Region::rue}, {"none", Region::none}, {"EU", Region::none}, {"", Region::none}};
+  for (const auto& [text, region] : cases) EXPECT_EQ(Orvandel::Networking::StringToRegion(text), region) << text;
 }
 
 TEST_F(NetworkingFacade, WithoutAKitAConnectEndsAtOnceWithNoRelay) {

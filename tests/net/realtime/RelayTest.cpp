@@ -32,10 +32,7 @@ class KitReports final : public IRoomKitCallbacks {
   void OnCreateRoomFailed(int16_t, const std::string& m) override { lines.push_back("create failed " + m); }
   void OnPlayerEnteredRoom(const KitPlayer& p) override { lines.push_back("entered " + std::to_string(p.ActorNumber)); }
   void OnPlayerLeftRoom(const KitPlayer& p) override { lines.push_back("left " + std::to_string(p.ActorNumber)); }
-  void OnPlayerPropertiesUpdate(const KitPlayer&, const Properties&) override {}
-  void OnRoomPropertiesUpdate(const Properties&) override {}
   void OnMasterClientSwitched(const KitPlayer& p) override { lines.push_back("master " + std::to_string(p.ActorNumber)); }
-  void OnPlayerActivityChanged(const KitPlayer&) override {}
   void OnDisconnected(const std::string& cause) override { lines.push_back("ended " + cause); }
   void OnRpc(int32_t, const std::string& name, int32_t sender, const std::vector<NetworkValue>&) override {
     lines.push_back("call " + name + " from " + std::to_string(sender));
