@@ -142,14 +142,19 @@ TEST_F(RegionPings, EveryEndAnswersOnceAnd9999WithoutABestRegion) {
        "No regions available. Are you sure your appid is valid and setup?"},
       {"no region answered", [] { Kit::SetRegions({{"eu"}, {"us"}}); }, nullptr},
   };
+  // Only a region the cases never list is within reach.
+  rooms.SetRegionRoundTripMs(Region::jp, 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     answers.clear();
     logs.Clear();
     Kit::availableRegions.reset();
     OPLUX::PlayerProfile::SetPreferredRegion("before");
+    // The case plays the region list, so no kit answers the ask for it.
+    PhotonConnection::kitFactory = nullptr;
     SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
     c.nameServer();
+    PhotonConnection::kitFactory = [this] { return rooms.MakeKit(); };
     host.StepSeconds(3);
     EXPECT_EQ(answers, std::vector<int32_t>{9999});
     EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
