@@ -218,7 +218,7 @@ void VipBenefitsPopupController::InitiateHidePopup() {
   VipBenefitsPopupTweens* tweens = Tweens();
   if ((back && back->isLocked()) || (tweens && (tweens->previewLevelsTweening || tweens->OffersShown()))) return;
   // Held by the screen, so a screen destroyed mid-exit gives it back too.
-  closingLock_ = VARNBackButtonManager::Hold("VipBenefits: closing");
+  closingLock_ = VARNBackButtonManager::Hold("VipBenefits: closing", true);
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (tweens) tweens->TweenScreen(VipBenefitsPopupTweens::EnumTweenDirection::Out);
   else HidePopup();

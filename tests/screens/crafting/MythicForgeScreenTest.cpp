@@ -343,6 +343,25 @@ TEST_F(MythicForgeScreen, TheForgedEntryLeavesAt1Point3AndInputReturnsAt2Point9)
   EXPECT_NE(Screen::instance(), nullptr) << "the close during the forge was ignored";
 }
 
+// The forged-item caption settles in 0.3 s, quicker than the screens' usual
+// 0.4 s: it is at y -42 and full size 0.3 s after it came at 1.5 s.
+TEST_F(MythicForgeScreen, TheForgedCaptionRisesAndGrowsInAThirdOfASecond) {
+  Unforged(C::Archer, T::Helmet);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  list->ItemSelect({C::Archer, T::Helmet});
+  list->buttonForge->OnClick.Raise();
+  Step(0.3f);
+  list->buttonForge->OnClick.Raise();
+  auto* caption = list->mythicItemForgeTweens->labelTextItemForged.Get();
+  ASSERT_NE(caption, nullptr);
+  ASSERT_TRUE(host().RunUntil([&] { return Shown(caption); }, 200));
+  Step(0.32f);
+  EXPECT_NEAR(caption->GetTransform()->LocalPosition().y, -42, 0.01f);
+  EXPECT_NEAR(caption->GetTransform()->LocalScale().x, 1, 0.001f);
+}
+
 TEST_F(MythicForgeScreen, AForgeTheStateRefusesPlaysNothingAndToasts) {
   // A part already held: listed (still level 0), but never forged twice.
   Unforged(C::Archer, T::Helmet);
