@@ -9,6 +9,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
 #include "combat/records/SoundEffects.h"
 #include "core/logging/Log.h"
@@ -224,10 +225,19 @@ void VipBenefitsPopupController::InitiateHidePopup() {
   else HidePopup();
 }
 
+void VipBenefitsPopupController::OnDestroy() {
+  if (closingLock_.IsHeld()) ReleaseClosingLock();
+}
+
+void VipBenefitsPopupController::ReleaseClosingLock() {
+  if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = false;
+  closingLock_.Release();
+}
+
 void VipBenefitsPopupController::HidePopup() {
   Orvandel::Log::Info("VIP benefits: closed");
   if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  closingLock_.Release();
+  ReleaseClosingLock();
   if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) {
     badge->isDisplayedInShop = true;
     if (!badge->isTweening) badge->TweenInModeShop();

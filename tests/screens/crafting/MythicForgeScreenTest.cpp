@@ -97,6 +97,14 @@ class MythicForgeScreen : public ::testing::Test {
     return Screen::instance();
   }
   List* ListOf(Screen* screen) { return screen->mythicItemsController.Get(); }
+  // The two taps that forge `key` on the open screen: the first raises the
+  // confirmation, the second forges.
+  void Forge(List* list, const ItemIcon::ItemBasicInfo& key) {
+    list->ItemSelect(key);
+    list->buttonForge->OnClick.Raise();
+    Step(0.3f);
+    list->buttonForge->OnClick.Raise();
+  }
   static std::string TextOf(const Engine::Handle<List::Label>& label) {
     return label ? label->TextMesh()->Text() : "<none>";
   }
@@ -319,10 +327,7 @@ TEST_F(MythicForgeScreen, TheForgedEntryLeavesAt1Point3AndInputReturnsAt2Point9)
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   List* list = ListOf(screen);
-  list->ItemSelect({C::Archer, T::Helmet});
-  list->buttonForge->OnClick.Raise();
-  Step(0.3f);
-  list->buttonForge->OnClick.Raise();
+  Forge(list, {C::Archer, T::Helmet});
   EXPECT_FALSE(UiInputOn());
   EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked());
   screen->InitiateHidePopup();  // ignored while forging
@@ -350,10 +355,7 @@ TEST_F(MythicForgeScreen, TheForgedCaptionRisesAndGrowsInAThirdOfASecond) {
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   List* list = ListOf(screen);
-  list->ItemSelect({C::Archer, T::Helmet});
-  list->buttonForge->OnClick.Raise();
-  Step(0.3f);
-  list->buttonForge->OnClick.Raise();
+  Forge(list, {C::Archer, T::Helmet});
   auto* caption = list->mythicItemForgeTweens->labelTextItemForged.Get();
   ASSERT_NE(caption, nullptr);
   ASSERT_TRUE(host().RunUntil([&] { return Shown(caption); }, 200));
