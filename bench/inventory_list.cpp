@@ -1,10 +1,11 @@
 // The inventory screen's item row over the 192 inventory records (goal:
 // under 150 µs for a PowerDescending sort of the whole inventory and the
 // rebuild of one class's row, creating no icon and no comparer after the
-// first run). Each run starts from the same shuffled order. The check after
-// the runs: the central list is in PowerDescending order, the row holds the
-// class's items that are not worn, the icons and the kept comparer are those
-// of the first run, and the engine objects stay as many.
+// first run; "ratio_to_goal" is the mean time over it). Each run starts from
+// the same shuffled order. The check after the runs: the central list is in
+// PowerDescending order, the row holds the class's items that are not worn,
+// the icons and the kept comparer are those of the first run, and the engine
+// objects stay as many.
 //
 // BM_SortAgainstPlainSort times SortBy against a plain std::sort of the same
 // keys (each item's key worked out once, as the list does) in the same run;
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -144,6 +146,8 @@ void BM_SortAndRefreshOneClass(benchmark::State& state) {
   world.core.Host().StepSeconds(0.25);
   const size_t objects = world.Objects();
   int sinceFrame = 0;
+  // The timed part's own clock, for the ratio to the goal.
+  double timedUs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     world.Restore();
@@ -153,7 +157,9 @@ void BM_SortAndRefreshOneClass(benchmark::State& state) {
       sinceFrame = 0;
     }
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     run();
+    timedUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
   if (!world.InPowerDescendingOrder()) state.SkipWithError("the inventory is not in PowerDescending order");
   else if (world.list->iconsInScroll.size() != world.expectedRow || world.list->itemsInScroll.size() != world.expectedRow)
@@ -163,6 +169,8 @@ void BM_SortAndRefreshOneClass(benchmark::State& state) {
     state.SkipWithError("a run after the first made another comparer");
   else if (world.Objects() != objects) state.SkipWithError("the runs kept creating engine objects");
   state.counters["goal_us"] = kGoalUs;
+  // Below 1 meets the goal.
+  state.counters["ratio_to_goal"] = benchmark::Counter(timedUs / kGoalUs, benchmark::Counter::kAvgIterations);
   state.counters["icons_shown"] = static_cast<double>(world.list->iconsInScroll.size());
   state.counters["icons_made"] = static_cast<double>(world.Icons());
 }

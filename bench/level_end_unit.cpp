@@ -72,7 +72,7 @@ void BM_LevelEndUnitToTheRecorder(benchmark::State& state) {
   Quenthal::Testing::AnalyticsRecorder recorder;
   auto* managers = Engine::GameObject::Create("Managers");
   auto* shared = managers->AddComponent<Quenthal::SharedManager>();
-  shared->SetGold(1500, "bench", false);
+  shared->SetGold(1500, "bench");
   shared->lastTeamPower = 1234.9f;  // no hero views: the team power is the last sum
   auto* analytics = managers->AddComponent<ExponeaManager>();
   // As after the deferred push: every event pushes its attributes at once.

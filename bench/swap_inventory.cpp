@@ -82,7 +82,7 @@ void BM_SwapInventoryItems(benchmark::State& state) {
   int64_t swaps = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    shared.SetDiamonds(int64_t{1000000}, "Bench", false);
+    shared.SetDiamonds(int64_t{1000000}, "Bench");
     state.ResumeTiming();
     shared.SwapInventoryItems(EnumClass::WeaponShield, EnumClass::Archer, false);
     ++swaps;

@@ -19,6 +19,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIManager.h"
+#include "game/content/CutsceneScenes.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
@@ -159,14 +160,16 @@ void GameSceneChangeNeighbours::StartLoadingAssets(Done done) {
   else done();
 }
 
+// A downloaded bundle first; the cutscenes the game ships built in answer
+// for a bundle not downloaded (yet, or ever, as without a content server).
 bool GameSceneChangeNeighbours::AssetBundleExist(const std::string& bundleID) {
   auto* bundles = Bundles();
-  return bundles && bundles->AssetBundleExist(bundleID);
+  return (bundles && bundles->AssetBundleExist(bundleID)) || BuiltInCutsceneBundleScene(bundleID).has_value();
 }
 
 std::optional<std::string> GameSceneChangeNeighbours::FirstScenePath(const std::string& bundleID) {
   auto* bundles = Bundles();
-  if (!bundles || !bundles->AssetBundleExist(bundleID)) return std::nullopt;
+  if (!bundles || !bundles->AssetBundleExist(bundleID)) return BuiltInCutsceneBundleScene(bundleID);
   auto bundle = bundles->GetAssetBundleForID(bundleID);
   if (!bundle || bundle->GetAllScenePaths().empty()) return std::nullopt;
   return bundle->GetAllScenePaths().front();

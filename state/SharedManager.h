@@ -174,19 +174,31 @@ class SharedManager : public ::Engine::Behaviour,
 
   // How a feature grants or spends: a gain over the current (capped)
   // balance is reported as a reward from source (gold also advances the
-  // gold-collecting achievement); with save the balance, read back through
-  // its cap, is written to its key and the facade saves.
-  void SetGold(float gold, const std::string& source, bool save);
-  // The balance keeps the low 32 bits of the value.
-  void SetDiamonds(int64_t diamonds, const std::string& source, bool save);
-  void SetRubies(int32_t rubies, const std::string& source, bool save);
-  void SetIngots(int64_t ingots, const std::string& source, bool save);
-  void SetSkipTokens(float skipTokens, const std::string& source, bool save);
+  // gold-collecting achievement); the balance, read back through its cap, is
+  // written to its key and the facade saves. The wallet saves every change
+  // itself, so no caller can lose one by forgetting to.
+  void SetGold(float gold, const std::string& source);
+  // The balance is held at the ends of 32 bits.
+  void SetDiamonds(int64_t diamonds, const std::string& source);
+  void SetRubies(int32_t rubies, const std::string& source);
+  void SetIngots(int64_t ingots, const std::string& source);
+  void SetSkipTokens(float skipTokens, const std::string& source);
+  // The older form of the same, for callers that still pass a save flag: the
+  // flag is ignored, and the change is saved as above.
+  void SetGold(float gold, const std::string& source, bool) { SetGold(gold, source); }
+  void SetDiamonds(int64_t diamonds, const std::string& source, bool) { SetDiamonds(diamonds, source); }
+  void SetRubies(int32_t rubies, const std::string& source, bool) { SetRubies(rubies, source); }
+  void SetIngots(int64_t ingots, const std::string& source, bool) { SetIngots(ingots, source); }
+  void SetSkipTokens(float skipTokens, const std::string& source, bool) { SetSkipTokens(skipTokens, source); }
   // The same without the change event, so that the top bar keeps its old
   // number until a fly-in updates it; compared with the held value, not the
   // capped read, and the gold does not count towards the achievement.
-  void setGoldWithoutUIUpdate(float gold, const std::string& source, bool save);
-  void setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool save);
+  void setGoldWithoutUIUpdate(float gold, const std::string& source);
+  void setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source);
+  void setGoldWithoutUIUpdate(float gold, const std::string& source, bool) { setGoldWithoutUIUpdate(gold, source); }
+  void setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool) {
+    setDiamondsWithoutUIUpdate(diamonds, source);
+  }
 
   ::Engine::Event<> OnGoldChanged;
   ::Engine::Event<> OnDiamondsChanged;

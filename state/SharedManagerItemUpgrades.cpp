@@ -72,7 +72,9 @@ std::optional<ItemStats> StatsOf(const JsonEntity_Item& entry) {
 // at least one part, so it stays owned. Answers the parts the target gained.
 int64_t MoveEvolvedParts(JsonEntity_Item& entry, JsonEntity_Item& target, int32_t price) {
   const int64_t gained = entry.ItemQuantity / price;
-  entry.ItemQuantity = std::clamp<int64_t>(entry.ItemQuantity - gained * price, entry.ItemLevel > 0 ? 0 : 1, kMostParts);
+  // What is left after the sets spent, never more: a floor of one part at
+  // level 0 would make a part out of nothing when the sets took them all.
+  entry.ItemQuantity = std::clamp<int64_t>(entry.ItemQuantity - gained * price, 0, kMostParts);
   target.ItemQuantity += gained;
   return gained;
 }

@@ -96,15 +96,15 @@ void SharedManager::SetSkipTokens(float skipTokens) {
 
 // ---------------------------------------------------------------- changes
 
-void SharedManager::SetGold(float gold, const std::string& source, bool save) {
+void SharedManager::SetGold(float gold, const std::string& source) {
   const float before = Gold();
   ReportGain("Gold", before, gold, source);
   CountCollectedGold(before, gold);
   SetGold(gold);
-  if (save) Store(GoldSaveKey, Gold());
+  Store(GoldSaveKey, Gold());
 }
 
-void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, bool save) {
+void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source) {
   const int32_t before = Diamonds();
   // The balance is 32 bits wide: a value beyond it is held at its end rather
   // than wrapped into a debt or a fortune.
@@ -112,37 +112,37 @@ void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, boo
       std::clamp<int64_t>(diamonds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   ReportGain("gems", before, held, source);
   SetDiamonds(held);
-  if (save) Store(DiamondsSaveKey, Diamonds());
+  Store(DiamondsSaveKey, Diamonds());
 }
 
-void SharedManager::SetRubies(int32_t rubies, const std::string& source, bool save) {
+void SharedManager::SetRubies(int32_t rubies, const std::string& source) {
   ReportGain("Rubies", Rubies(), rubies, source);
   SetRubies(rubies);
-  if (save) Store(RubiesSaveKey, Rubies());
+  Store(RubiesSaveKey, Rubies());
 }
 
-void SharedManager::SetIngots(int64_t ingots, const std::string& source, bool save) {
+void SharedManager::SetIngots(int64_t ingots, const std::string& source) {
   ReportGain("ingots", static_cast<double>(this->ingots()), static_cast<double>(ingots), source);
   Setingots(ingots);
-  if (save) Store(IngotsSaveKey, this->ingots());
+  Store(IngotsSaveKey, this->ingots());
 }
 
-void SharedManager::SetSkipTokens(float skipTokens, const std::string& source, bool save) {
+void SharedManager::SetSkipTokens(float skipTokens, const std::string& source) {
   ReportGain("SkipTokens", SkipTokens(), skipTokens, source);
   SetSkipTokens(skipTokens);
-  if (save) Store(SkipTokensSaveKey, SkipTokens());
+  Store(SkipTokensSaveKey, SkipTokens());
 }
 
-void SharedManager::setGoldWithoutUIUpdate(float gold, const std::string& source, bool save) {
+void SharedManager::setGoldWithoutUIUpdate(float gold, const std::string& source) {
   ReportGain("Gold", gold_, gold, source);
   gold_ = gold;
-  if (save) Store(GoldSaveKey, Gold());
+  Store(GoldSaveKey, Gold());
 }
 
-void SharedManager::setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool save) {
+void SharedManager::setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source) {
   ReportGain("gems", diamonds_, diamonds, source);
   diamonds_ = diamonds;
-  if (save) Store(DiamondsSaveKey, Diamonds());
+  Store(DiamondsSaveKey, Diamonds());
 }
 
 // ---------------------------------------------------------------- loading

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <unordered_map>
+#include <variant>
 
 #include "app/save/OfflineGameMode.h"
 #include "app/save/SaveRetryHost.h"
@@ -20,6 +22,16 @@ using ::Engine::PlayerPrefs;
 
 namespace {
 bool Offline() { return OfflineGameMode::IsOfflineGameMode; }
+
+// What the offline session wrote to the container's keys: the damaged
+// container is not written, so without these a reward taken offline would
+// still read as untaken and be paid again. Forgotten once the mode ends.
+using SessionValue = std::variant<int32_t, int64_t, float, std::string, bool>;
+std::unordered_map<std::string, SessionValue>& OfflineSessionWrites() {
+  static std::unordered_map<std::string, SessionValue> writes;
+  if (!Offline() && !writes.empty()) writes.clear();
+  return writes;
+}
 
 // The preference store's form of each value kind.
 void WritePreference(const std::string& key, int32_t value) { PlayerPrefs::SetInt(key, value); }
@@ -38,6 +50,7 @@ VARNSaveLoadManager& VARNSaveLoadManager::Instance() {
   static const bool enrolled = (::Engine::RunWideState::Enrol([] {
                                   instance.ForgetSaveInFlight();
                                   instance.reportedOutOfRange_.clear();
+                                  OfflineSessionWrites().clear();
                                 }),
                                 true);
   (void)enrolled;
@@ -194,6 +207,10 @@ VARNSaveLoadManager::CloudContainer VARNSaveLoadManager::UsableContainer() const
 
 template <class T>
 T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& defaultValue) {
+  // Asked on every read, so a session's writes are gone as soon as it ended.
+  if (auto& writes = OfflineSessionWrites(); !writes.empty())
+    if (auto found = writes.find(key); found != writes.end())
+      if (const T* written = std::get_if<T>(&found->second)) return *written;
   const auto [data, container] = UsableContainer();
   if (!data) return defaultValue;
   return data->GetPropertyValue<T>(key, defaultValue, container);
@@ -201,7 +218,14 @@ T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& default
 
 template <class T>
 void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value, bool evenOffline) {
-  if (Offline() && !evenOffline) return;
+  if (Offline()) {
+    if (!evenOffline) {
+      OfflineSessionWrites().insert_or_assign(key, SessionValue(std::in_place_type<T>, value));
+      return;
+    }
+    // The container holds the newer value now.
+    OfflineSessionWrites().erase(key);
+  }
   const auto [data, container] = UsableContainer();
   if (!data) return;
   data->SetPropertyValue<T>(key, value, value, container);

@@ -7,10 +7,10 @@
 //  - "FromCore": reads come from the cloud container, writes go to the
 //    preference store as a mirror and then to the container. Reads never look
 //    at the mirror: while the container is not usable they give the caller's
-//    default. In offline game mode the container is not written;
-//  - suffixed ("...OP"): the same under key + "OP", moving a value saved under
-//    the bare key over once; their int, long and float setters write the
-//    container in offline game mode too.
+//    default. Offline the container is not written: the session's writes
+//    are held in memory and read back before it;
+//  - suffixed ("...OP"): as above under key + "OP", moving a bare value over
+//    once; their int, long and float setters write the container offline too.
 // Encodings: a long is decimal text in the preference store (a text that is
 // not a decimal integer reads as the default); a bool is the int 1 or 0 and
 // reads true only for exactly 1.

@@ -2,9 +2,11 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "state/SharedManager.h"
 #include "combat/records/SoundEffects.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
@@ -21,7 +23,22 @@ void PlaySound(const char* name) {
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(name);
 }
 
+[[maybe_unused]] const bool enrolled =
+    (Engine::RunWideState::Enrol([] { CutSceneManager::PlayedFromTheater = false; }), true);
+
 }  // namespace
+
+bool CutSceneManager::TakeTheaterReplay() {
+  const bool replay = PlayedFromTheater;
+  PlayedFromTheater = false;
+  return replay;
+}
+
+Engine::Delegate<void()> CutSceneManager::ReopenTheater() {
+  return Engine::Delegate<void()>([] {
+    if (auto* popups = VARNPopupManager::Instance()) popups->ShowCutscenesTheaterPopup();
+  });
+}
 
 void CutSceneManager::Start() {
   // Owned: a cutscene its director leaves (a skip) gives the level back as it goes.
@@ -79,8 +96,8 @@ void CutSceneManager::exitCutscene() {
 
 void CutSceneManager::Leave() {
   if (auto* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel(SceneToLoad, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
-                      0.25f, 0.25f);
+    scenes->LoadLevel(SceneToLoad, returnToTheater ? ReopenTheater() : Engine::Delegate<void()>{},
+                      TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f, 0.25f);
 }
 
 void CutSceneManager::fbClick() {

@@ -20,6 +20,7 @@
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
@@ -45,6 +46,18 @@ class CutSceneManager final : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> SkipObject;
   // When present, the only way on at the end: taps anywhere are ignored.
   Engine::Handle<Engine::GameObject> alternativeContinueButton;
+
+  // After a replay from the cutscene theatre: SceneToLoad is the hub, where
+  // the theatre opens again.
+  bool returnToTheater = false;
+
+  // Set by the theatre as it plays a cutscene again; the scene that cutscene
+  // builds takes it, so that a replay leads back to the theatre instead of on
+  // into the story (the intro's hero creation).
+  static inline bool PlayedFromTheater = false;
+  static bool TakeTheaterReplay();
+  // What a way out of a replayed cutscene runs once the hub is there.
+  static Engine::Delegate<void()> ReopenTheater();
 
   // --- state ---
   int32_t counter = 0;  // shakes so far

@@ -7,4 +7,6 @@ bool MissionsDataHandler::SetData() {
   return FeatureDataSetLoader::SetData();
 }
 
+void MissionsDataHandler::Start() { WarnIfBuiltIn("MISSIONS HANDLER"); }
+
 }  // namespace Quenthal

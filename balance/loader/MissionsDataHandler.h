@@ -23,6 +23,9 @@ class MissionsDataHandler final : public FeatureDataHandler<MissionsDataHandler>
 
   // Applies the document and marks the loader Initialized.
   bool SetData() override;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace Quenthal

@@ -5,7 +5,8 @@
 namespace Quenthal {
 namespace {
 
-constexpr std::array<std::string_view, 4> kReasonNames = {"sandbox", "class record", "rig", "clip table"};
+constexpr std::array<std::string_view, 5> kReasonNames = {"sandbox", "class record", "rig", "clip table",
+                                                           "opponent list"};
 static_assert(kReasonNames.size() == static_cast<size_t>(FightRefusalReason::Count), "one name per reason");
 
 }  // namespace

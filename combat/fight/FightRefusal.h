@@ -1,6 +1,7 @@
 #pragma once
 // A fight that cannot start: the content it was given was refused (the
-// sandbox's fighters, a fighter's class record, its rig or its clip table).
+// sandbox's fighters, a fighter's class record, its rig or its clip table,
+// a story level's opponent list).
 // Whoever finds the fault tells the fight manager (GameManager::RefuseFight);
 // the manager keeps the first one, does not start the fight, logs it, shows
 // the information popup and goes back to the hub.
@@ -11,7 +12,7 @@
 
 namespace Quenthal {
 
-enum class FightRefusalReason { Sandbox, ClassRecord, Rig, ClipTable, Count };
+enum class FightRefusalReason { Sandbox, ClassRecord, Rig, ClipTable, Opponents, Count };
 
 struct FightRefusal {
   FightRefusalReason reason = FightRefusalReason::Sandbox;
@@ -19,7 +20,7 @@ struct FightRefusal {
   std::string detail;
 };
 
-// "sandbox", "class record", "rig", "clip table".
+// "sandbox", "class record", "rig", "clip table", "opponent list".
 std::string_view FightRefusalReasonName(FightRefusalReason reason);
 
 // The log line's text: "<reason name> refused: <detail>".

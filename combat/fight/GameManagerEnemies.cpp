@@ -248,6 +248,12 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
       for (int32_t id = 0; id < 3; ++id) ForcedEnemiesJSON.Append(TutorialOpponentRecord(id));
     }
     const size_t records = ForcedEnemiesJSON.Size();
+    // A story level without opponents is no fight: the set-up's end refuses it.
+    if (records == 0 && CurrentGameType == GameType::ArenaBattle) {
+      const SharedManager* state = SharedManager::Instance();
+      RefuseFight({FightRefusalReason::Opponents,
+                   "story level " + std::to_string(state ? state->CurrentArenaLevel() : 0) + " has no opponents"});
+    }
     std::vector<float> xs(std::max<size_t>(1, records), 0);
     const bool quickMatch = CurrentGameType == GameType::QuickMatch;
     auto bigEventTreatment = [this](CharacterBase& enemy, const Engine::JsonValue& record) {

@@ -15,6 +15,7 @@
 #include "combat/records/RosterSave.h"
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
+#include "engine/core/Debug.h"
 #include "engine/text/DateTime.h"
 #include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
@@ -47,17 +48,18 @@ bool SharedManager::CheckBossArena() const {
 }
 
 void SharedManager::LoadEnemiesToStoryLevel() {
-  // An empty list would be a fight without opponents: without a boss record
-  // or with no opponents generated, the request keeps the opponents it had.
+  // Without a boss record or with no opponents generated the list is left
+  // empty, never the last level's: the fight then refuses to start.
+  CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
   if (CheckBossArena()) {
-    if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier())) {
-      CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+    if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier()))
       CurrentFight::ForcedEnemiesJSON.Append(std::move(*boss));
-    }
-    return;
+  } else if (::Engine::JsonValue opponents = GMCalculator::Enemies::Instance()->GetEnemyList(); !opponents.Empty()) {
+    CurrentFight::ForcedEnemiesJSON = std::move(opponents);
   }
-  ::Engine::JsonValue opponents = GMCalculator::Enemies::Instance()->GetEnemyList();
-  if (!opponents.Empty()) CurrentFight::ForcedEnemiesJSON = std::move(opponents);
+  if (CurrentFight::ForcedEnemiesJSON.Empty())
+    ::Engine::Debug::LogError("SharedManager: story level " + std::to_string(CurrentArenaLevel()) +
+                              " has no opponents in the balance");
 }
 
 int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -276,9 +277,13 @@ void Build(const CutsceneLayout& cutscene) {
   auto* manager = managerObject->AddComponent<CutSceneManager>();
   manager->SceneCamera = cameraObject;
   manager->IsFirstCutScene = cutscene.first;
-  manager->SceneToLoad = cutscene.first ? "CharacterCreationScene" : "Main_Scene";
+  // A replay from the theatre goes back to it; the story's own showing leads on.
+  const bool replay = CutSceneManager::TakeTheaterReplay();
+  manager->SceneToLoad = cutscene.first && !replay ? "CharacterCreationScene" : "Main_Scene";
+  manager->returnToTheater = replay;
   // Skipping the intro leads on to the hero's creation as its end does.
   director->SceneToLoad = manager->SceneToLoad;
+  director->returnToTheater = replay;
   manager->Overlay = overlay;
   manager->Text1 = text1;
   manager->Text2 = text2;
@@ -313,6 +318,14 @@ void Build(const CutsceneLayout& cutscene) {
 void BuildCutscene(const std::string& sceneName) {
   for (const CutsceneLayout& cutscene : kCutscenes)
     if (sceneName == cutscene.scene) return Build(cutscene);
+}
+
+std::optional<std::string> BuiltInCutsceneBundleScene(const std::string& bundleID) {
+  // The intro and the second cutscene are no bundle's: they load by name.
+  for (int number = 3; number <= 8; ++number)
+    if (bundleID == "cutscene_" + std::to_string(number))
+      return "Assets/Scenes/Cutscene_" + std::to_string(number) + ".scene";
+  return std::nullopt;
 }
 
 void RegisterCutsceneScenes() {

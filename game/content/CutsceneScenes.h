@@ -12,6 +12,7 @@
 // continue button only, beside the community link. The director goes back
 // to the hub a second after any timeline's end, or when the player skips.
 
+#include <optional>
 #include <string>
 
 namespace Quenthal {
@@ -27,5 +28,11 @@ inline constexpr int kCutsceneLayer = 0;
 // unknown name builds nothing.
 void BuildCutscene(const std::string& sceneName);
 void RegisterCutsceneScenes();
+
+// The story's later cutscenes come in content bundles ("cutscene_3" to
+// "cutscene_8"), and the game ships each one built in as well: the scene
+// path the built-in bundle of that id holds, as a downloaded one names it
+// ("Assets/Scenes/Cutscene_3.scene"); none for any other id.
+std::optional<std::string> BuiltInCutsceneBundleScene(const std::string& bundleID);
 
 }  // namespace Quenthal

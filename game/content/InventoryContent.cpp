@@ -223,13 +223,21 @@ void BuildInventoryPopup(Engine::GameObject& root) {
   c->labelCurrencyIngots = ingotsLabel;
   tweens->labelCurrencyIngots = ingotsLabel;
   c->ingotsAnimationPlace = UIChild("IngotsAnimationPlace", ingots->GetTransform(), {-72, 0, -0.5f})->GetTransform();
+  // The hero-selection button: a round face the screen turns yellow or grey,
+  // the two figures (greyed with it) and its caption.
   c->buttonSelectCharacters =
-      IconButton("ButtonSelectCharacters", panel, {kLeftX - 50, 10, -1}, "InventoryButtonHeroes", 80);
+      IconButton("ButtonSelectCharacters", panel, {kLeftX - 50, 10, -1}, "buttonCircleYellow", 80);
   tweens->buttonSelectCharacters = c->buttonSelectCharacters->GetTransform();
-  if (auto* icon = c->buttonSelectCharacters->GetGameObject()->GetComponent<Engine::Sprite>()) {
-    icon->GetGameObject()->AddComponent<SpriteGrayscale>();
-    tweens->spriteSelectCharactersIcon = icon;
-  }
+  Engine::Transform* heroes = c->buttonSelectCharacters->GetTransform();
+  tweens->spriteSelectCharactersBackground = c->buttonSelectCharacters->GetGameObject()->GetComponent<Engine::Sprite>();
+  Engine::Sprite* figures =
+      AddUISprite(UIChild("Icon", heroes, {0, 2, -0.3f}), kInventoryCollection, "InventoryButtonHeroesFigure", 64, 64);
+  // Set here as well: the screen's tweens look for it as they wake, before this part is built.
+  tweens->grayscaleSelectCharactersIcon = figures->GetGameObject()->AddComponent<SpriteGrayscale>();
+  tweens->spriteSelectCharactersIcon = figures;
+  Label* heroesLabel = LabelAt("Label", heroes, {0, -50, -0.5f}, 16, 96);
+  heroesLabel->SetText("ID_SELECT_HERO");
+  tweens->labelSelectCharacters = heroesLabel;
   c->buttonSwapInventory = IconButton("ButtonSwapInventory", panel, {kLeftX + 50, 10, -1}, "InventoryButtonSwap", 80);
   Engine::Transform* evolveAnchor =
       MotionAnchor("AnchorButtonEvolveAll", panel, {kLeftX, -90 - InventoryPopupTweens::PosButtonEvolveAllIn, -1});

@@ -21,6 +21,7 @@
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/tutorial/TutorialUIController.h"
+#include "screens/tutorial/UITutorialBackButtonManager.h"
 #include "screens/tutorial/UITutorialInGameController.h"
 #include "screens/tutorial/UITutorialInGameTweens.h"
 
@@ -103,6 +104,7 @@ Engine::GameObject* BuildOverlay() {
   auto* tweens = root->AddComponent<UITutorialInGameTweens>();
   auto* holder = root->AddComponent<TutorialUIController>();
   controller->tweens = tweens;
+  root->AddComponent<UITutorialBackButtonManager>()->ingameTutorialController = controller;
 
   controller->cameraTutorialCharacters =
       OverlayCamera("CameraTutorialCharacters", r, kHighlightedCharactersLayer, kTutorialCharactersCameraDepth);

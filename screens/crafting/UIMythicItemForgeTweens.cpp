@@ -26,6 +26,8 @@ namespace {
 using ::Engine::Ease;
 using ::Engine::Tweens;
 
+constexpr float kCaptionInTime = 0.3f;
+
 }  // namespace
 
 CameraShakeSpec UIMythicItemForgeTweens::ShakeFor(int shakeLevel) {
@@ -111,9 +113,10 @@ void UIMythicItemForgeTweens::CaptionIn() {
   t->SetLocalPosition({0, -82, -5});
   t->SetLocalScale({0.8f, 0.8f, 1});
   caption->GetGameObject()->SetActive(true);
+  // The caption's own 0.3 s, not the screens' shared 0.4 s, with their in-ease.
   Tweens::NewSequence()
-      .Join(Tweens::LocalMoveY(t, -42, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn))
-      .Join(Tweens::Scale(t, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn))
+      .Join(Tweens::LocalMoveY(t, -42, kCaptionInTime).SetEase(UIConstants::tweenEaseIn))
+      .Join(Tweens::Scale(t, 1.0f, kCaptionInTime).SetEase(UIConstants::tweenEaseIn))
       .Join(LabelAlphaTween(caption, 1, 0.3f).SetEase(Ease::InOutSine))
       .SetUpdate(true)
       .SetTarget(this);

@@ -326,7 +326,9 @@ void ArenaMapLevelButton::OnClick() {
     }
     const int32_t passed = StoryManager::LastPassedLevelMain();
     const int32_t hard = PMBindings::PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL();
-    if (level == StoryManager::LastPassedLevelMain_ForRewards()) {
+    // The frontier the map shows, not the reward level: after a story reset
+    // that stays ahead of the frontier until progress catches up.
+    if (level == passed) {
       ExponeaManager::Setattempts_total(ExponeaManager::attempts_total() + 1);
       state->LoadEnemiesToStoryLevel();
       if (state->arenaEntry() || level > hard) {
@@ -394,9 +396,14 @@ void ArenaMapLevelButton::PresentBossThenSummary() {
 }
 
 void ArenaMapLevelButton::ShowSummaryEnemiesPopup() {
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->ShowSummaryEnemiesPopup(EnumSummaryEnemiesLocation::SagaMap, currentArenaLevel);
-  // The summary's request holds the back key from here through its entrance.
+  // The tap's level passes to the summary's request, which holds it until the
+  // request is taken and its own lock begins: the back key is never free between.
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
+    const int32_t level = currentArenaLevel;
+    popups->QueueHolding(std::move(tapLock_), [popups, level] {
+      popups->ShowSummaryEnemiesPopup(EnumSummaryEnemiesLocation::SagaMap, level);
+    });
+  }
   tapLock_.Release();
 }
 

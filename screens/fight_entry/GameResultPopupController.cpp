@@ -265,7 +265,8 @@ void GameResultPopupController::SetupCurrencyIcon(EnumCurrencyType currencyType,
     case EnumCurrencyType::SkillPoints: slot = &itemIconSkillPoints, icon = pool->skillPointsIcon2.Get(); break;
     default: return;
   }
-  if (!icon) return;
+  // Nothing to show (a quick bot fight's gold on a fresh save): no "+0" icon.
+  if (!icon || value < 1) return;
   *slot = icon;
   icon->GetTransform()->SetParent(IconParent().Get(), false);
   icon->Setup(currencyType, value, kIconScale, false, false);

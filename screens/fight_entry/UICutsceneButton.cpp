@@ -1,6 +1,7 @@
 #include "screens/fight_entry/UICutsceneButton.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/CutSceneManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "balance/utils/TutorialProgress.h"
@@ -40,6 +41,7 @@ void UICutsceneButton::PlayCutscene() {
   if (TopHUDController* hud = TopHUDController::Instance())
     if (TopHUDTweens* tweens = hud->tweensController.Get()) tweens->DisableTopHudElements();
   ::Orvandel::Log::Info(std::string("Cutscenes theatre: playing ") + cutscene->scene);
+  CutSceneManager::PlayedFromTheater = true;
   // Where the game goes afterwards is the cutscene scene's own choice.
   if (VARNScenesManager* scenes = VARNScenesManager::Instance())
     scenes->LoadLevel(cutscene->scene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,

@@ -130,6 +130,9 @@ void AvatarManager::SetUnlockedAvatars() {
 }
 
 void AvatarManager::Unlock(int32_t avatarId) {
+  // An unlock before the collection was read would save a list of one over
+  // the saved one: read it first.
+  if (avatarsState.empty()) LoadAvatarCollection();
   // Only a locked entry opens: other values (a later version's) stay.
   if (avatarId >= 0 && static_cast<size_t>(avatarId) < avatarsState.size() && avatarsState[avatarId] == 0)
     avatarsState[avatarId] = 1;

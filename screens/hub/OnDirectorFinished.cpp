@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/scenes/CutSceneManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/RadialSprite.h"
 #include "engine/animation/PlayableDirector.h"
@@ -107,8 +108,9 @@ void OnDirectorFinished::SkipCutscene() {
 
 void OnDirectorFinished::LoadNextScene() {
   if (auto* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel(SceneToLoad, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
-                      kTransitionTime, kTransitionTime);
+    scenes->LoadLevel(SceneToLoad, returnToTheater ? CutSceneManager::ReopenTheater() : ::Engine::Delegate<void()>{},
+                      TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, kTransitionTime,
+                      kTransitionTime);
 }
 
 float OnDirectorFinished::RingAmount() const {

@@ -51,6 +51,8 @@ class OnDirectorFinished final : public Engine::Behaviour {
   // --- content, set by the scene's builder ---
   // Where the cutscene leads; the intro leads where its manager does.
   std::string SceneToLoad = "Main_Scene";
+  // After a replay from the cutscene theatre: the theatre opens again at the hub.
+  bool returnToTheater = false;
   Engine::Handle<Engine::PlayableDirector> playableDirector;
   // Hidden and disabled until shown.
   Engine::Handle<Engine::UIItem> buttonSkipCutscene;

@@ -372,8 +372,13 @@ void SkillDetail::UpgradeSkill() {
   RefreshSeparators(false);
 }
 
-void SkillDetail::RefreshSkillAfterUpgrade() {
+// The screen writes the party's records as it closes only when told they changed.
+void SkillDetail::MarkPartyChanged() {
   if (SkillsPopupController* screen = skillsPopupController.Get()) screen->isDirty = true;
+}
+
+void SkillDetail::RefreshSkillAfterUpgrade() {
+  MarkPartyChanged();
   SetText(labelAvailableSkillPoints, std::to_string(SharedManager::skillPoints()));
   const Skills* skills = Skills::Instance();
   const SkillsManager* manager = SkillsManager::Instance();
@@ -480,6 +485,7 @@ void SkillDetail::ResetAllSkills() {
       if (SkillsPopupController* screen = skillsPopupController.Get())
         screen->SetCurrentSelectedSkill(SkillsPopupController::FirstSpecialAttackOfParty(screen->GetCurrentlySelectedSkill()));
       manager->ResetSkillPointsActive();
+      MarkPartyChanged();
       ::Orvandel::Log::Info("Skills: reset active for 0 diamonds");
       RefreshSeparators(true);
       break;
@@ -500,6 +506,7 @@ void SkillDetail::ResetPassiveConfirmed() {
   }
   if (SkillsPopupController* screen = skillsPopupController.Get()) screen->SetCurrentSelectedSkill(S::DamageBonus);
   manager->ResetSkillPointsPassive();
+  MarkPartyChanged();
   shared->SetDiamonds(static_cast<int64_t>(diamonds) - price, kResetSource, true);
   ::Orvandel::Log::Info(fmt::format("Skills: reset passive for {} diamonds", price));
   RefreshSeparators(true);
@@ -518,6 +525,7 @@ void SkillDetail::ResetActiveConfirmed() {
   if (SkillsPopupController* screen = skillsPopupController.Get())
     screen->SetCurrentSelectedSkill(SkillsPopupController::FirstSpecialAttackOfParty(screen->GetCurrentlySelectedSkill()));
   manager->ResetSkillPointsActive();
+  MarkPartyChanged();
   if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnResetSkillPoints(std::to_string(price), "Diamonds");
   shared->SetDiamonds(static_cast<int64_t>(diamonds) - price, kResetSource, true);

@@ -136,6 +136,7 @@ class SkillDetail final : public ::Engine::Behaviour {
   void ResetActiveConfirmed();
   // After a reset: the tiles' group separators follow the refund.
   void RefreshSeparators(bool onReset);
+  void MarkPartyChanged();
   // A repeat step may try one more upgrade.
   bool MayRepeat() const;
   void AdjustIncrease();

@@ -185,18 +185,22 @@ void PVPChangeTierPopupController::SetupLeagueInformations(int32_t position, int
     last = 3;
   }
   currentLeague = last;
-  currentPosition = position;
+  // Position 0: the last league's standings never came. The bar shows the
+  // last place and no best position is recorded.
+  const bool placed = position >= 1;
+  currentPosition = placed ? position : players;
   playersInLeague = players;
   previousHighestPosition = SharedManager::previousHighestPosition();
   previousHighestPositionLeague = SharedManager::previousHighestPositionLeague();
   previousMostWins = SharedManager::previousMostWins();
   previousMostWinsLeague = SharedManager::previousMostWinsLeague();
-  currentHighestPosition = position;
+  currentHighestPosition = placed ? position : 0;
   currentHighestPositionLeague = last;
   currentMostWins = newScore;
   currentMostWinsLeague = last;
   TranslateLeagueToTier();
-  leagueProgress = players > 0 ? static_cast<float>(players - position + 1) / static_cast<float>(players) : 0;
+  leagueProgress =
+      players > 0 ? static_cast<float>(players - currentPosition + 1) / static_cast<float>(players) : 0;
   CheckForRecords();
 }
 
@@ -222,7 +226,11 @@ void PVPChangeTierPopupController::TranslateLeagueToTier() {
 void PVPChangeTierPopupController::CheckForRecords() {
   isNewRecordHighestPosition = false;
   isNewRecordMostWins = false;
-  if (currentHighestPosition < previousHighestPosition || previousHighestPosition == 0) {
+  if (currentHighestPosition < 1) {
+    // No place this period: the shown best is the stored one.
+    currentHighestPosition = SharedManager::previousHighestPosition();
+    currentHighestPositionLeague = SharedManager::previousHighestPositionLeague();
+  } else if (currentHighestPosition < previousHighestPosition || previousHighestPosition == 0) {
     SharedManager::SetpreviousHighestPosition(currentHighestPosition);
     SharedManager::SetpreviousHighestPositionLeague(currentHighestPositionLeague);
     isNewRecordHighestPosition = currentHighestPosition >= 1;

@@ -108,7 +108,8 @@ void PVPLastLeaguePopupController::UpdateRank() {
       OPLUX::OPLUXRequests::Callback<OPLUX::GetRankingsArgs>::Bind(this, &PVPLastLeaguePopupController::GetLeagueListSuccesful),
       weeksAgo, std::nullopt, true);
   ::Orvandel::Log::Info("Last league: standings of " + std::to_string(weeksAgo) + " weeks ago asked for");
-  // No failure handler: the queue sends it again and the client reports errors.
+  // The client reports the error; the screen only offers its way on.
+  request->RequestFailed += OPLUX::ErrorHandler::Bind(this, &PVPLastLeaguePopupController::GetLeagueListFailed);
   if (OPLUX::Client* client = OPLUX::Client::Instance())
     client->requestQueue.Add(request);
   else
@@ -136,6 +137,14 @@ void PVPLastLeaguePopupController::LoadLastRank() {
   return t;
 }
 
+void PVPLastLeaguePopupController::GetLeagueListFailed(OPLUX::ErrorType, const std::string&, const OPLUX::Request<>&) {
+  if (hide) return;
+  ::Orvandel::Log::Info("Last league: the standings did not come");
+  if (auto* tweens = tweensController.Get()) tweens->TweenNextButton();
+  if (auto* panel = noDataPanel.Get()) panel->SetActive(true);
+  if (auto* icon = loading.Get()) icon->SetActive(false);
+}
+
 void PVPLastLeaguePopupController::GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args) {
   if (hide) return;
   if (auto* tweens = tweensController.Get()) tweens->TweenNextButton();
@@ -145,6 +154,7 @@ void PVPLastLeaguePopupController::GetLeagueListSuccesful(const OPLUX::GetRankin
     ::Orvandel::Log::Info("Last league: no standings");
   } else {
     noData = false;
+    standingsArrived = true;
     if (auto* panel = noDataPanel.Get()) panel->SetActive(false);
     Save().SetString(Screen::LastUpdateLeagueKey, std::to_string(::Engine::DateTime::UtcNow().ToUnixSeconds()));
     SaveLastRank();
@@ -226,7 +236,8 @@ void PVPLastLeaguePopupController::OutFinished() {
 void PVPLastLeaguePopupController::HidePopup() {
   // Read now: the screen is gone by the time the popup has hidden.
   const int32_t players = playersInLeague;
-  const int32_t position = positionInLeague == 0 ? players : positionInLeague;
+  // Without standings no place is known: 0 tells the result popup so.
+  const int32_t position = !standingsArrived ? 0 : positionInLeague == 0 ? players : positionInLeague;
   const int32_t points = score;
   // The closing lock lasts until the popup has hidden and the result is asked for.
   auto held = std::make_shared<::Engine::LockToken>(std::move(closeLock_));

@@ -24,6 +24,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
+#include "net/server/requests/Request.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/league/PVPLastLeaguePopupTweens.h"
 #include "screens/league/PVPMainViewPopupController.h"
@@ -81,6 +82,9 @@ class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeague
   // Asks for the ended league's standings.
   void UpdateRank();
   void GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args);
+  // The request failed: the no-data panel and the Next button come in, so
+  // the screen has a way on besides the back key.
+  void GetLeagueListFailed(OPLUX::ErrorType errorType, const std::string& error, const OPLUX::Request<>& request);
   void SaveLastRank();
   void LoadLastRank();
   void ClearEntries();
@@ -105,6 +109,9 @@ class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeague
   // The row's score truncated toward zero.
   int32_t score = 0;
   bool noData = false;
+  // Rows of the standings arrived: without them the league-result popup is
+  // told no position (0), and records none.
+  bool standingsArrived = false;
 
  protected:
   void Awake() override;

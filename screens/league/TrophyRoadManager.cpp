@@ -277,15 +277,20 @@ void TrophyRoadManager::ShowResetTrophiesPopup(bool) {
     Save().Save();
     return;
   }
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared) {
+    ::Orvandel::Log::Warning("TrophyRoadManager: no game state to pay the season reward; it stays pending");
+    return;
+  }
+  // Paid and saved before it is shown: a quit while the popup waits or shows
+  // keeps the diamonds, and the reward is gone from the pending list with it.
+  shared->SetDiamonds(int64_t{shared->Diamonds()} + amount, "ResetTrophy");
+  OPLUX::RewardManager::SetRewards(rewards);
+  Save().Save();
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
     const std::string param = std::to_string(static_cast<int64_t>(std::trunc(info->score)));
-    popups->ShowDiamondsReceivedPopup(amount, {}, {}, [amount] {
-      if (SharedManager* shared = SharedManager::Instance())
-        shared->SetDiamonds(int64_t{shared->Diamonds()} + amount, "ResetTrophy", true);
-      Save().Save();
-    }, "ID_SEASON_FINISHED", "ID_YOUR_LAST_SEASON_TROPHIES", param);
+    popups->ShowDiamondsReceivedPopup(amount, {}, {}, {}, "ID_SEASON_FINISHED", "ID_YOUR_LAST_SEASON_TROPHIES", param);
   }
-  OPLUX::RewardManager::SetRewards(rewards);
 }
 
 // ---------------------------------------------------------------- stored values

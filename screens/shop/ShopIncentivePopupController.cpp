@@ -151,7 +151,7 @@ void ShopIncentivePopupController::OnVideo(bool watched) {
   ReportAdView(EnumVideoAction::finished);
   SharedManager::videoProvider.clear();
   SharedManager* wallet = SharedManager::Instance();
-  if (wallet) wallet->SetDiamonds(int64_t{wallet->Diamonds()} + freeDiamondQuantity, DiamondsSource, false);
+  if (wallet) wallet->SetDiamonds(int64_t{wallet->Diamonds()} + freeDiamondQuantity, DiamondsSource);
 
   const auto arrived = ::Engine::Delegate<void()>::Bind(this, &ShopIncentivePopupController::OnDiamondsArrived);
   TopHUDController* hud = TopHUDController::Instance();

@@ -262,7 +262,7 @@ void UIShopItemDiamondPack::PayFreeVideo(int32_t diamonds) {
   SharedManager::videoProvider.clear();
   if (VipManager* vip = VipManager::Current()) vip->GiveVipPointsForAdWatch();
   if (SharedManager* wallet = SharedManager::Instance())
-    wallet->SetDiamonds(int64_t{wallet->Diamonds()} + diamonds, kVideoDiamondsSource, false);
+    wallet->SetDiamonds(int64_t{wallet->Diamonds()} + diamonds, kVideoDiamondsSource);
   if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) badge->AddPoints(EnumVipCurrencySource::VideoAdIncentive);
 }
 

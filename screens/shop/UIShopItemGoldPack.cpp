@@ -135,7 +135,7 @@ void UIShopItemGoldPack::TryToBuy() {
   if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnVirtualPayment(AnalyticsItem(StoryManager::LastPassedLevelMain_ForRewards(), shopItemId),
                                 priceVirtualCurrency, "coinPurchase", quantityGoldInPack, EnumCurrencyType::Diamonds);
-  wallet->SetDiamonds(int64_t{wallet->Diamonds()} - priceVirtualCurrency, "_", false);
+  wallet->SetDiamonds(int64_t{wallet->Diamonds()} - priceVirtualCurrency, "_");
   wallet->SetGold(wallet->Gold() + static_cast<float>(quantityGoldInPack), "GoldPack", true);
   ::Orvandel::Log::Info(fmt::format("Shop: gold pack {} bought, {} gold for {} diamonds; wallet {} gold, {} diamonds",
                                     shopItemId, quantityGoldInPack, priceVirtualCurrency,

@@ -124,29 +124,23 @@ bool UITutorialInGameController::IsButtonNextStepEnabled() const {
   return button && button->ActiveSelf();
 }
 
-::Engine::Vector3 UITutorialInGameController::GetUIElementReferencedPosition(
+const ::Engine::GameObject* UITutorialInGameController::ReferencedButton(
     EnumTutorialEntryStepReferencedUIElements element) {
   const GameManager* fight = GameManager::Instance();
-  if (!fight) return ::Engine::Vector3::zero();
-  const ::Engine::Handle<::Engine::GameObject>* button = nullptr;
+  if (!fight) return nullptr;
   switch (element) {
-    case EnumTutorialEntryStepReferencedUIElements::ButtonSkill1:
-      button = &fight->T_Skill1Button;
-      break;
-    case EnumTutorialEntryStepReferencedUIElements::ButtonSkill2:
-      button = &fight->T_Skill2Button;
-      break;
-    case EnumTutorialEntryStepReferencedUIElements::ButtonJump:
-      button = &fight->T_JumpButton;
-      break;
-    case EnumTutorialEntryStepReferencedUIElements::ButtonAttack:
-      button = &fight->T_AttackButton;
-      break;
-    case EnumTutorialEntryStepReferencedUIElements::ButtonMove:
-      button = &fight->T_MoveLeftButton;
-      break;
+    case EnumTutorialEntryStepReferencedUIElements::ButtonSkill1: return fight->T_Skill1Button.Get();
+    case EnumTutorialEntryStepReferencedUIElements::ButtonSkill2: return fight->T_Skill2Button.Get();
+    case EnumTutorialEntryStepReferencedUIElements::ButtonJump: return fight->T_JumpButton.Get();
+    case EnumTutorialEntryStepReferencedUIElements::ButtonAttack: return fight->T_AttackButton.Get();
+    case EnumTutorialEntryStepReferencedUIElements::ButtonMove: return fight->T_MoveLeftButton.Get();
   }
-  const ::Engine::GameObject* object = button ? button->Get() : nullptr;
+  return nullptr;
+}
+
+::Engine::Vector3 UITutorialInGameController::GetUIElementReferencedPosition(
+    EnumTutorialEntryStepReferencedUIElements element) {
+  const ::Engine::GameObject* object = ReferencedButton(element);
   return object ? object->GetTransform()->Position() : ::Engine::Vector3::zero();
 }
 

@@ -72,6 +72,8 @@ class UITutorialInGameController : public ::Engine::Behaviour {
   // The world position of a fight touch button; zero without the fight or
   // the button.
   static ::Engine::Vector3 GetUIElementReferencedPosition(EnumTutorialEntryStepReferencedUIElements element);
+  // That touch button; none without the fight or the button.
+  static const ::Engine::GameObject* ReferencedButton(EnumTutorialEntryStepReferencedUIElements element);
 
   // The screens, in the flow's order.
   void ShowStep1();

@@ -264,5 +264,35 @@ TEST_F(FeatureDataSetsTest, EachLoaderIsOnePerRunAndSurvivesSceneLoads) {
   }
 }
 
+// A loader made with its source set to the built-in copy says so in six
+// error lines under its own name, the missions' as the others'.
+TEST_F(FeatureDataSetsTest, ALoaderMadeOnTheBuiltInCopyWarnsUnderItsName) {
+  const struct {
+    const char* name;
+    std::function<FeatureDataSetLoader*()> make;
+  } cases[] = {
+      {"MISSIONS HANDLER", InstanceOf<MissionsDataHandler>()},
+      {"VIP HANDLER", InstanceOf<VipDataHandler>()},
+      {"SHOP DATA HANDLER", InstanceOf<ShopDataHandler>()},
+      {"INCENTIVE REWARDS HANDLER", InstanceOf<IncentiveRewardsDataHandler>()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Object::Destroy(c.make()->GetGameObject());
+    host.Step();
+    Testing::LogCapture log;
+    c.make()->currentDataSource = FeatureDataSetLoader::DataSource::BuiltIn;
+    host.Step();
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines())
+      if (line.type == Engine::LogType::Error) errors.push_back(line.message);
+    const std::string dashes = "<color=red>" + std::string(38, '-') + "</color>";
+    EXPECT_EQ(errors, (std::vector<std::string>{"^<color=yellow>" + std::string(c.name) + "</color>^", dashes,
+                                                "^<color=red>!IMPORTANT!</color>^",
+                                                "^<color=red>DATA SOURCE IS SET TO RESOURCES FOR TESTING PURPOSES</color>^",
+                                                "^<color=red>CHANGE TO REMOTE</color>^", dashes}));
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal

@@ -28,7 +28,7 @@ class Costs : public ::testing::Test {
   SharedManager* Wallet() { return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>(); }
   SharedManager* Wallet(float gold) {
     SharedManager* wallet = Wallet();
-    wallet->SetGold(gold, "", false);
+    wallet->SetGold(gold, "");
     return wallet;
   }
   SkillsManager* Skills() { return Engine::GameObject::Create("SkillsManager")->AddComponent<SkillsManager>(); }
@@ -204,7 +204,7 @@ TEST_F(Costs, SmeltingPriceAndThePartsTheWalletCovers) {
   };
   SharedManager* wallet = Wallet();
   for (const Case& c : cases) {
-    wallet->SetGold(c.gold, "", false);
+    wallet->SetGold(c.gold, "");
     int64_t quantity = -7;
     EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Rare, c.level, 10), quantity, c.total), c.price) << c.what;
     EXPECT_EQ(quantity, c.quantity) << c.what;

@@ -138,8 +138,8 @@ TEST_F(ExponeaCommonAtributesTest, SpenderAttributesFollowTheLiveShopManager) {
 }
 
 TEST_F(ExponeaCommonAtributesTest, CarryTheWalletCountersAndGroupWithTheirTypes) {
-  shared->SetGold(12.5f, "test", false);
-  shared->SetDiamonds(40, "test", false);
+  shared->SetGold(12.5f, "test");
+  shared->SetDiamonds(40, "test");
   shared->Setingots(9000000000LL);
   ExponeaManager::Setwin_streak(3);
   PMBindings::PM_RemoteParameters::SetIsAB_B_User(true);
@@ -232,7 +232,7 @@ TEST(ExponeaDivision, IsTheEnglishLeagueNameAndKeptForALeagueOutsideTheList) {
 // ---- pushing ----
 
 TEST_F(ExponeaCommonAtributesTest, BeforeTheServerIsReadyOneWaitOf5sPushesOnceThenEveryEventPushes) {
-  shared->SetDiamonds(7, "test", false);
+  shared->SetDiamonds(7, "test");
   for (int i = 0; i < 3; ++i) ExponeaManager::TrackEvent("early", {});
   EXPECT_EQ(recorder.Pushes(), 0);
   EXPECT_FALSE(Pushed().Contains("gems_balance"));
@@ -248,7 +248,7 @@ TEST_F(ExponeaCommonAtributesTest, BeforeTheServerIsReadyOneWaitOf5sPushesOnceTh
   host.StepSeconds(10);
   EXPECT_EQ(recorder.Pushes(), 1);
 
-  shared->SetDiamonds(8, "test", false);
+  shared->SetDiamonds(8, "test");
   const int pushes = recorder.Pushes();
   ExponeaManager::TrackEvent("later", {});
   EXPECT_EQ(recorder.Pushes(), pushes + 1);

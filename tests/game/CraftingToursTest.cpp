@@ -1,4 +1,5 @@
-// The cauldron, the enchanting table and the modes map's trophy road toured
+// The cauldron, the enchanting table, the modes map's trophy road and the
+// cutscene theatre toured
 // as a player taps them,
 // headless, on a save that has got past the story level the modes map opens
 // at: the save is built in this process through the game's own managers on
@@ -8,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/EnchantmentsManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/EnumNames.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
@@ -39,7 +42,7 @@ using Testing::RunGameProgram;
 // talisman unlocked; the tutorial switched off and the skill-point reminder
 // seen. Written to `folder`'s
 // preference store and cloud save as the game keeps them.
-::testing::AssertionResult BuildSave(const std::filesystem::path& folder) {
+::testing::AssertionResult BuildSave(const std::filesystem::path& folder, const std::function<void()>& more = {}) {
   Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
                          .dataFolder = folder});
   if (!Testing::ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
@@ -72,6 +75,7 @@ using Testing::RunGameProgram;
   // reminder's mentor would stand over the hub's buttons.
   SharedManager::SetskillRemainderStep(2);
   Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
+  if (more) more();
   VARNSaveLoadManager::Instance().Save();
   // The cloud save writes on its own thread: on a busy machine a second of
   // frames may end before the file holds the level the tours need.
@@ -83,9 +87,9 @@ using Testing::RunGameProgram;
   return ::testing::AssertionSuccess();
 }
 
-GameProgramRun PlayTour(const char* file) {
+GameProgramRun PlayTour(const char* file, const std::function<void()>& more = {}) {
   Testing::TempFolder save;
-  EXPECT_TRUE(BuildSave(save.Path()));
+  EXPECT_TRUE(BuildSave(save.Path(), more));
   const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + file;
   return RunGameProgram(
       {.executable = QUENTHAL_EXECUTABLE,
@@ -118,6 +122,23 @@ TEST(CraftingTours, TheTrophyRoadTourOpensTheRankingsOverTheRoadAndClosesBoth) {
                                         "Trophy road: rankings", "Rankings: opened",
                                         "Rankings: board TrueTheroes:trp around the player", "Modes map: closed",
                                         "quit cleanly"}));
+}
+
+// Past level 10 the theatre plays the later cutscenes from the game's own
+// copy, and every replay leads back to the theatre.
+TEST(CraftingTours, TheTheaterReplaysABuiltInCutsceneAndTheIntroAndReturnsToItAtEachEnd) {
+  const GameProgramRun run = PlayTour("cutscene-theater-tour.txt", [] {
+    StoryManager::SetLastPassedLevelMain(12);
+    // Asked already: the rating popup would stand over the hub.
+    VARNSaveLoadManager::Instance().SetBool(SharedManager::RateMeShowedKey, true);
+  });
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Cutscenes theatre: playing Cutscene_3", "Scene change: loading Cutscene_3",
+                                        "Scene change: loading Main_Scene", "Cutscenes theatre: playing Cutscene_Intro",
+                                        "Scene change: loading Cutscene_Intro", "Scene change: loading Main_Scene",
+                                        "Cutscenes theatre: playing Cutscene_2", "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("loading CharacterCreationScene"), std::string::npos);
 }
 
 }  // namespace

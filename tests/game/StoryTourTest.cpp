@@ -61,13 +61,14 @@ TEST(StoryTour, TheLoopFromTheHubThroughAFightAndItsResultEndsBackOnTheHub) {
 }
 
 // The sandbox goes straight from the start to the fight, past the hub, and
-// seed 7 wins it: its result screen still finds the icon pool.
-TEST(StoryTour, AWonSandboxFightShowsItsRewardIcons) {
+// seed 7 wins it; its result shows no currency it does not pay.
+TEST(StoryTour, AWonSandboxFightShowsNoIconForGoldItDoesNotPay) {
   const GameProgramRun run = RunGame({"--fight", "quick-bot", "--frames", "3000"});
   EXPECT_EQ(run.status, 0) << run.output;
   const std::string result = LineAfter(run.output, "Result: QuickMatch ");
   ASSERT_EQ(result.rfind("won", 0), 0u) << "seed 7 wins the sandbox fight: " << result << "\n" << run.output;
-  ExpectIconsOnAWin(result, run.output);
+  // A fresh save's quick fight pays no gold: no "+0" icon stands there.
+  EXPECT_NE(result.find("icons none"), std::string::npos) << result;
 }
 
 }  // namespace

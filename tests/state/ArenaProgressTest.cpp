@@ -151,6 +151,24 @@ TEST_F(ArenaProgress, AFullyStarredTierIsReadyUntilItsBossChestIsOpened) {
   EXPECT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestOpened);
 }
 
+// The damaged save's offline play leaves the stored container alone, yet a
+// boss chest it opened reads opened for the rest of that session: a second
+// tap on the map's chest finds it opened and pays nothing.
+TEST_F(ArenaProgress, OfflineAChestOpensOncePerSessionAndTheStoredSaveKeepsItsState) {
+  Passed(73);
+  for (int32_t level = 31; level <= 40; ++level) SharedManager::SetStarOnLevel(level, 3);
+  ASSERT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestReady);
+  const std::string stored = ChestStates();
+  SharedManager::IsOfflineGameMode = true;
+  for (int tap = 0; tap < 2; ++tap) {
+    if (SharedManager::GetChestState(3) == SharedManager::TierChestReady) SharedManager::OnTierChestOpen(3, {});
+  }
+  EXPECT_EQ(chestsOpened.size(), 1u) << "one chest for two taps";
+  EXPECT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestOpened);
+  SharedManager::IsOfflineGameMode = false;
+  EXPECT_EQ(ChestStates(), stored) << "nothing went to the stored container";
+}
+
 // The story map reads the states on every show: a read stores only a list it grew.
 TEST_F(ArenaProgress, AChestStateReadStoresTheListOnlyWhenItGrows) {
   Passed(73);

@@ -181,35 +181,36 @@ TEST_F(ItemUpgrade, ALegendaryUpgradeRaisesTheAchievementToTheShownLevel) {
   EXPECT_EQ(achievements[N::UpgradeLegendaryAchievement], 50);
 }
 
-TEST_F(ItemUpgrade, EvolvingMovesWholeSetsAndALevelZeroItemKeepsOnePart) {
+TEST_F(ItemUpgrade, EvolvingMovesWholeSetsAndKeepsOnlyThePartsLeftOver) {
   struct Case {
     int32_t level;
-    int64_t kept;
+    int64_t parts, kept, rare;
   };
   costs->evolveCost[R::Common] = 5;
-  for (const Case& c : {Case{0, 1}, Case{3, 0}}) {
-    SCOPED_TRACE("level " + std::to_string(c.level));
+  // At level 0 too the sets spent leave what is left and not a part more.
+  for (const Case& c : {Case{0, 10, 0, 3}, Case{3, 10, 0, 3}, Case{0, 5, 0, 2}, Case{0, 12, 2, 3}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", parts " + std::to_string(c.parts));
     auto common = Entry(C::Spearman, R::Common, T::Weapon);
     auto rare = Entry(C::Spearman, R::Rare, T::Weapon);
     common->ItemLevel = c.level;
-    common->ItemQuantity = 10;
+    common->ItemQuantity = c.parts;
     rare->ItemQuantity = 1;
     int32_t successes = 0;
 
     state->EvolveCurrentItem(*common, false, SharedManager::ItemAction([&] { ++successes; }));
 
     EXPECT_EQ(common->ItemQuantity, c.kept);
-    EXPECT_EQ(rare->ItemQuantity, 3);
+    EXPECT_EQ(rare->ItemQuantity, c.rare);
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(state->saveCharacterIsDirty);
     const auto saved = SavedEntry(C::Spearman, R::Rare, T::Weapon);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->ItemQuantity, 3);
+    EXPECT_EQ(saved->ItemQuantity, c.rare);
   }
-  ASSERT_EQ(evolutions.size(), 2u);
+  ASSERT_EQ(evolutions.size(), 4u);
   EXPECT_EQ(evolutions[0].amount, 10);
   EXPECT_EQ(evolutions[0].newAmount, 2);
-  EXPECT_EQ(evolveIcons, 2);
+  EXPECT_EQ(evolveIcons, 4);
 }
 
 TEST_F(ItemUpgrade, EvolvingWithTooFewPartsOrANeverFoundRarityTellsWhyAndChangesNothing) {

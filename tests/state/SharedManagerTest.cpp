@@ -83,7 +83,7 @@ TEST_F(CentralState, TheWalletIsWrittenWhenSavedAndLoadedBackAtSetUp) {
   state->SetGold(1234.5f, "Redeem", true);
   state->SetDiamonds(77, "Redeem", true);
   state->SetRubies(5, "Redeem", true);
-  state->SetDiamonds(99, "Redeem", false);  // kept in memory only
+  state->SetDiamonds(99);  // the property alone holds the value and saves nothing
   save.SetFloatFromCore(SharedManager::SkipTokensSaveKey, 2.5f);
   save.SetLongFromCore(SharedManager::IngotsSaveKey, 5000000000);
   Engine::GameObject::Destroy(state->GetGameObject());
@@ -123,7 +123,7 @@ TEST_F(CentralState, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
   EXPECT_EQ(SharedManager::Instance(), nullptr);
 }
 
-TEST_F(CentralState, WalletChangesRaiseTheirEventAfterTheBalanceChangedAndSaveWhenAsked) {
+TEST_F(CentralState, EveryWalletChangeRaisesItsEventAfterTheBalanceChangedAndSaves) {
   StartCore();
   SharedManager* state = Create();
   std::vector<float> goldSeen;
@@ -131,17 +131,17 @@ TEST_F(CentralState, WalletChangesRaiseTheirEventAfterTheBalanceChangedAndSaveWh
   state->OnGoldChanged += [&] { goldSeen.push_back(state->Gold()); };
   state->OnDiamondsChanged += [&] { diamondsSeen.push_back(state->Diamonds()); };
 
-  state->SetGold(120.5f, "Match_Win", false);
-  state->SetDiamonds(30, "Match_Win", false);
+  state->SetGold(120.5f, "Match_Win");
   EXPECT_EQ(goldSeen, std::vector<float>{120.5f});
-  EXPECT_EQ(diamondsSeen, std::vector<int32_t>{30});
-  EXPECT_TRUE(data->saveRequests.empty());
-
-  state->SetGold(100, "Shop", true);
-  ASSERT_EQ(data->saveRequests.size(), 1u);
+  ASSERT_EQ(data->saveRequests.size(), 1u) << "a change saves without being asked to";
   data->Complete(true);
-  state->SetDiamonds(10, "Shop", true);
+  state->SetDiamonds(30, "Shop");
+  EXPECT_EQ(diamondsSeen, std::vector<int32_t>{30});
   ASSERT_EQ(data->saveRequests.size(), 2u);
+  data->Complete(true);
+  state->setDiamondsWithoutUIUpdate(40, "Chest");
+  EXPECT_EQ(diamondsSeen.size(), 1u) << "the quiet form raises nothing";
+  ASSERT_EQ(data->saveRequests.size(), 3u);
   data->Complete(true);
   EXPECT_FALSE(Quenthal::VARNSaveLoadManager::Instance().IsSaving());
 }
@@ -149,15 +149,15 @@ TEST_F(CentralState, WalletChangesRaiseTheirEventAfterTheBalanceChangedAndSaveWh
 TEST_F(CentralState, WalletGainsAreReportedAsRewardsFromTheirSource) {
   Quenthal::Testing::AnalyticsRecorder analytics;
   SharedManager* state = Create();
-  state->SetGold(5, "Chest", false);  // no analytics component yet: nothing, and no crash
+  state->SetGold(5, "Chest");  // no analytics component yet: nothing, and no crash
   Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
 
-  state->SetGold(125.75f, "Match_Win", false);
-  state->SetGold(100, "Upgrade", false);  // a spending is no reward
-  state->SetDiamonds(30, "Video", false);
-  state->SetDiamonds(30, "Video", false);  // unchanged
-  state->SetRubies(7, "WheelOfFortune", false);
-  state->SetDiamonds(int64_t{1} << 40, "INAPP", false);  // counted as far as the balance went
+  state->SetGold(125.75f, "Match_Win");
+  state->SetGold(100, "Upgrade");  // a spending is no reward
+  state->SetDiamonds(30, "Video");
+  state->SetDiamonds(30, "Video");  // unchanged
+  state->SetRubies(7, "WheelOfFortune");
+  state->SetDiamonds(int64_t{1} << 40, "INAPP");  // counted as far as the balance went
 
   std::vector<std::string> seen;
   for (const auto* event : analytics.Named("reward")) seen.push_back(event->own.ToCompactJson());
@@ -174,9 +174,9 @@ TEST_F(CentralState, DiamondsBeyondTheirRangeAreHeldAtItsEnds) {
   Quenthal::Testing::RemoteParametersFake remote;
   remote.remote["_GAME_MAX_CAP_DIAMONDS"] = std::to_string(std::numeric_limits<int32_t>::max());
   SharedManager* state = Create();
-  state->SetDiamonds(int64_t{1} << 40, "", false);
+  state->SetDiamonds(int64_t{1} << 40, "");
   EXPECT_EQ(state->Diamonds(), std::numeric_limits<int32_t>::max());
-  state->SetDiamonds(-(int64_t{1} << 40), "", false);
+  state->SetDiamonds(-(int64_t{1} << 40), "");
   EXPECT_EQ(state->Diamonds(), 0) << "a debt reads as none";
 }
 

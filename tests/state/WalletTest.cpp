@@ -116,11 +116,12 @@ TEST_F(Wallet, AGoldGainIsReportedCountedRaisedAndStoredWhileSpendingOnlyStores)
   EXPECT_EQ(save.GetFloatFromCore(SharedManager::GoldSaveKey, 0), 200.0f);
 
   raised.clear();
-  state->setGoldWithoutUIUpdate(260, "Chest", false);
+  state->setGoldWithoutUIUpdate(260, "Chest");
   EXPECT_TRUE(raised.empty()) << "the top bar keeps its number until its fly-in";
   EXPECT_EQ(state->Gold(), 260.0f);
   EXPECT_EQ(rewards.back(), (Reward{"Gold", "Gold", 60, "Chest"}));
   EXPECT_EQ(achievements.size(), 1u) << "the quiet variant does not count towards the achievement";
+  EXPECT_EQ(save.GetFloatFromCore(SharedManager::GoldSaveKey, 0), 260.0f) << "the quiet variant saves as well";
 }
 
 TEST_F(Wallet, EachBalanceReportsItsOwnNamesAndKey) {
@@ -162,7 +163,7 @@ TEST_F(Wallet, ReadsApplyTheRemoteCapsWhileTheStoredValueStays) {
   EXPECT_EQ(save.GetFloatFromCore(SharedManager::GoldSaveKey, 0), 2e10f);
   EXPECT_EQ(state->Rubies(), 0) << "below 0 reads 0";
 
-  state->SetDiamonds(int64_t{1} << 40, "INAPP", false);
+  state->SetDiamonds(int64_t{1} << 40, "INAPP");
   EXPECT_EQ(state->Diamonds(), 20000000);
   remote.remote["_GAME_MAX_CAP_DIAMONDS"] = "2147483647";
   EXPECT_EQ(state->Diamonds(), 2147483647) << "held at the 32-bit end, not wrapped";

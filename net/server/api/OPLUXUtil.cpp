@@ -1,5 +1,7 @@
 #include "net/server/api/OPLUXUtil.h"
 
+#include <utility>
+
 #include "engine/core/Debug.h"
 #include "engine/crypto/Base64.h"
 #include "engine/random/Random.h"
@@ -46,6 +48,17 @@ std::optional<std::vector<uint8_t>> OPLUXUtil::DecompressString(const std::optio
   }
   // The helper names what is wrong with the stream.
   return CompressionHelper::DecompressBytes(*bytes);
+}
+
+void OPLUXUtil::DecompressStringAsync(std::string_view text,
+                                      std::function<void(std::optional<std::vector<uint8_t>>)> callback) {
+  auto bytes = ::Engine::Base64::Decode(text);
+  if (!bytes) {
+    ::Engine::Debug::LogError("DecompressStringAsync: the text is not Base64");
+    if (callback) callback(std::nullopt);
+    return;
+  }
+  CompressionHelper::DecompressBytesAsync(std::move(*bytes), std::move(callback));
 }
 
 std::string OPLUXUtil::EncodeTo64(std::string_view text) { return ::Engine::Base64::Encode(Ascii(text)); }

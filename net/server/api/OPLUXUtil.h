@@ -2,9 +2,11 @@
 // Small static utilities of the game-server client: Base64 and compressed
 // Base64 texts (a raw LZF stream, no header, then Base64), guest names, the
 // social network's picture address and the client's remote on/off switch.
-// Absent inputs give absent results. Main thread.
+// Absent inputs give absent results. Main thread (DecompressStringAsync
+// answers on a worker thread).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,13 @@ class OPLUXUtil {
   // The LZF-decompressed bytes of the Base64 text; none (with an error
   // line) when it is not Base64 or not an LZF stream.
   static std::optional<std::vector<uint8_t>> DecompressString(const std::optional<std::string>& text);
+  // The same with the decompression on the compression helper's worker
+  // thread: the text is Base64-decoded here, and the callback answers once,
+  // on that thread (the receiver hands the bytes to the main thread itself).
+  // A text that is not Base64 answers none at once, with its error line; an
+  // empty text answers no bytes.
+  static void DecompressStringAsync(std::string_view text,
+                                    std::function<void(std::optional<std::vector<uint8_t>>)> callback);
 
   // Base64 of the ASCII bytes of the text, and back.
   static std::string EncodeTo64(std::string_view text);

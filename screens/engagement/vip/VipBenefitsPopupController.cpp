@@ -9,6 +9,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
 #include "combat/records/SoundEffects.h"
 #include "core/logging/Log.h"
@@ -218,16 +219,25 @@ void VipBenefitsPopupController::InitiateHidePopup() {
   VipBenefitsPopupTweens* tweens = Tweens();
   if ((back && back->isLocked()) || (tweens && (tweens->previewLevelsTweening || tweens->OffersShown()))) return;
   // Held by the screen, so a screen destroyed mid-exit gives it back too.
-  closingLock_ = VARNBackButtonManager::Hold("VipBenefits: closing");
+  closingLock_ = VARNBackButtonManager::Hold("VipBenefits: closing", true);
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (tweens) tweens->TweenScreen(VipBenefitsPopupTweens::EnumTweenDirection::Out);
   else HidePopup();
 }
 
+void VipBenefitsPopupController::OnDestroy() {
+  if (closingLock_.IsHeld()) ReleaseClosingLock();
+}
+
+void VipBenefitsPopupController::ReleaseClosingLock() {
+  if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = false;
+  closingLock_.Release();
+}
+
 void VipBenefitsPopupController::HidePopup() {
   Orvandel::Log::Info("VIP benefits: closed");
   if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  closingLock_.Release();
+  ReleaseClosingLock();
   if (UIVipProgressMini* badge = UIVipProgressMini::Instance()) {
     badge->isDisplayedInShop = true;
     if (!badge->isTweening) badge->TweenInModeShop();

@@ -83,9 +83,13 @@ class VipBenefitsPopupController final : public ScreenController<VipBenefitsPopu
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   VipBenefitsPopupTweens* Tweens() const { return tweensController.Get(); }
+  // Gives the close's level back, and the popup framework's one-shot skip
+  // the close set with it: a follow-up popup that did not come by now never will.
+  void ReleaseClosingLock();
   // The back key, from the close's start until the screen hides.
   ::Engine::LockToken closingLock_;
 };

@@ -35,8 +35,8 @@ class RewardsInfoPopupsTest : public PopupFixture {
     RegisterRewardIconTemplates();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     pool = Testing::MakeShippedIconPool();
-    shared->SetGold(1000, "Test", false);
-    shared->SetDiamonds(50, "Test", false);
+    shared->SetGold(1000, "Test");
+    shared->SetDiamonds(50, "Test");
     Step();
   }
 

@@ -380,9 +380,38 @@ TEST_P(SaveFacadeStates, FromCoreAndSuffixedAccessors) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFacadeStates,
                          ::testing::Values(ServiceState{"Ready", false, true, 3, true, true},
-                                           ServiceState{"Offline", true, true, 7, true, false},
+                                           ServiceState{"Offline", true, true, 3, true, false},
                                            ServiceState{"NotReady", false, false, 7, false, false}),
                          [](const auto& info) { return info.param.name; });
+
+// Offline the container is left as it was stored, yet the session reads
+// what it wrote: a reward taken offline reads as taken until the mode ends.
+TEST_F(SaveFacade, OfflineTheSessionReadsItsOwnWritesWhileTheContainerKeepsItsValues) {
+  StartCore();
+  data->GetProperty<int32_t>("chestReady", 0, "Cloud")->SetValue(1);
+  data->GetProperty<std::string>("name", "", "Cloud")->SetValue("stored");
+  SharedManager::IsOfflineGameMode = true;
+  facade.SetIntFromCore("chestReady", 0);
+  facade.SetStringFromCore("name", "offline");
+  facade.SetBoolFromCoreOP("tutorial", true);
+  facade.SetFloatFromCore("gold", 12.5f);
+  EXPECT_EQ(facade.GetIntFromCore("chestReady", 7), 0);
+  EXPECT_EQ(facade.GetStringFromCore("name", ""), "offline");
+  EXPECT_TRUE(facade.GetBoolFromCoreOP("tutorial", false));
+  EXPECT_EQ(facade.GetFloatFromCore("gold", 0), 12.5f);
+  EXPECT_EQ(InContainer<int32_t>("chestReady"), 1) << "the container is not written";
+  EXPECT_FALSE(InContainer<float>("gold"));
+  // A suffixed number goes to the container offline: that value is read.
+  facade.SetIntFromCoreOP("wins", 4);
+  EXPECT_EQ(facade.GetIntFromCoreOP("wins", 0), 4);
+
+  SharedManager::IsOfflineGameMode = false;
+  EXPECT_EQ(facade.GetIntFromCore("chestReady", 7), 1) << "the session's writes end with the mode";
+  EXPECT_EQ(facade.GetStringFromCore("name", ""), "stored");
+  SharedManager::IsOfflineGameMode = true;
+  EXPECT_EQ(facade.GetIntFromCore("chestReady", 7), 1) << "a later session starts from the stored values";
+  SharedManager::IsOfflineGameMode = false;
+}
 
 TEST_F(SaveFacade, AFromCoreBoolIsTheIntOneInTheContainer) {
   StartCore();

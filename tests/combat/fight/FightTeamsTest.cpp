@@ -149,6 +149,17 @@ TEST_F(FightTeams, AStoryLevelKeepsItsLaterOpponentsHiddenToTheRight) {
   EXPECT_EQ(fight->deadEnemiesCount, 1);
 }
 
+// A story level whose balance gave no opponents is refused, not fought
+// against whoever the last level left behind.
+TEST_F(FightTeams, AStoryLevelWithoutOpponentsIsRefused) {
+  GameManager::CurrentGameType = GameType::ArenaBattle;
+  GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+  fight->InitEnemy(false);
+  ASSERT_TRUE(fight->Refusal());
+  EXPECT_EQ(fight->Refusal()->reason, FightRefusalReason::Opponents);
+  EXPECT_EQ(Describe(*fight->Refusal()).rfind("opponent list refused: story level ", 0), 0u);
+}
+
 TEST_F(FightTeams, TheSurvivalEventPreparesTwentyThenAtMostOneMore) {
   GameManager::CurrentGameType = GameType::SpecialGameEvent;
   GameManager::CurrentSpecialGameEventType = SpecialGameEventType::Survival;

@@ -171,16 +171,18 @@ TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
   }
 }
 
-// A level that generates no opponents keeps the request's opponents rather
-// than fielding none.
-TEST_F(Starters, ALevelWithoutOpponentsKeepsTheRequestsOpponents) {
+// A level that generates no opponents leaves the list empty, never the last
+// level's opponents: the fight refuses an empty list.
+TEST_F(Starters, ALevelWithoutOpponentsLeavesTheListEmptyAndSaysSo) {
   GMCalculator::Enemies::Instance()->difficultyDistributionPerLevel.at(21).numberOfEnemies = 0;
   CurrentFight::CurrentGameType = GameType::ArenaBattle;
   CurrentFight::ForcedEnemiesJSON = Engine::JsonReader::Parse(R"([{"Class":"3"}])").value;
-  const Engine::JsonValue before = CurrentFight::ForcedEnemiesJSON;
   shared->SetCurrentArenaLevel(21);
+  Quenthal::Testing::LogCapture log;
   shared->LoadEnemiesToStoryLevel();
-  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON, before);
+  EXPECT_TRUE(CurrentFight::ForcedEnemiesJSON.IsArray());
+  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 0u);
+  EXPECT_TRUE(log.Contains("story level 21 has no opponents"));
 }
 
 TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) {

@@ -52,7 +52,7 @@ TEST(BoostsPopupWindow, TheThreeBoostsStandSideBySideInTheirLevelColours) {
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<Quenthal::SharedManager>();
   host.Step();
   // After the game state's first frame, which loads its own.
-  shared->SetDiamonds(1250, "Test", false);
+  shared->SetDiamonds(1250, "Test");
   Quenthal::StoryManager::SetLastPassedLevelMain(20);
 
   popups->ShowBoostsPopup();

@@ -54,7 +54,7 @@ TEST(SummaryRefillPanelWindow, TheOpenPanelCoversTheRewardsColumnWithTheOffers) 
   chests->chestTokensData.tokensFirstTimeBossMultiplier = 1;
   chests->chestTokensData.levelDifferenceModifierPerTier = 1000;
   chests->SetcurrentChestTokensBoost(4);
-  shared->SetDiamonds(500, "", false);
+  shared->SetDiamonds(500, "");
   StoryManager::SetLastPassedLevelMain(60);
   Testing::SetRewardLevel(60);
   shared->SetCurrentArenaLevel(61);

@@ -97,6 +97,14 @@ class MythicForgeScreen : public ::testing::Test {
     return Screen::instance();
   }
   List* ListOf(Screen* screen) { return screen->mythicItemsController.Get(); }
+  // The two taps that forge `key` on the open screen: the first raises the
+  // confirmation, the second forges.
+  void Forge(List* list, const ItemIcon::ItemBasicInfo& key) {
+    list->ItemSelect(key);
+    list->buttonForge->OnClick.Raise();
+    Step(0.3f);
+    list->buttonForge->OnClick.Raise();
+  }
   static std::string TextOf(const Engine::Handle<List::Label>& label) {
     return label ? label->TextMesh()->Text() : "<none>";
   }
@@ -319,10 +327,7 @@ TEST_F(MythicForgeScreen, TheForgedEntryLeavesAt1Point3AndInputReturnsAt2Point9)
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   List* list = ListOf(screen);
-  list->ItemSelect({C::Archer, T::Helmet});
-  list->buttonForge->OnClick.Raise();
-  Step(0.3f);
-  list->buttonForge->OnClick.Raise();
+  Forge(list, {C::Archer, T::Helmet});
   EXPECT_FALSE(UiInputOn());
   EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked());
   screen->InitiateHidePopup();  // ignored while forging
@@ -341,6 +346,22 @@ TEST_F(MythicForgeScreen, TheForgedEntryLeavesAt1Point3AndInputReturnsAt2Point9)
   EXPECT_FALSE(Shown(list->mythicForgePriceController.Get()));
   EXPECT_FALSE(Shown(list->mythicForgeItemRequirement.Get()));
   EXPECT_NE(Screen::instance(), nullptr) << "the close during the forge was ignored";
+}
+
+// The forged-item caption settles in 0.3 s, quicker than the screens' usual
+// 0.4 s: it is at y -42 and full size 0.3 s after it came at 1.5 s.
+TEST_F(MythicForgeScreen, TheForgedCaptionRisesAndGrowsInAThirdOfASecond) {
+  Unforged(C::Archer, T::Helmet);
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  List* list = ListOf(screen);
+  Forge(list, {C::Archer, T::Helmet});
+  auto* caption = list->mythicItemForgeTweens->labelTextItemForged.Get();
+  ASSERT_NE(caption, nullptr);
+  ASSERT_TRUE(host().RunUntil([&] { return Shown(caption); }, 200));
+  Step(0.32f);
+  EXPECT_NEAR(caption->GetTransform()->LocalPosition().y, -42, 0.01f);
+  EXPECT_NEAR(caption->GetTransform()->LocalScale().x, 1, 0.001f);
 }
 
 TEST_F(MythicForgeScreen, AForgeTheStateRefusesPlaysNothingAndToasts) {

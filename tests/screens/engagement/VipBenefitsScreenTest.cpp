@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -285,6 +286,9 @@ TEST_F(VipBenefitsScreen, ClosingHidesSlotsAndIndicatorsAt0_05BeforeBannerAndFla
   Tweens& t = *s->tweensController;
   s->InitiateHidePopup();
   ASSERT_TRUE(t.isTweening);
+  ASSERT_NE(VARNPopupManager::Instance(), nullptr);
+  EXPECT_TRUE(VARNPopupManager::Instance()->ignoreDefaultBackButtonLocking)
+      << "the closing's lock keeps the framework's own lock handling out, as the other screens' do";
   stage.Step(0.03);
   EXPECT_FLOAT_EQ(t.levelIndicators[0]->Alpha(), 1) << "the indicators wait for 0.05 s";
   EXPECT_FLOAT_EQ(s->benefitSlotsLeft[9]->spriteDimmer->Alpha(), 0) << "so do the slots";

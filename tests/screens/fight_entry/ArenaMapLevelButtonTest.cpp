@@ -305,6 +305,22 @@ TEST_F(StoryLevelButton, ATapAfterTheTutorialRecordsTheLevelAndOpensItsSummary) 
   }
 }
 
+// After a story reset the reward level runs ahead of the frontier: the
+// frontier's first tap still presents its boss, and the reward level's
+// number alone presents nothing.
+TEST_F(StoryLevelButton, TheBossIsPresentedAtTheFrontierWhileTheRewardLevelIsAhead) {
+  internet.Set(true);
+  VARNSaveLoadManager::Instance().SetIntFromCore("minRewardLevel", 45);
+  ASSERT_EQ(StoryManager::LastPassedLevelMain_ForRewards(), 45);
+  Button* frontier = Shown(37, State::Unlocked);
+  log.Clear();
+  frontier->button->SimulateClick();
+  EXPECT_TRUE(log.Contains("Story level 37: boss, then summary"));
+  EXPECT_TRUE(shared->arenaEntry());
+  mentor->Hide();
+  Forget();
+}
+
 TEST_F(StoryLevelButton, ATapBuildsTheBossOnAMapsTenthLevelAndGeneratedOpponentsElsewhere) {
   Button* boss = Shown(39, State::Unlocked, false, Type::Boss);
   boss->button->SimulateClick();
@@ -369,6 +385,27 @@ TEST_F(StoryLevelButton, DuringTheTutorialTheButtonsLeadToItsFixedOpponent) {
     EXPECT_EQ(summary != nullptr, c.fight);
     Forget();
   }
+}
+
+// The tutorial fight's tap holds the back key, and the summary's request
+// takes it over: from the tap until the summary is presented no frame leaves
+// the back key free.
+TEST_F(StoryLevelButton, TheBackKeyStaysHeldFromATutorialTapUntilTheSummaryIsPresented) {
+  tutorial->currentTutorialFightAndInventoryStep = FightStep::ThirdFight;
+  Button* button = Shown(2, State::Unlocked);
+  button->button->SimulateClick();
+  bool freed = !back->isLocked();
+  const bool shown = host.RunUntil(
+      [&] {
+        PopupController* front = Front();
+        if (front && front->Type == EnumPopup::SummaryEnemies) return true;
+        if (!back->isLocked()) freed = true;
+        return false;
+      },
+      200);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(freed);
+  Forget();
 }
 
 }  // namespace

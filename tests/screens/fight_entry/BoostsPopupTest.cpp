@@ -182,7 +182,7 @@ class BoostsPopupTest : public PopupFixture {
 
 TEST_F(BoostsPopupTest, WithDefaultsAndAVideoTheFirstBoostIsWatchedAndTheOthersCostDiamonds) {
   remote.videoAvailable = true;
-  shared->SetDiamonds(12345, "Test", false);
+  shared->SetDiamonds(12345, "Test");
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(BoostsPopupController::Instance(), screen);
@@ -220,7 +220,7 @@ TEST_F(BoostsPopupTest, WithDefaultsAndAVideoTheFirstBoostIsWatchedAndTheOthersC
 }
 
 TEST_F(BoostsPopupTest, WithoutAVideoTheFirstBoostCostsDiamondsAndBoostsTheWholeTeam) {
-  shared->SetDiamonds(100, "Test", false);
+  shared->SetDiamonds(100, "Test");
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->isVideoAdAvailable);
@@ -239,7 +239,7 @@ TEST_F(BoostsPopupTest, WithoutAVideoTheFirstBoostCostsDiamondsAndBoostsTheWhole
 }
 
 TEST_F(BoostsPopupTest, TapsWhileTheScreenClosesAfterAPurchasePayNothingMore) {
-  shared->SetDiamonds(200, "Test", false);
+  shared->SetDiamonds(200, "Test");
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   screen->boost2->buttonBuy->SimulateClick();
@@ -264,7 +264,7 @@ TEST_F(BoostsPopupTest, APlayerEarlyInTheStoryIsOfferedNoVideoEvenWhenOneIsReady
 
 TEST_F(BoostsPopupTest, TheVideoBoostIsGrantedOnlyForAFinishedVideo) {
   remote.videoAvailable = true;
-  shared->SetDiamonds(100, "Test", false);
+  shared->SetDiamonds(100, "Test");
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   UIBoostController* boost = screen->boost1.Get();
@@ -288,7 +288,7 @@ TEST_F(BoostsPopupTest, TheVideoBoostIsGrantedOnlyForAFinishedVideo) {
 }
 
 TEST_F(BoostsPopupTest, TooFewDiamondsAskForTheMissingOnesAndSpendNothing) {
-  shared->SetDiamonds(40, "Test", false);
+  shared->SetDiamonds(40, "Test");
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   screen->boost2->buttonBuy->SimulateClick();

@@ -192,6 +192,24 @@ TEST_F(GameResultPopup, TheCurrencyIconsAreThePoolsSecondOnesAndTheResourceCount
   EXPECT_EQ(Amount(boosted->itemIconResources), 2) << "the bonus truncated";
 }
 
+// A currency with nothing to give shows no "+0" icon: the slot stays empty.
+TEST_F(GameResultPopup, ACurrencyIconWithNothingToShowStaysHidden) {
+  StoryWin(12, 30, false);
+  fight->lastItemResourceType = ItemResourceType::None;
+  Result* result = Make(Location::ArenaBattle, true);
+  ASSERT_NE(result, nullptr);
+  const size_t icons = result->usedItemIcons.size();
+  for (EnumCurrencyType type : {EnumCurrencyType::Gold, EnumCurrencyType::Diamonds, EnumCurrencyType::SkillPoints})
+    result->SetupCurrencyIcon(type, 0);
+  EXPECT_FALSE(result->itemIconGold);
+  EXPECT_FALSE(result->itemIconDiamonds);
+  EXPECT_FALSE(result->itemIconSkillPoints);
+  EXPECT_EQ(result->usedItemIcons.size(), icons);
+  result->SetupCurrencyIcon(EnumCurrencyType::Gold, 15);
+  ASSERT_TRUE(result->itemIconGold);
+  EXPECT_EQ(Amount(result->itemIconGold), 15);
+}
+
 TEST_F(GameResultPopup, AStoryWinThatIsNoNewBestShowsNoCurrencyAndReportsNothing) {
   RequestManager::QueuedScoreReports.clear();
   StoryWin(12, 30, false);

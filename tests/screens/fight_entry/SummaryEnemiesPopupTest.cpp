@@ -64,7 +64,7 @@ class SummaryEnemiesPopup : public Testing::SummaryFixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(SummaryFixture::SetUp());
-    shared->SetSkipTokens(50, "", false);
+    shared->SetSkipTokens(50, "");
   }
 
   static Engine::JsonValue Opponents(int32_t n) {
@@ -327,7 +327,7 @@ TEST_F(SummaryEnemiesPopup, TenSkipsNeedTenLevelsBelowTheRewardLevel) {
     popups->Clear();
     back->ForceUnlock();
     if (Front()) Close();
-    shared->SetSkipTokens(50, "", false);
+    shared->SetSkipTokens(50, "");
     SharedManager::SetstoryModeDailyFights(0);
   }
 }
@@ -414,7 +414,7 @@ TEST_F(SummaryEnemiesPopup, ASkipCreditsItsRewardsEvenWhenTheListNeverShows) {
 
 TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTheLockBack) {
   Story(70, 90);
-  shared->SetSkipTokens(0, "", false);
+  shared->SetSkipTokens(0, "");
   Summary* summary = Open(70);
   ASSERT_NE(summary, nullptr);
   EXPECT_FALSE(summary->skip1Usable);
@@ -433,7 +433,7 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
 
   // A purchase in the shop makes the skips usable on the summary behind it.
   auto* item = Engine::GameObject::Create("SkipTokensItem")->AddComponent<UIShopItemSkipTokens>();
-  shared->SetDiamonds(int64_t{100}, "", false);
+  shared->SetDiamonds(int64_t{100}, "");
   item->packCost = 10;
   item->quantityInPack = 15;
   item->TryToBuy();
@@ -449,7 +449,7 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
 
 TEST_F(SummaryEnemiesPopup, AShopRequestDroppedAfterItIsQueuedLeavesTheSummaryUsable) {
   Story(70, 90);
-  shared->SetSkipTokens(0, "", false);
+  shared->SetSkipTokens(0, "");
   Summary* summary = Open(70);
   ASSERT_NE(summary, nullptr);
   // The shop's template goes missing: its request is dropped when its turn comes.
@@ -465,7 +465,7 @@ TEST_F(SummaryEnemiesPopup, AShopRequestDroppedAfterItIsQueuedLeavesTheSummaryUs
   EXPECT_EQ(back->LockCounter(), 0) << "the dropped request gave the summary's level back";
 
   // The summary still answers its buttons.
-  shared->SetSkipTokens(15, "", false);
+  shared->SetSkipTokens(15, "");
   Tap(summary->buttonSkip1.Get());
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 71);
   Settle();

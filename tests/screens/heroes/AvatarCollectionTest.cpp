@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,25 @@ class AvatarCollection : public Testing::CloudSaveFixture {
   SkinsManager* skins = nullptr;
   AvatarManager* avatars = nullptr;
 };
+
+// An unlock that comes before the collection was read reads it first: the
+// saved avatars stay and the new one joins them.
+TEST_F(AvatarCollection, AnUnlockBeforeTheCollectionWasReadKeepsTheSavedOnes) {
+  std::vector<int32_t> saved(63, 0);
+  saved[40] = 1;
+  saved[41] = 1;
+  std::string text;
+  for (size_t i = 0; i < saved.size(); ++i) text += (i ? "," : "") + std::to_string(saved[i]);
+  Save().SetStringFromCore(AvatarManager::CollectionKey, text);
+  ASSERT_TRUE(avatars->avatarsState.empty());
+  avatars->UnlockFromCharacters(EnumClass::Archer);
+  const std::string after = Save().GetStringFromCore(AvatarManager::CollectionKey, "");
+  EXPECT_EQ(after.size(), 63u * 2 - 1);
+  const std::vector<int32_t> unlocked = Unlocked();
+  for (int32_t id : {40, 41})
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), id), unlocked.end()) << "saved avatar " << id << " kept";
+  EXPECT_EQ(avatars->GetAvatarState(AvatarManager::ClassAvatarId(EnumClass::Archer)), State::Unlocked);
+}
 
 TEST_F(AvatarCollection, ANewPlayerGetsZerosThenWhatProgressEarned) {
   for (EnumClass hero : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Count})

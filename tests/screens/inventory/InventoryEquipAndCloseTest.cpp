@@ -161,7 +161,7 @@ TEST_F(InventoryEquipAndClose, IngotsShowAtOnceTheFirstTimeAndLaterCountUpOverAS
   EXPECT_EQ(label.nonLocalizedText, VARNExtensions::KiloFormat(int64_t{1234}));
   EXPECT_EQ(screen->lastIngots, 1234);
 
-  shared->SetIngots(9000, "test", false);
+  shared->SetIngots(9000, "test");
   host.StepSeconds(0.9);
   EXPECT_EQ(label.nonLocalizedText, VARNExtensions::KiloFormat(int64_t{1234})) << "waits a second";
   host.StepSeconds(0.6);

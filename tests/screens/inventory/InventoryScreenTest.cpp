@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "balance/constants/UIConstants.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +18,7 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/inventory/InventoryClassSlot.h"
 #include "screens/inventory/InventoryClassSlotsController.h"
+#include "screens/inventory/InventoryPopupTweens.h"
 #include "state/TalismansManager.h"
 #include "tests/screens/inventory/InventoryScreenFixture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -114,6 +117,42 @@ TEST_F(InventoryScreen, TheSwapAndHeroSelectionFollowTheTutorialTrackTheOneHeroS
     EXPECT_EQ(screen->goToCharactersSelection, c.offered) << "the hero selection is asked for only when offered";
     host.StepSeconds(1.5);
     screen->goToCharactersSelection = false;
+  }
+}
+
+// Without the one-hero switch the hero-selection button of the shipped
+// screen stands grey while the hero-choice tutorial runs: its round face,
+// its figures and its caption; yellow once the tutorial is over.
+TEST_F(InventoryScreen, TheHeroSelectionButtonIsGreyWhileTheHeroChoiceTutorialRuns) {
+  Testing::RemoteParametersFake remote;
+  remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = "false";
+  Testing::TutorialProgressFake tutorial(true, true);
+  const struct {
+    EnumTutorialNewCharacters heroChoice;
+    const char* face;
+    float grey;
+    Engine::Color label, outline;
+  } cases[] = {
+      {EnumTutorialNewCharacters::FirstCharacterChose, "buttonCircleGrey", 1, UIConstants::colorUILabelDisabled,
+       UIConstants::colorUILabelOutlineDisabled},
+      {EnumTutorialNewCharacters::Finished, "buttonCircleYellow", 0, UIConstants::colorUIButtonYellowLabel,
+       UIConstants::colorUIButtonYellowLabelOutline},
+  };
+  InventoryPopupControllerNew* screen = InventoryPopupControllerNew::Instance();
+  ASSERT_NE(screen, nullptr);
+  auto* tweens = screen->GetComponent<InventoryPopupTweens>();
+  ASSERT_NE(tweens, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    tutorial.newCharacters = c.heroChoice;
+    tweens->PrepareScreen();
+    ASSERT_TRUE(tweens->spriteSelectCharactersBackground);
+    ASSERT_TRUE(tweens->grayscaleSelectCharactersIcon);
+    ASSERT_TRUE(tweens->labelSelectCharacters);
+    EXPECT_EQ(tweens->spriteSelectCharactersBackground->SpriteName(), c.face);
+    EXPECT_EQ(tweens->grayscaleSelectCharactersIcon->GrayscaleAmount(), c.grey);
+    EXPECT_EQ(tweens->labelSelectCharacters->Color(), c.label);
+    EXPECT_EQ(tweens->labelSelectCharacters->OutlineColor(), c.outline);
   }
 }
 

@@ -347,7 +347,8 @@ TEST_F(ItemDetailsActions, WithExactlyOneBatchOfPartsTheInactiveEvolveStillEvolv
     int32_t level;
     int64_t partsLeft;
   };
-  for (const Case c : {Case{1, 0}, Case{0, 1}}) {
+  // No part is made out of nothing at level 0 either.
+  for (const Case c : {Case{1, 0}, Case{0, 0}}) {
     SCOPED_TRACE(c.level);
     auto entry = Unworn(T::Armor, R::Epic, c.level, 0);
     auto next = Unworn(T::Armor, R::Legendary, 0, 1);

@@ -255,7 +255,7 @@ TEST_F(SkillDetailTest, APassiveResetAsksItsPriceAndNeedsEveryDiamondOfIt) {
   } const cases[] = {{250, true}, {249, false}};
   for (const Case& c : cases) {
     Allocate(R"({"0":3,"1":1,"2":1})", 0);
-    shared->SetDiamonds(c.diamonds, "test", false);
+    shared->SetDiamonds(c.diamonds, "test");
     SkillDetail* detail = OpenOn(Tab::Passive, S::HealthPointsBonus);
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(Shown(detail->buttonResetSkills));
@@ -274,6 +274,7 @@ TEST_F(SkillDetailTest, APassiveResetAsksItsPriceAndNeedsEveryDiamondOfIt) {
       EXPECT_EQ(detail->skillsPopupController->lastSelectedSkillPassive, S::DamageBonus);
       EXPECT_EQ(Save().GetIntFromCore("LastSelectedSkill", -1), 0);
       EXPECT_TRUE(log.Contains("Skills: reset passive for 250 diamonds"));
+      EXPECT_TRUE(detail->skillsPopupController->isDirty) << "the refunded levels are saved as the screen closes";
     } else {
       ASSERT_EQ(Queued().size(), 2u);
       EXPECT_EQ(Queued()[1].title, VARNPopupManager::Localized("ID_NO_DIAMONDS_TITLE"));
@@ -298,7 +299,7 @@ TEST_F(SkillDetailTest, TheHeroesResetIsFreeAndAtOnceUnlessPriced) {
   for (const Case& c : cases) {
     if (c.price) remote.remote["_GAME_RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS"] = c.price;
     Allocate(R"({"0":1,"4":1})", 0);
-    shared->SetDiamonds(c.diamonds, "test", false);
+    shared->SetDiamonds(c.diamonds, "test");
     analytics.Clear();
     SkillDetail* detail = OpenOn(Tab::Characters, S::SpecialAttack1Mage);
     ASSERT_NE(detail, nullptr);
@@ -322,6 +323,7 @@ TEST_F(SkillDetailTest, TheHeroesResetIsFreeAndAtOnceUnlessPriced) {
     EXPECT_EQ(skills->GetSkillPointsSpentOnSkill(S::DamageBonus), 1) << "passive points stay";
     EXPECT_EQ(SharedManager::skillPoints(), 1);
     EXPECT_EQ(detail->skillsPopupController->lastSelectedSkillCharacters, S::SpecialAttack1Archer);
+    EXPECT_TRUE(detail->skillsPopupController->isDirty) << "the refunded levels are saved as the screen closes";
     CloseAll();
   }
 }

@@ -162,7 +162,7 @@ TEST_F(LeagueEndFlowTest, TheLowestLeagueLeftHasNoRelegationLineAndWithoutThePla
   EXPECT_EQ(result->score, 0);
 }
 
-TEST_F(LeagueEndFlowTest, NoStandingsShowTheNoDataPanelBringNextInAndGiveTheLastOfAHundred) {
+TEST_F(LeagueEndFlowTest, NoStandingsShowTheNoDataPanelBringNextInAndGiveNoPlaceOfAHundred) {
   LastLeague* screen = OpenLastLeague();
   ASSERT_NE(screen, nullptr);
   screen->GetLeagueListSuccesful(OPLUX::GetRankingsArgs{});
@@ -174,7 +174,7 @@ TEST_F(LeagueEndFlowTest, NoStandingsShowTheNoDataPanelBringNextInAndGiveTheLast
   PressBack();
   ChangeTier* result = AwaitResult();
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->positionInLeague, 100);
+  EXPECT_EQ(result->positionInLeague, 0) << "no place is known: none is recorded";
   EXPECT_EQ(result->playersInLeague, 100);
   EXPECT_EQ(result->score, 0);
 }

@@ -143,5 +143,24 @@ TEST_F(PVPChangeTierTest, ThePositionIsComparedBeforeTheLeagueAndAScoreOfZeroIsN
   }
 }
 
+// Position 0 is a league whose standings never came: no best position is
+// recorded or marked new, the bar stands at the last place, and the wins
+// still count.
+TEST_F(PVPChangeTierTest, WithoutStandingsNoBestPositionIsRecorded) {
+  NoRecordsYet();
+  End(4, 4, 0, 3);
+  EXPECT_FALSE(screen->isNewRecordHighestPosition);
+  EXPECT_EQ(SharedManager::previousHighestPosition(), 10000) << "nothing stored";
+  EXPECT_EQ(screen->currentHighestPosition, 10000) << "the stored best is shown";
+  EXPECT_EQ(screen->currentPosition, 50);
+  EXPECT_FLOAT_EQ(screen->leagueProgress, 1.0f / 50);
+  EXPECT_TRUE(screen->isNewRecordMostWins);
+
+  SharedManager::SetpreviousHighestPosition(4);
+  End(4, 4, 0, 0);
+  EXPECT_FALSE(screen->isNewRecordHighestPosition);
+  EXPECT_EQ(SharedManager::previousHighestPosition(), 4) << "an earlier best stays";
+}
+
 }  // namespace
 }  // namespace Quenthal

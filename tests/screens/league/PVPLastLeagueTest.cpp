@@ -8,6 +8,7 @@
 
 #include "game/content/RankingEntryContent.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/models/RankingArgs.h"
 #include "state/SharedManager.h"
@@ -87,6 +88,28 @@ TEST_F(PvPLastLeagueTest, TheReplyLeavesThePlayersPlaceAndWholeScoreAndHandsTheS
   size_t rows = 0;
   for (const auto& item : screen->placedKinds) rows += item.kind == Main::GroupItem::Kind::Row;
   EXPECT_EQ(rows, 20u);
+}
+
+// A failed standings request still gives the screen a way on: the no-data
+// panel and the Next button come, the loading icon goes, and the result
+// popup is told no position.
+TEST_F(PvPLastLeagueTest, AFailedRequestBringsInTheWayOnAndTellsNoPosition) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  PVPLastLeaguePopupTweens* tweens = screen->tweensController.Get();
+  ASSERT_TRUE(tweens && tweens->buttonClose);
+  const auto request = OPLUX::OPLUXRequests::GetLeagueList({}, 1, std::nullopt, true);
+  screen->GetLeagueListFailed(OPLUX::ErrorType::HTTP, "no answer", *request);
+  host.StepSeconds(1.0);
+  EXPECT_TRUE(tweens->buttonClose->GetGameObject()->ActiveInHierarchy()) << "the Next button came in";
+  EXPECT_TRUE(screen->noDataPanel->ActiveSelf());
+  EXPECT_FALSE(screen->loading->ActiveSelf());
+  EXPECT_FALSE(screen->standingsArrived);
+
+  OPLUX::GetRankingsArgs args;
+  args.rankings.push_back(LeagueTests::Row(1, 5));
+  screen->GetLeagueListSuccesful(args);
+  EXPECT_TRUE(screen->standingsArrived) << "rows, even without the player's own";
 }
 
 }  // namespace

@@ -244,9 +244,30 @@ TEST_F(TrophyRoadModelTest, TheSeasonScorePaysTheDiamondsOfTheHighestThresholdRe
   // The season's score shows cut to whole trophies, never rounded up.
   EXPECT_TRUE(body.size() >= 4 && body.compare(body.size() - 4, 4, "1499") == 0) << body;
   EXPECT_EQ(Front()->AdditionalLabel->labelController.nonLocalizedText, "100");
-  EXPECT_EQ(shared->Diamonds(), before) << "paid as the popup hides";
   CloseFront();
-  EXPECT_EQ(shared->Diamonds(), before + 100);
+  EXPECT_EQ(shared->Diamonds(), before + 100) << "paid once, not again as the popup hides";
+}
+
+// A quit while the popup waits or shows must keep both the diamonds and the
+// reward's removal, and a game without a popup manager still pays.
+TEST_F(TrophyRoadModelTest, TheSeasonRewardIsPaidAndSavedBeforeItsPopupShows) {
+  const int32_t before = shared->Diamonds();
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(2200)});
+  road->ShowResetTrophiesPopup(true);
+  EXPECT_EQ(shared->Diamonds(), before + 500) << "paid as the popup is queued";
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), before + 500);
+  EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty());
+  EXPECT_TRUE(Save().IsSaving());
+  Settle();
+  CloseFront();
+
+  Engine::GameObject::Destroy(popups->GetGameObject());
+  Step();
+  ASSERT_EQ(VARNPopupManager::Instance(), nullptr);
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{Highscore(1000)});
+  road->ShowResetTrophiesPopup(true);
+  EXPECT_EQ(shared->Diamonds(), before + 600) << "no popup to show it: paid all the same";
+  EXPECT_TRUE(OPLUX::RewardManager::Rewards()->empty());
 }
 
 TEST_F(TrophyRoadModelTest, TheTrophyRoadScreenPaysTheSeasonRewardAsItsEntranceEndsAndOnEveryNewReward) {

@@ -87,7 +87,7 @@ TEST_F(ShopPackCards, ADoubleOfferCountsDownOnceASecondFromItsRemoteTime) {
 
 TEST_F(ShopPackCards, TheThirdGoldPackOfALimitOfThreeMasksEveryShopGoldCardAndShowsTheResetClock) {
   shop->SetpurchaseGoldPackLimit(3);
-  wallet->SetDiamonds(int64_t{1000}, "test", false);
+  wallet->SetDiamonds(int64_t{1000}, "test");
   std::vector<UIShopItemGoldPack*> cards{GoldCard(0, true), GoldCard(1, true), GoldCard(2, true)};
   UIShopItemGoldPack* friendCard = GoldCard(0, false);
   Engine::GameObject* timerObject = Engine::GameObject::Create("GoldPackTimer");
@@ -297,12 +297,12 @@ TEST_F(ShopPackCardLooks, ASkipTokenPackPaysOnlyWithEnoughDiamondsAndFliesToTheM
   EXPECT_FALSE(away->containerCurrentValue->ActiveSelf()) << "not in a shop over another screen";
 
   UIShopItemSkipTokens* medium = cards[1];
-  wallet->SetDiamonds(int64_t{medium->packCost - 1}, "test", false);
+  wallet->SetDiamonds(int64_t{medium->packCost - 1}, "test");
   medium->TryToBuy();
   EXPECT_FLOAT_EQ(wallet->SkipTokens(), 0) << "too few diamonds: the tap is ignored";
   EXPECT_EQ(wallet->Diamonds(), medium->packCost - 1);
 
-  wallet->SetDiamonds(int64_t{medium->packCost}, "test", false);
+  wallet->SetDiamonds(int64_t{medium->packCost}, "test");
   medium->TryToBuy();
   EXPECT_EQ(wallet->Diamonds(), 0);
   EXPECT_FLOAT_EQ(wallet->SkipTokens(), static_cast<float>(medium->quantityInPack));

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIItem.h"
+#include "screens/tutorial/Operation_Position_TutorialItem.h"
+#include "screens/tutorial/UITutorialBackButtonManager.h"
 #include "screens/tutorial/UITutorialInGameController.h"
 #include "tests/screens/tutorial/UITutorialInGameFixture.h"
 
@@ -146,6 +148,52 @@ TEST_F(Overlay, DestroyedMidScreenCallsNothingBack) {
   host->StepSeconds(3);
   EXPECT_EQ(Track(), Entry::ShowYou);
   EXPECT_EQ(finishedCalls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A marker sits on its button at its own depth plus its offset, for every
+// button; with no fight to read it stays put.
+TEST_F(Overlay, AMarkerMovesOntoItsTouchButtonKeepingItsDepth) {
+  const struct {
+    ReferencedInputItem item;
+    Engine::GameObject* button;
+  } cases[] = {
+      {ReferencedInputItem::ButtonSkill1, fight->T_Skill1Button.Get()},
+      {ReferencedInputItem::ButtonSkill2, fight->T_Skill2Button.Get()},
+      {ReferencedInputItem::ButtonJump, fight->T_JumpButton.Get()},
+      {ReferencedInputItem::ButtonAttack, fight->T_AttackButton.Get()},
+      {ReferencedInputItem::ButtonMove, fight->T_MoveLeftButton.Get()},
+  };
+  Engine::GameObject* parent = Engine::GameObject::Create("Captions");
+  parent->GetTransform()->SetPosition({100, 50, 7});
+  auto* marker = Engine::GameObject::Create("Marker", parent->GetTransform())->AddComponent<Operation_Position_TutorialItem>();
+  marker->GetTransform()->SetPosition({0, 0, 30});
+  marker->ItemOffset = {-20, 15, 2};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.item));
+    marker->ReferencedItem = c.item;
+    const float depth = marker->GetTransform()->Position().z;
+    marker->SetupPosition();
+    const Engine::Vector3 button = c.button->GetTransform()->Position();
+    const Engine::Vector3 at = marker->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(at.x, button.x - 20);
+    EXPECT_FLOAT_EQ(at.y, button.y + 15);
+    EXPECT_FLOAT_EQ(at.z, depth + 2) << "the marker's own depth, not the button's";
+  }
+  const Engine::Vector3 before = marker->GetTransform()->Position();
+  Engine::GameObject::Destroy(fight->GetGameObject());
+  host->Step();
+  marker->SetupPosition();
+  EXPECT_EQ(marker->GetTransform()->Position(), before);
+}
+
+TEST_F(Overlay, TheOverlayCarriesTheBackKeyHolderOfItsController) {
+  auto* holder = overlay->GetComponent<UITutorialBackButtonManager>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->ingameTutorialController.Get(), overlay);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ class CurrencyValueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     shared = GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    shared->SetGold(12340.9f, "test", false);
-    shared->SetDiamonds(999, "test", false);
+    shared->SetGold(12340.9f, "test");
+    shared->SetDiamonds(999, "test");
     shared->Setingots(100);
     gold = Counter(EnumCurrencyType::Gold);
     diamonds = Counter(EnumCurrencyType::Diamonds);
@@ -58,11 +58,11 @@ TEST_F(CurrencyValueTest, GoldAndDiamondsShowInTheKiloFormatAndFollowTheWalletWh
   EXPECT_EQ(Shown(diamonds), "999");
   EXPECT_EQ(Shown(ingots), "100");
 
-  shared->SetDiamonds(1500, "test", false);
+  shared->SetDiamonds(1500, "test");
   EXPECT_EQ(Shown(diamonds), "1,500");
 
   gold->SetEnabled(false);
-  shared->SetGold(250, "test", false);
+  shared->SetGold(250, "test");
   EXPECT_EQ(Shown(gold), "12.34k");
   gold->SetEnabled(true);
   EXPECT_EQ(Shown(gold), "250");

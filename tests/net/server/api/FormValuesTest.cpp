@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/RunWide.h"
+#include "net/server/CompressionHelper.h"
 #include "net/server/api/AnonymousWWWFormBase.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
@@ -124,6 +128,35 @@ TEST_F(FormValuesTest, DamagedCompressedTextsGiveNothingAndSaySo) {
   // Valid Base64 of a back reference before any output: not an LZF stream.
   EXPECT_EQ(OPLUXUtil::DecompressString(std::string("4P8A")), std::nullopt);
   EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+}
+
+// The asynchronous form answers as the synchronous one does, on the
+// helper's worker thread; a text that is not Base64 answers at once.
+TEST_F(FormValuesTest, TheAsynchronousDecompressionAnswersEachTextOnTheWorker) {
+  const std::vector<uint8_t> bytes(5000, 'g');
+  std::mutex mutex;
+  std::vector<std::optional<std::vector<uint8_t>>> answers;
+  std::vector<std::thread::id> threads;
+  auto record = [&](std::optional<std::vector<uint8_t>> got) {
+    std::lock_guard lock(mutex);
+    answers.push_back(std::move(got));
+    threads.push_back(std::this_thread::get_id());
+  };
+  OPLUXUtil::DecompressStringAsync(*OPLUXUtil::CompressBytes(bytes), record);
+  OPLUXUtil::DecompressStringAsync("", record);
+  OPLUXUtil::DecompressStringAsync("4P8A", record);
+  OPLUX::CompressionHelper::WaitForDecompression();
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0], bytes);
+  EXPECT_EQ(answers[1], std::vector<uint8_t>{});
+  EXPECT_EQ(answers[2], std::nullopt) << "no LZF stream";
+  for (const auto& id : threads) EXPECT_NE(id, std::this_thread::get_id());
+
+  Quenthal::Testing::LogCapture log;
+  std::optional<std::vector<uint8_t>> broken = std::vector<uint8_t>{1};
+  OPLUXUtil::DecompressStringAsync("not base64!", [&](std::optional<std::vector<uint8_t>> got) { broken = got; });
+  EXPECT_EQ(broken, std::nullopt) << "answered at once";
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
 TEST_F(FormValuesTest, Base64TextsAndGuestNames) {
