@@ -184,6 +184,10 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
   ForceDaySubRewards = IsSubscriptionActive(kBasic);
 }
 
+bool ShopManager::SubscriptionRewardsWait() const {
+  return diamondsToCollect > 0 || goldToCollect > 0 || !listToSave.empty();
+}
+
 void ShopManager::SavePendingChests() {
   Save().SetStringFromCore(PendingChestsKey, VARNUtils::ToCommaString(ChestNumbers(listToSave)));
 }
@@ -229,8 +233,9 @@ bool ShowCollected(VARNPopupManager& popups, RewardType type, int32_t amount, En
 }  // namespace
 
 void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+  // The chests have moved from listToSave to the offer chests' queue.
   const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
-  if (diamondsToCollect <= 0 && goldToCollect <= 0 && chests.empty()) {
+  if (!SubscriptionRewardsWait() && chests.empty()) {
     callbackFinish.InvokeIfSet();
     return;
   }
