@@ -194,7 +194,9 @@ EnumChestType ChestManager::currentChestType() const {
   return static_cast<EnumChestType>(saga[static_cast<size_t>(step)]);
 }
 
-int32_t ChestManager::currentChestTokens() const { return Save().GetIntFromCore(CurrentChestTokensKey, 0); }
+int32_t ChestManager::currentChestTokens() const {
+  return Save().GetIntFromCore(CurrentChestTokensKey, 0, ChestTokensRange);
+}
 
 void ChestManager::SetcurrentChestTokens(int32_t value) {
   Save().SetIntFromCore(CurrentChestTokensKey, std::min(value, maxCapChestTokens()));
@@ -206,7 +208,7 @@ int32_t ChestManager::maxCapChestTokens() {
 }
 
 int32_t ChestManager::currentChestTokensBoost() const {
-  return Save().GetIntFromCore(CurrentChestTokensBoostKey, Read(Tokens::TOKENS_IN_TUTORIAL));
+  return Save().GetIntFromCore(CurrentChestTokensBoostKey, Read(Tokens::TOKENS_IN_TUTORIAL), ChestTokensRange);
 }
 
 void ChestManager::SetcurrentChestTokensBoost(int32_t value) {
