@@ -77,6 +77,14 @@ World& TheWorld() {
   return world;
 }
 
+// The world, or none (the benchmark skipped) when its data service did not start.
+World* StartedWorld(benchmark::State& state) {
+  World& world = TheWorld();
+  if (Core::Data() && Core::Data()->IsInitialized()) return &world;
+  state.SkipWithError("the data service did not start");
+  return nullptr;
+}
+
 // Times the two batches in turn, each first every other iteration, checks
 // both sums and prints the per-read figures and their ratio.
 template <class Sum, class Plain, class Checked>
@@ -117,11 +125,9 @@ void CompareReads(benchmark::State& state, Sum expected, const Plain& plainBatch
 }
 
 void BM_CheckedWalletReadAgainstPlainRead(benchmark::State& state) {
-  World& world = TheWorld();
-  if (!Core::Data() || !Core::Data()->IsInitialized()) {
-    state.SkipWithError("the data service did not start");
-    return;
-  }
+  World* started = StartedWorld(state);
+  if (!started) return;
+  World& world = *started;
   VARNSaveLoadManager& facade = VARNSaveLoadManager::Instance();
   const auto& balances = world.balances;
   const double expected = (kReads / 2) * (static_cast<double>(balances[0].stored) + balances[1].stored);
@@ -148,11 +154,9 @@ void BM_CheckedWalletReadAgainstPlainRead(benchmark::State& state) {
 BENCHMARK(BM_CheckedWalletReadAgainstPlainRead)->Unit(benchmark::kMillisecond);
 
 void BM_CheckedCountReadAgainstPlainRead(benchmark::State& state) {
-  World& world = TheWorld();
-  if (!Core::Data() || !Core::Data()->IsInitialized()) {
-    state.SkipWithError("the data service did not start");
-    return;
-  }
+  World* started = StartedWorld(state);
+  if (!started) return;
+  World& world = *started;
   VARNSaveLoadManager& facade = VARNSaveLoadManager::Instance();
   const auto& counts = world.counts;
   int64_t perRound = 0;

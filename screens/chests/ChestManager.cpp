@@ -151,7 +151,9 @@ void ChestManager::OnChestSkillsChanged() {
 
 // ---- saved values -------------------------------------------------------------------------
 
-int32_t ChestManager::currentStepInSaga() const { return Save().GetIntFromCore(CurrentSagaStepKey, 0); }
+int32_t ChestManager::currentStepInSaga() const {
+  return Save().GetIntFromCore(CurrentSagaStepKey, 0, ChestTallyRange);
+}
 
 namespace {
 
@@ -379,7 +381,7 @@ void ChestManager::MatchWinChampion() {
   if (!PMBindings::PM_RemoteParameters::CHAMPIONS_CHEST_ENABLED() ||
       !Save().GetBoolFromCore(ChampionsChestIsActiveKey, false))
     return;
-  Save().SetIntFromCore(ChampionsChestWinsKey, Save().GetIntFromCore(ChampionsChestWinsKey, 0) + 1);
+  Save().SetIntFromCore(ChampionsChestWinsKey, Save().GetIntFromCore(ChampionsChestWinsKey, 0, ChestTallyRange) + 1);
   addChampionsChestPoint = true;
   championsChestGameType = CurrentFight::CurrentGameType;
 }

@@ -275,6 +275,8 @@ class ShopManager : public ::Engine::Behaviour,
   ShopSavedNumber<bool, ShopStore::Cloud> ForceDaySubRewards{"ForceDaySubRewards", false};
   static std::string RewardsKey(int32_t type) { return "SubscriptionsRewards" + std::to_string(type); }
   static std::string LastDayKey(int32_t type) { return "subscriptionLastDay" + std::to_string(type); }
+  // A server day, or -1 before the first grant.
+  static constexpr SavedRange<int32_t> LastDayRange{-1, std::numeric_limits<int32_t>::max()};
   static constexpr const char* SubscriptionForPurchaseKey = "subscriptionForPurchase";
   std::string subscriptionForPurchase() const;
   void SetsubscriptionForPurchase(const std::string& text);

@@ -128,7 +128,7 @@ void ShopManager::AddNewSpecialOffer(int32_t id, bool ShowOnFace) {
     if (IsNewLand(id)) PushNewLandTier();
     return;
   }
-  Save().SetIntFromCore(OffersAddedKey, Save().GetIntFromCore(OffersAddedKey, 0) + 1);
+  Save().SetIntFromCore(OffersAddedKey, Save().GetIntFromCore(OffersAddedKey, 0, SavedCountRange) + 1);
   if (ShowOnFace) justAddedSpecialOfferId = id;
   _timeToEndSpecialOffer.push_back(static_cast<float>(availability));
   specialOffers_.push_back(id);

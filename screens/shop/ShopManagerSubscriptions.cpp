@@ -150,7 +150,7 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
     if (!IsSubscriptionActive(type) && !(Read(ShopTuning::ADDITIONAL_SUB_DAY) && ForceDaySubRewards)) continue;
     RefreshRewardsKey(type, subscription);
     const std::string lastDayKey = LastDayKey(type);
-    const int32_t lastDay = Save().GetIntFromCore(lastDayKey, -1);
+    const int32_t lastDay = Save().GetIntFromCore(lastDayKey, -1, LastDayRange);
     const int32_t days = lastDay == -1 ? 1 : today - lastDay;
     // A saved day ahead of the server's (a clock moved back) grants nothing
     // and keeps the day, so later grants are not eaten by a negative count.

@@ -107,6 +107,22 @@ std::vector<Key> Keys() {
          c->TokensFromCurrentArenaLevelBonus(isMax, false, false);
          return int64_t{c->currentChestTokensBoost()};
        }},
+      {"SagaStep", ChestManager::CurrentSagaStepKey, nullptr, 0, 1'000'000'000,
+       [chests] {
+         ChestManager* c = chests();
+         c->currentChestType();
+         const int32_t step = c->currentStepInSaga();
+         c->ChangeStepInSaga();
+         return int64_t{step};
+       },
+       true},
+      {"SpecialOffersAdded", ShopManager::OffersAddedKey, nullptr, 0, 1'000'000'000,
+       [shop] {
+         shop()->AddNewSpecialOffer(4, false);
+         return int64_t{VARNSaveLoadManager::Instance().GetIntFromCore(ShopManager::OffersAddedKey, 0,
+                                                                      SavedCountRange)};
+       },
+       true},
       {"DailyProgress", "DailyMissions_currentDailyProgress", nullptr, 0, 1'000'000'000,
        [missions] {
          const int32_t points = missions()->currentDailyProgress();
