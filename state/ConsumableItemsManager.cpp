@@ -96,13 +96,13 @@ void ConsumableItemsManager::Init() {
 }
 
 void ConsumableItemsManager::LoadQuantities() {
-  SavedCountList::Load(QuantitiesKey, kKinds, [this](size_t kind, int32_t count) {
+  SavedCountList::Load(QuantitiesKey, kKinds, CountRange, [this](size_t kind, int32_t count) {
     GetConsumableItem(static_cast<C>(kind))->quantity = count;
   });
 }
 
 void ConsumableItemsManager::LoadCreatedCounts() {
-  SavedCountList::Load(CreatedKey, kKinds, [this](size_t kind, int32_t count) {
+  SavedCountList::Load(CreatedKey, kKinds, CountRange, [this](size_t kind, int32_t count) {
     GetConsumableItem(static_cast<C>(kind))->createdConsumableItemCount = count;
   });
 }

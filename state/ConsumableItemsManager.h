@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "state/ConsumableItem.h"
 #include "state/ConsumableItemType.h"
 #include "engine/core/Behaviour.h"
@@ -28,6 +29,8 @@ class ConsumableItemsManager
  public:
   static constexpr const char* QuantitiesKey = "collectedQuantitiesConsumableItems";
   static constexpr const char* CreatedKey = "createdConsumableItems";
+  // Each potion's count held and created: tallies (SavedRange.h).
+  static constexpr SavedRange<int32_t> CountRange = SavedCountRange;
 
   static ConsumableItemsManager* Instance();
 

@@ -28,6 +28,19 @@ void Load(const std::string& key, size_t kinds, const std::function<void(size_t 
         "Saved \"{}\" has {} entries for {} kinds; those past the last kind are ignored.", key, pieces.size(), kinds));
 }
 
+void Load(const std::string& key, size_t kinds, SavedRange<int32_t> range,
+          const std::function<void(size_t kind, int32_t count)>& set) {
+  Load(key, kinds, [&](size_t kind, int32_t count) {
+    if (count < range.min || count > range.max) {
+      const int32_t used = count < range.min ? range.min : range.max;
+      Engine::Debug::LogError(fmt::format("Saved \"{}\": entry {} reads {}, outside {} to {}; {} is used instead.", key,
+                                          kind, count, range.min, range.max, used));
+      count = used;
+    }
+    set(kind, count);
+  });
+}
+
 void Write(const std::string& key, std::span<const int32_t> counts) {
   VARNSaveLoadManager::Instance().SetStringFromCore(key, VARNUtils::ToCommaString(counts));
 }

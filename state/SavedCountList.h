@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "app/save/SavedRange.h"
 #include "engine/core/StdFunction.h"
 
 namespace Quenthal::SavedCountList {
@@ -19,6 +20,10 @@ namespace Quenthal::SavedCountList {
 // Calls set(kind, count) for every entry of the saved list that reads, for
 // kinds 0 to kinds - 1.
 void Load(const std::string& key, size_t kinds, const std::function<void(size_t kind, int32_t count)>& set);
+// The same, with each count read within its range (SavedRange.h): one
+// outside it reads as the nearer end, with one error line.
+void Load(const std::string& key, size_t kinds, SavedRange<int32_t> range,
+          const std::function<void(size_t kind, int32_t count)>& set);
 // Writes the counts, kind 0 first.
 void Write(const std::string& key, std::span<const int32_t> counts);
 

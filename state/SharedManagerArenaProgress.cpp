@@ -27,6 +27,9 @@ using GMCalculator::EnumArchEnemyState;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
+// The arch enemy's chances grow by a step a fight from their start values.
+constexpr SavedRange<int32_t> kArchEnemyChanceRange = SavedCountRange;
+
 // P, the last passed main level, and T, the first tier that is not old.
 int32_t LastPassed() { return StoryManager::LastPassedLevelMain(); }
 int32_t FirstRecentTier(int32_t lastPassed) { return lastPassed / SharedManager::LevelsPerTier - 5; }
@@ -233,7 +236,8 @@ void SharedManager::SetdifficultyModifier(int32_t modifier) {
 int32_t SharedManager::chanceToBecomeArchEnemy() {
   if (_chanceToBecomeArchEnemy < 0)
     _chanceToBecomeArchEnemy =
-        Save().GetIntFromCore("chanceToBecomeArchEnemy", ArchEnemyStart(EnumArchEnemyState::StartChanceToBecome));
+        Save().GetIntFromCore("chanceToBecomeArchEnemy", ArchEnemyStart(EnumArchEnemyState::StartChanceToBecome),
+                              kArchEnemyChanceRange);
   return _chanceToBecomeArchEnemy;
 }
 void SharedManager::SetchanceToBecomeArchEnemy(int32_t chance) {
@@ -244,7 +248,8 @@ void SharedManager::SetchanceToBecomeArchEnemy(int32_t chance) {
 int32_t SharedManager::chanceToDrowArchEnemy() {
   if (_chanceToDrowArchEnemy < 0)
     _chanceToDrowArchEnemy =
-        Save().GetIntFromCore("chanceToDrowArchEnemy", ArchEnemyStart(EnumArchEnemyState::StartChanceDraw));
+        Save().GetIntFromCore("chanceToDrowArchEnemy", ArchEnemyStart(EnumArchEnemyState::StartChanceDraw),
+                              kArchEnemyChanceRange);
   return _chanceToDrowArchEnemy;
 }
 void SharedManager::SetchanceToDrowArchEnemy(int32_t chance) {

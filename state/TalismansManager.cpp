@@ -157,6 +157,12 @@ void TalismansManager::ReadRecords(int32_t first, int32_t last, bool oldKeys) {
           fmt::format("TalismansManager: the stored {} does not read; it starts locked: {}", key, stored));
     if (read) {
       record = *read;
+      if (record.level < LevelRange.min || record.level > LevelRange.max) {
+        const int32_t used = record.level < LevelRange.min ? LevelRange.min : LevelRange.max;
+        Engine::Debug::LogError(fmt::format("TalismansManager: the stored {} has level {}, outside {} to {}; {} is used",
+                                            key, record.level, LevelRange.min, LevelRange.max, used));
+        record.level = used;
+      }
     } else {
       // A record that is not there (or no longer reads) starts anew, as the
       // talisman of its place.

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "balance/types/EnumClass.h"
 #include "combat/records/EnumSkillType.h"
 #include "engine/core/Behaviour.h"
@@ -35,6 +36,8 @@ class TalismansManager : public ::Engine::Behaviour,
                          public ::Engine::SceneSingleton<TalismansManager, ::Engine::Registration::WhenFound> {
  public:
   static constexpr int32_t TalismansLevelLimit = 9;
+  // A stored record's level: locked up to the limit (SavedRange.h).
+  static constexpr SavedRange<int32_t> LevelRange{Talisman::LockedLevel, TalismansLevelLimit};
   // The price of an upgrade from a level the price list has no entry for.
   static constexpr int32_t PriceBeyondTheList = 500000;
   static constexpr const char* ConvertFlagKey = "CONVERT_TO_NEW_TALISMAN_SYSTEM";

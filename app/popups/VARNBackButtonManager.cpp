@@ -32,7 +32,10 @@ void VARNBackButtonManager::OnDestroy() {
   ReleaseInstance();
 }
 
-void VARNBackButtonManager::OnApplicationQuit() { ReportHeldLocks("at exit"); }
+void VARNBackButtonManager::OnApplicationQuit() {
+  if (auto* popups = VARNPopupManager::Instance()) popups->ReleaseHeldAtExit();
+  ReportHeldLocks("at exit");
+}
 
 // ---- Lock -------------------------------------------------------------------------------
 

@@ -266,6 +266,13 @@ void VARNPopupManager::endPresentation(PopupController* keeper) {
   if (keeper) keeper->HoldEntranceLocks(std::move(locks));
 }
 
+void VARNPopupManager::ReleaseHeldAtExit() {
+  if (isWhileShowing_) endPresentation(nullptr);
+  queueLock_.Release();
+  for (PopupAction& waiting : popupsActionQueue_) waiting.TakeLocks();
+  pendingLocks_.clear();
+}
+
 void VARNPopupManager::holdForTakenRequest(Engine::LockToken lock) {
   if (!isWhileShowing_) return;  // nothing is presented: the lock goes back as it goes
   tempAction_.Hold(std::move(lock));

@@ -217,6 +217,10 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // Empties the queue (releasing the locks its requests stand for) and
   // destroys the visible popups; a presentation under way goes on.
   void Clear();
+  // The program ends: the queue gives back the locks of the request it is
+  // presenting and of those still waiting (the back key's exit check runs it
+  // first, so only a real leak is reported).
+  void ReleaseHeldAtExit();
   // Hides every visible popup with its standard close, front-most first.
   void CloseAllPopups();
   // Time scale back to the game's default, fixed step 0.02 s.

@@ -171,8 +171,8 @@ Engine::JsonValue Enemies::GetEnemyList() {
     const ValuesDifficultyDistribution* row = GetDifficultyDistribution(CurrentLevel());
     const int32_t gameType = row ? Engine::Mathf::ToInt(row->gameType) : 0;
     if (!archWasDrow && gameType <= 0)
-      state->SetchanceToDrowArchEnemy(state->chanceToDrowArchEnemy() +
-                                      GetValueForArchEnemyState(EnumArchEnemyState::ChanceToGrowth));
+      state->SetchanceToDrowArchEnemy(Engine::Mathf::SaturateToInt(
+          int64_t{state->chanceToDrowArchEnemy()} + GetValueForArchEnemyState(EnumArchEnemyState::ChanceToGrowth)));
     else
       state->SetchanceToDrowArchEnemy(GetValueForArchEnemyState(EnumArchEnemyState::ResetValue));
   }

@@ -99,6 +99,8 @@ void WebRequest::Send(std::function<void()> callback) {
   // The client would decode without a size limit; the reply is decoded here
   // under MaxDecodedResponseSize instead.
   if (AutomaticDecompression) request.headers.push_back({"Accept-Encoding", "gzip, deflate"});
+  // The coded reply is no longer than the decoded one it may become.
+  request.maxBodyBytes = static_cast<int64_t>(MaxDecodedResponseSize);
   for (const auto& [name, value] : customHeaders) {
     if (SameName(name, "Content-Type")) {
       request.contentType = value;

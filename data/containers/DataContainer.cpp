@@ -1,8 +1,6 @@
 #include "data/containers/DataContainer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <type_traits>
 
 #include "core/json/Json.h"
@@ -13,6 +11,7 @@
 #include "data/containers/DataContainerUtility.h"
 #include "data/serialization/AsyncEncoding.h"
 #include "data/serialization/LastEncodedDocument.h"
+#include "engine/crypto/Digest.h"
 
 namespace Orvandel::Data {
 
@@ -348,19 +347,21 @@ void DataContainer::SignalSerialziationError(const std::string& error, const std
 
 void DataContainer::DumpInvalidData(const std::string& data) {
   try {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
-    const std::string fileName = ClassName() + "_" + stamp + ".txt";
+    // Named by the text's digest: a damaged save that fails at every start
+    // keeps its one dump instead of adding another each time.
+    const std::string fileName = ClassName() + "_" + Engine::Digest::SHA256Hex(data).substr(0, 16) + ".txt";
     Utility::Application::CacheRuntimeValues();
-    FileUtility::CreateDirectory(DumpFolder, TargetDirectory::PersistentDataPath);
     const std::string relative = std::string(DumpFolder) + fileName;
+    const std::string shown = Utility::Application::PersistentDataPath() + "/" + relative;
+    if (FileUtility::FileExists(relative, TargetDirectory::PersistentDataPath)) {
+      Log::Error("The invalid data is dumped already at '" + shown + "'");
+      return;
+    }
+    FileUtility::CreateDirectory(DumpFolder, TargetDirectory::PersistentDataPath);
     FileUtility::WriteTextFile(relative, data, TargetDirectory::PersistentDataPath);
     if (!FileUtility::FileExists(relative, TargetDirectory::PersistentDataPath))
       throw std::runtime_error("The dump file could not be written.");
-    Log::Error("Saved invalid data dump at '" + Utility::Application::PersistentDataPath() + "/" + relative + "'");
+    Log::Error("Saved invalid data dump at '" + shown + "'");
   } catch (const std::exception& e) {
     Log::Error(std::string("Unable to save data dump. Exception:\n") + e.what());
   }

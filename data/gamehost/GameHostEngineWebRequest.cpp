@@ -42,6 +42,8 @@ std::shared_ptr<IWebRequest> GameHostEngineWebRequest::Create(const GameHostRequ
   GameHostRequestBody body = GameHostRequestBody::From(*args);
   request.body = body.body ? std::move(*body.body) : std::string();
   request.contentType = body.contentType;
+  // The data service's documents: as long as their decoded form may be.
+  request.maxBodyBytes = static_cast<int64_t>(GzipDownloadHandler::MaxDecodedSize);
   if (body.gzipCoded) request.headers.push_back({"Content-Encoding", "gzip"});
   if (args->acceptCompressedResponse && GzipDownloadHandler::IsSupported()) {
     request.SetHeader("Accept-Encoding", "gzip");

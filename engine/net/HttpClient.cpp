@@ -130,6 +130,7 @@ struct Transfer {
   std::unique_ptr<std::FILE, FileCloser> file;
   fs::path tempPath;
   std::string fileError;
+  bool bodyTooLong = false;
 
   SteadyTime lastActivity;
   int64_t lastDownloaded = 0, lastUploaded = 0;
@@ -252,6 +253,12 @@ size_t HttpClientCore::OnWrite(char* data, size_t size, size_t count, void* user
       return 0;
     }
     return bytes;
+  }
+  if (t.response.body.size() + bytes > static_cast<uint64_t>(std::max<int64_t>(t.request.maxBodyBytes, 0))) {
+    // Stopped here, on the worker: a hostile or broken server cannot make
+    // the game hold, and then parse on the main thread, any size it likes.
+    t.bodyTooLong = true;
+    return 0;
   }
   t.response.body.append(data, bytes);
   return bytes;
@@ -432,6 +439,11 @@ void HttpClientCore::Finish(std::unique_ptr<Transfer> t, CURLcode code) {
   if (code != CURLE_OK) {
     response.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
     if (code == CURLE_WRITE_ERROR && !t->fileError.empty()) response.error = t->fileError;
+    if (code == CURLE_WRITE_ERROR && t->bodyTooLong) {
+      response.errorKind = HttpErrorKind::Other;
+      response.error = "The reply is longer than " + std::to_string(t->request.maxBodyBytes) + " bytes";
+      response.body.clear();
+    }
   } else if (status >= 400) {
     response.errorKind = HttpErrorKind::Http;
     response.error = "HTTP status " + std::to_string(status);

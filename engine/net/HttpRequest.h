@@ -34,6 +34,13 @@ struct HttpRequest {
   // Asks for gzip or deflate replies and hands on the decoded body.
   bool acceptCompressed = false;
 
+  // The longest reply body held in memory (decoded); a longer reply fails as
+  // a transfer error (Other) and hands on no body. The default is the
+  // balance documents' size; a request that expects more names it. A reply
+  // written to downloadPath never reaches memory and has no limit.
+  static constexpr int64_t DefaultMaxBodyBytes = 1 << 20;
+  int64_t maxBodyBytes = DefaultMaxBodyBytes;
+
   // When set the reply body goes to this file instead of memory. It is
   // written under a temporary name beside it and moved into place only when
   // the exchange succeeds; on failure or cancel nothing is left behind.

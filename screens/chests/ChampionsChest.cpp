@@ -86,7 +86,7 @@ void ChampionsChest::SetProgressText(int32_t wins) {
 
 void ChampionsChest::SetupChest() {
   Tweens::Kill(OpenNowLoopId);
-  winsCount = Save().GetIntFromCore(ChestManager::ChampionsChestWinsKey, 0);
+  winsCount = Save().GetIntFromCore(ChestManager::ChampionsChestWinsKey, 0, ChestManager::ChestTallyRange);
   ChestManager* model = ChestManager::Instance();
   if (ChestReadyOrActive()) {
     SetActive(containerCountingDown, false);

@@ -151,7 +151,9 @@ void ChestManager::OnChestSkillsChanged() {
 
 // ---- saved values -------------------------------------------------------------------------
 
-int32_t ChestManager::currentStepInSaga() const { return Save().GetIntFromCore(CurrentSagaStepKey, 0); }
+int32_t ChestManager::currentStepInSaga() const {
+  return Save().GetIntFromCore(CurrentSagaStepKey, 0, ChestTallyRange);
+}
 
 namespace {
 
@@ -194,7 +196,9 @@ EnumChestType ChestManager::currentChestType() const {
   return static_cast<EnumChestType>(saga[static_cast<size_t>(step)]);
 }
 
-int32_t ChestManager::currentChestTokens() const { return Save().GetIntFromCore(CurrentChestTokensKey, 0); }
+int32_t ChestManager::currentChestTokens() const {
+  return Save().GetIntFromCore(CurrentChestTokensKey, 0, ChestTokensRange);
+}
 
 void ChestManager::SetcurrentChestTokens(int32_t value) {
   Save().SetIntFromCore(CurrentChestTokensKey, std::min(value, maxCapChestTokens()));
@@ -206,7 +210,7 @@ int32_t ChestManager::maxCapChestTokens() {
 }
 
 int32_t ChestManager::currentChestTokensBoost() const {
-  return Save().GetIntFromCore(CurrentChestTokensBoostKey, Read(Tokens::TOKENS_IN_TUTORIAL));
+  return Save().GetIntFromCore(CurrentChestTokensBoostKey, Read(Tokens::TOKENS_IN_TUTORIAL), ChestTokensRange);
 }
 
 void ChestManager::SetcurrentChestTokensBoost(int32_t value) {
@@ -377,7 +381,7 @@ void ChestManager::MatchWinChampion() {
   if (!PMBindings::PM_RemoteParameters::CHAMPIONS_CHEST_ENABLED() ||
       !Save().GetBoolFromCore(ChampionsChestIsActiveKey, false))
     return;
-  Save().SetIntFromCore(ChampionsChestWinsKey, Save().GetIntFromCore(ChampionsChestWinsKey, 0) + 1);
+  Save().SetIntFromCore(ChampionsChestWinsKey, Save().GetIntFromCore(ChampionsChestWinsKey, 0, ChestTallyRange) + 1);
   addChampionsChestPoint = true;
   championsChestGameType = CurrentFight::CurrentGameType;
 }

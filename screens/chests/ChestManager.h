@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "balance/types/EnumChestType.h"
 #include "combat/records/GameType.h"
 #include "config/analytics/AnalyticsSources.h"
@@ -57,6 +58,10 @@ class ChestManager : public ::Engine::Behaviour,
   static constexpr const char* CurrentSagaStepKey = "CurrentSagaStep";
   static constexpr const char* CurrentChestTokensKey = "CurrentChestTokens";
   static constexpr const char* CurrentChestTokensBoostKey = "CurrentChestTokensBoost";
+  // The tokens held and the boost pool: counts, stored at most at their caps.
+  static constexpr SavedRange<int32_t> ChestTokensRange = SavedCountRange;
+  // The saga's step and the champions chest's wins only count up.
+  static constexpr SavedRange<int32_t> ChestTallyRange = SavedCountRange;
   static constexpr const char* CurrentAdsLimitKey = "CurrentAdsLimit";
   static constexpr const char* CurrentAdsLimitBaseTokensKey = "CurrentAdsLimitBaseTokens";
   static constexpr const char* CurrentRefillByDiamondsLimitKey = "CurrentRefillByDiamondsLimit";

@@ -123,7 +123,7 @@ void ChestOpenPopupController::EnqueueAndSaveItems() {
     // Counted after the roll, which reads the count before this opening.
     if (CountsAsOpened(type)) {
       VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
-      save.SetIntFromCore(Chests::ChestOpenedKey, save.GetIntFromCore(Chests::ChestOpenedKey, 0) + 1);
+      save.SetIntFromCore(Chests::ChestOpenedKey, save.GetIntFromCore(Chests::ChestOpenedKey, 0, SavedCountRange) + 1);
     }
   } else {
     for (const ItemStats& item : items) ItemStep(item, true);

@@ -42,10 +42,19 @@ void FreeRewardsManager::Setup() {
   const std::string stored =
       VARNSaveLoadManager::Instance().GetStringFromCore(SaveKey, "0,0," + std::to_string(Today()));
   const std::vector<int32_t> numbers = Numbers(stored);
+  const auto within = [](int32_t value, SavedRange<int32_t> range) { return value >= range.min && value <= range.max; };
   if (numbers.size() >= 3) {
-    currentCycle = numbers[0];
-    currentStep = numbers[1];
-    currentDay = numbers[2];
+    if (within(numbers[0], CycleRange) && within(numbers[1], StepRange) && within(numbers[2], DayRange)) {
+      currentCycle = numbers[0];
+      currentStep = numbers[1];
+      currentDay = numbers[2];
+    } else {
+      ::Orvandel::Log::Warning("free rewards: the saved position \"" + stored +
+                               "\" is outside its ranges; the cycle starts anew today");
+      currentCycle = within(numbers[0], CycleRange) ? numbers[0] : 0;
+      currentStep = 0;
+      currentDay = Today();
+    }
   }
   UpdateStatus();
   ::Orvandel::Log::Info("free rewards: cycle " + std::to_string(currentCycle) + " step " + std::to_string(currentStep) +

@@ -10,13 +10,17 @@
 //     a waiting cycle is always at step 0;
 //   - a day change never resets a step: an unfinished cycle stays where it
 //     is, a waiting one becomes available by the day alone;
-//   - a stored text of fewer than three numbers leaves the position as it is.
+//   - a stored text of fewer than three numbers leaves the position as it is;
+//   - a stored position outside the ranges below (a damaged or hand-edited
+//     save) starts the cycle anew today, keeping a cycle count in range,
+//     with one warning; the stored text is left as it is.
 // Instance is set when created and cleared when destroyed; the day change is
 // followed while the component is enabled. Main thread.
 
 #include <cstdint>
 #include <string>
 
+#include "app/save/SavedRange.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
@@ -27,6 +31,9 @@ namespace Quenthal::IncentiveRewards {
 class FreeRewardsManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<FreeRewardsManager> {
  public:
   static constexpr const char* SaveKey = "FreeRewards";
+  static constexpr SavedRange<int32_t> CycleRange = SavedCountRange;
+  static constexpr SavedRange<int32_t> StepRange{0, 3};
+  static constexpr SavedRange<int32_t> DayRange = SavedCountRange;
 
   // Cycles completed so far, the next step to collect (0 to 3) and the
   // server day from which the current cycle can be collected.

@@ -33,7 +33,8 @@ bool Active(const ::Engine::Handle<::Engine::GameObject>& container) {
 }
 
 bool BelowNeededWins() {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(ChestManager::ChampionsChestWinsKey, 0) <
+  return VARNSaveLoadManager::Instance().GetIntFromCore(ChestManager::ChampionsChestWinsKey, 0,
+                                                        ChestManager::ChestTallyRange) <
          PMBindings::PM_RemoteParameters::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK();
 }
 

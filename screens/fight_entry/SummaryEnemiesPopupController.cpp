@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -391,7 +392,7 @@ void SummaryEnemiesPopupController::SetChestTokensData() {
     }
     SetText(labelChestTokensBonus, bonusText);
     if (auto* current = labelChestTokensBonusCurrent.Get())
-      current->SetText("ID_BONUS_WITH_REFILL", "+" + std::to_string(max - bonus));
+      current->SetText("ID_BONUS_WITH_REFILL", "+" + std::to_string(std::max(0, max - bonus)));
   }
   if (auto* refill = buttonRefill.Get()) refill->GetGameObject()->SetActive(true);
   SetLocalY(containerChestTokens.Get(), -77.5f);

@@ -283,7 +283,7 @@ void MainMenuTweens::RunPass(PassLog& log) {
   }
 
   if (ShopManager* shop = ShopManager::Instance();
-      shop && (shop->diamondsToCollect != 0 || shop->goldToCollect != 0 || !shop->listToSave.empty())) {
+      shop && shop->SubscriptionRewardsWait()) {
     log.Did("subscription rewards");
     shop->ExecuteSubscriptionRewards(Callback::Bind(this, &MainMenuTweens::SetTutorialElements));
     return;

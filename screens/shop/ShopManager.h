@@ -262,13 +262,21 @@ class ShopManager : public ::Engine::Behaviour,
   // for, so closing the game before they show loses none.
   static constexpr const char* PendingChestsKey = "subscriptionPendingChests";
   std::vector<EnumChestType> listToSave;
-  ShopSavedNumber<int32_t, ShopStore::Cloud> goldToCollect{"subscriptionPendingGold", 0};
-  ShopSavedNumber<int32_t, ShopStore::Cloud> diamondsToCollect{"subscriptionPendingDiamonds", 0};
+  // A grant stores at most the int's end; below 0 nothing waits.
+  static constexpr SavedRange<int32_t> PendingRewardRange{0, std::numeric_limits<int32_t>::max()};
+  ShopSavedNumber<int32_t, ShopStore::Cloud> goldToCollect{"subscriptionPendingGold", 0, PendingRewardRange};
+  ShopSavedNumber<int32_t, ShopStore::Cloud> diamondsToCollect{"subscriptionPendingDiamonds", 0, PendingRewardRange};
+  // Whether a subscription reward waits for the hub: the hub's pass and the
+  // claim ask this one question, so neither hands back to the other with
+  // nothing to show.
+  bool SubscriptionRewardsWait() const;
   // A day change whose subscription rewards are still to be given.
   ShopSavedNumber<bool, ShopStore::Cloud> isDayChangedDirtyToSubscription{"isDayChangedDirtyToSubscription", false};
   ShopSavedNumber<bool, ShopStore::Cloud> ForceDaySubRewards{"ForceDaySubRewards", false};
   static std::string RewardsKey(int32_t type) { return "SubscriptionsRewards" + std::to_string(type); }
   static std::string LastDayKey(int32_t type) { return "subscriptionLastDay" + std::to_string(type); }
+  // A server day, or -1 before the first grant.
+  static constexpr SavedRange<int32_t> LastDayRange{-1, std::numeric_limits<int32_t>::max()};
   static constexpr const char* SubscriptionForPurchaseKey = "subscriptionForPurchase";
   std::string subscriptionForPurchase() const;
   void SetsubscriptionForPurchase(const std::string& text);

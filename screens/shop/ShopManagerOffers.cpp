@@ -2,12 +2,15 @@
 // remove them.
 
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
+#include "core/logging/Log.h"
 #include "engine/json/JsonValue.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
@@ -55,9 +58,24 @@ void ShopManager::LoadOffers() {
   if (offersLoaded_) return;
   offersLoaded_ = true;
   const std::string cloud = Save().GetStringFromCore(SpecialOffersKey, "");
-  specialOffers_ = ReadList(cloud.empty() ? Save().GetString(SpecialOffersKey, "") : cloud);
-  // A damaged save with half a pair keeps the whole pairs only.
-  if (specialOffers_.size() % 2 != 0) specialOffers_.pop_back();
+  const std::vector<int32_t> read = ReadList(cloud.empty() ? Save().GetString(SpecialOffersKey, "") : cloud);
+  // An offer runs once, and only one the shop's data knows (any id but a
+  // negative one while the data is not there yet): a damaged or hand-edited
+  // list of thousands would otherwise build a card for each. A half pair
+  // at the end is dropped too.
+  const ::Engine::JsonValue* data = ShopData();
+  const size_t known = data ? (*data)["specialOffers"].Members().size() : 0;
+  std::unordered_set<int32_t> seen;
+  specialOffers_.clear();
+  for (size_t i = 0; i + 1 < read.size(); i += 2) {
+    const int32_t id = read[i];
+    if (id < 0 || (data && static_cast<size_t>(id) >= known) || !seen.insert(id).second) continue;
+    specialOffers_.push_back(id);
+    specialOffers_.push_back(read[i + 1]);
+  }
+  if (const size_t dropped = (read.size() - specialOffers_.size()) / 2; dropped > 0)
+    ::Orvandel::Log::Warning("ShopManager: the saved special offers held " + std::to_string(dropped) +
+                             " repeated or unknown entries; each offer is kept once");
 }
 
 void ShopManager::SaveOffers() { Save().SetStringFromCore(SpecialOffersKey, VARNUtils::ToCommaString(specialOffers_)); }
@@ -110,7 +128,7 @@ void ShopManager::AddNewSpecialOffer(int32_t id, bool ShowOnFace) {
     if (IsNewLand(id)) PushNewLandTier();
     return;
   }
-  Save().SetIntFromCore(OffersAddedKey, Save().GetIntFromCore(OffersAddedKey, 0) + 1);
+  Save().SetIntFromCore(OffersAddedKey, Save().GetIntFromCore(OffersAddedKey, 0, SavedCountRange) + 1);
   if (ShowOnFace) justAddedSpecialOfferId = id;
   _timeToEndSpecialOffer.push_back(static_cast<float>(availability));
   specialOffers_.push_back(id);

@@ -150,7 +150,7 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
     if (!IsSubscriptionActive(type) && !(Read(ShopTuning::ADDITIONAL_SUB_DAY) && ForceDaySubRewards)) continue;
     RefreshRewardsKey(type, subscription);
     const std::string lastDayKey = LastDayKey(type);
-    const int32_t lastDay = Save().GetIntFromCore(lastDayKey, -1);
+    const int32_t lastDay = Save().GetIntFromCore(lastDayKey, -1, LastDayRange);
     const int32_t days = lastDay == -1 ? 1 : today - lastDay;
     // A saved day ahead of the server's (a clock moved back) grants nothing
     // and keeps the day, so later grants are not eaten by a negative count.
@@ -182,6 +182,10 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
     Save().SetIntFromCore(lastDayKey, today);
   }
   ForceDaySubRewards = IsSubscriptionActive(kBasic);
+}
+
+bool ShopManager::SubscriptionRewardsWait() const {
+  return diamondsToCollect > 0 || goldToCollect > 0 || !listToSave.empty();
 }
 
 void ShopManager::SavePendingChests() {
@@ -229,8 +233,9 @@ bool ShowCollected(VARNPopupManager& popups, RewardType type, int32_t amount, En
 }  // namespace
 
 void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+  // The chests have moved from listToSave to the offer chests' queue.
   const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
-  if (diamondsToCollect <= 0 && goldToCollect <= 0 && chests.empty()) {
+  if (!SubscriptionRewardsWait() && chests.empty()) {
     callbackFinish.InvokeIfSet();
     return;
   }

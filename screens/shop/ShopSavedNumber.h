@@ -3,7 +3,9 @@
 // field: reading reads the store, assigning writes it, so what a screen
 // sets survives a restart. Device numbers live in the preference store only;
 // cloud ones go through the "FromCore" accessors (a mirror on the device,
-// the value in the cloud container). Main thread.
+// the value in the cloud container). Main thread. A number given a range
+// is read through the save's checked read (SavedRange.h), so a damaged or
+// hand-edited value reads as the nearer end of it.
 
 #include <cstdint>
 #include <type_traits>
@@ -20,13 +22,17 @@ class ShopSavedNumber {
 
  public:
   constexpr ShopSavedNumber(const char* key, T defaultValue) : key_(key), default_(defaultValue) {}
+  constexpr ShopSavedNumber(const char* key, T defaultValue, SavedRange<int32_t> range)
+      : key_(key), default_(defaultValue), range_(range), ranged_(true) {}
   ShopSavedNumber(const ShopSavedNumber&) = delete;
 
   T Get() const {
     VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
     const int32_t fallback = static_cast<int32_t>(default_);
-    const int32_t device = save.GetInt(key_, fallback);
-    const int32_t stored = Store == ShopStore::Cloud ? save.GetIntFromCore(key_, device) : device;
+    const int32_t device = ranged_ ? save.GetInt(key_, fallback, range_) : save.GetInt(key_, fallback);
+    const int32_t stored = Store == ShopStore::Device ? device
+                           : ranged_                 ? save.GetIntFromCore(key_, device, range_)
+                                                     : save.GetIntFromCore(key_, device);
     if constexpr (std::is_same_v<T, bool>) return stored == 1;
     else return static_cast<T>(stored);
   }
@@ -52,6 +58,8 @@ class ShopSavedNumber {
  private:
   const char* key_;
   T default_;
+  SavedRange<int32_t> range_{};
+  bool ranged_ = false;
 };
 
 }  // namespace Quenthal

@@ -328,7 +328,7 @@ void UIShopItemsController::CancelBuild() {
   const bool subscriptions = ::PMBindings::Tuning::Read(SUBSCRIPTIONS_ENABLED) &&
                              StoryManager::LastPassedLevelMain() >= SubscriptionsStoryLevel;
   if (location == EnumShopLocation::MainMenu) {
-    if (!restricted) BuildSpecialOffers();
+    if (!restricted) co_await SpecialOffers();
     if (!restricted && subscriptions) co_await Subscriptions();
     co_await DirectDeals();
     co_await Diamonds(restricted);
@@ -339,7 +339,7 @@ void UIShopItemsController::CancelBuild() {
   } else {
     switch (tab) {
       case Tab::SpecialOffers:
-        BuildSpecialOffers();
+        co_await SpecialOffers();
         if (subscriptions) co_await Subscriptions();
         break;
       case Tab::Diamonds: co_await Diamonds(restricted); break;
@@ -359,12 +359,29 @@ void UIShopItemsController::CancelBuild() {
 // ---- Special offers ------------------------------------------------------------------------
 
 void UIShopItemsController::BuildSpecialOffers() {
+  bool eventShown = false;
+  const std::vector<EnumSpecialOffers> offers = BeginSpecialOffers(eventShown);
+  for (int32_t i = 0; i < static_cast<int32_t>(offers.size()); ++i) AddSpecialOffer(offers, i, eventShown);
+  EndSection(Section::SpecialOffers);
+}
+
+::Engine::Routine UIShopItemsController::SpecialOffers() {
+  bool eventShown = false;
+  const std::vector<EnumSpecialOffers> offers = BeginSpecialOffers(eventShown);
+  for (int32_t i = 0; i < static_cast<int32_t>(offers.size()); ++i) {
+    AddSpecialOffer(offers, i, eventShown);
+    co_await ::Engine::WaitForEndOfFrame{};
+  }
+  EndSection(Section::SpecialOffers);
+}
+
+std::vector<EnumSpecialOffers> UIShopItemsController::BeginSpecialOffers(bool& eventShown) {
   ShopManager* shop = ShopManager::Instance();
-  const std::vector<EnumSpecialOffers> offers = shop ? shop->GetCurrentSpecialOffers() : std::vector<EnumSpecialOffers>{};
+  std::vector<EnumSpecialOffers> offers = shop ? shop->GetCurrentSpecialOffers() : std::vector<EnumSpecialOffers>{};
   BeginSection(Section::SpecialOffers);
   float& length = lengthGroupSpecialOffers;
   const auto regular = static_cast<int32_t>(offers.size());
-  bool eventShown = false;
+  eventShown = false;
   const DownloadAssetsManagerSpace::DownloadAssetsManager* bundles = SharedManager::AssetsManager();
   const std::optional<std::array<int32_t, 3>> subOfferIds = shop ? shop->CurrentEventSubOffers() : std::nullopt;
   if (subOfferIds && bundles &&
@@ -386,31 +403,34 @@ void UIShopItemsController::BuildSpecialOffers() {
     }
   }
   specialOffersQuantity = regular + (eventShown ? 1 : 0);
-  for (int32_t i = 0; i < regular; ++i) {
-    ::Engine::JsonValue* entry = ShopOfferRecords::OfferEntry(offers[static_cast<size_t>(i)]);
-    // Nothing is built from missing data.
-    if (!entry) {
-      ::Orvandel::Log::Warning("Shop: no data-set entry for the offer " +
-                               std::string(EnumName(offers[static_cast<size_t>(i)])));
-      continue;
-    }
-    auto* card = MakeCard<UIShopItemSpecialOffer>(SpecialOfferTemplate, Section::SpecialOffers);
-    if (!card) continue;
-    std::vector<SpecialOfferContentSlot> slots = ShopOfferRecords::SpecialOfferSlots(offers[static_cast<size_t>(i)], *entry);
-    const SpecialOfferEntryValues v = ShopOfferRecords::EntryValues(*entry);
-    card->Setup(static_cast<int32_t>(offers[static_cast<size_t>(i)]), static_cast<int32_t>(SpecialOfferLocation::Shop),
-                i, v.offerId, v.availabilityTime, v.spenderValue, v.spenderTierMin, v.spenderTierMax, v.discount,
-                std::move(slots));
-    const float cardLength = card->itemLength;
-    // The card's own slots, the hero's picture it adds included: the places
-    // are half the card's length for each count, so the first card's left
-    // edge stays at the section's start.
-    SetLocalX(card->GetTransform(),
-              i > 0 || eventShown ? length + cardLength * 0.5f : FirstOfferX(card->rewardSlotsController.size()));
-    length += cardLength + (i < regular - 1 ? spaceBetweenSpecialOffersItems : 0);
-    itemsSpecialOffer.emplace_back(card);
+  return offers;
+}
+
+void UIShopItemsController::AddSpecialOffer(const std::vector<EnumSpecialOffers>& offers, int32_t i, bool eventShown) {
+  float& length = lengthGroupSpecialOffers;
+  const auto regular = static_cast<int32_t>(offers.size());
+  ::Engine::JsonValue* entry = ShopOfferRecords::OfferEntry(offers[static_cast<size_t>(i)]);
+  // Nothing is built from missing data.
+  if (!entry) {
+    ::Orvandel::Log::Warning("Shop: no data-set entry for the offer " +
+                             std::string(EnumName(offers[static_cast<size_t>(i)])));
+    return;
   }
-  EndSection(Section::SpecialOffers);
+  auto* card = MakeCard<UIShopItemSpecialOffer>(SpecialOfferTemplate, Section::SpecialOffers);
+  if (!card) return;
+  std::vector<SpecialOfferContentSlot> slots = ShopOfferRecords::SpecialOfferSlots(offers[static_cast<size_t>(i)], *entry);
+  const SpecialOfferEntryValues v = ShopOfferRecords::EntryValues(*entry);
+  card->Setup(static_cast<int32_t>(offers[static_cast<size_t>(i)]), static_cast<int32_t>(SpecialOfferLocation::Shop),
+              i, v.offerId, v.availabilityTime, v.spenderValue, v.spenderTierMin, v.spenderTierMax, v.discount,
+              std::move(slots));
+  const float cardLength = card->itemLength;
+  // The card's own slots, the hero's picture it adds included: the places
+  // are half the card's length for each count, so the first card's left
+  // edge stays at the section's start.
+  SetLocalX(card->GetTransform(),
+            i > 0 || eventShown ? length + cardLength * 0.5f : FirstOfferX(card->rewardSlotsController.size()));
+  length += cardLength + (i < regular - 1 ? spaceBetweenSpecialOffersItems : 0);
+  itemsSpecialOffer.emplace_back(card);
 }
 
 // ---- Subscriptions ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "config/analytics/ShopEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -182,8 +183,12 @@ class UIShopItemsController final : public ::Engine::Behaviour,
   void AddChest(int32_t entryIndex);
   void AddGoldPack(int32_t index);
   void AddSkipTokensPack(int32_t index);
-  // The special offers in one go.
+  // The special offers in one go (the rebuild after a removal, a list
+  // already built once), and the shop's first build, a card a frame as the
+  // other sections are. The first two steps give the offers to build.
   void BuildSpecialOffers();
+  std::vector<EnumSpecialOffers> BeginSpecialOffers(bool& eventShown);
+  void AddSpecialOffer(const std::vector<EnumSpecialOffers>& offers, int32_t i, bool eventShown);
   // A section's first two steps: length 0, container to the next start, start stored.
   void BeginSection(ShopSection section);
   // The last step: the next section starts after this one's length and the gap.
@@ -214,6 +219,7 @@ class UIShopItemsController final : public ::Engine::Behaviour,
 
   ::Engine::Routine BuildShopItems(StartingTab tab);
   ::Engine::Routine Sections(EnumShopLocation location, StartingTab tab);
+  ::Engine::Routine SpecialOffers();
   ::Engine::Routine Subscriptions();
   ::Engine::Routine DirectDeals();
   ::Engine::Routine Diamonds(bool restricted);

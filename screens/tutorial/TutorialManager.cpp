@@ -1,5 +1,6 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include <limits>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -17,6 +18,8 @@ namespace Quenthal {
 namespace {
 
 constexpr const char* kTimeFromLastStepKey = "time_from_last_step";
+// Seconds of play when the last step was reached.
+constexpr SavedRange<int32_t> kTimeFromLastStepRange{0, std::numeric_limits<int32_t>::max()};
 
 }  // namespace
 
@@ -129,8 +132,9 @@ void TutorialManager::SetTutorialNewCharacters(EnumTutorialNewCharacters step) {
 void TutorialManager::SendExponeaMessage(const std::string& stepName) {
   const int32_t playTime = ::Engine::Mathf::ToInt(PM::ExponeaProvider::GetActualTimeInGame());
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
-  const int32_t lastStep = save.GetIntFromCore(kTimeFromLastStepKey, playTime);
-  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnTutorialStep(stepName, playTime - lastStep);
+  const int32_t lastStep = save.GetIntFromCore(kTimeFromLastStepKey, playTime, kTimeFromLastStepRange);
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    analytics->OnTutorialStep(stepName, ::Engine::Mathf::SaturateToInt(int64_t{playTime} - lastStep));
   save.SetIntFromCore(kTimeFromLastStepKey, playTime);
 }
 

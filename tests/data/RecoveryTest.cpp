@@ -58,6 +58,26 @@ TEST_F(RecoveryTest, AnUnreadableChunkMarksTheContainerCorruptedAndLeavesTheText
   EXPECT_EQ(Store().GetString("dict_formatter_meta_0"), "chunk_0_0");
 }
 
+// A damaged text that fails at every start keeps one dump, named by the
+// text; another damaged text gets its own.
+TEST_F(RecoveryTest, EachDistinctDamagedTextIsDumpedOnceWhateverTheStarts) {
+  WriteConfig(R"({"dataContainers":[)" + Container("Local", "0", 0, R"(,"initializeAutomatically":false)") + "]}");
+  const struct {
+    const char* chunk;
+    size_t dumps;
+  } starts[] = {{"not base64 at all!", 1}, {"not base64 at all!", 1}, {"not base64 at all!", 1}, {"also broken!", 2}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.chunk);
+    StopProcess();
+    Seed({{"chunk_0_0", start.chunk}, {"dict_formatter_meta_0", "chunk_0_0"}});
+    StartProcess();
+    int initialized = -1;
+    Data().InitializeDataContainer("Local", [&](bool ok) { initialized = ok; });
+    EXPECT_EQ(initialized, 0);
+    EXPECT_EQ(DumpFiles(), start.dumps);
+  }
+}
+
 TEST_F(RecoveryTest, AnEmptyNewestStoreIsFilledFromTheNewestOlderDefinitionWithData) {
   // Three storage definitions: the oldest and the middle one kept their data
   // under the profile "p" (dictionary layout, JSON); the newest keeps chunks

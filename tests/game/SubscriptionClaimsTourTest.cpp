@@ -26,4 +26,20 @@ TEST(SubscriptionClaimsTour, TheDiamondClaimThenTheGoldClaimArePaidAsTheirButton
       << run.output;
 }
 
+// A pending reward below 0 (a damaged or hand-edited save) waits for
+// nothing: the hub's passes go on past it instead of handing it back and
+// forth with the claim until the stack runs out.
+TEST(SubscriptionClaimsTour, ANegativePendingRewardIsNothingToClaimAndTheHubGoesOn) {
+  for (const char* key : {"subscriptionPendingDiamonds", "subscriptionPendingGold"}) {
+    SCOPED_TRACE(key);
+    Quenthal::Testing::GameProgramStart start = HubTourStart("hub-arrival.txt", 600);
+    start.deviceInts = {{key, -1}};
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("Hub pass: subscription rewards"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Subscription claim"), std::string::npos) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, {"Hub pass:", "quit cleanly"})) << run.output;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ TEST_F(Consumables, TheBrewedCountSetsThePassiveLevel) {
     potion.currentPassiveBonus = 0.0f;
     Store(ConsumableItemsManager::CreatedKey, "0,0,0,0,0," + std::to_string(c.created));
     manager->Init();
-    EXPECT_EQ(potion.createdConsumableItemCount, c.created);
+    EXPECT_EQ(potion.createdConsumableItemCount, std::max(c.created, 0)) << "a saved count below 0 reads 0";
     EXPECT_EQ(potion.currentPassiveBonusLevel, c.level);
     EXPECT_FLOAT_EQ(potion.currentPassiveBonus, c.bonus);
     EXPECT_EQ(potion.consumableItemsNeededToNextLevel, c.next);

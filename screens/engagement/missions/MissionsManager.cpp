@@ -121,6 +121,8 @@ constexpr std::array<const char*, 3> kClassKeys{"DailyMissions_firstCharacterCla
 constexpr const char* kAchievementPointsKey = "DailyMissions_achievementPoints";
 constexpr const char* kDailyProgressKey = "DailyMissions_currentDailyProgress";
 constexpr const char* kDailyCycleKey = "DailyMissions_currentDailyCycle";
+// The points and the cycle's place only grow from 0, a step at a time.
+constexpr SavedRange<int32_t> kPointsRange = SavedCountRange;
 constexpr const char* kAchievementProgressList = "AchievementProgress";
 constexpr const char* kAchievementTierRewardsList = "AchievementTierRewards";
 constexpr const char* kDailyProgressList = "DailyMissionsProgress";
@@ -729,11 +731,15 @@ EnumClass MissionsManager::AsClass(int32_t value) {
 void MissionsManager::SetfirstCharacterClass(int32_t value) { Save().SetIntFromCore(kClassKeys[0], value); }
 void MissionsManager::SetsecondCharacterClass(int32_t value) { Save().SetIntFromCore(kClassKeys[1], value); }
 void MissionsManager::SetthirdCharacterClass(int32_t value) { Save().SetIntFromCore(kClassKeys[2], value); }
-int32_t MissionsManager::achievementPoints() const { return Save().GetIntFromCore(kAchievementPointsKey, 0); }
+int32_t MissionsManager::achievementPoints() const {
+  return Save().GetIntFromCore(kAchievementPointsKey, 0, kPointsRange);
+}
 void MissionsManager::SetachievementPoints(int32_t value) { Save().SetIntFromCore(kAchievementPointsKey, value); }
-int32_t MissionsManager::currentDailyProgress() const { return Save().GetIntFromCore(kDailyProgressKey, 0); }
+int32_t MissionsManager::currentDailyProgress() const {
+  return Save().GetIntFromCore(kDailyProgressKey, 0, kPointsRange);
+}
 void MissionsManager::SetcurrentDailyProgress(int32_t value) { Save().SetIntFromCore(kDailyProgressKey, value); }
-int32_t MissionsManager::currentDailyCycle() const { return Save().GetIntFromCore(kDailyCycleKey, 0); }
+int32_t MissionsManager::currentDailyCycle() const { return Save().GetIntFromCore(kDailyCycleKey, 0, kPointsRange); }
 void MissionsManager::SetcurrentDailyCycle(int32_t value) { Save().SetIntFromCore(kDailyCycleKey, value); }
 
 }  // namespace Quenthal

@@ -57,7 +57,8 @@ std::string RewardText(const DailyQuestReward& reward) {
 
 float UIMissionsDailyQuestsReward::Fill(int32_t points, int32_t previous, int32_t threshold) {
   if (threshold == previous) return points >= threshold ? 1.0f : 0.0f;
-  return static_cast<float>(points - previous) / static_cast<float>(threshold - previous);
+  // In 64 bits: the thresholds come from the data set, the points from the save.
+  return static_cast<float>(int64_t{points} - previous) / static_cast<float>(int64_t{threshold} - previous);
 }
 
 std::string UIMissionsDailyQuestsReward::IdOf(const char* name) const {

@@ -19,6 +19,8 @@ namespace Quenthal {
 namespace {
 
 constexpr const char* kPointsKey = "vipPoints";
+// Every point ever earned: a tally.
+constexpr SavedRange<int32_t> kPointsRange = SavedCountRange;
 // A price that does not read is worth this many dollars.
 constexpr float kUnreadablePrice = 5;
 
@@ -223,7 +225,9 @@ std::map<BonusType, float> VipManager::GetDifferencesBetweenLevels(int32_t left,
 
 // ---------------------------------------------------------------- saved values
 
-int32_t VipManager::vipPoints() const { return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0); }
+int32_t VipManager::vipPoints() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0, kPointsRange);
+}
 
 void VipManager::SetVipPoints(int32_t value) { VARNSaveLoadManager::Instance().SetIntFromCore(kPointsKey, value); }
 

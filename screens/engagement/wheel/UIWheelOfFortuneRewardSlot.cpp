@@ -20,7 +20,7 @@ namespace {
 using RT = WheelOfFortuneManager::RewardType;
 
 int64_t ShownQuantity(const WheelOfFortuneManager::Slot& slot) {
-  return slot.amount * WheelOfFortuneManager::instance()->currentBetMultiplier;
+  return WheelOfFortuneManager::Payout(slot, WheelOfFortuneManager::instance()->currentBetMultiplier);
 }
 
 void Play(const ::Engine::Handle<::Engine::ParticleSystem>& system) {

@@ -143,6 +143,45 @@ std::optional<WheelOfFortuneManager::Slot> WheelOfFortuneManager::Slot::FromJson
   return slot;
 }
 
+bool WheelOfFortuneManager::Slot::WithinRules() const {
+  if (amount < AmountRange.min || amount > AmountRange.max) return false;
+  const auto below = [](auto value, auto end) { return static_cast<int32_t>(value) >= 0 && value < end; };
+  switch (type) {
+    case RewardType::Item:
+      return below(itemRarity, EnumItemRarity::Count) && below(itemType, EnumItemType::Count) &&
+             below(itemClass, EnumClass::Count);
+    case RewardType::Resources:
+      return static_cast<int32_t>(resourceType) >= 0 && resourceType <= ItemResourceType::WorldBoss3;
+    case RewardType::Books: return bookType >= EnchantmentType::Lightning && bookType <= EnchantmentType::Ice;
+    case RewardType::Currency:
+      switch (currencyType) {
+        case EnumCurrencyType::Gold:
+        case EnumCurrencyType::Diamonds:
+        case EnumCurrencyType::SkillPoints:
+        case EnumCurrencyType::Ingots:
+        case EnumCurrencyType::Rubies:
+        case EnumCurrencyType::VipPoints:
+        case EnumCurrencyType::TicketSurvival:
+        case EnumCurrencyType::TicketSpecialEvent:
+        case EnumCurrencyType::TokensDiamond:
+        case EnumCurrencyType::TokensRuby:
+        case EnumCurrencyType::SkipTokens: return true;
+        default: return false;
+      }
+  }
+  return false;
+}
+
+int64_t WheelOfFortuneManager::Payout(const Slot& slot, int64_t bet) {
+  // At most the int's end, so every balance the grant adds it to stays
+  // within its own type.
+  constexpr int64_t most = std::numeric_limits<int32_t>::max();
+  if (slot.amount <= 0 || bet <= 0) return 0;
+  int64_t product = 0;
+  if (__builtin_mul_overflow(slot.amount, bet, &product)) return most;
+  return std::min(product, most);
+}
+
 WheelOfFortuneManager::WheelOfFortuneParams WheelOfFortuneManager::WheelOfFortuneParams::FromList(
     const std::vector<float>& v) {
   WheelOfFortuneParams p;
@@ -232,7 +271,29 @@ bool WheelOfFortuneManager::ReadWheels() {
   }
   slotsDiamond = diamond;
   slotsRuby = ruby;
+  RebuildSlotsOutsideRules(slotsDiamond, &WheelOfFortuneManager::SetNewWheelDiamond, "standard");
+  RebuildSlotsOutsideRules(slotsRuby, &WheelOfFortuneManager::SetNewWheelRuby, "premium");
   return true;
+}
+
+void WheelOfFortuneManager::RebuildSlotsOutsideRules(Wheel& wheel, void (WheelOfFortuneManager::*build)(),
+                                                     const char* name) {
+  std::vector<size_t> outside;
+  for (size_t n = 0; n < wheel.size(); ++n)
+    if (!wheel[n].WithinRules()) outside.push_back(n);
+  if (outside.empty()) return;
+  // The builder fills the whole wheel in place; only the damaged places take
+  // its slots. The save keeps its text until the day's new wheels.
+  const Wheel stored = wheel;
+  (this->*build)();
+  const Wheel built = wheel;
+  wheel = stored;
+  for (const size_t n : outside) {
+    ::Orvandel::Log::Error(fmt::format("WheelOfFortuneManager: the saved {} slot {} ({}) is outside the wheel's "
+                                       "rules; it is built anew",
+                                       name, n, stored[n].ToJson()));
+    wheel[n] = built[n];
+  }
 }
 
 void WheelOfFortuneManager::OnDayChange() {
@@ -276,7 +337,7 @@ int32_t WheelOfFortuneManager::DrawDesignatedSlotRuby() { return DrawAndGrant(sl
 int32_t WheelOfFortuneManager::DrawAndGrant(const Wheel& wheel, std::string_view name) {
   const int32_t i = WeightedDraw(wheel);
   const Slot& s = wheel[static_cast<size_t>(i)];
-  const int64_t n = s.amount * currentBetMultiplier;
+  const int64_t n = Payout(s, currentBetMultiplier);
   if (Grant(s, n)) {
     Save().Save();
   } else {

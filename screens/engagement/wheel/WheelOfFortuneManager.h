@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/ItemEnums.h"
@@ -60,7 +61,17 @@ class WheelOfFortuneManager {
     // The record a stored text holds; none when the text is no JSON object.
     // Keys it lacks keep their start values.
     static std::optional<Slot> FromJson(std::string_view text);
+    // Whether the slot is one the wheel's rules build and grant: a known
+    // kind, an amount from 0 to AmountRange's end, and a currency, tome,
+    // resource or item the grant knows. A stored slot outside them is a
+    // damaged or hand-edited save.
+    bool WithinRules() const;
   };
+  // What a slot may hold: far enough from the end that the bet's product
+  // stays an int64 without saturating for any bet the wheel offers.
+  static constexpr SavedRange<int64_t> AmountRange{0, 1'000'000'000};
+  // A slot's amount times the bet, from 0 to the int32 end.
+  static int64_t Payout(const Slot& slot, int64_t bet);
 
   // One wheel's tuning, filled by position from its comma list.
   struct WheelOfFortuneParams {
@@ -148,8 +159,10 @@ class WheelOfFortuneManager {
   // False when the kind is one the wheel does not grant, or the item has no
   // inventory record: nothing is then granted nor saved.
   bool Grant(const Slot& slot, int64_t amount);
-  // Both wheels from the save; false when a stored slot is no slot.
+  // Both wheels from the save; false when a stored slot is no slot. A slot
+  // outside the rules is built anew by its wheel's rule for that place.
   bool ReadWheels();
+  void RebuildSlotsOutsideRules(Wheel& wheel, void (WheelOfFortuneManager::*build)(), const char* name);
 
   std::vector<float> slotChancesDiamond_;
   std::vector<float> slotChancesRuby_;

@@ -407,6 +407,19 @@ TEST_F(PopupLocksTest, AForceUnlockVoidsTheLocksHeldSoTheirHoldersCannotTakeOffL
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+// The player quits a few frames after the quit question was asked, while it
+// still comes up and another request waits behind it: the queue gives back
+// what it held, so the exit check names nothing.
+TEST_F(PopupLocksTest, QuittingWhileTheQueuePresentsARequestLeavesNothingHeldAtExit) {
+  popups->ShowConfirmationPopup("Quit?", "Really?", {}, {});
+  popups->ShowInfo("Title", "Body", "Go", {});
+  Step(3);
+  ASSERT_FALSE(VARNBackButtonManager::ReportHeldLocks("before the quit").empty());
+  Testing::LogCapture log;
+  host.GetRuntime().Shutdown();
+  EXPECT_FALSE(log.Contains("Still held at exit")) << (log.Lines().empty() ? "" : log.Lines().front().message);
+}
+
 TEST_F(PopupLocksTest, TheSceneChangeCheckNamesWhatTheOldSceneStillHolds) {
   Engine::LockToken leaked = VARNBackButtonManager::Hold("a screen of the old scene");
   Engine::LockToken input = SharedManager::HoldUiInputOff("a screen of the old scene");

@@ -315,6 +315,43 @@ TEST_F(HttpClientTest, GzipRepliesAreDecodedWhenAskedFor) {
   EXPECT_LT(r.body.size(), json.size());
 }
 
+// A reply body stops at its limit, the balance documents' size unless the
+// request names another; a longer one fails as a transfer error with no
+// body. A reply written to a file is not held and has no limit.
+TEST_F(HttpClientTest, AReplyLongerThanItsLimitFailsWithoutItsBody) {
+  const size_t megabyte = HttpRequest::DefaultMaxBodyBytes;
+  server.Route("GET", "/sized", [&](const ReceivedRequest& r) {
+    return ScriptedReply::Text(200, Pattern(std::stoul(r.query.substr(2))));
+  });
+  const struct {
+    size_t bytes;
+    int64_t limit;  // 0: the default
+    bool ok;
+  } cases[] = {{megabyte, 0, true}, {megabyte + 1, 0, false}, {50 * megabyte, 0, false},
+               {3 * megabyte, 4 * static_cast<int64_t>(megabyte), true}, {101, 100, false}, {100, 100, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    HttpRequest request;
+    request.url = server.Url("/sized?n=" + std::to_string(c.bytes));
+    if (c.limit) request.maxBodyBytes = c.limit;
+    const HttpResponse r = Fetch(request).response;
+    if (c.ok) {
+      EXPECT_EQ(r.errorKind, HttpErrorKind::None) << r.error;
+      EXPECT_EQ(r.body.size(), c.bytes);
+    } else {
+      EXPECT_EQ(r.errorKind, HttpErrorKind::Other);
+      EXPECT_NE(r.error.find("longer than"), std::string::npos) << r.error;
+      EXPECT_TRUE(r.body.empty());
+    }
+  }
+  HttpRequest download;
+  download.url = server.Url("/sized?n=" + std::to_string(2 * megabyte));
+  download.downloadPath = Folder() / "sized.bin";
+  const HttpResponse r = Fetch(download).response;
+  EXPECT_EQ(r.errorKind, HttpErrorKind::None) << r.error;
+  EXPECT_EQ(fs::file_size(download.downloadPath), 2 * megabyte);
+}
+
 TEST_F(HttpClientTest, TimeLimitsEndExchangesWithTheirOwnKind) {
   struct Case {
     const char* name;

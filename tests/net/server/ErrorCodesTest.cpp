@@ -101,6 +101,34 @@ TEST_F(ServerErrorsTest, AnInvalidSessionStartsOneSessionOutsideTheQueueAndRaise
   EXPECT_EQ(fake->Exchanges("SetPlayerData").back().Field("sessid"), OPLUX::Configuration::SessionId());
 }
 
+// A new session whose reply is a 50 MB body fails at the transfer, and one
+// whose id is longer than any id is refused: neither id is kept to be posted
+// back with every later request.
+TEST_F(ServerErrorsTest, ASessionReplyTooLongOrWithAnOverlongIdKeepsNoSession) {
+  const struct {
+    const char* name;
+    size_t idLength;
+  } cases[] = {{"a 50 MB body", 50u << 20}, {"a 2 KB id", 2048}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Client* client = StartRegistered();
+    ASSERT_NE(client, nullptr);
+    const size_t sessions = fake->ExchangeCount("StartSession");
+    fake->Script("SetPlayerData", Fake::Reply::Failure("105"));
+    fake->Script("StartSession", Fake::Reply::Success(R"({"sessid":")" + std::string(c.idLength, 's') + R"("})"));
+    client->UpdateUserDataRequest();
+    ASSERT_TRUE(WaitForPosts("StartSession", sessions + 1));
+    Settle();
+    EXPECT_LE(OPLUX::Configuration::SessionId().size(), 256u);
+    EXPECT_EQ(OPLUX::Configuration::SessionId().find("sss"), std::string::npos);
+    // The next request carries no such id either.
+    const size_t posts = fake->ExchangeCount("SetPlayerData");
+    client->UpdateUserDataRequest();
+    if (WaitForPosts("SetPlayerData", posts + 1))
+      EXPECT_LE(fake->Exchanges("SetPlayerData").back().Field("sessid").size(), 256u);
+  }
+}
+
 TEST_F(ServerErrorsTest, ABusyOrDisabledServerEmptiesTheQueueAndRaisesServerUnavailable) {
   for (const char* code : {"998", "999"}) {
     SCOPED_TRACE(code);

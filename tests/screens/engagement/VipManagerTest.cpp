@@ -215,15 +215,18 @@ TEST_F(Vip, ADropAReloadOrARepeatedWorkingOutPaysNoTicketsOrGoldPacks) {
   EXPECT_EQ(levelChanges, 1);
 }
 
+// The points are a tally: they read within 0 and the tally's end however
+// far a grant or the save pushes them.
 TEST_F(Vip, PointsSaturateAtTheEndsOfTheRange) {
-  Apply(FourLevels(), Limits::max() - 5);
+  const int32_t most = SavedCountRange.max;
+  Apply(FourLevels(), most - 5);
   vip->AddVipPoints(Limits::max());
-  EXPECT_EQ(vip->vipPoints(), Limits::max());
+  EXPECT_EQ(vip->vipPoints(), most);
   EXPECT_EQ(vip->vipPointsDifference, 5);
   EXPECT_EQ(vip->currentVipLevel, 3);
   vip->SetVipPoints(Limits::min() + 1);
   vip->AddVipPoints(Limits::min());
-  EXPECT_EQ(vip->vipPoints(), Limits::min());
+  EXPECT_EQ(vip->vipPoints(), 0);
 }
 
 // ---------------------------------------------------------------- prices and videos

@@ -47,9 +47,9 @@ TEST_F(ShopList, ARestrictedRegionOverTheHubKeepsOnlyTheFreeDiamondsWithTheirGap
   EXPECT_EQ(list->itemsGoldPack.size(), 3u);
 }
 
-// The list spreads its work over frames: the offers come in one go, every
-// later card in a frame of its own.
-TEST_F(ShopList, TheOffersComeInOneGoAndEveryOtherCardInAFrameOfItsOwn) {
+// The list spreads its work over frames: every card, the offers' too, in a
+// frame of its own.
+TEST_F(ShopList, EveryCardComesInAFrameOfItsOwn) {
   Offers({3, 3});
   StoryManager::SetLastPassedLevelMain(60);
   const auto cards = [&] {
@@ -59,7 +59,7 @@ TEST_F(ShopList, TheOffersComeInOneGoAndEveryOtherCardInAFrameOfItsOwn) {
   };
   screen->currentPopupLocation = Location::MainMenu;
   list->SetShopItems(Tab::SpecialOffers);
-  EXPECT_EQ(list->itemsSpecialOffer.size(), 2u) << "both offers at once";
+  EXPECT_LE(list->itemsSpecialOffer.size(), 1u) << "the second offer waits for its frame";
   size_t before = cards();
   int frames = 0;
   while (list->IsBuilding() && frames < 400) {
@@ -70,7 +70,27 @@ TEST_F(ShopList, TheOffersComeInOneGoAndEveryOtherCardInAFrameOfItsOwn) {
   }
   EXPECT_FALSE(list->IsBuilding());
   EXPECT_GT(cards(), 10u) << "every section built";
-  EXPECT_GE(static_cast<size_t>(frames), cards() - 2);
+  EXPECT_EQ(list->itemsSpecialOffer.size(), 2u);
+  EXPECT_GE(static_cast<size_t>(frames), cards() - 1);
+}
+
+// A saved list of twenty thousand offers, every one of them the data set's
+// two: the shop opens with each offer's card once.
+TEST_F(ShopList, ASavedListOfTwentyThousandOffersShowsEachOfferOnce) {
+  Offers({});
+  std::string saved;
+  for (int i = 0; i < 20'000; ++i) saved += std::string(i ? "," : "") + std::to_string(i % 2) + ",86400";
+  Save().SetStringFromCore(ShopManager::SpecialOffersKey, saved);
+  // A start on that save: a manager that has not read the list yet.
+  shop = Engine::GameObject::Create("Shop2")->AddComponent<ShopManager>();
+  screen->currentPopupLocation = Location::MainMenu;
+  list->SetShopItems(Tab::SpecialOffers);
+  for (int frames = 0; list->IsBuilding() && frames < 400; ++frames) host->Step();
+  EXPECT_FALSE(list->IsBuilding());
+  ASSERT_EQ(list->itemsSpecialOffer.size(), 2u);
+  EXPECT_EQ(list->itemsSpecialOffer[0]->shopItemId, 0);
+  EXPECT_EQ(list->itemsSpecialOffer[1]->shopItemId, 1);
+  EXPECT_EQ(list->specialOffersQuantity, 2);
 }
 
 TEST_F(ShopList, ARestrictedPopupOnRubiesStillShowsTheThreeRubyPacksAndNothingElse) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "balance/utils/CharactersManager.h"
@@ -10,6 +11,7 @@
 #include "combat/records/StoryManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/shop/ShopTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -50,6 +52,38 @@ TEST_F(SpecialOfferList, AnAddedOfferIsSavedCountedAndShownWhenAsked) {
   auto* later = Engine::GameObject::Create("Shop2")->AddComponent<ShopManager>();
   EXPECT_EQ(later->GetCurrentSpecialOffers(),
             (std::vector{EnumSpecialOffers::welcomeOfferBig, EnumSpecialOffers::welcomeOfferSmall}));
+}
+
+// A damaged or hand-edited save: each offer runs once, one the data set does
+// not hold is dropped, with a single warning, and the stored text stays as
+// it was until the list itself changes.
+TEST_F(SpecialOfferList, ASavedListKeepsEachKnownOfferOnceAndWarnsOnce) {
+  const struct {
+    const char* name;
+    std::string saved;
+    std::vector<int32_t> ids;
+  } cases[] = {
+      {"ten thousand repeats", [] {
+         std::string text = "1,1";
+         for (int i = 1; i < 10'000; ++i) text += ",1,1";
+         return text;
+       }(),
+       {1}},
+      {"repeats among others", "4,30,1,20,4,10,0,5,1,7", {4, 1, 0}},
+      {"unknown and negative ids", "-1,30,38,30,100000,4,2,60", {2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().SetStringFromCore(ShopManager::SpecialOffersKey, c.saved);
+    Testing::LogCapture log;
+    auto* later = Engine::GameObject::Create("Shop2")->AddComponent<ShopManager>();
+    std::vector<int32_t> ids;
+    for (const EnumSpecialOffers id : later->GetCurrentSpecialOffers()) ids.push_back(static_cast<int32_t>(id));
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_EQ(Save().GetStringFromCore(ShopManager::SpecialOffersKey, ""), c.saved);
+    Engine::Object::Destroy(later->GetGameObject());
+  }
 }
 
 TEST_F(SpecialOfferList, NoOfferBeyondTheDataSetOrAnEventSubOfferIsAdded) {

@@ -18,6 +18,7 @@
 #include "net/server/models/ProfileArgs.h"
 #include "net/server/models/RankingArgs.h"
 #include "net/server/models/RewardArgs.h"
+#include "net/server/models/SessionArgs.h"
 
 namespace {
 
@@ -34,6 +35,22 @@ class ReplyModelsTest : public ::testing::Test {
  protected:
   void TearDown() override { Engine::RunWideState::Reset(); }
 };
+
+// A session or player id longer than any the server gives refuses the
+// whole reply, so it is neither kept nor posted back with later requests.
+TEST_F(ReplyModelsTest, ASessionOrPlayerIdLongerThanAnyIdRefusesTheReply) {
+  for (const size_t length : {1u, 256u, 257u, 1u << 20}) {
+    SCOPED_TRACE(length);
+    const std::string id(length, 'a');
+    const bool fits = length <= 256;
+    const auto session = Bind<StartSessionArgs>(R"({"sessid":")" + id + R"("})");
+    EXPECT_EQ(session.ok(), fits) << session.error;
+    if (fits) EXPECT_EQ(session.value->sessionId, id);
+    const auto guest = Bind<GetGuestIdArgs>(R"({"GId":")" + id + R"(","Pub":"p"})");
+    EXPECT_EQ(guest.ok(), fits) << guest.error;
+    if (fits) EXPECT_EQ(guest.value->guestId, id);
+  }
+}
 
 TEST_F(ReplyModelsTest, LeagueThresholdsAreReadFromCommaSeparatedText) {
   auto bound = Bind<GetApplicationInfoArgs>(R"({"Config":{"Leagues":"100,200,300","Id":7,"IPF":[1],"RCats":{}}})");

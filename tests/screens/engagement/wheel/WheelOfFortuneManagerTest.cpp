@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -374,6 +375,34 @@ TEST_F(WheelOfFortuneTest, PremiumSkillPointsFollowTheLevelTierAndAShortListIsTh
 
 // ---- the grant ----
 
+// A damaged or hand-edited save: a slot of a kind, amount or currency the
+// wheel's rules never build is built anew by the rule of its place (the
+// standard wheel's fourth place is always gold), with one error line; the
+// other slots and the stored text stay as they were.
+TEST_F(WheelOfFortuneTest, ASavedSlotOutsideTheRulesIsBuiltAnewByItsPlacesRule) {
+  wheel->LoadWheelOfFortune();
+  const W::Wheel stored = wheel->slotsDiamond;
+  for (const char* text : {R"({"type":2,"amount":-1000,"currencyType":1})",
+                           R"({"type":2,"amount":9000000000000000000,"currencyType":1})",
+                           R"({"type":7,"amount":5})", R"({"type":2,"amount":5,"currencyType":13})",
+                           R"({"type":3,"amount":5,"bookType":0})", R"({"type":0,"amount":5,"itemRarity":-3})"}) {
+    SCOPED_TRACE(text);
+    Save().SetStringFromCore("slotsDiamond3", text);
+    Testing::LogCapture log;
+    Engine::RunWideState::Reset();
+    wheel = W::instance();
+    wheel->LoadWheelOfFortune();
+    EXPECT_EQ(WheelErrors(log), 1u);
+    EXPECT_TRUE(log.Contains("Wheel of fortune: read"));
+    const Slot& rebuilt = wheel->slotsDiamond[3];
+    EXPECT_TRUE(rebuilt.WithinRules());
+    EXPECT_EQ(rebuilt.type, RT::Currency);
+    EXPECT_EQ(rebuilt.currencyType, C::Gold);
+    for (const size_t n : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EXPECT_EQ(wheel->slotsDiamond[n], stored[n]) << n;
+    EXPECT_EQ(Text("slotsDiamond3"), text);
+  }
+}
+
 class WheelGrantTest : public WheelOfFortuneTest {
  protected:
   void SetUp() override {
@@ -434,6 +463,38 @@ TEST_F(WheelGrantTest, ADrawGrantsTheSlotTimesTheBetAndSaves) {
     EXPECT_LT(drawn, 8);
     EXPECT_EQ(c.read() - before, c.gain);
     EXPECT_GT(SettledSaves(), saves) << "saved";
+  }
+}
+
+// The slot's amount times the bet saturates, and a slot below 0 (held in
+// memory past the read's check) pays nothing: a spin never takes.
+TEST_F(WheelGrantTest, AnAmountTimesTheBetSaturatesAndNeverTakes) {
+  EXPECT_EQ(W::Payout(Currency(C::Diamonds, 1'000'000'000), std::numeric_limits<int64_t>::max()),
+            std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(W::Payout(Currency(C::Diamonds, -1000), 2), 0);
+  EXPECT_EQ(W::Payout(Currency(C::Diamonds, 1000), -2), 0);
+  shared->SetDiamonds(5000, "test", true);
+  const struct {
+    int64_t amount, bet;
+  } cases[] = {{-1000, 1}, {-1000, 5}, {1'000'000'000, std::numeric_limits<int64_t>::max()},
+               {std::numeric_limits<int64_t>::max(), 3}, {std::numeric_limits<int64_t>::min(), 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    for (const C currency : {C::Diamonds, C::Gold, C::Ingots, C::Rubies, C::SkillPoints, C::TokensDiamond}) {
+      Holds(Currency(currency, c.amount));
+      wheel->currentBetMultiplier = c.bet;
+      const int64_t diamonds = shared->Diamonds();
+      const float gold = shared->Gold();
+      const int64_t ingots = shared->ingots();
+      const int32_t rubies = shared->Rubies();
+      wheel->DrawDesignatedSlotDiamond();
+      EXPECT_GE(shared->Diamonds(), diamonds);
+      EXPECT_GE(shared->Gold(), gold);
+      EXPECT_GE(shared->ingots(), ingots);
+      EXPECT_GE(shared->Rubies(), rubies);
+      EXPECT_GE(SharedManager::skillPoints(), 0);
+      EXPECT_GE(wheel->diamondTokens(), 0);
+    }
   }
 }
 
