@@ -32,7 +32,8 @@ struct FeatureDataSet {
 class FeatureDataSetLoader : public DataSetLoader {
  public:
   // Unlike the balance loader's, there is no default set of data.
-  enum class DataSource { BuiltIn = 0, Cache = 1, Remote = 2 };
+  // The mode loaders name the first two Resources and PlayerPrefs.
+  enum class DataSource { BuiltIn = 0, Cache = 1, Remote = 2, Resources = BuiltIn, PlayerPrefs = Cache };
 
   DataSource currentDataSource = DataSource::Remote;
   // Root of the document in use; none until one is prepared.

@@ -182,7 +182,7 @@ TEST_F(GameResultAwards, TheStoryChestAwardStandsClearOfTheRewardsAndOtherOrigin
 TEST_F(GameResultAwards, EachOriginSlidesItsIconsAndTimesItsWhooshesFromTheScheduleTime) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Fire, 300, 20, 2}};
+  tower->floorsData = {{.tomType = EnchantmentType::Fire, .firstGold = 300, .firstDiamonds = 20, .firstToms = 2}};
   enum Icon { Gold, Diamonds, SkillPoints, Book, Resource };
   const struct Case {
     const char* what;

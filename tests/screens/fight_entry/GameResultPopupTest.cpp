@@ -134,7 +134,7 @@ class GameResultPopup : public GameResultTests::GameResultFixture {
 TEST_F(GameResultPopup, IconsStandByOriginAndTheResourceComesFirst) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Fire, 300, 20, 2}};
+  tower->floorsData = {{.tomType = EnchantmentType::Fire, .firstGold = 300, .firstDiamonds = 20, .firstToms = 2}};
   const struct Case {
     const char* what;
     Location where;
@@ -209,7 +209,8 @@ TEST_F(GameResultPopup, AStoryWinThatIsNoNewBestShowsNoCurrencyAndReportsNothing
 TEST_F(GameResultPopup, ASurvivalFloorPastTheRecordsUsesTheLastAndABooklessFloorShowsNoBook) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Ice, 100, 5, 1}, {EnchantmentType::Poison, 400, 9, 0}};
+  tower->floorsData = {{.tomType = EnchantmentType::Ice, .firstGold = 100, .firstDiamonds = 5, .firstToms = 1},
+                       {.tomType = EnchantmentType::Poison, .firstGold = 400, .firstDiamonds = 9, .firstToms = 0}};
   VARNSaveLoadManager::Instance().SetIntFromCore(SurvivalTowerManager::CurrentFloorKey, 7);
   fight->lastItemResourceType = ItemResourceType::None;
   CurrentFight::CurrentGameType = GameType::SurvivalTower;
