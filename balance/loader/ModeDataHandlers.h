@@ -16,8 +16,7 @@ namespace Quenthal {
 // The world boss fights and their rewards.
 class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandler> {
  public:
-  static constexpr FeatureDataSet dataSet{"WORLDBOSS_DATA", "JSONs/json_worldBoss", "WORLD BOSS DATA",
-                                          "WorldBossData"};
+  static constexpr FeatureDataSet dataSet{"WORLDBOSS_DATA", "JSONs/json_worldBoss", "WORLD BOSS DATA", "WorldBossData"};
 
   // The world boss manager's SetRemoteData. Debt: nothing fills it until the
   // world boss's rewards are built; the document is only kept.
@@ -43,8 +42,7 @@ class SurvivalTowerDataHandler final : public FeatureDataHandler<SurvivalTowerDa
 // The colosseum's ranking reward tiers and daily entries.
 class ColosseumDataHandler final : public FeatureDataHandler<ColosseumDataHandler> {
  public:
-  static constexpr FeatureDataSet dataSet{"COLOSSEUM_DATA", "JSONs/json_colosseum", "COLOSSEUM DATA",
-                                          "ColosseumData"};
+  static constexpr FeatureDataSet dataSet{"COLOSSEUM_DATA", "JSONs/json_colosseum", "COLOSSEUM DATA", "ColosseumData"};
 
   // filled by ColosseumManager (screens/modes/) while it lives
   static inline NeighbourSlot<void(const Engine::JsonValue& document)> ApplyDocument;

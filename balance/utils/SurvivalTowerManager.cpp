@@ -70,8 +70,8 @@ SurvivalTowerManager::floorData FloorFrom(const Engine::JsonValue& floor) {
 
 int32_t SaturatedSum(int32_t a, int32_t b) {
   const int64_t sum = int64_t{a} + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Adds tomes of one type; other types (None) add nothing.
@@ -114,9 +114,10 @@ void SurvivalTowerManager::SetRemoteData() {
 
 bool SurvivalTowerManager::SetRemoteData(const Engine::JsonValue& document) {
   if (!HasFloors(document)) {
-    ::Orvandel::Log::Error(fmt::format("Survival tower: the document holds no floor and is not applied; the {} floors "
-                                       "in use stay",
-                                       floorsData.size()));
+    ::Orvandel::Log::Error(
+        fmt::format("Survival tower: the document holds no floor and is not applied; the {} floors "
+                    "in use stay",
+                    floorsData.size()));
     return false;
   }
   const Engine::JsonArray& floors = FloorsOf(document)->Items();
@@ -124,7 +125,8 @@ bool SurvivalTowerManager::SetRemoteData(const Engine::JsonValue& document) {
   floorsData.reserve(floors.size());
   for (const Engine::JsonValue& floor : floors) floorsData.push_back(FloorFrom(floor));
   AppendExtension();
-  ::Orvandel::Log::Info(fmt::format("Survival tower: {} floors from a document of {}", floorsData.size(), floors.size()));
+  ::Orvandel::Log::Info(
+      fmt::format("Survival tower: {} floors from a document of {}", floorsData.size(), floors.size()));
   return true;
 }
 
@@ -165,10 +167,10 @@ void SurvivalTowerManager::AppendExtension() {
       floor.firstChest = from.firstChest;
       floor.firstToms = from.firstToms;
       floor.firstDiamonds = source % 10 == 0 ? firstDiamondsOfTenths : firstDiamondsOfOthers;
-      floor.dailyGold = SaturatedSum(last.dailyGold, static_cast<int32_t>(std::min<int64_t>(int64_t{200} * generated,
-                                                                                           INT32_MAX)));
-      floor.dailyIngots = SaturatedSum(last.dailyIngots, static_cast<int32_t>(std::min<int64_t>(int64_t{30} * generated,
-                                                                                               INT32_MAX)));
+      floor.dailyGold =
+          SaturatedSum(last.dailyGold, static_cast<int32_t>(std::min<int64_t>(int64_t{200} * generated, INT32_MAX)));
+      floor.dailyIngots =
+          SaturatedSum(last.dailyIngots, static_cast<int32_t>(std::min<int64_t>(int64_t{30} * generated, INT32_MAX)));
       floor.dailyChest = last.dailyChest;
       floorsData.push_back(std::move(floor));
       ++index;
@@ -185,8 +187,8 @@ const SurvivalTowerManager::floorData& SurvivalTowerManager::GetFloorData(int32_
   const auto last = static_cast<int32_t>(floorsData.size()) - 1;
   if (id < 0 || id > last) {
     const int32_t nearest = std::clamp(id, 0, last);
-    ::Orvandel::Log::Error(fmt::format("Survival tower: floor {} lies outside the {} floors; floor {} is used",
-                                       id, floorsData.size(), nearest));
+    ::Orvandel::Log::Error(fmt::format("Survival tower: floor {} lies outside the {} floors; floor {} is used", id,
+                                       floorsData.size(), nearest));
     id = nearest;
   }
   return floorsData[static_cast<size_t>(id)];
@@ -198,7 +200,9 @@ const SurvivalTowerManager::floorData& SurvivalTowerManager::GetCurrentFloorData
 
 // ---------------------------------------------------------------- saved values
 
-int32_t SurvivalTowerManager::currentFloor() const { return Save().GetIntFromCore(CurrentFloorKey, 0, SavedCountRange); }
+int32_t SurvivalTowerManager::currentFloor() const {
+  return Save().GetIntFromCore(CurrentFloorKey, 0, SavedCountRange);
+}
 
 void SurvivalTowerManager::SetcurrentFloor(int32_t floor) {
   // Without floors there is no last one to hold the floor to: a write before
@@ -211,7 +215,9 @@ int32_t SurvivalTowerManager::floorBest() const { return Save().GetIntFromCore(F
 
 void SurvivalTowerManager::SetfloorBest(int32_t best) { Save().SetIntFromCore(FloorBestKey, best); }
 
-int32_t SurvivalTowerManager::tickets() const { return Save().GetIntFromCore(TicketsKey, ticketsLimit(), SavedCountRange); }
+int32_t SurvivalTowerManager::tickets() const {
+  return Save().GetIntFromCore(TicketsKey, ticketsLimit(), SavedCountRange);
+}
 
 void SurvivalTowerManager::SetTickets(int32_t tickets) { Save().SetIntFromCore(TicketsKey, tickets); }
 
@@ -221,9 +227,13 @@ int32_t SurvivalTowerManager::ticketsLimit() const {
          (subscription ? subscription->SubscriptionTicketsForSurvivalTower() : 0);
 }
 
-int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const { return Save().GetIntFromCore(DailyRewardsReadyKey, 0); }
+int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const {
+  return Save().GetIntFromCore(DailyRewardsReadyKey, 0);
+}
 
-void SurvivalTowerManager::SetdailyRewardsReadyForCollect(int32_t ready) { Save().SetIntFromCore(DailyRewardsReadyKey, ready); }
+void SurvivalTowerManager::SetdailyRewardsReadyForCollect(int32_t ready) {
+  Save().SetIntFromCore(DailyRewardsReadyKey, ready);
+}
 
 // ---------------------------------------------------------------- rewards
 
@@ -264,7 +274,9 @@ SurvivalTowerManager::dailyRewards SurvivalTowerManager::GetDailyRewards() {
   for (int32_t i = 0; i < passed; ++i) {
     const floorData& each = floorsData[static_cast<size_t>(i)];
     switch (each.tomType) {
-      case EnchantmentType::Lightning: rewards.lightningToms = SaturatedSum(rewards.lightningToms, each.dailyToms); break;
+      case EnchantmentType::Lightning:
+        rewards.lightningToms = SaturatedSum(rewards.lightningToms, each.dailyToms);
+        break;
       case EnchantmentType::Poison: rewards.poisonToms = SaturatedSum(rewards.poisonToms, each.dailyToms); break;
       case EnchantmentType::Fire: rewards.fireToms = SaturatedSum(rewards.fireToms, each.dailyToms); break;
       case EnchantmentType::Ice: rewards.iceToms = SaturatedSum(rewards.iceToms, each.dailyToms); break;

@@ -36,8 +36,8 @@ int32_t IntOf(const Json* object, std::string_view key) {
 
 int32_t SaturatedProduct(int32_t a, int32_t b) {
   const int64_t product = int64_t{a} * b;
-  return static_cast<int32_t>(std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool IsGoldRow(const ColosseumManager::Reward& row) {
@@ -173,7 +173,8 @@ const std::map<int32_t, std::vector<ColosseumManager::Reward>>& ColosseumManager
 }
 
 std::vector<int32_t> ColosseumManager::GetClaimRewards() {
-  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, "")).value_or(std::vector<int32_t>{});
+  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
+      .value_or(std::vector<int32_t>{});
 }
 
 void ColosseumManager::AddClaimRewards(int32_t i) {

@@ -35,9 +35,10 @@ void ShowChestOpen(EnumChestType chest) {
 
 void RegisterSurvivalTowerGrants() {
   static const NeighbourEntry<void(EnumCurrencyType, int32_t, const std::string&)> currency{Tower::GrantCurrency,
-                                                                                           &GrantCurrency};
+                                                                                            &GrantCurrency};
   static const NeighbourEntry<void(EnumChestType)> chest{
-      Tower::SetChestFromSurvival, [](EnumChestType type) { SharedManager::SetchestFromSurvival(static_cast<int32_t>(type)); }};
+      Tower::SetChestFromSurvival,
+      [](EnumChestType type) { SharedManager::SetchestFromSurvival(static_cast<int32_t>(type)); }};
   static const NeighbourEntry<void(EnumChestType)> chestOpen{Tower::ShowChestOpen, &ShowChestOpen};
 
   // The manager is found or made at each call, so these always answer.

@@ -2,8 +2,6 @@
 // with their prices and day change, the gold rescale of its tiers and the
 // claimed tiers.
 
-#include "screens/modes/ColosseumManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonReader.h"
+#include "screens/modes/ColosseumManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/QuickFightGold.h"
@@ -132,9 +131,7 @@ TEST_F(Colosseum, AFreeEntryGoesFirstAndUnsavedCountersReadTheDailyMaxima) {
 
 TEST_F(Colosseum, TheDayChangeRefillsFreeEntriesUpToTheMaximumAndPaidOnesWhole) {
   Apply(R"({"entriesData":{"freeEntries":1,"payEntries":5,"payEntryCostInDiamonds":[10]}})");
-  const struct Case {
-    int32_t freeBefore, paidBefore, freeAfter;
-  } cases[] = {{3, 0, 3}, {0, 2, 1}, {1, 5, 1}};
+  const struct Case { int32_t freeBefore, paidBefore, freeAfter; } cases[] = {{3, 0, 3}, {0, 2, 1}, {1, 5, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.freeBefore);
     colosseum->SetfreeEntriesLeft(c.freeBefore);

@@ -2,8 +2,6 @@
 // 480), its saved progress, tickets and daily reward, and the first-clear and
 // daily grants as the wallet, the tomes and the chests receive them.
 
-#include "balance/utils/SurvivalTowerManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/utils/SurvivalTowerManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/records/EnchantmentsManager.h"
 #include "combat/records/StoryManager.h"
@@ -118,8 +117,8 @@ TEST_F(SurvivalTower, AFloorReadsEveryFieldOfItsDocumentObject) {
   const Tower::floorData& nine = tower->floorsData[9];
   EXPECT_EQ(nine.enemiesHp, 1009);
   EXPECT_EQ(nine.enemiesDmg, 109);
-  EXPECT_EQ(nine.weaknessAgainstClass, (std::vector<EnumClass>{EnumClass::WeaponShield, EnumClass::Spearman,
-                                                               EnumClass::Paladin}));
+  EXPECT_EQ(nine.weaknessAgainstClass,
+            (std::vector<EnumClass>{EnumClass::WeaponShield, EnumClass::Spearman, EnumClass::Paladin}));
   EXPECT_EQ(nine.tomType, EnchantmentType::Poison) << "the document counts tomes from 0";
   EXPECT_EQ(nine.firstGold, 90);
   EXPECT_EQ(nine.firstDiamonds, 9);
@@ -143,8 +142,8 @@ TEST_F(SurvivalTower, FloorsPast480AreExtendedByTheMultiplier) {
     const char* multiplier;
     size_t floors;
   } cases[] = {
-      {1, "10", 1}, {480, "10", 480}, {480, "0", 480}, {481, "10", 491}, {481, "3", 484}, {560, "10", 1360},
-      {560, "0", 560},
+      {1, "10", 1},    {480, "10", 480},  {480, "0", 480}, {481, "10", 491},
+      {481, "3", 484}, {560, "10", 1360}, {560, "0", 560},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.documentFloors) + " floors, multiplier " + c.multiplier);
@@ -354,7 +353,8 @@ TEST_F(SurvivalTower, TheDayChangeRefillsTicketsUpToTheLimitAndReadiesOneReward)
     tower->OnDayChange();
     EXPECT_EQ(tower->tickets(), c.after);
     EXPECT_EQ(tower->dailyRewardsReadyForCollect(), 1);
-    EXPECT_TRUE(log.Contains("Survival tower: day change, tickets " + std::to_string(c.after) + ", daily reward ready"));
+    EXPECT_TRUE(
+        log.Contains("Survival tower: day change, tickets " + std::to_string(c.after) + ", daily reward ready"));
     CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(bonus);
   }
   tower->OnDayChange();
