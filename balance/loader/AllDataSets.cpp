@@ -2,6 +2,7 @@
 
 #include "balance/calculator/DataHandler.h"
 #include "balance/loader/FeatureDataHandlers.h"
+#include "engine/device/PlayerPrefs.h"
 
 namespace Quenthal {
 
@@ -17,6 +18,8 @@ void PrepareAllDataSets() {
   VipDataHandler::Instance()->TryToPrepareData();
   ChestsDataHandler::Instance()->TryToPrepareData();
   EnchantmentsDataHandler::Instance()->TryToPrepareData();
+  // Earlier builds cached revision-0 stubs under the modes' old keys.
+  for (const char* stale : {"WORLD_BOSS_DATA", "SURVIVAL_TOWER_DATA"}) Engine::PlayerPrefs::DeleteKey(stale);
   SurvivalTowerDataHandler::Instance()->TryToPrepareData();
   ColosseumDataHandler::Instance()->TryToPrepareData();
 }

@@ -10,6 +10,7 @@
 #include "balance/loader/FeatureDataSetLoader.h"
 #include "balance/loader/IncentiveRewardsDataHandler.h"
 #include "balance/loader/MissionsDataHandler.h"
+#include "balance/loader/ModeDataHandlers.h"
 #include "balance/loader/ShopDataHandler.h"
 #include "balance/loader/TrophyRoadDataHandler.h"
 #include "balance/loader/VipDataHandler.h"
@@ -28,27 +29,6 @@ class CharactersDataHandler final : public FeatureDataHandler<CharactersDataHand
  public:
   static constexpr FeatureDataSet dataSet{"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA",
                                           "CharactersData"};
-};
-
-// The world boss fights and their rewards.
-class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA",
-                                          "WorldBossData"};
-};
-
-// The survival tower's floors and rewards.
-class SurvivalTowerDataHandler final : public FeatureDataHandler<SurvivalTowerDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"SURVIVAL_TOWER_DATA", "JSONs/json_survivalTowerData",
-                                          "SURVIVAL TOWER DATA", "SurvivalTowerData"};
-};
-
-// The colosseum's fights and rewards.
-class ColosseumDataHandler final : public FeatureDataHandler<ColosseumDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"COLOSSEUM_DATA", "JSONs/json_colosseumData", "COLOSSEUM DATA",
-                                          "ColosseumData"};
 };
 
 }  // namespace Quenthal

@@ -8,6 +8,7 @@
 // Main thread.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "balance/loader/DataSetLoader.h"
@@ -32,11 +33,18 @@ struct FeatureDataSet {
 class FeatureDataSetLoader : public DataSetLoader {
  public:
   // Unlike the balance loader's, there is no default set of data.
-  enum class DataSource { BuiltIn = 0, Cache = 1, Remote = 2 };
+  // The mode loaders name the first two Resources and PlayerPrefs.
+  enum class DataSource { BuiltIn = 0, Cache = 1, Remote = 2, Resources = BuiltIn, PlayerPrefs = Cache };
 
   DataSource currentDataSource = DataSource::Remote;
   // Root of the document in use; none until one is prepared.
   std::optional<Engine::JsonValue> jsonParsedData;
+
+  // The mode loaders' names for the built-in read and the comparison.
+  std::string RetrieveResourcesData() { return RetrieveBuiltInData(); }
+  DataSource ComparePlayerPrefsAndRemoteRevisions(const std::string& saved, const std::string& remote) {
+    return CompareCachedAndRemoteRevisions(saved, remote) == Copy::Cache ? DataSource::PlayerPrefs : DataSource::Remote;
+  }
 
   // Marks the loader Initialized; the document stays in jsonParsedData.
   bool SetData() override;

@@ -238,7 +238,7 @@ void CharacterBase::SetupWeaknesses() {
   }
   if (GameManager::CurrentGameType == GameType::SurvivalTower && IsEnemy) {
     if (auto* tower = SurvivalTowerManager::Instance()) {
-      const SurvivalTowerManager::FloorData floor = tower->GetFloorData(tower->currentFloor());
+      const SurvivalTowerManager::floorData& floor = tower->GetCurrentFloorData();
       for (EnumClass type : floor.weaknessAgainstClass) weakAgainstClasses[type] = floor.weaknessDmgModifier;
     }
   }

@@ -107,7 +107,8 @@ void SharedManager::StartSurvivalTower() {
 
 int32_t SharedManager::GetWeekSeed() {
   int32_t week = 0;
-  for (const OPLUX::WeekQueue& timer : OPLUX::MultiplayerState::queues)
+  // The colosseum's week is its leaderboard's: the highscore reset of that name.
+  for (const OPLUX::HighscoreResetTimer& timer : OPLUX::MultiplayerState::highscoreResetTimers)
     if (timer.Name == "colosseum") {
       week = timer.Week();
       break;

@@ -1,5 +1,5 @@
 #pragma once
-// The remote tuning values of special events, the survival tower, rankings and holidays.
+// The remote tuning values of special events, the survival tower, the colosseum, rankings and holidays.
 // Descriptors read the key as it stands; a named value of PM_RemoteParameters
 // that computes on top of its key says so where it is declared.
 
@@ -24,6 +24,12 @@ inline constexpr Tunable<int32_t> SURVIVAL_TOWER_FEE_GOLD{"_GAME_SURVIVAL_TOWER_
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_RESTORE_TIME{"_GAME_SURVIVAL_TOWER_RESTORE_TIME", 86400};
 // The tower's tickets a day, before the subscription's extra ones.
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_TICKETS_PER_DAY{"_GAME_SURVIVAL_TOWER_TICKETS_PER_DAY", 3};
+// How many times a tower document's floors from 480 on are appended again.
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_ADDITIONAL_LEVELS_MULTIPLIER_80{
+    "_GAME_SURVIVAL_TOWER_ADDITIONAL_LEVELS_MULTIPLIER_80", 10};
+// The colosseum's gold rewards grow with the story: the document's gold is
+// then a multiple of the level gold.
+inline constexpr Tunable<bool> COLOSSEUM_USE_GOLD_IN_REWARDS{"_GAME_COLOSSEUM_USE_GOLD_IN_REWARDS", false};
 inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
 inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
 inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};

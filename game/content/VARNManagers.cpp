@@ -25,6 +25,7 @@
 #include "game/content/SceneTransitions.h"
 #include "game/content/UIParts.h"
 #include "game/content/AudioClipTable.h"
+#include "screens/modes/tower/SurvivalTowerGrants.h"
 
 namespace Quenthal {
 namespace {
@@ -60,6 +61,8 @@ Engine::GameObject* BuildVARNManagers() {
   RegisterStateServices();
   // The fight scene reaches its run-wide neighbours from here on.
   RegisterFightServices();
+  // The survival tower pays its rewards and meets the fight's result from here on.
+  RegisterSurvivalTowerGrants();
   BuildPopupManagers(*managers);
   // One reward icon pool for the whole run: the hub and the fight's result
   // screen borrow from it. Managers built without the game's content have none.

@@ -151,7 +151,7 @@ void GameResultPopupController::Setup(PopupLocation location, bool won, bool cut
         if (tower && !tower->floorsData.empty()) {
           const int32_t last = static_cast<int32_t>(tower->floorsData.size()) - 1;
           const int32_t index = std::max(0, std::min(tower->currentFloor() - 1, last));
-          const SurvivalTowerManager::FloorRecord& floor = tower->floorsData[static_cast<size_t>(index)];
+          const SurvivalTowerManager::floorData& floor = tower->floorsData[static_cast<size_t>(index)];
           if (floor.firstToms >= 1) SetupBookIcon(floor.tomType, floor.firstToms);
           SetupCurrencyIcon(EnumCurrencyType::Diamonds, floor.firstDiamonds);
           SetupCurrencyIcon(EnumCurrencyType::Gold, floor.firstGold);

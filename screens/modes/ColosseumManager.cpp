@@ -1,33 +1,189 @@
 #include "screens/modes/ColosseumManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LevelRewards.h"
+#include "balance/loader/ModeDataHandlers.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/records/StoryManager.h"
+#include "config/tuning/ModesTunables.h"
+#include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
 #include "screens/shop/ShopManager.h"
 
 namespace Quenthal {
 
-int32_t ColosseumManager::freeEntriesLeft() const {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(FreeEntriesKey, 0);
+namespace {
+
+namespace Tuning = PMBindings::Tuning;
+using Json = ::Engine::JsonValue;
+
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+const Json* Member(const Json* object, std::string_view key) {
+  return object && object->IsObject() ? object->Find(key) : nullptr;
 }
+
+int32_t IntOf(const Json* object, std::string_view key) {
+  const Json* value = Member(object, key);
+  return value ? value->AsInt() : 0;
+}
+
+int32_t SaturatedProduct(int32_t a, int32_t b) {
+  const int64_t product = int64_t{a} * b;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool IsGoldRow(const ColosseumManager::Reward& row) {
+  return row.rewardType == ColosseumManager::ColosseumRewardType::Currency &&
+         row.currencyType == EnumCurrencyType::Gold;
+}
+
+}  // namespace
+
+ColosseumManager* ColosseumManager::Instance() {
+  return FindOrCreate([] {
+    ::Engine::GameObject* carrier = ::Engine::GameObject::FindOrCreate("ColosseumManager");
+    ColosseumManager* found = carrier->GetComponent<ColosseumManager>();
+    return found ? found : carrier->AddComponent<ColosseumManager>();
+  });
+}
+
+ColosseumManager::ColosseumManager()
+    : documentEntry_(ColosseumDataHandler::ApplyDocument, [this](const Json& document) { SetRemoteData(document); }) {
+  // A loader that ran before this manager was made still holds its document.
+  using LoaderSingleton = ::Engine::SceneSingleton<ColosseumDataHandler, ::Engine::Registration::WhenFound>;
+  if (ColosseumDataHandler* loader = LoaderSingleton::Instance(); loader && loader->jsonParsedData)
+    SetRemoteData(*loader->jsonParsedData);
+}
+
+// ---------------------------------------------------------------- the document
+
+void ColosseumManager::SetRemoteData() {
+  using LoaderSingleton = ::Engine::SceneSingleton<ColosseumDataHandler, ::Engine::Registration::WhenFound>;
+  const ColosseumDataHandler* loader = LoaderSingleton::Instance();
+  if (!loader || !loader->jsonParsedData) {
+    ::Orvandel::Log::Error("Colosseum: no document has been prepared; the tiers and entries stay as they are");
+    return;
+  }
+  SetRemoteData(*loader->jsonParsedData);
+}
+
+void ColosseumManager::SetRemoteData(const Json& document) {
+  rankingRewards.clear();
+  const Json* tiers = Member(&document, "rankingRewards");
+  if (tiers && tiers->IsArray()) {
+    int32_t index = 0;
+    for (const Json& tier : tiers->Items()) {
+      std::vector<Reward>& rows = rankingRewards[index++];
+      const Json* list = Member(&tier, "rewards");
+      if (!list || !list->IsArray()) continue;
+      for (const Json& row : list->Items()) {
+        const int32_t type = IntOf(&row, "rewardType");
+        if (type == -1) continue;
+        Reward reward;
+        reward.requirementType = static_cast<RequirementType>(IntOf(&row, "requirementType"));
+        const Json* bound = Member(&row, "requiredValue");
+        reward.requiredValue = bound ? bound->AsFloat() : 0.0f;
+        reward.rewardType = static_cast<ColosseumRewardType>(type);
+        reward.quantity = reward.documentQuantity = IntOf(&row, "quantity");
+        reward.currencyType = static_cast<EnumCurrencyType>(IntOf(&row, "currencyType"));
+        reward.chestType = static_cast<EnumChestType>(IntOf(&row, "chestType"));
+        rows.push_back(reward);
+      }
+    }
+  }
+  const Json* entries = Member(&document, "entriesData");
+  colosseumEntriesData.freeEntries = IntOf(entries, "freeEntries");
+  colosseumEntriesData.payEntries = IntOf(entries, "payEntries");
+  colosseumEntriesData.payEntryCostInDiamonds.clear();
+  if (const Json* prices = Member(entries, "payEntryCostInDiamonds"); prices && prices->IsArray())
+    for (const Json& price : prices->Items()) colosseumEntriesData.payEntryCostInDiamonds.push_back(price.AsInt());
+  ::Orvandel::Log::Info(fmt::format("Colosseum: {} reward tiers, {} free and {} paid entries a day",
+                                    rankingRewards.size(), colosseumEntriesData.freeEntries,
+                                    colosseumEntriesData.payEntries));
+}
+
+// ---------------------------------------------------------------- entries
+
+int32_t ColosseumManager::freeEntriesLeft() const { return Save().GetIntFromCore(FreeEntriesKey, maxFreeEntries()); }
+
+void ColosseumManager::SetfreeEntriesLeft(int32_t entries) { Save().SetIntFromCore(FreeEntriesKey, entries); }
 
 int32_t ColosseumManager::payEntriesLeft() const {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(PayEntriesKey, 0);
+  return Save().GetIntFromCore(PayEntriesKey, colosseumEntriesData.payEntries);
 }
 
-void ColosseumManager::SetfreeEntriesLeft(int32_t entries) {
-  VARNSaveLoadManager::Instance().SetIntFromCore(FreeEntriesKey, entries);
+void ColosseumManager::SetpayEntriesLeft(int32_t entries) {
+  Save().SetIntFromCore(PayEntriesKey, std::min(entries, colosseumEntriesData.payEntries));
 }
 
 int32_t ColosseumManager::maxFreeEntries() const {
   const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionFreeEntryColosseum : 0;
+  return colosseumEntriesData.freeEntries + (shop ? shop->subscriptionFreeEntryColosseum : 0);
+}
+
+void ColosseumManager::OnDayChange() {
+  SetpayEntriesLeft(colosseumEntriesData.payEntries);
+  if (const int32_t most = maxFreeEntries(); freeEntriesLeft() < most) SetfreeEntriesLeft(most);
+  ::Orvandel::Log::Info(
+      fmt::format("Colosseum: day change, free entries {}, paid {}", freeEntriesLeft(), payEntriesLeft()));
+}
+
+int32_t ColosseumManager::GetCurrentPayEntryCost() const {
+  const std::vector<int32_t>& prices = colosseumEntriesData.payEntryCostInDiamonds;
+  if (prices.empty()) return -1;
+  const int32_t used = colosseumEntriesData.payEntries - payEntriesLeft();
+  const int32_t index = std::clamp(used, 0, static_cast<int32_t>(prices.size()) - 1);
+  return prices[static_cast<size_t>(index)];
 }
 
 void ColosseumManager::ReduceEntries() {
-  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   if (const int32_t freeLeft = freeEntriesLeft(); freeLeft >= 1)
-    save.SetIntFromCore(FreeEntriesKey, freeLeft - 1);
+    SetfreeEntriesLeft(freeLeft - 1);
   else if (const int32_t paidLeft = payEntriesLeft(); paidLeft >= 1)
-    save.SetIntFromCore(PayEntriesKey, paidLeft - 1);
+    SetpayEntriesLeft(paidLeft - 1);
 }
+
+// ---------------------------------------------------------------- ranking rewards
+
+const std::map<int32_t, std::vector<ColosseumManager::Reward>>& ColosseumManager::GetRankingRewards() {
+  const bool scaled = Tuning::Read(Tuning::Modes::COLOSSEUM_USE_GOLD_IN_REWARDS);
+  int32_t gold = 1;
+  if (scaled) {
+    const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+    gold = rewards ? rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::Quickfight,
+                                      false, false, false, false)
+                   : 0;
+  }
+  // Each gold row keeps its document amount and is read from it every time:
+  // a level gold of 0 spoils this read only, and a document applied again
+  // is scaled even when the level gold has not moved.
+  for (auto& [index, rows] : rankingRewards)
+    for (Reward& row : rows)
+      if (IsGoldRow(row)) row.quantity = scaled ? SaturatedProduct(row.documentQuantity, gold) : row.documentQuantity;
+  if (scaled) lastGoldBase = gold;
+  return rankingRewards;
+}
+
+std::vector<int32_t> ColosseumManager::GetClaimRewards() {
+  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
+      .value_or(std::vector<int32_t>{});
+}
+
+void ColosseumManager::AddClaimRewards(int32_t i) {
+  std::vector<int32_t> claimed = GetClaimRewards();
+  if (std::find(claimed.begin(), claimed.end(), i) != claimed.end()) return;
+  claimed.push_back(i);
+  Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
+}
+
+void ColosseumManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
 
 }  // namespace Quenthal

@@ -48,24 +48,25 @@ const std::vector<Loader>& FeatureLoaders() {
       {"INCENTIVEREWARDS_DATA", "JSONs/json_incentiveRewards", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
        InstanceOf<IncentiveRewardsDataHandler>()},
       {"MISSIONS_DATA", "JSONs/json_missions", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
-      {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
+      {"WORLDBOSS_DATA", "JSONs/json_worldBoss", "WORLD BOSS DATA", "WorldBossData",
        InstanceOf<WorldBossDataHandler>()},
       {"VIP_DATA", "JSONs/json_vip", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
       {"CHESTS_DATA", "JSONs/json_chests", "CHESTS DATA", "ChestsData", InstanceOf<ChestsDataHandler>()},
       {"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA", "EnchantmentsData",
        InstanceOf<EnchantmentsDataHandler>()},
-      {"SURVIVAL_TOWER_DATA", "JSONs/json_survivalTowerData", "SURVIVAL TOWER DATA", "SurvivalTowerData",
+      {"SURVIVALTOWER_DATA", "JSONs/json_survivalTower", "SurvivalTower DATA", "SurvivalTowerData",
        InstanceOf<SurvivalTowerDataHandler>()},
-      {"COLOSSEUM_DATA", "JSONs/json_colosseumData", "COLOSSEUM DATA", "ColosseumData",
+      {"COLOSSEUM_DATA", "JSONs/json_colosseum", "COLOSSEUM DATA", "ColosseumData",
        InstanceOf<ColosseumDataHandler>()},
   };
   return loaders;
 }
 
-// Also a document the free rewards' loader takes: one cycle of four steps.
+// Also a document the free rewards' loader takes (one cycle of four steps)
+// and the survival tower's (one floor).
 std::string Doc(const std::string& tag, int revision) {
   return R"({"jsonRevision":)" + std::to_string(revision) + R"(,"tag":")" + tag +
-         R"(","cycles":[[{"tId":0},{"tId":0},{"tId":0},{"tId":0}]]})";
+         R"(","cycles":[[{"tId":0},{"tId":0},{"tId":0},{"tId":0}]],"floors":[{}]})";
 }
 
 std::string TagOf(const FeatureDataSetLoader& loader) {

@@ -14,6 +14,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/SurvivalTowerManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
@@ -183,6 +184,20 @@ TEST_F(DayChange, AfterTheDayChangeTheWholeDailyFightLimitRemains) {
   EXPECT_EQ(SharedManager::storyModeDailyFights(), 0);
   EXPECT_EQ(SharedManager::remainingArenaDailyLimit(), limit);
   EXPECT_FALSE(SharedManager::arenaDailyLimitReached());
+}
+
+// The tower's tickets and daily reward are the day change's own steps; the
+// one save after the handlers keeps them.
+TEST_F(DayChange, TheTowerRefillsItsTicketsAndReadiesItsDailyReward) {
+  Quenthal::SurvivalTowerManager* tower = Quenthal::SurvivalTowerManager::Instance();
+  tower->SetTickets(0);
+  tower->SetdailyRewardsReadyForCollect(0);
+  const size_t saves = data->saveRequests.size();
+  shared->DayChange();
+  EXPECT_EQ(tower->tickets(), tower->ticketsLimit());
+  EXPECT_EQ(tower->ticketsLimit(), 3);
+  EXPECT_EQ(tower->dailyRewardsReadyForCollect(), 1);
+  EXPECT_EQ(data->saveRequests.size(), saves + 1);
 }
 
 // ---------------------------------------------------------------- triggers and deferral

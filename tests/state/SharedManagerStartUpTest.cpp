@@ -329,8 +329,8 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
   // hand-over and before the first step that reaches a neighbour.
   const std::vector<std::string> dataSets = {
       "GMCALCULATOR_DATA", "SHOP_DATA",        "SPECIAL_EVENTS_DATA", "CHARACTERS_DATA",     "TROPHYROAD_DATA",
-      "INCENTIVEREWARDS_DATA", "MISSIONS_DATA", "WORLD_BOSS_DATA",   "VIP_DATA",            "CHESTS_DATA",
-      "ENCHANTMENTS_DATA", "SURVIVAL_TOWER_DATA", "COLOSSEUM_DATA"};
+      "INCENTIVEREWARDS_DATA", "MISSIONS_DATA", "WORLDBOSS_DATA",    "VIP_DATA",            "CHESTS_DATA",
+      "ENCHANTMENTS_DATA", "SURVIVALTOWER_DATA", "COLOSSEUM_DATA"};
   std::vector<std::string> fetchedDataSets;
   for (const std::string& key : pm.fetched)
     if (std::find(dataSets.begin(), dataSets.end(), key) != dataSets.end() &&

@@ -239,10 +239,15 @@ TEST_F(Starters, TheColosseumSeedsFromItsWeekAndItsLoadingJobSpendsAnEntryAndFil
   NeighbourEntry<void()> entry{StarterNeighbours::SpendColosseumEntry, [&] { ++entries; }};
 
   EXPECT_EQ(SharedManager::GetWeekSeed(), 0);
-  OPLUX::MultiplayerState::queues.emplace_back("league");
-  OPLUX::MultiplayerState::queues.back().SetWeek(3);
+  // The week is the colosseum leaderboard's highscore reset, not a week queue of that name.
   OPLUX::MultiplayerState::queues.emplace_back("colosseum");
-  OPLUX::MultiplayerState::queues.back().SetWeek(12);
+  OPLUX::MultiplayerState::queues.back().SetWeek(30);
+  for (const char* name : {"league", "colosseum"}) {
+    auto& timer = OPLUX::MultiplayerState::highscoreResetTimers.emplace_back(
+        static_cast<int32_t>(OPLUX::MultiplayerState::highscoreResetTimers.size()));
+    timer.Name = name;
+    timer.SetWeek(std::string(name) == "league" ? 3 : 12);
+  }
 
   CurrentFight::ForcedEnemiesJSON = Engine::JsonValue{};
   shared->StartCompetitiveGameMode();

@@ -35,10 +35,14 @@
 #include "state/SharedManager.h"
 #include "tests/combat/skills/SkillSounds.h"
 #include "tests/screens/fight_entry/GameResultFixture.h"
+#include "tests/screens/fight_entry/TowerFloor.h"
 #include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal {
 namespace {
+
+using Testing::FloorPaying;
+
 
 using Result = GameResultPopupController;
 using Tweens = GameResultPopupTweens;
@@ -182,7 +186,7 @@ TEST_F(GameResultAwards, TheStoryChestAwardStandsClearOfTheRewardsAndOtherOrigin
 TEST_F(GameResultAwards, EachOriginSlidesItsIconsAndTimesItsWhooshesFromTheScheduleTime) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Fire, 300, 20, 2}};
+  tower->floorsData = {FloorPaying(EnchantmentType::Fire, 300, 20, 2)};
   enum Icon { Gold, Diamonds, SkillPoints, Book, Resource };
   const struct Case {
     const char* what;

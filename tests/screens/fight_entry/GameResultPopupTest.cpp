@@ -51,6 +51,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/fight_entry/GameResultFixture.h"
+#include "tests/screens/fight_entry/TowerFloor.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -60,6 +61,9 @@
 
 namespace Quenthal {
 namespace {
+
+using Testing::FloorPaying;
+
 
 using Result = GameResultPopupController;
 using Location = EnumGameResultLocation;
@@ -134,7 +138,7 @@ class GameResultPopup : public GameResultTests::GameResultFixture {
 TEST_F(GameResultPopup, IconsStandByOriginAndTheResourceComesFirst) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Fire, 300, 20, 2}};
+  tower->floorsData = {FloorPaying(EnchantmentType::Fire, 300, 20, 2)};
   const struct Case {
     const char* what;
     Location where;
@@ -227,7 +231,8 @@ TEST_F(GameResultPopup, AStoryWinThatIsNoNewBestShowsNoCurrencyAndReportsNothing
 TEST_F(GameResultPopup, ASurvivalFloorPastTheRecordsUsesTheLastAndABooklessFloorShowsNoBook) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
-  tower->floorsData = {{EnchantmentType::Ice, 100, 5, 1}, {EnchantmentType::Poison, 400, 9, 0}};
+  tower->floorsData = {FloorPaying(EnchantmentType::Ice, 100, 5, 1),
+                       FloorPaying(EnchantmentType::Poison, 400, 9, 0)};
   VARNSaveLoadManager::Instance().SetIntFromCore(SurvivalTowerManager::CurrentFloorKey, 7);
   fight->lastItemResourceType = ItemResourceType::None;
   CurrentFight::CurrentGameType = GameType::SurvivalTower;
