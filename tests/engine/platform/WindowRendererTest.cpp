@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
@@ -362,6 +363,48 @@ TEST_F(WindowRendererTest, WhatDrawsFollowsTheObjectTreeFromFrameToFrame) {
                              {"right", 100, 40, step.right},
                              {"below", 0, -60, step.below},
                          });
+  }
+}
+
+// A particle system draws its particles in its look's picture and colour,
+// counted apart from sprites; one that is stopped and cleared, or that
+// lies beyond the camera's view, lays out no particle at all.
+TEST_F(WindowRendererTest, ParticlesDrawInTheirColourAndStoppedOrUnseenSystemsCostNothing) {
+  GameObject* object = GameObject::Create("Sparks");
+  object->GetTransform()->SetPosition({60, 0, 0});
+  auto* sparks = object->AddComponent<ParticleSystem>();
+  sparks->SetPlayOnAwake(false);
+  sparks->SetLook({.picture = "Test/white", .spread = 0, .endSize = 1, .endAlpha = 1});
+  sparks->SetStartSpeed(0);
+  sparks->SetStartSize(30);
+  sparks->SetStartLifetime(100);
+  sparks->SetStartColor(Color::green());
+  sparks->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);  // only the three emitted below
+  sparks->Emit(3);
+  scene.MakeSprite("white", {-60, 0, 0}, Color::red());
+
+  WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {{"the particles", 60, 0, kGreen}, {"the sprite", -60, 0, kRed}, {"between", 0, 0, kBlack}});
+  const RenderStats& drawn = scene.window->Renderer().LastFrame();
+  EXPECT_EQ(drawn.particles, 3);
+  EXPECT_EQ(drawn.sprites, 1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  for (const Case& c : {Case{"moved out of the view", [&] { object->GetTransform()->SetPosition({5000, 0, 0}); }},
+                        Case{"stopped and cleared", [&] {
+                               object->GetTransform()->SetPosition({60, 0, 0});
+                               sparks->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+                             }}}) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const uint64_t laidOut = ParticleSystem::QuadsBuilt();
+    pixels = scene.Frame();
+    EXPECT_EQ(ParticleSystem::QuadsBuilt(), laidOut);
+    EXPECT_EQ(scene.window->Renderer().LastFrame().particles, 0);
+    ExpectPixels(pixels, {{"no particles", 60, 0, kBlack}});
   }
 }
 
