@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -42,6 +43,12 @@ Engine::GameObject* BuildNumber() {
 Engine::GameObject* BuildBlood() {
   Engine::GameObject* root = Engine::GameObject::Create("BoolHitEffect");
   auto* blood = root->AddComponent<Engine::ParticleSystem>();
+  // Drops thrown out from the hit that fall as they fade.
+  Engine::ParticleLooks::Apply(*blood, Engine::ParticleLookKind::Spark);
+  Engine::ParticleLook drops = blood->Look();
+  drops.gravity = 900;
+  drops.spin = 0;
+  blood->SetLook(drops);
   blood->SetLoop(false);
   blood->SetPlayOnAwake(false);
   blood->SetDuration(0.1f);
