@@ -27,7 +27,7 @@ const std::array<Preset, 8>& Presets() {
        34, 90, 0.7f, 30, MinMaxGradient(Rgb(255, 230, 120), Rgb(255, 170, 60))},
       {"ice", {.spread = 360, .radius = 45, .endSize = 0.8f, .endAlpha = 0, .spin = 60}, 24, 18, 1.0f, 14,
        MinMaxGradient(Rgb(190, 240, 255), Rgb(140, 210, 255))},
-      {"bubble", {.spread = 25, .radius = 35, .gravity = -40, .endSize = 1.4f, .endAlpha = 0}, 16, 60, 1.2f, 8,
+      {"bubble", {.spread = 25, .radius = 35, .gravity = -40, .endSize = 1.4f, .endAlpha = 0}, 22, 60, 1.2f, 10,
        MinMaxGradient(Rgb(140, 255, 90), Rgb(90, 210, 60))},
       {"bolt", {.direction = -90, .spread = 40, .radius = 20, .endSize = 1, .endAlpha = 0}, 60, 30, 0.25f, 20,
        MinMaxGradient(Rgb(200, 235, 255), Rgb(255, 255, 255))},

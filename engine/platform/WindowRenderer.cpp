@@ -663,13 +663,22 @@ struct WindowRenderer::Impl {
   }
 
   // The live particles as quads of the look's picture, in the system's
-  // space (or the world's), turned by their own rotation.
+  // space (or the world's), turned by their own rotation. Sizes and paths
+  // are in world units times the system's own scale: the scale of what it
+  // hangs under (a rig drawn at a fifth of its size) does not shrink them.
   void GatherParticles(const ParticleSystem& system, const Transform& transform, int clip) {
     const ParticleLook& look = system.Look();
     if (look.picture.empty()) return;
-    const Frame2D f(transform);
+    Frame2D f(transform);
+    const Vector3 own = transform.LocalScale();
+    const auto rescale = [](Vector3& axis, float scale) {
+      const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+      if (length > 0) axis = {axis.x / length * scale, axis.y / length * scale, 0};
+    };
+    rescale(f.ax, own.x);
+    rescale(f.ay, own.y);
     const bool world = look.space == ParticleSimulationSpace::World;
-    const float scale = std::sqrt(f.ax.x * f.ax.x + f.ax.y * f.ax.y);
+    const float scale = std::abs(own.x);
     // Culled by the reach of its particles around its origin, before any is laid out.
     const float reach = system.Reach() * (scale > 0 ? scale : 1);
     const auto seen = [&](const Rect& v) {

@@ -185,11 +185,13 @@ void AddKindParts(Engine::GameObject* root, EffectBase* effect, const Engine::Js
     ice->skillAudioClip = entry["throwSound"].AsString();
     ice->additional_skillAudioClip = entry["hitSound"].AsString();
   } else if (dynamic_cast<EffectFireField*>(effect)) {
-    // The field is scaled to its reach; its flames keep their own size.
+    // Flames lick up about the fighter whose field it is.
     Engine::ParticleSystem* flames =
         LookedParticles(root->GetTransform(), "Flames", Engine::ParticleLookKind::Flame, false);
-    flames->GetTransform()->SetLocalScale({0.2f, 0.2f, 1});
-    flames->GetTransform()->SetLocalPosition({0, 10, -1});
+    flames->GetTransform()->SetLocalPosition({0, 0, -1});
+    Engine::ParticleLook look = flames->Look();
+    look.radius = 70;
+    flames->SetLook(look);
     root->SetActive(false);
   }
 }

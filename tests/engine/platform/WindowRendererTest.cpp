@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
@@ -405,6 +410,43 @@ TEST_F(WindowRendererTest, ParticlesDrawInTheirColourAndStoppedOrUnseenSystemsCo
     EXPECT_EQ(ParticleSystem::QuadsBuilt(), laidOut);
     EXPECT_EQ(scene.window->Renderer().LastFrame().particles, 0);
     ExpectPixels(pixels, {{"no particles", 60, 0, kBlack}});
+  }
+}
+
+// Every shipped look's picture reads and draws: a burst of each, held
+// still, lights its place on the black window.
+TEST_F(WindowRendererTest, EveryParticleLookDrawsItsShippedPicture) {
+  std::filesystem::create_directory_symlink(scene.ShippedResources() / "Sprites", scene.resources / "Sprites/Shipped");
+  const ParticleLookKind kinds[] = {ParticleLookKind::Spark,  ParticleLookKind::Smoke, ParticleLookKind::Flame,
+                                    ParticleLookKind::Ice,    ParticleLookKind::Bubble, ParticleLookKind::Bolt,
+                                    ParticleLookKind::Star,   ParticleLookKind::Glow};
+  std::vector<ParticleSystem*> systems;
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    GameObject* object = GameObject::Create("Look");
+    object->GetTransform()->SetPosition({-140.0f + 40.0f * static_cast<float>(i), 0, 0});
+    auto* system = object->AddComponent<ParticleSystem>();
+    ParticleLooks::Apply(*system, kinds[i]);
+    ParticleLook look = system->Look();
+    look.picture = "Shipped/" + look.picture;
+    look.radius = 0;
+    look.endAlpha = 1;
+    look.endSize = 1;
+    look.flicker = 0;
+    system->SetLook(look);
+    system->SetStartSpeed(0);
+    system->SetStartSize(30);
+    system->SetStartLifetime(100);
+    system->SetStartColor(Color::white());
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    system->Emit(1);
+  }
+  Quenthal::Testing::LogCapture log;
+  const WindowPixels pixels = scene.Frame();
+  EXPECT_EQ(log.Count(LogType::Warning), 0u) << "a picture did not read";
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    SCOPED_TRACE(std::string(ParticleLooks::Picture(kinds[i])));
+    const uint32_t centre = WindowTestScene::At(pixels, -140.0f + 40.0f * static_cast<float>(i), 0);
+    EXPECT_GT((centre >> 24) + ((centre >> 16) & 0xFF) + ((centre >> 8) & 0xFF), 200u) << Hex(centre);
   }
 }
 
