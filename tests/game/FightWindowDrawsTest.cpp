@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/effects/EffectControl.h"
 #include "combat/effects/EffectLightning.h"
@@ -238,6 +239,8 @@ TEST_F(FightWindowDraws, TheSpeedButtonStepsTheAutoBattlesSpeed) {
   ASSERT_TRUE(host.RunUntil([] { return GameManager::Instance() && GameManager::Instance()->IsGameStarted(); }, 900));
   GameManager* fight = GameManager::Instance();
   ASSERT_TRUE(GameManager::SimulateAI) << "the sandbox plays in auto battle";
+  // The player's own switch, which the sandbox gave back once the fight began.
+  VARNSaveLoadManager::Instance().SetBool(GameManager::AutoBattleToggledKey, true);
   fight->autoBattleMultipliersContainer->SetActive(true);
   Testing::LogCapture log;
   ASSERT_TRUE(Testing::TapShown("GameManager/AutoBattleButton/Multipliers/X_1"));
