@@ -54,7 +54,7 @@ Engine::GameObject* BuildBlood() {
   blood->SetDuration(0.1f);
   blood->SetStartColor(Engine::MinMaxGradient(Engine::Color{1, 0.25f, 0.25f, 1}));
   blood->SetStartLifetime(0.45f);
-  blood->SetStartSize(14);
+  blood->SetStartSize(22);
   blood->SetStartSpeed(220);
   blood->SetRateOverTime(200);
   return root;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/constants/VARNConstants.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/effects/EffectControl.h"
 #include "combat/effects/EffectLightning.h"
@@ -17,22 +18,27 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/EnumNames.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/content/FightSceneContent.h"
+#include "game/content/FightSkillButtons.h"
+#include "game/content/UIAtlases.h"
 #include "tests/support/FightSceneServices.h"
 #include "tests/support/GameProgram.h"
-#include "tests/support/TourTaps.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TourTaps.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -250,6 +256,41 @@ TEST_F(FightWindowDraws, TheSpeedButtonStepsTheAutoBattlesSpeed) {
   ASSERT_TRUE(Testing::TapShown("GameManager/AutoBattleButton/Multipliers/X_1_2"));
   host.Step();
   EXPECT_TRUE(log.Contains("Auto battle speed: step 3, x1.5"));
+}
+
+// Every class's attack button and its two own skills' buttons name pictures
+// the game ships (the skills screen's where the fight's atlas maps them),
+// and the fight's pause, auto-battle and speed faces are shipped too.
+TEST_F(FightWindowDraws, EveryClasssFightButtonsHaveTheirOwnPictures) {
+  const auto skills = Engine::SpriteCollection::Get(kSkillsCollection);
+  const auto fightAtlas = Engine::SpriteCollection::Get(kFightCollection);
+  ASSERT_TRUE(skills && fightAtlas);
+  const auto shipped = [](const Engine::SpriteCollection& atlas, const std::string& name) {
+    const Engine::SpriteDefinition* def = atlas.Find(name);
+    if (!def) return false;
+    const std::string picture = def->picture.empty() ? atlas.Name() + "/" + name : def->picture;
+    return Engine::Resources::Locate("Sprites/" + picture + ".svg").has_value();
+  };
+  std::vector<std::string> pictures;
+  for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c) {
+    const auto type = static_cast<EnumClass>(c);
+    const auto own = VARNConstants::DefaultSkillsSet(type);
+    if (!own) continue;
+    SCOPED_TRACE(std::string(EnumName(type)));
+    const std::string attack = std::string(EnumName(type)) + "_A";
+    EXPECT_TRUE(shipped(*skills, attack)) << attack;
+    for (EnumSkillType skill : *own) {
+      const std::string icon = "Icon_" + std::string(EnumName(skill));
+      EXPECT_TRUE(shipped(*skills, icon)) << icon;
+      const Engine::SpriteDefinition* def = skills->Find(icon);
+      if (def) pictures.push_back(def->picture.empty() ? icon : def->picture);
+    }
+  }
+  // Sixteen buttons, each with a picture of its own.
+  std::sort(pictures.begin(), pictures.end());
+  EXPECT_EQ(std::adjacent_find(pictures.begin(), pictures.end()), pictures.end());
+  for (const char* face : {"fightButtonPause", "fightButtonAutoOn", "fightButtonAutoOff", "fightButtonSpeed"})
+    EXPECT_TRUE(shipped(*fightAtlas, face)) << face;
 }
 
 }  // namespace
