@@ -14,17 +14,39 @@
 //                         (the sprites and every glyph of the labels)
 // The ratio of BM_FrameToFinish to BM_OneHandWrittenDraw is what the
 // renderer costs over the floor.
+//   BM_FightFrameParticles the seed-7 sandbox fight under way, with 20 live particle
+//                         systems of 50 particles each and four status effects
+//                         (burning, freeze, lethal poison, lightning) on the hero:
+//                         our share of the frame (GL calls no-ops; goal under 1 ms)
+//                         with the particles drawn, beside the same frame with every
+//                         particle system switched off, measured in the same run;
+//                         the ratio is printed. Runs first, on its own host, in the
+//                         game's own resources.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/effects/EffectBase.h"
+#include "combat/effects/EffectsFactory.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RunWide.h"
+#include "engine/particles/ParticleLooks.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "game/FightReplay.h"
+#include "game/GameContent.h"
+#include "tests/support/FightSceneServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/platform/DesktopWindow.h"
@@ -45,6 +67,126 @@ namespace {
 using namespace Engine;  // the GL functions
 
 constexpr int kSprites = 2000, kLabels = 200;
+constexpr int kParticleSystems = 20, kParticlesEach = 50;
+
+// Every GL function of the renderer replaced by one that does nothing and
+// returns zero, for as long as it lives.
+template <class F>
+struct NullGl;
+template <class R, class... A>
+struct NullGl<R (*)(A...)> {
+  static R Call(A...) { return R(); }
+};
+
+class NullGlScope {
+ public:
+  NullGlScope() {
+#define QUENTHAL_GL_SWAP(type, name) \
+  saved_.name = name;                \
+  name = &NullGl<type>::Call;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SWAP)
+#undef QUENTHAL_GL_SWAP
+  }
+  ~NullGlScope() {
+#define QUENTHAL_GL_RESTORE(type, name) name = saved_.name;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_RESTORE)
+#undef QUENTHAL_GL_RESTORE
+  }
+  NullGlScope(const NullGlScope&) = delete;
+  NullGlScope& operator=(const NullGlScope&) = delete;
+
+ private:
+  struct {
+#define QUENTHAL_GL_SAVED(type, name) type name;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SAVED)
+#undef QUENTHAL_GL_SAVED
+  } saved_{};
+};
+
+// Each iteration draws the frame with particles, then without (every
+// particle system disabled), both with GL switched off; the scene does not
+// step in between, so both frames gather the same sprites and glyphs.
+void BM_FightFrameParticles(benchmark::State& state) {
+  Quenthal::Testing::VirtualDisplay& display = Quenthal::Testing::VirtualDisplay::Shared();
+  if (!display.Available()) return state.SkipWithError("no display");
+  const Engine::Debug::Sink previousSink = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
+  Engine::RunWideState::Reset();
+  Quenthal::RegisterGameContent();
+  {
+    Engine::TestHost host{{.frameTime = 1.0f / 60}};
+    auto window = Engine::DesktopWindow::Open(host.GetRuntime(), {.vsync = false, .sound = false});
+    if (!window) return state.SkipWithError("no window");
+    Quenthal::Testing::FightSceneServices services;
+    Quenthal::FightReplay::Options options;
+    options.seed = 7;
+    Quenthal::FightReplay replay(host.GetRuntime(), options);
+    if (!Engine::SceneManager::LoadScene("FightScene")) return state.SkipWithError("no fight scene");
+    host.RunUntil([] { return Quenthal::GameManager::Instance() && Quenthal::GameManager::Instance()->IsGameStarted(); },
+                  900);
+    Quenthal::GameManager* fight = Quenthal::GameManager::Instance();
+    Quenthal::CharacterBase* hero = fight ? fight->Player.Get() : nullptr;
+    if (!hero || !Quenthal::EffectsFactory::Instance()) return state.SkipWithError("the fight did not start");
+    using Quenthal::EffectArg;
+    using Quenthal::EnumEffect;
+    const std::pair<EnumEffect, Quenthal::EffectData> effects[] = {
+        {EnumEffect::FireField, {EffectArg(1.0f), EffectArg(0.0f)}},
+        {EnumEffect::Freeze, {EffectArg(30.0f)}},
+        {EnumEffect::LethalPoison, {EffectArg(0.0f)}},
+        {EnumEffect::Lightning, {}}};
+    for (auto [kind, data] : effects) Quenthal::EffectsFactory::Instance()->CreateEffect(kind, hero, hero, &data, false);
+    // Live systems about the fighters that neither emit nor lose a particle
+    // while timed: the frame stays the same from one draw to the next.
+    const Engine::Vector3 at = hero->GetTransform()->Position();
+    for (int i = 0; i < kParticleSystems; ++i) {
+      auto* system = Engine::GameObject::Create("BenchParticles")->AddComponent<Engine::ParticleSystem>();
+      system->GetTransform()->SetPosition({at.x + static_cast<float>(i % 5) * 80 - 160, at.y + static_cast<float>(i / 5) * 70, at.z - 1});
+      Engine::ParticleLooks::Apply(*system, static_cast<Engine::ParticleLookKind>(i % 8));
+      system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+      system->SetStartLifetime(1000);
+      system->Emit(kParticlesEach);
+    }
+    host.Step(10);
+    Engine::WindowRenderer& renderer = window->Renderer();
+    const int width = window->PixelWidth(), height = window->PixelHeight();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration with{}, without{};
+    Engine::RenderStats withStats, withoutStats;
+    for (auto _ : state) {
+      NullGlScope off;
+      auto t0 = Clock::now();
+      renderer.Draw(width, height);
+      with += Clock::now() - t0;
+      withStats = renderer.LastFrame();
+      for (Engine::GameObject* object : host.GetRuntime().AllGameObjects())
+        for (Engine::ParticleSystem* p : object->GetComponents<Engine::ParticleSystem>()) p->SetEnabled(false);
+      t0 = Clock::now();
+      renderer.Draw(width, height);
+      without += Clock::now() - t0;
+      withoutStats = renderer.LastFrame();
+      for (Engine::GameObject* object : host.GetRuntime().AllGameObjects())
+        for (Engine::ParticleSystem* p : object->GetComponents<Engine::ParticleSystem>()) p->SetEnabled(true);
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double withMs = std::chrono::duration<double, std::milli>(with).count() / n;
+    const double withoutMs = std::chrono::duration<double, std::milli>(without).count() / n;
+    if (withStats.particles < kParticleSystems * kParticlesEach || withoutStats.particles != 0 ||
+        withoutStats.sprites != withStats.sprites)
+      state.SkipWithError("the frames did not draw the particles, or the peer drew some");
+    state.counters["ours_ms"] = withMs;
+    state.counters["particles_off_ms"] = withoutMs;
+    state.counters["ratio"] = withoutMs > 0 ? withMs / withoutMs : 0;
+    state.counters["particles"] = withStats.particles;
+    state.counters["sprites"] = withStats.sprites;
+    state.SetLabel("goal: ours_ms < 1");
+    std::printf("fight frame: %.3f ms with %d particles, %.3f ms with none: ratio %.2f\n", withMs,
+                withStats.particles, withoutMs, withoutMs > 0 ? withMs / withoutMs : 0.0);
+    host.GetRuntime().Shutdown();
+  }
+  Engine::PresentationRandom::SetSource(nullptr);
+  Engine::RunWideState::Reset();
+  Engine::Debug::SetSink(previousSink);
+}
+BENCHMARK(BM_FightFrameParticles)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 struct BenchScene {
   Quenthal::Testing::VirtualDisplay& display = Quenthal::Testing::VirtualDisplay::Shared();
@@ -137,40 +279,6 @@ void BM_FrameToFinish(benchmark::State& state) {
   state.SetLabel("goal: < 16 ms");
 }
 BENCHMARK(BM_FrameToFinish)->Unit(benchmark::kMillisecond);
-
-// Every GL function of the renderer replaced by one that does nothing and
-// returns zero, for as long as it lives.
-template <class F>
-struct NullGl;
-template <class R, class... A>
-struct NullGl<R (*)(A...)> {
-  static R Call(A...) { return R(); }
-};
-
-class NullGlScope {
- public:
-  NullGlScope() {
-#define QUENTHAL_GL_SWAP(type, name) \
-  saved_.name = name;                \
-  name = &NullGl<type>::Call;
-    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SWAP)
-#undef QUENTHAL_GL_SWAP
-  }
-  ~NullGlScope() {
-#define QUENTHAL_GL_RESTORE(type, name) name = saved_.name;
-    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_RESTORE)
-#undef QUENTHAL_GL_RESTORE
-  }
-  NullGlScope(const NullGlScope&) = delete;
-  NullGlScope& operator=(const NullGlScope&) = delete;
-
- private:
-  struct {
-#define QUENTHAL_GL_SAVED(type, name) type name;
-    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SAVED)
-#undef QUENTHAL_GL_SAVED
-  } saved_{};
-};
 
 // Each iteration draws the frame once with GL switched off (ours) and once
 // submitted to the driver (the driver's work waits for glFinish outside the

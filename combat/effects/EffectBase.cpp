@@ -180,11 +180,19 @@ void EffectBase::SetupParticle(bool resetRotation, bool mirrored) {
     }
   } else {
     ::Engine::Vector3 world = t->Position();
-    world.z = VARNConstants::gameplayEffectsParticlesPositionZForeground;
+    world.z = ForegroundDepth();
     t->SetPosition(world);
   }
   if (resetRotation) t->SetLocalEulerZ(0);
   p->GetGameObject()->SetActive(true);
+}
+
+float EffectBase::ForegroundDepth() const {
+  // The rig lies 2.5 behind its fighter with its parts within one unit of
+  // it: this is nearer than all of them.
+  constexpr float kInFrontOfTheFighter = 1.5f;
+  const CharacterBase* target = Target();
+  return (target ? target->GetTransform()->Position().z : 0.0f) - kInFrontOfTheFighter;
 }
 
 void EffectBase::PlayParticle() {

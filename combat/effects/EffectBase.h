@@ -171,6 +171,9 @@ class EffectBase : public ::Engine::Behaviour {
   // local position, at scale 1 and the foreground effects depth, shown.
   // mirrored negates its local depth offset on a flipped target.
   void SetupParticle(bool resetRotation, bool mirrored = false);
+  // The world depth of an effect drawn in front of its target, between the
+  // fight camera and the fighter (the arena lies behind both).
+  float ForegroundDepth() const;
   void PlayParticle();
   // After the delay, the particle and then the object go.
   void DestroyAfter(float seconds);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Sprite.h"
@@ -55,8 +56,22 @@ IceBulletReferences* IceBulletReferences::Create(::Engine::Transform* parent, co
   bullet->collider = box;
   bullet->throwParticle =
       ::Engine::GameObject::Create("ThrowParticle", item->GetTransform())->AddComponent<::Engine::ParticleSystem>();
+  // Shards trail behind the bullet in flight and scatter where it breaks.
+  ::Engine::ParticleLooks::Apply(*bullet->throwParticle, ::Engine::ParticleLookKind::Ice);
+  ::Engine::ParticleLook trail = bullet->throwParticle->Look();
+  trail.space = ::Engine::ParticleSimulationSpace::World;
+  trail.radius = 12;
+  bullet->throwParticle->SetLook(trail);
+  bullet->throwParticle->SetRateOverTime(60);
+  bullet->throwParticle->SetStartLifetime(0.4f);
   bullet->collisionParticle = ::Engine::GameObject::Create("CollisionParticle", item->GetTransform())
                                   ->AddComponent<::Engine::ParticleSystem>();
+  ::Engine::ParticleLooks::Apply(*bullet->collisionParticle, ::Engine::ParticleLookKind::Ice);
+  bullet->collisionParticle->SetLoop(false);
+  bullet->collisionParticle->SetDuration(0.1f);
+  bullet->collisionParticle->SetRateOverTime(200);
+  bullet->collisionParticle->SetStartSpeed(220);
+  bullet->collisionParticle->SetStartLifetime(0.5f);
   bullet->collisionParticle->GetGameObject()->SetActive(false);
   item->SetActive(false);
   return bullet;

@@ -1,7 +1,6 @@
 #include "combat/effects/EffectLightning.h"
 
 #include "app/audio/VARNAudioManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -26,7 +25,7 @@ void EffectLightning::EffectApply() {
       if (const ::Engine::GameObject* container = rig ? rig->EffectsContainer.Get() : nullptr) {
         const ::Engine::Vector3 at = container->GetTransform()->Position();
         object->GetTransform()->SetParent(container->GetTransform(), true);
-        object->GetTransform()->SetPosition({at.x, at.y, VARNConstants::gameplayEffectsParticlesPositionZForeground});
+        object->GetTransform()->SetPosition({at.x, at.y, ForegroundDepth()});
       }
       object->GetTransform()->SetLocalScale({2, 2, 1});
     }

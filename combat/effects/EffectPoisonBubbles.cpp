@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/audio/VARNAudioManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -32,7 +31,7 @@ void EffectPoisonBubbles::Init(const EffectData* data) {
   ::Engine::Transform* t = GetTransform();
   const ::Engine::Vector3 at = container->GetTransform()->Position();
   t->SetParent(container->GetTransform(), true);
-  t->SetPosition({at.x, at.y, VARNConstants::gameplayEffectsParticlesPositionZForeground});
+  t->SetPosition({at.x, at.y, ForegroundDepth()});
   t->SetLocalEulerZ(0);
   t->SetLocalScale({1.5f, 1.5f, 1});
 }

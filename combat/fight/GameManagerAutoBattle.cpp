@@ -2,6 +2,8 @@
 // interruptions (the background, a real-time match that does not start, a
 // bot's simulated disconnection).
 
+#include <fmt/format.h>
+
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -86,6 +88,7 @@ void GameManager::ToggleAutoBattle() {
   SimulateAI = !SimulateAI;
   VARNSaveLoadManager::Instance().SetBool(AutoBattleToggledKey, SimulateAI);
   handleToggleAutoBattle();
+  Engine::Debug::Log(SimulateAI ? "Auto battle: on" : "Auto battle: off");
 }
 
 void GameManager::TurnOnAutoBattle() {
@@ -130,6 +133,7 @@ void GameManager::handleToggleAutoBattle() {
 void GameManager::StoreAutoBattleSpeed(int32_t step) {
   VARNSaveLoadManager::Instance().SetInt(AutoBattleSpeedKey, step);
   handleToggleAutoBattle();
+  Engine::Debug::Log(fmt::format("Auto battle speed: step {}, x{}", step, AutoBattleTimeScaleLevel));
 }
 
 void GameManager::AutoBattleX1Click() { StoreAutoBattleSpeed(2); }
@@ -205,6 +209,7 @@ void GameManager::ClickPause() {
                       if (self) self->EndPause();
                     }),
                     true);
+  Engine::Debug::Log("Fight: paused");
 }
 
 void GameManager::EndPause() {

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kPlayersFolder = "Prefabs/Players/";
 constexpr std::string_view kWorldBossesFolder = "Prefabs/WorldBosses/";
 constexpr std::string_view kSuffix = "Skeleton";
+// Every class has three outfits.
+constexpr int32_t kOutfits = 3;
 
 // One template per body the bodies file names. A body's table is read when
 // its rig is first asked for, not at start-up: most runs build few rigs, and
@@ -32,19 +34,30 @@ class RigFamily final : public Engine::TemplateFamily {
     } else {
       return {};
     }
+    // "{Body}Skeleton_{outfit}": the body in one of its class's outfits.
+    int32_t outfit = 0;
+    if (const size_t mark = name.rfind(kSuffix); mark != std::string_view::npos && mark + kSuffix.size() + 2 == name.size() &&
+                                                 name[mark + kSuffix.size()] == '_') {
+      const char digit = name.back();
+      if (digit < '1' || digit > '0' + kOutfits) return {};
+      outfit = digit - '0';
+      name.remove_suffix(2);
+    }
     if (!name.ends_with(kSuffix)) return {};
     name.remove_suffix(kSuffix.size());
     const auto body = EnumByName<EnumSkeleton>(name);
     // A body the bodies file lacks is no template, without a log line.
-    if (!body || RigTable::RigNameOf(*body).empty() || PathOf(*body) != path) return {};
+    if (!body || RigTable::RigNameOf(*body).empty()) return {};
+    if ((outfit ? fmt::format("{}_{}", PathOf(*body), outfit) : PathOf(*body)) != path) return {};
     if (!RigTable::ForBody(*body)) return {};
-    return [body = *body]() -> Engine::GameObject* {
+    return [body = *body, outfit]() -> Engine::GameObject* {
       const RigTable* table = RigTable::ForBody(body);
-      SkeletonController* rig = table ? SkeletonController::BuildFromTable(body, *table) : nullptr;
+      SkeletonController* rig = table ? SkeletonController::BuildFromTable(body, *table, outfit) : nullptr;
       return rig ? rig->GetGameObject() : nullptr;
     };
   }
 
+  // The bodies' own templates; their outfits' are found by path only.
   std::vector<std::string> Paths() const override {
     std::vector<std::string> paths;
     for (EnumSkeleton body : RigTable::KnownBodies())

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "combat/rig/RigTable.h"
 #include "combat/rig/RigTemplates.h"
 #include "combat/presentation/DamageDisplayController.h"
+#include "config/EnumNames.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/resources/Resources.h"
@@ -37,9 +39,32 @@ namespace Quenthal {
 
 namespace {
 
+// The races with parts of their own, and the parts they change; their
+// pictures are Sprites/Rig/Races/<race>/<rig>/<part> (scripts/author-rig-looks).
+constexpr std::array<std::string_view, 6> kRaces{"Orc", "Drow", "Undead", "Beast", "Demon", "Chaos"};
+constexpr std::array<std::string_view, 3> kRaceParts{"head", "leftHand", "rightHand"};
+// The parts a class outfit changes, from Sprites/Rig/Outfits/<Class><outfit>/<part>.
+constexpr std::array<std::string_view, 4> kOutfitParts{"body", "hips", "leftLeg", "rightLeg"};
+constexpr int32_t kOutfits = 3;
+constexpr std::array<EnumClass, 8> kOutfitClasses{EnumClass::WeaponShield, EnumClass::Archer,   EnumClass::Mage,
+                                                  EnumClass::Spearman,     EnumClass::Assassin, EnumClass::Reaper,
+                                                  EnumClass::Paladin,      EnumClass::Shinobi};
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The table's rig is the one a class's hero stands on.
+bool ClassWearsRig(EnumClass type, const RigTable& table) {
+  return RigTable::RigNameOf(SkeletonController::BaseBodyOf(type)) == table.name;
+}
+
+std::string OutfitPrefix(EnumClass type, int32_t outfit) { return fmt::format("{}{}_", EnumName(type), outfit); }
+
 // One sprite collection per rig ("Rig/<rig>"), holding the pictures of its
 // bones at their authored sizes; pictures are looked up as
-// Sprites/Rig/<rig>/<sprite>.
+// Sprites/Rig/<rig>/<sprite>, the races' and the outfits' parts beside them.
 std::shared_ptr<const Engine::SpriteCollection> CollectionOf(const RigTable& table) {
   const std::string name = "Rig/" + table.name;
   if (auto existing = Engine::SpriteCollection::Get(name)) return existing;
@@ -47,6 +72,25 @@ std::shared_ptr<const Engine::SpriteCollection> CollectionOf(const RigTable& tab
   for (const auto& bone : table.bones)
     if (bone.sprite)
       definitions.push_back(Engine::SpriteDefinition::Centered(bone.sprite->name, bone.sprite->size.x, bone.sprite->size.y));
+  const bool dressable = table.name == "Male" || table.name == "Female";
+  for (const auto& bone : table.bones) {
+    if (!bone.sprite || !dressable) continue;
+    const std::string& part = bone.sprite->name;
+    const Engine::Vector2 size = bone.sprite->size;
+    if (Contains(kRaceParts, part))
+      for (std::string_view race : kRaces) {
+        auto d = Engine::SpriteDefinition::Centered(fmt::format("{}_{}", race, part), size.x, size.y);
+        d.picture = fmt::format("Rig/Races/{}/{}/{}", race, table.name, part);
+        definitions.push_back(std::move(d));
+      }
+    if (Contains(kOutfitParts, part))
+      for (EnumClass type : kOutfitClasses)
+        for (int32_t outfit = 1; ClassWearsRig(type, table) && outfit <= kOutfits; ++outfit) {
+          auto d = Engine::SpriteDefinition::Centered(OutfitPrefix(type, outfit) + part, size.x, size.y);
+          d.picture = fmt::format("Rig/Outfits/{}{}/{}", EnumName(type), outfit, part);
+          definitions.push_back(std::move(d));
+        }
+  }
   SkeletonController::AddFaceSprites(table, definitions);
   auto collection = std::make_shared<const Engine::SpriteCollection>(name, std::move(definitions));
   Engine::SpriteCollection::Register(collection);
@@ -60,7 +104,27 @@ Engine::Color Multiply(Engine::Color a, Engine::Color b) { return {a.r * b.r, a.
 SkeletonController::SkeletonController() = default;
 SkeletonController::~SkeletonController() = default;
 
-SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const RigTable& t) {
+std::string SkeletonController::PartSprite(const RigTable& table, EnumSkeleton body, int32_t outfit,
+                                          const std::string& part) {
+  if (table.name != "Male" && table.name != "Female") return part;
+  const EnumClass type = ClassOfBody(body);
+  if (outfit >= 1 && outfit <= kOutfits && Contains(kOutfitParts, part) && Contains(kOutfitClasses, type) &&
+      ClassWearsRig(type, table))
+    return OutfitPrefix(type, outfit) + part;
+  const std::string_view race = Converters::RaceToZuli2Name(body);
+  if (Contains(kRaces, race) && Contains(kRaceParts, part)) return fmt::format("{}_{}", race, part);
+  return part;
+}
+
+bool SkeletonController::IsOutfitPart(const std::string& sprite) {
+  for (EnumClass type : kOutfitClasses)
+    if (sprite.starts_with(EnumName(type)) && sprite.find('_') != std::string::npos &&
+        Contains(kOutfitParts, std::string_view(sprite).substr(sprite.find('_') + 1)))
+      return true;
+  return false;
+}
+
+SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const RigTable& t, int32_t outfit) {
   const RigTable* table = &t;
 
   Engine::GameObject* object = Engine::GameObject::Create("Skeleton");
@@ -95,7 +159,13 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
       bone->GetTransform()->SetLocalScale({table->containerScale, table->containerScale, 1});
     if (!entry.sprite) continue;
     auto* sprite = bone->AddComponent<Engine::Sprite>();
-    sprite->SetSprite(collection, entry.sprite->name);
+    const std::string drawn = PartSprite(*table, body, outfit, entry.sprite->name);
+    sprite->SetSprite(collection, drawn);
+    // An outfit's parts come in their own colours, not the skin's or the trousers'.
+    if (IsOutfitPart(drawn)) {
+      rig->otherSprites.emplace_back(sprite);
+      continue;
+    }
     switch (entry.sprite->role) {
       case RigSpriteRole::Skin:
         sprite->SetColor(Multiply(entry.sprite->color, rig->BodyColor));
@@ -223,6 +293,8 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     rig = FromTemplate(outfit != 0 ? fmt::format("{}_{}", RigTemplates::PathOf(body), outfit) : RigTemplates::PathOf(body));
   } else {
     rig = FromBundle(fmt::format("characters_{}", Engine::ToLowerInvariant(Converters::RaceToZuli2Name(body))), body);
+    // Without the race's bundle its built-in art stands in, before the human body does.
+    if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
   }
   if (!rig) {
     // The class's base human body stands in, without an outfit.

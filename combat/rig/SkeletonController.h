@@ -97,8 +97,18 @@ class SkeletonController : public Engine::Behaviour {
   // not read.
   static SkeletonController* Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue& record, bool isEnemy,
                                     bool isUI, bool _isMentor);
-  // A rig object built from a rig table for the body (the templates' builder).
-  static SkeletonController* BuildFromTable(EnumSkeleton body, const RigTable& table);
+  // A rig object built from a rig table for the body (the templates' builder):
+  // a body of another race than the human wears its race's head and hands
+  // where the table has them, and with an outfit above 0 the outfit's parts
+  // of the body's class ("<Class><outfit>_body", ...) take the place of the
+  // class's own.
+  static SkeletonController* BuildFromTable(EnumSkeleton body, const RigTable& table, int32_t outfit = 0);
+  // The sprite a rig of this table draws for a bone's own sprite `part`,
+  // on the body with the outfit: the part itself, the race's or the outfit's.
+  static std::string PartSprite(const RigTable& table, EnumSkeleton body, int32_t outfit, const std::string& part);
+  // Whether an outfit's parts take a part's colour and list from the table
+  // (false: drawn in their own colours, with the rig's other sprites).
+  static bool IsOutfitPart(const std::string& sprite);
   // The base human body of a class (the fallback of a missing template).
   static EnumSkeleton BaseBodyOf(EnumClass type);
   // The class a body belongs to (the converters' table: bosses included,

@@ -1,9 +1,12 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 
@@ -74,16 +77,73 @@ float ParticleSystem::NextRandom() {
 }
 
 void ParticleSystem::Emit(int count) {
+  const bool world = look_.space == ParticleSimulationSpace::World;
+  Vector3 origin;
+  if (world && count > 0) origin = GetTransform()->Position();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles_; ++i) {
     Particle p;
     p.lifetime = startLifetime_;
     p.color = startColor_.Evaluate(NextRandom());
     p.size = startSize_;
     p.speed = startSpeed_;
+    // Not drawn from the colour's stream, so a system's colours stay the
+    // same whatever its look.
+    p.seed = seed_ * 2654435761u + ++emitted_ * 40503u;
+    p.x = origin.x;
+    p.y = origin.y;
     particles_.push_back(p);
   }
   if (!particles_.empty()) playing_ = true;
   Settle();
+}
+
+namespace {
+
+std::atomic<uint64_t> gQuadsBuilt{0};
+
+// Three independent fractions in [0, 1) from a particle's seed.
+float Hash01(uint32_t seed, uint32_t salt) {
+  uint32_t h = seed ^ (salt * 0x9E3779B9u);
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  h *= 0x846CA68Bu;
+  h ^= h >> 16;
+  return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+}  // namespace
+
+uint64_t ParticleSystem::QuadsBuilt() { return gQuadsBuilt.load(std::memory_order_relaxed); }
+
+float ParticleSystem::Reach() const {
+  const float t = startLifetime_;
+  return look_.radius + std::abs(startSpeed_) * t + 0.5f * std::abs(look_.gravity) * t * t +
+         startSize_ * std::max(1.0f, look_.endSize);
+}
+
+void ParticleSystem::BuildQuads(std::vector<ParticleQuad>& out) const {
+  constexpr float kDeg = 3.14159265f / 180;
+  const bool world = look_.space == ParticleSimulationSpace::World;
+  for (const Particle& p : particles_) {
+    const float life = p.lifetime > 0 ? std::min(1.0f, p.age / p.lifetime) : 1.0f;
+    const float angle = (look_.direction + (Hash01(p.seed, 1) - 0.5f) * look_.spread) * kDeg;
+    const float startAngle = Hash01(p.seed, 2) * 360 * kDeg;
+    const float startRadius = look_.radius * std::sqrt(Hash01(p.seed, 3));
+    ParticleQuad q;
+    q.x = (world ? p.x : 0) + std::cos(startAngle) * startRadius + std::cos(angle) * p.speed * p.age;
+    q.y = (world ? p.y : 0) + std::sin(startAngle) * startRadius + std::sin(angle) * p.speed * p.age -
+          0.5f * look_.gravity * p.age * p.age;
+    q.size = p.size * (1 + (look_.endSize - 1) * life);
+    const float turn = Hash01(p.seed, 4) < 0.5f ? -1.0f : 1.0f;
+    q.rotation = Hash01(p.seed, 5) * 360 + turn * look_.spin * p.age;
+    const Color& end = look_.endTint;
+    q.color = {p.color.r * (1 + (end.r - 1) * life), p.color.g * (1 + (end.g - 1) * life),
+               p.color.b * (1 + (end.b - 1) * life), p.color.a * (1 + (look_.endAlpha - 1) * life)};
+    if (look_.flicker > 0) q.color.a *= 1 - look_.flicker * (0.5f + 0.5f * std::sin(p.age * 40 + Hash01(p.seed, 6) * 6.28f));
+    out.push_back(q);
+  }
+  gQuadsBuilt.fetch_add(particles_.size(), std::memory_order_relaxed);
 }
 
 void ParticleSystem::AdvanceAnimation(float deltaTime) {

@@ -3,10 +3,14 @@
 // emitting (the particles out finish their lives), stop and clear, pause,
 // loop and duration, emission rate and switch, start colour (one or a
 // two-colour range), size, speed and lifetime, simulation speed. Particles
-// are counted and aged, not drawn: the renderer asks for them. Play and Stop
-// act on the particle systems below this one too, unless told otherwise.
+// are counted and aged; where they are, how big and in what colour follows
+// from their age and their look, worked out only when a renderer asks
+// (BuildQuads), so a run that draws nothing pays only for the ageing. Play
+// and Stop act on the particle systems below this one too, unless told
+// otherwise.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
@@ -17,6 +21,32 @@
 namespace Engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+// Local: particles ride with the system's transform (an aura on a fighter).
+// World: they stay where they were emitted (a trail behind a fireball).
+enum class ParticleSimulationSpace { Local, World };
+
+// How the particles move and look once emitted.
+struct ParticleLook {
+  std::string picture;  // under resources/Sprites/ without extension; empty draws nothing
+  float direction = 90;  // degrees: 0 right, 90 up, in the system's space
+  float spread = 360;    // degrees around the direction
+  float radius = 0;      // particles start anywhere within this disc
+  float gravity = 0;     // world units per second squared, pulling down
+  float endSize = 1;     // size at the end of a life, times the start size
+  float endAlpha = 0;    // alpha at the end of a life, times the start alpha
+  Color endTint = Color::white();  // colour at the end of a life, times the start colour
+  float spin = 0;        // degrees per second, either way at random
+  float flicker = 0;     // 0..1: how much the alpha wavers, as a flame's does
+  ParticleSimulationSpace space = ParticleSimulationSpace::Local;
+  bool operator==(const ParticleLook&) const = default;
+};
+
+// One particle as drawn: centre and size in the system's space (world space
+// for a world-space system), rotation in degrees.
+struct ParticleQuad {
+  float x, y, size, rotation;
+  Color color;
+};
 
 class ParticleSystem final : public Behaviour, public AnimationTicker {
  public:
@@ -26,6 +56,8 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
     Color color;
     float size = 0;
     float speed = 0;
+    uint32_t seed = 0;   // picks its direction, start place and spin when drawn
+    float x = 0, y = 0;  // where a world-space particle was emitted
   };
 
   ParticleSystem();
@@ -75,6 +107,16 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
   uint32_t RandomSeed() const { return seed_; }
   void SetRandomSeed(uint32_t seed) { seed_ = seed; random_ = seed; }
 
+  const ParticleLook& Look() const { return look_; }
+  void SetLook(ParticleLook look) { look_ = std::move(look); }
+  // Appends the live particles as drawn now; clears nothing. Counted by
+  // QuadsBuilt.
+  void BuildQuads(std::vector<ParticleQuad>& out) const;
+  // Particles laid out by BuildQuads over the run, on every thread.
+  static uint64_t QuadsBuilt();
+  // How far from the system's origin a particle can be drawn (for culling).
+  float Reach() const;
+
   void AdvanceAnimation(float deltaTime) override;
   bool UsesUnscaledTime() const override { return unscaled_; }
 
@@ -110,6 +152,8 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
   bool unscaled_ = false;
   uint32_t seed_ = 1;
   uint32_t random_ = 1;
+  uint32_t emitted_ = 0;
+  ParticleLook look_;
 };
 
 }  // namespace Engine

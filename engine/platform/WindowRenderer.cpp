@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/platform/DrawOrder.h"
 #include "engine/platform/GlyphAtlas.h"
@@ -80,7 +81,11 @@ enum Kind : uint16_t {
   kTrailRenderer = 1 << 7,
   kScrollArea = 1 << 8,
   kClipArea = 1 << 9,
+  kParticleSystem = 1 << 10,
 };
+
+// What an item is, for the frame's counts.
+enum class Drawn : uint8_t { Sprite, Glyphs, Particles, Other };
 
 // A transform's world mapping of local (x, y): origin plus two axes.
 struct Frame2D {
@@ -110,6 +115,7 @@ struct Item {
   uint32_t firstVertex = 0;
   bool wide = false;   // indices into the wide vertices
   bool quads = false;  // only quads from firstVertex on: its indices follow from them, none are kept
+  Drawn what = Drawn::Other;
 };
 
 // The components of one active object that draw, each the first of its kind
@@ -123,6 +129,7 @@ struct Drawable {
   MeshFilter* filter = nullptr;
   MeshRenderer* meshRenderer = nullptr;
   TrailRenderer* trail = nullptr;
+  ParticleSystem* particles = nullptr;
 };
 
 // A growing array of plain values written in place: Append makes room and
@@ -218,6 +225,9 @@ struct WindowRenderer::Impl {
   std::vector<std::pair<const Transform*, int>> containers;  // scroll and clip areas' contents, each with its clip
   std::vector<int> liveTexts;
   const ShaderProgram* defaultShader = nullptr;  // this frame's
+  std::vector<ParticleQuad> particleQuads;  // one system's, reused
+  std::vector<Rect> views;  // this frame's cameras' world rectangles, for culling particles
+  RenderStats counts;  // this frame's sprites, particles and glyphs
   // The shader and second picture of each material name a mesh has asked
   // for, found again only when the material table changes.
   struct MaterialLook {
@@ -292,6 +302,7 @@ struct WindowRenderer::Impl {
       if (dynamic_cast<const TrailRenderer*>(&c)) kind |= kTrailRenderer;
       if (dynamic_cast<const UIScrollArea*>(&c)) kind |= kScrollArea;
       if (dynamic_cast<const UIClipArea*>(&c)) kind |= kClipArea;
+      if (dynamic_cast<const ParticleSystem*>(&c)) kind |= kParticleSystem;
       it->second = kind;
     }
     return it->second;
@@ -308,6 +319,7 @@ struct WindowRenderer::Impl {
     item.shader = shader;
     item.atlas = 0;
     item.clip = clip;
+    item.what = Drawn::Other;
     item.firstIndex = static_cast<uint32_t>(scratchIndices.size());
     item.firstVertex = static_cast<uint32_t>(vertices.size());
     return item;
@@ -418,6 +430,7 @@ struct WindowRenderer::Impl {
     const Rgba8 color = Pack(tint);
     const Frame2D f(transform);
     Item& item = Begin(sprite, f.origin.z, picture.texture, defaultShader, clip);  // the sprite's depth
+    item.what = Drawn::Sprite;
 
     const Rect r = sprite.LocalBounds();
     if (r.width <= 0 || r.height <= 0) return;
@@ -492,6 +505,7 @@ struct WindowRenderer::Impl {
     const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
     Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
     item.atlas = look.atlas;
+    item.what = Drawn::Sprite;
     // Only a shader that reads the extra channels pays for carrying them.
     item.wide = shader && shader->readsChannels;
     const uint32_t base = static_cast<uint32_t>(item.wide ? wideVertices.size() : vertices.size());
@@ -597,7 +611,10 @@ struct WindowRenderer::Impl {
     Item* item = nullptr;
     for (const LocalGlyph& g : local) {
       // Glyphs of one page share an item; a new page starts another.
-      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, defaultShader, clip);
+      if (!item || item->texture != g.texture) {
+        item = &Begin(text, z, g.texture, defaultShader, clip);
+        item->what = Drawn::Glyphs;
+      }
       Quad(*item, f, g.x0, g.y0, g.x1, g.y1, g.uv.xMin(), g.uv.yMin(), g.uv.xMax(), g.uv.yMax(), g.color);
     }
   }
@@ -633,6 +650,69 @@ struct WindowRenderer::Impl {
       }
       previousLeft = left;
       previousRight = right;
+    }
+  }
+
+  // The world rectangle a camera sees, widened to hold any turn of it.
+  static Rect ViewOf(const Camera& camera) {
+    const Vector3 p = camera.ViewPosition();
+    const float h = camera.OrthographicSize(), w = h * camera.Aspect();
+    const float half = camera.ViewEulerZ() == 0 ? 0 : std::sqrt(w * w + h * h);
+    const float hw = half > 0 ? half : w, hh = half > 0 ? half : h;
+    return {p.x - hw, p.y - hh, 2 * hw, 2 * hh};
+  }
+
+  // The live particles as quads of the look's picture, in the system's
+  // space (or the world's), turned by their own rotation. Sizes and paths
+  // are in world units times the system's own scale: the scale of what it
+  // hangs under (a rig drawn at a fifth of its size) does not shrink them.
+  void GatherParticles(const ParticleSystem& system, const Transform& transform, int clip) {
+    const ParticleLook& look = system.Look();
+    if (look.picture.empty()) return;
+    Frame2D f(transform);
+    const Vector3 own = transform.LocalScale();
+    const auto rescale = [](Vector3& axis, float scale) {
+      const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+      if (length > 0) axis = {axis.x / length * scale, axis.y / length * scale, 0};
+    };
+    rescale(f.ax, own.x);
+    rescale(f.ay, own.y);
+    const bool world = look.space == ParticleSimulationSpace::World;
+    const float scale = std::abs(own.x);
+    // Culled by the reach of its particles around its origin, before any is laid out.
+    const float reach = system.Reach() * (scale > 0 ? scale : 1);
+    const auto seen = [&](const Rect& v) {
+      return f.origin.x + reach >= v.xMin() && f.origin.x - reach <= v.xMax() && f.origin.y + reach >= v.yMin() &&
+             f.origin.y - reach <= v.yMax();
+    };
+    if (!world && std::none_of(views.begin(), views.end(), seen)) return;
+    const SpritePicture picture = pictures.Find(std::string(), look.picture, look.picture);
+    particleQuads.clear();
+    system.BuildQuads(particleQuads);
+    Item& item = Begin(system, f.origin.z, picture.texture, defaultShader, clip);
+    item.what = Drawn::Particles;
+    Frame2D worldFrame = f;
+    worldFrame.origin = {0, 0, 0};
+    worldFrame.ax = {1, 0, 0};
+    worldFrame.ay = {0, 1, 0};
+    const Frame2D& frame = world ? worldFrame : f;
+    const float sizeScale = world ? scale : 1;
+    for (const ParticleQuad& q : particleQuads) {
+      if (q.color.a <= 0 || q.size <= 0) continue;
+      Color c = q.color;
+      if (picture.placeholder) c = {picture.tint.r * c.r, picture.tint.g * c.g, picture.tint.b * c.b, c.a};
+      const Rgba8 color = Pack(c);
+      const float half = 0.5f * q.size * sizeScale;
+      const float angle = q.rotation * Mathf::Deg2Rad;
+      const float cx = std::cos(angle) * half, sx = std::sin(angle) * half;
+      // Corners of the turned square: lower left, lower right, upper right, upper left.
+      Vertex* v = vertices.Append(4);
+      Set(v[0], frame, q.x - cx + sx, q.y - sx - cx, 0, 0, color);
+      Set(v[1], frame, q.x + cx + sx, q.y + sx - cx, 1, 0, color);
+      Set(v[2], frame, q.x + cx - sx, q.y + sx + cx, 1, 1, color);
+      Set(v[3], frame, q.x - cx - sx, q.y - sx + cx, 0, 1, color);
+      item.quads = true;
+      item.indexCount += 6;
     }
   }
 
@@ -674,11 +754,12 @@ struct WindowRenderer::Impl {
         if ((kind & kMeshFilter) && !d.filter) d.filter = static_cast<MeshFilter*>(c);
         if ((kind & kMeshRenderer) && !d.meshRenderer) d.meshRenderer = static_cast<MeshRenderer*>(c);
         if ((kind & kTrailRenderer) && !d.trail) d.trail = static_cast<TrailRenderer*>(c);
+        if ((kind & kParticleSystem) && !d.particles) d.particles = static_cast<ParticleSystem*>(c);
         if ((kind & kScrollArea) && !area) area = static_cast<const UIScrollArea*>(c);
         if (kind & kClipArea) clipAreas.push_back(static_cast<const UIClipArea*>(c));
       }
       if (area) areas.push_back(area);
-      if (d.sprite || d.text || d.trail || (d.filter && d.meshRenderer)) drawables.push_back(d);
+      if (d.sprite || d.text || d.trail || d.particles || (d.filter && d.meshRenderer)) drawables.push_back(d);
     }
   }
 
@@ -702,6 +783,8 @@ struct WindowRenderer::Impl {
     for (const UIClipArea* area : clipAreas) AddClip(*area);
     liveTexts.clear();
     defaultShader = shaders.Get({});
+    views.clear();
+    for (const Camera* camera : Camera::AllCameras()) views.push_back(ViewOf(*camera));
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < drawables.size(); ++i) {
       // As in Collect: the drawing component's fields and the transform's
@@ -730,6 +813,8 @@ struct WindowRenderer::Impl {
         liveTexts.push_back(d.text->GetInstanceID());
       }
       if (d.trail && d.trail->IsActiveAndEnabled()) GatherTrail(*d.trail, *d.transform, clip);
+      if (d.particles && d.particles->ParticleCount() > 0 && d.particles->IsActiveAndEnabled())
+        GatherParticles(*d.particles, *d.transform, clip);
     }
     // Text meshes that are gone no longer need their glyphs.
     if (texts.size() > liveTexts.size() * 2 + 16) {
@@ -745,10 +830,17 @@ struct WindowRenderer::Impl {
   // items stay beside) and writes their indices in that order.
   void Order() {
     keys.clear();
+    counts = {};
     size_t total = 0;
     bool inCreationOrder = true;
     for (size_t i = 0; i < items.size(); ++i) {
       if (items[i].indexCount == 0) continue;
+      switch (items[i].what) {
+        case Drawn::Sprite: ++counts.sprites; break;
+        case Drawn::Glyphs: counts.glyphs += static_cast<int>(items[i].indexCount / 6); break;
+        case Drawn::Particles: counts.particles += static_cast<int>(items[i].indexCount / 6); break;
+        case Drawn::Other: break;
+      }
       if (!keys.empty()) inCreationOrder &= items[keys.back().item].order <= items[i].order;
       keys.push_back({MakeDrawKey(items[i].z, items[i].order), static_cast<uint32_t>(i)});
       total += items[i].indexCount;
@@ -894,6 +986,9 @@ void WindowRenderer::Draw(int width, int height) {
   stats_ = {};
   stats_.items = static_cast<int>(r.keys.size());
   stats_.pictureLoads = r.pictures.TakeLoadCount();
+  stats_.sprites = r.counts.sprites;
+  stats_.particles = r.counts.particles;
+  stats_.glyphs = r.counts.glyphs;
 
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);

@@ -3,7 +3,7 @@
 // from the components' plain state. Needs a current GL context.
 //
 // Each frame it gathers every visible sprite (plain, sliced, clipped, radial
-// fill), text mesh and trail into vertex buffers in world space (small
+// fill), text mesh, trail and particle system into vertex buffers in world space (small
 // vertices; meshes whose shader reads the extra channels get wide ones), sorts
 // them by world z (a larger z is farther and drawn first) and, on equal z,
 // by creation order of the component (a child made after its parent's
@@ -26,6 +26,12 @@
 // gets the material's "_AtlasTex" (see resources/Shaders/README.md). Items
 // of another second picture start another draw call.
 //
+// A particle system draws its live particles as quads of its look's
+// picture, one item per system at the system's depth, so systems of one
+// picture batch as sprites do. A stopped system has no particles and costs
+// nothing; one whose reach lies outside every camera's view is skipped
+// before its particles are laid out.
+//
 // Scroll areas clip what lies under their content container to the world
 // rectangle of their background item's hit area; clip areas likewise, to
 // their bounds' hit area.
@@ -41,6 +47,11 @@ struct RenderStats {
   int drawCalls = 0;     // over every camera
   int triangles = 0;     // drawn over every camera
   int pictureLoads = 0;  // pictures read and uploaded this frame
+  // What was gathered to draw, by kind: sprites (and meshes drawn in their
+  // place), particle quads and text glyph quads.
+  int sprites = 0;
+  int particles = 0;
+  int glyphs = 0;
 };
 
 class WindowRenderer {

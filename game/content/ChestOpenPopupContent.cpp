@@ -9,6 +9,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -57,6 +58,9 @@ ChestOpenPopupTweens::BoostBadge Boost(const char* name, Transform* parent, floa
   for (int i = 0; i < count; ++i) {
     auto* ps = UIChild(i == 0 ? "PointSparks" : "Sparks", row->GetTransform(), {-120, 0, -0.3f})
                    ->AddComponent<Engine::ParticleSystem>();
+    Engine::ParticleLooks::Apply(*ps, i == 0 ? Engine::ParticleLookKind::Star : Engine::ParticleLookKind::Spark);
+    ps->SetRateOverTime(12);
+    ps->SetStartSpeed(60);
     ps->SetLoop(true);
     ps->SetPlayOnAwake(true);
     b.particles.emplace_back(ps);
@@ -68,6 +72,13 @@ ChestOpenPopupTweens::BoostBadge Boost(const char* name, Transform* parent, floa
 // Sparks that wait stopped until the chest plays them.
 Engine::ParticleSystem* Sparks(const char* name, Transform* parent) {
   auto* ps = UIChild(name, parent, {0, 0, -0.5f})->AddComponent<Engine::ParticleSystem>();
+  // A burst of sparks and stars out of the opening chest.
+  Engine::ParticleLooks::Apply(*ps, Engine::ParticleLookKind::Spark);
+  ps->SetLoop(false);
+  ps->SetDuration(0.3f);
+  ps->SetRateOverTime(160);
+  ps->SetStartSpeed(420);
+  ps->SetStartSize(34);
   ps->SetPlayOnAwake(false);
   ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
   return ps;

@@ -7,6 +7,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -42,12 +43,18 @@ Engine::GameObject* BuildNumber() {
 Engine::GameObject* BuildBlood() {
   Engine::GameObject* root = Engine::GameObject::Create("BoolHitEffect");
   auto* blood = root->AddComponent<Engine::ParticleSystem>();
+  // Drops thrown out from the hit that fall as they fade.
+  Engine::ParticleLooks::Apply(*blood, Engine::ParticleLookKind::Spark);
+  Engine::ParticleLook drops = blood->Look();
+  drops.gravity = 900;
+  drops.spin = 0;
+  blood->SetLook(drops);
   blood->SetLoop(false);
   blood->SetPlayOnAwake(false);
   blood->SetDuration(0.1f);
   blood->SetStartColor(Engine::MinMaxGradient(Engine::Color{1, 0.25f, 0.25f, 1}));
   blood->SetStartLifetime(0.45f);
-  blood->SetStartSize(14);
+  blood->SetStartSize(22);
   blood->SetStartSpeed(220);
   blood->SetRateOverTime(200);
   return root;

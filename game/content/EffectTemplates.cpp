@@ -22,12 +22,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 
 namespace Quenthal {
 namespace {
+
+// The atlas of the effects' own pictures (the ice block, the aura's glow).
+constexpr const char* kEffectsCollection = "Fight";
 
 // The table, read once by the first template built after registration.
 struct EffectsTable {
@@ -97,8 +102,11 @@ EffectBase* AddKind(Engine::GameObject* root, EnumEffect kind) {
   return nullptr;
 }
 
-Engine::Sprite* ChildSprite(Engine::GameObject* root, const char* name) {
-  return Engine::GameObject::Create(name, root->GetTransform())->AddComponent<Engine::Sprite>();
+// A sprite of the fight's atlas on its own child.
+Engine::Sprite* ChildSprite(Engine::GameObject* root, const char* name, const char* picture) {
+  auto* sprite = Engine::GameObject::Create(name, root->GetTransform())->AddComponent<Engine::Sprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kEffectsCollection)) sprite->SetSprite(atlas, picture);
+  return sprite;
 }
 
 std::vector<Engine::Handle<Engine::SpriteAnimator>> Animators(Engine::GameObject* root, const char* name,
@@ -110,17 +118,42 @@ std::vector<Engine::Handle<Engine::SpriteAnimator>> Animators(Engine::GameObject
   return animators;
 }
 
+// The entry's particle look ("look", and "lookColor" as RRGGBBAA text in
+// place of the look's own colour); nothing when it names none.
+void ApplyLook(Engine::ParticleSystem& system, const Engine::JsonValue& entry) {
+  Engine::ParticleLookKind kind;
+  if (!Engine::ParticleLooks::Named(entry["look"].AsString(), kind)) return;
+  Engine::ParticleLooks::Apply(system, kind);
+  if (const Engine::JsonValue* text = entry.Find("lookColor"))
+    if (const auto color = VARNUtils::HexStringToColor(text->AsString()))
+      system.SetStartColor(Engine::MinMaxGradient(*color));
+}
+
+// A particle system of the given look under `parent`, which plays whenever
+// its object is shown: one burst when `burst`, else a steady stream.
+Engine::ParticleSystem* LookedParticles(Engine::Transform* parent, const char* name, Engine::ParticleLookKind kind,
+                                        bool burst) {
+  auto* system = Engine::GameObject::Create(name, parent)->AddComponent<Engine::ParticleSystem>();
+  Engine::ParticleLooks::Apply(*system, kind);
+  if (burst) {
+    system->SetLoop(false);
+    system->SetDuration(0.15f);
+    system->SetRateOverTime(system->RateOverTime() * 3);
+  }
+  return system;
+}
+
 // The look and sound of the kinds that have their own.
 void AddKindParts(Engine::GameObject* root, EffectBase* effect, const Engine::JsonValue& entry) {
   if (auto* freeze = dynamic_cast<EffectFreeze*>(effect)) {
     freeze->createAudioClip = entry["createSound"].AsString();
     freeze->destroyAudioClip = entry["destroySound"].AsString();
-    Engine::Sprite* ice = ChildSprite(root, "Ice");
+    Engine::Sprite* ice = ChildSprite(root, "Ice", "freezeIce");
     ice->GetGameObject()->SetActive(false);
     freeze->iceSprite = ice;
     freeze->sprites.emplace_back(ice);
   } else if (auto* aura = dynamic_cast<EffectAura*>(effect)) {
-    Engine::Sprite* sprite = ChildSprite(root, "AuraSprite");
+    Engine::Sprite* sprite = ChildSprite(root, "AuraSprite", "auraGlow");
     aura->auraSprite = sprite;
     aura->sprites.emplace_back(sprite);
     const Engine::JsonValue& colors = entry["colors"];
@@ -137,6 +170,10 @@ void AddKindParts(Engine::GameObject* root, EffectBase* effect, const Engine::Js
     for (int32_t i = 0, bolts = entry["bolts"].AsInt(2); i < bolts; ++i) {
       Engine::GameObject* bolt = Engine::GameObject::Create(fmt::format("Bolt{}", i), root->GetTransform());
       lightning->lightning.emplace_back(bolt);
+      // The strike's segments, falling onto the target each time the bolt shows.
+      Engine::ParticleSystem* segments =
+          LookedParticles(bolt->GetTransform(), "Segments", Engine::ParticleLookKind::Bolt, true);
+      segments->GetTransform()->SetLocalPosition({0, 110, 0});
       lightning->FirstEffectAnimator.emplace_back(
           Engine::GameObject::Create("First", bolt->GetTransform())->AddComponent<Engine::SpriteAnimator>());
       lightning->SecondEffectAnimator.emplace_back(
@@ -148,6 +185,13 @@ void AddKindParts(Engine::GameObject* root, EffectBase* effect, const Engine::Js
     ice->skillAudioClip = entry["throwSound"].AsString();
     ice->additional_skillAudioClip = entry["hitSound"].AsString();
   } else if (dynamic_cast<EffectFireField*>(effect)) {
+    // Flames lick up about the fighter whose field it is.
+    Engine::ParticleSystem* flames =
+        LookedParticles(root->GetTransform(), "Flames", Engine::ParticleLookKind::Flame, false);
+    flames->GetTransform()->SetLocalPosition({0, 0, -1});
+    Engine::ParticleLook look = flames->Look();
+    look.radius = 70;
+    flames->SetLook(look);
     root->SetActive(false);
   }
 }
@@ -180,6 +224,7 @@ Engine::GameObject* Build(EffectsTable& table, EnumEffect kind) {
         {(*place)[0].AsFloat(), (*place)[1].AsFloat(), (*place)[2].AsFloat()});
     auto* particle = object->AddComponent<Engine::ParticleSystem>();
     particle->SetPlayOnAwake(false);
+    ApplyLook(*particle, *entry);
     effect->particle = particle;
   }
   AddKindParts(root, effect, *entry);

@@ -45,6 +45,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/FightCameraContent.h"
+#include "game/content/FightCornerButtons.h"
 #include "game/content/FightCountdownContent.h"
 #include "game/content/FightHudContent.h"
 #include "game/content/FightMoveControls.h"
@@ -114,8 +115,8 @@ Engine::GameObject* Part(const char* name, Engine::Transform* parent, bool activ
 }
 
 // The fight's controls, its pause, the real-time waiting content and the
-// auto-battle items, as plain items (their art and layout come with the
-// fight HUD), and the move controls and skill buttons with theirs.
+// auto-battle items, with the move controls, skill buttons and the pause,
+// auto-battle and speed buttons' faces and places.
 void BuildControls(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
   Engine::GameObject* input = Part("InputContainer", root);
@@ -151,6 +152,7 @@ void BuildControls(GameManager& fight) {
   fight.autoBattleX_1_5 = Button("X_1_5", speeds->GetTransform());
   fight.autoBattleX_2 = Button("X_2", speeds->GetTransform());
   fight.autoBattleX_4 = Button("X_4", speeds->GetTransform());
+  DressFightCornerButtons(fight);
   AddTutorialHighlight(fight.autoBattleButton->GetGameObject(), EnumUITutorialElements::buttonAutoPlay,
                        kAutoBattleButtonSize, kAutoBattleButtonSize);
 }

@@ -14,6 +14,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
@@ -52,6 +53,8 @@ Engine::ParticleSystem* Particles(const char* name, Transform* parent, float z, 
                                   float size, int max) {
   GameObject* object = UIChild(name, parent, {0, 0, z});
   auto* particles = object->AddComponent<Engine::ParticleSystem>();
+  // Stars thrown out round the claimed reward; the values below are the claim's own.
+  Engine::ParticleLooks::Apply(*particles, Engine::ParticleLookKind::Star);
   particles->SetLoop(loop);
   particles->SetPlayOnAwake(!loop);
   particles->SetDuration(loop ? 1.5f : 0.6f);

@@ -10,6 +10,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -294,7 +295,15 @@ void BuildSkillsPopup(Engine::GameObject& root) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = "ParticleUpgradeSkillPoint" + std::to_string(i + 1);
     Engine::GameObject* particles = UIChild(name.c_str(), root.GetTransform(), {0, 0, -13});
-    c->listParticlesUpgradeSkillPoint.emplace_back(particles->AddComponent<Engine::ParticleSystem>());
+    auto* burst = particles->AddComponent<Engine::ParticleSystem>();
+    // The point's upgrade bursts in stars.
+    Engine::ParticleLooks::Apply(*burst, Engine::ParticleLookKind::Star);
+    burst->SetLoop(false);
+    burst->SetDuration(0.2f);
+    burst->SetRateOverTime(120);
+    burst->SetPlayOnAwake(false);
+    burst->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    c->listParticlesUpgradeSkillPoint.emplace_back(burst);
   }
 }
 

@@ -1,5 +1,5 @@
-// Sprite quads are laid out only where something draws them. A headless
-// fight lays out none: its sprites change colour, picture and flip, and its
+// Sprite and particle quads are laid out only where something draws them.
+// A headless fight lays out none: its sprites change colour, picture and flip, and its
 // cool-down clocks turn, all fight long, and every change is kept as state
 // for a renderer that never comes. In the window the fight looks the same whether or not every
 // sprite's mesh is laid out on every frame.
@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +88,7 @@ TEST_F(FightSpriteQuads, AHeadlessFightChangesItsSpritesButLaysOutNoQuads) {
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
   host.Step(2);
   const uint64_t quads = Engine::Sprite::QuadsBuilt();
+  const uint64_t particleQuads = Engine::ParticleSystem::QuadsBuilt();
   const uint64_t rebuilds = SpriteRebuilds(host.GetRuntime());
   const Clocks clocks = RadialClocks(host.GetRuntime());
   // Ten seconds: the countdown, the fighters' entrance and the first blows.
@@ -96,6 +98,8 @@ TEST_F(FightSpriteQuads, AHeadlessFightChangesItsSpritesButLaysOutNoQuads) {
   EXPECT_TRUE(fight->isGameStarted);
   EXPECT_GT(SpriteRebuilds(host.GetRuntime()), rebuilds) << "the fight changed no sprite: the check proves nothing";
   EXPECT_EQ(Engine::Sprite::QuadsBuilt(), quads);
+  // Nor a single particle.
+  EXPECT_EQ(Engine::ParticleSystem::QuadsBuilt(), particleQuads);
   // The skill buttons' cool-down clocks turn, and lay out nothing.
   const Clocks after = RadialClocks(host.GetRuntime());
   EXPECT_NE(after.amounts, clocks.amounts) << "no clock turned: the check proves nothing";

@@ -242,9 +242,8 @@ TEST_F(FighterRecord, TheWrittenRecordIsExactToTheByte) {
       R"({"Skeleton":"1","Class":"4","Level":"7","Name":"Lyra","Outfit":"2","IsMythic":"True",
           "Skills":{"Whirldwind":"2","Charge":"-1","Nova":"0","E_Rage":"1"}})",
       true);
-  // Outfit 2 has no rig of its own: the fighter wears the base look, and the
-  // record it writes still keeps the outfit its owner has.
-  EXPECT_EQ(enemy->Skeleton->OutfitID, 0);
+  // The fighter wears outfit 2, and the record it writes keeps it.
+  EXPECT_EQ(enemy->Skeleton->OutfitID, 2);
   EXPECT_EQ(CharacterBase::ToJSON(*enemy).ToJson(),
             R"({"Class":"4","Level":"7","Skeleton":"1","Name":"Lyra","Outfit":2,)"
             R"("Skills":{"Whirldwind":"2","E_Rage":"1"},"Items":[],"IsMythic":true})");

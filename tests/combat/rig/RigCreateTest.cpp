@@ -11,6 +11,8 @@
 #include "combat/rig/RigTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -40,14 +42,17 @@ TEST_F(RigCreate, TheTemplateFollowsTheBodysArtItsOutfitAndItsClass) {
     size_t errors;
   };
   const Case cases[] = {
-      {"downloaded art, its bundle not loaded", EnumSkeleton::OrcMale3, 0, EnumSkeleton::HumanMale3, 0,
+      {"downloaded art, its bundle not loaded: its built-in art", EnumSkeleton::OrcMale3, 0, EnumSkeleton::OrcMale3, 0,
        EnumClass::Spearman, 0},
       {"built-in art", EnumSkeleton::HumanMale4, 0, EnumSkeleton::HumanMale4, 0, EnumClass::Reaper, 0},
       {"built-in boss", EnumSkeleton::OrcBoss, 0, EnumSkeleton::OrcBoss, 0, EnumClass::WeaponShield, 0},
       {"a missing outfit takes the class's human body", EnumSkeleton::DrowFemale2, 4, EnumSkeleton::HumanFemale2, 0,
        EnumClass::Assassin, 0},
-      {"a missing outfit of a built-in body too", EnumSkeleton::HumanMale, 2, EnumSkeleton::HumanMale, 0,
+      {"a missing outfit of a built-in body too", EnumSkeleton::HumanMale, 5, EnumSkeleton::HumanMale, 0,
        EnumClass::WeaponShield, 0},
+      {"a built-in outfit", EnumSkeleton::HumanMale, 2, EnumSkeleton::HumanMale, 2, EnumClass::WeaponShield, 0},
+      {"a built-in outfit on another race", EnumSkeleton::OrcMale, 1, EnumSkeleton::OrcMale, 1, EnumClass::WeaponShield,
+       0},
       {"the outfit's own template", EnumSkeleton::HumanMale2, 3, EnumSkeleton::HumanMale2, 3, EnumClass::Mage, 0},
       {"a dragon without its bundle", EnumSkeleton::RedDragon, 0, EnumSkeleton::RedDragon, 0, EnumClass::WeaponShield,
        1},
@@ -83,7 +88,9 @@ TEST_F(RigCreate, OnlyABodysOwnPathInItsOwnFolderIsARigTemplate) {
   LogCapture log;
   for (const char* path : {"Prefabs/WorldBosses/HumanMaleSkeleton", "Prefabs/Players/BlueDragonSkeleton",
                            "Prefabs/Players/HumanMale", "Prefabs/Players/0Skeleton", "Prefabs/Players/Skeleton",
-                           "Prefabs/Players/HumanMaleSkeleton_3", "Prefabs/Players/NoSuchBodySkeleton",
+                           "Prefabs/Players/HumanMaleSkeleton_0", "Prefabs/Players/HumanMaleSkeleton_4",
+                           "Prefabs/Players/HumanMaleSkeleton_12", "Prefabs/Players/HumanMaleSkeleton_",
+                           "Prefabs/Players/NoSuchBodySkeleton", "Prefabs/Players/NoSuchBodySkeleton_1",
                            "Prefabs/Players/HumanMaleSkeleton/"}) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(Engine::Templates::Contains(path));
@@ -91,6 +98,7 @@ TEST_F(RigCreate, OnlyABodysOwnPathInItsOwnFolderIsARigTemplate) {
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
   EXPECT_TRUE(Engine::Templates::Contains("Prefabs/WorldBosses/BlueDragonSkeleton"));
   EXPECT_TRUE(Engine::Templates::Contains("Prefabs/Players/HumanMaleSkeleton"));
+  EXPECT_TRUE(Engine::Templates::Contains("Prefabs/Players/HumanMaleSkeleton_3"));
 }
 
 TEST_F(RigCreate, EveryBodyHasItsTemplateWithItsScaleFlagsAndDepthOrderedParts) {
@@ -155,7 +163,7 @@ TEST_F(RigCreate, TheMageAndTheReaperHoldTheirRightWeaponAtTheirOwnDepth) {
   };
   const Case cases[] = {
       {EnumSkeleton::HumanMale4, -5, 2},    // Reaper
-      {EnumSkeleton::OrcMale2, -5, 2},      // Mage (its human body)
+      {EnumSkeleton::OrcMale2, -5, 2},      // Mage
       // The others keep their hand where it was drawn, mirrored facing left.
       {EnumSkeleton::HumanMale, -0.01f, 0.01f},  // WeaponShield
       {EnumSkeleton::HumanFemale, -0.01f, 0.01f},
@@ -328,6 +336,59 @@ TEST_F(RigCreate, OnlyTheActiveFighterNotWalkingInOrOutIsVulnerable) {
     Engine::Object::Destroy(made.fighter->GetGameObject());
     host.Step(1);
   }
+}
+
+// A body of another race wears that race's head and hands; a class outfit's
+// tunic, belt and trousers take the place of the class's own, in their own
+// colours, on a race's body too; and every part it names has its picture.
+TEST_F(RigCreate, RacesWearTheirHeadsAndHandsAndOutfitsTheirClothes) {
+  struct Case {
+    EnumSkeleton body;
+    int32_t outfit;
+    const char* head;
+    const char* hand;
+    const char* torso;
+    const char* hips;
+  };
+  const Case cases[] = {
+      {EnumSkeleton::HumanMale, 0, "head", "rightHand", "body", "hips"},
+      {EnumSkeleton::OrcMale, 0, "Orc_head", "Orc_rightHand", "body", "hips"},
+      {EnumSkeleton::BeastFemale, 0, "Beast_head", "Beast_rightHand", "body", "hips"},
+      {EnumSkeleton::ChaosMale2, 0, "Chaos_head", "Chaos_rightHand", "body", "hips"},
+      {EnumSkeleton::HumanMale, 2, "head", "rightHand", "WeaponShield2_body", "WeaponShield2_hips"},
+      {EnumSkeleton::HumanFemale2, 3, "head", "rightHand", "Assassin3_body", "Assassin3_hips"},
+      {EnumSkeleton::DrowFemale, 1, "Drow_head", "Drow_rightHand", "Archer1_body", "Archer1_hips"},
+      {EnumSkeleton::HumanMale6, 1, "head", "rightHand", "Shinobi1_body", "Shinobi1_hips"},
+  };
+  const auto spriteOf = [](const SkeletonController& rig, const char* bone) -> std::string {
+    const Engine::Transform* t = rig.GetTransform()->Find("Container");
+    for (const Engine::Sprite* sprite : rig.GetGameObject()->GetComponentsInChildren<Engine::Sprite>(true))
+      if (sprite->GetGameObject()->Name() == bone && sprite->GetTransform()->IsChildOf(t))
+        return sprite->CurrentSprite() ? sprite->CurrentSprite()->name : "";
+    return "";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.body)) + " outfit " + std::to_string(c.outfit));
+    SkeletonController* rig = Made(c.body, c.outfit);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->SkeletonType, c.body);
+    EXPECT_EQ(spriteOf(*rig, "Head"), c.head);
+    EXPECT_EQ(spriteOf(*rig, "RightHand"), c.hand);
+    EXPECT_EQ(spriteOf(*rig, "Body"), c.torso);
+    EXPECT_EQ(spriteOf(*rig, "Hips"), c.hips);
+    for (const Engine::Sprite* sprite : rig->GetGameObject()->GetComponentsInChildren<Engine::Sprite>(true)) {
+      const Engine::SpriteDefinition* def = sprite->CurrentSprite();
+      if (!def || def->picture.empty()) continue;
+      bool found = false;
+      for (const char* ext : {".svg", ".png"}) found = found || Engine::Resources::Locate("Sprites/" + def->picture + ext);
+      EXPECT_TRUE(found) << def->name << " has no picture at " << def->picture;
+    }
+    // The clothes keep their own colours; the race's skin tints only the skin.
+    for (const auto& handle : rig->skinSprites)
+      if (const Engine::Sprite* s = handle.Get()) EXPECT_FALSE(SkeletonController::IsOutfitPart(s->CurrentSprite()->name));
+    Engine::Object::Destroy(rig->GetGameObject());
+  }
+  host.Step(1);
 }
 
 }  // namespace

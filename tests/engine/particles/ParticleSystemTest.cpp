@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleLooks.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/testing/TestHost.h"
@@ -131,6 +132,65 @@ TEST_F(ParticleSystemTest, TrailKeepsPointsForItsTimeWhileEmitting) {
   host.Step(1);
   host.Step(5);
   EXPECT_EQ(trail->PositionCount(), 1);
+}
+
+// A particle's place, size and colour follow from its age and the look:
+// straight up at its speed less the gravity's pull, shrinking and fading to
+// the look's end values; a world-space particle stays where it was emitted.
+TEST_F(ParticleSystemTest, QuadsFollowAgeSpeedGravityAndTheLooksEndValues) {
+  struct Case {
+    const char* what;
+    ParticleSimulationSpace space;
+    float gravity;
+    float expectedY;  // after 0.5 s at 100 units/s, 0.5 * g * t^2 pulled down
+  };
+  for (const Case& c : {Case{"local, no gravity", ParticleSimulationSpace::Local, 0, 50},
+                        Case{"local, gravity", ParticleSimulationSpace::Local, 200, 25},
+                        Case{"world, gravity", ParticleSimulationSpace::World, 200, 25}}) {
+    SCOPED_TRACE(c.what);
+    ParticleSystem* p = Effect("Puff");
+    p->GetTransform()->SetPosition({10, 20, 0});
+    p->SetLook({.picture = "Particles/spark", .direction = 90, .spread = 0, .gravity = c.gravity, .endSize = 0.5f,
+                .endAlpha = 0, .space = c.space});
+    p->SetStartSpeed(100);
+    p->SetStartSize(10);
+    p->SetStartLifetime(1);
+    p->SetStartColor(Color(1, 0, 0, 1));
+    p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);  // only the one emitted below
+    p->Emit(1);
+    host.Step(5);
+    // Moved after emitting: only a local particle comes along.
+    p->GetTransform()->SetPosition({1000, 20, 0});
+    std::vector<ParticleQuad> quads;
+    const uint64_t before = ParticleSystem::QuadsBuilt();
+    p->BuildQuads(quads);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(ParticleSystem::QuadsBuilt(), before + 1);
+    const bool world = c.space == ParticleSimulationSpace::World;
+    EXPECT_NEAR(quads[0].x, world ? 10 : 0, 1e-3f);
+    EXPECT_NEAR(quads[0].y, (world ? 20 : 0) + c.expectedY, 1e-2f);
+    EXPECT_NEAR(quads[0].size, 7.5f, 1e-3f);  // half way from 10 to 5
+    EXPECT_NEAR(quads[0].color.a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(quads[0].color.r, 1);
+    Object::Destroy(p->GetGameObject());
+  }
+}
+
+// A look changes where particles go, never which colours they are born with.
+TEST_F(ParticleSystemTest, ALookLeavesTheColourStreamAlone) {
+  const auto colours = [&](bool looked) {
+    ParticleSystem* p = Effect("Sparks");
+    p->SetRandomSeed(5);
+    p->SetStartColor(MinMaxGradient(Color::red(), Color::blue()));
+    if (looked) ParticleLooks::Apply(*p, ParticleLookKind::Spark);
+    p->SetStartColor(MinMaxGradient(Color::red(), Color::blue()));
+    p->Emit(8);
+    std::vector<Color> out;
+    for (const auto& particle : p->Particles()) out.push_back(particle.color);
+    Object::Destroy(p->GetGameObject());
+    return out;
+  };
+  EXPECT_EQ(colours(false), colours(true));
 }
 
 }  // namespace

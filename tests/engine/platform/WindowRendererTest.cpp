@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/particles/ParticleLooks.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
@@ -362,6 +368,85 @@ TEST_F(WindowRendererTest, WhatDrawsFollowsTheObjectTreeFromFrameToFrame) {
                              {"right", 100, 40, step.right},
                              {"below", 0, -60, step.below},
                          });
+  }
+}
+
+// A particle system draws its particles in its look's picture and colour,
+// counted apart from sprites; one that is stopped and cleared, or that
+// lies beyond the camera's view, lays out no particle at all.
+TEST_F(WindowRendererTest, ParticlesDrawInTheirColourAndStoppedOrUnseenSystemsCostNothing) {
+  GameObject* object = GameObject::Create("Sparks");
+  object->GetTransform()->SetPosition({60, 0, 0});
+  auto* sparks = object->AddComponent<ParticleSystem>();
+  sparks->SetPlayOnAwake(false);
+  sparks->SetLook({.picture = "Test/white", .spread = 0, .endSize = 1, .endAlpha = 1});
+  sparks->SetStartSpeed(0);
+  sparks->SetStartSize(30);
+  sparks->SetStartLifetime(100);
+  sparks->SetStartColor(Color::green());
+  sparks->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);  // only the three emitted below
+  sparks->Emit(3);
+  scene.MakeSprite("white", {-60, 0, 0}, Color::red());
+
+  WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {{"the particles", 60, 0, kGreen}, {"the sprite", -60, 0, kRed}, {"between", 0, 0, kBlack}});
+  const RenderStats& drawn = scene.window->Renderer().LastFrame();
+  EXPECT_EQ(drawn.particles, 3);
+  EXPECT_EQ(drawn.sprites, 1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  for (const Case& c : {Case{"moved out of the view", [&] { object->GetTransform()->SetPosition({5000, 0, 0}); }},
+                        Case{"stopped and cleared", [&] {
+                               object->GetTransform()->SetPosition({60, 0, 0});
+                               sparks->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+                             }}}) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const uint64_t laidOut = ParticleSystem::QuadsBuilt();
+    pixels = scene.Frame();
+    EXPECT_EQ(ParticleSystem::QuadsBuilt(), laidOut);
+    EXPECT_EQ(scene.window->Renderer().LastFrame().particles, 0);
+    ExpectPixels(pixels, {{"no particles", 60, 0, kBlack}});
+  }
+}
+
+// Every shipped look's picture reads and draws: a burst of each, held
+// still, lights its place on the black window.
+TEST_F(WindowRendererTest, EveryParticleLookDrawsItsShippedPicture) {
+  std::filesystem::create_directory_symlink(scene.ShippedResources() / "Sprites", scene.resources / "Sprites/Shipped");
+  const ParticleLookKind kinds[] = {ParticleLookKind::Spark,  ParticleLookKind::Smoke, ParticleLookKind::Flame,
+                                    ParticleLookKind::Ice,    ParticleLookKind::Bubble, ParticleLookKind::Bolt,
+                                    ParticleLookKind::Star,   ParticleLookKind::Glow};
+  std::vector<ParticleSystem*> systems;
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    GameObject* object = GameObject::Create("Look");
+    object->GetTransform()->SetPosition({-140.0f + 40.0f * static_cast<float>(i), 0, 0});
+    auto* system = object->AddComponent<ParticleSystem>();
+    ParticleLooks::Apply(*system, kinds[i]);
+    ParticleLook look = system->Look();
+    look.picture = "Shipped/" + look.picture;
+    look.radius = 0;
+    look.endAlpha = 1;
+    look.endSize = 1;
+    look.flicker = 0;
+    system->SetLook(look);
+    system->SetStartSpeed(0);
+    system->SetStartSize(30);
+    system->SetStartLifetime(100);
+    system->SetStartColor(Color::white());
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    system->Emit(1);
+  }
+  Quenthal::Testing::LogCapture log;
+  const WindowPixels pixels = scene.Frame();
+  EXPECT_EQ(log.Count(LogType::Warning), 0u) << "a picture did not read";
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    SCOPED_TRACE(std::string(ParticleLooks::Picture(kinds[i])));
+    const uint32_t centre = WindowTestScene::At(pixels, -140.0f + 40.0f * static_cast<float>(i), 0);
+    EXPECT_GT((centre >> 24) + ((centre >> 16) & 0xFF) + ((centre >> 8) & 0xFF), 200u) << Hex(centre);
   }
 }
 

@@ -53,6 +53,8 @@ class WindowTestScene {
   // (the window's first focus, expose and pointer events), so the events a
   // test pushes are the only ones.
   void Settle();
+  // The game's own resource folder, from before the scene's took its place.
+  const std::filesystem::path& ShippedResources() const { return previousRoot_; }
   // Draws one frame and reads it back.
   WindowPixels Frame();
   // The pixel colour under world point (x, y) of the main camera.
