@@ -49,16 +49,6 @@ ClientState& State() {
   return state;
 }
 
-// 16 capital letters, each 65 + floor(u * 26) for a uniform u in [0, 1).
-std::string RandomString() {
-  std::array<uint32_t, 16> draws{};
-  ::Engine::SecureRandom::Fill(std::span<uint8_t>(reinterpret_cast<uint8_t*>(draws.data()), sizeof draws));
-  std::string text(16, 'A');
-  for (size_t i = 0; i < draws.size(); ++i)
-    text[i] = static_cast<char>('A' + ((static_cast<uint64_t>(draws[i]) * 26) >> 32));
-  return text;
-}
-
 bool UnderInvalidDomain(const std::string& endpoint) {
   const std::optional<::Engine::WebSocketUrl> url = ::Engine::WebSocketUrl::Parse(endpoint);
   const std::string hostName = url ? url->host : endpoint;
@@ -121,6 +111,17 @@ void Choose(const ::TarvoskCloud::Config& config, std::string& host, std::string
 const bool kEnrolled = (::Engine::RunWideState::Enrol([] { Client::Reset(); }), true);
 
 }  // namespace
+
+// Each letter is 65 + floor(u * 26) for a uniform u in [0, 1).
+std::string Client::RandomString() {
+  if (fixedRandomString) return fixedRandomString();
+  std::array<uint32_t, 16> draws{};
+  ::Engine::SecureRandom::Fill(std::span<uint8_t>(reinterpret_cast<uint8_t*>(draws.data()), sizeof draws));
+  std::string text(16, 'A');
+  for (size_t i = 0; i < draws.size(); ++i)
+    text[i] = static_cast<char>('A' + ((static_cast<uint64_t>(draws[i]) * 26) >> 32));
+  return text;
+}
 
 bool Client::connectingToServer() { return State().connectingToServer; }
 bool Client::initialized() { return State().initialized; }
@@ -191,6 +192,7 @@ void Client::Reset() {
   if (state.socket) state.socket->Disconnect();
   state = ClientState{};
   connectedToServer = false;
+  fixedRandomString = nullptr;
   Connected.Clear();
   Disconnected.Clear();
   FirebaseMessageReceived.Clear();

@@ -84,6 +84,12 @@ class Client {
   static void SetCurrentActivity(const std::string& currentActivity);
   static void ThrowError();
 
+  // 16 capital letters "A" to "Z", fresh from the system's random source:
+  // the socket's and the proxy's nonces.
+  static std::string RandomString();
+  // Tests fix the letters with this; empty (the start value): random ones.
+  static inline std::function<std::string()> fixedRandomString;
+
   // The configured endpoint is a placeholder: the client stays offline.
   static bool IsOffline();
   // Logs "TarvoskCloud: offline, …" the first time it is asked in a run

@@ -4,22 +4,9 @@
 
 #include "core/logging/Log.h"
 #include "engine/crypto/Digest.h"
-#include "engine/crypto/SecureRandom.h"
 #include "net/cloud/CloudClient.h"
 
 namespace TarvoskCloud::Proxy {
-namespace {
-
-std::string RandomLetters() {
-  uint8_t draws[16];
-  ::Engine::SecureRandom::Fill(draws);
-  std::string text(16, 'A');
-  for (size_t i = 0; i < 16; ++i) text[i] = static_cast<char>('A' + (draws[i] * 26) / 256);
-  return text;
-}
-
-}  // namespace
-
 ProxyResponse ProxyResponse::FromJson(const ::Engine::JsonValue& json) {
   ProxyResponse response;
   if (const ::Engine::JsonValue* data = json.Find("oplux_data")) response.oplux_data = *data;
@@ -53,7 +40,7 @@ bool ProxyModule::ReportClanWarScore(const std::string& opponent_id, bool winner
 }
 
 bool ProxyModule::SendRequest(const std::string& request, JObject payload) {
-  const std::string r = ::Engine::Digest::MD5Hex(std::to_string(reqCounter) + RandomLetters()).substr(0, 16);
+  const std::string r = ::Engine::Digest::MD5Hex(std::to_string(reqCounter) + Client::RandomString()).substr(0, 16);
   const std::string auth = ::Engine::Digest::MD5Hex("a:" + Client::appId() + ":" + r + ":" + Client::code());
   ++reqCounter;
   payload.container.Set("user_id", Client::userId());

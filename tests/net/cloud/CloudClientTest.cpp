@@ -3,13 +3,14 @@
 // the pong watch, reconnection after failures, reachability and pauses, and
 // the relayed messages.
 
-#include <cmath>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/crypto/Digest.h"
-#include "net/cloud/InternetReachabilityObserver.h"
+#include "net/cloud/WebsocketSynchronization.h"
 #include "net/cloud/phoenix/Socket.h"
 #include "net/server/MessageManager.h"
 #include "tests/net/cloud/CloudClientFixture.h"
@@ -18,7 +19,6 @@
 namespace Quenthal::Testing {
 namespace {
 
-using Observer = TarvoskCloud::InternetReachabilityObserver;
 
 class CloudClientTest : public CloudClientFixture {};
 
@@ -250,6 +250,20 @@ TEST_F(CloudClientTest, ARelayedMessageIsAcknowledgedByItsTimestampAndReachesThe
   ASSERT_TRUE(WaitNet([&] { return raised.size() == 2; }));
   Settle();
   EXPECT_EQ(server->Count("message_received"), 1u) << "nothing to acknowledge without a timestamp";
+}
+
+TEST_F(CloudClientTest, AfterADisconnectNothingOfTheOldSocketRuns) {
+  int raised = 0;
+  Client::FirebaseMessageReceived += Engine::Delegate<void(const std::string&)>([&](const std::string&) { ++raised; });
+  ASSERT_TRUE(Connect("p7"));
+  server->Send("user:0:p7", "firebase_message", R"({"type":"gift"})");
+  // Waits without a frame, so the message stays queued.
+  for (int i = 0; i < 5000 && TarvoskCloud::WebsocketSynchronization::Pending() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(TarvoskCloud::WebsocketSynchronization::Pending(), 0u);
+  Client::Disconnect();
+  Settle();
+  EXPECT_EQ(raised, 0);
 }
 
 TEST_F(CloudClientTest, UserChannelOperationsPushTheirPayloads) {
