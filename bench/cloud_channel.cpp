@@ -7,7 +7,9 @@
 //    WebSocket sending a frame to a loopback echo server and getting it back
 //    through the same queue. Goal: ours/bare ("ratio") within 1.2.
 // The round trips drain the queue in a loop instead of running engine
-// frames, so the frame loop's own cost is not measured.
+// frames, so the frame loop's own cost is not measured. Each push writes its
+// info line as in the game, to a sink that drops it: the line is made, the
+// console's output is not timed.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Debug.h"
 #include "engine/crypto/Digest.h"
 #include "engine/net/WebSocket.h"
 #include "net/cloud/Channel.h"
@@ -118,6 +121,7 @@ void BM_PushAnsweredAgainstBareEcho(benchmark::State& state) {
 
   const std::string sent = R"({"topic":"bench:0:p7","event":"echo","payload":{"text":"hello"},"ref":"1"})";
   bool failed = false;
+  Engine::Debug::Sink previousSink = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
   Bench::RunAgainstPeer(
       state, "push", "bare",
       [&] {
@@ -133,6 +137,7 @@ void BM_PushAnsweredAgainstBareEcho(benchmark::State& state) {
         failed |= !DrainUntil(echoed);
       });
   if (failed) state.SkipWithError("a reply did not come");
+  Engine::Debug::SetSink(std::move(previousSink));
   bare.reset();
   socket->Disconnect();
   WebsocketSynchronization::ClearQueue();

@@ -356,21 +356,25 @@ void Client::StopHealthCheck() {
 
 // ---------------------------------------------------------------- channels
 
-Channel Client::JoinChannel(const std::string& service, const std::string& id, Channel::Callback callback) {
+namespace {
+
+Channel Join(const std::string& topic, const JObject* payload, Channel::Callback callback) {
   ClientState& state = State();
   if (!state.socket) return Channel();
-  Channel channel(state.socket->MakeChannel(service + ":" + state.appId + ":" + id));
-  channel.Join(std::move(callback));
+  Channel channel(state.socket->MakeChannel(topic));
+  channel.Join(payload, std::move(callback));
   return channel;
+}
+
+}  // namespace
+
+Channel Client::JoinChannel(const std::string& service, const std::string& id, Channel::Callback callback) {
+  return Join(service + ":" + State().appId + ":" + id, nullptr, std::move(callback));
 }
 
 Channel Client::JoinChannel(const std::string& service, const std::string& channelId, const JObject& payload,
                             Channel::Callback callback) {
-  ClientState& state = State();
-  if (!state.socket) return Channel();
-  Channel channel(state.socket->MakeChannel(service + ":" + state.appId + ":" + channelId));
-  channel.Join(payload, std::move(callback));
-  return channel;
+  return Join(service + ":" + State().appId + ":" + channelId, &payload, std::move(callback));
 }
 
 void Client::OnFirebaseMessageReceived(const JObject& message) {

@@ -46,12 +46,8 @@ class ChannelTest : public ::testing::Test {
     TarvoskCloud::WebsocketSynchronization::ClearQueue();
   }
   bool WaitNet(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(host, predicate); }
-  void Settle() { TestSupport::RunUntilNet(host, [] { return false; }, 50); }
-  void Pass(double seconds) {
-    host.SetFrameTime(0.1f);
-    host.StepSeconds(seconds);
-    host.SetFrameTime(0);
-  }
+  void Settle() { TestSupport::SettleNet(host); }
+  void Pass(double seconds) { TestSupport::PassInTenths(host, seconds); }
 
   Engine::TestHost host;
   TestSupport::CloudChannelServer server;

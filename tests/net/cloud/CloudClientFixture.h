@@ -54,14 +54,8 @@ class CloudClientFixture : public ::testing::Test {
 
   Engine::TestHost& Host() { return core->Host(); }
   bool WaitNet(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(Host(), predicate); }
-  // Frames for a moment of real time, so that a frame on its way gets in.
-  void Settle() { TestSupport::RunUntilNet(Host(), [] { return false; }, 50); }
-  // Seconds of test time, in tenths.
-  void Pass(double seconds) {
-    Host().SetFrameTime(0.1f);
-    Host().StepSeconds(seconds);
-    Host().SetFrameTime(0);
-  }
+  void Settle() { TestSupport::SettleNet(Host()); }
+  void Pass(double seconds) { TestSupport::PassInTenths(Host(), seconds); }
   bool Connect(const std::string& id) {
     Client::Init(id);
     return WaitNet([] { return Client::connectedToServer; });
