@@ -23,11 +23,17 @@ void WebsocketSynchronization::ClearQueue() {
 
 void WebsocketSynchronization::Drain() {
   if (count_.load(std::memory_order_acquire) == 0) return;
-  std::lock_guard lock(lockObject_);
-  while (!actionQueue_.empty()) {
-    Action action = std::move(actionQueue_.front());
-    actionQueue_.pop_front();
-    count_.fetch_sub(1, std::memory_order_release);
+  for (;;) {
+    Action action;
+    {
+      std::lock_guard lock(lockObject_);
+      if (actionQueue_.empty()) return;
+      action = std::move(actionQueue_.front());
+      actionQueue_.pop_front();
+      count_.fetch_sub(1, std::memory_order_release);
+    }
+    // Run outside the lock: an action that ends the socket joins its worker
+    // thread, which may be waiting to queue the next event.
     if (action) action();
     else ::Orvandel::Log::Error("error : callback is null");
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The queue through which the cloud socket's events reach the main thread.
 // Any thread queues an action; the persistent object "WebsocketSynchronization"
-// runs the queued actions each frame, in the order queued, under the queue's
-// lock. An idle frame reads one atomic count and takes no lock. The lock is
-// re-entrant: an action may queue more (they run in the same pass) or clear
-// the queue (the pass ends). An action that throws leaves the lock free and
-// the actions behind it for the next frame.
+// runs the queued actions each frame, in the order queued. An idle frame
+// reads one atomic count and takes no lock. Each action is taken from the
+// queue under the lock and run outside it: an action may queue more (they
+// run in the same pass) or clear the queue (the pass ends), and one that
+// ends the socket does not wait on a worker that waits on the lock. An
+// action that throws leaves the actions behind it for the next frame.
 
 #include <atomic>
 #include <cstddef>
@@ -35,7 +36,7 @@ class WebsocketSynchronization final : public ::Engine::Behaviour {
   void Update() override { Drain(); }
 
  private:
-  static inline std::recursive_mutex lockObject_;
+  static inline std::mutex lockObject_;
   static inline std::deque<Action> actionQueue_;
   static inline std::atomic<size_t> count_{0};
 };
