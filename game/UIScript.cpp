@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -22,6 +23,10 @@ namespace Quenthal {
 namespace {
 
 using Action = UIScriptStep::Action;
+
+Engine::Debug::LogMessageEvent::Handler LogHandler(UIScriptPlayer& player) {
+  return Engine::Debug::LogMessageEvent::Handler::Bind(&player, &UIScriptPlayer::LineLogged);
+}
 
 constexpr std::string_view kSpaces = " \t\r";
 
@@ -44,6 +49,7 @@ std::optional<Action> ActionNamed(std::string_view name) {
   if (name == "release") return Action::Release;
   if (name == "key") return Action::Key;
   if (name == "quit") return Action::Quit;
+  if (name == "wait") return Action::Wait;
   return std::nullopt;
 }
 
@@ -135,6 +141,7 @@ std::string UIScriptStep::Text() const {
     case Action::Release: return "release";
     case Action::Key: return "key " + keyName;
     case Action::Quit: return "quit";
+    case Action::Wait: return "wait " + path;
   }
   return {};
 }
@@ -162,12 +169,16 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
       return fail(fmt::format("the frame '{}' is neither a whole number nor +N", frameWord));
     const auto [actionWord, argument] = SplitWord(afterFrame);
     const std::optional<Action> action = ActionNamed(actionWord);
-    if (!action) return fail(fmt::format("'{}' is not click, press, release, key or quit", actionWord));
+    if (!action) return fail(fmt::format("'{}' is not click, press, release, key, quit or wait", actionWord));
     step.action = *action;
     switch (step.action) {
       case Action::Click:
       case Action::Press:
         if (argument.empty()) return fail(fmt::format("{} needs the path of an object", actionWord));
+        step.path = std::string(argument);
+        break;
+      case Action::Wait:
+        if (argument.empty()) return fail("wait needs the text of a log line");
         step.path = std::string(argument);
         break;
       case Action::Key: {
@@ -219,7 +230,22 @@ std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime
 
 UIScriptPlayer::UIScriptPlayer(Engine::Runtime& runtime, std::vector<UIScriptStep> steps,
                                std::shared_ptr<Engine::InputScript> script, std::weak_ptr<Engine::IInputSource> device)
-    : runtime_(runtime), steps_(std::move(steps)), script_(std::move(script)), device_(std::move(device)) {}
+    : runtime_(runtime),
+      steps_(std::move(steps)),
+      script_(std::move(script)),
+      device_(std::move(device)),
+      logged_(steps_.size(), false) {
+  if (std::any_of(steps_.begin(), steps_.end(), [](const UIScriptStep& step) { return step.action == Action::Wait; }))
+    Engine::Debug::LogMessageReceived() += LogHandler(*this);
+}
+
+UIScriptPlayer::~UIScriptPlayer() { Engine::Debug::LogMessageReceived() -= LogHandler(*this); }
+
+void UIScriptPlayer::LineLogged(const std::string& message, const std::string&, Engine::LogType) {
+  for (size_t i = next_; i < steps_.size(); ++i)
+    if (steps_[i].action == Action::Wait && !logged_[i] && message.find(steps_[i].path) != std::string::npos)
+      logged_[i] = true;
+}
 
 Engine::InputFrame UIScriptPlayer::Poll() {
   const int64_t frame = frame_++;
@@ -229,6 +255,10 @@ Engine::InputFrame UIScriptPlayer::Poll() {
   lifting_.clear();
   while (!stopped_ && next_ < steps_.size() && ActNext(frame)) {
   }
+  // A wait that holds keeps frames to the wall clock's pace.
+  if (!stopped_ && next_ < steps_.size() && steps_[next_].action == Action::Wait && waitingSince_)
+    std::this_thread::sleep_until(lastPoll_ + waitPace);
+  lastPoll_ = std::chrono::steady_clock::now();
   return script_->Poll();
 }
 
@@ -260,6 +290,15 @@ bool UIScriptPlayer::ActNext(int64_t frame) {
       held_.reset();
       break;
     case Action::Key: script_->TapKey(step.key); break;
+    case Action::Wait:
+      if (!logged_[next_]) {
+        if (frame - *waitingSince_ < MostFramesToWaitForLog) return false;
+        Engine::Debug::LogError(fmt::format("UI script: line {}: never logged {}", step.line, step.path));
+        failed_ = stopped_ = true;
+        runtime_.Quit();
+        return false;
+      }
+      break;
     case Action::Quit:
       runtime_.Quit();
       stopped_ = true;

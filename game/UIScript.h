@@ -7,6 +7,7 @@
 //   <frame> press <path>     a finger down on the object, held
 //   <frame> release          the held finger lifted
 //   <frame> key <key>        a key tapped for one frame (keys as game/FightReplay.h names them)
+//   <frame> wait <text>      holds until the log has printed a line holding the text
 //   <frame> quit             the run ends, as --frames ends it
 //
 // <frame> is a frame of the run (0 first), or +N: N frames after the
@@ -18,8 +19,12 @@
 // shows it, through the engine's input: whatever is in front takes it, and a UI
 // lock refuses it. A click or press waits for its object (active, with an
 // enabled hit area) up to MostFramesToWait frames; then the script fails
-// and the run ends. Steps run in the order written.
+// and the run ends. A wait paces the frames to the wall clock (1/60 s each)
+// while it holds, so that answers from outside (a server) can come; after
+// MostFramesToWaitForLog frames the script fails. Steps run in the order
+// written.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
 
@@ -39,17 +46,17 @@ class Runtime;
 namespace Quenthal {
 
 struct UIScriptStep {
-  enum class Action { Click, Press, Release, Key, Quit };
+  enum class Action { Click, Press, Release, Key, Quit, Wait };
   int line = 0;           // 1 first, for messages
   int64_t frame = 0;      // the run frame, or the frames after the previous step when relative
   bool relative = false;
   Action action = Action::Quit;
-  std::string path;       // click and press
+  std::string path;       // click and press; wait: the text
   Engine::KeyCode key = Engine::KeyCode::None;
   std::string keyName;    // as written
   bool operator==(const UIScriptStep&) const = default;
 
-  // The step as the log shows it: "click Hub/Button", "key Space", "quit".
+  // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "quit".
   std::string Text() const;
 };
 
@@ -66,6 +73,10 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
 class UIScriptPlayer final : public Engine::IInputSource {
  public:
   static constexpr int64_t MostFramesToWait = 600;
+  static constexpr int64_t MostFramesToWaitForLog = 1800;
+  // The least wall time of a frame while a wait holds (tests on a manual
+  // clock set 0).
+  std::chrono::microseconds waitPace{16667};
 
   // Makes the player the runtime's input source, driving the input script
   // already installed there, or a new one.
@@ -73,6 +84,9 @@ class UIScriptPlayer final : public Engine::IInputSource {
 
   UIScriptPlayer(Engine::Runtime& runtime, std::vector<UIScriptStep> steps, std::shared_ptr<Engine::InputScript> script,
                  std::weak_ptr<Engine::IInputSource> device);
+  ~UIScriptPlayer() override;
+  UIScriptPlayer(const UIScriptPlayer&) = delete;
+  UIScriptPlayer& operator=(const UIScriptPlayer&) = delete;
 
   Engine::InputFrame Poll() override;
 
@@ -82,6 +96,10 @@ class UIScriptPlayer final : public Engine::IInputSource {
   // At the end of the run: logs the steps left, if any; true when every
   // step ran.
   bool Finish() const;
+
+  // Notes the wait steps whose text the line holds (the log's handler).
+  void LineLogged(const std::string& message, const std::string& stackTrace, Engine::LogType type);
+  const Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   // Acts the next step if it is due at this frame; false while it waits.
@@ -100,6 +118,9 @@ class UIScriptPlayer final : public Engine::IInputSource {
   int nextFinger_ = 1;
   bool stopped_ = false;
   bool failed_ = false;
+  std::vector<bool> logged_;  // per step: a wait step's text was logged
+  std::chrono::steady_clock::time_point lastPoll_{};
+  Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Quenthal

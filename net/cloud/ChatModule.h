@@ -5,6 +5,11 @@
 
 namespace TarvoskCloud::Chat {
 
-class ChatModule : public TarvoskCloudModule {};
+class ChatModule : public TarvoskCloudModule {
+ public:
+  // No channel of its own yet.
+  void Connect() override {}
+  void Disconnect() override {}
+};
 
 }  // namespace TarvoskCloud::Chat

@@ -1,11 +1,12 @@
 #include "net/cloud/CloudModuleTypes.h"
 
 #include "core/reflection/TypeRegistry.h"
+#include "net/cloud/CloudConfig.h"
 #include "net/cloud/ChatModule.h"
 #include "net/cloud/FriendsModule.h"
 #include "net/cloud/MailboxModule.h"
 #include "net/cloud/MatchmakingModule.h"
-#include "net/cloud/ProxyModule.h"
+#include "net/cloud/proxy/ProxyModule.h"
 
 namespace TarvoskCloud {
 
@@ -21,6 +22,7 @@ void RegisterCloudModuleTypes() {
   TypeRegistry::Register<Matchmaking::MatchmakingModule>("TarvoskCloud.Matchmaking.MatchmakingModule")
       .Base<TarvoskCloudModule>();
   TypeRegistry::Register<Proxy::ProxyModule>("TarvoskCloud.Proxy.ProxyModule").Base<TarvoskCloudModule>();
+  RegisterCloudConfigType();
 }
 
 }  // namespace TarvoskCloud

@@ -2,8 +2,8 @@
 // The cloud client's friends module (desktop stand-in: it starts and stops,
 // and keeps the friend invitations received). It counts as connected for
 // the current player from Connect until Disconnect, its stop or its end;
-// FriendsManager reads the connected one. Debt: the cloud client's login
-// connects it; until then nothing does. Main thread.
+// FriendsManager reads the connected one. Started, it connects with the
+// cloud client's Connected. Main thread.
 
 #include <cstdint>
 #include <string>
@@ -36,8 +36,8 @@ class FriendsModule : public TarvoskCloudModule {
   // blocked.
   std::vector<User> friends, sentInvitations, blackList;
 
-  void Connect() { connected_ = this; }
-  void Disconnect() {
+  void Connect() override { connected_ = this; }
+  void Disconnect() override {
     if (connected_ == this) connected_ = nullptr;
   }
   void Deinitialize() override {

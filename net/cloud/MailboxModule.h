@@ -5,6 +5,11 @@
 
 namespace TarvoskCloud::Mailbox {
 
-class MailboxModule : public TarvoskCloudModule {};
+class MailboxModule : public TarvoskCloudModule {
+ public:
+  // No channel of its own yet.
+  void Connect() override {}
+  void Disconnect() override {}
+};
 
 }  // namespace TarvoskCloud::Mailbox

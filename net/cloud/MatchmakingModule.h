@@ -5,6 +5,11 @@
 
 namespace TarvoskCloud::Matchmaking {
 
-class MatchmakingModule : public TarvoskCloudModule {};
+class MatchmakingModule : public TarvoskCloudModule {
+ public:
+  // No channel of its own yet.
+  void Connect() override {}
+  void Disconnect() override {}
+};
 
 }  // namespace TarvoskCloud::Matchmaking

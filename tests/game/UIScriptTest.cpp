@@ -63,14 +63,15 @@ TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
       {"+ click Hub\n", "line 1: the frame '+' is neither a whole number nor +N"},
       {"3x click Hub\n", "line 1: the frame '3x' is neither a whole number nor +N"},
       {"99999999999999999999 quit\n", "line 1: the frame '99999999999999999999' is neither a whole number nor +N"},
-      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key or quit"},
-      {"3\n", "line 1: '' is not click, press, release, key or quit"},
+      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key, quit or wait"},
+      {"3\n", "line 1: '' is not click, press, release, key, quit or wait"},
       {"3 click   # nothing\n", "line 1: click needs the path of an object"},
       {"3 press\n", "line 1: press needs the path of an object"},
       {"3 key\n", "line 1: key needs one key"},
       {"3 key Left Arrow\n", "line 1: key needs one key"},
       {"3 key Enter\n", "line 1: there is no key named 'Enter'"},
       {"3 quit now\n", "line 1: quit takes nothing after it"},
+      {"3 wait   # nothing\n", "line 1: wait needs the text of a log line"},
       {"3 press A\n4 release B\n", "line 2: release takes nothing after it"},
       {"3 release\n", "line 1: a release with no press held"},
       {"3 press A\n4 press B\n", "line 2: a press while the press of line 1 is still held"},
@@ -280,6 +281,25 @@ TEST_F(UIScriptPlay, AnObjectThatNeverComesFailsTheScriptAfterSixHundredFrames) 
   EXPECT_FALSE(log.Contains("steps not run")) << "the failure is the run's last word";
 }
 
+// A wait holds until a line holding its text was logged (before or while
+// it waits); one never logged fails the script after 1800 frames.
+TEST_F(UIScriptPlay, AWaitHoldsUntilItsTextIsLoggedAndFailsWhenItNeverIs) {
+  Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
+  const auto player = Play("0 wait TarvoskCloud: connected as p7\n+0 wait early\n+0 click Button\n+0 wait never said\n");
+  player->waitPace = {};
+  Engine::Debug::Log("early line");
+  scene.host.Step(20);
+  EXPECT_EQ(player->StepsNotRun(), 4u);
+  Engine::Debug::Log("TarvoskCloud: connected as p7");
+  scene.host.Step(2);
+  EXPECT_EQ(button.down, 1) << "both waits passed, the earlier line counting too";
+  EXPECT_EQ(player->StepsNotRun(), 1u);
+  scene.host.Step(static_cast<int>(UIScriptPlayer::MostFramesToWaitForLog));
+  EXPECT_TRUE(player->Failed());
+  EXPECT_TRUE(scene.host.GetRuntime().QuitRequested());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "UI script: line 4: never logged never said"), 1u);
+}
+
 TEST_F(UIScriptPlay, QuitEndsTheRunAndStepsLeftAreReported) {
   {
     const auto player = Play("2 quit\n");
@@ -360,7 +380,7 @@ TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
     const char* line;
   } cases[] = {
       {"a bad line", "1 click Hub\n2 hop\n", {"--frames", "5"}, 2,
-       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key or quit\n"},
+       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key, quit or wait\n"},
       {"no file", "", {"--frames", "5"}, 2, "quenthal: --ui-script: cannot read 'FILE': it cannot be opened\n"},
       {"an object that never comes", "0 click Nowhere/Button\n", {"--seed", "1", "--frames", "5000"}, 1,
        "UI script: line 1: no object Nowhere/Button"},

@@ -24,6 +24,9 @@ struct GameProgramStart {
   // When set, the save starts as a copy of this folder's files (a save a
   // test built further on), before the entries above are written.
   std::filesystem::path startFrom{};
+  // Environment entries the program starts with (name, value): the
+  // addresses of loopback servers, say.
+  std::vector<std::pair<std::string, std::string>> environment{};
 };
 
 struct GameProgramRun {

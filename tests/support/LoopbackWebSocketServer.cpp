@@ -20,6 +20,7 @@ LoopbackWebSocketServer::~LoopbackWebSocketServer() { Stop(); }
 
 void LoopbackWebSocketServer::OnMessage(MessageHandler handler) { impl_->onMessage = std::move(handler); }
 void LoopbackWebSocketServer::OnOpen(OpenHandler handler) { impl_->onOpen = std::move(handler); }
+void LoopbackWebSocketServer::OnUpgrade(UpgradeCheck check) { impl_->onUpgrade = std::move(check); }
 void LoopbackWebSocketServer::SetRefuseStatus(int status) { impl_->refuseStatus = status; }
 
 void LoopbackWebSocketServer::Start() {

@@ -46,6 +46,8 @@ class LoopbackWebSocketServer {
   };
   using MessageHandler = std::function<void(WebSocketPeer&, const std::string&)>;
   using OpenHandler = std::function<void(WebSocketPeer&)>;
+  // 0 accepts the upgrade; anything else refuses it with that HTTP status.
+  using UpgradeCheck = std::function<int(const WebSocketHandshake&)>;
 
   LoopbackWebSocketServer();
   explicit LoopbackWebSocketServer(Options options);
@@ -56,6 +58,7 @@ class LoopbackWebSocketServer {
   // Set before Start. The default message handler echoes the frame back.
   void OnMessage(MessageHandler handler);
   void OnOpen(OpenHandler handler);
+  void OnUpgrade(UpgradeCheck check);
   // When not 0, upgrade requests are refused with this HTTP status.
   void SetRefuseStatus(int status);
 

@@ -35,6 +35,7 @@ struct LoopbackWebSocketServer::Impl {
   Options options;
   MessageHandler onMessage;
   OpenHandler onOpen;
+  UpgradeCheck onUpgrade;
   int refuseStatus = 0;
   bool running = false;
   std::atomic<uint64_t> nextId{0};
@@ -76,6 +77,7 @@ struct LoopbackWebSocketServer::Impl {
     // close operation reads what is left).
     bool closing_ = false;
     WebSocketHandshake handshake_;
+    int refuseStatus_ = 0;  // set when the upgrade check refused this one
 
    private:
     struct Outgoing {
@@ -228,8 +230,9 @@ asio::awaitable<bool> LoopbackWebSocketServer::Impl::Accept(std::shared_ptr<Peer
     std::lock_guard lock(mutex);
     handshakes.push_back(handshake);
   }
+  if (refuseStatus == 0 && onUpgrade) peer->refuseStatus_ = onUpgrade(handshake);
   peer->handshake_ = std::move(handshake);
-  if (refuseStatus != 0 || !websocket::is_upgrade(request)) {
+  if (refuseStatus != 0 || peer->refuseStatus_ != 0 || !websocket::is_upgrade(request)) {
     co_await Refuse(peer, request);
     co_return false;
   }
@@ -262,7 +265,8 @@ template <class Ws>
 asio::awaitable<void> LoopbackWebSocketServer::Impl::Refuse(std::shared_ptr<Peer<Ws>> peer,
                                                             const http::request<http::string_body>& request) {
   http::response<http::string_body> refusal(
-      http::int_to_status(static_cast<unsigned>(refuseStatus ? refuseStatus : 400)), request.version());
+      http::int_to_status(static_cast<unsigned>(refuseStatus ? refuseStatus : peer->refuseStatus_ ? peer->refuseStatus_ : 400)),
+      request.version());
   refusal.body() = "refused";
   refusal.prepare_payload();
   refusal.keep_alive(false);

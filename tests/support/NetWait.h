@@ -24,4 +24,20 @@ inline bool RunUntilNet(Engine::TestHost& host, const std::function<bool()>& pre
       maxFrames);
 }
 
+// Frames for a moment of real time with the clock frozen, so that what is
+// on its way gets in and no timer moves.
+inline void SettleNet(Engine::TestHost& host) {
+  const float frameTime = host.FrameTime();
+  host.SetFrameTime(0);
+  RunUntilNet(host, [] { return false; }, 50);
+  host.SetFrameTime(frameTime);
+}
+
+// Seconds of test time in frames of a tenth, the clock frozen again after.
+inline void PassInTenths(Engine::TestHost& host, double seconds) {
+  host.SetFrameTime(0.1f);
+  host.StepSeconds(seconds);
+  host.SetFrameTime(0);
+}
+
 }  // namespace TestSupport

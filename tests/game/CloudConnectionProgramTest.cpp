@@ -1,0 +1,74 @@
+// The game's program and the cloud: with a loopback game server and a
+// loopback channel server named in its environment it connects as the guest
+// the server made; with the shipped placeholders it says once that it is
+// offline and opens no socket.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/json/JsonReader.h"
+#include "tests/support/CloudChannelServer.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+// The shipped configuration's value under a node and key.
+std::string ShippedValue(const std::string& node, const std::string& key) {
+  const char* resources = std::getenv("QUENTHAL_RESOURCES");
+  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
+  return read ? read.value[node][key].AsString() : std::string();
+}
+
+GameProgramRun RunWaiting(const std::string& script, std::vector<std::pair<std::string, std::string>> environment) {
+  TempFolder folder;
+  const std::string file = (folder / "cloud.txt").string();
+  std::ofstream(file, std::ios::binary) << script;
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE, .args = {"--ui-script", file}};
+  start.environment = std::move(environment);
+  return RunGameProgram(start);
+}
+
+size_t Occurrences(const std::string& text, const std::string& fragment) {
+  size_t count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+TEST(CloudConnectionProgram, ConnectsAsTheGuestTheGameServerMade) {
+  using Fake = TestSupport::GameServerFake;
+  Fake game({ShippedValue("OPLUX", "localApplicationId"), ShippedValue("OPLUX", "localApplicationCode"),
+             ShippedValue("OPLUX", "sessionSecret")});
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  TestSupport::CloudChannelServer cloud({ShippedValue("TarvoskCloud", "localApplicationId"),
+                                         ShippedValue("TarvoskCloud", "localApplicationCode")});
+
+  const GameProgramRun run = RunWaiting("0 wait connecting to tarvosk cloud\n+0 wait TarvoskCloud: connected as \n+1 quit\n",
+                                        {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"},
+                                         {"QUENTHAL_CLOUD_SERVER", cloud.Url()}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  ASSERT_FALSE(game.PlayerId().empty()) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"connecting to tarvosk cloud", "TarvoskCloud: connected as " + game.PlayerId()}));
+  EXPECT_EQ(cloud.Count("phx_join", "user:0:" + game.PlayerId()), 1u);
+  EXPECT_EQ(run.output.find("TarvoskCloud: offline"), std::string::npos);
+}
+
+TEST(CloudConnectionProgram, WithThePlaceholderEndpointsItSaysOnceThatItIsOfflineAndOpensNoSocket) {
+  const GameProgramRun run = RunGameProgram({.executable = QUENTHAL_EXECUTABLE, .args = {"--frames", "1800"}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Occurrences(run.output, "TarvoskCloud: offline, no cloud server is configured"), 1u) << run.output;
+  EXPECT_EQ(run.output.find("connecting to tarvosk cloud"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
