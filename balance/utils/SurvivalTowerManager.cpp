@@ -54,16 +54,25 @@ SurvivalTowerManager::floorData FloorFrom(const Engine::JsonValue& floor) {
   record.enemiesDmg = FloatOf(floor, "enemiesdmg");
   record.weaknessAgainstClass = ClassGroup(IntOf(floor, "weaknessgainstclassattribute"));
   record.weaknessDmgModifier = FloatOf(floor, "weaknessdmgmodifier");
-  // The document counts tomes from 0 (Lightning); -1 is none.
-  record.tomType = static_cast<EnchantmentType>(IntOf(floor, "tomtype") + 1);
+  // The document counts tomes from 0 (Lightning); -1, or a number past the
+  // last tome, is none.
+  const int32_t tome = IntOf(floor, "tomtype");
+  record.tomType = tome >= 0 && tome <= static_cast<int32_t>(EnchantmentType::Ice) - 1
+                       ? static_cast<EnchantmentType>(tome + 1)
+                       : EnchantmentType::None;
   record.firstGold = IntOf(floor, "firstgold");
   record.firstDiamonds = IntOf(floor, "firstdiamonds");
   record.firstToms = IntOf(floor, "firsttoms");
-  record.firstChest = static_cast<EnumChestType>(IntOf(floor, "firstchest"));
+  // A chest number outside the chest kinds is no chest.
+  const int32_t firstChest = IntOf(floor, "firstchest");
+  record.firstChest = firstChest >= 0 && firstChest < static_cast<int32_t>(EnumChestType::Count)
+                          ? static_cast<EnumChestType>(firstChest)
+                          : EnumChestType::Count;
   record.dailyGold = IntOf(floor, "dailygold");
   record.dailyDiamonds = IntOf(floor, "dailydiamonds");
   record.dailyToms = IntOf(floor, "dailytoms");
-  record.dailyChest = IntOf(floor, "dailychest");
+  const int32_t dailyChest = IntOf(floor, "dailychest");
+  record.dailyChest = dailyChest >= 0 && dailyChest < static_cast<int32_t>(EnumChestType::Count) ? dailyChest : 0;
   record.dailyIngots = IntOf(floor, "dailyingots");
   return record;
 }
@@ -243,8 +252,10 @@ void SurvivalTowerManager::OnFloorPass() {
     // The last floor was paid when it was reached; a won fight there pays
     // only through the daily reward.
     ::Orvandel::Log::Info(fmt::format("Survival tower: floor {} is the last; no first-clear reward again", current));
+    lastWinPaidFirstClear = false;
     return;
   }
+  lastWinPaidFirstClear = true;
   SetcurrentFloor(current + 1);
   SetfloorBest(0);
   CollectRewardsFromFloor(currentFloor() - 1);

@@ -119,6 +119,9 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
 
   // A won fight: up one floor (unless on the last) and its first-clear rewards.
   void OnFloorPass();
+  // Whether the last won fight paid a floor's first-clear rewards (not on the
+  // last floor), so the result screen shows only what was paid.
+  bool lastWinPaidFirstClear = false;
   // One floor's first-clear rewards, then a save.
   void CollectRewardsFromFloor(int32_t floor);
   // Tomes of every passed floor, and the gold, diamonds, ingots and chest of

@@ -239,7 +239,9 @@ void CharacterBase::SetupWeaknesses() {
   if (GameManager::CurrentGameType == GameType::SurvivalTower && IsEnemy) {
     if (auto* tower = SurvivalTowerManager::Instance()) {
       const SurvivalTowerManager::floorData& floor = tower->GetCurrentFloorData();
-      for (EnumClass type : floor.weaknessAgainstClass) weakAgainstClasses[type] = floor.weaknessDmgModifier;
+      // The floor gives the weak classes' bonus as a fraction (0.5 is +50 %),
+      // while the damage rule multiplies by the registered value.
+      for (EnumClass type : floor.weaknessAgainstClass) weakAgainstClasses[type] = 1 + floor.weaknessDmgModifier;
     }
   }
 }

@@ -148,7 +148,7 @@ void GameResultPopupController::Setup(PopupLocation location, bool won, bool cut
     switch (location) {
       case Location::SurvivalTower: {
         SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
-        if (tower && !tower->floorsData.empty()) {
+        if (tower && !tower->floorsData.empty() && tower->lastWinPaidFirstClear) {
           const int32_t last = static_cast<int32_t>(tower->floorsData.size()) - 1;
           const int32_t index = std::max(0, std::min(tower->currentFloor() - 1, last));
           const SurvivalTowerManager::floorData& floor = tower->floorsData[static_cast<size_t>(index)];

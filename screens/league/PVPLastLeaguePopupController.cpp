@@ -83,6 +83,8 @@ void PVPLastLeaguePopupController::Setup() {
   // The template sets the buttons after the first enable; binding again is harmless.
   Bind(true);
   hide = false;
+  standingsArrived = false;
+  nextButtonBroughtIn = false;
   if (auto* panel = noDataPanel.Get()) panel->SetActive(false);
   if (auto* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &PVPLastLeaguePopupController::SetupBack);
@@ -137,17 +139,25 @@ void PVPLastLeaguePopupController::LoadLastRank() {
   return t;
 }
 
+// The Next button comes in once: a late second answer (a failure after a
+// reply, or the other way round) must not restart its entrance.
+void PVPLastLeaguePopupController::BringInNextButton() {
+  if (nextButtonBroughtIn) return;
+  nextButtonBroughtIn = true;
+  if (auto* tweens = tweensController.Get()) tweens->TweenNextButton();
+}
+
 void PVPLastLeaguePopupController::GetLeagueListFailed(OPLUX::ErrorType, const std::string&, const OPLUX::Request<>&) {
   if (hide) return;
   ::Orvandel::Log::Info("Last league: the standings did not come");
-  if (auto* tweens = tweensController.Get()) tweens->TweenNextButton();
+  BringInNextButton();
   if (auto* panel = noDataPanel.Get()) panel->SetActive(true);
   if (auto* icon = loading.Get()) icon->SetActive(false);
 }
 
 void PVPLastLeaguePopupController::GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args) {
   if (hide) return;
-  if (auto* tweens = tweensController.Get()) tweens->TweenNextButton();
+  BringInNextButton();
   if (args.rankings.empty()) {
     noData = true;
     if (auto* panel = noDataPanel.Get()) panel->SetActive(true);

@@ -84,6 +84,7 @@ class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeague
   void GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args);
   // The request failed: the no-data panel and the Next button come in, so
   // the screen has a way on besides the back key.
+  void BringInNextButton();
   void GetLeagueListFailed(OPLUX::ErrorType errorType, const std::string& error, const OPLUX::Request<>& request);
   void SaveLastRank();
   void LoadLastRank();
@@ -112,6 +113,7 @@ class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeague
   // Rows of the standings arrived: without them the league-result popup is
   // told no position (0), and records none.
   bool standingsArrived = false;
+  bool nextButtonBroughtIn = false;
 
  protected:
   void Awake() override;

@@ -34,7 +34,7 @@ class ColosseumManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // How a tier's bound reads: the worst rank, or the worst place in percent
   // of the ranked players.
   enum class RequirementType { Constant = 0, Percentage = 1 };
-  enum class ColosseumRewardType { Currency = 0, Chest = 1 };
+  enum class ColosseumRewardType { None = -1, Currency = 0, Chest = 1 };
 
   // One row of a tier.
   struct Reward {

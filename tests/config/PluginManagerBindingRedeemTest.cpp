@@ -13,6 +13,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/save/SavedRange.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "combat/records/StoryManager.h"
@@ -408,7 +409,8 @@ TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
          return std::clamp<int64_t>(clampInt(b + v), SkillsManager::FreeSkillPointsRange.min,
                                     SkillsManager::FreeSkillPointsRange.max);
        }},
-      {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; },
+       [&](int64_t b, int32_t v) { return std::clamp<int64_t>(clampInt(b + v), SavedCountRange.min, SavedCountRange.max); }},
       {"LAST_PASSED_LEVEL", [] { return int64_t{StoryManager::LastPassedLevelMain()}; },
        [](int64_t, int32_t v) {
          return std::clamp<int64_t>(v, StoryManager::PassedLevelRange.min, StoryManager::PassedLevelRange.max);

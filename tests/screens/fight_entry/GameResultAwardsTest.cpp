@@ -187,6 +187,7 @@ TEST_F(GameResultAwards, EachOriginSlidesItsIconsAndTimesItsWhooshesFromTheSched
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
   tower->floorsData = {FloorPaying(EnchantmentType::Fire, 300, 20, 2)};
+  tower->lastWinPaidFirstClear = true;
   enum Icon { Gold, Diamonds, SkillPoints, Book, Resource };
   const struct Case {
     const char* what;

@@ -139,6 +139,7 @@ TEST_F(GameResultPopup, IconsStandByOriginAndTheResourceComesFirst) {
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
   ASSERT_NE(tower, nullptr);
   tower->floorsData = {FloorPaying(EnchantmentType::Fire, 300, 20, 2)};
+  tower->lastWinPaidFirstClear = true;
   const struct Case {
     const char* what;
     Location where;
@@ -233,6 +234,7 @@ TEST_F(GameResultPopup, ASurvivalFloorPastTheRecordsUsesTheLastAndABooklessFloor
   ASSERT_NE(tower, nullptr);
   tower->floorsData = {FloorPaying(EnchantmentType::Ice, 100, 5, 1),
                        FloorPaying(EnchantmentType::Poison, 400, 9, 0)};
+  tower->lastWinPaidFirstClear = true;
   VARNSaveLoadManager::Instance().SetIntFromCore(SurvivalTowerManager::CurrentFloorKey, 7);
   fight->lastItemResourceType = ItemResourceType::None;
   CurrentFight::CurrentGameType = GameType::SurvivalTower;
@@ -243,6 +245,26 @@ TEST_F(GameResultPopup, ASurvivalFloorPastTheRecordsUsesTheLastAndABooklessFloor
   EXPECT_EQ(Amount(result->itemIconDiamonds), 9);
   EXPECT_EQ(Amount(result->itemIconGold), 400);
   EXPECT_EQ(result->usedItemIcons.size(), 2u);
+}
+
+// A won fight on the tower's last floor pays no first-clear rewards again,
+// so the result shows none of them.
+TEST_F(GameResultPopup, AWinOnTheLastFloorShowsNoFirstClearRewards) {
+  SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
+  ASSERT_NE(tower, nullptr);
+  tower->floorsData = {FloorPaying(EnchantmentType::Ice, 100, 5, 1),
+                       FloorPaying(EnchantmentType::Poison, 400, 9, 0)};
+  VARNSaveLoadManager::Instance().SetIntFromCore(SurvivalTowerManager::CurrentFloorKey, 1);
+  tower->OnFloorPass();
+  ASSERT_FALSE(tower->lastWinPaidFirstClear);
+  fight->lastItemResourceType = ItemResourceType::None;
+  CurrentFight::CurrentGameType = GameType::SurvivalTower;
+  Result* result = Make(Location::SurvivalTower, true);
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->itemIconBook);
+  EXPECT_FALSE(result->itemIconDiamonds);
+  EXPECT_FALSE(result->itemIconGold);
+  EXPECT_TRUE(result->usedItemIcons.empty());
 }
 
 TEST_F(GameResultPopup, AQuickMatchShowsOurOwnTrophiesOnly) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/content/BackdropPrefabs.h"
 #include "game/content/RankingEntryContent.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
@@ -33,6 +34,8 @@ class PvPLastLeagueTest : public LeagueTests::LeagueServerFixture {
   void SetUp() override {
     shared = StartLeagueLeft();
     ASSERT_TRUE(SharedManager::IsSetupComplete);
+    // The screen's loading icon, which a failed request must hide.
+    RegisterBackdropTemplates();
   }
   Screen* Open() {
     popups->ShowPVPLastLeaguePopup();

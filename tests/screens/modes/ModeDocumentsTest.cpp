@@ -84,7 +84,7 @@ TEST_F(ModeDocuments, TheShippedTowerHas560FloorsBuiltTo1360) {
     EXPECT_FLOAT_EQ(floor.enemiesDmg, f.dmg);
     ASSERT_FALSE(floor.weaknessAgainstClass.empty());
     EXPECT_EQ(floor.weaknessAgainstClass.front(), f.weakness);
-    EXPECT_EQ(floor.weaknessDmgModifier, 1.5f);
+    EXPECT_EQ(floor.weaknessDmgModifier, 0.5f);
     EXPECT_EQ(floor.tomType, f.tome);
     EXPECT_EQ(floor.firstGold, f.firstGold);
     EXPECT_EQ(floor.firstDiamonds, f.firstDiamonds);
