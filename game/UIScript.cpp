@@ -96,14 +96,18 @@ const Engine::UIHitArea* TappableAt(std::string_view path) {
   return nullptr;
 }
 
-// Where a finger lands on the object: the centre of the part of its hit area
-// that lies on the screen of the camera that draws it; none while the object
-// cannot be tapped, or lies wholly off the screen, where no player's finger
-// can reach it.
+// Where a finger lands on the object; none while the object cannot be
+// tapped, or lies wholly off the screen, where no player's finger can reach it.
 std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   const Engine::UIHitArea* area = TappableAt(path);
   if (!area) return std::nullopt;
-  const Engine::GameObject* object = area->GetGameObject();
+  return FingerPointOn(*area);
+}
+
+}  // namespace
+
+std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area) {
+  const Engine::GameObject* object = area.GetGameObject();
   // The top camera that sees the object: the one the UI manager tries first.
   const Engine::Camera* camera = nullptr;
   for (const Engine::Camera* candidate : Engine::Camera::AllCameras())
@@ -111,8 +115,8 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   if (!camera) return std::nullopt;
   float left = std::numeric_limits<float>::max(), bottom = left;
   float right = std::numeric_limits<float>::lowest(), top = right;
-  for (const auto& corner : area->WorldCorners()) {
-    const Engine::Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, area->WorldDepth()});
+  for (const auto& corner : area.WorldCorners()) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, area.WorldDepth()});
     left = std::min(left, screen.x);
     right = std::max(right, screen.x);
     bottom = std::min(bottom, screen.y);
@@ -125,8 +129,6 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   if (left >= right || bottom >= top) return std::nullopt;
   return Engine::Vector2{(left + right) * 0.5f, (bottom + top) * 0.5f};
 }
-
-}  // namespace
 
 std::string UIScriptStep::Text() const {
   switch (action) {

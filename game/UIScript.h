@@ -34,6 +34,8 @@
 namespace Engine {
 class InputScript;
 class Runtime;
+class UIHitArea;
+struct Vector2;
 }  // namespace Engine
 
 namespace Quenthal {
@@ -52,6 +54,12 @@ struct UIScriptStep {
   // The step as the log shows it: "click Hub/Button", "key Space", "quit".
   std::string Text() const;
 };
+
+// Where a script's finger lands to tap the hit area: the centre of the part
+// of it that lies on the screen of the top camera that draws it; none when
+// it lies wholly off the screen or no camera shows it. Other players of the
+// screens (tests/support/ScriptedPlayer.h) tap with the same finger.
+std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area);
 
 // The steps in the order written; none, with "line N: <fault>" in error,
 // when a line cannot be read.
