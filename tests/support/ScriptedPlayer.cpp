@@ -379,7 +379,10 @@ void ScriptedPlayer::Look(int64_t frame) {
     Stuck(fmt::format("{} stayed on top for {} s", top->GetGameObject()->Name(), PopupStuckAfterSeconds));
     return;
   }
-  if (top) CheckShown(*top->GetGameObject());
+  // The player looks a few times a second, not every frame: the screens'
+  // object trees are walked at each look.
+  const bool looks = frame % FramesBetweenLooks == 0;
+  if (top && looks) CheckShown(*top->GetGameObject());
   CheckIdleHub();
   if (stopped_) return;
 
@@ -388,7 +391,11 @@ void ScriptedPlayer::Look(int64_t frame) {
   inFight_ = fight && SceneName() == "FightScene" && !fight->IsGameFinished;
   if (inFight_) tally_.fightSeconds += Engine::Time::DeltaTime();
 
-  if (frame < nextLook_) return;
+  if (frame < nextLook_ || !looks) {
+    if (!inFight_ || top) idleSeconds_ += dt;
+    if (idleSeconds_ >= StuckAfterSeconds) Stuck(fmt::format("nothing to tap for {} s", StuckAfterSeconds));
+    return;
+  }
   const Tap tap = NextTap();
   if (tap && Act(tap)) {
     idleSeconds_ = 0;

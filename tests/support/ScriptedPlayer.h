@@ -90,6 +90,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
   static constexpr int32_t MostFights = 600;
   // Frames the player lets a tap settle before it looks again.
   static constexpr int64_t FramesBetweenTaps = 20;
+  static constexpr int64_t FramesBetweenLooks = 6;
   // Game time a popup without a rule of its own gets before it is closed.
   static constexpr float SettleSeconds = 2;
   // Frames the hub stays idle before its locks are checked.
