@@ -389,7 +389,12 @@ void ScriptedPlayer::Look(int64_t frame) {
   // A fight that runs is watched, not waited on.
   const GameManager* fight = GameManager::Instance();
   inFight_ = fight && SceneName() == "FightScene" && !fight->IsGameFinished;
-  if (inFight_) tally_.fightSeconds += Engine::Time::DeltaTime();
+  const double wall = WallSeconds();
+  if (inFight_) {
+    tally_.fightSeconds += Engine::Time::DeltaTime();
+    tally_.fightWallSeconds += wall - lastWall_;
+  }
+  lastWall_ = wall;
 
   if (frame < nextLook_ || !looks) {
     if (!inFight_ || top) idleSeconds_ += dt;
@@ -620,8 +625,16 @@ void ScriptedPlayer::CheckIdleHub() {
       Fail("Scripted player: held while the hub is idle: " + holder);
     // The wallet is counted from the first idle hub: what it held before
     // (the start's gold and diamonds, set with the save) no event reports.
-    if (!walletAtStart_) walletAtStart_ = WalletNow();
-    else Reconcile();
+    if (!walletAtStart_) {
+      walletAtStart_ = WalletNow();
+      // The soak compares it with the last run's, across a kill.
+      if (walletAtStart_)
+        Engine::Debug::Log(fmt::format("Scripted player: wallet gold {} diamonds {} rubies {} skip tokens {}",
+                                       (*walletAtStart_)[0], (*walletAtStart_)[1], (*walletAtStart_)[2],
+                                       (*walletAtStart_)[3]));
+    } else {
+      Reconcile();
+    }
   }
 }
 
@@ -701,11 +714,11 @@ bool ScriptedPlayer::Finish() {
       "  stuck screens     {}\n"
       "  frames            {}\n"
       "  game time         {:.0f} s (fights {:.0f} s)\n"
-      "  wall time         {:.1f} s, {:.0f}x real time",
+      "  wall time         {:.1f} s, {:.0f}x real time, {:.0f}% outside fights",
       tally_.fightsWon, tally_.fightsLost, tally_.levelsPassed, chests.empty() ? " none" : chests,
       tally_.missionsClaimed, tally_.upgradesBought, money(Currency::Gold), money(Currency::Diamonds),
       tally_.stuckScreens, tally_.frames, tally_.gameSeconds, tally_.fightSeconds, wall,
-      wall > 0 ? tally_.gameSeconds / wall : 0.0));
+      wall > 0 ? tally_.gameSeconds / wall : 0.0, wall > 0 ? 100 * (wall - tally_.fightWallSeconds) / wall : 0.0));
   return passed_ && !failed_;
 }
 

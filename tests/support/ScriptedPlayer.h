@@ -110,7 +110,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
     std::map<std::string, int32_t> chestsOpened;  // by kind
     int32_t stuckScreens = 0;
     int64_t frames = 0;
-    double gameSeconds = 0, fightSeconds = 0;
+    double gameSeconds = 0, fightSeconds = 0, fightWallSeconds = 0;
   };
 
   // Makes the player the runtime's input source, driving the input script
@@ -175,7 +175,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   float popupSeconds_ = 0;
   double sameRuleSince_ = 0;
   std::set<std::string> seenSinceProgress_;
-  double roundSince_ = 0;  // game time of the first tap of the last rule, in a row
+  double roundSince_ = 0;
+  double lastWall_ = 0;  // game time of the first tap of the last rule, in a row
   const void* popupOnTop_ = nullptr;
   int64_t idleHubFrames_ = 0;
   const void* lastHighlighted_ = nullptr;  // compared only, never followed
