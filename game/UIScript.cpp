@@ -205,17 +205,21 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
   return steps;
 }
 
-std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps) {
-  Engine::InputSystem& input = Engine::InputSystem::Install(runtime);
-  std::shared_ptr<Engine::IInputSource> previous = input.Source();
-  std::shared_ptr<Engine::InputScript> script = std::dynamic_pointer_cast<Engine::InputScript>(previous);
-  std::weak_ptr<Engine::IInputSource> device;
-  if (!script) {
-    script = std::make_shared<Engine::InputScript>();
-    device = previous;
+DrivenInput TakeInputScript(Engine::Runtime& runtime) {
+  std::shared_ptr<Engine::IInputSource> previous = Engine::InputSystem::Install(runtime).Source();
+  DrivenInput driven{std::dynamic_pointer_cast<Engine::InputScript>(previous), {}};
+  if (!driven.script) {
+    driven.script = std::make_shared<Engine::InputScript>();
+    driven.device = previous;
   }
-  auto player = std::make_shared<UIScriptPlayer>(runtime, std::move(steps), std::move(script), std::move(device));
-  input.SetSource(player);
+  return driven;
+}
+
+std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps) {
+  DrivenInput driven = TakeInputScript(runtime);
+  auto player =
+      std::make_shared<UIScriptPlayer>(runtime, std::move(steps), std::move(driven.script), std::move(driven.device));
+  Engine::InputSystem::Install(runtime).SetSource(player);
   return player;
 }
 

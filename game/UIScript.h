@@ -61,6 +61,15 @@ struct UIScriptStep {
 // screens (tests/support/ScriptedPlayer.h) tap with the same finger.
 std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area);
 
+// The input script a player of the screens drives: the one the runtime's
+// input system already reads (the fight's key script), or a new one; device
+// is the source a new one replaces, still to be polled so a window answers.
+struct DrivenInput {
+  std::shared_ptr<Engine::InputScript> script;
+  std::weak_ptr<Engine::IInputSource> device;
+};
+DrivenInput TakeInputScript(Engine::Runtime& runtime);
+
 // The steps in the order written; none, with "line N: <fault>" in error,
 // when a line cannot be read.
 std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, std::string& error);

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "screens/tutorial/MentorController.h"
+#include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -48,6 +53,56 @@ TEST(ScriptedPlayerLedger, GainsPaymentsAndSilentSpendsAddUpPerCurrencyAndOtherL
   EXPECT_EQ(ledger.Spent(Currency::Diamonds), 35);
   EXPECT_EQ(ledger.Explained(Currency::SkipTokens), 3);
   EXPECT_EQ(ledger.Explained(Currency::Rubies), 0);
+}
+
+// The player on a hub booted in process, the tutorial done.
+class ScriptedPlayerOnHub : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(hub.reached) << "the hub loads";
+    Quenthal::Testing::ScriptedPlayer::Options options;
+    options.lastLevel = 1000;
+    player = Quenthal::Testing::ScriptedPlayer::Install(hub.host.GetRuntime(), options);
+    // The first idle hub sets the wallet the player counts from.
+    ASSERT_TRUE(hub.host.RunUntil([&] { return Logged("Scripted player: wallet gold"); }, 600)) << Log();
+  }
+  bool Logged(const std::string& fragment) const { return log.Contains(fragment); }
+  std::string Log() const {
+    std::string text;
+    for (const auto& line : log.Lines()) text += line.message + "\n";
+    return text;
+  }
+
+  Quenthal::Testing::LogCapture log;
+  Quenthal::Testing::OpenedHub hub{true};
+  std::shared_ptr<Quenthal::Testing::ScriptedPlayer> player;
+};
+
+TEST_F(ScriptedPlayerOnHub, AGainWithItsEventReconcilesAndAWriteNoEventTellsIsUnexplained) {
+  Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  ASSERT_NE(shared, nullptr);
+  // A win of 50 gold, as the desktop provider logs its event.
+  shared->SetGold(shared->Gold() + 50);
+  Engine::Debug::Log("Tracking event 'reward' {\"type\":\"Gold\",\"name\":\"Gold\",\"amount\":50}");
+  EXPECT_TRUE(player->Reconcile()) << Log();
+  EXPECT_FALSE(Logged("unexplained"));
+  // The same write with no event: nothing explains it.
+  shared->SetGold(shared->Gold() + 30);
+  EXPECT_FALSE(player->Reconcile());
+  EXPECT_TRUE(Logged("Scripted player: unexplained gold 30 after")) << Log();
+  EXPECT_TRUE(player->Failed());
+}
+
+TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
+  Quenthal::MentorController* mentor = Quenthal::MentorController::Instance();
+  ASSERT_NE(mentor, nullptr);
+  mentor->Show("Hello", "ID_NONE", Quenthal::EnumMentorSide::Left, Quenthal::EnumMentorVisibility::Full,
+               Quenthal::EnumSpeechBubblePosition::Up, true, true);
+  ASSERT_NE(mentor->currentMentorState, Quenthal::EnumMentorState::Hidden);
+  EXPECT_TRUE(hub.host.RunUntil([&] { return mentor->currentMentorState == Quenthal::EnumMentorState::Hidden; }, 900))
+      << Log();
+  EXPECT_TRUE(Logged("Scripted player: mentor: tap to hide"));
+  EXPECT_FALSE(player->Failed()) << Log();
 }
 
 TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {

@@ -276,16 +276,10 @@ std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> WalletN
 }
 
 std::shared_ptr<ScriptedPlayer> ScriptedPlayer::Install(Engine::Runtime& runtime, Options options) {
-  Engine::InputSystem& input = Engine::InputSystem::Install(runtime);
-  std::shared_ptr<Engine::IInputSource> previous = input.Source();
-  std::shared_ptr<Engine::InputScript> script = std::dynamic_pointer_cast<Engine::InputScript>(previous);
-  std::weak_ptr<Engine::IInputSource> device;
-  if (!script) {
-    script = std::make_shared<Engine::InputScript>();
-    device = previous;
-  }
-  auto player = std::make_shared<ScriptedPlayer>(runtime, std::move(options), std::move(script), std::move(device));
-  input.SetSource(player);
+  DrivenInput driven = TakeInputScript(runtime);
+  auto player =
+      std::make_shared<ScriptedPlayer>(runtime, std::move(options), std::move(driven.script), std::move(driven.device));
+  Engine::InputSystem::Install(runtime).SetSource(player);
   return player;
 }
 
@@ -575,6 +569,8 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
 ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   const GameObject* hub = GameObject::Find("Hub");
   if (!hub) return {};
+  // An idle hub is looked at before it is left: its locks are checked then.
+  if (idleHubFrames_ > 0 && idleHubFrames_ < IdleHubFrames) return {};
   if (const GameObject* chests = GameObject::Find("Hub/MainMenu/RightEdge/ChestsProgressParent"))
     if (ChestReady(*chests))
       if (const UIHitArea* area = TappableNamed(*chests, "SpriteChest")) return {area, {}, "hub: full chest"};
