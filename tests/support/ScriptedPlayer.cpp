@@ -194,11 +194,6 @@ void ListShownZeros(const GameObject& root, std::vector<std::pair<std::string, s
   for (const Engine::Transform* child : root.GetTransform()->Children()) ListShownZeros(*child->GetGameObject(), found);
 }
 
-double WallSeconds() {
-  using Clock = std::chrono::steady_clock;
-  static const Clock::time_point start = Clock::now();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 }  // namespace
 
@@ -288,7 +283,6 @@ ScriptedPlayer::ScriptedPlayer(Engine::Runtime& runtime, Options options, std::s
     : runtime_(runtime), options_(std::move(options)), script_(std::move(script)), device_(std::move(device)) {
   Engine::Debug::LogMessageReceived().Add(
       Engine::Debug::LogMessageEvent::Handler::Bind(this, &ScriptedPlayer::OnLogMessage));
-  (void)WallSeconds();
 }
 
 ScriptedPlayer::~ScriptedPlayer() {
@@ -355,9 +349,8 @@ void ScriptedPlayer::Look(int64_t frame) {
     End();
     return;
   }
-  static double lastProgress = 0;
-  if (WallSeconds() - lastProgress >= 60) {
-    lastProgress = WallSeconds();
+  if (WallSeconds() - lastProgress_ >= 60) {
+    lastProgress_ = WallSeconds();
     Engine::Debug::Log(fmt::format("Scripted player: progress: level {}, fights {} won {} lost, {} frames", passed,
                                    tally_.fightsWon, tally_.fightsLost, tally_.frames));
   }
@@ -669,7 +662,7 @@ void ScriptedPlayer::Stuck(const std::string& why) {
   for (const GameObject* object : runtime_.AllGameObjects()) {
     if (TappableOn(*object)) under += "\n  " + PathOf(*object);
     else if (const Engine::TextMesh* label = object->GetComponent<Engine::TextMesh>();
-             label && object->ActiveInHierarchy() && !label->Text().empty())
+             label && object->ActiveInHierarchy() && !label->Text().empty() && object->Name() != "Outline")
       under += "\n  " + PathOf(*object) + " reads '" + label->Text() + "'";
   }
   Fail(fmt::format("Scripted player: stuck on {} / {} / {} ({}, last: {}); tappable:{}", SceneName(), PopupStack(),
@@ -688,6 +681,10 @@ void ScriptedPlayer::End() {
   if (stopped_) return;
   stopped_ = true;
   runtime_.Quit();
+}
+
+double ScriptedPlayer::WallSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
 }
 
 bool ScriptedPlayer::Finish() {

@@ -33,6 +33,7 @@
 // of what it did. Main thread.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -161,6 +162,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   void Stuck(const std::string& why);
   void Fail(const std::string& line);
   void End();
+  // Wall time since the player was made.
+  double WallSeconds() const;
   void OnLogMessage(const std::string& message, const std::string& stack, Engine::LogType type);
 
   Engine::Runtime& runtime_;
@@ -176,7 +179,9 @@ class ScriptedPlayer final : public Engine::IInputSource {
   double sameRuleSince_ = 0;
   std::set<std::string> seenSinceProgress_;
   double roundSince_ = 0;
-  double lastWall_ = 0;  // game time of the first tap of the last rule, in a row
+  double lastWall_ = 0;
+  double lastProgress_ = 0;
+  std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();  // game time of the first tap of the last rule, in a row
   const void* popupOnTop_ = nullptr;
   int64_t idleHubFrames_ = 0;
   const void* lastHighlighted_ = nullptr;  // compared only, never followed
