@@ -158,7 +158,9 @@ bool MentorShown() {
 std::string MentorStep() {
   const MentorController* mentor = MentorController::Instance();
   if (!MentorShown()) return "mentor hidden";
-  return std::string("mentor ") + std::string(EnumName(mentor->currentTutorialStep));
+  return fmt::format("mentor {}{}{}", EnumName(mentor->currentTutorialStep),
+                     mentor->tapScreenToHide ? ", a tap hides it" : ", waits for a tap elsewhere",
+                     mentor->isTalking ? ", talking" : "");
 }
 
 // A label that shows an amount of nothing: "0", "+0", "x0", "Gold 0".
@@ -523,8 +525,19 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (popupSeconds_ < SettleSeconds || named("ButtonSkipEntryAnimation")) return {};
     if (ChestReady(popup))
       if (const UIHitArea* area = named("SpriteChest")) return {area, {}, "result: full chest"};
-    if (const UIHitArea* area = named("ButtonContinueStoryMode")) return {area, {}, "result: Continue"};
-    if (const UIHitArea* area = named("ButtonGoToMainMenu")) return {area, {}, "result: Menu"};
+    // Continue that leads nowhere (after a chest opened on this screen) is
+    // given up for Menu, and said so, once it has been tapped a while.
+    const bool continueDead = lastRule_ == "result: Continue" && tally_.gameSeconds - sameRuleSince_ >= SettleSeconds * 3;
+    if (!continueDead)
+      if (const UIHitArea* area = named("ButtonContinueStoryMode")) return {area, {}, "result: Continue"};
+    if (continueDead && !continueGivenUp_) {
+      continueGivenUp_ = true;
+      Engine::Debug::LogWarning("Scripted player: the result's Continue did nothing; Menu instead");
+    }
+    if (const UIHitArea* area = named("ButtonGoToMainMenu")) {
+      continueGivenUp_ = false;
+      return {area, {}, "result: Menu"};
+    }
     if (const UIHitArea* area = named("ButtonGoToMainMenuDefeat")) return {area, {}, "result: Menu"};
     return {};
   }
@@ -583,6 +596,16 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
     if (const UIHitArea* area = TappableNamed(*map->GetGameObject(), "ButtonMapNext"))
       return {area, {}, "story map: next map"};
     return {};
+  }
+  // Another of the hub's own screens (the modes map) is left as a popup
+  // without a rule is: its close, else the back key.
+  // It stays active off the screen: shown is when its entries can be tapped.
+  if (const GameObject* modes = GameObject::Find("Hub/ModesMap");
+      modes && modes->ActiveInHierarchy() && TappableNamed(*modes, "ButtonEnchantments")) {
+    if (idleSeconds_ < SettleSeconds) return {};
+    for (std::string_view close : {"ButtonClose", "ButtonBack"})
+      if (const UIHitArea* area = TappableNamed(*modes, close)) return {area, {}, "modes map: " + std::string(close)};
+    return {nullptr, Engine::KeyCode::Escape, "modes map: back key"};
   }
   if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
     if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};

@@ -191,6 +191,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
   bool failed_ = false;
   bool passed_ = false;
   bool reportedShown_ = false;
+  bool continueGivenUp_ = false;
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;
   std::array<int64_t, static_cast<size_t>(Currency::Count)> explainedAtStart_{};
