@@ -102,14 +102,18 @@ const Engine::UIHitArea* TappableAt(std::string_view path) {
   return nullptr;
 }
 
-// Where a finger lands on the object: the centre of the part of its hit area
-// that lies on the screen of the camera that draws it; none while the object
-// cannot be tapped, or lies wholly off the screen, where no player's finger
-// can reach it.
+// Where a finger lands on the object; none while the object cannot be
+// tapped, or lies wholly off the screen, where no player's finger can reach it.
 std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   const Engine::UIHitArea* area = TappableAt(path);
   if (!area) return std::nullopt;
-  const Engine::GameObject* object = area->GetGameObject();
+  return FingerPointOn(*area);
+}
+
+}  // namespace
+
+std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area) {
+  const Engine::GameObject* object = area.GetGameObject();
   // The top camera that sees the object: the one the UI manager tries first.
   const Engine::Camera* camera = nullptr;
   for (const Engine::Camera* candidate : Engine::Camera::AllCameras())
@@ -117,8 +121,8 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   if (!camera) return std::nullopt;
   float left = std::numeric_limits<float>::max(), bottom = left;
   float right = std::numeric_limits<float>::lowest(), top = right;
-  for (const auto& corner : area->WorldCorners()) {
-    const Engine::Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, area->WorldDepth()});
+  for (const auto& corner : area.WorldCorners()) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({corner.x, corner.y, area.WorldDepth()});
     left = std::min(left, screen.x);
     right = std::max(right, screen.x);
     bottom = std::min(bottom, screen.y);
@@ -131,8 +135,6 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   if (left >= right || bottom >= top) return std::nullopt;
   return Engine::Vector2{(left + right) * 0.5f, (bottom + top) * 0.5f};
 }
-
-}  // namespace
 
 std::string UIScriptStep::Text() const {
   switch (action) {
@@ -214,17 +216,21 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
   return steps;
 }
 
-std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps) {
-  Engine::InputSystem& input = Engine::InputSystem::Install(runtime);
-  std::shared_ptr<Engine::IInputSource> previous = input.Source();
-  std::shared_ptr<Engine::InputScript> script = std::dynamic_pointer_cast<Engine::InputScript>(previous);
-  std::weak_ptr<Engine::IInputSource> device;
-  if (!script) {
-    script = std::make_shared<Engine::InputScript>();
-    device = previous;
+DrivenInput TakeInputScript(Engine::Runtime& runtime) {
+  std::shared_ptr<Engine::IInputSource> previous = Engine::InputSystem::Install(runtime).Source();
+  DrivenInput driven{std::dynamic_pointer_cast<Engine::InputScript>(previous), {}};
+  if (!driven.script) {
+    driven.script = std::make_shared<Engine::InputScript>();
+    driven.device = previous;
   }
-  auto player = std::make_shared<UIScriptPlayer>(runtime, std::move(steps), std::move(script), std::move(device));
-  input.SetSource(player);
+  return driven;
+}
+
+std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps) {
+  DrivenInput driven = TakeInputScript(runtime);
+  auto player =
+      std::make_shared<UIScriptPlayer>(runtime, std::move(steps), std::move(driven.script), std::move(driven.device));
+  Engine::InputSystem::Install(runtime).SetSource(player);
   return player;
 }
 

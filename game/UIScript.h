@@ -41,6 +41,8 @@
 namespace Engine {
 class InputScript;
 class Runtime;
+class UIHitArea;
+struct Vector2;
 }  // namespace Engine
 
 namespace Quenthal {
@@ -59,6 +61,21 @@ struct UIScriptStep {
   // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "quit".
   std::string Text() const;
 };
+
+// Where a script's finger lands to tap the hit area: the centre of the part
+// of it that lies on the screen of the top camera that draws it; none when
+// it lies wholly off the screen or no camera shows it. Other players of the
+// screens (tests/support/ScriptedPlayer.h) tap with the same finger.
+std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area);
+
+// The input script a player of the screens drives: the one the runtime's
+// input system already reads (the fight's key script), or a new one; device
+// is the source a new one replaces, still to be polled so a window answers.
+struct DrivenInput {
+  std::shared_ptr<Engine::InputScript> script;
+  std::weak_ptr<Engine::IInputSource> device;
+};
+DrivenInput TakeInputScript(Engine::Runtime& runtime);
 
 // The steps in the order written; none, with "line N: <fault>" in error,
 // when a line cannot be read.

@@ -4,6 +4,7 @@
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
 //            [--league-end] [--rewarded-videos] [--relay host:port]
+//            [--scripted-player LEVEL]
 //   quenthal --relay-server PORT
 //
 // With a display it opens the game's window; without one, or with
@@ -51,6 +52,12 @@
 // (or QUENTHAL_REALTIME_RELAY) connects the game's real-time layer there, and
 // a seeded headless run then paces its frames to the wall clock
 // (game/RealtimeRelay.h).
+// --scripted-player LEVEL plays the save on as a player would, tapping
+// what each screen offers, until story level LEVEL is passed
+// (tests/support/ScriptedPlayer.h); it plays on the save itself, not a
+// scratch copy, so a run killed midway goes on from where it was, and ends
+// with status 1 when the player got stuck or found a fault. Only the test
+// build and the soak's build carry it.
 
 #include <cerrno>
 #include <csignal>
@@ -66,6 +73,7 @@
 #include <vector>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -80,6 +88,9 @@
 #include "game/TutorialOverlayAutoTap.h"
 #include "game/ScratchSave.h"
 #include "game/UIScript.h"
+#ifdef QUENTHAL_SCRIPTED_PLAYER
+#include "tests/support/ScriptedPlayer.h"
+#endif
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -108,6 +119,7 @@ struct Arguments {
   bool rewardedVideos = false;
   std::optional<uint16_t> relayServer;
   std::string relay;
+  std::optional<int32_t> scriptedPlayer;  // the story level it plays to
 };
 
 bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
@@ -163,6 +175,12 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.relayServer = static_cast<uint16_t>(port);
     } else if (a == "--relay" && i + 1 < argc) {
       args.relay = argv[++i];
+    } else if (a == "--scripted-player" && i + 1 < argc) {
+      if (!ParseSeed(argv[++i], "--scripted-player", args.scriptedPlayer)) return false;
+      if (*args.scriptedPlayer < 1) {
+        std::cerr << "quenthal: --scripted-player needs a story level of 1 or more\n";
+        return false;
+      }
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
@@ -175,6 +193,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
                    "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
                    "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
+                   "                [--scripted-player LEVEL]\n"
                    "       quenthal --relay-server PORT\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
@@ -185,7 +204,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "every time.\n"
                    "--rewarded-videos: every rewarded video is there to watch and counts as watched at once.\n"
                    "--relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a free port);\n"
-                   "--relay host:port (or QUENTHAL_REALTIME_RELAY) connects the real-time layer to one.\n";
+                   "--relay host:port (or QUENTHAL_REALTIME_RELAY) connects the real-time layer to one.\n"
+                   "--scripted-player LEVEL: plays the save on, tapping as a player would, until story level\n"
+                   "LEVEL is passed (test builds only).\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -203,6 +224,20 @@ int main(int argc, char** argv) {
   std::optional<std::string> relay;
   if (!Quenthal::ChooseRelayAddress(args.relay, relay)) {
     std::cerr << "quenthal: --relay (or QUENTHAL_REALTIME_RELAY) needs host:port\n";
+    return 2;
+  }
+
+#ifdef QUENTHAL_SCRIPTED_PLAYER
+  constexpr bool carriesScriptedPlayer = true;
+#else
+  constexpr bool carriesScriptedPlayer = false;
+#endif
+  if (args.scriptedPlayer && (!carriesScriptedPlayer || !Engine::Application::IsDeveloperBuild())) {
+    std::cerr << "quenthal: --scripted-player is refused: only the test build carries it out\n";
+    return 2;
+  }
+  if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {
+    std::cerr << "quenthal: --scripted-player plays alone: not with --ui-script, --script or --trace\n";
     return 2;
   }
 
@@ -301,6 +336,20 @@ int main(int argc, char** argv) {
   // After the fight's replay, so both drive one input script.
   std::shared_ptr<Quenthal::UIScriptPlayer> uiScript;
   if (!args.uiScript.empty()) uiScript = Quenthal::UIScriptPlayer::Install(runtime, std::move(uiSteps));
+#ifdef QUENTHAL_SCRIPTED_PLAYER
+  std::shared_ptr<Quenthal::Testing::ScriptedPlayer> scriptedPlayer;
+  if (args.scriptedPlayer) {
+    Quenthal::Testing::ScriptedPlayer::Options playing;
+    playing.lastLevel = *args.scriptedPlayer;
+    if (window) {
+      playing.screenshotFile = "scripted-player-stuck.png";  // beside the log, where the run was started
+      playing.screenshot = [&window](const std::string& file) {
+        if (window->WriteScreenshot(file)) Engine::Debug::Log("Scripted player: screenshot written to " + file);
+      };
+    }
+    scriptedPlayer = Quenthal::Testing::ScriptedPlayer::Install(runtime, std::move(playing));
+  }
+#endif
   Quenthal::BootOptions boot;
   boot.rewardedVideos = args.rewardedVideos;
   Quenthal::Boot(runtime, boot);
@@ -323,7 +372,8 @@ int main(int argc, char** argv) {
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
   if (args.leagueEnd) Quenthal::VARNDebugManager::ClickLeagueEnd();
   // Nobody taps through the first fight's tutorial in a run nobody plays.
-  if (!wantsWindow || !args.screenshot.empty()) Quenthal::TutorialOverlayAutoTap::Install();
+  // The scripted player taps the overlay itself.
+  if ((!wantsWindow || !args.screenshot.empty()) && !args.scriptedPlayer) Quenthal::TutorialOverlayAutoTap::Install();
   if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {
     Quenthal::UseFightSandboxOpponents("Fight/" + args.fight);
     args.scene = "FightScene";
@@ -347,6 +397,9 @@ int main(int argc, char** argv) {
   // the last error line. A player who went back to the hub quits as usual.
   int code = quitOnRefusal && fightReplay.Refusal() ? 1 : 0;
   if (uiScript && !uiScript->Finish()) code = 1;
+#ifdef QUENTHAL_SCRIPTED_PLAYER
+  if (scriptedPlayer && !scriptedPlayer->Finish()) code = 1;
+#endif
   if (window && !args.screenshot.empty()) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
     else code = 1;

@@ -184,6 +184,10 @@ float LevelRewards::GetModifierFromLevel() const {
   return 4.0f + step + step * static_cast<float>(steps);
 }
 
+int LevelRewards::QuickFightGoldForRewards(int playerLevel, bool onResult, bool forChest) const {
+  return std::max(GetGold(playerLevel, Mode::Quickfight, onResult, forChest, false, false), kLeastGold);
+}
+
 int LevelRewards::SpecialOfferGold(int gold) const {
   const float modifier = GetModifierFromLevel();
   const int base = Trunc(modifier, GetGold(1, Mode::Quickfight, true, false, false, false));

@@ -57,6 +57,10 @@ class LevelRewards : public Engine::Behaviour,
   // isOldPvP: an old-style quick fight against a stored team.
   int GetGold(int playerLevel, EnumGameplayMode gameplayMode, bool onResult, bool forChest, bool realQuickMatch,
               bool isOldPvP) const;
+  // A quick fight's gold as the rewards reckoned from it count it (gold
+  // packs, the missions' gold, the wheel's gold slots, the free rewards):
+  // never below kLeastGold, so none of them shows or pays nothing.
+  int QuickFightGoldForRewards(int playerLevel, bool onResult, bool forChest) const;
   int GetDiamonds(int playerLevel, EnumGameplayMode gameplayMode, bool onResult) const;
   int GetSkillPoints(int playerLevel, EnumGameplayMode gameplayMode, bool onResult) const;
   // The ArenaBattle row's skill points; the level is not read.

@@ -493,6 +493,8 @@ void ChestManager::RefillByDiamonds() {
   }
   SetcurrentChestTokensBoost(currentChestTokensBoost() + chestTokensData.tokensBoostRefilledByDiamonds);
   state->SetDiamonds(static_cast<int64_t>(state->Diamonds()) - price, "refillChestBoost", true);
+  // No analytics event reports this spend: the line is its only trace.
+  Orvandel::Log::Info(fmt::format("Chest tokens: pool refilled for {} diamonds", price));
   SetcurrentRefillByDiamondsLimit(currentRefillByDiamondsLimit() - 1);
   if (tutorial) Save().SetIntFromCore(TutorialRefillKey, kTutorialRefillDone);
   OnRefillByDiamonds.Raise();

@@ -125,7 +125,7 @@ std::vector<IncentiveReward> IncentiveRewardsData::GetIncentiveRewards(int32_t c
     if (reward.rewardType == IncentiveRewardType::Currency && reward.currencyType == EnumCurrencyType::Gold) {
       const GMCalculator::LevelRewards* levelRewards = GMCalculator::LevelRewards::Instance();
       gold = levelRewards
-                 ? levelRewards->GetGold(std::max(level, 1), EnumGameplayMode::Quickfight, true, false, false, false)
+                 ? levelRewards->QuickFightGoldForRewards(std::max(level, 1), true, false)
                  : 0;
     } else if (reward.rewardType == IncentiveRewardType::Item) {
       // The type is drawn for every item entry, also where it is not used.

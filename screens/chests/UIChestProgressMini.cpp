@@ -268,8 +268,8 @@ void UIChestProgressMini::SetData(bool mainMenu) {
   const int32_t shown = model->currentChestTokens() - model->justAddedTokensBase - model->justAddedTokensBoost;
   SetTokensLabel(*model, shown, mainMenu);
   SetBoostsMultiplier(*model, true);
-  SetText(labelBoostsCurrent, std::to_string(model->currentChestTokensBoost() + model->justReducedBoostBy) + "/" +
-                                  std::to_string(data.refillBaseLimit));
+  SetText(labelBoostsCurrent, BoostPoolText(model->currentChestTokensBoost() + model->justReducedBoostBy,
+                                            data.refillBaseLimit));
   SetText(labelAdditionalTokensVideoAd, "+" + std::to_string(data.tokensBoostRefilledByAds));
   SetText(labelAdditionalTokensDiamonds, "+" + std::to_string(data.tokensBoostRefilledByDiamonds));
   SetText(labelButtonRefillDiamonds, std::to_string(model->GetCostRefillInDiamonds()));
@@ -279,15 +279,22 @@ void UIChestProgressMini::SetData(bool mainMenu) {
   PlaceBoostTimer(*model);
   if (mainMenu) RefreshChestTokensAdRefill();
 
-  std::string line = fmt::format("chest widget: {} {}/{}, pool {}/{} x{}", EnumName(model->currentChestType()), shown,
+  std::string line = fmt::format("chest widget: {} {}/{}, pool {} x{}", EnumName(model->currentChestType()), shown,
                                  model->GetNeededTokensForCurrentChest(),
-                                 model->currentChestTokensBoost() + model->justReducedBoostBy, data.refillBaseLimit,
+                                 BoostPoolText(model->currentChestTokensBoost() + model->justReducedBoostBy,
+                                               data.refillBaseLimit),
                                  ::Engine::FloatToText(data.tokensBoostMultiplier));
   // Said when the figures change, not at every refresh.
   if (line != lastDataLine_) {
     ::Orvandel::Log::Info(line);
     lastDataLine_ = std::move(line);
   }
+}
+
+std::string UIChestProgressMini::BoostPoolText(int32_t tokens, int32_t size) {
+  // A size of 0 or less (a broken chest table) shows the tokens as they are.
+  const int32_t shown = size > 0 ? std::min(tokens, size) : tokens;
+  return std::to_string(shown) + "/" + std::to_string(size);
 }
 
 void UIChestProgressMini::RefreshDataAfterChestOpen() {
@@ -299,8 +306,7 @@ void UIChestProgressMini::RefreshDataAfterChestOpen() {
   const int32_t needed = model->GetNeededTokensForCurrentChest();
   SetTokensLabel(*model, tokens, true);
   SetBoostsMultiplier(*model, false);
-  SetText(labelBoostsCurrent,
-          std::to_string(model->currentChestTokensBoost()) + "/" + std::to_string(data.refillBaseLimit));
+  SetText(labelBoostsCurrent, BoostPoolText(model->currentChestTokensBoost(), data.refillBaseLimit));
   SetLimitLabels(*model);
   SetText(labelButtonRefillDiamonds, std::to_string(model->GetCostRefillInDiamonds()));
 

@@ -74,6 +74,10 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // The token label's prefix of a chest at the token cap.
   static constexpr const char* MaxPrefix = "<color=#EE0054FF>MAX ";
   static constexpr const char* MaxSuffix = "</color>";
+  // The pool's figure, "<tokens>/<size>": a pool holding more than the size
+  // it refills to (a fresh save starts with the tutorial's 200 in a pool of
+  // 100) reads as full, as its bar shows it, never as "200/100".
+  static std::string BoostPoolText(int32_t tokens, int32_t size);
   // The call-out's loop, one for the game.
   static constexpr const char* TapToOpenTweenId = "TapToOpen";
   static constexpr const char* TapToOpenHideTweenId = "TapToOpenHide";

@@ -247,10 +247,7 @@ void UIChestProgressMini::TweenProgressBarBoosts(float endValue, float duration,
         [self, limit](int32_t v) {
           UIChestProgressMini* w = self.Get();
           if (!w) return;
-          w->countText_.clear();
-          w->countText_ += ::Engine::FormatInt32(v, "N0");
-          w->countText_ += '/';
-          w->countText_ += std::to_string(limit);
+          w->countText_ = BoostPoolText(v, limit);
           SetText(w->labelBoostsCurrent, w->countText_);
         })
       .SetId(id)

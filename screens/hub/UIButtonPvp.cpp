@@ -6,6 +6,7 @@
 #include "config/tuning/ProgressionTunables.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/hub/HubCountdown.h"
+#include "screens/league/PVPMainViewPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace Quenthal {
@@ -57,7 +58,16 @@ void UIButtonPvp::ChooseLabel(bool resumed) {
   }
 }
 
-void UIButtonPvp::StartTimer() { RunCountdown("ID_PVP_LEAGUE_END_IN", OPLUX::MultiplayerState::remainingLeagueTime); }
+void UIButtonPvp::StartTimer() {
+  // The league's time comes only with a server reply: without one there is
+  // no end to count down to, and "<1m" would say the week is over.
+  if (OPLUX::MultiplayerState::remainingLeagueTime < 1) {
+    StopTimer();
+    if (labelInfo) labelInfo->SetText(PVPMainViewPopupController::OfflineTextKey);
+    return;
+  }
+  RunCountdown("ID_PVP_LEAGUE_END_IN", OPLUX::MultiplayerState::remainingLeagueTime);
+}
 
 void UIButtonPvp::StopTimer() {
   CancelInvoke(TimerName);

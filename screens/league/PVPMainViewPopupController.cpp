@@ -236,13 +236,24 @@ void PVPMainViewPopupController::UpdateRank() {
         OPLUX::OPLUXRequests::Callback<OPLUX::GetRankingsArgs>::Bind(this,
                                                                      &PVPMainViewPopupController::GetLeagueListSuccesful),
         std::nullopt, std::nullopt, true);
-    // No failure handler: the client reacts to the error and the loading icon stays.
+    // Past its re-sends, a request that fails (no server, no network) ends
+    // the loading: the screen says it cannot reach the league.
+    if (request)
+      request->RequestFailed.Add(::Engine::Delegate<void(OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&)>::Bind(
+          this, &PVPMainViewPopupController::LeagueListFailed));
     if (OPLUX::Client* client = OPLUX::Client::Instance())
       client->requestQueue.Add(request);
     else
       ::Orvandel::Log::Error("PVPMainView: no game-server client runs; the league list is not asked for");
   }
   SetTimeToEnd(OPLUX::MultiplayerState::remainingLeagueTime);
+}
+
+void PVPMainViewPopupController::LeagueListFailed(OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+  ::Orvandel::Log::Info("PvP league: the league cannot be reached");
+  if (auto* icon = loading.Get()) icon->SetActive(false);
+  if (auto* object = clock.Get()) object->SetActive(true);
+  if (auto* label = timeToEnd.Get()) label->SetText(OfflineTextKey);
 }
 
 void PVPMainViewPopupController::GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args) {

@@ -52,6 +52,8 @@ class TextMeshOutline;
 namespace OPLUX {
 struct GetRankingsArgs;
 struct PromotedToLeagueEventArgs;
+class OPLUXRequest;
+enum class ErrorType : int;
 }  // namespace OPLUX
 
 namespace Quenthal {
@@ -75,6 +77,9 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   static constexpr const char* FirstEntryPvpKey = "firstEntryPvp";
   // A list downloaded this long ago (seconds) or less is drawn from the cache.
   static constexpr int64_t CacheSeconds = 900;
+  // What the league's lines read while no server answers: the hub's PvP
+  // line without a server time, this screen when its list cannot be had.
+  static constexpr const char* OfflineTextKey = "ID_INTERNET_NOT_REACHABLE_SHORT";
   static constexpr float RowStep = 35.79f;
   static constexpr float RowTop = -5;
   static constexpr float PinnedLowest = -291.6f;
@@ -149,6 +154,8 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   void FinishSetup();
   void UpdateRank();
   void GetLeagueListSuccesful(const OPLUX::GetRankingsArgs& args);
+  // The league list could not be had: no loading for ever, the offline text.
+  void LeagueListFailed(OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request);
   void SaveLastRank(const OPLUX::GetRankingsArgs& args);
   void LoadLastRank();
   void SetRank();

@@ -115,8 +115,7 @@ int32_t FriendShopManager::GetGoldInPack() const {
   if (!rewards) return 0;
   const int32_t level = std::max(1, StoryManager::LastPassedLevelMain_ForRewards());
   // The slot always holds gold, also where a quick fight at the level pays nothing.
-  return GoldInPackFor(std::max(rewards->GetGold(level, EnumGameplayMode::Quickfight, true, false, false, false),
-                                GMCalculator::LevelRewards::kLeastGold));
+  return GoldInPackFor(rewards->QuickFightGoldForRewards(level, true, false));
 }
 
 int32_t FriendShopManager::GoldInPackFor(int32_t levelGold) const {

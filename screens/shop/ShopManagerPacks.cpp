@@ -107,8 +107,7 @@ int32_t ShopManager::GetGoldInPack(int32_t packId) const {
   const int32_t level = std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1);
   // A pack sold for diamonds always holds gold, also where a quick fight at
   // the level pays nothing.
-  const int32_t gold = std::max(rewards->GetGold(level, EnumGameplayMode::Quickfight, true, false, false, false),
-                                GMCalculator::LevelRewards::kLeastGold);
+  const int32_t gold = rewards->QuickFightGoldForRewards(level, true, false);
   const int32_t base = Trunc(GetModifierFromLevel() * static_cast<float>(gold));
   if (packId < 0 || packId > 2) return base / 5 * 5;
   const float content = Read(ShopTuning::GOLD_PACK_CONTENT_MODIFIER);

@@ -460,7 +460,7 @@ void MissionsManager::PayReward(const DailyQuestReward& reward, bool checkAllRew
   if (currency && reward.currencyType == EnumCurrencyType::Gold) {
     const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
     const int64_t gold =
-        rewards ? int64_t{rewards->GetGold(level, EnumGameplayMode::Quickfight, false, true, false, false)} : 0;
+        rewards ? int64_t{rewards->QuickFightGoldForRewards(level, false, true)} : 0;
     const int64_t paid = gold * reward.quantity;
     shared->SetGold(shared->Gold() + static_cast<float>(paid), "DailyMissions", true);
     ShowReward(static_cast<int32_t>(EnumRewardType::Gold), paid, EnumCurrencyType::Gold, nullptr, checkAllRewards);

@@ -61,7 +61,7 @@ int64_t Q(EnumItemRarity rarity) {
 
 int64_t G() {
   const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
-  return rewards ? rewards->GetGold(std::max(L(), 1), EnumGameplayMode::Quickfight, true, false, false, false) : 0;
+  return rewards ? rewards->QuickFightGoldForRewards(std::max(L(), 1), true, false) : 0;
 }
 
 int64_t B() {

@@ -36,6 +36,21 @@ TEST_F(ChestWidget, TheTokenFigureShowsTheCapOnlyOnTheHubAndLeavesOutTheLastWin)
   EXPECT_EQ(Text(widget->labelBoostsCurrent), "80/100");
 }
 
+TEST_F(ChestWidget, APoolAboveItsRefillSizeReadsAsFullInEveryFigure) {
+  // A fresh save's pool holds the tutorial's 200 tokens in a pool of 100.
+  Tokens(0, 100);
+  chests->SetcurrentChestTokensBoost(200);
+  widget->SetData(true);
+  EXPECT_EQ(Text(widget->labelBoostsCurrent), "100/100");
+  widget->RefreshDataAfterChestOpen();
+  EXPECT_EQ(Text(widget->labelBoostsCurrent), "100/100");
+  const struct {
+    int32_t tokens, size;
+    const char* text;
+  } cases[] = {{80, 100, "80/100"}, {100, 100, "100/100"}, {175, 100, "100/100"}, {0, 100, "0/100"}, {40, 0, "40/0"}};
+  for (const auto& c : cases) EXPECT_EQ(Widget::BoostPoolText(c.tokens, c.size), c.text) << c.tokens << "/" << c.size;
+}
+
 TEST_F(ChestWidget, TheMultiplierReadsAsTheFloatsShortestText) {
   const struct {
     float multiplier;

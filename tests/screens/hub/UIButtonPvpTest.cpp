@@ -84,6 +84,23 @@ TEST_F(UIButtonPvpTest, TheLineIsTheUnlockLevelANewLeagueOrTheLeaguesCountDown) 
   EXPECT_FALSE(button->IsInvoking("InvokeTimer"));
 }
 
+TEST_F(UIButtonPvpTest, WithoutAServerTimeTheLineReadsOfflineAndCountsNothing) {
+  tutorial->currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Finished;
+  OPLUX::MultiplayerState::remainingLeagueTime = 0;
+  Wake(button);
+  EXPECT_EQ(Key(line), "ID_INTERNET_NOT_REACHABLE_SHORT");
+  EXPECT_FALSE(button->IsInvoking("InvokeTimer"));
+  core.Host().StepSeconds(2);
+  EXPECT_EQ(Key(line), "ID_INTERNET_NOT_REACHABLE_SHORT") << "no count-down took the line";
+
+  // The first reply's time starts the count-down at the next showing.
+  button->GetGameObject()->SetActive(false);
+  OPLUX::MultiplayerState::remainingLeagueTime = 120;
+  button->GetGameObject()->SetActive(true);
+  EXPECT_EQ(Key(line), "ID_PVP_LEAGUE_END_IN");
+  EXPECT_EQ(Parameter(line), "2m");
+}
+
 TEST_F(UIButtonPvpTest, APauseStopsTheCountDownAndAResumeStartsItTwoSecondsLater) {
   OPLUX::MultiplayerState::remainingLeagueTime = 3700;
   Wake(button);

@@ -196,11 +196,21 @@ TEST_F(PvPMainViewTest, AListCachedFor900SecondsIsDrawnAsItIsAndOneSecondOlderIs
   EXPECT_TRUE(screen->placedKinds.empty()) << "the old rows go while the list is asked for";
 }
 
+TEST_F(PvPMainViewTest, AListThatCannotBeHadEndsTheLoadingWithTheOfflineText) {
+  // Every send and both re-sends refused, as a server that is not there.
+  for (int i = 0; i < 3; ++i) fake->Script("GetLeagueList", Fake::Reply::Failure("105"));
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return !screen->loading->ActiveSelf(); })) << "the loading ends";
+  EXPECT_TRUE(screen->clock->ActiveSelf());
+  EXPECT_EQ(screen->timeToEnd->labelController.localizedStringKey, Screen::OfflineTextKey);
+  EXPECT_TRUE(screen->placedKinds.empty()) << "no rows are made up";
+}
+
 TEST_F(PvPMainViewTest, AReplyThatArrivesAfterClosingBeganIsNotDrawn) {
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetLeagueList") >= 1; })) << "a fresh start downloads";
-  EXPECT_TRUE(screen->loading->ActiveSelf()) << "the desktop's server does not answer";
   const Engine::Handle<Screen> handle(screen);
   screen->InitiateHidePopup();
   EXPECT_TRUE(screen->hide);

@@ -31,6 +31,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
 #include "tests/support/InventoryRecords.h"
+#include "tests/support/QuickFightGold.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/RosterStates.h"
 
@@ -270,7 +271,7 @@ TEST_F(MissionsManagerTest, EachCycleRewardIsPaidSavedAndShownWithItsFixedArgume
   GMCalculator::LevelRewards::Instance()->levelRewardsForGameplayMode[EnumGameplayMode::Quickfight].gold = 0.5f;
   const int32_t level = StoryManager::LastPassedLevelMain_ForRewards() + 1;
   const int64_t gold =
-      GMCalculator::LevelRewards::Instance()->GetGold(level, EnumGameplayMode::Quickfight, false, true, false, false);
+      GMCalculator::LevelRewards::Instance()->QuickFightGoldForRewards(level, false, true);
   const int64_t ingots =
       GMCalculator::Items::Instance()->GetItemQuantity(EnumItemType::Weapon, EnumItemRarity::Common, level, true);
   ASSERT_GT(gold, 0) << "the quick fights' gold row";
@@ -331,6 +332,21 @@ TEST_F(MissionsManagerTest, EachCycleRewardIsPaidSavedAndShownWithItsFixedArgume
     EXPECT_FALSE(back->isLocked());
     EXPECT_TRUE(InputOn());
   }
+}
+
+TEST_F(MissionsManagerTest, AGoldRewardPaysAndShowsTheLeastPurseWhereAQuickFightPaysNothing) {
+  PrepareBalance();
+  StoryManager::SetLastPassedLevelMain(0);
+  ASSERT_NE(Testing::WithQuickFightGold(0), nullptr);
+  TodayHolds({Reward(DailyQuestRewardType::Currency, 0, 3)});
+  const float before = shared->Gold();
+  missions->ClaimReward(0, false);
+  const int64_t least = GMCalculator::LevelRewards::kLeastGold;
+  EXPECT_EQ(static_cast<int64_t>(shared->Gold() - before), least * 3);
+  RewardClaimPopupController* popup = ShownReward();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->currentRewardQuantity, least * 3);
+  CloseReward();
 }
 
 TEST_F(MissionsManagerTest, AnItemRewardAddsPartsToAnItemOfADailyClassAndShowsThatItem) {

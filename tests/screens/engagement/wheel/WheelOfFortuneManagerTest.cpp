@@ -33,6 +33,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/QuickFightGold.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal {
@@ -91,8 +92,8 @@ class WheelOfFortuneTest : public ::testing::Test {
                                                             StoryManager::LastPassedLevelMain_ForRewards() + 1, true);
   }
   static int64_t G() {
-    return GMCalculator::LevelRewards::Instance()->GetGold(std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1),
-                                                           EnumGameplayMode::Quickfight, true, false, false, false);
+    return GMCalculator::LevelRewards::Instance()->QuickFightGoldForRewards(
+        std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1), true, false);
   }
 
   Testing::RemoteParametersFake plugins;
@@ -293,6 +294,19 @@ TEST_F(WheelOfFortuneTest, GoldAndVipSlotsHoldMultiplesOfTheirUnits) {
   }
   EXPECT_EQ(standardSeven, (std::set<int64_t>{180, 200, 220, 135, 150, 165}));
   EXPECT_EQ(premiumSeven, (std::set<int64_t>{900, 1000, 1100, 450, 500, 550}));
+}
+
+TEST_F(WheelOfFortuneTest, GoldSlotsHoldGoldWhereAQuickFightPaysNothing) {
+  StoryManager::SetLastPassedLevelMain(0);
+  ASSERT_NE(Testing::WithQuickFightGold(0), nullptr);
+  ASSERT_EQ(GMCalculator::LevelRewards::Instance()->GetGold(1, EnumGameplayMode::Quickfight, true, false, false, false), 0);
+  wheel->LoadWheelOfFortune();
+  for (int32_t seed = 1; seed <= 10; ++seed) {
+    Rebuild(seed);
+    for (const auto* slots : {&wheel->slotsDiamond, &wheel->slotsRuby})
+      for (const Slot& slot : *slots)
+        if (slot.currencyType == C::Gold) EXPECT_GT(slot.amount, 0) << "seed " << seed;
+  }
 }
 
 TEST_F(WheelOfFortuneTest, PremiumSlotFourTruncatesItsModifierFirstWhileTheStandardOneTruncatesTheProduct) {

@@ -1,0 +1,144 @@
+// The scripted player: the wallet's ledger it keeps from the analytics
+// lines, and the game's own program played by it on a fresh save, headless,
+// through the tutorial into the story.
+
+#include "tests/support/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "screens/tutorial/MentorController.h"
+#include "state/SharedManager.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using Quenthal::Testing::Currency;
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+using Quenthal::Testing::WalletLedger;
+
+TEST(ScriptedPlayerLedger, GainsPaymentsAndSilentSpendsAddUpPerCurrencyAndOtherLinesCountNothing) {
+  const struct {
+    const char* line;
+    bool counted;
+  } lines[] = {
+      {"Tracking event 'reward' {\"type\":\"Gold\",\"name\":\"Gold\",\"amount\":50,\"source\":\"Match_Win\"}", true},
+      {"Tracking event 'reward' {\"type\":\"gems\",\"name\":\"gems\",\"amount\":100,\"source\":\"Congratulations\"}", true},
+      {"Tracking event 'virtual_payment' {\"purchased_item\":\"Boost 1\",\"price\":25,\"currency\":\"gems\"}", true},
+      {"Tracking event 'virtual_payment' {\"purchased_item\":\"Lvl1\",\"price\":2,\"currency\":\"Gold\"}", true},
+      {"Tracking event 'reward' {\"type\":\"SkipTokens\",\"amount\":3}", true},
+      {"Chest tokens: pool refilled for 10 diamonds", true},
+      // Items, the gems' own payment line (its virtual payment follows) and
+      // rewards of nothing move no wallet.
+      {"Tracking event 'reward' {\"type\":\"Item\",\"name\":\"ArmorCommon\",\"amount\":2}", false},
+      {"Tracking event 'gems_payment' {\"purchased_item\":\"Boost 1\",\"price\":25}", false},
+      {"Tracking event 'reward' {\"type\":\"Gold\",\"amount\":0}", false},
+      {"Tracking event 'reward' {\"type\":\"Gold\",\"amount\":", false},
+      {"Chest tokens: pool refilled for many diamonds", false},
+      {"Hub: story map", false},
+  };
+  WalletLedger ledger;
+  for (const auto& c : lines) EXPECT_EQ(ledger.Read(c.line), c.counted) << c.line;
+  EXPECT_EQ(ledger.Explained(Currency::Gold), 48);
+  EXPECT_EQ(ledger.Earned(Currency::Gold), 50);
+  EXPECT_EQ(ledger.Spent(Currency::Gold), 2);
+  EXPECT_EQ(ledger.Explained(Currency::Diamonds), 65);
+  EXPECT_EQ(ledger.Spent(Currency::Diamonds), 35);
+  EXPECT_EQ(ledger.Explained(Currency::SkipTokens), 3);
+  EXPECT_EQ(ledger.Explained(Currency::Rubies), 0);
+}
+
+// The player on a hub booted in process, the tutorial done.
+class ScriptedPlayerOnHub : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(hub.reached) << "the hub loads";
+    Quenthal::Testing::ScriptedPlayer::Options options;
+    options.lastLevel = 1000;
+    player = Quenthal::Testing::ScriptedPlayer::Install(hub.host.GetRuntime(), options);
+    // The first idle hub sets the wallet the player counts from.
+    ASSERT_TRUE(hub.host.RunUntil([&] { return Logged("Scripted player: wallet gold"); }, 600)) << Log();
+  }
+  bool Logged(const std::string& fragment) const { return log.Contains(fragment); }
+  std::string Log() const {
+    std::string text;
+    for (const auto& line : log.Lines()) text += line.message + "\n";
+    return text;
+  }
+
+  Quenthal::Testing::LogCapture log;
+  Quenthal::Testing::OpenedHub hub{true};
+  std::shared_ptr<Quenthal::Testing::ScriptedPlayer> player;
+};
+
+TEST_F(ScriptedPlayerOnHub, AGainWithItsEventReconcilesAndAWriteNoEventTellsIsUnexplained) {
+  Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  ASSERT_NE(shared, nullptr);
+  // A win of 50 gold, as the desktop provider logs its event.
+  shared->SetGold(shared->Gold() + 50);
+  Engine::Debug::Log("Tracking event 'reward' {\"type\":\"Gold\",\"name\":\"Gold\",\"amount\":50}");
+  EXPECT_TRUE(player->Reconcile()) << Log();
+  EXPECT_FALSE(Logged("unexplained"));
+  // The same write with no event: nothing explains it.
+  shared->SetGold(shared->Gold() + 30);
+  EXPECT_FALSE(player->Reconcile());
+  EXPECT_TRUE(Logged("Scripted player: unexplained gold 30 after")) << Log();
+  EXPECT_TRUE(player->Failed());
+}
+
+TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
+  Quenthal::MentorController* mentor = Quenthal::MentorController::Instance();
+  ASSERT_NE(mentor, nullptr);
+  mentor->Show("Hello", "ID_NONE", Quenthal::EnumMentorSide::Left, Quenthal::EnumMentorVisibility::Full,
+               Quenthal::EnumSpeechBubblePosition::Up, true, true);
+  ASSERT_NE(mentor->currentMentorState, Quenthal::EnumMentorState::Hidden);
+  EXPECT_TRUE(hub.host.RunUntil([&] { return mentor->currentMentorState == Quenthal::EnumMentorState::Hidden; }, 900))
+      << Log();
+  EXPECT_TRUE(Logged("Scripted player: mentor: tap to hide"));
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--scripted-player", "0"}, "a story level of 1 or more"},
+      {{"--scripted-player", "level"}, "--scripted-player needs a whole number"},
+      {{"--scripted-player", "3", "--ui-script", "tour.txt"}, "--scripted-player plays alone"},
+  };
+  for (const auto& c : cases) {
+    const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, c.args});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+  }
+}
+
+// The first fight, the intro, the hero's creation and the whole first
+// session's tutorial (its chests, the upgrade and new-item lessons, the
+// refill lesson, the sponsor chest), then the story on auto battle.
+TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFiveStoryLevels) {
+  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "5"}});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* fault : {"Scripted player: stuck", "Scripted player: unexplained", "Scripted player: shows nothing",
+                            "Scripted player: held while the hub is idle"})
+    EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Scripted player: fight tutorial: next step", "EntryStep_Finished",
+                                        "FightAndInventoryStep_Finished", "\"chest_type\":\"Sponsor\"",
+                                        "SkillsStep_Finished", "Scripted player: level 5 passed",
+                                        "Scripted player: table", "quit cleanly"}))
+      << run.output;
+  for (const char* kind : {"Regular", "Boss", "Sponsor"})
+    EXPECT_NE(run.output.find(std::string("Tracking event 'content_chest' {\"chest_type\":\"") + kind),
+              std::string::npos)
+        << kind;
+}
+
+}  // namespace

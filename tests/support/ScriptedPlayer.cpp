@@ -1,0 +1,741 @@
+#include "tests/support/ScriptedPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cmath>
+#include <utility>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "combat/fight/GameManager.h"
+#include "combat/records/StoryManager.h"
+#include "config/EnumNames.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
+#include "game/UIScript.h"
+#include "screens/fight_entry/ArenaMapLevelButton.h"
+#include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElement.h"
+#include "screens/tutorial/UITutorialInGameController.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+using Engine::GameObject;
+using Engine::UIHitArea;
+
+constexpr std::string_view kTrackingPrefix = "Tracking event '";
+
+// The wallet's names in the "reward" event's type and the payments' currency.
+std::optional<Currency> CurrencyNamed(std::string_view name) {
+  if (name == "Gold" || name == "gold" || name == "coins") return Currency::Gold;
+  if (name == "gems" || name == "Diamonds" || name == "diamonds") return Currency::Diamonds;
+  if (name == "Rubies" || name == "rubies") return Currency::Rubies;
+  if (name == "SkipTokens") return Currency::SkipTokens;
+  return std::nullopt;
+}
+
+const UIHitArea* TappableOn(const GameObject& object) {
+  const UIHitArea* area = object.GetComponent<UIHitArea>();
+  if (!area || !area->IsActiveAndEnabled() || object.IsBeingDestroyed() || !object.ActiveInHierarchy()) return nullptr;
+  return FingerPointOn(*area) ? area : nullptr;
+}
+
+// The first object named `name` under `root` (itself included) that a
+// finger can tap now, depth first in the order the scene holds them.
+const UIHitArea* TappableNamed(const GameObject& root, std::string_view name) {
+  if (!root.ActiveInHierarchy() || root.IsBeingDestroyed()) return nullptr;
+  if (root.Name() == name)
+    if (const UIHitArea* area = TappableOn(root)) return area;
+  for (const Engine::Transform* child : root.GetTransform()->Children())
+    if (const UIHitArea* area = TappableNamed(*child->GetGameObject(), name)) return area;
+  return nullptr;
+}
+
+// The first button under root: a highlighted panel (the league's
+// informations) is pointed at to be read, not tapped through.
+const UIHitArea* FirstTappableUnder(const GameObject& root) {
+  for (const Engine::Transform* child : root.GetTransform()->Children()) {
+    const GameObject& object = *child->GetGameObject();
+    if (!object.ActiveInHierarchy()) continue;
+    if (const UIHitArea* area = TappableOn(object); area && object.GetComponent<Engine::UIItem>()) return area;
+    if (const UIHitArea* area = FirstTappableUnder(object)) return area;
+  }
+  return nullptr;
+}
+
+const GameObject* ShownNamed(const GameObject& root, std::string_view name) {
+  if (!root.ActiveInHierarchy() || root.IsBeingDestroyed()) return nullptr;
+  if (root.Name() == name) return &root;
+  for (const Engine::Transform* child : root.GetTransform()->Children())
+    if (const GameObject* found = ShownNamed(*child->GetGameObject(), name)) return found;
+  return nullptr;
+}
+
+// A chest widget whose chest is full: its count reads "N/M" with N at M or
+// more, or its glow or its "tap to open" shows.
+bool ChestReady(const GameObject& widget) {
+  if (ShownNamed(widget, "SpriteChestBackgroundReadyToOpen") || ShownNamed(widget, "ContainerTapToOpen")) return true;
+  const GameObject* count = ShownNamed(widget, "LabelTokensCurrent");
+  const Engine::TextMesh* label = count ? count->GetComponent<Engine::TextMesh>() : nullptr;
+  if (!label) return false;
+  // The count may come coloured: the tags are no part of it.
+  std::string text;
+  bool inTag = false;
+  for (char c : label->Text()) {
+    if (c == '[' || c == '<') inTag = true;
+    else if (c == ']' || c == '>') inTag = false;
+    else if (!inTag) text += c;
+  }
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  // "MAX 100/100" counts as well as "100/100".
+  size_t digits = slash;
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(text[digits - 1]))) --digits;
+  const long have = std::strtol(text.c_str() + digits, nullptr, 10);
+  const long need = std::strtol(text.c_str() + slash + 1, nullptr, 10);
+  return need > 0 && have >= need;
+}
+
+std::string PathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const Engine::Transform* at = object.GetTransform()->Parent(); at; at = at->Parent())
+    path = at->GetGameObject()->Name() + "/" + path;
+  return path;
+}
+
+std::string SceneName() {
+  const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+  return scene ? scene->Name() : std::string("no scene");
+}
+
+PopupController* TopPopup() {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  return popups ? popups->GetCurrentPopup() : nullptr;
+}
+
+// The visible popups, back to front, as their objects are named.
+std::string PopupStack() {
+  std::string stack;
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  const GameObject* parent = popups ? popups->PopupsParent.Get() : nullptr;
+  if (parent) {
+    for (const Engine::Transform* child : parent->GetTransform()->Children()) {
+      const GameObject& popup = *child->GetGameObject();
+      if (!popup.ActiveInHierarchy() || !popup.GetComponent<PopupController>()) continue;
+      stack += (stack.empty() ? "" : " > ") + popup.Name();
+    }
+  }
+  return stack.empty() ? "no popup" : stack;
+}
+
+bool MentorShown() {
+  const MentorController* mentor = MentorController::Instance();
+  return mentor && mentor->currentMentorState != EnumMentorState::Hidden;
+}
+
+std::string MentorStep() {
+  const MentorController* mentor = MentorController::Instance();
+  if (!MentorShown()) return "mentor hidden";
+  return fmt::format("mentor {}{}{}", EnumName(mentor->currentTutorialStep),
+                     mentor->tapScreenToHide ? ", a tap hides it" : ", waits for a tap elsewhere",
+                     mentor->isTalking ? ", talking" : "");
+}
+
+// A label that shows an amount of nothing: "0", "+0", "x0", "Gold 0".
+bool ShowsNothing(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return false;
+  if (text == "0" || text == "+0" || text == "x0" || text == "X0" || text == "\xC3\x97" "0") return true;
+  const size_t space = text.rfind(' ');
+  return space != std::string_view::npos && text.substr(space + 1) == "0" && text.find('/') == std::string_view::npos;
+}
+
+// The popups whose labels name what the player is given.
+bool ShowsRewards(std::string_view popup) {
+  for (std::string_view kind : {"VARNPopupRewardClaim", "VARNPopupChestOpen", "VARNPopupMissions", "VARNPopupWheel",
+                                "VARNPopupFreeRewards", "VARNPopupShop", "VARNPopupRewards"})
+    if (popup == kind) return true;
+  return false;
+}
+
+// A label that names what is given, not what is left or needed.
+bool NamesAGift(std::string_view name) {
+  if (name.find("Left") != std::string_view::npos || name.find("Needed") != std::string_view::npos) return false;
+  for (std::string_view part : {"Amount", "Value", "Reward", "Quantity", "Prize", "Gold", "Diamonds", "Gems"})
+    if (name.find(part) != std::string_view::npos) return true;
+  return false;
+}
+
+void ListShownZeros(const GameObject& root, std::vector<std::pair<std::string, std::string>>& found) {
+  if (!root.ActiveInHierarchy()) return;
+  if (const Engine::TextMesh* label = root.GetComponent<Engine::TextMesh>())
+    if (NamesAGift(root.Name()) && ShowsNothing(label->Text())) found.emplace_back(PathOf(root), label->Text());
+  for (const Engine::Transform* child : root.GetTransform()->Children()) ListShownZeros(*child->GetGameObject(), found);
+}
+
+
+}  // namespace
+
+std::string_view CurrencyName(Currency currency) {
+  switch (currency) {
+    case Currency::Gold: return "gold";
+    case Currency::Diamonds: return "diamonds";
+    case Currency::Rubies: return "rubies";
+    case Currency::SkipTokens: return "skip tokens";
+    case Currency::Count: break;
+  }
+  return "?";
+}
+
+// Spends that no analytics event reports, read from their own log line:
+// the line's prefix, then the amount.
+struct SilentSpend {
+  std::string_view prefix;
+  Currency currency;
+};
+constexpr SilentSpend kSilentSpends[] = {
+    {"Chest tokens: pool refilled for ", Currency::Diamonds},
+};
+
+bool WalletLedger::Read(std::string_view line) {
+  for (const SilentSpend& spend : kSilentSpends) {
+    const size_t found = line.find(spend.prefix);
+    if (found == std::string_view::npos) continue;
+    const std::string_view rest = line.substr(found + spend.prefix.size());
+    int64_t amount = 0;
+    const auto [end, fault] = std::from_chars(rest.data(), rest.data() + rest.size(), amount);
+    if (fault != std::errc{} || amount <= 0) return false;
+    const size_t i = static_cast<size_t>(spend.currency);
+    explained_[i] -= amount;
+    spent_[i] += amount;
+    return true;
+  }
+  const size_t at = line.find(kTrackingPrefix);
+  if (at == std::string_view::npos) return false;
+  line.remove_prefix(at + kTrackingPrefix.size());
+  const size_t nameEnd = line.find('\'');
+  if (nameEnd == std::string_view::npos) return false;
+  const std::string_view name = line.substr(0, nameEnd);
+  const size_t brace = line.find('{', nameEnd);
+  if (brace == std::string_view::npos) return false;
+  const Engine::JsonReadResult read = Engine::JsonReader::Parse(line.substr(brace));
+  if (!read.ok) return false;
+  const Engine::JsonValue& properties = read.value;
+  auto text = [&](std::string_view key) {
+    const Engine::JsonValue* value = properties.Find(key);
+    return value ? value->AsString() : std::string();
+  };
+  auto number = [&](std::string_view key) {
+    const Engine::JsonValue* value = properties.Find(key);
+    return value ? value->AsInt64() : int64_t{0};
+  };
+  auto add = [&](std::optional<Currency> currency, int64_t amount) {
+    if (!currency || amount == 0) return false;
+    const size_t i = static_cast<size_t>(*currency);
+    explained_[i] += amount;
+    (amount > 0 ? earned_[i] : spent_[i]) += std::llabs(amount);
+    return true;
+  };
+  if (name == "reward") return add(CurrencyNamed(text("type")), number("amount"));
+  if (name == "virtual_payment") return add(CurrencyNamed(text("currency")), -number("price"));
+  return false;
+}
+
+std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> WalletNow() {
+  const SharedManager* shared = SharedManager::Instance();
+  if (!shared) return std::nullopt;
+  return std::array<int64_t, static_cast<size_t>(Currency::Count)>{
+      static_cast<int64_t>(std::floor(shared->Gold())), shared->Diamonds(), shared->Rubies(),
+      static_cast<int64_t>(std::floor(shared->SkipTokens()))};
+}
+
+std::shared_ptr<ScriptedPlayer> ScriptedPlayer::Install(Engine::Runtime& runtime, Options options) {
+  DrivenInput driven = TakeInputScript(runtime);
+  auto player =
+      std::make_shared<ScriptedPlayer>(runtime, std::move(options), std::move(driven.script), std::move(driven.device));
+  Engine::InputSystem::Install(runtime).SetSource(player);
+  return player;
+}
+
+ScriptedPlayer::ScriptedPlayer(Engine::Runtime& runtime, Options options, std::shared_ptr<Engine::InputScript> script,
+                               std::weak_ptr<Engine::IInputSource> device)
+    : runtime_(runtime), options_(std::move(options)), script_(std::move(script)), device_(std::move(device)) {
+  Engine::Debug::LogMessageReceived().Add(
+      Engine::Debug::LogMessageEvent::Handler::Bind(this, &ScriptedPlayer::OnLogMessage));
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+  Engine::Debug::LogMessageReceived().Remove(
+      Engine::Debug::LogMessageEvent::Handler::Bind(this, &ScriptedPlayer::OnLogMessage));
+}
+
+void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&, Engine::LogType) {
+  if (walletAtStart_) ledger_.Read(message);
+  if (message.find(kTrackingPrefix) == std::string::npos && message.find("Scene change: done") == std::string::npos)
+    return;
+  seenSinceProgress_.clear();
+  roundSince_ = tally_.gameSeconds;
+  if (message.find(kTrackingPrefix) == std::string::npos) return;
+  const size_t at = message.find(kTrackingPrefix) + kTrackingPrefix.size();
+  const std::string name = message.substr(at, message.find('\'', at) - at);
+  const size_t brace = message.find('{', at);
+  const Engine::JsonReadResult read =
+      brace == std::string::npos ? Engine::JsonReadResult{} : Engine::JsonReader::Parse(message.substr(brace));
+  auto text = [&](std::string_view key) {
+    const Engine::JsonValue* value = read.ok ? read.value.Find(key) : nullptr;
+    return value ? value->AsString() : std::string();
+  };
+  if (name == "level_end") {
+    const std::string result = text("result");
+    if (result == "Won") ++tally_.fightsWon;
+    else ++tally_.fightsLost;
+  } else if (name == "content_chest") {
+    ++tally_.chestsOpened[text("chest_type")];
+  } else if (name == "upgrade") {
+    ++tally_.upgradesBought;
+  } else if (name == "quest_claimed" || name == "mission_claimed" || name == "achievement_claimed") {
+    ++tally_.missionsClaimed;
+  }
+}
+
+Engine::InputFrame ScriptedPlayer::Poll() {
+  const int64_t frame = frame_++;
+  if (std::shared_ptr<Engine::IInputSource> device = device_.lock()) (void)device->Poll();
+  for (int finger : lifting_) script_->EndTouch(finger);
+  lifting_.clear();
+  if (!stopped_) Look(frame);
+  return script_->Poll();
+}
+
+void ScriptedPlayer::Look(int64_t frame) {
+  const float dt = Engine::Time::UnscaledDeltaTime();
+  ++tally_.frames;
+  tally_.gameSeconds += Engine::Time::DeltaTime();
+  if (levelAtStart_ < 0 && SharedManager::Instance()) levelAtStart_ = StoryManager::LastPassedLevelMain();
+  const int32_t passed = StoryManager::LastPassedLevelMain();
+  if (levelAtStart_ >= 0 && passed > levelAtStart_ + tally_.levelsPassed) {
+    tally_.levelsPassed = passed - levelAtStart_;
+    Engine::Debug::Log(fmt::format("Scripted player: story level {} passed", passed));
+  }
+  if (passed >= options_.lastLevel && SceneName() == "Main_Scene" && !TopPopup()) {
+    Engine::Debug::Log(fmt::format("Scripted player: level {} passed", options_.lastLevel));
+    passed_ = true;
+    End();
+    return;
+  }
+  if (tally_.fightsWon + tally_.fightsLost >= options_.mostFights && SceneName() == "Main_Scene") {
+    Engine::Debug::Log(fmt::format("Scripted player: {} fights fought", options_.mostFights));
+    End();
+    return;
+  }
+  if (WallSeconds() - lastProgress_ >= 60) {
+    lastProgress_ = WallSeconds();
+    Engine::Debug::Log(fmt::format("Scripted player: progress: level {}, fights {} won {} lost, {} frames", passed,
+                                   tally_.fightsWon, tally_.fightsLost, tally_.frames));
+  }
+
+  PopupController* top = TopPopup();
+  if (top != popupOnTop_) {
+    popupOnTop_ = top;
+    popupSeconds_ = 0;
+  } else if (top) {
+    popupSeconds_ += dt;
+  }
+  if (top && popupSeconds_ >= PopupStuckAfterSeconds) {
+    Stuck(fmt::format("{} stayed on top for {} s", top->GetGameObject()->Name(), PopupStuckAfterSeconds));
+    return;
+  }
+  // The player looks a few times a second, not every frame: the screens'
+  // object trees are walked at each look.
+  const bool looks = frame % FramesBetweenLooks == 0;
+  if (top && looks) CheckShown(*top->GetGameObject());
+  CheckIdleHub();
+  if (stopped_) return;
+
+  // A fight that runs is watched, not waited on.
+  const GameManager* fight = GameManager::Instance();
+  inFight_ = fight && SceneName() == "FightScene" && !fight->IsGameFinished;
+  const double wall = WallSeconds();
+  if (inFight_) {
+    tally_.fightSeconds += Engine::Time::DeltaTime();
+    tally_.fightWallSeconds += wall - lastWall_;
+  }
+  lastWall_ = wall;
+
+  if (frame < nextLook_ || !looks) {
+    if (!inFight_ || top) idleSeconds_ += dt;
+    if (idleSeconds_ >= StuckAfterSeconds) Stuck(fmt::format("nothing to tap for {} s", StuckAfterSeconds));
+    return;
+  }
+  const Tap tap = NextTap();
+  if (tap && Act(tap)) {
+    idleSeconds_ = 0;
+    nextLook_ = frame + FramesBetweenTaps;
+    return;
+  }
+  if (inFight_ && !top) {
+    idleSeconds_ = 0;
+    return;
+  }
+  idleSeconds_ += dt;
+  if (idleSeconds_ >= StuckAfterSeconds) Stuck(fmt::format("nothing to tap for {} s", StuckAfterSeconds));
+}
+
+bool ScriptedPlayer::Act(const Tap& tap) {
+  if (tap.key != Engine::KeyCode::None) {
+    script_->TapKey(tap.key);
+  } else {
+    const std::optional<Engine::Vector2> point = FingerPointOn(*tap.area);
+    if (!point) return false;
+    const int finger = nextFinger_++;
+    script_->BeginTouch(finger, *point);
+    lifting_.push_back(finger);
+  }
+  // Going round: taps that lead only to screens seen since the last sign of
+  // progress (an analytics event, a scene change).
+  const std::string stack = SceneName() + " / " + PopupStack();
+  if (seenSinceProgress_.insert(stack).second) roundSince_ = tally_.gameSeconds;
+  if (tally_.gameSeconds - roundSince_ >= RoundAfterSeconds && !inFight_) {
+    Stuck(fmt::format("going round {} screens for {} s", seenSinceProgress_.size(), RoundAfterSeconds));
+    return true;
+  }
+  if (tap.rule != lastRule_) {
+    Engine::Debug::Log("Scripted player: " + tap.rule);
+    sameRuleSince_ = tally_.gameSeconds;
+  } else if (tally_.gameSeconds - sameRuleSince_ >= StuckAfterSeconds && !inFight_) {
+    Stuck(fmt::format("tapping '{}' changed nothing for {} s", tap.rule, StuckAfterSeconds));
+  }
+  lastRule_ = tap.rule;
+  return true;
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
+  // An element whose hand or glow shows is pointed at now; one that is only
+  // still marked active may be a step the player has taken already. Of two
+  // pointed at, the one not tapped last is the next step.
+  std::vector<const UIHitArea*> highlighted;
+  for (const bool pointedAt : {true, false}) {
+    if (!highlighted.empty()) break;
+    for (const GameObject* object : runtime_.AllGameObjects()) {
+      const UITutorialElement* element = object->GetComponent<UITutorialElement>();
+      if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
+      const GameObject* indicators = element->containerTutorialElements.Get();
+      if (pointedAt != (indicators && indicators->ActiveInHierarchy())) continue;
+      // The highlight sits on the button, on a slot around it, or inside it.
+      const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
+      if (!area) area = FirstTappableUnder(*object);
+      if (const Engine::Transform* parent = object->GetTransform()->Parent();
+          !area && parent && parent->GetGameObject()->GetComponent<Engine::UIItem>())
+        area = TappableOn(*parent->GetGameObject());
+      if (area) highlighted.push_back(area);
+    }
+  }
+  if (highlighted.empty()) return {};
+  const UIHitArea* area = highlighted.front();
+  if (area == lastHighlighted_ && highlighted.size() > 1) area = highlighted[1];
+  lastHighlighted_ = area;
+  return {area, {}, "mentor: highlighted " + area->GetGameObject()->Name()};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
+  // The mentor first: its question's answer (the player says yes), its
+  // tap-to-hide when a tap hides it, the button it points at, and a tap
+  // that finishes its words. A mentor that waits for the screen's own tap
+  // (a level in front of its cover) is not tapped: the rules below find it.
+  MentorController* mentor = MentorShown() ? MentorController::Instance() : nullptr;
+  auto mentorTap = [&]() -> const UIHitArea* {
+    for (const auto* button : {&mentor->buttonTapToHide, &mentor->buttonTapToHideBubble,
+                               &mentor->buttonTapToHideCharacter}) {
+      if (const auto* item = button->Get())
+        if (const UIHitArea* area = TappableOn(*item->GetGameObject())) return area;
+    }
+    return nullptr;
+  };
+  // The rating question (its five stars show) is answered "Later": its yes
+  // only leads out of the game to a store.
+  const bool rating = mentor && mentor->fiveStarsContainer.Get() && mentor->fiveStarsContainer->ActiveInHierarchy();
+  if (mentor)
+    if (const auto* item = (rating ? mentor->buttonRejection : mentor->buttonConfirmation).Get())
+      if (const UIHitArea* area = TappableOn(*item->GetGameObject()))
+        return {area, {}, rating ? "mentor: later" : "mentor: yes"};
+  if (mentor && mentor->tapScreenToHide)
+    if (const UIHitArea* area = mentorTap()) return {area, {}, "mentor: tap to hide"};
+  if (Tap highlighted = HighlightedTap()) return highlighted;
+  if (mentor && (mentor->isTalking || mentor->currentMentorState == EnumMentorState::Tweening))
+    if (const UIHitArea* area = mentorTap()) return {area, {}, "mentor: tap to hide"};
+  if (const TutorialManager* tutorial = TutorialManager::Instance()) {
+    if (const UITutorialInGameController* overlay = tutorial->tutorialInGameController.Get();
+        overlay && overlay->IsActiveAndEnabled() && overlay->IsButtonNextStepEnabled()) {
+      if (const GameObject* next = overlay->buttonNextStep.Get())
+        if (const UIHitArea* area = TappableOn(*next)) return {area, {}, "fight tutorial: next step"};
+    }
+  }
+
+  // A popup coming or going takes no tap: the one it leads to gets it.
+  if (const VARNPopupManager* popups = VARNPopupManager::Instance();
+      popups && (popups->IsWhileShowing() || popups->IsWhileHiding || popups->AnyPopupHiding()))
+    return {};
+  if (PopupController* top = TopPopup()) return PopupTap(*top->GetGameObject());
+  const std::string scene = SceneName();
+  if (scene == "Main_Scene") return HubTap();
+  if (scene == "FightScene") {
+    const GameManager* fight = GameManager::Instance();
+    if (fight && fight->isGameStarted && !fight->IsGameFinished && !fight->SimulateAI && !autoBattleAsked_) {
+      autoBattleAsked_ = true;
+      return {nullptr, Engine::KeyCode::B, "fight: auto battle on"};
+    }
+    if (fight && fight->IsGameFinished) autoBattleAsked_ = false;
+    return {};
+  }
+  return SceneTap();
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
+  const std::string& kind = popup.Name();
+  auto named = [&](std::string_view name) { return TappableNamed(popup, name); };
+  if (kind == "VARNPopupRewardClaim")
+    if (const UIHitArea* area = named("ButtonClaim")) return {area, {}, "reward: Claim"};
+  if (kind == "VARNPopupChestOpen")
+    if (const UIHitArea* area = named("ButtonProceedPopupState")) return {area, {}, "chest: proceed"};
+  if (kind == "VARNPopupGameResult") {
+    // The entrance plays out: its rewards count up first.
+    if (popupSeconds_ < SettleSeconds || named("ButtonSkipEntryAnimation")) return {};
+    if (ChestReady(popup))
+      if (const UIHitArea* area = named("SpriteChest")) return {area, {}, "result: full chest"};
+    // Continue that leads nowhere (after a chest opened on this screen) is
+    // given up for Menu, and said so, once it has been tapped a while.
+    const bool continueDead = lastRule_ == "result: Continue" && tally_.gameSeconds - sameRuleSince_ >= SettleSeconds * 3;
+    if (!continueDead)
+      if (const UIHitArea* area = named("ButtonContinueStoryMode")) return {area, {}, "result: Continue"};
+    if (continueDead && !continueGivenUp_) {
+      continueGivenUp_ = true;
+      Engine::Debug::LogWarning("Scripted player: the result's Continue did nothing; Menu instead");
+    }
+    if (const UIHitArea* area = named("ButtonGoToMainMenu")) {
+      continueGivenUp_ = false;
+      return {area, {}, "result: Menu"};
+    }
+    if (const UIHitArea* area = named("ButtonGoToMainMenuDefeat")) return {area, {}, "result: Menu"};
+    return {};
+  }
+  if (kind == "VARNPopupBoosts") {
+    // Free: paid by a video, or priced at nothing; the player spends no
+    // diamonds on a boost.
+    if (const GameObject* boosts = ShownNamed(popup, "ContainerBoosts")) {
+      for (const Engine::Transform* card : boosts->GetTransform()->Children()) {
+        const GameObject& boost = *card->GetGameObject();
+        const GameObject* price = ShownNamed(boost, "Price");
+        const Engine::TextMesh* label = price ? price->GetComponent<Engine::TextMesh>() : nullptr;
+        const bool free = ShownNamed(boost, "TextWatchAd") || (label && label->Text() == "0");
+        if (const UIHitArea* area = free ? TappableNamed(boost, "ButtonBuy") : nullptr)
+          return {area, {}, "boosts: free boost"};
+      }
+    }
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonSkip")) return {area, {}, "boosts: skip"};
+    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "boosts: skip"};
+    return {nullptr, Engine::KeyCode::Escape, "boosts: skip"};
+  }
+  // The mentor's hero choice is made by choosing.
+  if (kind == "VARNPopupCharactersSelection")
+    if (const UIHitArea* area = named("ButtonSelect")) return {area, {}, "hero choice: Select"};
+  if (kind == "VARNPopupSummaryEnemies")
+    if (const UIHitArea* area = named("ButtonFight")) return {area, {}, "summary: Fight"};
+  // A popup without a rule of its own is left once it has settled: its
+  // buttons may still be on their way in.
+  if (idleSeconds_ < SettleSeconds) return {};
+  for (std::string_view close : {"ButtonClose", "ButtonBack", "ButtonOk", "ButtonOK", "ButtonContinue"})
+    if (const UIHitArea* area = named(close)) return {area, {}, kind + ": " + std::string(close)};
+  return {nullptr, Engine::KeyCode::Escape, kind + ": back key"};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
+  const GameObject* hub = GameObject::Find("Hub");
+  if (!hub) return {};
+  // An idle hub is looked at before it is left: its locks are checked then.
+  if (idleHubFrames_ > 0 && idleHubFrames_ < IdleHubFrames) return {};
+  if (const GameObject* chests = GameObject::Find("Hub/MainMenu/RightEdge/ChestsProgressParent"))
+    if (ChestReady(*chests))
+      if (const UIHitArea* area = TappableNamed(*chests, "SpriteChest")) return {area, {}, "hub: full chest"};
+  const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
+  if (map && map->GetGameObject()->ActiveInHierarchy()) {
+    for (const GameObject* object : runtime_.AllGameObjects()) {
+      const ArenaMapLevelButton* level = object->GetComponent<ArenaMapLevelButton>();
+      if (!level || !level->showPartyIndicator || !object->ActiveInHierarchy()) continue;
+      const UIHitArea* area = TappableOn(*object);
+      if (!area) area = TappableNamed(*object, object->Name());
+      if (!area) {
+        for (const Engine::Transform* child : object->GetTransform()->Children())
+          if ((area = TappableOn(*child->GetGameObject()))) break;
+      }
+      if (area) return {area, {}, "story map: " + object->Name()};
+    }
+    if (const UIHitArea* area = TappableNamed(*map->GetGameObject(), "ButtonMapNext"))
+      return {area, {}, "story map: next map"};
+    return {};
+  }
+  // Another of the hub's own screens (the modes map) is left as a popup
+  // without a rule is: its close, else the back key.
+  // It stays active off the screen: shown is when its entries can be tapped.
+  if (const GameObject* modes = GameObject::Find("Hub/ModesMap");
+      modes && modes->ActiveInHierarchy() && TappableNamed(*modes, "ButtonEnchantments")) {
+    if (idleSeconds_ < SettleSeconds) return {};
+    for (std::string_view close : {"ButtonClose", "ButtonBack"})
+      if (const UIHitArea* area = TappableNamed(*modes, close)) return {area, {}, "modes map: " + std::string(close)};
+    return {nullptr, Engine::KeyCode::Escape, "modes map: back key"};
+  }
+  if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
+    if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};
+  return {};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
+  for (const GameObject* object : runtime_.AllGameObjects()) {
+    if (object->GetTransform()->Parent()) continue;
+    for (std::string_view name : {"ContinueButton", "ButtonContinue", "ButtonSkip", "SkipButton"})
+      if (const UIHitArea* area = TappableNamed(*object, name))
+        return {area, {}, SceneName() + ": " + std::string(name)};
+  }
+  return {};
+}
+
+void ScriptedPlayer::CheckIdleHub() {
+  const VARNPopupManager* popups = VARNPopupManager::Instance();
+  const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
+  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
+                    !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
+                    !popups->AnyPopupHiding();
+  // Checked once the hub has stayed idle a moment: a popup's close gives its
+  // locks back at the end of its last frame.
+  idleHubFrames_ = idle ? idleHubFrames_ + 1 : 0;
+  if (idleHubFrames_ == IdleHubFrames) {
+    for (const std::string& holder : VARNBackButtonManager::ReportHeldLocks("the scripted player's idle hub"))
+      Fail("Scripted player: held while the hub is idle: " + holder);
+    // The wallet is counted from the first idle hub: what it held before
+    // (the start's gold and diamonds, set with the save) no event reports.
+    if (!walletAtStart_) {
+      walletAtStart_ = WalletNow();
+      // The soak compares it with the last run's, across a kill.
+      if (walletAtStart_)
+        Engine::Debug::Log(fmt::format("Scripted player: wallet gold {} diamonds {} rubies {} skip tokens {}",
+                                       (*walletAtStart_)[0], (*walletAtStart_)[1], (*walletAtStart_)[2],
+                                       (*walletAtStart_)[3]));
+    } else {
+      Reconcile();
+    }
+  }
+}
+
+void ScriptedPlayer::CheckShown(GameObject& popup) {
+  if (!ShowsRewards(popup.Name())) return;
+  std::vector<std::pair<std::string, std::string>> zeros;
+  ListShownZeros(popup, zeros);
+  for (const auto& [path, text] : zeros) Fail("Scripted player: shows nothing: " + path + " " + text);
+}
+
+bool ScriptedPlayer::Reconcile() {
+  const auto now = WalletNow();
+  if (!walletAtStart_ || !now) return true;
+  bool whole = true;
+  for (size_t i = 0; i < static_cast<size_t>(Currency::Count); ++i) {
+    const int64_t change = (*now)[i] - (*walletAtStart_)[i];
+    const int64_t unexplained = change - (ledger_.Explained(static_cast<Currency>(i)) - explainedAtStart_[i]);
+    // Gold is held in fractions and reported whole: a unit each way is rounding.
+    if (std::llabs(unexplained) <= (i == static_cast<size_t>(Currency::Gold) ? 1 : 0)) continue;
+    Fail(fmt::format("Scripted player: unexplained {} {} after {} (the wallet changed by {}, the events say {})",
+                     CurrencyName(static_cast<Currency>(i)), unexplained, lastRule_, change,
+                     ledger_.Explained(static_cast<Currency>(i)) - explainedAtStart_[i]));
+    whole = false;
+  }
+  // Reported once: the next check starts from here.
+  if (!whole) {
+    walletAtStart_ = now;
+    for (size_t i = 0; i < explainedAtStart_.size(); ++i) explainedAtStart_[i] = ledger_.Explained(static_cast<Currency>(i));
+  }
+  return whole;
+}
+
+void ScriptedPlayer::Stuck(const std::string& why) {
+  ++tally_.stuckScreens;
+  std::string under;
+  for (const GameObject* object : runtime_.AllGameObjects()) {
+    if (TappableOn(*object)) under += "\n  " + PathOf(*object);
+    else if (const Engine::TextMesh* label = object->GetComponent<Engine::TextMesh>();
+             label && object->ActiveInHierarchy() && !label->Text().empty() && object->Name() != "Outline")
+      under += "\n  " + PathOf(*object) + " reads '" + label->Text() + "'";
+  }
+  Fail(fmt::format("Scripted player: stuck on {} / {} / {} ({}, last: {}); tappable:{}", SceneName(), PopupStack(),
+                   MentorStep(), why, lastRule_, under.empty() ? std::string(" none") : under));
+  if (options_.screenshot && !options_.screenshotFile.empty()) options_.screenshot(options_.screenshotFile);
+  End();
+}
+
+void ScriptedPlayer::Fail(const std::string& line) {
+  if (!failed_ || line.find("shows nothing") == std::string::npos || !reportedShown_) Engine::Debug::LogError(line);
+  if (line.find("shows nothing") != std::string::npos) reportedShown_ = true;
+  failed_ = true;
+}
+
+void ScriptedPlayer::End() {
+  if (stopped_) return;
+  stopped_ = true;
+  runtime_.Quit();
+}
+
+double ScriptedPlayer::WallSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+}
+
+bool ScriptedPlayer::Finish() {
+  Reconcile();
+  const double wall = WallSeconds();
+  std::string chests;
+  for (const auto& [kind, count] : tally_.chestsOpened) chests += fmt::format(" {} {}", kind, count);
+  auto money = [&](Currency c) {
+    return fmt::format("{:>8} {:>8}", ledger_.Earned(c), ledger_.Spent(c));
+  };
+  Engine::Debug::Log(fmt::format(
+      "Scripted player: table\n"
+      "  fights won        {}\n"
+      "  fights lost       {}\n"
+      "  levels passed     {}\n"
+      "  chests opened    {}\n"
+      "  missions claimed  {}\n"
+      "  upgrades bought   {}\n"
+      "  earned / spent    gold {} | diamonds {}\n"
+      "  stuck screens     {}\n"
+      "  frames            {}\n"
+      "  game time         {:.0f} s (fights {:.0f} s)\n"
+      "  wall time         {:.1f} s, {:.0f}x real time, {:.0f}% outside fights",
+      tally_.fightsWon, tally_.fightsLost, tally_.levelsPassed, chests.empty() ? " none" : chests,
+      tally_.missionsClaimed, tally_.upgradesBought, money(Currency::Gold), money(Currency::Diamonds),
+      tally_.stuckScreens, tally_.frames, tally_.gameSeconds, tally_.fightSeconds, wall,
+      wall > 0 ? tally_.gameSeconds / wall : 0.0, wall > 0 ? 100 * (wall - tally_.fightWallSeconds) / wall : 0.0));
+  return passed_ && !failed_;
+}
+
+}  // namespace Quenthal::Testing
