@@ -103,7 +103,7 @@ void ChestController::updateChest(bool init) {
   if (type == EnumChestType::Sponsor) {
     if (init) chest = Chest(-1, EnumChestType::Sponsor, ChestState::CountingDown, 0,
                             StoryManager::LastPassedLevelMain_ForRewards());
-    chest.state = SponsorReady() ? ChestState::ReadyToOpen : ChestState::CountingDown;
+    chest.state = SponsorReady() && TapCollects() ? ChestState::ReadyToOpen : ChestState::CountingDown;
   }
   if (chest.state != ChestState::EmptySlot && chest.state != ChestState::Animation) {
     if (init) {
@@ -133,19 +133,23 @@ void ChestController::updateChest(bool init) {
 
 void ChestController::updateFreePackReadyContent() {
   if (chest.state != ChestState::CountingDown) return;
-  if (SponsorReady()) {
+  if (SponsorReady() && TapCollects()) {
     chest.state = ChestState::ReadyToOpen;
   } else {
     const FreePacksManager* packs = FreePacksManager::Instance();
     float seconds = packs ? packs->GetTimeToNextFreePack_02() : -std::numeric_limits<float>::infinity();
     const float dayLeft = static_cast<float>(OPLUX::MultiplayerState::remainingDayTime);
-    if (containerFreeReward && FreeRewards::currentStep == 0 && FreeRewards::IsWaiting() && seconds > dayLeft)
+    // A run-out sponsor timer under the free rewards offers nothing: their wait is what a tap shows.
+    if (containerFreeReward && FreeRewards::currentStep == 0 && FreeRewards::IsWaiting() &&
+        (seconds > dayLeft || SponsorReady()))
       seconds = dayLeft;
     if (Label* label = labelTimerCountingDown.Get()) label->SetTextDirectly(ChestCountdownText(seconds));
     if (auto* placer = labelTimerCountingDownPosToTm.Get()) placer->SetSpritePosition(false, true);
   }
   updateChest(false);
 }
+
+bool ChestController::TapCollects() const { return !containerFreeReward || SponsorChestOpening::AtFirstChest(); }
 
 void ChestController::RefreshSponsorChest() {
   if (containerFreeReward) SetChestState(chest.state);
@@ -209,7 +213,8 @@ void ChestController::StartReadyAnimation() {
   ::Engine::UIItem* button = buttonChest.Get();
   if (!button) return;
   ::Engine::Transform* picture = button->GetTransform();
-  const float wait = ::Engine::Random::Range(2.0f, 4.0f);
+  // A pause of the look: drawn apart from the fights' stream, which it must not move.
+  const float wait = ::Engine::PresentationRandom::Range(2.0f, 4.0f);
   ::Engine::Tweens::Kill(ShakeId());
   ::Engine::Sequence shake = ::Engine::Tweens::NewSequence();
   shake.Append(::Engine::Tweens::ShakeRotation(picture, 2, ::Engine::Vector3{0, 0, 5}, 10, 90, true)
@@ -239,9 +244,7 @@ void ChestController::Click() {
   }
   if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return;
   tapLock_ = VARNBackButtonManager::Hold("sponsor chest: tap");
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  const bool firstChest = tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::FirstChest;
-  if (containerFreeReward && !firstChest) {
+  if (!TapCollects()) {
     tapLock_.Release();
     if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowFreeRewardsPopup();
     return;

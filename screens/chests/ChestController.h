@@ -74,6 +74,8 @@ class ChestController : public ::Engine::Behaviour {
   void StartReadyAnimation();
   void OnCollected(bool collected);
   void AfterOpeningShown();
+  // A tap collects the chest rather than opening the free rewards.
+  bool TapCollects() const;
   std::string OpenNowId() const { return OpenNowLoopId + std::to_string(idChest); }
   std::string ShakeId() const { return ReadyToOpenId + std::to_string(idChest); }
 

@@ -28,6 +28,11 @@ void OnShown() {
   if (FreePacksManager* packs = FreePacksManager::Instance()) packs->LoadLastUpdateTime(false);
 }
 
+bool AtFirstChest() {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::FirstChest;
+}
+
 void OpenCollected(::Engine::Delegate<void()> afterShown) {
   const EnumChestType type = EnumChestType::Sponsor;
   if (ExponeaManager* analytics = ExponeaManager::Instance()) {

@@ -16,4 +16,9 @@ void OpenCollected(::Engine::Delegate<void()> afterShown);
 // The opening's shown step alone: the tutorial's step and the timers.
 void OnShown();
 
+// The sponsor tutorial waits for its first chest, the only one the hub's
+// chest and the free-rewards button collect themselves: past it their taps
+// open the free rewards, and their looks must not offer a chest.
+bool AtFirstChest();
+
 }  // namespace Quenthal::SponsorChestOpening

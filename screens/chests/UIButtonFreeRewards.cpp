@@ -73,7 +73,8 @@ void UIButtonFreeRewards::DrawState(bool force) {
   SetActive(containerSponsorChest, false);
   SetActive(containerChampionChest, false);
   const FreePacksManager* packs = FreePacksManager::Instance();
-  if (packs && packs->IsFreePackReady_02()) {
+  // Only the first chest is collected by a tap here; later ones are the free rewards' to give.
+  if (packs && packs->IsFreePackReady_02() && SponsorChestOpening::AtFirstChest()) {
     SetActive(containerSponsorChest, true);
     SetLook(true);
   } else if (BelowNeededWins()) {
@@ -104,9 +105,7 @@ void UIButtonFreeRewards::OnClick() {
     return;
   }
   if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return;
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  const bool firstChest = tutorial && tutorial->currentTutorialSponsorChest == EnumTutorialSponsorChest::FirstChest;
-  if (!firstChest) {
+  if (!SponsorChestOpening::AtFirstChest()) {
     if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowFreeRewardsPopup();
     return;
   }

@@ -22,6 +22,7 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
+#include "screens/chests/UIButtonFreeRewards.h"
 #include "screens/chests/UIChampionsChestTweens.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -262,7 +263,7 @@ TEST_F(SponsorChest, TheReadyAnimationStartsOnceForTheSameState) {
   // Every start of the shake draws its pause and its shake: with scripted
   // draws waiting, a restart would take some.
   auto random = std::make_shared<Engine::ScriptedRandom>(3);
-  Engine::Random::SetSource(random);
+  Engine::PresentationRandom::SetSource(random);
   random->PushValues({0.5f, 0.5f, 0.5f, 0.5f});
   random->PushInts({1, 1, 1, 1});
   // Two more timer events with the chest still ready: the shake runs on.
@@ -276,7 +277,7 @@ TEST_F(SponsorChest, TheReadyAnimationStartsOnceForTheSameState) {
   // Drawing the ready state anew does start it again, taking a pause.
   c->SetChestState(ChestState::ReadyToOpen);
   EXPECT_EQ(random->PendingValues(), 3u);
-  Engine::Random::SetSource(nullptr);
+  Engine::PresentationRandom::SetSource(nullptr);
   host.StepSeconds(0.05f);
   EXPECT_NE(c->buttonChest->GetTransform()->LocalEulerZ(), 0) << "still shaking";
 }
@@ -314,6 +315,72 @@ TEST_F(SponsorChest, PastTheTutorialATapOnTheCountingSlotOpensTheFreeRewards) {
   tutorial->currentTutorialSponsorChest = EnumTutorialSponsorChest::FirstChest;
   c->buttonChest->SimulateClick();
   EXPECT_TRUE(popups->Queue().empty() || popups->Queue().front().PopupType != EnumPopup::FreeRewards);
+}
+
+// The hub's slot and the free-rewards button offer a ready sponsor chest only
+// where their tap collects it: past the first chest the timer still runs out
+// (the first chest leaves no wait), but their taps open the free rewards.
+TEST_F(SponsorChest, AReadyChestIsOfferedOnlyWhereATapCollectsIt) {
+  using S = EnumTutorialSponsorChest;
+  struct Case {
+    const char* name;
+    S track;
+    bool freeRewardContainer;
+    bool collects;
+  };
+  const Case cases[] = {
+      {"first chest, hub slot", S::FirstChest, true, true},
+      {"second chest, hub slot", S::SecondChest, true, false},
+      {"finished, hub slot", S::Finished, true, false},
+      {"second chest, a slot of its own", S::SecondChest, false, true},
+  };
+  auto* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+  auto freeRewardsShown = [popups] {
+    for (const auto& entry : popups->Queue())
+      if (entry.PopupType == EnumPopup::FreeRewards) return true;
+    return false;
+  };
+  // The free rewards wait for tomorrow, so that the button's own look is plain.
+  IncentiveRewards::FreeRewardsManager::currentDay = OPLUX::MultiplayerState::day + 1;
+  OPLUX::MultiplayerState::remainingDayTime = 3700;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TutorialManager* tutorial = Tutorial(k.track);
+    packs->_timeToNextFreePack_02 = 0;
+    Engine::GameObject* button = Engine::GameObject::Create("ButtonFreeRewards");
+    button->SetActive(false);
+    auto* looks = button->AddComponent<UIButtonFreeRewards>();
+    looks->button = Engine::GameObject::Create("Tap", button->GetTransform())->AddComponent<Engine::UIItem>();
+    looks->containerSponsorChest = Engine::GameObject::Create("Sponsor", button->GetTransform());
+    looks->containerChampionChest = Engine::GameObject::Create("Champion", button->GetTransform());
+    button->SetActive(true);
+    ChestController* c = MakeSponsor(k.freeRewardContainer);
+    // Wired before it shows, as the hub's content wires it.
+    c->GetGameObject()->SetActive(false);
+    c->freeRewardsButton = looks;
+    c->GetGameObject()->SetActive(true);
+
+    EXPECT_EQ(c->chest.state == ChestState::ReadyToOpen, k.collects);
+    EXPECT_EQ(c->containerReadyToOpen->ActiveSelf(), k.collects);
+    if (k.freeRewardContainer) {
+      EXPECT_EQ(looks->highlighted, k.collects) << "the button offers the chest";
+      // What the slot shows instead is the free rewards' wait.
+      if (!k.collects) EXPECT_EQ(c->labelTimerCountingDown->TextMesh()->Text(), "1h 01m");
+    }
+    c->buttonChest->SimulateClick();
+    EXPECT_EQ(freeRewardsShown(), !k.collects) << "the slot's tap";
+    if (k.freeRewardContainer) {
+      popups->Clear();
+      ASSERT_EQ(back->LockCounter(), 0);
+      looks->button->SimulateClick();
+      EXPECT_EQ(freeRewardsShown(), !k.collects) << "the button's tap";
+    }
+    popups->Clear();
+    Engine::Object::Destroy(c->GetGameObject());
+    Engine::Object::Destroy(button);
+    Engine::Object::Destroy(tutorial->GetGameObject());
+    host.Step();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// A shop payment reaches the save by itself: a child process pays the free
+// A payment reaches the save by itself. A child process pays the free
 // video diamond pack, the shop incentive popup's video or a gold pack, lets
 // the save that the payment asked for finish and is killed (SIGKILL: no
-// quit, no pause, no shop close to save for it). The next start reads the
-// wallet the payment left.
+// quit, no pause, no shop close to save for it); the next start reads the
+// wallet the payment left. And every way the shop, the chests, the missions,
+// the wheel, VIP and the free rewards grant or spend is followed by a
+// restart that reads what it left.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -27,10 +31,18 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/chests/FreeRewardsPopupController.h"
+#include "screens/engagement/missions/MissionsData.h"
+#include "screens/engagement/missions/MissionsManager.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/engagement/wheel/UISpinTokensOffer.h"
+#include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/shop/ShopIncentivePopupController.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/UIShopItemDiamondPack.h"
 #include "screens/shop/UIShopItemGoldPack.h"
+#include "screens/shop/UIShopItemSkipTokens.h"
 #include "state/SharedManager.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/NetWait.h"
@@ -169,6 +181,129 @@ TEST(WalletKill, AShopPaymentIsKeptByAGameKilledRightAfterIt) {
     SavedGame next(folder.Path());
     EXPECT_EQ(next.wallet->Diamonds(), c.diamonds);
     EXPECT_EQ(next.wallet->Gold(), startGold + c.goldGained);
+  }
+}
+
+// Every balance a grant or a spend can move, as a start reads it.
+struct Balances {
+  float gold = 0;
+  int32_t diamonds = 0, rubies = 0;
+  float skipTokens = 0;
+  int32_t skillPoints = 0, vipPoints = 0, wheelTokens = 0, chestBoost = 0;
+
+  static Balances Of(SharedManager& wallet) {
+    ChestManager* chests = ChestManager::Instance();
+    if (!chests) chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+    return {wallet.Gold(),
+            wallet.Diamonds(),
+            wallet.Rubies(),
+            wallet.SkipTokens(),
+            SharedManager::skillPoints(),
+            VipManager::Instance()->vipPoints(),
+            WheelOfFortuneManager::instance()->diamondTokens(),
+            chests->currentChestTokensBoost()};
+  }
+  bool operator==(const Balances&) const = default;
+};
+
+void PrintTo(const Balances& b, std::ostream* out) {
+  *out << "gold " << b.gold << ", diamonds " << b.diamonds << ", rubies " << b.rubies << ", skip tokens "
+       << b.skipTokens << ", skill points " << b.skillPoints << ", VIP points " << b.vipPoints << ", wheel tokens "
+       << b.wheelTokens << ", chest boost " << b.chestBoost;
+}
+
+// The missions as the game state's set-up starts them, on the shipped data.
+MissionsManager& StartMissions() {
+  auto* data = Engine::GameObject::Create("MissionsData")->AddComponent<MissionsData>();
+  data->SetData(Engine::JsonReader::Parse(Engine::Resources::LoadText("JSONs/json_missions").value_or("")).value);
+  auto* missions = Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  missions->Init();
+  return *missions;
+}
+
+TEST(WalletRestart, EveryGrantAndSpendIsReadBackByTheNextStart) {
+  using Path = std::function<void(SavedGame&)>;
+  const struct {
+    const char* name;
+    Path pay;
+  } cases[] = {
+      {"shop: free video diamond pack", [](SavedGame& g) { Pay("free video pack", g); }},
+      {"shop: incentive popup's video", [](SavedGame& g) { Pay("incentive popup", g); }},
+      {"shop: gold pack for diamonds", [](SavedGame& g) { Pay("gold pack", g); }},
+      {"shop: skip-token pack for diamonds",
+       [](SavedGame&) {
+         auto* card = Engine::GameObject::Create("SkipTokens")->AddComponent<UIShopItemSkipTokens>();
+         card->packCost = 10;
+         card->quantityInPack = 15;
+         card->TryToBuy();
+       }},
+      {"chests: token refill for diamonds", [](SavedGame&) { ChestManager::Instance()->RefillByDiamonds(); }},
+      {"missions: daily quest",
+       [](SavedGame&) {
+         MissionsManager& missions = StartMissions();
+         missions.IncreaseProgressBy(EnumDailyQuest::UpgradeItem, 5);
+         missions.ClaimReward(EnumDailyQuest::UpgradeItem);
+       }},
+      {"missions: achievement tier",
+       [](SavedGame&) {
+         MissionsManager& missions = StartMissions();
+         missions.SetProgressTo(EnumAchievement::UseSkill, 50);
+         missions.ClaimReward(EnumAchievement::UseSkill);
+       }},
+      {"missions: daily cycle reward",
+       [](SavedGame&) {
+         MissionsManager& missions = StartMissions();
+         missions.SetcurrentDailyCycle(2);
+         missions.ClaimReward(1, false);
+       }},
+      {"wheel: a diamond slot drawn",
+       [](SavedGame&) {
+         WheelOfFortuneManager* wheel = WheelOfFortuneManager::instance();
+         for (auto& slot : wheel->slotsDiamond) {
+           slot.type = WheelOfFortuneManager::RewardType::Currency;
+           slot.currencyType = EnumCurrencyType::Diamonds;
+           slot.amount = 7;
+         }
+         wheel->DrawDesignatedSlotDiamond();
+       }},
+      {"wheel: spin tokens for diamonds",
+       [](SavedGame&) {
+         auto* offer = Engine::GameObject::Create("SpinTokens")->AddComponent<UISpinTokensOffer>();
+         offer->priceOffer = 20;
+         offer->tokensQuantity = 3;
+         offer->isBuyButtonConfirmationActive = true;
+         offer->TryToBuy();
+       }},
+      {"VIP: points of a purchase", [](SavedGame&) { VipManager::Instance()->AddVipPoints(25); }},
+      {"free rewards: the day's diamonds",
+       [](SavedGame&) {
+         auto* popup = Engine::GameObject::Create("FreeRewards")->AddComponent<IncentiveRewards::FreeRewardsPopupController>();
+         IncentiveRewards::IncentiveReward diamonds;
+         diamonds.currencyType = EnumCurrencyType::Diamonds;
+         diamonds.quantity = 12;
+         popup->incentiveReward.assign(4, diamonds);
+         popup->GiveReward();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Testing::TempFolder folder;
+    Balances paid;
+    {
+      SavedGame game(folder.Path());
+      game.wallet->SetDiamonds(int64_t{kStartDiamonds}, "test");
+      game.wallet->SetGold(1000.0f, "test");
+      const Balances before = Balances::Of(*game.wallet);
+      c.pay(game);
+      ASSERT_FALSE(HasFatalFailure());
+      game.host.Step();
+      paid = Balances::Of(*game.wallet);
+      ASSERT_NE(paid, before) << "the path paid or took nothing";
+      ASSERT_TRUE(TestSupport::RunUntilNet(game.host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }));
+      game.host.Step();
+    }
+    SavedGame next(folder.Path());
+    EXPECT_EQ(Balances::Of(*next.wallet), paid);
   }
 }
 
