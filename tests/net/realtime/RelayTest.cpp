@@ -14,6 +14,7 @@
 #include "net/realtime/kit/RoomWire.h"
 #include "net/realtime/relay/RelayServer.h"
 #include "tests/net/realtime/RealtimeRoomFixture.h"
+#include "tests/support/ClosedLoopbackPort.h"
 
 namespace {
 
@@ -47,11 +48,15 @@ struct ReportedKit {
   ~ReportedKit() { kit->SetCallbacks(nullptr); }
 };
 
-// Services the kits until the predicate holds, for at most five seconds of
-// wall time (the relay answers from its own thread).
+// How long a wait on the relay's thread may take: it ends as soon as what it
+// waits for holds, so only a machine slowed far down meets it.
+constexpr std::chrono::seconds kPatience{30};
+
+// Services the kits until the predicate holds (the relay answers from its
+// own thread).
 template <class Predicate>
 bool Await(const std::vector<ReportedKit*>& kits, Predicate done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < limit) {
     for (ReportedKit* k : kits) k->kit->Service();
     if (done()) return true;
@@ -138,14 +143,15 @@ TEST_F(LoopbackRelay, FramesOutOfBoundsCloseTheirSender) {
     tcp->Connect();
     tcp->Send(std::string(length, 'x'));
     bool closed = false;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
     while (!closed && std::chrono::steady_clock::now() < limit) {
       for (const auto& event : tcp->Drain()) closed = closed || event.type == Engine::TcpEvent::Type::Closed;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(closed);
   }
-  ReportedKit refused(std::make_unique<RelayRoomKit>(RelayAddress{"127.0.0.1", 1}));
+  const TestSupport::ClosedLoopbackPort nobody;
+  ReportedKit refused(std::make_unique<RelayRoomKit>(RelayAddress{"127.0.0.1", nobody.Port()}));
   refused.kit->Connect("g", Orvandel::Networking::Region::none);
   EXPECT_TRUE(Await({&refused}, [&] { return refused.reports.Saw("ended connect failed"); }));
 }
@@ -155,7 +161,7 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   ConnectToRoom("duel");
   PhotonConnection* other = Device("duel");
   const auto await = [&](const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
     while (!done() && std::chrono::steady_clock::now() < limit) {
       host.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -173,7 +179,8 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   ASSERT_TRUE(await([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, "14:ready");
 
-  ASSERT_TRUE(await([&] { return Networking::connection()->GetServerTime() != 0; }));
+  ASSERT_TRUE(Networking::connection());
+  ASSERT_TRUE(await([&] { return Networking::connection() && Networking::connection()->GetServerTime() != 0; }));
   PhotonConnection* master = Networking::isMasterClient() ? static_cast<PhotonConnection*>(Networking::connection()) : other;
   master->StartGame();
   PhotonConnection* follower = master == other ? static_cast<PhotonConnection*>(Networking::connection()) : other;
