@@ -93,6 +93,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
     auto self = shared_from_this();
     asio::async_write(socket_, asio::buffer(writes_.front()), [self](boost::system::error_code ec, size_t) {
       if (ec) return self->Fail(kPeerClosed);
+      // Closed meanwhile (a read failed): what is left stays unsent.
+      if (self->closed_) return;
       self->writes_.pop_front();
       if (!self->writes_.empty() && !self->closed_) return self->WriteNext();
       if (self->writes_.empty() && self->shutWhenWritten_) self->Shut();
@@ -100,8 +102,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   }
   void Fail(const char* reason) {
     if (closed_) return;
+    // The queue stays: a write under way still reads its front.
     Shut();
-    writes_.clear();
     if (onClosed_) onClosed_(reason);
   }
 
@@ -182,8 +184,10 @@ class ClientState {
                               ConnectTo(std::vector<tcp::endpoint>(results.begin(), results.end()));
                             });
   }
-  void ConnectTo(const std::vector<tcp::endpoint>& endpoints) {
-    asio::async_connect(connecting_, endpoints, [this](boost::system::error_code ec, const tcp::endpoint&) {
+  void ConnectTo(std::vector<tcp::endpoint> endpoints) {
+    // Kept here: the connect reads the list by reference until it ends.
+    endpoints_ = std::move(endpoints);
+    asio::async_connect(connecting_, endpoints_, [this](boost::system::error_code ec, const tcp::endpoint&) {
       if (ec) return Fail(kConnectFailed);
       connecting_.set_option(tcp::no_delay(true), ec);
       socket_ = std::make_shared<FramedSocket>(std::move(connecting_), maxFrame_);
@@ -214,6 +218,7 @@ class ClientState {
   asio::executor_work_guard<asio::io_context::executor_type> work_;
   tcp::resolver resolver_{io_};
   tcp::socket connecting_{io_};
+  std::vector<tcp::endpoint> endpoints_;
   std::shared_ptr<FramedSocket> socket_;
   // Sent before the connection opened: they leave first once it does.
   std::deque<std::string> early_;
