@@ -80,6 +80,7 @@ void BM_GameMessageThroughTheRelay(benchmark::State& state) {
   auto server = ::Engine::TcpFrameServer::Listen(0, Wire::MaxFrame, 1000, echo, error);
   if (!server) return state.SkipWithError(error.c_str());
   echoServer = server.get();
+  server->Start();
   const auto bare = ::Engine::TcpConnection::Create("127.0.0.1", server->Port(), Wire::MaxFrame);
   bare->Connect();
   if (!SpinUntil([&] { return !bare->Drain().empty(); }, [] { std::this_thread::yield(); }))

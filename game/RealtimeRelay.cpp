@@ -44,14 +44,15 @@ int RunRelayServer(uint16_t port) {
     Engine::Debug::Log(line);
     Engine::Debug::Flush();
   });
+  // Before the listening line: whoever reads it may stop the relay at once.
+  relayStopRequested = false;
+  std::signal(SIGINT, OnRelayStop);
+  std::signal(SIGTERM, OnRelayStop);
   std::string error;
   if (!relay.Start(port, error)) {
     std::cerr << "quenthal: --relay-server: cannot listen on 127.0.0.1:" << port << ": " << error << "\n";
     return 1;
   }
-  relayStopRequested = false;
-  std::signal(SIGINT, OnRelayStop);
-  std::signal(SIGTERM, OnRelayStop);
   while (!relayStopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   relay.Stop();
   Engine::Debug::Log("Relay: stopped");

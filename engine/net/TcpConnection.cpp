@@ -1,11 +1,16 @@
 #include "engine/net/TcpConnection.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <boost/asio.hpp>
+
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 
@@ -17,6 +22,7 @@ namespace {
 constexpr const char* kConnectFailed = "connect failed";
 constexpr const char* kPeerClosed = "relay closed the connection";
 constexpr const char* kBadFrame = "bad frame";
+constexpr const char* kNetworkError = "network error";
 
 std::string Prefixed(std::string payload) {
   const size_t n = payload.size();
@@ -87,6 +93,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
     auto self = shared_from_this();
     asio::async_write(socket_, asio::buffer(writes_.front()), [self](boost::system::error_code ec, size_t) {
       if (ec) return self->Fail(kPeerClosed);
+      // Closed meanwhile (a read failed): what is left stays unsent.
+      if (self->closed_) return;
       self->writes_.pop_front();
       if (!self->writes_.empty() && !self->closed_) return self->WriteNext();
       if (self->writes_.empty() && self->shutWhenWritten_) self->Shut();
@@ -94,8 +102,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   }
   void Fail(const char* reason) {
     if (closed_) return;
+    // The queue stays: a write under way still reads its front.
     Shut();
-    writes_.clear();
     if (onClosed_) onClosed_(reason);
   }
 
@@ -110,57 +118,93 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   OnClosed onClosed_;
 };
 
-class AsioTcpConnection final : public TcpConnection {
+// Everything a client's worker thread touches. The worker holds it to its
+// own end, so a connection that goes never waits for the network: a name
+// lookup cannot be interrupted, and the io context waits for one still
+// running when it is destroyed.
+class ClientState {
  public:
-  AsioTcpConnection(std::string host, uint16_t port, size_t maxFrame)
-      : host_(std::move(host)), port_(port), maxFrame_(maxFrame), work_(asio::make_work_guard(io_)) {}
-  ~AsioTcpConnection() override {
-    Close();
-    work_.reset();
-    io_.stop();
-    if (worker_.joinable()) worker_.join();
+  ClientState(std::string host, uint16_t port, size_t maxFrame)
+      : host_(std::move(host)), port_(port), maxFrame_(maxFrame), work_(asio::make_work_guard(io_)) {
+    boost::system::error_code ec;
+    address_ = asio::ip::make_address(host_, ec);
+    needsLookup_ = static_cast<bool>(ec);
   }
 
-  void Connect() override {
-    if (worker_.joinable()) return;
-    worker_ = std::thread([this] { io_.run(); });
-    asio::post(io_, [this] {
-      boost::system::error_code ec;
-      tcp::resolver resolver(io_);
-      const auto endpoints = resolver.resolve(host_, std::to_string(port_), ec);
-      if (ec) return Report({TcpEvent::Type::Closed, kConnectFailed});
-      tcp::socket socket(io_);
-      asio::connect(socket, endpoints, ec);
-      if (ec) return Report({TcpEvent::Type::Closed, kConnectFailed});
-      socket.set_option(tcp::no_delay(true), ec);
-      socket_ = std::make_shared<FramedSocket>(std::move(socket), maxFrame_);
-      Report({TcpEvent::Type::Opened, {}});
-      socket_->Start([this](std::string payload) { Report({TcpEvent::Type::Frame, std::move(payload)}); },
-                     [this](const std::string& reason) { Report({TcpEvent::Type::Closed, reason}); });
-    });
+  // The worker thread's whole life.
+  void Run() {
+    // Nothing thrown leaves the thread: the connection ends instead.
+    if (!Guarded("TCP connection", [this] {
+          Connect();
+          io_.run();
+        }))
+      Report({TcpEvent::Type::Closed, kNetworkError});
   }
-  void Send(std::string payload) override {
+  // Main thread: the worker runs out as soon as what it is doing returns.
+  void Stop() {
+    work_.reset();
+    io_.stop();
+  }
+  // A host name, not an address: connecting starts with a lookup.
+  bool NeedsLookup() const { return needsLookup_; }
+
+  void Send(std::string payload) {
     asio::post(io_, [this, payload = std::move(payload)]() mutable {
       if (socket_) socket_->Write(std::move(payload));
+      else if (!dropping_) early_.push_back(std::move(payload));
     });
   }
-  void Close() override {
+  void Close() {
     {
       std::lock_guard lock(mutex_);
       closed_ = true;
       events_.clear();
     }
     asio::post(io_, [this] {
+      boost::system::error_code ignored;
+      dropping_ = true;
+      early_.clear();
+      resolver_.cancel();
+      connecting_.close(ignored);
       if (socket_) socket_->Shut();
     });
   }
-  std::deque<TcpEvent> Drain() override {
+  std::deque<TcpEvent> Drain() {
     std::lock_guard lock(mutex_);
     return std::exchange(events_, {});
   }
 
  private:
+  // Worker thread from here on.
+  void Connect() {
+    if (!needsLookup_) return ConnectTo({tcp::endpoint(address_, port_)});
+    resolver_.async_resolve(host_, std::to_string(port_),
+                            [this](boost::system::error_code ec, tcp::resolver::results_type results) {
+                              if (ec) return Fail(kConnectFailed);
+                              ConnectTo(std::vector<tcp::endpoint>(results.begin(), results.end()));
+                            });
+  }
+  void ConnectTo(std::vector<tcp::endpoint> endpoints) {
+    // Kept here: the connect reads the list by reference until it ends.
+    endpoints_ = std::move(endpoints);
+    asio::async_connect(connecting_, endpoints_, [this](boost::system::error_code ec, const tcp::endpoint&) {
+      if (ec) return Fail(kConnectFailed);
+      connecting_.set_option(tcp::no_delay(true), ec);
+      socket_ = std::make_shared<FramedSocket>(std::move(connecting_), maxFrame_);
+      Report({TcpEvent::Type::Opened, {}});
+      socket_->Start([this](std::string payload) { Report({TcpEvent::Type::Frame, std::move(payload)}); },
+                     [this](const std::string& reason) { Report({TcpEvent::Type::Closed, reason}); });
+      for (std::string& payload : std::exchange(early_, {})) socket_->Write(std::move(payload));
+    });
+  }
+  void Fail(const char* reason) {
+    dropping_ = true;
+    early_.clear();
+    Report({TcpEvent::Type::Closed, reason});
+  }
   void Report(TcpEvent event) {
+    // Stamped as it arrives: the reader may come to it a frame later.
+    event.atMs = TcpClockMs();
     std::lock_guard lock(mutex_);
     if (!closed_) events_.push_back(std::move(event));
   }
@@ -168,12 +212,55 @@ class AsioTcpConnection final : public TcpConnection {
   std::string host_;
   uint16_t port_;
   size_t maxFrame_;
+  asio::ip::address address_;
+  bool needsLookup_ = false;
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> work_;
-  std::shared_ptr<FramedSocket> socket_;  // worker thread only
+  tcp::resolver resolver_{io_};
+  tcp::socket connecting_{io_};
+  std::vector<tcp::endpoint> endpoints_;
+  std::shared_ptr<FramedSocket> socket_;
+  // Sent before the connection opened: they leave first once it does.
+  std::deque<std::string> early_;
+  bool dropping_ = false;  // failed or closed: what is sent goes nowhere
   std::mutex mutex_;
   std::deque<TcpEvent> events_;
   bool closed_ = false;
+};
+
+class AsioTcpConnection final : public TcpConnection {
+ public:
+  AsioTcpConnection(std::string host, uint16_t port, size_t maxFrame)
+      : state_(std::make_shared<ClientState>(std::move(host), port, maxFrame)) {}
+  ~AsioTcpConnection() override {
+    state_->Close();
+    state_->Stop();
+    if (!worker_.joinable()) return;
+    const bool lookup = state_->NeedsLookup();
+    // The worker lets go of the state last, after this has let go of it.
+    state_.reset();
+    released_->store(true);
+    released_->notify_one();
+    // A lookup cannot be interrupted and its end is awaited when the state
+    // goes: the worker waits for it on its own, unjoined.
+    if (lookup) worker_.detach();
+    else worker_.join();
+  }
+
+  void Connect() override {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([state = state_, released = released_] {
+      state->Run();
+      released->wait(false);
+    });
+  }
+  void Send(std::string payload) override { state_->Send(std::move(payload)); }
+  void Close() override { state_->Close(); }
+  std::deque<TcpEvent> Drain() override { return state_->Drain(); }
+
+ private:
+  std::shared_ptr<ClientState> state_;
+  std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
   std::thread worker_;
 };
 
@@ -195,13 +282,19 @@ class AsioFrameServer final : public TcpFrameServer {
       return false;
     }
     port_ = acceptor_.local_endpoint().port();
-    Accept();
-    Tick();
-    worker_ = std::thread([this] { io_.run(); });
     return true;
   }
 
   uint16_t Port() const override { return port_; }
+  void Start() override {
+    if (worker_.joinable()) return;
+    Accept();
+    Tick();
+    worker_ = std::thread([this] {
+      // Nothing thrown leaves the thread: the server stops serving instead.
+      if (!Guarded("TCP frame server", [this] { io_.run(); })) ShutAll();
+    });
+  }
   void Send(int32_t client, std::string payload) override {
     const auto it = clients_.find(client);
     if (it != clients_.end()) it->second->Write(std::move(payload));
@@ -217,17 +310,20 @@ class AsioFrameServer final : public TcpFrameServer {
   void Stop() override {
     if (!worker_.joinable()) return;
     asio::post(io_, [this] {
-      boost::system::error_code ignored;
-      acceptor_.close(ignored);
-      timer_.cancel();
-      for (auto& [id, socket] : clients_) socket->Shut();
-      clients_.clear();
+      ShutAll();
       io_.stop();
     });
     worker_.join();
   }
 
  private:
+  void ShutAll() {
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    timer_.cancel();
+    for (auto& [id, socket] : clients_) socket->Shut();
+    clients_.clear();
+  }
   void Accept() {
     acceptor_.async_accept([this](boost::system::error_code ec, tcp::socket socket) {
       if (ec) return;
@@ -269,6 +365,11 @@ class AsioFrameServer final : public TcpFrameServer {
 };
 
 }  // namespace
+
+int64_t TcpClockMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::unique_ptr<TcpConnection> TcpConnection::Create(std::string host, uint16_t port, size_t maxFrame) {
   return std::make_unique<AsioTcpConnection>(std::move(host), port, maxFrame);

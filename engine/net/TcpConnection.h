@@ -2,16 +2,19 @@
 // Length-framed TCP: a payload travels as a 4-byte big-endian length (1 to
 // maxFrame) and its bytes. Boost.Asio lives only in TcpConnection.cpp.
 //
-// TcpConnection is a client: connecting, reading and writing run on its
-// own worker thread, which hands what happened (opened, each frame, the
-// close) to a queue the main thread empties with Drain(), in order. Close
-// causes: "connect failed" (refused or unreachable), "relay closed the
-// connection" (the peer ended it), "bad frame" (a length out of bounds).
-// Destroying it drops the connection and joins the worker.
+// TcpConnection is a client: looking up, connecting, reading and writing
+// run on its own worker thread, which hands what happened (opened, each
+// frame, the close), stamped as it arrived, to a queue the main thread
+// empties with Drain(), in order. Close causes: "connect failed" (refused,
+// unreachable or no such host), "relay closed the connection" (the peer
+// ended it), "bad frame" (a length out of bounds), "network error" (the
+// worker failed; logged). Destroying it drops the connection at once,
+// whatever the network is doing: it never waits on a connect or a lookup.
+// The caller keeps its payloads within the frame's bounds.
 //
-// TcpFrameServer listens on 127.0.0.1 only and runs every handler on its
-// one worker thread, so a handler's state needs no lock; a frame whose
-// length is out of bounds closes its sender ("bad frame").
+// TcpFrameServer listens on 127.0.0.1 only and, once started, runs every
+// handler on its one worker thread, so a handler's state needs no lock; a
+// frame whose length is out of bounds closes its sender ("bad frame").
 
 #include <cstdint>
 #include <deque>
@@ -25,7 +28,11 @@ struct TcpEvent {
   enum class Type : uint8_t { Opened, Frame, Closed };
   Type type = Type::Frame;
   std::string data;  // a frame's payload, or a close's cause
+  int64_t atMs = 0;  // TcpClockMs() when it arrived
 };
+
+// Milliseconds of the steady clock, the one that stamps each TcpEvent.
+int64_t TcpClockMs();
 
 class TcpConnection {
  public:
@@ -49,12 +56,15 @@ class TcpFrameServer {
     // Every tickMs, for time-outs.
     std::function<void()> tick;
   };
-  // Null (with the reason in error) when the port cannot be bound; port 0
-  // takes a free one.
+  // Binds the port (0 takes a free one); null, with the reason in error,
+  // when it cannot be bound. Clients that come now wait for Start().
   static std::unique_ptr<TcpFrameServer> Listen(uint16_t port, size_t maxFrame, int32_t tickMs, Handlers handlers,
                                                 std::string& error);
   virtual ~TcpFrameServer() = default;
   virtual uint16_t Port() const = 0;
+  // Starts the worker thread that accepts, reads and ticks: call it once
+  // everything the handlers use is in place, the server itself included.
+  virtual void Start() = 0;
   // From a handler only (the worker thread).
   virtual void Send(int32_t client, std::string payload) = 0;
   // From a handler only: closes the client without reporting it closed.

@@ -1,9 +1,11 @@
 #include "net/realtime/PhotonConnection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/realtime/Networking.h"
@@ -54,9 +56,11 @@ void PhotonConnection::FixedUpdate() {
 }
 
 void PhotonConnection::Update() {
+  const ::Engine::LifetimeToken life = life_.Token();
   if (kit_) kit_->Service();
-  if (ended_) return;
+  if (!life.IsAlive()) return;
   if (Networking::sendPingMessages) PublishPing();
+  if (!life.IsAlive()) return;
   if (Networking::connectionMode() == ConnectionMode::Matchmaking && !matchmakingSucess_ && matchmakingStartedTime_ >= 0 &&
       ::Engine::Time::CurrentTime() > matchmakingStartedTime_ + Networking::matchmakingTimeout &&
       Networking::connection() == this)
@@ -64,6 +68,7 @@ void PhotonConnection::Update() {
   if (waitingForServerTime_ && GetServerTime() != 0) {
     waitingForServerTime_ = false;
     StartNow();
+    if (!life.IsAlive()) return;
   }
   ExecuteInputs();
 }
@@ -181,8 +186,8 @@ bool PhotonConnection::SetRoomProperty(const std::string& key, const NetworkValu
     Debug::Log("No property set becouse you are not in a room");
     return false;
   }
-  kit_->SetRoomCustomProperty(key, value);
-  return true;
+  // Nothing of this after the call: the sender's own report may end it.
+  return kit_->SetRoomCustomProperty(key, value);
 }
 
 ::Engine::GameObject* PhotonConnection::NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3,
@@ -216,7 +221,9 @@ void PhotonConnection::StartGame() {
 
 void PhotonConnection::StartNow() {
   const int32_t startTime = GetServerTime();
+  const ::Engine::LifetimeToken life = life_.Token();
   StartMatch(startTime, StartGameMode::Normal);
+  if (!life.IsAlive()) return;
   if (kit_) kit_->Rpc(ConnectionViewId, kStartCall, {}, {startTime});
   Networking::SetRoomProperty(kStartTimeKey, startTime);
 }
@@ -226,7 +233,9 @@ void PhotonConnection::StartMatch(int32_t startTime, StartGameMode mode) {
     kit_->SetRoomOpen(false);
     kit_->SetRoomVisible(false);
   }
+  const ::Engine::LifetimeToken life = life_.Token();
   SetState(ConnectionStatus::InGame);
+  if (!life.IsAlive()) return;
   if (gameTimeInternal_) gameTimeInternal_->GameStart(startTime);
   if (Networking::allowReconnecting && kit_ && kit_->InRoom()) {
     PlayerPrefs::SetString(ReconnectRoomNameKey, kit_->CurrentRoom()->Name);
@@ -264,6 +273,7 @@ void PhotonConnection::ReceiveInput(int32_t sender, int32_t compressed, float ex
 
 void PhotonConnection::ExecuteInputs() {
   if (!gameTimeInternal_) return;
+  const ::Engine::LifetimeToken life = life_.Token();
   const PlayerList players = playersInternal_;
   for (const auto& entry : players) {
     auto player = std::static_pointer_cast<Player>(entry);
@@ -274,7 +284,7 @@ void PhotonConnection::ExecuteInputs() {
       if (input->executeTimestamp <= player->inputInternal.lastExecutedTimestampe) continue;
       player->inputInternal.lastExecutedTimestampe = input->executeTimestamp;
       executeInput.Raise(*player, *input);
-      if (ended_) return;
+      if (!life.IsAlive()) return;
     }
   }
 }
@@ -295,11 +305,15 @@ void PhotonConnection::Disconect() {
 
 void PhotonConnection::EndWith(const std::string& reason) {
   if (kit_) kit_->SetCallbacks(nullptr);
-  if (std::exchange(ended_, true)) return;
+  // Once: an end reached again from a handler of this one changes nothing.
+  if (!life_.IsAlive()) return;
+  life_.End();
+  // A handler may destroy the object (outside a frame it goes at once).
+  const ::Engine::Handle<PhotonConnection> self(this);
   SetState(ConnectionStatus::NotConnected);
+  if (!self) return;
   disconected.Raise(reason);
-  // Last: outside a frame the object goes at once, and this with it.
-  ::Engine::Object::Destroy(GetGameObject());
+  if (self) ::Engine::Object::Destroy(GetGameObject());
 }
 
 void PhotonConnection::SetState(ConnectionStatus state) {
@@ -316,7 +330,9 @@ Kit::RoomOptions PhotonConnection::RoomOptionsForSize() const {
 }
 
 void PhotonConnection::OnConnectedToMaster() {
+  const ::Engine::LifetimeToken life = life_.Token();
   SetState(ConnectionStatus::InLobby);
+  if (!life.IsAlive()) return;
   const ConnectionMode mode = Networking::connectionMode();
   if (mode == ConnectionMode::Matchmaking) {
     Kit::RoomOptions options = RoomOptionsForSize();
@@ -344,29 +360,37 @@ void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
   Kit::RoomOptions options = RoomOptionsForSize();
   if (Networking::slotReservationTimeInSeconds > 0) {
     options.EmptyRoomTtl = 10000;
-    options.PlayerTtl = Networking::slotReservationTimeInSeconds * 1000;
+    // Saturated: a reservation of years is no reason to wrap to none.
+    options.PlayerTtl = static_cast<int32_t>(std::min<int64_t>(
+        int64_t{Networking::slotReservationTimeInSeconds} * 1000, std::numeric_limits<int32_t>::max()));
   }
   kit_->CreateRoom({}, options, {});
 }
 
 void PhotonConnection::OnJoinedRoom() {
+  // Every handler below may end this connection (and outside a frame destroy it).
+  const ::Engine::LifetimeToken life = life_.Token();
   SetState(ConnectionStatus::InRoom);
+  if (!life.IsAlive()) return;
   Debug::Log("Real-time: room " + kit_->CurrentRoom()->Name + " joined as actor " + std::to_string(kit_->LocalActor()));
   RebuildPlayers(std::nullopt);
-  if (ended_) return;
-  for (const Kit::KitPlayer& player : kit_->PlayerList())
+  if (!life.IsAlive()) return;
+  // A copy: a handler may leave the room and change the kit's list.
+  const std::vector<Kit::KitPlayer> present = kit_->PlayerList();
+  for (const Kit::KitPlayer& player : present) {
     if (!player.IsLocal) ReportProperties(player, player.CustomProperties);
-  if (ended_) return;
+    if (!life.IsAlive()) return;
+  }
   const ConnectionMode mode = Networking::connectionMode();
   if (mode == ConnectionMode::Matchmaking && playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
-  if (ended_) return;
+  if (!life.IsAlive()) return;
   if (reconnectInProgress_) {
     if (kit_->PlayerList().size() <= 1) return Disconect();
     reconnectInProgress_ = false;
     StartMatch(IntOf(GetRoomProperty(kStartTimeKey)).value_or(0), StartGameMode::Reconnecting);
-    if (ended_) return;
+    if (!life.IsAlive()) return;
   }
-  if (!kit_->OfflineMode) PlayerPrefs::SetString(PhotonLastRoomKey, kit_->CurrentRoom()->Name);
+  if (!kit_->OfflineMode && kit_->InRoom()) PlayerPrefs::SetString(PhotonLastRoomKey, kit_->CurrentRoom()->Name);
 }
 
 void PhotonConnection::RebuildPlayers(std::optional<int32_t> departed) {
@@ -384,11 +408,12 @@ void PhotonConnection::RebuildPlayers(std::optional<int32_t> departed) {
     next.push_back(record);
   }
   playersInternal_ = std::move(next);
+  const ::Engine::LifetimeToken life = life_.Token();
   if (!playerConnected.Empty()) {
     const auto announced = std::exchange(newPlayers_, {});
     for (const auto& player : announced) {
       playerConnected.Raise(player);
-      if (ended_) return;
+      if (!life.IsAlive()) return;
     }
   }
   if (!departed) return;
@@ -403,24 +428,29 @@ void PhotonConnection::RebuildPlayers(std::optional<int32_t> departed) {
 void PhotonConnection::ReportProperties(const Kit::KitPlayer& kitPlayer, const Kit::Properties& properties) {
   const std::shared_ptr<Player> player = PlayerOf(kitPlayer.ActorNumber);
   if (!player) return;
-  for (const auto& [key, value] : properties) {
+  const ::Engine::LifetimeToken life = life_.Token();
+  // A copy: the properties may be the kit's own, which a handler may end.
+  const Kit::Properties reported = properties;
+  for (const auto& [key, value] : reported) {
     playerPropertyChanged.Raise(player, key, value);
-    if (ended_) return;
+    if (!life.IsAlive()) return;
   }
 }
 
 void PhotonConnection::OnPlayerEnteredRoom(const Kit::KitPlayer& player) {
   const Kit::KitPlayer entered = player;
+  const ::Engine::LifetimeToken life = life_.Token();
   RebuildPlayers(std::nullopt);
-  if (ended_) return;
+  if (!life.IsAlive()) return;
   ReportProperties(entered, entered.CustomProperties);
-  if (ended_) return;
+  if (!life.IsAlive()) return;
   if (playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
 }
 
 void PhotonConnection::OnPlayerLeftRoom(const Kit::KitPlayer& player) {
+  const ::Engine::LifetimeToken life = life_.Token();
   RebuildPlayers(player.ActorNumber);
-  if (ended_) return;
+  if (!life.IsAlive()) return;
   if (Networking::connectionMode() == ConnectionMode::Matchmaking && Networking::connection() == this)
     Networking::Disconect("Player disconected during matchmaking", false);
 }
@@ -430,9 +460,10 @@ void PhotonConnection::OnPlayerPropertiesUpdate(const Kit::KitPlayer& player, co
 }
 
 void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
+  const ::Engine::LifetimeToken life = life_.Token();
   for (const auto& [key, value] : changed) {
     roomPropertyChanged.Raise(key, value);
-    if (ended_) return;
+    if (!life.IsAlive()) return;
   }
 }
 

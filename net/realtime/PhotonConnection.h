@@ -9,9 +9,10 @@
 // One connection lives at a time, on the object of the template
 // "PhotonConnector", which survives scene loads and destroys itself when
 // the connection ends. The kit comes from kitFactory; without one there is
-// no relay to reach, and a connect ends at once with "no relay". Every
-// report arrives from the kit's Service() in this component's Update, so
-// everything runs on the main thread. Networked views, lobby queries and
+// no relay to reach, and a connect ends at once with "no relay". The kit's
+// reports arrive from its Service() in this component's Update, or (a
+// property's own change, a disconnect) inside the call that made them, all
+// on the main thread; a handler of any of them may end the connection. Networked views, lobby queries and
 // the late-join synchronisation are not part of this connection yet.
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/core/RunWide.h"
 #include "net/realtime/IConnection.h"
 #include "net/realtime/NetworkGameTime.h"
@@ -148,12 +150,17 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   bool matchmakingSucess_ = false;
   std::string matchmakingRoomName_;
   bool waitingForServerTime_ = false;
-  bool ended_ = false;
   float pingPublishedAt_ = -1;
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;
   static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_};
+
+  // The connection's own life: it ends when the connection ends, while the
+  // object may stay to the end of the frame, and when the object goes. A
+  // report that may end it takes a token first and asks it afterwards.
+  // Last, so it ends before the rest goes.
+  ::Engine::LifetimeGuard life_;
 };
 
 }  // namespace Orvandel::Networking::PhotonCore

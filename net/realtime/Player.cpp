@@ -40,8 +40,8 @@ NetworkValue Player::GetPlayerProperty(const std::string& key) const {
 bool Player::SetPlayerProperty(const std::string& key, const NetworkValue& value) {
   PhotonConnection* owner = connection_.Get();
   if (!owner || !owner->kit() || !KitPlayer()) return false;
-  owner->kit()->SetPlayerCustomProperty(actorNumber_, key, value);
-  return true;
+  // Nothing of this after the call: the sender's own report may end the connection.
+  return owner->kit()->SetPlayerCustomProperty(actorNumber_, key, value);
 }
 
 void Player::AddTravelTimes(float sample, float toTT) {

@@ -38,6 +38,7 @@ class ClosedLoopbackPort {
   ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
   ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
 
+  uint16_t Port() const { return port_; }
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
   std::string Url(std::string_view pathAndQuery) const { return BaseUrl() + std::string(pathAndQuery); }
 

@@ -1,5 +1,9 @@
 #include "net/realtime/kit/FrameRoomKit.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Debug.h"
 #include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
@@ -11,7 +15,16 @@ using Wire::Writer;
 FrameRoomKit::FrameRoomKit(std::unique_ptr<IKitLink> link) : link_(std::move(link)) {}
 
 FrameRoomKit::~FrameRoomKit() {
+  life_.End();
   if (link_) link_->Close();
+}
+
+template <class Call>
+bool FrameRoomKit::Report(Call call) {
+  if (!receiver_) return true;
+  const ::Engine::LifetimeToken life = life_.Token();
+  call(*receiver_);
+  return life.IsAlive();
 }
 
 void FrameRoomKit::Connect(const std::string& gameVersion, Region region) {
@@ -29,56 +42,64 @@ void FrameRoomKit::Disconnect() {
   End("disconnect by client");
 }
 
-void FrameRoomKit::End(const std::string& cause) {
+bool FrameRoomKit::End(const std::string& cause) {
   state_ = State::Idle;
   room_.reset();
   players_.clear();
   localActor_ = masterActor_ = 0;
   serverTimeKnown_ = false;
-  if (receiver_) receiver_->OnDisconnected(cause);
+  return Report([&](IRoomKitCallbacks& r) { r.OnDisconnected(cause); });
 }
 
-void FrameRoomKit::SendFrame(std::string payload) {
-  if (state_ == State::Connected) link_->Send(std::move(payload));
+bool FrameRoomKit::Fits(const Writer& frame) const {
+  if (frame.Fits()) return true;
+  // The relay would drop this client for it.
+  ::Engine::Debug::LogWarning("Real-time: a message of " + std::to_string(frame.Bytes().size()) +
+                              " bytes is over the relay's frame limit; it is not sent");
+  return false;
+}
+
+void FrameRoomKit::SendFrame(const Writer& frame) {
+  if (state_ == State::Connected && Fits(frame)) link_->Send(frame.Bytes());
 }
 
 void FrameRoomKit::Later(std::string payload) { offline_.push_back(std::move(payload)); }
 
 void FrameRoomKit::CreateOfflineRoom(const std::string& name) {
   Writer joined(Kind::Joined);
-  joined.Text(name).Byte(1).Bool(false).Bool(false).Int(1).Int(1).Props({}).Byte(1).Int(1).Bool(false).Props(
+  joined.Text(name).Byte(1).Bool(false).Bool(false).Int(1).Int(1).Props({}).Count(1).Int(1).Bool(false).Props(
       localProperties_);
   Later(joined.Take());
 }
 
 void FrameRoomKit::JoinRoom(const std::string& name) {
-  SendFrame(Writer(Kind::JoinRoom).Text(name).Bool(false).Take());
+  SendFrame(Writer(Kind::JoinRoom).Text(name).Bool(false));
 }
 
 void FrameRoomKit::RejoinRoom(const std::string& name) {
-  SendFrame(Writer(Kind::JoinRoom).Text(name).Bool(true).Take());
+  SendFrame(Writer(Kind::JoinRoom).Text(name).Bool(true));
 }
 
 void FrameRoomKit::CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) {
-  SendFrame(Writer(Kind::CreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)).Take());
+  SendFrame(
+      Writer(Kind::CreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)));
 }
 
 void FrameRoomKit::JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) {
   SendFrame(
-      Writer(Kind::JoinOrCreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)).Take());
+      Writer(Kind::JoinOrCreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)));
 }
 
 void FrameRoomKit::JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) {
   SendFrame(Writer(Kind::JoinRandomRoom)
-                .Text(lobby.name)
-                .Byte(static_cast<uint8_t>(lobby.type))
-                .Byte(expectedMaxPlayers)
-                .Text(sqlFilter)
-                .Take());
+                          .Text(lobby.name)
+                          .Byte(static_cast<uint8_t>(lobby.type))
+                          .Byte(expectedMaxPlayers)
+                          .Text(sqlFilter));
 }
 
 void FrameRoomKit::LeaveRoom(bool becomeInactive) {
-  SendFrame(Writer(Kind::LeaveRoom).Bool(becomeInactive).Take());
+  SendFrame(Writer(Kind::LeaveRoom).Bool(becomeInactive));
   room_.reset();
   players_.clear();
   localActor_ = masterActor_ = 0;
@@ -87,54 +108,66 @@ void FrameRoomKit::LeaveRoom(bool becomeInactive) {
 void FrameRoomKit::SetRoomOpen(bool open) {
   if (!room_) return;
   room_->IsOpen = open;
-  SendFrame(Writer(Kind::SetRoomFlags).Bool(room_->IsOpen).Bool(room_->IsVisible).Take());
+  SendFrame(Writer(Kind::SetRoomFlags).Bool(room_->IsOpen).Bool(room_->IsVisible));
 }
 
 void FrameRoomKit::SetRoomVisible(bool visible) {
   if (!room_) return;
   room_->IsVisible = visible;
-  SendFrame(Writer(Kind::SetRoomFlags).Bool(room_->IsOpen).Bool(room_->IsVisible).Take());
+  SendFrame(Writer(Kind::SetRoomFlags).Bool(room_->IsOpen).Bool(room_->IsVisible));
 }
 
 void FrameRoomKit::SetMasterClient(int32_t actor) {
   if (!room_ || !Player(actor)) return;
   if (OfflineMode) return;
-  SendFrame(Writer(Kind::SetMaster).Int(actor).Take());
+  SendFrame(Writer(Kind::SetMaster).Int(actor));
 }
 
-void FrameRoomKit::ApplyProperty(bool ofPlayer, int32_t actor, const std::string& key, const NetworkValue& value) {
-  if (!room_) return;
+bool FrameRoomKit::ApplyProperty(bool ofPlayer, int32_t actor, const std::string& key, const NetworkValue& value) {
+  if (!room_) return true;
   if (!ofPlayer) {
     SetProperty(room_->CustomProperties, key, value);
-    if (receiver_) receiver_->OnRoomPropertiesUpdate({{key, value}});
-    return;
+    return Report([&](IRoomKitCallbacks& r) { r.OnRoomPropertiesUpdate({{key, value}}); });
   }
   for (KitPlayer& player : players_) {
     if (player.ActorNumber != actor) continue;
     SetProperty(player.CustomProperties, key, value);
     if (player.IsLocal) SetProperty(localProperties_, key, value);
-    if (receiver_) receiver_->OnPlayerPropertiesUpdate(player, {{key, value}});
-    return;
+    return Report([&](IRoomKitCallbacks& r) { r.OnPlayerPropertiesUpdate(player, {{key, value}}); });
   }
+  return true;
 }
 
-void FrameRoomKit::SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) {
+bool FrameRoomKit::SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) {
+  Writer frame(Kind::SetProperty);
+  frame.Bool(true).Int(actor).Text(key).Value(value);
+  if (!Fits(frame)) return false;
   if (!room_) {
     if (actor == localActor_ || localActor_ == 0) SetProperty(localProperties_, key, value);
-    return;
+    return true;
   }
+  SendFrame(frame);
+  // Last: the sender's own report may end this kit.
   ApplyProperty(true, actor, key, value);
-  SendFrame(Writer(Kind::SetProperty).Bool(true).Int(actor).Text(key).Value(value).Take());
+  return true;
 }
 
-void FrameRoomKit::SetRoomCustomProperty(const std::string& key, const NetworkValue& value) {
-  if (!room_) return;
+bool FrameRoomKit::SetRoomCustomProperty(const std::string& key, const NetworkValue& value) {
+  if (!room_) return false;
+  Writer frame(Kind::SetProperty);
+  frame.Bool(false).Int(0).Text(key).Value(value);
+  if (!Fits(frame)) return false;
+  SendFrame(frame);
+  // Last: the sender's own report may end this kit.
   ApplyProperty(false, 0, key, value);
-  SendFrame(Writer(Kind::SetProperty).Bool(false).Int(0).Text(key).Value(value).Take());
+  return true;
 }
 
 void FrameRoomKit::Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) {
   if (!room_) return;
+  Writer call(Kind::Rpc);
+  call.Int(viewId).Text(name).Byte(static_cast<uint8_t>(target.kind)).Int(target.actor).Values(args);
+  if (!Fits(call)) return;
   if (OfflineMode) {
     // Alone in the room: only a call that includes the sender arrives.
     const bool reachesSelf = target.kind == RpcTarget::Kind::All ||
@@ -142,13 +175,7 @@ void FrameRoomKit::Rpc(int32_t viewId, const std::string& name, RpcTarget target
     if (reachesSelf) Later(Writer(Kind::RpcCall).Int(localActor_).Int(viewId).Text(name).Values(args).Take());
     return;
   }
-  SendFrame(Writer(Kind::Rpc)
-                .Int(viewId)
-                .Text(name)
-                .Byte(static_cast<uint8_t>(target.kind))
-                .Int(target.actor)
-                .Values(args)
-                .Take());
+  SendFrame(call);
 }
 
 int32_t FrameRoomKit::ServerTimestamp() const {
@@ -160,14 +187,13 @@ int32_t FrameRoomKit::ServerTimestamp() const {
 void FrameRoomKit::FetchServerTimestamp() {
   if (state_ != State::Connected) return;
   lastPingMs_ = link_->NowMs();
-  SendFrame(Writer(Kind::Ping).Int(static_cast<int32_t>(static_cast<uint32_t>(lastPingMs_))).Take());
+  SendFrame(Writer(Kind::Ping).Int(static_cast<int32_t>(static_cast<uint32_t>(lastPingMs_))));
 }
 
-void FrameRoomKit::LearnServerTime(int32_t serverTime, int64_t sentMs) {
-  const int64_t now = link_->NowMs();
-  roundTrip_ = static_cast<int32_t>(std::max<int64_t>(0, now - sentMs));
-  // The answer left the relay about half a round trip ago.
-  serverOffsetMs_ = static_cast<int64_t>(static_cast<uint32_t>(serverTime)) + roundTrip_ / 2 - now;
+void FrameRoomKit::LearnServerTime(int32_t serverTime, int64_t sentMs, int64_t arrivedMs) {
+  roundTrip_ = static_cast<int32_t>(std::clamp<int64_t>(arrivedMs - sentMs, 0, std::numeric_limits<int32_t>::max()));
+  // The answer left the relay about half a round trip before it arrived.
+  serverOffsetMs_ = static_cast<int64_t>(static_cast<uint32_t>(serverTime)) + roundTrip_ / 2 - arrivedMs;
   serverTimeKnown_ = true;
 }
 
@@ -175,25 +201,31 @@ void FrameRoomKit::Service() {
   while (!offline_.empty()) {
     const std::string payload = std::move(offline_.front());
     offline_.pop_front();
-    Read(payload);
+    if (!Read(payload, link_->NowMs())) return;
   }
   if (state_ == State::Idle) return;
   for (LinkEvent& event : link_->Drain()) {
     if (state_ == State::Idle) break;
-    const int64_t now = link_->NowMs();
     switch (event.type) {
-      case LinkEvent::Type::Opened:
-        lastFrameMs_ = now;
-        helloSentMs_ = now;
-        link_->Send(Writer(Kind::Hello).Text(AppId).Text(gameVersion_).Text(std::string(RegionName(region_))).Take());
+      case LinkEvent::Type::Opened: {
+        lastFrameMs_ = event.atMs;
+        Writer hello(Kind::Hello);
+        hello.Text(AppId).Text(gameVersion_).Text(std::string(RegionName(region_)));
+        if (!Fits(hello)) {
+          link_->Close();
+          return (void)End("connect failed");
+        }
+        helloSentMs_ = link_->NowMs();
+        link_->Send(hello.Take());
         break;
+      }
       case LinkEvent::Type::Frame:
-        lastFrameMs_ = now;
-        Read(event.data);
+        lastFrameMs_ = event.atMs;
+        if (!Read(event.data, event.atMs)) return;
         break;
       case LinkEvent::Type::Closed:
         link_->Close();
-        End(event.data);
+        if (!End(event.data)) return;
         break;
     }
   }
@@ -201,12 +233,12 @@ void FrameRoomKit::Service() {
   const int64_t now = link_->NowMs();
   if (now - lastFrameMs_ >= SilenceLimitMs) {
     link_->Close();
-    return End("timed out");
+    return (void)End("timed out");
   }
   if (state_ == State::Connected && now - lastPingMs_ >= PingIntervalMs) FetchServerTimestamp();
 }
 
-void FrameRoomKit::Read(std::string_view payload) {
+bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
   Reader in(payload);
   const auto kind = static_cast<Kind>(in.Byte());
   switch (kind) {
@@ -214,20 +246,19 @@ void FrameRoomKit::Read(std::string_view payload) {
       const int32_t serverTime = in.Int();
       if (!in.Done() || state_ != State::Connecting) break;
       state_ = State::Connected;
-      LearnServerTime(serverTime, helloSentMs_);
+      LearnServerTime(serverTime, helloSentMs_, arrivedMs);
       lastPingMs_ = link_->NowMs();
       Welcomed();
-      if (receiver_) receiver_->OnConnectedToMaster();
-      return;
+      return Report([](IRoomKitCallbacks& r) { r.OnConnectedToMaster(); });
     }
     case Kind::Pong: {
       const int32_t echo = in.Int(), serverTime = in.Int();
       if (!in.Done()) break;
       // The echo is the low 32 bits of the local clock when the ping left.
-      const int64_t now = link_->NowMs();
-      const int64_t sent = now - static_cast<int64_t>(static_cast<uint32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(echo)));
-      LearnServerTime(serverTime, sent);
-      return;
+      const int64_t sent =
+          arrivedMs - static_cast<int64_t>(static_cast<uint32_t>(static_cast<uint32_t>(arrivedMs) - static_cast<uint32_t>(echo)));
+      LearnServerTime(serverTime, sent, arrivedMs);
+      return true;
     }
     case Kind::Joined: {
       KitRoom room;
@@ -237,7 +268,8 @@ void FrameRoomKit::Read(std::string_view payload) {
       room.IsVisible = in.Bool();
       const int32_t local = in.Int(), master = in.Int();
       room.CustomProperties = in.Props();
-      std::vector<KitPlayer> players(in.Byte());
+      // At least an actor, a flag and an empty property count each.
+      std::vector<KitPlayer> players(in.Count(7));
       for (KitPlayer& p : players) {
         p.ActorNumber = in.Int();
         p.IsInactive = in.Bool();
@@ -252,27 +284,26 @@ void FrameRoomKit::Read(std::string_view payload) {
       localActor_ = local;
       masterActor_ = master;
       for (const auto& [key, value] : localProperties_)
-        SendFrame(Writer(Kind::SetProperty).Bool(true).Int(local).Text(key).Value(value).Take());
-      if (receiver_) receiver_->OnJoinedRoom();
-      return;
+        SendFrame(Writer(Kind::SetProperty).Bool(true).Int(local).Text(key).Value(value));
+      return Report([](IRoomKitCallbacks& r) { r.OnJoinedRoom(); });
     }
     case Kind::OperationFailed: {
       const auto op = static_cast<Wire::Operation>(in.Byte());
       const auto code = static_cast<int16_t>(in.Int());
       const std::string message = in.Text();
-      if (!in.Done() || !receiver_) break;
-      if (op == Wire::Operation::Create) receiver_->OnCreateRoomFailed(code, message);
-      else if (op == Wire::Operation::JoinRandom) receiver_->OnJoinRandomFailed(code, message);
-      else receiver_->OnJoinRoomFailed(code, message);
-      return;
+      if (!in.Done()) break;
+      return Report([&](IRoomKitCallbacks& r) {
+        if (op == Wire::Operation::Create) r.OnCreateRoomFailed(code, message);
+        else if (op == Wire::Operation::JoinRandom) r.OnJoinRandomFailed(code, message);
+        else r.OnJoinRoomFailed(code, message);
+      });
     }
     case Kind::PlayerEntered: {
       KitPlayer player;
       player.ActorNumber = in.Int();
       if (!in.Done() || !room_) break;
       players_.push_back(player);
-      if (receiver_) receiver_->OnPlayerEnteredRoom(players_.back());
-      return;
+      return Report([&](IRoomKitCallbacks& r) { r.OnPlayerEnteredRoom(players_.back()); });
     }
     case Kind::PlayerLeft: {
       const int32_t actor = in.Int();
@@ -282,10 +313,9 @@ void FrameRoomKit::Read(std::string_view payload) {
         if (it->ActorNumber != actor) continue;
         const KitPlayer gone = *it;
         players_.erase(it);
-        if (receiver_) receiver_->OnPlayerLeftRoom(gone);
-        break;
+        return Report([&](IRoomKitCallbacks& r) { r.OnPlayerLeftRoom(gone); });
       }
-      return;
+      return true;
     }
     case Kind::PropertyChanged: {
       const bool ofPlayer = in.Bool();
@@ -293,46 +323,42 @@ void FrameRoomKit::Read(std::string_view payload) {
       const std::string key = in.Text();
       const NetworkValue value = in.Value();
       if (!in.Done()) break;
-      ApplyProperty(ofPlayer, actor, key, value);
-      return;
+      return ApplyProperty(ofPlayer, actor, key, value);
     }
     case Kind::MasterChanged: {
       const int32_t actor = in.Int();
       if (!in.Done() || !room_) break;
       masterActor_ = actor;
-      if (!receiver_) return;
-      if (const KitPlayer* master = Player(actor)) return receiver_->OnMasterClientSwitched(*master);
-      // A master the mirror does not list: the connection warns of it.
+      // A master the mirror does not list is reported too: the connection warns of it.
       KitPlayer unlisted;
       unlisted.ActorNumber = actor;
-      receiver_->OnMasterClientSwitched(unlisted);
-      return;
+      const KitPlayer* master = Player(actor);
+      return Report([&](IRoomKitCallbacks& r) { r.OnMasterClientSwitched(master ? *master : unlisted); });
     }
     case Kind::RpcCall: {
       const int32_t sender = in.Int(), viewId = in.Int();
       const std::string name = in.Text();
       const std::vector<NetworkValue> args = in.Values();
       if (!in.Done() || !room_) break;
-      if (receiver_) receiver_->OnRpc(viewId, name, sender, args);
-      return;
+      return Report([&](IRoomKitCallbacks& r) { r.OnRpc(viewId, name, sender, args); });
     }
     case Kind::RoomFlags: {
       const bool open = in.Bool(), visible = in.Bool();
       if (!in.Done() || !room_) break;
       room_->IsOpen = open;
       room_->IsVisible = visible;
-      return;
+      return true;
     }
     case Kind::ActivityChanged: {
       const int32_t actor = in.Int();
       const bool inactive = in.Bool();
       if (!in.Done() || !room_) break;
-      for (KitPlayer& player : players_)
-        if (player.ActorNumber == actor) {
-          player.IsInactive = inactive;
-          if (receiver_) receiver_->OnPlayerActivityChanged(player);
-        }
-      return;
+      for (KitPlayer& player : players_) {
+        if (player.ActorNumber != actor) continue;
+        player.IsInactive = inactive;
+        return Report([&](IRoomKitCallbacks& r) { r.OnPlayerActivityChanged(player); });
+      }
+      return true;
     }
     case Kind::Bye: {
       const std::string reason = in.Text();
@@ -341,12 +367,11 @@ void FrameRoomKit::Read(std::string_view payload) {
     }
     default: break;
   }
-  if (!in.Done()) {
-    // The relay never sends this: a broken frame ends the connection as the
-    // relay would end ours.
-    link_->Close();
-    End("bad frame");
-  }
+  if (in.Done()) return true;
+  // The relay never sends this: a broken frame ends the connection as the
+  // relay would end ours.
+  link_->Close();
+  return End("bad frame");
 }
 
 }  // namespace Orvandel::Networking::Kit

@@ -6,6 +6,8 @@
 //
 // Keep-alive: a ping every PingIntervalMs gives the round trip and the
 // server time; no frame for SilenceLimitMs ends the connection "timed out".
+// Times are read from when each event reached the link, not from when
+// Service() came to it.
 
 #include <cstdint>
 #include <deque>
@@ -13,15 +15,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LifetimeGuard.h"
 #include "net/realtime/kit/RoomKit.h"
 
 namespace Orvandel::Networking::Kit {
+
+namespace Wire {
+class Writer;
+}
 
 // What a link reports, queued until the kit's Service().
 struct LinkEvent {
   enum class Type : uint8_t { Opened, Frame, Closed };
   Type type = Type::Frame;
   std::string data;  // the payload of a frame, or the cause of a close
+  int64_t atMs = 0;  // the link's NowMs() when it arrived
 };
 
 class IKitLink {
@@ -58,8 +66,8 @@ class FrameRoomKit : public RoomKit {
   void SetRoomOpen(bool open) override;
   void SetRoomVisible(bool visible) override;
   void SetMasterClient(int32_t actor) override;
-  void SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) override;
-  void SetRoomCustomProperty(const std::string& key, const NetworkValue& value) override;
+  bool SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) override;
+  bool SetRoomCustomProperty(const std::string& key, const NetworkValue& value) override;
   void Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) override;
   int32_t ServerTimestamp() const override;
   int32_t RoundTripTime() const override { return roundTrip_; }
@@ -77,11 +85,17 @@ class FrameRoomKit : public RoomKit {
  private:
   enum class State : uint8_t { Idle, Connecting, Connected };
 
-  void SendFrame(std::string payload);
-  void Read(std::string_view payload);
-  void End(const std::string& cause);
-  void ApplyProperty(bool ofPlayer, int32_t actor, const std::string& key, const NetworkValue& value);
-  void LearnServerTime(int32_t serverTime, int64_t sentMs);
+  // False (with a warning) when the frame is too large to send.
+  bool Fits(const Wire::Writer& frame) const;
+  void SendFrame(const Wire::Writer& frame);
+  // Each of these that reports returns whether the kit still lives: a
+  // receiver may end the kit's owner, and the kit with it, in any report.
+  template <class Call>
+  bool Report(Call call);
+  bool Read(std::string_view payload, int64_t arrivedMs);
+  bool End(const std::string& cause);
+  bool ApplyProperty(bool ofPlayer, int32_t actor, const std::string& key, const NetworkValue& value);
+  void LearnServerTime(int32_t serverTime, int64_t sentMs, int64_t arrivedMs);
   // For the offline room: reports made without a relay, delivered at Service().
   void Later(std::string payload);
 
@@ -96,6 +110,7 @@ class FrameRoomKit : public RoomKit {
   int64_t serverOffsetMs_ = 0;
   int32_t roundTrip_ = 0;
   std::deque<std::string> offline_;
+  ::Engine::LifetimeGuard life_;  // last: it ends before the rest goes
 };
 
 }  // namespace Orvandel::Networking::Kit

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "net/realtime/kit/FrameRoomKit.h"
 #include "net/realtime/kit/RoomCore.h"
+#include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
 
@@ -20,8 +21,16 @@ struct InProcessRoomService::State {
   void Deliver(int32_t client, LinkEvent event) {
     const auto it = inboxes.find(client);
     if (it == inboxes.end()) return;
-    if (auto inbox = it->second.lock()) inbox->push_back(std::move(event));
+    auto inbox = it->second.lock();
+    if (!inbox) return;
+    event.atMs = nowMs;
+    // As over TCP: the kit's side refuses the frame, and its link goes when
+    // the kit reads that.
+    if (event.type == LinkEvent::Type::Frame && !WithinBounds(event.data))
+      event = {LinkEvent::Type::Closed, "bad frame", nowMs};
+    inbox->push_back(std::move(event));
   }
+  static bool WithinBounds(const std::string& payload) { return !payload.empty() && payload.size() <= Wire::MaxFrame; }
 };
 
 namespace {
@@ -36,18 +45,25 @@ class MemoryLink final : public IKitLink {
 
   void Open() override {
     auto service = service_.lock();
-    if (!service || unreachable) return inbox_->push_back({LinkEvent::Type::Closed, "connect failed"});
+    if (!service || unreachable) return inbox_->push_back({LinkEvent::Type::Closed, "connect failed", NowMs()});
     client_ = service->nextClient++;
     service->inboxes[client_] = inbox_;
     service->core->Opened(client_, service->nowMs);
-    inbox_->push_back({LinkEvent::Type::Opened, {}});
+    inbox_->push_back({LinkEvent::Type::Opened, {}, service->nowMs});
   }
   void Send(std::string payload) override {
     auto service = service_.lock();
     if (!client_) return;
     if (!service) {
       client_ = 0;
-      return inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection"});
+      return inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection", 0});
+    }
+    if (!InProcessRoomService::State::WithinBounds(payload)) {
+      // As over TCP: the relay's side refuses the frame and drops its sender.
+      const int32_t client = std::exchange(client_, 0);
+      service->inboxes.erase(client);
+      service->core->Closed(client, "bad frame");
+      return inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection", service->nowMs});
     }
     service->core->Received(client_, payload, service->nowMs);
   }
@@ -62,7 +78,7 @@ class MemoryLink final : public IKitLink {
   std::deque<LinkEvent> Drain() override {
     if (client_ && service_.expired()) {
       client_ = 0;
-      inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection"});
+      inbox_->push_back({LinkEvent::Type::Closed, "relay closed the connection", 0});
     }
     return std::exchange(*inbox_, {});
   }

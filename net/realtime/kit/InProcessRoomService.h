@@ -3,6 +3,7 @@
 // through memory and reach each kit at its own Service(), the server clock
 // moves only when told (AdvanceMs, which also runs the core's keep-alive
 // and room time-outs), and the round trip every kit reports is settable.
+// Frames keep the wire's bounds as over TCP: one out of them ends its link.
 // Kits may outlive the service: their links then end "relay closed the
 // connection". One thread.
 

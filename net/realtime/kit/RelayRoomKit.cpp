@@ -1,7 +1,6 @@
 #include "net/realtime/kit/RelayRoomKit.h"
 
 #include <charconv>
-#include <chrono>
 
 #include "engine/core/Debug.h"
 #include "engine/net/TcpConnection.h"
@@ -25,16 +24,13 @@ class TcpLink final : public IKitLink {
       const auto type = event.type == ::Engine::TcpEvent::Type::Opened  ? LinkEvent::Type::Opened
                         : event.type == ::Engine::TcpEvent::Type::Frame ? LinkEvent::Type::Frame
                                                                         : LinkEvent::Type::Closed;
-      events.push_back({type, std::move(event.data)});
+      events.push_back({type, std::move(event.data), event.atMs});
     }
     return events;
   }
-  // The wall clock: keep-alive and server time are real time, whatever
-  // pace the frames keep.
-  int64_t NowMs() const override {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
+  // The wall clock, which stamps what arrives: keep-alive and server time
+  // are real time, whatever pace the frames keep.
+  int64_t NowMs() const override { return ::Engine::TcpClockMs(); }
 
  private:
   std::unique_ptr<::Engine::TcpConnection> tcp_;

@@ -192,17 +192,25 @@ void RoomCore::Enter(int32_t client, Client& c, Room& room, int64_t) {
   if (room.options.MaxPlayers && room.members.size() >= room.options.MaxPlayers)
     return Fail(client, static_cast<uint8_t>(Wire::Operation::Join), Wire::GameFull, "room full");
   const int32_t before = MasterOf(room);
-  const int32_t actor = room.nextActor++;
+  const int32_t actor = room.nextActor;
   room.members[actor].client = client;
-  room.emptySinceMs = -1;
-  c.room = Key(room.app, room.name);
-  c.actor = actor;
   const int32_t master = MasterOf(room);
   Writer joined(Kind::Joined);
   joined.Text(room.name).Byte(room.options.MaxPlayers).Bool(room.options.IsOpen).Bool(room.options.IsVisible);
   joined.Int(actor).Int(master).Props(room.options.CustomRoomProperties);
-  joined.Byte(static_cast<uint8_t>(std::min<size_t>(room.members.size(), 255)));
-  for (const auto& [number, member] : room.members) joined.Int(number).Bool(member.inactive).Props(member.properties);
+  joined.Count(room.members.size());
+  auto member = room.members.begin();
+  for (size_t i = 0, n = joined.Counted(); i < n; ++i, ++member)
+    joined.Int(member->first).Bool(member->second.inactive).Props(member->second.properties);
+  if (!joined.Fits()) {
+    // The room has grown past what one frame can bring a newcomer.
+    room.members.erase(actor);
+    return Fail(client, static_cast<uint8_t>(Wire::Operation::Join), Wire::GameFull, "room too large");
+  }
+  ++room.nextActor;
+  room.emptySinceMs = -1;
+  c.room = Key(room.app, room.name);
+  c.actor = actor;
   send_(client, joined.Take());
   ToRoom(room, Writer(Kind::PlayerEntered).Int(actor).Take(), actor);
   if (before != 0 && master != before) ToRoom(room, Writer(Kind::MasterChanged).Int(master).Take(), actor);

@@ -2,9 +2,14 @@
 // The room service's client kit, narrowed to what the real-time layer
 // calls: connect, rooms, players by actor number, custom properties, remote
 // calls on a view id, the server clock and the per-frame Service(), which
-// delivers every report to the one receiver set. Nothing is reported
-// outside Service(), so every callback runs on the main thread in the frame
-// that serviced the kit.
+// delivers the reports to the one receiver set, on the main thread.
+//
+// Every report comes from Service() but three, made inside the caller's
+// own call: a property's setter reports its change to the sender at once
+// (OnPlayerPropertiesUpdate / OnRoomPropertiesUpdate), and Disconnect()
+// reports OnDisconnected. A receiver may end the kit's owner, and the kit
+// with it, inside any report: the kit touches nothing of itself after a
+// report that ended it.
 //
 // Two kits exist: the relay's client (RelayRoomKit, over TCP) for the game,
 // and the in-process kits of InProcessRoomService for tests; both speak the
@@ -129,12 +134,14 @@ class RoomKit {
   virtual void SetMasterClient(int32_t actor) = 0;
   // Locally only, nothing is sent: a fresh connection starts clean.
   Properties& LocalPlayerProperties() { return localProperties_; }
-  // Sets one property; the local copy changes at once, the others' when the
-  // service distributes it.
-  virtual void SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) = 0;
-  virtual void SetRoomCustomProperty(const std::string& key, const NetworkValue& value) = 0;
+  // Sets one property; the local copy changes (and is reported) at once,
+  // the others' when the service distributes it. False, with a warning and
+  // nothing changed, when the change is too large to send.
+  virtual bool SetPlayerCustomProperty(int32_t actor, const std::string& key, const NetworkValue& value) = 0;
+  virtual bool SetRoomCustomProperty(const std::string& key, const NetworkValue& value) = 0;
 
   // ---- calls and time ----
+  // A call too large to send is dropped with a warning.
   virtual void Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) = 0;
   // Milliseconds of server time, wrapping as a 32-bit int; 0 until known.
   virtual int32_t ServerTimestamp() const = 0;

@@ -1,5 +1,6 @@
 #include "net/realtime/kit/RoomWire.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,11 +8,24 @@ namespace Orvandel::Networking::Kit::Wire {
 
 namespace {
 constexpr size_t kTextLimit = 32767;
-constexpr size_t kCountLimit = 255;
+constexpr size_t kCountLimit = 0xFFFF;
+// The fewest bytes an item of a count can take.
+constexpr size_t kValueBytes = 1;                    // a tag (none)
+constexpr size_t kPropertyBytes = 2 + kValueBytes;   // an empty key and a value
+constexpr size_t kTextBytes = 2;
 }  // namespace
 
 Writer& Writer::Byte(uint8_t v) {
   bytes_.push_back(static_cast<char>(v));
+  return *this;
+}
+
+Writer& Writer::Count(size_t n) {
+  // More than a count can say would never fit a frame anyway.
+  if (n > kCountLimit) overflowed_ = true;
+  counted_ = std::min(n, kCountLimit);
+  bytes_.push_back(static_cast<char>(counted_ & 0xFF));
+  bytes_.push_back(static_cast<char>((counted_ >> 8) & 0xFF));
   return *this;
 }
 
@@ -51,24 +65,21 @@ Writer& Writer::Value(const NetworkValue& value) {
 }
 
 Writer& Writer::Values(const std::vector<NetworkValue>& values) {
-  const size_t n = std::min(values.size(), kCountLimit);
-  Byte(static_cast<uint8_t>(n));
-  for (size_t i = 0; i < n; ++i) Value(values[i]);
+  Count(values.size());
+  for (size_t i = 0, n = counted_; i < n; ++i) Value(values[i]);
   return *this;
 }
 
 Writer& Writer::Props(const Properties& properties) {
-  const size_t n = std::min(properties.size(), kCountLimit);
-  Byte(static_cast<uint8_t>(n));
-  for (size_t i = 0; i < n; ++i) Text(properties[i].first).Value(properties[i].second);
+  Count(properties.size());
+  for (size_t i = 0, n = counted_; i < n; ++i) Text(properties[i].first).Value(properties[i].second);
   return *this;
 }
 
 Writer& Writer::Options(const RoomOptions& o) {
   Byte(o.MaxPlayers).Bool(o.IsVisible).Bool(o.IsOpen).Int(o.EmptyRoomTtl).Int(o.PlayerTtl).Props(o.CustomRoomProperties);
-  const size_t n = std::min(o.CustomRoomPropertiesForLobby.size(), kCountLimit);
-  Byte(static_cast<uint8_t>(n));
-  for (size_t i = 0; i < n; ++i) Text(o.CustomRoomPropertiesForLobby[i]);
+  Count(o.CustomRoomPropertiesForLobby.size());
+  for (size_t i = 0, n = counted_; i < n; ++i) Text(o.CustomRoomPropertiesForLobby[i]);
   return *this;
 }
 
@@ -78,6 +89,15 @@ bool Reader::Need(size_t n) {
 }
 
 uint8_t Reader::Byte() { return Need(1) ? static_cast<uint8_t>(bytes_[at_++]) : 0; }
+
+size_t Reader::Count(size_t minBytes) {
+  const size_t low = Byte();
+  const size_t high = Byte();
+  const size_t n = low | (high << 8);
+  // Checked before anything is made for them: a short frame cannot ask for
+  // thousands of items.
+  return Need(n * minBytes) ? n : 0;
+}
 
 int32_t Reader::Int() {
   if (!Need(4)) return 0;
@@ -89,7 +109,10 @@ int32_t Reader::Int() {
 float Reader::Float() { return std::bit_cast<float>(Int()); }
 
 std::string Reader::Text() {
-  const size_t n = Byte() | (static_cast<size_t>(Byte()) << 8);
+  // Two statements: the low byte comes first.
+  const size_t low = Byte();
+  const size_t high = Byte();
+  const size_t n = low | (high << 8);
   if (n > kTextLimit || !Need(n)) {
     ok_ = false;
     return {};
@@ -124,13 +147,13 @@ NetworkValue Reader::Value() {
 }
 
 std::vector<NetworkValue> Reader::Values() {
-  std::vector<NetworkValue> values(Byte());
+  std::vector<NetworkValue> values(Count(kValueBytes));
   for (NetworkValue& v : values) v = Value();
   return values;
 }
 
 Properties Reader::Props() {
-  Properties properties(Byte());
+  Properties properties(Count(kPropertyBytes));
   for (auto& [key, value] : properties) {
     key = Text();
     value = Value();
@@ -146,7 +169,7 @@ RoomOptions Reader::Options() {
   o.EmptyRoomTtl = Int();
   o.PlayerTtl = Int();
   o.CustomRoomProperties = Props();
-  o.CustomRoomPropertiesForLobby.resize(Byte());
+  o.CustomRoomPropertiesForLobby.resize(Count(kTextBytes));
   for (std::string& key : o.CustomRoomPropertiesForLobby) key = Text();
   return o;
 }

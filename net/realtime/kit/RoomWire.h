@@ -1,10 +1,11 @@
 #pragma once
 // The relay's frames (relay/README.md): a payload is a kind byte and then
-// its fields; ints, floats and counts little-endian, texts as a 16-bit byte
-// count and UTF-8, values as a tag byte (0 to 7, 8 for none) and payload.
-// A frame on a stream is a 4-byte big-endian length (1 to 65536) and its
-// payload. Reading past the end or an unknown tag fails the whole frame:
-// the receiver drops its sender as "bad frame".
+// its fields; ints, floats and 16-bit counts little-endian, texts as a
+// byte count and UTF-8, values as a tag byte (0 to 7, 8 for none) and
+// payload. A frame on a stream is a 4-byte big-endian length (1 to 65536)
+// and its payload. Reading past the end or an unknown tag fails the whole
+// frame: the receiver drops its sender as "bad frame". A payload that
+// does not Fit() is never sent: its receiver would drop the sender.
 
 #include <cstdint>
 #include <string>
@@ -61,6 +62,9 @@ class Writer {
   explicit Writer(Kind kind) { bytes_.push_back(static_cast<char>(kind)); }
   Writer& Byte(uint8_t v);
   Writer& Bool(bool v) { return Byte(v ? 1 : 0); }
+  // A count of what follows; the caller writes as many as Counted() says.
+  Writer& Count(size_t n);
+  size_t Counted() const { return counted_; }
   Writer& Int(int32_t v);
   Writer& Float(float v);
   Writer& Text(std::string_view text);
@@ -70,9 +74,13 @@ class Writer {
   Writer& Options(const RoomOptions& options);
   const std::string& Bytes() const { return bytes_; }
   std::string Take() { return std::move(bytes_); }
+  // Within the frame's bounds, with nothing cut to fit a count.
+  bool Fits() const { return !overflowed_ && bytes_.size() <= MaxFrame; }
 
  private:
   std::string bytes_;
+  size_t counted_ = 0;
+  bool overflowed_ = false;
 };
 
 class Reader {
@@ -84,6 +92,9 @@ class Reader {
   bool Done() const { return ok_ && at_ == bytes_.size(); }
   uint8_t Byte();
   bool Bool() { return Byte() == 1; }
+  // A count of items of at least minBytes each; fails when the rest of the
+  // frame is too short to hold them.
+  size_t Count(size_t minBytes);
   int32_t Int();
   float Float();
   std::string Text();

@@ -1,7 +1,5 @@
 #include "net/realtime/relay/RelayServer.h"
 
-#include <chrono>
-
 #include "engine/net/TcpConnection.h"
 #include "net/realtime/kit/RoomCore.h"
 #include "net/realtime/kit/RoomWire.h"
@@ -12,21 +10,17 @@ namespace {
 // Often enough that a silent client goes within a tenth of a second of its limit.
 constexpr int32_t kTickMs = 100;
 
-int64_t SteadyMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 }  // namespace
 
 RelayServer::RelayServer(Log log) : log_(std::move(log)) {}
 
 RelayServer::~RelayServer() { Stop(); }
 
-int64_t RelayServer::NowMs() const { return SteadyMs() - startedMs_; }
+int64_t RelayServer::NowMs() const { return ::Engine::TcpClockMs() - startedMs_; }
 
 bool RelayServer::Start(uint16_t port, std::string& error) {
   if (server_) return true;
-  startedMs_ = SteadyMs();
+  startedMs_ = ::Engine::TcpClockMs();
   // The core and the server call each other only on the network thread.
   core_ = std::make_unique<Kit::RoomCore>(
       [this](int32_t client, std::string payload) { server_->Send(client, std::move(payload)); },
@@ -43,6 +37,8 @@ bool RelayServer::Start(uint16_t port, std::string& error) {
   }
   port_ = server_->Port();
   log_("Relay: listening on 127.0.0.1:" + std::to_string(port_));
+  // Only now: the sinks above reach the server through server_.
+  server_->Start();
   return true;
 }
 

@@ -21,7 +21,8 @@ namespace Orvandel::Networking::Relay {
 
 class RelayServer {
  public:
-  // Each log line, from the network thread.
+  // Each log line: the listening line from Start's thread, the rest from
+  // the network thread.
   using Log = std::function<void(const std::string&)>;
 
   explicit RelayServer(Log log);

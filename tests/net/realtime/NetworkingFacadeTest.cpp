@@ -23,12 +23,25 @@ class NetworkingFacade : public Testing::RealtimeRoomFixture {
  protected:
   // Every state change and end the facade reports, in order.
   void Watch() {
-    Networking::ConnectionStateChangedEvent.Add([this](ConnectionStatus from, ConnectionStatus to) {
-      seen.push_back("state " + std::to_string(static_cast<int>(from)) + ">" + std::to_string(static_cast<int>(to)));
-    });
-    Networking::DisconectedEvent.Add([this](const std::string& reason) { seen.push_back("ended " + reason); });
+    Networking::ConnectionStateChangedEvent.Add(onState_);
+    Networking::DisconectedEvent.Add(onEnd_);
+  }
+  // Before the fixture's own teardown ends the connection: these write
+  // into this test's members.
+  void TearDown() override {
+    Networking::ConnectionStateChangedEvent.Remove(onState_);
+    Networking::DisconectedEvent.Remove(onEnd_);
   }
   std::vector<std::string> seen;
+
+ private:
+  decltype(Networking::ConnectionStateChangedEvent)::Handler onState_ = [this](ConnectionStatus from,
+                                                                              ConnectionStatus to) {
+    seen.push_back("state " + std::to_string(static_cast<int>(from)) + ">" + std::to_string(static_cast<int>(to)));
+  };
+  decltype(Networking::DisconectedEvent)::Handler onEnd_ = [this](const std::string& reason) {
+    seen.push_back("ended " + reason);
+  };
 };
 
 TEST_F(NetworkingFacade, WithoutAConnectionQueriesAreNeutralAndCommandsWarn) {

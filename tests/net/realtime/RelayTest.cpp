@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <future>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +21,7 @@
 #include "net/realtime/kit/RoomWire.h"
 #include "net/realtime/relay/RelayServer.h"
 #include "tests/net/realtime/RealtimeRoomFixture.h"
+#include "tests/support/ClosedLoopbackPort.h"
 
 namespace {
 
@@ -47,11 +55,15 @@ struct ReportedKit {
   ~ReportedKit() { kit->SetCallbacks(nullptr); }
 };
 
-// Services the kits until the predicate holds, for at most five seconds of
-// wall time (the relay answers from its own thread).
+// How long a wait on the relay's thread may take: it ends as soon as what it
+// waits for holds, so only a machine slowed far down meets it.
+constexpr std::chrono::seconds kPatience{30};
+
+// Services the kits until the predicate holds (the relay answers from its
+// own thread).
 template <class Predicate>
 bool Await(const std::vector<ReportedKit*>& kits, Predicate done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto limit = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < limit) {
     for (ReportedKit* k : kits) k->kit->Service();
     if (done()) return true;
@@ -120,6 +132,85 @@ TEST(RelayRooms, AClientSilentForTenSecondsIsDroppedAndItsRoomSeesItLeave) {
   EXPECT_EQ(service.RoomCount(), 1u);
 }
 
+TEST(FrameServer, ServesNothingUntilStartedSoItsHandlersMayUseWhatIsSetAfterListening) {
+  // Set only after Listen returns, as the relay sets its own server.
+  Engine::TcpFrameServer* echoing = nullptr;
+  Engine::TcpFrameServer::Handlers echo;
+  echo.frame = [&echoing](int32_t client, std::string payload) { echoing->Send(client, std::move(payload)); };
+  std::string error;
+  const auto server = Engine::TcpFrameServer::Listen(0, Wire::MaxFrame, 1000, echo, error);
+  ASSERT_TRUE(server) << error;
+  const auto client = Engine::TcpConnection::Create("127.0.0.1", server->Port(), Wire::MaxFrame);
+  client->Connect();
+  client->Send("early");
+  std::vector<Engine::TcpEvent> events;
+  const auto until = [&](Engine::TcpEvent::Type type) {
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < limit) {
+      for (auto& event : client->Drain()) events.push_back(std::move(event));
+      for (const auto& event : events)
+        if (event.type == type) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  };
+  // The frame is on its way before the server may answer it.
+  ASSERT_TRUE(until(Engine::TcpEvent::Type::Opened));
+  echoing = server.get();
+  server->Start();
+  ASSERT_TRUE(until(Engine::TcpEvent::Type::Frame));
+  EXPECT_EQ(events.back().data, "early");
+  server->Stop();
+}
+
+// A listener whose queue is full, so a connect to it waits unanswered, as
+// one to a host that never answers.
+class UnansweredPort {
+ public:
+  UnansweredPort() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(listener_, 0) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("UnansweredPort: cannot listen");
+    port_ = ntohs(address.sin_port);
+    // The one connection the queue holds.
+    filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+      throw std::runtime_error("UnansweredPort: cannot fill the queue");
+  }
+  ~UnansweredPort() {
+    ::close(filler_);
+    ::close(listener_);
+  }
+  uint16_t Port() const { return port_; }
+
+ private:
+  int listener_ = -1, filler_ = -1;
+  uint16_t port_ = 0;
+};
+
+TEST(RelayKit, AKitStillConnectingGoesAtOnceWhenDropped) {
+  const UnansweredPort unanswered;
+  // The drop runs beside the test, which gives it far more than it needs:
+  // a connect that cannot be interrupted would hold it for the system's
+  // two minutes of retries.
+  auto dropped = std::async(std::launch::async, [&] {
+    ReportedKit waiting(std::make_unique<RelayRoomKit>(RelayAddress{"127.0.0.1", unanswered.Port()}));
+    waiting.kit->Connect("g", Orvandel::Networking::Region::none);
+    for (int i = 0; i < 5; ++i) {
+      waiting.kit->Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return waiting.reports.lines;
+  });
+  ASSERT_EQ(dropped.wait_for(kPatience * 2), std::future_status::ready);
+  EXPECT_TRUE(dropped.get().empty()) << "still connecting when it went";
+}
+
 class LoopbackRelay : public Testing::RealtimeRoomFixture {
  protected:
   LoopbackRelay() {
@@ -138,14 +229,15 @@ TEST_F(LoopbackRelay, FramesOutOfBoundsCloseTheirSender) {
     tcp->Connect();
     tcp->Send(std::string(length, 'x'));
     bool closed = false;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
     while (!closed && std::chrono::steady_clock::now() < limit) {
       for (const auto& event : tcp->Drain()) closed = closed || event.type == Engine::TcpEvent::Type::Closed;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(closed);
   }
-  ReportedKit refused(std::make_unique<RelayRoomKit>(RelayAddress{"127.0.0.1", 1}));
+  const TestSupport::ClosedLoopbackPort nobody;
+  ReportedKit refused(std::make_unique<RelayRoomKit>(RelayAddress{"127.0.0.1", nobody.Port()}));
   refused.kit->Connect("g", Orvandel::Networking::Region::none);
   EXPECT_TRUE(Await({&refused}, [&] { return refused.reports.Saw("ended connect failed"); }));
 }
@@ -155,7 +247,7 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   ConnectToRoom("duel");
   PhotonConnection* other = Device("duel");
   const auto await = [&](const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
     while (!done() && std::chrono::steady_clock::now() < limit) {
       host.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -173,7 +265,8 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   ASSERT_TRUE(await([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, "14:ready");
 
-  ASSERT_TRUE(await([&] { return Networking::connection()->GetServerTime() != 0; }));
+  ASSERT_TRUE(Networking::connection());
+  ASSERT_TRUE(await([&] { return Networking::connection() && Networking::connection()->GetServerTime() != 0; }));
   PhotonConnection* master = Networking::isMasterClient() ? static_cast<PhotonConnection*>(Networking::connection()) : other;
   master->StartGame();
   PhotonConnection* follower = master == other ? static_cast<PhotonConnection*>(Networking::connection()) : other;

@@ -148,4 +148,55 @@ TEST_F(RoomConnection, MatchmakingIsReadyOnceOnEachWhenTheRoomFillsAndTimesOutAl
   EXPECT_EQ(ends, std::vector<std::string>{"Matchmaking timeout"});
 }
 
+TEST_F(RoomConnection, AHandlerMayEndTheConnectionInsideTheSendersOwnReport) {
+  // Outside a frame, as here, an ended connection's object goes at once,
+  // inside the report that ended it.
+  const std::vector<std::pair<const char*, std::function<bool()>>> changes = {
+      {"room property", [] { return Networking::SetRoomProperty("stage", 3); }},
+      {"player property", [] { return Networking::myPlayer()->SetPlayerProperty("hero", std::string("mage")); }},
+  };
+  const decltype(Networking::RoomPropertyChangedEvent)::Handler onRoom = [](const std::string&, const NetworkValue&) {
+    if (Networking::connection()) Networking::Disconect();
+  };
+  const decltype(Networking::PlayerPropertyChangedEvent)::Handler onPlayer =
+      [](const std::shared_ptr<IPlayer>&, const std::string&, const NetworkValue&) {
+        if (Networking::connection()) Networking::Disconect();
+      };
+  PhotonConnection* other = Device("duel");
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    ConnectToRoom("duel");
+    StepBoth(4);
+    ASSERT_TRUE(InRoom());
+    Networking::RoomPropertyChangedEvent.Add(onRoom);
+    Networking::PlayerPropertyChangedEvent.Add(onPlayer);
+    EXPECT_TRUE(change());
+    Networking::RoomPropertyChangedEvent.Remove(onRoom);
+    Networking::PlayerPropertyChangedEvent.Remove(onPlayer);
+    EXPECT_FALSE(Networking::connection());
+    StepBoth();
+    EXPECT_EQ(other->players().size(), 1u) << "the other saw it leave";
+  }
+}
+
+TEST_F(RoomConnection, ASlotReservedForYearsStillKeepsALeaversPlace) {
+  // Seconds whose milliseconds are past what an int holds.
+  Networking::slotReservationTimeInSeconds = 3'000'000;
+  Networking::ConnectUsingPhoton("app", "Zuli Vant 2", "1.0");
+  StepBoth(4);
+  ASSERT_TRUE(InRoom()) << "a failed random join creates the room";
+  Engine::GameObject* object = Engine::Templates::Instantiate(PhotonConnection::TemplatePath);
+  auto* other = object->GetComponent<PhotonConnection>();
+  other->Connect("app", "Zuli Vant 2", "1.0", std::nullopt);
+  StepBoth(4);
+  ASSERT_EQ(other->players().size(), 2u);
+  int inactive = 0, gone = 0;
+  other->playerActivityChanged.Add([&](int32_t) { ++inactive; });
+  other->playerDisconected.Add([&](const std::shared_ptr<IPlayer>&) { ++gone; });
+  static_cast<PhotonConnection*>(Networking::connection())->kit()->LeaveRoom(true);
+  StepBoth();
+  EXPECT_EQ(inactive, 1);
+  EXPECT_EQ(gone, 0);
+}
+
 }  // namespace
