@@ -131,7 +131,7 @@ void BuildLeague(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* top)
   GameObject* clock = UIChild("Clock", lg, {-100, -100, -0.5f});
   AddUISprite(UIChild("Icon", clock->GetTransform(), {14, 0, 0}), kL, "leagueClock", 28, 28);
   screen.timeToEnd = LeftLabel("TimeToEnd", clock->GetTransform(), {36, 0, 0}, 22, 280, 28);
-  screen.timeToEnd->SetText("ID_LEAGUE_ENDS_IN", "");
+  screen.timeToEnd->SetText(PVPMainViewPopupController::TimeLeftTextKey, "");
   screen.clock = clock;
   // Every league, the highest on top.
   GameObject* area = UIChild("Divisions", lg, {0, kDivisionsWindowTop - Screen::DivisionsWindowTop, 0});

@@ -385,7 +385,8 @@ void PVPMainViewPopupController::SetTimeToEnd(std::optional<int32_t> timeInSecon
   const std::string text = LeagueTimeLeftText(timeInSeconds);
   if (auto* object = clock.Get()) object->SetActive(!text.empty());
   if (text.empty()) return;
-  if (auto* label = timeToEnd.Get()) label->SetParameter(0, text);
+  // The key too: a failed list request may have put the offline text there.
+  if (auto* label = timeToEnd.Get()) label->SetText(TimeLeftTextKey, text);
 }
 
 void PVPMainViewPopupController::Update() {

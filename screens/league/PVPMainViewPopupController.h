@@ -80,6 +80,7 @@ class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopu
   // What the league's lines read while no server answers: the hub's PvP
   // line without a server time, this screen when its list cannot be had.
   static constexpr const char* OfflineTextKey = "ID_INTERNET_NOT_REACHABLE_SHORT";
+  static constexpr const char* TimeLeftTextKey = "ID_LEAGUE_ENDS_IN";
   static constexpr float RowStep = 35.79f;
   static constexpr float RowTop = -5;
   static constexpr float PinnedLowest = -291.6f;

@@ -205,6 +205,9 @@ TEST_F(PvPMainViewTest, AListThatCannotBeHadEndsTheLoadingWithTheOfflineText) {
   EXPECT_TRUE(screen->clock->ActiveSelf());
   EXPECT_EQ(screen->timeToEnd->labelController.localizedStringKey, Screen::OfflineTextKey);
   EXPECT_TRUE(screen->placedKinds.empty()) << "no rows are made up";
+  screen->SetTimeToEnd(90000);
+  EXPECT_EQ(screen->timeToEnd->labelController.localizedStringKey, Screen::TimeLeftTextKey)
+      << "a time known later counts down again";
 }
 
 TEST_F(PvPMainViewTest, AReplyThatArrivesAfterClosingBeganIsNotDrawn) {
