@@ -42,6 +42,7 @@ struct ClientState {
   ::Engine::RoutineHandle reconnectRoutine;
   ::Engine::RoutineHandle healthRoutine;
   bool offlineReported = false;
+  bool overrideRefusalReported = false;
 };
 
 ClientState& State() {
@@ -65,13 +66,29 @@ std::shared_ptr<::TarvoskCloud::Config> ReadConfig() {
   return core->GetDeserializedPropertyTree<::TarvoskCloud::Config>(::TarvoskCloud::Config::ConfigKey);
 }
 
+bool NoServer(const std::string& host) { return host.empty() || UnderInvalidDomain(host); }
+
 // The endpoint, id and code the section's environment picks; a server named
-// by the environment variable is used as Local.
+// by the environment variable is used as Local. A named server that is no
+// ws:// or wss:// address leaves the host empty: the client stays offline.
 void Choose(const ::TarvoskCloud::Config& config, std::string& host, std::string& appId, std::string& code) {
   using Environment = ::TarvoskCloud::Config::Environment;
   Environment environment = config.environment;
   const char* override = std::getenv(::TarvoskCloud::Config::ServerOverrideVariable);
-  if (override && *override) environment = Environment::Local;
+  if (override && *override) {
+    environment = Environment::Local;
+    // Said once a run: every start and offline check chooses again.
+    if (!::Engine::WebSocketUrl::Parse(override)) {
+      if (!State().overrideRefusalReported) {
+        State().overrideRefusalReported = true;
+        // The value is left out: an address may carry credentials.
+        ::Orvandel::Log::Error(std::string("TarvoskCloud: ") + ::TarvoskCloud::Config::ServerOverrideVariable +
+                               " is no ws:// or wss:// address, so no cloud server is used");
+      }
+      host.clear(), appId = config.localApplicationId, code = config.localApplicationCode;
+      return;
+    }
+  }
   switch (environment) {
     case Environment::Alpha:
       host = config.alphaServer, appId = config.testApplicationId, code = config.testApplicationCode;
@@ -106,6 +123,19 @@ void Choose(const ::TarvoskCloud::Config& config, std::string& host, std::string
     }
     co_await ::Engine::WaitForSecondsRealtime{kHealthInterval};
   }
+}
+
+// Every "?query" in a text cut off, up to the next space.
+std::string WithoutQueries(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '?') {
+      out += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && text[i + 1] != ' ') ++i;
+  }
+  return out;
 }
 
 const bool kEnrolled = (::Engine::RunWideState::Enrol([] { Client::Reset(); }), true);
@@ -207,7 +237,7 @@ bool Client::IsOffline() {
   if (!config) return false;
   std::string host, appId, code;
   Choose(*config, host, appId, code);
-  return UnderInvalidDomain(host);
+  return NoServer(host);
 }
 
 void Client::ReportOfflineOnce() {
@@ -222,7 +252,7 @@ void Client::ReportOfflineOnce() {
 void Client::OpenSocketConnection() {
   ClientState& state = State();
   if (state.connectingToServer || !state.config || !state.socketFactory) return;
-  if (UnderInvalidDomain(state.host)) return;
+  if (NoServer(state.host)) return;
   Disconnect();
   state.connectingToServer = true;
   ::Orvandel::Log::Info("connecting to tarvosk cloud");
@@ -290,7 +320,8 @@ void Client::OnSocketClosed(uint16_t code, const std::string& message) {
 }
 
 void Client::OnSocketError(const std::string& error) {
-  ::Orvandel::Log::Error(error);
+  // The engine's text may quote the address, whose query is signed.
+  ::Orvandel::Log::Error("socket error : " + WithoutQueries(error));
   OnDisconnected();
   TryReconnect();
 }
@@ -298,12 +329,7 @@ void Client::OnSocketError(const std::string& error) {
 void Client::OnSocketMessage(const std::string& text, const ::Phoenix::Message& message) {
   // Only the event says the service failed: a chat text may hold the word.
   const bool failed = message.event == ::Phoenix::kErrorEvent;
-  std::string line = text;
-  if (JObject::HoldsSecret(message.payload)) {
-    ::Phoenix::Message masked = message;
-    masked.payload = JObject::Masked(message.payload);
-    line = masked.ToJson();
-  }
+  const std::string line = JObject::FrameLogText(text);
   if (!failed) {
     ::Orvandel::Log::Info(line);
     return;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/json/JsonReader.h"
+
 namespace TarvoskCloud {
 namespace {
 
@@ -57,6 +59,14 @@ std::string JObject::LogText(const ::Engine::JsonValue& value) {
   ::Engine::JsonValue masked = value;
   Mask(masked);
   return masked.ToJson();
+}
+
+std::string JObject::FrameLogText(std::string_view frame) {
+  ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(frame);
+  if (!read) return "a frame of " + std::to_string(frame.size()) + " bytes that is no JSON";
+  if (!HoldsAnySecret(read.value)) return std::string(frame);
+  Mask(read.value);
+  return read.value.ToJson();
 }
 
 }  // namespace TarvoskCloud

@@ -27,6 +27,9 @@ class JObject {
   // "session_id", at any depth) written as "***": the form for log lines.
   std::string ToLogString() const { return LogText(container); }
   static std::string LogText(const ::Engine::JsonValue& value);
+  // A raw frame for a log line: its secrets masked wherever they stand, and
+  // only its length when it is no JSON (it could not be masked).
+  static std::string FrameLogText(std::string_view frame);
   static bool HoldsSecret(const ::Engine::JsonValue& value);
   static ::Engine::JsonValue Masked(::Engine::JsonValue value);
 

@@ -5,13 +5,16 @@
 // reads one atomic count and takes no lock. Each action is taken from the
 // queue under the lock and run outside it: an action may queue more (they
 // run in the same pass) or clear the queue (the pass ends), and one that
-// ends the socket does not wait on a worker that waits on the lock. An
-// action that throws leaves the actions behind it for the next frame.
+// ends the socket does not wait on a worker that waits on the lock. A pass
+// takes only what waited when it began and what its own actions queue:
+// what another thread queues meanwhile waits for the next frame. An action
+// that throws leaves the actions behind it for the next frame.
 
 #include <atomic>
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/StdFunction.h"
@@ -37,8 +40,16 @@ class WebsocketSynchronization final : public ::Engine::Behaviour {
 
  private:
   static inline std::mutex lockObject_;
-  static inline std::deque<Action> actionQueue_;
+  struct Entry {
+    Action action;
+    bool ofThisPass = false;  // queued by an action of the running pass
+  };
+  static inline std::deque<Entry> actionQueue_;
   static inline std::atomic<size_t> count_{0};
+  // Under the lock: actions the running pass still takes, and its thread.
+  static inline size_t passLeft_ = 0;
+  static inline bool draining_ = false;
+  static inline std::thread::id drainer_;
 };
 
 }  // namespace TarvoskCloud

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/json/JsonReader.h"
@@ -26,7 +27,8 @@ std::string ShippedValue(const std::string& node, const std::string& key) {
   return read ? read.value[node][key].AsString() : std::string();
 }
 
-GameProgramRun RunWaiting(const std::string& script, std::vector<std::pair<std::string, std::string>> environment) {
+GameProgramRun RunWaiting(const std::string& script,
+                          std::vector<std::pair<std::string, std::optional<std::string>>> environment) {
   TempFolder folder;
   const std::string file = (folder / "cloud.txt").string();
   std::ofstream(file, std::ios::binary) << script;
@@ -64,10 +66,23 @@ TEST(CloudConnectionProgram, ConnectsAsTheGuestTheGameServerMade) {
 }
 
 TEST(CloudConnectionProgram, WithThePlaceholderEndpointsItSaysOnceThatItIsOfflineAndOpensNoSocket) {
-  const GameProgramRun run = RunGameProgram({.executable = QUENTHAL_EXECUTABLE, .args = {"--frames", "1800"}});
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(Occurrences(run.output, "TarvoskCloud: offline, no cloud server is configured"), 1u) << run.output;
-  EXPECT_EQ(run.output.find("connecting to tarvosk cloud"), std::string::npos);
+  struct Case {
+    const char* name;
+    std::optional<std::string> cloudServer;  // none: unset, whatever the test run's environment holds
+    size_t refusalLines;
+  };
+  const std::string refusal = "QUENTHAL_CLOUD_SERVER is no ws:// or wss:// address";
+  for (const Case& c : {Case{"placeholders", std::nullopt, 0}, Case{"no ws address", "127.0.0.1:4000/?auth=x", 1}}) {
+    SCOPED_TRACE(c.name);
+    GameProgramStart start{.executable = QUENTHAL_EXECUTABLE, .args = {"--frames", "1800"}};
+    start.environment = {{"QUENTHAL_CLOUD_SERVER", c.cloudServer}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Occurrences(run.output, "TarvoskCloud: offline, no cloud server is configured"), 1u) << run.output;
+    EXPECT_EQ(Occurrences(run.output, refusal), c.refusalLines) << run.output;
+    EXPECT_EQ(run.output.find("connecting to tarvosk cloud"), std::string::npos);
+    EXPECT_EQ(run.output.find("auth=x"), std::string::npos) << "the refused value is not logged";
+  }
 }
 
 }  // namespace

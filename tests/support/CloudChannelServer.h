@@ -72,6 +72,8 @@ class CloudChannelServer {
     return Frames(event, topic).size();
   }
   std::vector<WebSocketHandshake> Handshakes() const { return server_.Handshakes(); }
+  // Close codes the clients sent, in arrival order.
+  std::vector<uint16_t> CloseCodes() const { return server_.CloseCodes(); }
   // Upgrades refused by the check above, in arrival order.
   size_t Refused() const;
   size_t OpenCount() const { return server_.OpenCount(); }

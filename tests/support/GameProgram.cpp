@@ -34,7 +34,10 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
     close(fds[0]);
     close(fds[1]);
     setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
-    for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : start.environment) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
     if (!start.window) unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     std::vector<char*> argv;

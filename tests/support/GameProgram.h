@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,8 @@ struct GameProgramStart {
   // test built further on), before the entries above are written.
   std::filesystem::path startFrom{};
   // Environment entries the program starts with (name, value): the
-  // addresses of loopback servers, say.
-  std::vector<std::pair<std::string, std::string>> environment{};
+  // addresses of loopback servers, say. No value removes an inherited one.
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment{};
 };
 
 struct GameProgramRun {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "engine/net/HttpForm.h"
 
 namespace Phoenix {
 
@@ -45,29 +47,44 @@ Socket::Socket(std::shared_ptr<IWebsocketFactory> factory, SocketOptions options
 
 Socket::~Socket() {
   StopHeartbeat();
-  ws_.reset();
+  // The last owner may let go inside one of the WebSocket's own events.
+  if (ws_) Retire(std::move(ws_));
 }
+
+namespace {
+
+// Long enough for the close handshake of a live connection to finish.
+constexpr double kRetiredSocketGrace = 1;
+
+}  // namespace
 
 void Socket::Connect(const std::string& endpoint, const Params& params) {
   if (ws_ || !factory_) return;
   std::string uri = endpoint + "/websocket";
-  for (size_t i = 0; i < params.size(); ++i) uri += (i == 0 ? "?" : "&") + params[i].first + "=" + params[i].second;
+  for (size_t i = 0; i < params.size(); ++i)
+    // Escaped: ids may come from other services.
+    uri += (i == 0 ? "?" : "&") + ::Engine::HttpForm::Escape(params[i].first) + "=" +
+           ::Engine::HttpForm::Escape(params[i].second);
   WebsocketConfiguration config;
   config.uri = std::move(uri);
-  // Each callback checks that this socket still lives: the WebSocket's
-  // events may be queued behind the socket's end.
+  // Each callback checks that this socket still lives and still holds that
+  // WebSocket: the events of a retired one may come after the socket's end.
   std::weak_ptr<Socket> weak = weak_from_this();
-  config.onOpenCallback = [weak](IWebsocket&) {
-    if (auto self = weak.lock()) self->ConnectionOpened();
+  auto current = [weak](const IWebsocket& ws) {
+    std::shared_ptr<Socket> self = weak.lock();
+    return self && self->ws_.get() == &ws ? self : nullptr;
   };
-  config.onCloseCallback = [weak](IWebsocket&, uint16_t code, const std::string& reason) {
-    if (auto self = weak.lock()) self->ConnectionClosed(code, reason);
+  config.onOpenCallback = [current](IWebsocket& ws) {
+    if (auto self = current(ws)) self->ConnectionOpened();
   };
-  config.onErrorCallback = [weak](IWebsocket&, const std::string& message) {
-    if (auto self = weak.lock()) self->ConnectionError(message);
+  config.onCloseCallback = [current](IWebsocket& ws, uint16_t code, const std::string& reason) {
+    if (auto self = current(ws)) self->ConnectionClosed(code, reason);
   };
-  config.onMessageCallback = [weak](IWebsocket&, const std::string& data) {
-    if (auto self = weak.lock()) self->FrameReceived(data);
+  config.onErrorCallback = [current](IWebsocket& ws, const std::string& message) {
+    if (auto self = current(ws)) self->ConnectionError(message);
+  };
+  config.onMessageCallback = [current](IWebsocket& ws, const std::string& data) {
+    if (auto self = current(ws)) self->FrameReceived(data);
   };
   ws_ = factory_->Build(std::move(config));
   if (ws_) ws_->Connect();
@@ -77,11 +94,18 @@ void Socket::Disconnect() {
   StopHeartbeat();
   open_ = false;
   sendBuffer_.clear();
-  if (ws_) {
-    ws_->Close();
-    ws_.reset();
-  }
+  if (ws_) Retire(std::move(ws_));
   for (const std::shared_ptr<Channel>& channel : std::vector(channels_)) channel->OnSocketClosed();
+}
+
+void Socket::Retire(std::unique_ptr<IWebsocket> ws) {
+  ws->Close();
+  // Its own event may be on the stack, and its end may wait on its worker:
+  // it is released by a timer on a later frame, once its close frame went out.
+  // With no frames to come (no timers, no runtime) it goes now.
+  if (!Executor() || !::Engine::Runtime::Current()) return;
+  std::shared_ptr<IWebsocket> parked(std::move(ws));
+  Executor()->Execute([parked] {}, kRetiredSocketGrace);
 }
 
 std::shared_ptr<Channel> Socket::MakeChannel(const std::string& topic, ::Engine::JsonValue params) {

@@ -27,9 +27,10 @@ class Socket : public std::enable_shared_from_this<Socket> {
   Socket& operator=(const Socket&) = delete;
 
   // Opens endpoint + "/websocket?" + the parameters as "k=v" pairs joined
-  // by "&", in order and unescaped (the callers' values are plain tokens).
+  // by "&", in order, escaped by the form rules.
   void Connect(const std::string& endpoint, const Params& params);
-  // Closes the WebSocket with a normal close and raises nothing more.
+  // Closes the WebSocket with a normal close and raises nothing more; the
+  // WebSocket itself is released on a later frame (never inside its event).
   void Disconnect();
   bool IsConnected() const { return open_; }
 
@@ -57,6 +58,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   void ConnectionClosed(uint16_t code, const std::string& reason);
   void ConnectionError(const std::string& message);
   void FrameReceived(const std::string& text);
+  void Retire(std::unique_ptr<IWebsocket> ws);
   void ScheduleHeartbeat();
   void StopHeartbeat();
 

@@ -64,18 +64,19 @@ bool ProxyModule::SendRequest(Callback callback, const std::string& endpoint, Pa
   if (r == parameters.end()) return false;
   if (find("endpoint") != parameters.end()) return false;
   const std::string requestId = r->second;
-  if (callback) {
-    if (callbacks.contains(requestId)) return false;
-    callbacks[requestId] = std::move(callback);
+  // Its answer would be routed to the waiting request, with or without a callback of its own.
+  if (callbacks.contains(requestId)) {
+    ::Orvandel::Log::Warning("TarvoskCloud.Proxy: \"oplux_request\" not sent: a request with its \"r\" is waiting");
+    return false;
   }
   JObject payload;
   for (const auto& [key, value] : parameters) payload.container.Set(key, value);
   payload.container.Set("endpoint", endpoint);
   if (!CanPush()) {
-    callbacks.erase(requestId);
     ::Orvandel::Log::Warning("TarvoskCloud.Proxy: \"oplux_request\" not sent: the proxy channel is not joined");
     return false;
   }
+  if (callback) callbacks[requestId] = std::move(callback);
   channel->Push("oplux_request", payload);
   return true;
 }

@@ -129,7 +129,8 @@ TEST_F(ChannelTest, ARefusedJoinRunsNoCallbackAndIsTriedAgainWhileTheSocketIsOpe
   int refusedJoins = 0;
   refused.Join([&] { ++refusedJoins; });
   ASSERT_TRUE(WaitNet([&] { return server.Count("phx_join", "svc:0:closed") == 1; }));
-  Settle();
+  // The rejoin is timed from the refusal's arrival.
+  ASSERT_TRUE(WaitNet([&] { return refused.channel->GetState() == Phoenix::Channel::State::Errored; }));
   Pass(0.3);
   EXPECT_TRUE(WaitNet([&] { return server.Count("phx_join", "svc:0:closed") >= 2; })) << "rejoined after 200 ms";
   EXPECT_EQ(refusedJoins, 0);

@@ -44,6 +44,45 @@ TEST_F(CloudClientTest, TheAddressIsSignedWithTheCodeAndFreshLettersEachAttempt)
   EXPECT_NE(Param(server->Handshakes()[1].target, "r"), r) << "every attempt draws its own letters";
 }
 
+// The id comes from the game server: whatever it holds, it stays one value of the query.
+TEST_F(CloudClientTest, AnIdWithQueryCharactersIsEscapedInTheAddressAndStillAccepted) {
+  ASSERT_TRUE(Connect("guest 1&app_id=9"));
+  ASSERT_EQ(server->Handshakes().size(), 1u);
+  const std::string target = server->Handshakes()[0].target;
+  EXPECT_EQ(target.rfind("/socket/websocket?user_id=guest+1%26app_id%3D9&app_id=0&r=", 0), 0u) << target;
+  EXPECT_EQ(server->Count("phx_join", "user:0:guest 1&app_id=9"), 1u);
+}
+
+// A refused override keeps the client offline; an address the engine cannot
+// open is logged without its signed query.
+TEST_F(CloudClientTest, AnAddressThatIsNoWebSocketAddressNeverReachesTheLogWithItsQuery) {
+  {
+    SCOPED_TRACE("override");
+    LogCapture log;
+    ::setenv(TarvoskCloud::Config::ServerOverrideVariable, "127.0.0.1:4000", 1);
+    Client::Init("p7");
+    Settle();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("QUENTHAL_CLOUD_SERVER is no ws:// or wss:// address"));
+    EXPECT_FALSE(log.Contains("127.0.0.1:4000"));
+    EXPECT_FALSE(log.Contains("connecting to tarvosk cloud"));
+    EXPECT_TRUE(Client::IsOffline());
+    EXPECT_TRUE(server->Handshakes().empty());
+  }
+  TearDown();
+  SetUp();
+  {
+    SCOPED_TRACE("engine refuses the address");
+    LogCapture log;
+    section->localhost = "ws://";
+    Client::fixedRandomString = [] { return std::string("QWERTYUIOPASDFGH"); };
+    Client::Init("p7");
+    ASSERT_TRUE(WaitNet([&] { return log.Contains("going to try reconnect"); }));
+    EXPECT_TRUE(log.Contains("socket error : "));
+    for (const char* secret : {"QWERTYUIOPASDFGH", "auth=", "user_id="}) EXPECT_FALSE(log.Contains(secret)) << secret;
+  }
+}
+
 TEST_F(CloudClientTest, AWrongCodeIsRefusedAndTriedAgainThirtySecondsLater) {
   section->localApplicationCode = "wrong";
   LogCapture log;
@@ -154,6 +193,8 @@ TEST_F(CloudClientTest, SeventySecondsWithoutAPongStartANewAttempt) {
       Pass(5);
       Settle();
     }
+    // The second attempt's upgrade may still be on its way.
+    EXPECT_TRUE(WaitNet([&] { return server->Handshakes().size() - before >= c.attemptsAfter75s; }));
     EXPECT_EQ(server->Handshakes().size() - before, c.attemptsAfter75s);
     Client::Disconnect();
     server->WithholdPong(false);
@@ -166,11 +207,12 @@ TEST_F(CloudClientTest, ADropACloseOrAnErrorEventTearsDownAndRetriesThirtySecond
     std::function<void(Server&)> fault;
     std::string line;  // the error logged
     bool reconnects;
+    bool clientCloses = false;  // the client ends it, with a normal close
   };
   const std::vector<Case> cases = {
       {"drop", [](Server& s) { s.DropAll(); }, "socket closed : 1006 ", true},
       {"close", [](Server& s) { s.CloseAll(4001, "gone"); }, "socket closed : 4001 gone", true},
-      {"error event", [](Server& s) { s.Send("user:0:p7", "phx_error", "{}"); }, "\"phx_error\"", true},
+      {"error event", [](Server& s) { s.Send("user:0:p7", "phx_error", "{}"); }, "\"phx_error\"", true, true},
       {"the word in a chat text", [](Server& s) { s.Send("user:0:p7", "chat", R"({"text":"phx_error"})"); }, "", false},
   };
   for (const Case& c : cases) {
@@ -186,6 +228,9 @@ TEST_F(CloudClientTest, ADropACloseOrAnErrorEventTearsDownAndRetriesThirtySecond
       EXPECT_GT(disconnected, before);
       EXPECT_TRUE(log.Contains(c.line));
       EXPECT_TRUE(log.Contains("going to try reconnect in 30 seconds"));
+      if (c.clientCloses)
+        EXPECT_TRUE(WaitNet([&] { return server->CloseCodes() == std::vector<uint16_t>{1000}; }))
+            << "the socket torn down in its own event still says goodbye";
     } else {
       ASSERT_TRUE(WaitNet([&] { return log.Contains("phx_error"); }));
     }
@@ -197,6 +242,20 @@ TEST_F(CloudClientTest, ADropACloseOrAnErrorEventTearsDownAndRetriesThirtySecond
     if (c.reconnects) EXPECT_TRUE(WaitNet([&] { return server->Handshakes().size() == 2 && Client::connectedToServer; }));
     else EXPECT_EQ(disconnected, before);
   }
+}
+
+// Frames are logged whole: a secret is masked wherever it stands, even
+// under a payload that is no object; a text that is no JSON logs its length.
+TEST_F(CloudClientTest, AFrameIsLoggedWithItsSecretsMaskedWhateverItsPayloadIs) {
+  ASSERT_TRUE(Connect("p7"));
+  LogCapture log;
+  server->Send("user:0:p7", "chat", R"([{"auth":"a-secret"},{"deep":{"session_id":"s-secret"}}])");
+  server->Send("user:0:p7", "chat", R"("sessid-secret")");
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("\"sessid-secret\""); }));
+  EXPECT_TRUE(log.Contains(R"("payload":[{"auth":"***"},{"deep":{"session_id":"***"}}])"));
+  EXPECT_FALSE(log.Contains("a-secret"));
+  EXPECT_FALSE(log.Contains("s-secret"));
+  EXPECT_EQ(TarvoskCloud::JObject::FrameLogText(R"({"auth":"cut-secr)"), "a frame of 17 bytes that is no JSON");
 }
 
 TEST_F(CloudClientTest, ReachabilityDropsAndRestoresTheConnectionAtOnce) {

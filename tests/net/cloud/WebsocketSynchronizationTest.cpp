@@ -30,17 +30,36 @@ class WebsocketSynchronizationTest : public ::testing::Test {
 };
 
 TEST_F(WebsocketSynchronizationTest, ActionsQueuedWhileDrainingRunInTheSamePassAndAClearEndsIt) {
+  // What the pass's own actions queue runs in it, behind what waited; what a
+  // worker queues meanwhile waits for the next frame.
   WebsocketSynchronization::Queue([&] {
     ran.push_back("a");
-    WebsocketSynchronization::Queue([&] { ran.push_back("queued by a"); });
+    WebsocketSynchronization::Queue([&] {
+      ran.push_back("queued by a");
+      WebsocketSynchronization::Queue([&] { ran.push_back("queued by that"); });
+    });
+    std::thread worker([&] { WebsocketSynchronization::Queue([&] { ran.push_back("from a worker"); }); });
+    worker.join();
+  });
+  WebsocketSynchronization::Queue([&] { ran.push_back("b"); });
+  host.Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "queued by a", "queued by that"}));
+  EXPECT_EQ(WebsocketSynchronization::Pending(), 1u);
+  host.Step();
+  EXPECT_EQ(ran.back(), "from a worker");
+
+  ran.clear();
+  WebsocketSynchronization::Queue([&] {
+    ran.push_back("c");
+    WebsocketSynchronization::Queue([&] { ran.push_back("queued by c"); });
   });
   WebsocketSynchronization::Queue([&] {
-    ran.push_back("b");
+    ran.push_back("d");
     WebsocketSynchronization::ClearQueue();
   });
-  WebsocketSynchronization::Queue([&] { ran.push_back("behind b"); });
+  WebsocketSynchronization::Queue([&] { ran.push_back("behind d"); });
   host.Step();
-  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"})) << "a's action was behind b";
+  EXPECT_EQ(ran, (std::vector<std::string>{"c", "d"})) << "the clear drops what waits behind it";
   EXPECT_EQ(WebsocketSynchronization::Pending(), 0u);
   host.Step();
   EXPECT_EQ(ran.size(), 2u);

@@ -104,12 +104,20 @@ TEST_F(ProxyModuleTest, TheTunnelRoutesItsResponseByRequestIdAndADisconnectDrops
   };
   EXPECT_FALSE(proxy.SendRequest(answer("none"), "GetThing", {{"auth", "x"}})) << "without r";
   EXPECT_TRUE(proxy.callbacks.empty());
-  EXPECT_TRUE(proxy.SendRequest(answer("a"), "GetThing", {{"r", "r1"}, {"auth", "x"}, {"sessid", "y"}}));
+  LogCapture log;
+  EXPECT_TRUE(proxy.SendRequest(answer("a"), "GetThing", {{"r", "r1"}, {"auth", "x-secret"}, {"sessid", "y-secret"}}));
   EXPECT_FALSE(proxy.SendRequest(answer("b"), "GetThing", {{"r", "r1"}})) << "r1 is waiting";
+  EXPECT_FALSE(proxy.SendRequest(nullptr, "GetThing", {{"r", "r1"}})) << "r1 is waiting, even for no answer";
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 2u);
   EXPECT_FALSE(proxy.SendRequest(answer("c"), "GetThing", {{"r", "r2"}, {"endpoint", "e"}}));
   ASSERT_TRUE(WaitNet([&] { return server->Count("oplux_request") == 1; }));
+  Settle();
+  EXPECT_EQ(server->Count("oplux_request"), 1u);
   EXPECT_EQ(server->Frames("oplux_request")[0].payload.ToJson(),
-            R"({"r":"r1","auth":"x","sessid":"y","endpoint":"GetThing"})");
+            R"({"r":"r1","auth":"x-secret","sessid":"y-secret","endpoint":"GetThing"})");
+  EXPECT_TRUE(log.Contains(R"("auth":"***","sessid":"***")"));
+  EXPECT_FALSE(log.Contains("x-secret"));
+  EXPECT_FALSE(log.Contains("y-secret"));
 
   server->Send("proxy:0:p7", "proxy_response", R"({"oplux_data":{"v":2},"request_id":"other"})");
   server->Send("proxy:0:p7", "proxy_response", R"({"oplux_data":{"v":1},"request_id":"r1"})");
