@@ -519,12 +519,18 @@ void CharacterBase::updateLifeBar(bool skipAnimation, bool useAnimationOnBar, st
 std::shared_ptr<const CharacterVoicesController> CharacterBase::LoadVoices() const {
   const SkeletonController* rig = Skeleton.Get();
   if (!rig) return nullptr;
-  const std::string body(EnumName(rig->SkeletonType));
-  if (rig->OutfitID != 0)
-    if (auto voices =
-            CharacterVoicesController::Load("Audio/AudioPrefabs/" + body + "_" + std::to_string(rig->OutfitID) + "Audio"))
-      return voices;
-  return CharacterVoicesController::Load("Audio/AudioPrefabs/" + body + "Audio");
+  auto setOf = [rig](EnumSkeleton skeleton) -> std::shared_ptr<const CharacterVoicesController> {
+    const std::string body(EnumName(skeleton));
+    if (rig->OutfitID != 0)
+      if (auto voices = CharacterVoicesController::Load("Audio/AudioPrefabs/" + body + "_" +
+                                                        std::to_string(rig->OutfitID) + "Audio"))
+        return voices;
+    return CharacterVoicesController::Load("Audio/AudioPrefabs/" + body + "Audio");
+  };
+  if (auto voices = setOf(rig->SkeletonType)) return voices;
+  // A race whose own voices are not shipped speaks with its class's human voice.
+  if (SharedManager::IsAssetBundleCharacters(rig->SkeletonType)) return setOf(SkeletonController::BaseBodyOf(rig->Type));
+  return nullptr;
 }
 
 void CharacterBase::UsedSkill(int32_t skillID) {

@@ -289,10 +289,12 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
       Engine::Debug::LogError("ERROR");
     }
     if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
-  } else if (outfit != 0 || !SharedManager::IsAssetBundleCharacters(body)) {
-    rig = FromTemplate(outfit != 0 ? fmt::format("{}_{}", RigTemplates::PathOf(body), outfit) : RigTemplates::PathOf(body));
   } else {
-    rig = FromBundle(fmt::format("characters_{}", Engine::ToLowerInvariant(Converters::RaceToZuli2Name(body))), body);
+    if (outfit != 0) rig = FromTemplate(fmt::format("{}_{}", RigTemplates::PathOf(body), outfit));
+    // An outfit without a template is dropped, not the race with it.
+    if (!rig) outfit = 0;
+    if (!rig && SharedManager::IsAssetBundleCharacters(body))
+      rig = FromBundle(fmt::format("characters_{}", Engine::ToLowerInvariant(Converters::RaceToZuli2Name(body))), body);
     // Without the race's bundle its built-in art stands in, before the human body does.
     if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
   }

@@ -122,6 +122,8 @@ float ParticleSystem::Reach() const {
          startSize_ * std::max(1.0f, look_.endSize);
 }
 
+Rect ParticleSystem::EmittedBounds() const { return particles_.empty() ? Rect{} : Rect::Enclosing(particles_); }
+
 void ParticleSystem::BuildQuads(std::vector<ParticleQuad>& out) const {
   constexpr float kDeg = 3.14159265f / 180;
   const bool world = look_.space == ParticleSimulationSpace::World;

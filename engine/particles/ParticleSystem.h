@@ -16,6 +16,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/particles/MinMaxGradient.h"
 
 namespace Engine {
@@ -116,6 +117,10 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
   static uint64_t QuadsBuilt();
   // How far from the system's origin a particle can be drawn (for culling).
   float Reach() const;
+  // Where a world-space system's live particles were emitted, enclosed: they
+  // are drawn within Reach of it, wherever the system has gone since.
+  // Empty without particles.
+  Rect EmittedBounds() const;
 
   void AdvanceAnimation(float deltaTime) override;
   bool UsesUnscaledTime() const override { return unscaled_; }

@@ -679,13 +679,15 @@ struct WindowRenderer::Impl {
     rescale(f.ay, own.y);
     const bool world = look.space == ParticleSimulationSpace::World;
     const float scale = std::abs(own.x);
-    // Culled by the reach of its particles around its origin, before any is laid out.
-    const float reach = system.Reach() * (scale > 0 ? scale : 1);
+    // Culled by the reach of its particles, before any is laid out: around
+    // its origin, or for a world-space system around where they were born.
+    const float reach = system.Reach() * (world ? std::max(1.0f, scale) : (scale > 0 ? scale : 1));
+    const Rect born = world ? system.EmittedBounds() : Rect{f.origin.x, f.origin.y, 0, 0};
     const auto seen = [&](const Rect& v) {
-      return f.origin.x + reach >= v.xMin() && f.origin.x - reach <= v.xMax() && f.origin.y + reach >= v.yMin() &&
-             f.origin.y - reach <= v.yMax();
+      return born.xMax() + reach >= v.xMin() && born.xMin() - reach <= v.xMax() && born.yMax() + reach >= v.yMin() &&
+             born.yMin() - reach <= v.yMax();
     };
-    if (!world && std::none_of(views.begin(), views.end(), seen)) return;
+    if (std::none_of(views.begin(), views.end(), seen)) return;
     const SpritePicture picture = pictures.Find(std::string(), look.picture, look.picture);
     particleQuads.clear();
     system.BuildQuads(particleQuads);

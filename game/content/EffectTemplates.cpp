@@ -118,15 +118,20 @@ std::vector<Engine::Handle<Engine::SpriteAnimator>> Animators(Engine::GameObject
   return animators;
 }
 
-// The entry's particle look ("look", and "lookColor" as RRGGBBAA text in
-// place of the look's own colour); nothing when it names none.
+// The entry's "lookColor" (RRGGBBAA text) in place of the look's own colour.
+void ApplyLookColor(Engine::ParticleSystem& system, const Engine::JsonValue& entry) {
+  if (const Engine::JsonValue* text = entry.Find("lookColor"))
+    if (const auto color = VARNUtils::HexStringToColor(text->AsString()))
+      system.SetStartColor(Engine::MinMaxGradient(*color));
+}
+
+// The entry's particle look ("look", and its "lookColor"); nothing when it
+// names none.
 void ApplyLook(Engine::ParticleSystem& system, const Engine::JsonValue& entry) {
   Engine::ParticleLookKind kind;
   if (!Engine::ParticleLooks::Named(entry["look"].AsString(), kind)) return;
   Engine::ParticleLooks::Apply(system, kind);
-  if (const Engine::JsonValue* text = entry.Find("lookColor"))
-    if (const auto color = VARNUtils::HexStringToColor(text->AsString()))
-      system.SetStartColor(Engine::MinMaxGradient(*color));
+  ApplyLookColor(system, entry);
 }
 
 // A particle system of the given look under `parent`, which plays whenever
@@ -185,13 +190,16 @@ void AddKindParts(Engine::GameObject* root, EffectBase* effect, const Engine::Js
     ice->skillAudioClip = entry["throwSound"].AsString();
     ice->additional_skillAudioClip = entry["hitSound"].AsString();
   } else if (dynamic_cast<EffectFireField*>(effect)) {
-    // Flames lick up about the fighter whose field it is.
-    Engine::ParticleSystem* flames =
-        LookedParticles(root->GetTransform(), "Flames", Engine::ParticleLookKind::Flame, false);
-    flames->GetTransform()->SetLocalPosition({0, 0, -1});
-    Engine::ParticleLook look = flames->Look();
-    look.radius = 70;
-    flames->SetLook(look);
+    // The entry's look (flames) licks up about the fighter whose field it is.
+    Engine::ParticleLookKind kind;
+    if (Engine::ParticleLooks::Named(entry["look"].AsString(), kind)) {
+      Engine::ParticleSystem* flames = LookedParticles(root->GetTransform(), "Flames", kind, false);
+      ApplyLookColor(*flames, entry);
+      flames->GetTransform()->SetLocalPosition({0, 0, -1});
+      Engine::ParticleLook look = flames->Look();
+      look.radius = 70;
+      flames->SetLook(look);
+    }
     root->SetActive(false);
   }
 }

@@ -55,6 +55,14 @@ Clocks RadialClocks(const Engine::Runtime& runtime) {
   return clocks;
 }
 
+// Some shown particle system alive now has particles of a picture.
+bool LiveParticlesWithAPicture(const Engine::Runtime& runtime) {
+  for (const Engine::GameObject* object : runtime.AllGameObjects())
+    for (const Engine::ParticleSystem* system : object->GetComponents<Engine::ParticleSystem>())
+      if (system->IsActiveAndEnabled() && system->ParticleCount() > 0 && !system->Look().picture.empty()) return true;
+  return false;
+}
+
 // Lays out every sprite's mesh late in each frame, before the frame is drawn.
 struct LayOutEverySprite : Engine::Behaviour {
   void LateUpdate() override {
@@ -92,13 +100,18 @@ TEST_F(FightSpriteQuads, AHeadlessFightChangesItsSpritesButLaysOutNoQuads) {
   const uint64_t rebuilds = SpriteRebuilds(host.GetRuntime());
   const Clocks clocks = RadialClocks(host.GetRuntime());
   // Ten seconds: the countdown, the fighters' entrance and the first blows.
-  host.Step(600);
+  bool particlesAlive = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    host.Step();
+    particlesAlive = particlesAlive || LiveParticlesWithAPicture(host.GetRuntime());
+  }
   const GameManager* fight = GameManager::Instance();
   ASSERT_NE(fight, nullptr);
   EXPECT_TRUE(fight->isGameStarted);
   EXPECT_GT(SpriteRebuilds(host.GetRuntime()), rebuilds) << "the fight changed no sprite: the check proves nothing";
   EXPECT_EQ(Engine::Sprite::QuadsBuilt(), quads);
-  // Nor a single particle.
+  // Nor a single particle, though there were some a window would have drawn.
+  EXPECT_TRUE(particlesAlive) << "no particle lived: the check proves nothing";
   EXPECT_EQ(Engine::ParticleSystem::QuadsBuilt(), particleQuads);
   // The skill buttons' cool-down clocks turn, and lay out nothing.
   const Clocks after = RadialClocks(host.GetRuntime());

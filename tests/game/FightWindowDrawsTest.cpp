@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,11 +115,12 @@ TEST_F(FightWindowDraws, TheSkillsFightsDrawEveryPictureAndTheirParticles) {
 
 // What of an effect draws now: its particle systems with live particles of a
 // picture, and its sprites with a picture, that are shown; each with its
-// world x.
+// world x, and the particle systems' depths.
 struct Shown {
   int particles = 0;
   int sprites = 0;
   std::vector<float> xs;
+  std::vector<float> particleDepths;
 };
 Shown ShownOf(const std::vector<Engine::GameObject*>& roots) {
   Shown shown;
@@ -128,6 +130,7 @@ Shown ShownOf(const std::vector<Engine::GameObject*>& roots) {
       if (p->IsActiveAndEnabled() && p->ParticleCount() > 0 && !p->Look().picture.empty()) {
         ++shown.particles;
         shown.xs.push_back(p->GetTransform()->Position().x);
+        shown.particleDepths.push_back(p->GetTransform()->Position().z);
       }
     for (const Engine::Sprite* sprite : root->GetComponentsInChildren<Engine::Sprite>(false))
       if (sprite->IsActiveAndEnabled() && sprite->CurrentSprite() && sprite->Alpha() > 0) {
@@ -174,6 +177,11 @@ TEST_F(FightWindowDraws, StatusEffectsShowOnTheirFighterWhileTheyLastAndNoneAfte
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // The hero's own parts, before the effect hangs anything on the rig.
+    float nearestPart = std::numeric_limits<float>::max();
+    for (const Engine::Sprite* part : hero->Skeleton->GetGameObject()->GetComponentsInChildren<Engine::Sprite>(false))
+      nearestPart = std::min(nearestPart, part->GetTransform()->Position().z);
+    ASSERT_LT(nearestPart, std::numeric_limits<float>::max());
     EffectData data = c.data;
     EffectBase* effect = EffectsFactory::Instance()->CreateEffect(c.kind, hero, hero, &data, false);
     ASSERT_NE(effect, nullptr);
@@ -202,6 +210,9 @@ TEST_F(FightWindowDraws, StatusEffectsShowOnTheirFighterWhileTheyLastAndNoneAfte
     }
     const float heroX = hero->GetTransform()->Position().x;
     for (float x : during.xs) EXPECT_NEAR(x, heroX, 200) << "drawn away from the hero";
+    // Nearer than every part of the hero's rig (a larger depth is farther),
+    // or the fighter and the arena would hide it.
+    for (float z : during.particleDepths) EXPECT_LT(z, nearestPart) << "drawn behind the hero";
     window->WriteScreenshot(std::filesystem::path(testing::TempDir()) / (std::string("effect-") + c.what + ".png"));
 
     if (c.lastsFrames == 0) {
@@ -218,8 +229,9 @@ TEST_F(FightWindowDraws, StatusEffectsShowOnTheirFighterWhileTheyLastAndNoneAfte
 }
 
 // The fight's pause and auto-battle buttons taken through the game's own
-// input in its window, as the tour taps them: the pause popup opens, the
-// switch goes off and on again.
+// input in its window, as the tour taps them: the pause popup opens (the
+// tour's tap on its resume button waits for it, and the run fails if it
+// never shows), the switch goes off and on again.
 TEST(FightButtonsTour, PauseAndAutoBattleTakeTheirTapsInTheWindow) {
   Testing::VirtualDisplay& display = Testing::VirtualDisplay::Shared();
   ASSERT_TRUE(display.Available()) << display.Error();
@@ -232,7 +244,9 @@ TEST(FightButtonsTour, PauseAndAutoBattleTakeTheirTapsInTheWindow) {
   const Testing::GameProgramRun run = Testing::RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Testing::LinesInOrder(
-      run.output, {"click GameManager/PauseButton", "Fight: paused", "Auto battle: off", "Auto battle: on", "quit cleanly"}));
+      run.output, {"click GameManager/PauseButton", "Fight: paused",
+                   "click VARNManagers/UICamera/PopupsParent/VARNPopupPause_NoRestart/Content/Button",
+                   "Auto battle: off", "Auto battle: on", "quit cleanly"}));
   EXPECT_EQ(run.output.find("has no picture"), std::string::npos);
 }
 
@@ -274,9 +288,9 @@ TEST_F(FightWindowDraws, EveryClasssFightButtonsHaveTheirOwnPictures) {
   std::vector<std::string> pictures;
   for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c) {
     const auto type = static_cast<EnumClass>(c);
-    const auto own = VARNConstants::DefaultSkillsSet(type);
-    if (!own) continue;
     SCOPED_TRACE(std::string(EnumName(type)));
+    const auto own = VARNConstants::DefaultSkillsSet(type);
+    ASSERT_TRUE(own) << "a class without its two own skills";
     const std::string attack = std::string(EnumName(type)) + "_A";
     EXPECT_TRUE(shipped(*skills, attack)) << attack;
     for (EnumSkillType skill : *own) {
@@ -286,10 +300,13 @@ TEST_F(FightWindowDraws, EveryClasssFightButtonsHaveTheirOwnPictures) {
       if (def) pictures.push_back(def->picture.empty() ? icon : def->picture);
     }
   }
-  // Sixteen buttons, each with a picture of its own.
+  // Eight classes' two skill buttons, sixteen, each with a picture of its own.
+  EXPECT_EQ(pictures.size(), 16u);
   std::sort(pictures.begin(), pictures.end());
   EXPECT_EQ(std::adjacent_find(pictures.begin(), pictures.end()), pictures.end());
-  for (const char* face : {"fightButtonPause", "fightButtonAutoOn", "fightButtonAutoOff", "fightButtonSpeed"})
+  // The jump button's arrow, and the pause, auto-battle and speed faces.
+  for (const char* face :
+       {"moveArrow", "fightButtonPause", "fightButtonAutoOn", "fightButtonAutoOff", "fightButtonSpeed"})
     EXPECT_TRUE(shipped(*fightAtlas, face)) << face;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "balance/utils/Converters.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/CharacterStats.h"
 #include "combat/fighters/CharacterVoicesController.h"
@@ -116,6 +117,32 @@ TEST_F(Voices, AnOutfitWithoutItsOwnSetSpeaksWithItsBodysSet) {
     ASSERT_TRUE(set);
     EXPECT_FALSE(set->Warrior_blockImpact.empty());
     EXPECT_FALSE(set->use_skill_3.empty());
+  }
+}
+
+// No race but the human has voices of its own: an orc, with or without an
+// outfit, speaks as its class's human body would.
+TEST_F(Voices, ARaceWithoutItsOwnSetSpeaksWithItsClasssHumanSet) {
+  struct Case {
+    const char* record;
+    const char* set;
+  };
+  const Case cases[] = {
+      {R"({"Skeleton":"3"})", "HumanMaleAudio"},
+      {R"({"Skeleton":"4"})", "HumanFemaleAudio"},
+      {R"({"Skeleton":"3","Outfit":"1"})", "HumanMale_1Audio"},
+      {R"({"Skeleton":"3","Outfit":"2"})", "HumanMaleAudio"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    CharacterBase* fighter = FromRecord(c.record);
+    ASSERT_NE(Converters::RaceToZuli2Name(fighter->Skeleton->SkeletonType), "Human");
+    auto voices = fighter->LoadVoices();
+    auto expected = CharacterVoicesController::Load(std::string("Audio/AudioPrefabs/") + c.set);
+    ASSERT_TRUE(voices);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(voices->hurt, expected->hurt);
+    EXPECT_EQ(voices->alternative_Impact, expected->alternative_Impact);
   }
 }
 

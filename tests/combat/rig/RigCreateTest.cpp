@@ -46,7 +46,7 @@ TEST_F(RigCreate, TheTemplateFollowsTheBodysArtItsOutfitAndItsClass) {
        EnumClass::Spearman, 0},
       {"built-in art", EnumSkeleton::HumanMale4, 0, EnumSkeleton::HumanMale4, 0, EnumClass::Reaper, 0},
       {"built-in boss", EnumSkeleton::OrcBoss, 0, EnumSkeleton::OrcBoss, 0, EnumClass::WeaponShield, 0},
-      {"a missing outfit takes the class's human body", EnumSkeleton::DrowFemale2, 4, EnumSkeleton::HumanFemale2, 0,
+      {"a missing outfit is dropped and the race kept", EnumSkeleton::DrowFemale2, 4, EnumSkeleton::DrowFemale2, 0,
        EnumClass::Assassin, 0},
       {"a missing outfit of a built-in body too", EnumSkeleton::HumanMale, 5, EnumSkeleton::HumanMale, 0,
        EnumClass::WeaponShield, 0},

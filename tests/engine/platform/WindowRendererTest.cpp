@@ -413,6 +413,37 @@ TEST_F(WindowRendererTest, ParticlesDrawInTheirColourAndStoppedOrUnseenSystemsCo
   }
 }
 
+// A world-space system's particles stay where they were born: they draw
+// there after the system has left the view, and are culled while they lie
+// outside it even with the system in the middle of it.
+TEST_F(WindowRendererTest, AWorldSpaceSystemIsSeenWhereItsParticlesWereBornNotWhereItStands) {
+  GameObject* object = GameObject::Create("Trail");
+  object->GetTransform()->SetPosition({60, 0, 0});
+  auto* trail = object->AddComponent<ParticleSystem>();
+  trail->SetPlayOnAwake(false);
+  trail->SetLook({.picture = "Test/white", .spread = 0, .endSize = 1, .endAlpha = 1,
+                  .space = ParticleSimulationSpace::World});
+  trail->SetStartSpeed(0);
+  trail->SetStartSize(30);
+  trail->SetStartLifetime(100);
+  trail->SetStartColor(Color::green());
+  trail->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  trail->Emit(3);
+
+  object->GetTransform()->SetPosition({5000, 0, 0});
+  WindowPixels pixels = scene.Frame();
+  EXPECT_EQ(scene.window->Renderer().LastFrame().particles, 3);
+  ExpectPixels(pixels, {{"where they were born", 60, 0, kGreen}});
+
+  trail->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  trail->Emit(3);
+  object->GetTransform()->SetPosition({0, 0, 0});
+  const uint64_t laidOut = ParticleSystem::QuadsBuilt();
+  pixels = scene.Frame();
+  EXPECT_EQ(ParticleSystem::QuadsBuilt(), laidOut) << "laid out though born out of sight";
+  EXPECT_EQ(scene.window->Renderer().LastFrame().particles, 0);
+}
+
 // Every shipped look's picture reads and draws: a burst of each, held
 // still, lights its place on the black window.
 TEST_F(WindowRendererTest, EveryParticleLookDrawsItsShippedPicture) {
