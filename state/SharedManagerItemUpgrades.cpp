@@ -68,12 +68,16 @@ std::optional<ItemStats> StatsOf(const JsonEntity_Item& entry) {
   return ItemStats::CreateFromJSON(*entry.Data, false, false, -1);
 }
 
-// The parts of whole evolve sets move to the target; a level-0 entry keeps
-// at least one part, so it stays owned. Answers the parts the target gained.
+// A worn level-0 item is owned only through its parts: an evolve keeps one
+// of them back, or the hero would wear an item the inventory counts as never
+// found (and flags new again with its next part).
+int64_t PartsKeptByEvolve(const JsonEntity_Item& entry) { return entry.IsEquiped && entry.ItemLevel == 0 ? 1 : 0; }
+
+// The parts of whole evolve sets move to the target; the entry keeps what is
+// left after the sets spent, never more, so no part is made out of nothing.
+// Answers the parts the target gained.
 int64_t MoveEvolvedParts(JsonEntity_Item& entry, JsonEntity_Item& target, int32_t price) {
-  const int64_t gained = entry.ItemQuantity / price;
-  // What is left after the sets spent, never more: a floor of one part at
-  // level 0 would make a part out of nothing when the sets took them all.
+  const int64_t gained = std::max<int64_t>(entry.ItemQuantity - PartsKeptByEvolve(entry), 0) / price;
   entry.ItemQuantity = std::clamp<int64_t>(entry.ItemQuantity - gained * price, 0, kMostParts);
   target.ItemQuantity += gained;
   return gained;
@@ -287,7 +291,7 @@ bool SharedManager::IsAnyItemRedyToEvolve() const {
   return std::any_of(allItemsInInventory.begin(), allItemsInInventory.end(), [this](const auto& entry) {
     if (!entry || entry->Rarity == EnumItemRarity::Mythic) return false;
     const int32_t price = EvolvePriceOf(*entry);
-    if (price < 1 || entry->ItemQuantity < price) return false;
+    if (price < 1 || entry->ItemQuantity - PartsKeptByEvolve(*entry) < price) return false;
     const auto target = GetHigherRarityEntityFromInventory(*entry);
     return target && IsOwned(*target);
   });
@@ -303,9 +307,9 @@ void SharedManager::EvolveCurrentItem(const JsonEntity_Item& itemForUpgrade, boo
     ShowNoInternetPopup();
     return;
   }
-  if (entry->ItemQuantity < price) {
+  if (const int64_t kept = PartsKeptByEvolve(*entry); entry->ItemQuantity - kept < price) {
     N::ShowMentorMessage.IfPresent(std::string("ID_YOU_NEED_TO_HAVE_PARTS"),
-                                   std::vector<std::string>{std::to_string(price)}, std::function<void()>());
+                                   std::vector<std::string>{std::to_string(price + kept)}, std::function<void()>());
     return;
   }
   if (entry->Rarity == EnumItemRarity::Mythic) return;
@@ -357,7 +361,7 @@ void SharedManager::EvolveAll() {
     if (!entry || entry->Rarity == EnumItemRarity::Mythic) continue;
     const int32_t price = EvolvePriceOf(*entry);
     if (price < 1) return;
-    if (entry->ItemQuantity < price) continue;
+    if (entry->ItemQuantity - PartsKeptByEvolve(*entry) < price) continue;
     const std::shared_ptr<JsonEntity_Item> target = GetHigherRarityEntityFromInventory(*entry);
     if (target && IsOwned(*target)) MoveEvolvedParts(*entry, *target, price);
   }

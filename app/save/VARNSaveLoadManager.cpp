@@ -218,17 +218,18 @@ T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& default
 
 template <class T>
 void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value, bool evenOffline) {
-  if (Offline()) {
-    if (!evenOffline) {
-      OfflineSessionWrites().insert_or_assign(key, SessionValue(std::in_place_type<T>, value));
-      return;
-    }
-    // The container holds the newer value now.
-    OfflineSessionWrites().erase(key);
-  }
   const auto [data, container] = UsableContainer();
+  const bool offline = Offline();
+  // Offline, a value with no container to take it stays in the session's
+  // memory, or the session would read its older value back.
+  if (offline && (!evenOffline || !data)) {
+    OfflineSessionWrites().insert_or_assign(key, SessionValue(std::in_place_type<T>, value));
+    return;
+  }
   if (!data) return;
   data->SetPropertyValue<T>(key, value, value, container);
+  // The container holds the newer value now.
+  if (offline) OfflineSessionWrites().erase(key);
 }
 
 // ---------------------------------------------------------------- "FromCore" family

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/popups/PopupTemplates.h"
+#include "app/scenes/CutSceneManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "screens/hub/IdleOverlayController.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
@@ -79,6 +80,9 @@ namespace {
 
 void BuildHub() {
   AnchorSharedManager();
+  // A theatre replay whose cutscene could not be found ends here: its mark
+  // must not turn the story's next cutscene into a replay.
+  CutSceneManager::TakeTheaterReplay();
   Engine::Transform* root = UIChild("Hub", nullptr, {0, 0, kSceneDepth})->GetTransform();
 
   BuildTopHud(*root);

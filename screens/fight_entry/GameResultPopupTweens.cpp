@@ -667,7 +667,8 @@ void GameResultPopupTweens::SeqInStartedContainerChestAward() {
       x = DiamondsOnArenaLevels() ? 195.0f : 135.0f;
   }
   Place(chest, {x, sPosContainerChestAward, -0.3f}, 0.7f);
-  if (origin != Location::Tutorial && origin != Location::ArenaBattle) chest->GetGameObject()->SetActive(false);
+  // The preparation hid it; only the story's fights (the tutorial's too) award a chest.
+  chest->GetGameObject()->SetActive(origin == Location::Tutorial || origin == Location::ArenaBattle);
 }
 
 void GameResultPopupTweens::InContainerAwards(Sequence& s, bool fastTween, float& time) {

@@ -41,11 +41,14 @@ void UICutsceneButton::PlayCutscene() {
   if (TopHUDController* hud = TopHUDController::Instance())
     if (TopHUDTweens* tweens = hud->tweensController.Get()) tweens->DisableTopHudElements();
   ::Orvandel::Log::Info(std::string("Cutscenes theatre: playing ") + cutscene->scene);
-  CutSceneManager::PlayedFromTheater = true;
-  // Where the game goes afterwards is the cutscene scene's own choice.
+  // Where the game goes afterwards is the cutscene scene's own choice. The
+  // replay mark is raised by the change itself, before the scene is built: a
+  // request dropped because another change runs must leave no mark for the
+  // story's next cutscene to take.
   if (VARNScenesManager* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel(cutscene->scene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
-                      0.25f, 0.25f, {}, cutscene->fromContentBundle);
+    scenes->LoadLevel(
+        cutscene->scene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut,
+        VARNScenesManager::Action([] { CutSceneManager::PlayedFromTheater = true; }), {}, false, 0.25f, 0.25f, {}, cutscene->fromContentBundle);
 }
 
 void UICutsceneButton::OnEnable() {

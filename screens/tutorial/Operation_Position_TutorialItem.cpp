@@ -8,6 +8,21 @@
 #include "screens/tutorial/UITutorialInGameController.h"
 
 namespace Quenthal {
+namespace {
+
+// The marker names its button by the fight's own numbering: the cast below
+// holds only while the two lists agree.
+using Button = EnumTutorialEntryStepReferencedUIElements;
+constexpr bool Same(ReferencedInputItem item, Button button) {
+  return static_cast<int32_t>(item) == static_cast<int32_t>(button);
+}
+static_assert(Same(ReferencedInputItem::ButtonSkill1, Button::ButtonSkill1) &&
+              Same(ReferencedInputItem::ButtonSkill2, Button::ButtonSkill2) &&
+              Same(ReferencedInputItem::ButtonJump, Button::ButtonJump) &&
+              Same(ReferencedInputItem::ButtonAttack, Button::ButtonAttack) &&
+              Same(ReferencedInputItem::ButtonMove, Button::ButtonMove));
+
+}  // namespace
 
 void Operation_Position_TutorialItem::SetupPosition() {
   const ::Engine::GameObject* button = UITutorialInGameController::ReferencedButton(

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameSceneChangeNeighbours.h"
+#include "game/content/CutsceneScenes.h"
 #include "game/content/VARNManagers.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -31,6 +36,37 @@ TEST(GameSceneChangeNeighbours, TheDownloadTimeoutIsTheRemoteValueOrFiveSeconds)
   EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 5);
   remote.remote["_DOWNLOAD_ASSETS_TIMEOUT"] = "2";
   EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 2);
+}
+
+// The story's next cutscene and the theatre ask the scene change for the
+// lower-cased scene name as a bundle id; with no content bundle downloaded,
+// cutscenes 3 to 8 must still answer with a scene the game can build, and
+// no other id may (the intro and the second load by name, without a bundle).
+TEST(GameSceneChangeNeighbours, EachLaterCutsceneIsFoundBuiltInWhenNoBundleHoldsIt) {
+  Engine::TestHost host;
+  Quenthal::RegisterCutsceneScenes();
+  Quenthal::GameSceneChangeNeighbours neighbours;
+  const struct Case {
+    const char* scene;  // as the result or the theatre asks for it
+    bool builtIn;
+  } cases[] = {{"Cutscene_3", true},      {"Cutscene_4", true}, {"Cutscene_5", true}, {"Cutscene_6", true},
+               {"Cutscene_7", true},      {"Cutscene_8", true}, {"Cutscene_2", false}, {"Cutscene_9", false},
+               {"Cutscene_Intro", false}, {"cutscene_", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    std::string id = c.scene;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const std::optional<std::string> builtIn = Quenthal::BuiltInCutsceneBundleScene(id);
+    EXPECT_EQ(builtIn.has_value(), c.builtIn);
+    EXPECT_EQ(neighbours.AssetBundleExist(id), c.builtIn);
+    const std::optional<std::string> path = neighbours.FirstScenePath(id);
+    EXPECT_EQ(path, builtIn);
+    if (!c.builtIn || !path) continue;
+    // The change loads the path's file name: the scene the builder makes.
+    const std::string scene = std::filesystem::path(*path).stem().string();
+    EXPECT_EQ(scene, c.scene);
+    EXPECT_TRUE(Engine::SceneRegistry::Contains(scene));
+  }
 }
 
 // A scene manager on its own reaches no manager; the one the first scene

@@ -192,6 +192,8 @@ TEST_F(ItemUpgrade, EvolvingMovesWholeSetsAndKeepsOnlyThePartsLeftOver) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", parts " + std::to_string(c.parts));
     auto common = Entry(C::Spearman, R::Common, T::Weapon);
     auto rare = Entry(C::Spearman, R::Rare, T::Weapon);
+    // Not worn: a worn level-0 item keeps a part (below).
+    common->IsEquiped = false;
     common->ItemLevel = c.level;
     common->ItemQuantity = c.parts;
     rare->ItemQuantity = 1;
@@ -217,6 +219,7 @@ TEST_F(ItemUpgrade, EvolvingWithTooFewPartsOrANeverFoundRarityTellsWhyAndChanges
   costs->evolveCost[R::Common] = 5;
   auto common = Entry(C::Shinobi, R::Common, T::Helmet);
   auto rare = Entry(C::Shinobi, R::Rare, T::Helmet);
+  common->IsEquiped = false;
   common->ItemQuantity = 4;
   rare->ItemQuantity = 1;
   state->EvolveCurrentItem(*common, false, {});
@@ -232,6 +235,55 @@ TEST_F(ItemUpgrade, EvolvingWithTooFewPartsOrANeverFoundRarityTellsWhyAndChanges
   EXPECT_EQ(common->ItemQuantity, 9);
   EXPECT_EQ(rare->ItemQuantity, 0);
   EXPECT_TRUE(evolutions.empty());
+}
+
+// A worn item at level 0 is owned only through its parts: neither evolve
+// path leaves it with none, so the hero never wears an item the inventory
+// reads as never found.
+TEST_F(ItemUpgrade, AnEvolveKeepsAWornLevelZeroItemOwned) {
+  costs->evolveCost[R::Common] = 5;
+  struct Case {
+    const char* what;
+    bool worn;
+    int32_t level;
+    int64_t parts, kept, rare;
+    const char* refusal;  // the parts the mentor asks for, when refused
+  } cases[] = {
+      {"worn, two sets exactly: one goes", true, 0, 10, 5, 2, nullptr},
+      {"worn, two sets and one part: both go", true, 0, 11, 1, 3, nullptr},
+      {"worn, one set exactly: refused", true, 0, 5, 5, 1, "6"},
+      {"worn at level 1: owned by its level", true, 1, 10, 0, 3, nullptr},
+      {"not worn: every set goes", false, 0, 10, 0, 3, nullptr},
+  };
+  for (const bool all : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(all ? "evolve all, " : "evolve one, ") + c.what);
+      for (const auto& entry : state->allItemsInInventory) entry->ItemQuantity = 0;
+      auto common = Entry(C::Spearman, R::Common, T::Weapon);
+      auto rare = Entry(C::Spearman, R::Rare, T::Weapon);
+      common->IsEquiped = c.worn;
+      common->ItemLevel = c.level;
+      common->ItemQuantity = c.parts;
+      rare->ItemQuantity = 1;
+      mentor.clear();
+
+      if (all)
+        state->EvolveAll();
+      else
+        state->EvolveCurrentItem(*common, false, {});
+
+      EXPECT_EQ(common->ItemQuantity, c.kept);
+      EXPECT_EQ(rare->ItemQuantity, c.rare);
+      if (c.refusal && !all) {
+        ASSERT_EQ(mentor.size(), 1u);
+        EXPECT_EQ(mentor[0].key, "ID_YOU_NEED_TO_HAVE_PARTS");
+        EXPECT_EQ(mentor[0].arguments, std::vector<std::string>{c.refusal});
+      }
+      if (c.refusal) {
+        EXPECT_FALSE(state->IsAnyItemRedyToEvolve()) << "an evolve it refuses is not offered";
+      }
+    }
+  }
 }
 
 TEST_F(ItemUpgrade, EvolveAllCarriesPartsUpThroughTheRaritiesInOnePassAndSortsTheList) {

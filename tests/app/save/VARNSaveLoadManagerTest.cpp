@@ -171,6 +171,24 @@ TEST_P(SaveFacadeUnusable, SaveReportsFailureAndStillFlushesThePreferences) {
     EXPECT_TRUE(data->saveRequests.empty());
   }
 }
+// Offline, a suffixed number (the story's progress) with no container to
+// take it is still read back by the session, and still ends with the mode.
+TEST_P(SaveFacadeUnusable, OfflineASuffixedNumberWithNoContainerIsKeptForTheSession) {
+  if (GetParam() != Unusable::NoDataService) {
+    StartCore();
+    if (GetParam() == Unusable::NotInitialised) data->reportsInitialized = false;
+    if (GetParam() == Unusable::NoCloudContainer) data->cloudKey.clear();
+  }
+  SharedManager::IsOfflineGameMode = true;
+  facade.SetIntFromCoreOP("passed", 4);
+  facade.SetLongFromCoreOP("gold", 1234567890123);
+  facade.SetFloatFromCoreOP("speed", 2.5f);
+  EXPECT_EQ(facade.GetIntFromCoreOP("passed", 0), 4);
+  EXPECT_EQ(facade.GetLongFromCoreOP("gold", 0), 1234567890123);
+  EXPECT_EQ(facade.GetFloatFromCoreOP("speed", 0), 2.5f);
+  SharedManager::IsOfflineGameMode = false;
+  EXPECT_EQ(facade.GetIntFromCoreOP("passed", 0), 0) << "the session's copy ends with the mode";
+}
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFacadeUnusable,
                          ::testing::Values(Unusable::NoDataService, Unusable::NotInitialised,
                                            Unusable::NoCloudContainer),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/CutSceneManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "combat/records/StoryManager.h"
@@ -187,6 +188,30 @@ TEST_F(CutscenesTheater, AButtonPlaysOncePerTapWhileActiveHoweverOftenTheTheatre
   item->SimulateClick();
   EXPECT_EQ(VARNScenesManager::newScene, "Cutscene_Intro");
   EXPECT_EQ(log.Count(Engine::LogType::Info, "Cutscenes theatre: playing Cutscene_Intro"), 1u);
+}
+
+TEST_F(CutscenesTheater, OnlyAReplayTheSceneChangeTakesMarksTheNextCutsceneAsOne) {
+  Progress(FightStep::Finished, 0, {});
+  Theater* theater = Open();
+  ASSERT_NE(theater, nullptr);
+  Engine::UIItem* intro = theater->cutsceneButtons[0]->buttonPlay.Get();
+  ASSERT_NE(intro, nullptr);
+
+  // A tap while another change runs is dropped by the scene manager: the
+  // story's next cutscene must not take it for a replay.
+  VARNScenesManager::IsWhileChangingScene = true;
+  intro->SimulateClick();
+  VARNScenesManager::IsWhileChangingScene = false;
+  EXPECT_TRUE(VARNScenesManager::newScene.empty());
+  EXPECT_FALSE(CutSceneManager::PlayedFromTheater) << "a dropped replay left its mark";
+
+  // A taken tap marks the replay before its scene is built, not at the tap.
+  scenes->currentSceneName.clear();
+  intro->SimulateClick();
+  EXPECT_EQ(VARNScenesManager::newScene, "Cutscene_Intro");
+  ASSERT_TRUE(host.RunUntil([&] { return scenes && !scenes->currentSceneName.empty(); }, 400));
+  EXPECT_TRUE(CutSceneManager::PlayedFromTheater);
+  EXPECT_TRUE(CutSceneManager::TakeTheaterReplay());
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(GameResultAwards, TheStoryChestAwardStandsClearOfTheRewardsAndOtherOrigin
     Tweens* tweens = result->tweensController.Get();
     Engine::Transform* chest = tweens->containerChestAward.Get();
     ASSERT_NE(chest, nullptr);
-    chest->GetGameObject()->SetActive(true);
+    ASSERT_FALSE(chest->GetGameObject()->ActiveSelf()) << "the preparation hides it";
     tweens->SeqInStartedContainerChestAward();
     EXPECT_FLOAT_EQ(chest->LocalPosition().x, c.x);
     EXPECT_FLOAT_EQ(chest->LocalPosition().y, -390);
