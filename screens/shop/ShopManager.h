@@ -303,6 +303,8 @@ class ShopManager : public ::Engine::Behaviour,
 
  private:
   void LoadOffers();
+  // Drops the ids the shop's data does not hold, once that data is there.
+  void DropOffersUnknownToData();
   void SaveOffers();
   void SaveNewLandQueue();
   void PushNewLandTier();
@@ -325,6 +327,9 @@ class ShopManager : public ::Engine::Behaviour,
   std::vector<int32_t> specialOffers_;
   std::vector<int32_t> newLandOffersForAdd_;
   bool offersLoaded_ = false;
+  // Whether the list was checked against the shop's data: a list read before
+  // the data arrived is checked once it is there.
+  bool offersCheckedAgainstData_ = false;
   bool queueLoaded_ = false;
   int32_t idForRemove = -1;
   int32_t lastTime = -1;

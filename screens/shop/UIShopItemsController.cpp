@@ -369,8 +369,10 @@ void UIShopItemsController::BuildSpecialOffers() {
   bool eventShown = false;
   const std::vector<EnumSpecialOffers> offers = BeginSpecialOffers(eventShown);
   for (int32_t i = 0; i < static_cast<int32_t>(offers.size()); ++i) {
+    // An entry with no card (no data for it) costs no frame.
+    const size_t before = itemsSpecialOffer.size();
     AddSpecialOffer(offers, i, eventShown);
-    co_await ::Engine::WaitForEndOfFrame{};
+    if (itemsSpecialOffer.size() != before) co_await ::Engine::WaitForEndOfFrame{};
   }
   EndSection(Section::SpecialOffers);
 }
