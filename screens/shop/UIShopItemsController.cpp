@@ -290,6 +290,7 @@ void UIShopItemsController::SetShopItems(StartingTab startingTab) {
   EnsureContainers();
   ClearCards();
   building_ = true;
+  buildTab_ = startingTab;
   build_ = StartRoutine(BuildShopItems(startingTab));
 }
 
@@ -774,6 +775,13 @@ void UIShopItemsController::AutoScrollToTab(StartingTab tab) {
 
 void UIShopItemsController::RemoveSpecialOffers() {
   if (!GetGameObject()->ActiveInHierarchy()) return;
+  // A list still spreading its build would go on adding the old list's
+  // cards and placing the later sections after it: it is built anew.
+  if (building_) {
+    SetShopItems(buildTab_);
+    ShowBoughtOfferChest();
+    return;
+  }
   EnsureContainers();
   ::Engine::Transform* parent = itemParents[Index(Section::SpecialOffers)].Get();
   if (!parent) return;
@@ -815,6 +823,10 @@ void UIShopItemsController::OnOfferCardRemoved(::Engine::GameObject* card) {
   InstantiateSpecialOffersAfterRemove();
   if (specialOffersQuantity == 0)
     if (ShopPopupTweens* tweens = Tweens()) tweens->RefreshShortcutButtons();
+  ShowBoughtOfferChest();
+}
+
+void UIShopItemsController::ShowBoughtOfferChest() {
   const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
   if (!chests.empty())
     if (VARNPopupManager* popups = VARNPopupManager::Instance())
