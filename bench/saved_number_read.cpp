@@ -58,8 +58,8 @@ struct World {
   // The new keys' counts; each range is the one declared beside its key
   // (the missions', VIP's, tutorial's and arch enemy's are tallies).
   std::array<Count, 8> counts{
-      Count{"subscriptionPendingDiamonds", Quenthal::ShopManager::PendingRewardRange, 30},
-      Count{"subscriptionPendingGold", Quenthal::ShopManager::PendingRewardRange, 500},
+      Count{"subscriptionPendingDiamonds", Quenthal::ShopManager::PendingDiamondsRange(), 30},
+      Count{"subscriptionPendingGold", Quenthal::ShopManager::PendingGoldRange(), 500},
       Count{Quenthal::ChestManager::CurrentChestTokensKey, Quenthal::ChestManager::ChestTokensRange, 12},
       Count{Quenthal::ChestManager::CurrentChestTokensBoostKey, Quenthal::ChestManager::ChestTokensRange, 40},
       Count{"DailyMissions_currentDailyProgress", Quenthal::SavedCountRange, 65},

@@ -1,6 +1,7 @@
 #include "screens/chests/FreeRewardsManager.h"
 
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -44,7 +45,11 @@ void FreeRewardsManager::Setup() {
   const std::vector<int32_t> numbers = Numbers(stored);
   const auto within = [](int32_t value, SavedRange<int32_t> range) { return value >= range.min && value <= range.max; };
   if (numbers.size() >= 3) {
-    if (within(numbers[0], CycleRange) && within(numbers[1], StepRange) && within(numbers[2], DayRange)) {
+    // No day lies beyond tomorrow (the rollover's), and a waiting cycle
+    // is at its first step: anything else could never be collected.
+    const bool reachable = int64_t{numbers[2]} <= int64_t{Today()} + 1 && (numbers[2] <= Today() || numbers[1] == 0);
+    if (within(numbers[0], CycleRange) && within(numbers[1], StepRange) && within(numbers[2], DayRange) &&
+        reachable) {
       currentCycle = numbers[0];
       currentStep = numbers[1];
       currentDay = numbers[2];

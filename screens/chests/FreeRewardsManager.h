@@ -33,6 +33,7 @@ class FreeRewardsManager : public ::Engine::Behaviour, public ::Engine::SceneSin
   static constexpr const char* SaveKey = "FreeRewards";
   static constexpr SavedRange<int32_t> CycleRange = SavedCountRange;
   static constexpr SavedRange<int32_t> StepRange{0, 3};
+  // A day is also no later than tomorrow, and a day still to come has step 0.
   static constexpr SavedRange<int32_t> DayRange = SavedCountRange;
 
   // Cycles completed so far, the next step to collect (0 to 3) and the

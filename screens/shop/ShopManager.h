@@ -262,10 +262,13 @@ class ShopManager : public ::Engine::Behaviour,
   // for, so closing the game before they show loses none.
   static constexpr const char* PendingChestsKey = "subscriptionPendingChests";
   std::vector<EnumChestType> listToSave;
-  // A grant stores at most the int's end; below 0 nothing waits.
-  static constexpr SavedRange<int32_t> PendingRewardRange{0, std::numeric_limits<int32_t>::max()};
-  ShopSavedNumber<int32_t, ShopStore::Cloud> goldToCollect{"subscriptionPendingGold", 0, PendingRewardRange};
-  ShopSavedNumber<int32_t, ShopStore::Cloud> diamondsToCollect{"subscriptionPendingDiamonds", 0, PendingRewardRange};
+  // Below 0 nothing waits; above the wallet's cap for the currency is more
+  // than the wallet could take, and a grant stores at most the cap.
+  static SavedRange<int32_t> PendingGoldRange();
+  static SavedRange<int32_t> PendingDiamondsRange();
+  ShopSavedNumber<int32_t, ShopStore::Cloud> goldToCollect{"subscriptionPendingGold", 0, &PendingGoldRange};
+  ShopSavedNumber<int32_t, ShopStore::Cloud> diamondsToCollect{"subscriptionPendingDiamonds", 0,
+                                                               &PendingDiamondsRange};
   // Whether a subscription reward waits for the hub: the hub's pass and the
   // claim ask this one question, so neither hands back to the other with
   // nothing to show.
@@ -300,6 +303,8 @@ class ShopManager : public ::Engine::Behaviour,
 
  private:
   void LoadOffers();
+  // Drops the ids the shop's data does not hold, once that data is there.
+  void DropOffersUnknownToData();
   void SaveOffers();
   void SaveNewLandQueue();
   void PushNewLandTier();
@@ -309,6 +314,8 @@ class ShopManager : public ::Engine::Behaviour,
   static ::Engine::DateTime ServerNow();
   // Whole seconds from the saved re-basing moment to now (0 without one).
   static int64_t SecondsSinceOffersRebased();
+  // Moves the granted chests (listToSave and its saved copy) into the offer chests' queue.
+  void QueuePendingChests();
   void ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
   // The next claim once the closed one has gone: the popups show one reward
   // claim at a time and drop a second while the first still hides.
@@ -320,6 +327,9 @@ class ShopManager : public ::Engine::Behaviour,
   std::vector<int32_t> specialOffers_;
   std::vector<int32_t> newLandOffersForAdd_;
   bool offersLoaded_ = false;
+  // Whether the list was checked against the shop's data: a list read before
+  // the data arrived is checked once it is there.
+  bool offersCheckedAgainstData_ = false;
   bool queueLoaded_ = false;
   int32_t idForRemove = -1;
   int32_t lastTime = -1;

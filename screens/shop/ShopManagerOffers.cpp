@@ -73,15 +73,33 @@ void ShopManager::LoadOffers() {
     specialOffers_.push_back(id);
     specialOffers_.push_back(read[i + 1]);
   }
+  offersCheckedAgainstData_ = data != nullptr;
   if (const size_t dropped = (read.size() - specialOffers_.size()) / 2; dropped > 0)
     ::Orvandel::Log::Warning("ShopManager: the saved special offers held " + std::to_string(dropped) +
                              " repeated or unknown entries; each offer is kept once");
+}
+
+void ShopManager::DropOffersUnknownToData() {
+  if (offersCheckedAgainstData_) return;
+  const ::Engine::JsonValue* data = ShopData();
+  if (!data) return;
+  offersCheckedAgainstData_ = true;
+  const size_t known = (*data)["specialOffers"].Members().size();
+  const size_t before = specialOffers_.size();
+  std::vector<int32_t> kept;
+  for (size_t i = 0; i + 1 < specialOffers_.size(); i += 2)
+    if (static_cast<size_t>(specialOffers_[i]) < known) kept.insert(kept.end(), {specialOffers_[i], specialOffers_[i + 1]});
+  specialOffers_ = std::move(kept);
+  if (const size_t dropped = (before - specialOffers_.size()) / 2; dropped > 0)
+    ::Orvandel::Log::Warning("ShopManager: the saved special offers held " + std::to_string(dropped) +
+                             " entries the shop's data does not know; they are dropped");
 }
 
 void ShopManager::SaveOffers() { Save().SetStringFromCore(SpecialOffersKey, VARNUtils::ToCommaString(specialOffers_)); }
 
 const std::vector<int32_t>& ShopManager::specialOffers() {
   LoadOffers();
+  DropOffersUnknownToData();
   return specialOffers_;
 }
 

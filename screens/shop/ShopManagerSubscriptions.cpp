@@ -11,6 +11,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "balance/utils/VARNUtils.h"
+#include "config/PM_RemoteParameters.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/binding/StoreProductIds.h"
 #include "core/Core.h"
@@ -176,12 +177,21 @@ void ShopManager::GiveDailyRewardsFromSubscryptions() {
       }
     }
     // The pending rewards and the day they were given for go together.
-    goldToCollect = static_cast<int32_t>(std::min<int64_t>(gold, INT32_MAX));
-    diamondsToCollect = static_cast<int32_t>(std::min<int64_t>(diamonds, INT32_MAX));
+    goldToCollect = static_cast<int32_t>(std::min<int64_t>(gold, PendingGoldRange().max));
+    diamondsToCollect = static_cast<int32_t>(std::min<int64_t>(diamonds, PendingDiamondsRange().max));
     SavePendingChests();
     Save().SetIntFromCore(lastDayKey, today);
   }
   ForceDaySubRewards = IsSubscriptionActive(kBasic);
+}
+
+SavedRange<int32_t> ShopManager::PendingGoldRange() {
+  const float cap = PMBindings::PM_RemoteParameters::MAX_CAP_GOLD();
+  return {0, cap >= static_cast<float>(INT32_MAX) ? INT32_MAX : std::max(0, static_cast<int32_t>(cap))};
+}
+
+SavedRange<int32_t> ShopManager::PendingDiamondsRange() {
+  return {0, std::max(0, PMBindings::PM_RemoteParameters::MAX_CAP_DIAMONDS())};
 }
 
 bool ShopManager::SubscriptionRewardsWait() const {
@@ -201,13 +211,16 @@ void ShopManager::LoadPendingChests() {
       listToSave.push_back(static_cast<EnumChestType>(chest));
 }
 
-void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+void ShopManager::QueuePendingChests() {
   LoadPendingChests();
-  if (!listToSave.empty()) {
-    SharedManager::AddSpecialOfferChest(ChestNumbers(listToSave));
-    listToSave.clear();
-    SavePendingChests();
-  }
+  if (listToSave.empty()) return;
+  SharedManager::AddSpecialOfferChest(ChestNumbers(listToSave));
+  listToSave.clear();
+  SavePendingChests();
+}
+
+void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+  QueuePendingChests();
   if (SurvivalTowerManager* tower = SurvivalTowerManager::Instance())
     if (const int32_t limit = tower->ticketsLimit(); tower->tickets() < limit) tower->SetTickets(limit);
   if (ColosseumManager* colosseum = ColosseumManager::Instance())
@@ -233,7 +246,9 @@ bool ShowCollected(VARNPopupManager& popups, RewardType type, int32_t amount, En
 }  // namespace
 
 void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
-  // The chests have moved from listToSave to the offer chests' queue.
+  // Chests granted while a claim showed are still in listToSave: they join
+  // the offer chests' queue first, so the chest shown below is one that is there.
+  QueuePendingChests();
   const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
   if (!SubscriptionRewardsWait() && chests.empty()) {
     callbackFinish.InvokeIfSet();
@@ -275,7 +290,9 @@ void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFin
                             ::Orvandel::Log::Info("Subscription claim: " + std::to_string(gold) + " gold");
                           }));
   } else {
-    popups->ShowChestOpen(static_cast<EnumChestType>(chests.back()), {}, callbackFinish, true);
+    // Only chests are left to show; with none, nothing waits.
+    if (!chests.empty()) popups->ShowChestOpen(static_cast<EnumChestType>(chests.back()), {}, callbackFinish, true);
+    else callbackFinish.InvokeIfSet();
     return;
   }
   if (!shown) ::Orvandel::Log::Info("ShopManager: a subscription reward waits for the popup before it");

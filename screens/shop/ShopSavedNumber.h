@@ -24,14 +24,18 @@ class ShopSavedNumber {
   constexpr ShopSavedNumber(const char* key, T defaultValue) : key_(key), default_(defaultValue) {}
   constexpr ShopSavedNumber(const char* key, T defaultValue, SavedRange<int32_t> range)
       : key_(key), default_(defaultValue), range_(range), ranged_(true) {}
+  // A range known only at run time (a wallet cap from the tuning), asked at each read.
+  constexpr ShopSavedNumber(const char* key, T defaultValue, SavedRange<int32_t> (*rangeOf)())
+      : key_(key), default_(defaultValue), rangeOf_(rangeOf), ranged_(true) {}
   ShopSavedNumber(const ShopSavedNumber&) = delete;
 
   T Get() const {
     VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
     const int32_t fallback = static_cast<int32_t>(default_);
-    const int32_t device = ranged_ ? save.GetInt(key_, fallback, range_) : save.GetInt(key_, fallback);
+    const SavedRange<int32_t> range = rangeOf_ ? rangeOf_() : range_;
+    const int32_t device = ranged_ ? save.GetInt(key_, fallback, range) : save.GetInt(key_, fallback);
     const int32_t stored = Store == ShopStore::Device ? device
-                           : ranged_                 ? save.GetIntFromCore(key_, device, range_)
+                           : ranged_                 ? save.GetIntFromCore(key_, device, range)
                                                      : save.GetIntFromCore(key_, device);
     if constexpr (std::is_same_v<T, bool>) return stored == 1;
     else return static_cast<T>(stored);
@@ -59,6 +63,7 @@ class ShopSavedNumber {
   const char* key_;
   T default_;
   SavedRange<int32_t> range_{};
+  SavedRange<int32_t> (*rangeOf_)() = nullptr;
   bool ranged_ = false;
 };
 

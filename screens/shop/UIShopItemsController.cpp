@@ -290,6 +290,7 @@ void UIShopItemsController::SetShopItems(StartingTab startingTab) {
   EnsureContainers();
   ClearCards();
   building_ = true;
+  buildTab_ = startingTab;
   build_ = StartRoutine(BuildShopItems(startingTab));
 }
 
@@ -369,8 +370,10 @@ void UIShopItemsController::BuildSpecialOffers() {
   bool eventShown = false;
   const std::vector<EnumSpecialOffers> offers = BeginSpecialOffers(eventShown);
   for (int32_t i = 0; i < static_cast<int32_t>(offers.size()); ++i) {
+    // An entry with no card (no data for it) costs no frame.
+    const size_t before = itemsSpecialOffer.size();
     AddSpecialOffer(offers, i, eventShown);
-    co_await ::Engine::WaitForEndOfFrame{};
+    if (itemsSpecialOffer.size() != before) co_await ::Engine::WaitForEndOfFrame{};
   }
   EndSection(Section::SpecialOffers);
 }
@@ -772,6 +775,13 @@ void UIShopItemsController::AutoScrollToTab(StartingTab tab) {
 
 void UIShopItemsController::RemoveSpecialOffers() {
   if (!GetGameObject()->ActiveInHierarchy()) return;
+  // A list still spreading its build would go on adding the old list's
+  // cards and placing the later sections after it: it is built anew.
+  if (building_) {
+    SetShopItems(buildTab_);
+    ShowBoughtOfferChest();
+    return;
+  }
   EnsureContainers();
   ::Engine::Transform* parent = itemParents[Index(Section::SpecialOffers)].Get();
   if (!parent) return;
@@ -813,6 +823,10 @@ void UIShopItemsController::OnOfferCardRemoved(::Engine::GameObject* card) {
   InstantiateSpecialOffersAfterRemove();
   if (specialOffersQuantity == 0)
     if (ShopPopupTweens* tweens = Tweens()) tweens->RefreshShortcutButtons();
+  ShowBoughtOfferChest();
+}
+
+void UIShopItemsController::ShowBoughtOfferChest() {
   const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
   if (!chests.empty())
     if (VARNPopupManager* popups = VARNPopupManager::Instance())

@@ -229,6 +229,8 @@ class UIShopItemsController final : public ::Engine::Behaviour,
   ::Engine::Routine SkipTokens();
   void InstantiateSpecialOffersAfterRemove();
   void OnOfferCardRemoved(::Engine::GameObject* card);
+  // The bought offer's chest, the last queued, opens over the shop.
+  static void ShowBoughtOfferChest();
   void SetupBanners();
   void HideEmptySections();
   bool ShopOverHub() const;
@@ -236,6 +238,8 @@ class UIShopItemsController final : public ::Engine::Behaviour,
 
   ::Engine::RoutineHandle build_;
   bool building_ = false;
+  // The tab the running build opens at, for a build started anew.
+  StartingTab buildTab_{};
   // The next card's place in the section being built.
   float nextPos_ = 0;
   // Offer cards still falling; the first to land rebuilds the section.

@@ -19,10 +19,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/random/Random.h"
 #include "engine/testing/TestHost.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/chests/ChestManager.h"
@@ -80,19 +82,40 @@ std::vector<Key> Keys() {
       return int64_t{made ? potion->createdConsumableItemCount : potion->quantity} - 1;
     };
   };
+  // The claims over the popups as the hub shows them; the player closes
+  // each one, so what was read is paid and the caps are put to the test.
+  const auto claim = [shop](bool diamonds) {
+    return [shop, diamonds] {
+      ShopManager* s = shop();
+      VARNPopupManager* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+      s->ExecuteSubscriptionRewards({});
+      const int64_t read = diamonds ? int64_t{s->diamondsToCollect} : int64_t{s->goldToCollect};
+      EXPECT_LE(read, (diamonds ? ShopManager::PendingDiamondsRange() : ShopManager::PendingGoldRange()).max)
+          << "never more than the wallet could take";
+      for (int shown = 0; shown < 3 && !popups->Queue().empty(); ++shown) {
+        const PopupAction front = popups->Queue().back();
+        popups->Clear();
+        front.CallbackHide.InvokeIfSet();
+      }
+      EXPECT_EQ(diamonds ? s->diamondsToCollect : s->goldToCollect, 0) << "the claim paid";
+      return read;
+    };
+  };
+  // Spins of the standard wheel; no balance falls (the bare draw takes no price).
+  const auto spins = [](WheelOfFortuneManager& wheel) {
+    SharedManager* shared = SharedManager::Instance();
+    Engine::Random::InitState(7);
+    for (int spin = 0; spin < 20; ++spin) {
+      const int32_t diamonds = shared->Diamonds();
+      const float gold = shared->Gold();
+      wheel.DrawDesignatedSlotDiamond();
+      EXPECT_GE(shared->Diamonds(), diamonds);
+      EXPECT_GE(shared->Gold(), gold);
+    }
+  };
   return {
-      {"PendingDiamonds", "subscriptionPendingDiamonds", nullptr, 0, kIntMax,
-       [shop] {
-         ShopManager* s = shop();
-         s->ExecuteSubscriptionRewards({});
-         return int64_t{s->diamondsToCollect};
-       }},
-      {"PendingGold", "subscriptionPendingGold", nullptr, 0, kIntMax,
-       [shop] {
-         ShopManager* s = shop();
-         s->ExecuteSubscriptionRewards({});
-         return int64_t{s->goldToCollect};
-       }},
+      {"PendingDiamonds", "subscriptionPendingDiamonds", nullptr, 0, kIntMax, claim(true), true},
+      {"PendingGold", "subscriptionPendingGold", nullptr, 0, kIntMax, claim(false), true},
       {"ChestTokens", ChestManager::CurrentChestTokensKey, nullptr, 0, 1'000'000'000,
        [chests] {
          ChestManager* c = chests();
@@ -160,13 +183,26 @@ std::vector<Key> Keys() {
          return int64_t{talismans->ice.level};
        }},
       {"WheelSlotAmount", "slotsDiamond3", R"({"type":2,"amount":#,"currencyType":1})", 0, 1'000'000'000,
-       [] {
+       [spins] {
          WheelOfFortuneManager* wheel = WheelOfFortuneManager::instance();
+         const WheelOfFortuneManager::Slot built = wheel->slotsDiamond[3];
          wheel->LoadWheelOfFortune();
          EXPECT_TRUE(wheel->slotsDiamond[3].WithinRules());
+         const int64_t read = wheel->slotsDiamond[3].amount;
          wheel->currentBetMultiplier = 5;
-         wheel->DrawDesignatedSlotDiamond();
-         return wheel->slotsDiamond[3].amount;
+         spins(*wheel);
+         // Within the wheel's limits but more diamonds than the place's rule
+         // (gold) ever builds: built anew as well.
+         WheelOfFortuneManager::Slot diamonds = built;
+         diamonds.currencyType = EnumCurrencyType::Diamonds;
+         diamonds.amount = WheelOfFortuneManager::AmountRange.max;
+         const std::string stored = VARNSaveLoadManager::Instance().GetStringFromCore("slotsDiamond3", "");
+         VARNSaveLoadManager::Instance().SetStringFromCore("slotsDiamond3", diamonds.ToJson());
+         wheel->LoadWheelOfFortune();
+         EXPECT_EQ(wheel->slotsDiamond[3].currencyType, EnumCurrencyType::Gold);
+         spins(*wheel);
+         VARNSaveLoadManager::Instance().SetStringFromCore("slotsDiamond3", stored);
+         return read;
        },
        false, buildWheels},
       {"WheelSlotKind", "slotsDiamond3", R"({"type":#,"amount":5,"currencyType":1})", 0, 1'000'000'000,

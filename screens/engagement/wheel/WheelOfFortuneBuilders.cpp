@@ -143,7 +143,96 @@ Slot NewSlot(const std::vector<float>& chances, size_t n) {
   return slot;
 }
 
+// One thing a place's rule may build: its kind, its currency (Currency
+// only), its rarity (Item only) and the most it gives at today's level.
+struct Choice {
+  RewardType type;
+  int64_t most;
+  EnumCurrencyType currency = static_cast<EnumCurrencyType>(0);
+  EnumItemRarity rarity = static_cast<EnumItemRarity>(0);
+};
+
+Choice CurrencyChoice(EnumCurrencyType currency, int64_t most) { return {RewardType::Currency, most, currency}; }
+Choice ItemChoice(EnumItemRarity rarity, int64_t most) { return {RewardType::Item, most, {}, rarity}; }
+Choice GoldChoice(const Params& p) {
+  return CurrencyChoice(EnumCurrencyType::Gold, TruncProduct(p.goldModifier, G()) / 5 * 6);
+}
+std::vector<Choice> VipPointsOrDiamondsChoices(const Params& p) {
+  return {CurrencyChoice(EnumCurrencyType::VipPoints, int64_t{p.vipPointsAmount} / 10 * 11),
+          CurrencyChoice(EnumCurrencyType::Diamonds, int64_t{p.diamondsAmount} / 10 * 11)};
+}
+Choice BooksChoice(const Params& p) { return {RewardType::Books, TruncProduct(p.bookModifier, B())}; }
+
+// What the builders below choose between at each place, kept beside them.
+std::vector<Choice> DiamondChoices(const Params& p, size_t place) {
+  using R = EnumItemRarity;
+  switch (place) {
+    case 0:
+      return {ItemChoice(R::Legendary, TruncProduct(p.itemsAmountModifierLegendary, Q(R::Legendary))),
+              ItemChoice(R::Epic, TruncProduct(p.itemsAmountModifierEpic, Q(R::Epic)))};
+    case 1:
+      return {CurrencyChoice(EnumCurrencyType::SkillPoints, p.skillPointsAmount),
+              CurrencyChoice(EnumCurrencyType::TicketSurvival, p.ticketAmountSurvival),
+              CurrencyChoice(EnumCurrencyType::TokensDiamond, p.tokenAmount)};
+    case 2:
+      return {ItemChoice(R::Rare, TruncProduct(p.itemsAmountModifierRare, Q(R::Rare))),
+              CurrencyChoice(EnumCurrencyType::SkipTokens, p.skipTokensAmount)};
+    case 3: return {GoldChoice(p)};
+    case 4:
+      return {ItemChoice(R::Legendary, TruncProduct(p.itemsAmountModifierLegendary2, Q(R::Legendary))),
+              ItemChoice(R::Epic, TruncProduct(p.itemsAmountModifierLegendary2, Q(R::Epic)))};
+    case 5: return {{RewardType::Resources, Trunc(p.resourceModifierBase)}, BooksChoice(p)};
+    case 6: return {ItemChoice(R::Common, TruncProduct(p.itemsAmountModifierCommon, Q(R::Common)))};
+    default: return VipPointsOrDiamondsChoices(p);
+  }
+}
+
+std::vector<Choice> RubyChoices(const Params& p, size_t place) {
+  using R = EnumItemRarity;
+  switch (place) {
+    case 0: return {ItemChoice(R::Legendary, TruncProduct(p.itemsAmountModifierLegendary, Q(R::Legendary)))};
+    case 1:
+      return {CurrencyChoice(EnumCurrencyType::SkillPoints, RubySkillPoints()),
+              CurrencyChoice(EnumCurrencyType::TokensRuby, p.tokenAmount),
+              CurrencyChoice(EnumCurrencyType::TicketSurvival, p.ticketAmountSurvival)};
+    case 2: return {ItemChoice(R::Epic, TruncProduct(p.itemsAmountModifierEpic, Q(R::Epic)))};
+    case 3: return {{RewardType::Resources, Trunc(p.resourceModifierWing)}, BooksChoice(p)};
+    case 4: return {ItemChoice(R::Legendary, Q(R::Legendary) * Trunc(p.itemsAmountModifierLegendary2))};
+    case 5: return {GoldChoice(p)};
+    case 6:
+      return {CurrencyChoice(EnumCurrencyType::SkipTokens, p.skipTokensAmount),
+              ItemChoice(R::Rare, TruncProduct(p.itemsAmountModifierRare, Q(R::Rare)))};
+    default: return VipPointsOrDiamondsChoices(p);
+  }
+}
+
+// The resources a place's rule draws from: the standard wheel's six pairs,
+// the premium wheel's three world-boss wings.
+bool ResourceOfPlace(ItemResourceType resource, bool premium) {
+  const int32_t r = static_cast<int32_t>(resource);
+  if (!premium) return r >= 0 && r <= 11;
+  const int32_t first = static_cast<int32_t>(ItemResourceType::WorldBoss1);
+  return r >= first && r <= first + 2;
+}
+
 }  // namespace
+
+bool WheelOfFortuneManager::FitsPlace(const Slot& slot, bool premium, size_t place) {
+  const std::vector<float>& chances = premium ? slotChancesRuby() : slotChancesDiamond();
+  if (place >= 8 || (place < chances.size() && slot.slotChance != chances[place])) return false;
+  const Params& p = premium ? rubyWheelParams : diamondWheelParams;
+  for (const Choice& choice : premium ? RubyChoices(p, place) : DiamondChoices(p, place)) {
+    if (slot.type != choice.type) continue;
+    if (choice.type == RewardType::Currency && slot.currencyType != choice.currency) continue;
+    if (choice.type == RewardType::Item && slot.itemRarity != choice.rarity) continue;
+    if (choice.type == RewardType::Resources && !ResourceOfPlace(slot.resourceType, premium)) continue;
+    // A slot built at a lower level gives less than today's most, never more;
+    // 0 is kept only where the rule itself gives 0.
+    const int64_t least = std::min<int64_t>(1, std::max<int64_t>(choice.most, 0));
+    if (slot.amount >= least && slot.amount <= choice.most) return true;
+  }
+  return false;
+}
 
 void WheelOfFortuneManager::SetNewWheelDiamond() {
   const Params& p = diamondWheelParams;

@@ -271,16 +271,16 @@ bool WheelOfFortuneManager::ReadWheels() {
   }
   slotsDiamond = diamond;
   slotsRuby = ruby;
-  RebuildSlotsOutsideRules(slotsDiamond, &WheelOfFortuneManager::SetNewWheelDiamond, "standard");
-  RebuildSlotsOutsideRules(slotsRuby, &WheelOfFortuneManager::SetNewWheelRuby, "premium");
+  RebuildSlotsOutsideRules(slotsDiamond, false, &WheelOfFortuneManager::SetNewWheelDiamond, "standard");
+  RebuildSlotsOutsideRules(slotsRuby, true, &WheelOfFortuneManager::SetNewWheelRuby, "premium");
   return true;
 }
 
-void WheelOfFortuneManager::RebuildSlotsOutsideRules(Wheel& wheel, void (WheelOfFortuneManager::*build)(),
-                                                     const char* name) {
+void WheelOfFortuneManager::RebuildSlotsOutsideRules(Wheel& wheel, bool premium,
+                                                     void (WheelOfFortuneManager::*build)(), const char* name) {
   std::vector<size_t> outside;
   for (size_t n = 0; n < wheel.size(); ++n)
-    if (!wheel[n].WithinRules()) outside.push_back(n);
+    if (!wheel[n].WithinRules() || !FitsPlace(wheel[n], premium, n)) outside.push_back(n);
   if (outside.empty()) return;
   // The builder fills the whole wheel in place; only the damaged places take
   // its slots. The save keeps its text until the day's new wheels.
@@ -290,7 +290,7 @@ void WheelOfFortuneManager::RebuildSlotsOutsideRules(Wheel& wheel, void (WheelOf
   wheel = stored;
   for (const size_t n : outside) {
     ::Orvandel::Log::Error(fmt::format("WheelOfFortuneManager: the saved {} slot {} ({}) is outside the wheel's "
-                                       "rules; it is built anew",
+                                       "rules or its place's; it is built anew",
                                        name, n, stored[n].ToJson()));
     wheel[n] = built[n];
   }

@@ -145,6 +145,11 @@ class WheelOfFortuneManager {
   // Draws, grants the slot's amount times the bet, saves, and returns the slot.
   int32_t DrawDesignatedSlotDiamond();
   int32_t DrawDesignatedSlotRuby();
+  // Whether the place's own rule (the standard wheel's, or the premium
+  // one's) can build the slot today: one of the kinds and currencies it
+  // chooses between, an amount from 1 to the most it gives at the hero's
+  // level (0 only where it gives 0), and the tuning's chance for the place.
+  bool FitsPlace(const Slot& slot, bool premium, size_t place);
 
   WheelOfFortuneParams diamondWheelParams;
   WheelOfFortuneParams rubyWheelParams;
@@ -162,7 +167,8 @@ class WheelOfFortuneManager {
   // Both wheels from the save; false when a stored slot is no slot. A slot
   // outside the rules is built anew by its wheel's rule for that place.
   bool ReadWheels();
-  void RebuildSlotsOutsideRules(Wheel& wheel, void (WheelOfFortuneManager::*build)(), const char* name);
+  void RebuildSlotsOutsideRules(Wheel& wheel, bool premium, void (WheelOfFortuneManager::*build)(),
+                                const char* name);
 
   std::vector<float> slotChancesDiamond_;
   std::vector<float> slotChancesRuby_;

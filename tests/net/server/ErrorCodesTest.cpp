@@ -124,8 +124,8 @@ TEST_F(ServerErrorsTest, ASessionReplyTooLongOrWithAnOverlongIdKeepsNoSession) {
     // The next request carries no such id either.
     const size_t posts = fake->ExchangeCount("SetPlayerData");
     client->UpdateUserDataRequest();
-    if (WaitForPosts("SetPlayerData", posts + 1))
-      EXPECT_LE(fake->Exchanges("SetPlayerData").back().Field("sessid").size(), 256u);
+    ASSERT_TRUE(WaitForPosts("SetPlayerData", posts + 1));
+    EXPECT_LE(fake->Exchanges("SetPlayerData").back().Field("sessid").size(), 256u);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "screens/chests/FreeRewardsManager.h"
 #include "screens/chests/IncentiveRewardsData.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -113,6 +114,30 @@ TEST_F(FreeRewardsCycle, AStoredPositionOfFewerThanThreeNumbersIsIgnored) {
     SCOPED_TRACE(stored);
     Make(stored);
     EXPECT_EQ(FreeRewardsManager::PositionText(), "7,2,50");
+    Gone(manager);
+  }
+}
+
+TEST_F(FreeRewardsCycle, APositionThatCouldNeverBeCollectedStartsTheCycleAnewTodayWithOneWarning) {
+  struct Case {
+    const char* stored;
+    const char* after;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"0,0,999999", "0,0,100", true},  // far beyond any rollover
+      {"2,0,102", "2,0,100", true},     // two days ahead
+      {"2,1,101", "2,0,100", true},     // waiting, yet past the first step
+      {"2,0,101", "2,0,101", false},    // the rollover's own wait for tomorrow
+      {"2,3,50", "2,3,50", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Testing::LogCapture log;
+    Make(c.stored);
+    EXPECT_EQ(FreeRewardsManager::PositionText(), c.after);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warned ? 1u : 0u);
+    EXPECT_EQ(Stored(), c.stored) << "reading leaves the stored text";
     Gone(manager);
   }
 }

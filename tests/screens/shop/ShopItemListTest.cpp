@@ -266,6 +266,30 @@ TEST_F(ShopList, AfterTheLastOfferIsBoughtTheOthersSlideLeftAndTheShortcutGoes) 
   EXPECT_NE(row->usedButtons.front().Get(), row->buttons[0].Get());
 }
 
+TEST_F(ShopList, AnOfferBoughtWhileTheListIsStillBuildingLeavesTheListAFreshBuildMakes) {
+  Offers({3, 3});
+  Build(Location::MainMenu, Tab::SpecialOffers);
+  const size_t chests = list->itemsChest.size();
+  list->SetShopItems(Tab::SpecialOffers);
+  host->Step();
+  ASSERT_TRUE(list->IsBuilding());
+  shop->RemoveSpecialOfferByID(EnumSpecialOffers::welcomeOfferSmall);
+  list->RemoveSpecialOffers();
+  ASSERT_TRUE(host->RunUntil([&] { return !list->IsBuilding(); }, 400));
+  host->StepSeconds(1);
+  ASSERT_EQ(list->itemsSpecialOffer.size(), 1u);
+  EXPECT_EQ(list->specialOffersQuantity, 1);
+  EXPECT_EQ(list->itemParents[static_cast<size_t>(Section::SpecialOffers)].Get()->ChildCount(), 1);
+  EXPECT_EQ(list->itemsChest.size(), chests) << "the later sections are built once";
+  // Everything stands where a list built afresh without the offer puts it.
+  const float diamonds = list->Container(Section::Diamonds)->LocalPosition().x;
+  const float length = scroll->ContentLength();
+  Build(Location::MainMenu, Tab::SpecialOffers);
+  host->StepSeconds(1);
+  EXPECT_FLOAT_EQ(list->Container(Section::Diamonds)->LocalPosition().x, diamonds);
+  EXPECT_FLOAT_EQ(scroll->ContentLength(), length);
+}
+
 TEST_F(ShopList, ASetUpAgainWhileBoughtOffersFallBuildsTheListOnceWithoutTheirLanding) {
   Offers({3});
   Build(Location::MainMenu, Tab::SpecialOffers);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/loader/ShopDataHandler.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
 #include "combat/records/StoryManager.h"
@@ -84,6 +85,27 @@ TEST_F(SpecialOfferList, ASavedListKeepsEachKnownOfferOnceAndWarnsOnce) {
     EXPECT_EQ(Save().GetStringFromCore(ShopManager::SpecialOffersKey, ""), c.saved);
     Engine::Object::Destroy(later->GetGameObject());
   }
+}
+
+// A list read before the shop's data is there keeps what it cannot check
+// yet; once the data arrives, the ids it does not hold are dropped.
+TEST_F(SpecialOfferList, AListReadBeforeTheShopDataDropsItsUnknownOffersOnceTheDataArrives) {
+  Save().SetStringFromCore(ShopManager::SpecialOffersKey, "4,30,100000,5,2,60");
+  auto data = std::move(ShopDataHandler::Instance()->jsonParsedData);
+  ShopDataHandler::Instance()->jsonParsedData.reset();
+  auto* early = Engine::GameObject::Create("Shop2")->AddComponent<ShopManager>();
+  std::vector<int32_t> ids;
+  for (const EnumSpecialOffers id : early->GetCurrentSpecialOffers()) ids.push_back(static_cast<int32_t>(id));
+  EXPECT_EQ(ids, (std::vector<int32_t>{4, 100000, 2}));
+  ShopDataHandler::Instance()->jsonParsedData = std::move(data);
+  Testing::LogCapture log;
+  ids.clear();
+  for (const EnumSpecialOffers id : early->GetCurrentSpecialOffers()) ids.push_back(static_cast<int32_t>(id));
+  EXPECT_EQ(ids, (std::vector<int32_t>{4, 2}));
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+  early->GetCurrentSpecialOffers();
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u) << "checked once";
+  EXPECT_EQ(Save().GetStringFromCore(ShopManager::SpecialOffersKey, ""), "4,30,100000,5,2,60");
 }
 
 TEST_F(SpecialOfferList, NoOfferBeyondTheDataSetOrAnEventSubOfferIsAdded) {

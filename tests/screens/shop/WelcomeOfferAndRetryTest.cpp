@@ -290,6 +290,27 @@ TEST_F(SubscriptionClaims, EachClaimPaysAsAPurchaseAndTheLastQueuedChestOpensBef
   SharedManager::SetspecialOffertChestSave({});
 }
 
+TEST_F(SubscriptionClaims, AChestGrantedWhileTheClaimShowsOpensOnceTheClaimCloses) {
+  shop->diamondsToCollect = 50;
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  // A subscription bought (or a day granted) while the claim is up: its
+  // chest waits in listToSave, not yet in the offer chests' queue.
+  shop->listToSave = {EnumChestType::Big};
+  Close(EnumPopup::RewardClaim, RewardType::Diamond, 50);
+  EXPECT_TRUE(shop->listToSave.empty());
+  EXPECT_EQ(SharedManager::specialOffertChestSave(), std::vector<int32_t>{static_cast<int32_t>(EnumChestType::Big)});
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  const PopupAction chest = popups->Queue().back();
+  ASSERT_EQ(chest.PopupType, EnumPopup::OpenChest);
+  EXPECT_EQ(chest.ArgumentsAs<ChestOpenPopupRequest>()->chestType, EnumChestType::Big);
+  EXPECT_EQ(finished, 0);
+  popups->Clear();
+  chest.CallbackHide.InvokeIfSet();
+  EXPECT_EQ(finished, 1);
+  SharedManager::SetspecialOffertChestSave({});
+}
+
 // The claims on the real popups, closed by the player's taps: the gold
 // claim comes up once the diamond one has gone.
 class SubscriptionClaimPopups : public PopupTests::PopupFixture {

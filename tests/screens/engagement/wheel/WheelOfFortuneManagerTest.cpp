@@ -151,10 +151,8 @@ TEST_F(WheelOfFortuneTest, ANewSaveBuildsAndWritesSixteenSlotsThatALaterStartRea
   EXPECT_TRUE(log.Contains("Wheel of fortune: standard wheel 0:Item"));
   const W::Wheel diamond = wheel->slotsDiamond, ruby = wheel->slotsRuby;
 
-  // The next start, with other tuning: the stored wheels stand.
+  // The next start: the stored wheels stand.
   Engine::RunWideState::Reset();
-  plugins.remote["_GAME_SLOT_CHANCES_DIAMOND"] = "0.5,0.5,0,0,0,0,0,0";
-  plugins.remote["_GAME_DIAMOND_WHEEL_PARAMS"] = "9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9";
   wheel = W::instance();
   EXPECT_EQ(wheel->slotsDiamond[0], Slot()) << "a new manager starts with empty wheels";
   log.Clear();
@@ -162,7 +160,23 @@ TEST_F(WheelOfFortuneTest, ANewSaveBuildsAndWritesSixteenSlotsThatALaterStartRea
   EXPECT_EQ(wheel->slotsDiamond, diamond);
   EXPECT_EQ(wheel->slotsRuby, ruby);
   EXPECT_TRUE(log.Contains("Wheel of fortune: read"));
+
+  // A start with other tuning: a stored slot stands while its place's rule
+  // could still build it, and is built anew by that rule otherwise (the
+  // standard wheel's chances all changed).
+  Engine::RunWideState::Reset();
+  plugins.remote["_GAME_SLOT_CHANCES_DIAMOND"] = "0.5,0.5,0,0,0,0,0,0";
+  plugins.remote["_GAME_DIAMOND_WHEEL_PARAMS"] = "9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9";
+  wheel = W::instance();
+  wheel->LoadWheelOfFortune();
+  EXPECT_TRUE(log.Contains("Wheel of fortune: read"));
   EXPECT_EQ(wheel->diamondWheelParams.goldModifier, 9.0f) << "the tuning is read all the same";
+  EXPECT_EQ(wheel->slotsRuby, ruby);
+  for (size_t n = 0; n < 8; ++n) {
+    EXPECT_TRUE(wheel->FitsPlace(wheel->slotsDiamond[n], false, n)) << n;
+    EXPECT_EQ(wheel->slotsDiamond[n].slotChance, n < 2 ? 0.5f : 0.0f) << n;
+  }
+  EXPECT_EQ(Text("slotsDiamond0"), diamond[0].ToJson()) << "the save keeps its text until the day's new wheels";
 }
 
 TEST_F(WheelOfFortuneTest, AStoredSlotThatIsNoSlotRebuildsBothWheelsWithOneError) {
@@ -415,6 +429,66 @@ TEST_F(WheelOfFortuneTest, ASavedSlotOutsideTheRulesIsBuiltAnewByItsPlacesRule) 
     for (const size_t n : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EXPECT_EQ(wheel->slotsDiamond[n], stored[n]) << n;
     EXPECT_EQ(Text("slotsDiamond3"), text);
   }
+}
+
+// What each place's rule builds, at any level and draw, fits the place;
+// a saved slot of a known kind and an amount within the wheel's limits that
+// the place's rule still cannot build (another currency, more than the rule
+// gives today, nothing, another chance) is built anew by that rule.
+TEST_F(WheelOfFortuneTest, ASavedSlotItsPlacesRuleCannotBuildIsBuiltAnew) {
+  for (const int32_t level : {0, 59, 61, 200}) {
+    StoryManager::SetLastPassedLevelMain(level);
+    for (int32_t seed = 1; seed <= 40; ++seed) {
+      Rebuild(seed);
+      for (size_t n = 0; n < 8; ++n) {
+        EXPECT_TRUE(wheel->FitsPlace(wheel->slotsDiamond[n], false, n)) << level << " " << seed << " " << n;
+        EXPECT_TRUE(wheel->FitsPlace(wheel->slotsRuby[n], true, n)) << level << " " << seed << " " << n;
+      }
+    }
+  }
+  SettledSaves();
+  const W::Wheel stored = wheel->slotsDiamond;
+  const Slot gold = stored[3];
+  ASSERT_EQ(gold.currencyType, C::Gold);
+  ASSERT_GT(gold.amount, 0);
+  struct Case {
+    const char* name;
+    Slot slot;
+  };
+  std::vector<Case> cases;
+  const auto with = [&](const char* name, auto change) {
+    Slot s = gold;
+    change(s);
+    cases.push_back({name, s});
+  };
+  with("diamonds", [](Slot& s) { s.currencyType = C::Diamonds; });
+  with("more than today's most", [](Slot& s) { s.amount = W::AmountRange.max; });
+  with("nothing", [](Slot& s) { s.amount = 0; });
+  with("a chance that wins every spin", [](Slot& s) { s.slotChance = 100.0f; });
+  with("an item", [](Slot& s) { s.type = RT::Item; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.slot.WithinRules()) << "within the wheel's limits; only its place rules it out";
+    Save().SetStringFromCore("slotsDiamond3", c.slot.ToJson());
+    Testing::LogCapture log;
+    Engine::RunWideState::Reset();
+    wheel = W::instance();
+    wheel->LoadWheelOfFortune();
+    EXPECT_EQ(WheelErrors(log), 1u);
+    const Slot& rebuilt = wheel->slotsDiamond[3];
+    EXPECT_EQ(rebuilt.currencyType, C::Gold);
+    EXPECT_EQ(rebuilt.slotChance, gold.slotChance);
+    EXPECT_TRUE(wheel->FitsPlace(rebuilt, false, 3));
+    for (const size_t n : {0u, 1u, 2u, 4u, 5u, 6u, 7u}) EXPECT_EQ(wheel->slotsDiamond[n], stored[n]) << n;
+  }
+  // The slot as built is kept as it is.
+  Save().SetStringFromCore("slotsDiamond3", gold.ToJson());
+  Testing::LogCapture log;
+  Engine::RunWideState::Reset();
+  wheel = W::instance();
+  wheel->LoadWheelOfFortune();
+  EXPECT_EQ(WheelErrors(log), 0u);
+  EXPECT_EQ(wheel->slotsDiamond[3], gold);
 }
 
 class WheelGrantTest : public WheelOfFortuneTest {
