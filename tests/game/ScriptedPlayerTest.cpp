@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
@@ -103,6 +104,18 @@ TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
       << Log();
   EXPECT_TRUE(Logged("Scripted player: mentor: tap to hide"));
   EXPECT_FALSE(player->Failed()) << Log();
+}
+
+TEST_F(ScriptedPlayerOnHub, AHubWithNothingToTapIsReportedStuckWithWhatItShows) {
+  // The story button gone, nothing on the hub leads anywhere.
+  Engine::GameObject* story = Engine::GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button");
+  ASSERT_NE(story, nullptr);
+  story->SetActive(false);
+  EXPECT_TRUE(hub.host.RunUntil([&] { return player->Failed(); }, 60 * 60)) << Log();
+  EXPECT_TRUE(Logged("Scripted player: stuck on Main_Scene / no popup / mentor hidden (nothing to tap for 20 s"))
+      << Log();
+  EXPECT_TRUE(Logged("Hub/MainMenu/TopButtonsAnchor/MainScreenButtons/ButtonMissions")) << "the tappable objects";
+  EXPECT_EQ(player->GetTally().stuckScreens, 1);
 }
 
 TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/popups/PopupController.h"
+#include "app/widgets/icons/ItemIcon.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
@@ -564,10 +565,27 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (const UIHitArea* area = named("ButtonSelect")) return {area, {}, "hero choice: Select"};
   if (kind == "VARNPopupSummaryEnemies")
     if (const UIHitArea* area = named("ButtonFight")) return {area, {}, "summary: Fight"};
+  if (kind == "VARNPopupMissions")
+    if (Tap tap = MissionsTap(popup)) return tap;
+  if (kind == "VARNPopupInventory")
+    if (Tap tap = InventoryTap(popup)) return tap;
+  if (kind == "VARNPopupItemDetailsNew")
+    if (Tap tap = ItemDetailsTap(popup)) return tap;
+  if (kind == "VARNPopupWheelOfFortune") {
+    // The free spin, once a visit; the wheel then turns a while before its
+    // prize is shown, and only then is it left.
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (!wheelSpun_)
+      if (const UIHitArea* area = named("ButtonSpin")) {
+        wheelSpun_ = true;
+        return {area, {}, "wheel: free spin"};
+      }
+    if (popupSeconds_ < WheelTurnSeconds) return {};
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in.
   if (idleSeconds_ < SettleSeconds) return {};
-  for (std::string_view close : {"ButtonClose", "ButtonBack", "ButtonOk", "ButtonOK", "ButtonContinue"})
+  for (std::string_view close : {"ButtonClose", "CloseButton", "ButtonBack", "ButtonOk", "ButtonOK", "ButtonContinue"})
     if (const UIHitArea* area = named(close)) return {area, {}, kind + ": " + std::string(close)};
   return {nullptr, Engine::KeyCode::Escape, kind + ": back key"};
 }
@@ -581,7 +599,36 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
     if (ChestReady(*chests))
       if (const UIHitArea* area = TappableNamed(*chests, "SpriteChest")) return {area, {}, "hub: full chest"};
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
-  if (map && map->GetGameObject()->ActiveInHierarchy()) {
+  const bool mapShown = map && map->GetGameObject()->ActiveInHierarchy();
+  // The side screens wait for the tutorial's end: its lessons lead the way.
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const bool tutorialDone = tutorial &&
+                            tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished &&
+                            tutorial->currentTutorialSkillsStep == EnumTutorialSkillsStep::Finished;
+  const int32_t fought = tally_.fightsWon + tally_.fightsLost;
+  // The hub takes no tap while its arrival holds the back key: the player
+  // waits it out rather than lose the visit.
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if (tutorialDone && !mapShown && !(back && back->isLocked())) {
+    if (missionsVisitedAt_ != fought && ShownNamed(*hub, "MissionsIndicator"))
+      if (const UIHitArea* area = TappableNamed(*hub, "ButtonMissions")) {
+        missionsVisitedAt_ = fought;
+        return {area, {}, "hub: missions badge"};
+      }
+    if (wheelVisitedAt_ != fought && ShownNamed(*hub, "WheelOfFortuneIndicator"))
+      if (const UIHitArea* area = TappableNamed(*hub, "ButtonWheelOfFortune")) {
+        wheelVisitedAt_ = fought;
+        wheelSpun_ = false;
+        return {area, {}, "hub: wheel's free spin"};
+      }
+    if (inventoryVisitedAt_ != fought && ShownNamed(*hub, "ItemsBadge"))
+      if (const UIHitArea* area = TappableNamed(*hub, "Hero1")) {
+        inventoryVisitedAt_ = fought;
+        itemsTried_.clear();
+        return {area, {}, "hub: inventory"};
+      }
+  }
+  if (mapShown) {
     for (const GameObject* object : runtime_.AllGameObjects()) {
       const ArenaMapLevelButton* level = object->GetComponent<ArenaMapLevelButton>();
       if (!level || !level->showPartyIndicator || !object->ActiveInHierarchy()) continue;
@@ -609,6 +656,68 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   }
   if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
     if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};
+  return {};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::MissionsTap(GameObject& popup) {
+  if (popupSeconds_ < SettleSeconds) return {};
+  // Claim-all takes every quest or tier the tab shown holds.
+  if (const GameObject* all = ShownNamed(popup, "ButtonClaimAll"); all && ShownNamed(*all, "Active"))
+    if (const UIHitArea* area = TappableNamed(*all, "ButtonClaimAll")) return {area, {}, "missions: claim all"};
+  // A day's chest that glows is ready.
+  if (const GameObject* strip = ShownNamed(popup, "DailyRewards"))
+    for (const Engine::Transform* child : strip->GetTransform()->Children())
+      if (ShownNamed(*child->GetGameObject(), "Glow"))
+        if (const UIHitArea* area = TappableNamed(*child->GetGameObject(), "ButtonReward"))
+          return {area, {}, "missions: daily reward"};
+  // The other tab, when its badge says it holds a claim.
+  for (std::string_view name : {"TabDailyQuests", "TabAchievements"})
+    if (const GameObject* tab = ShownNamed(popup, name);
+        tab && ShownNamed(*tab, "Badge") && ShownNamed(*tab, "NotActive"))
+      if (const UIHitArea* area = TappableNamed(*tab, name)) return {area, {}, "missions: " + std::string(name)};
+  return {};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::InventoryTap(GameObject& popup) {
+  if (popupSeconds_ < SettleSeconds) return {};
+  // An item the inventory marks upgradable shows its arrow and sparkles;
+  // each is looked at once a visit, whether its price was covered or not.
+  std::vector<const GameObject*> marked;
+  std::function<void(const GameObject&)> find = [&](const GameObject& at) {
+    if (!at.ActiveInHierarchy()) return;
+    if (const ItemIcon* icon = at.GetComponent<ItemIcon>(); icon && icon->isReadyForUpgrade) marked.push_back(&at);
+    for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
+  };
+  find(popup);
+  for (const GameObject* item : marked) {
+    const UIHitArea* area = TappableOn(*item);
+    if (!area) area = FirstTappableUnder(*item);
+    if (!area || !itemsTried_.insert(PathOf(*item)).second) continue;
+    upgradeTapped_ = false;
+    return {area, {}, "inventory: upgradable " + item->Name()};
+  }
+  return {};
+}
+
+ScriptedPlayer::Tap ScriptedPlayer::ItemDetailsTap(GameObject& popup) {
+  if (popupSeconds_ < SettleSeconds || upgradeTapped_) return {};
+  const GameObject* price = ShownNamed(popup, "LabelUpgradePrice");
+  const Engine::TextMesh* label = price ? price->GetComponent<Engine::TextMesh>() : nullptr;
+  const SharedManager* shared = SharedManager::Instance();
+  if (!label || !shared) return {};
+  // The price as it reads, its thousands' separators left out.
+  int64_t cost = 0;
+  bool digits = false;
+  for (char c : label->Text())
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      cost = cost * 10 + (c - '0');
+      digits = true;
+    }
+  if (!digits || cost > static_cast<int64_t>(std::floor(shared->Gold()))) return {};
+  if (const UIHitArea* area = TappableNamed(popup, "ButtonUpgrade")) {
+    upgradeTapped_ = true;
+    return {area, {}, "item: upgrade"};
+  }
   return {};
 }
 

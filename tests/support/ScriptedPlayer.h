@@ -94,6 +94,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   static constexpr int64_t FramesBetweenLooks = 6;
   // Game time a popup without a rule of its own gets before it is closed.
   static constexpr float SettleSeconds = 2;
+  // Game time the wheel turns after a spin before it is left.
+  static constexpr float WheelTurnSeconds = 12;
   // Frames the hub stays idle before its locks are checked.
   static constexpr int64_t IdleHubFrames = 30;
 
@@ -155,6 +157,9 @@ class ScriptedPlayer final : public Engine::IInputSource {
   Tap HighlightedTap();
   Tap PopupTap(Engine::GameObject& popup);
   Tap HubTap();
+  Tap MissionsTap(Engine::GameObject& popup);
+  Tap InventoryTap(Engine::GameObject& popup);
+  Tap ItemDetailsTap(Engine::GameObject& popup);
   Tap SceneTap();
   bool Act(const Tap& tap);
   void CheckIdleHub();
@@ -192,6 +197,12 @@ class ScriptedPlayer final : public Engine::IInputSource {
   bool passed_ = false;
   bool reportedShown_ = false;
   bool continueGivenUp_ = false;
+  // The hub's side screens are visited once per fight fought: a badge that
+  // stays on with nothing the player can take leads back to the story.
+  int32_t missionsVisitedAt_ = -1, wheelVisitedAt_ = -1, inventoryVisitedAt_ = -1;
+  bool wheelSpun_ = false;
+  bool upgradeTapped_ = false;
+  std::set<std::string> itemsTried_;  // this inventory visit's, by path
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;
   std::array<int64_t, static_cast<size_t>(Currency::Count)> explainedAtStart_{};
