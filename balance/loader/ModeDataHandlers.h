@@ -18,8 +18,8 @@ class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandle
  public:
   static constexpr FeatureDataSet dataSet{"WORLDBOSS_DATA", "JSONs/json_worldBoss", "WORLD BOSS DATA", "WorldBossData"};
 
-  // The world boss manager's SetRemoteData. Debt: nothing fills it until the
-  // world boss's rewards are built; the document is only kept.
+  // The world boss manager's SetRemoteData; until then the document is only kept.
+  // Debt: nothing fills it yet; the world boss manager will
   static inline NeighbourSlot<void(const Engine::JsonValue& document)> ApplyDocument;
 
   bool SetData() override;

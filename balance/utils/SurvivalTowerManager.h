@@ -79,11 +79,11 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   // Gold, diamonds or ingots added to the wallet from a reward source, the
   // change saved. filled by SurvivalTowerGrants (screens/modes/tower/)
   static inline NeighbourSlot<void(EnumCurrencyType currency, int32_t amount, const std::string& source)> GrantCurrency;
-  // The chest the fight's result and the hub open next. filled by
-  // SurvivalTowerGrants (screens/modes/tower/)
+  // The chest the fight's result and the hub open next.
+  // filled by SurvivalTowerGrants (screens/modes/tower/)
   static inline NeighbourSlot<void(EnumChestType chest)> SetChestFromSurvival;
-  // Queues the chest-opening popup. filled by SurvivalTowerGrants
-  // (screens/modes/tower/)
+  // Queues the chest-opening popup.
+  // filled by SurvivalTowerGrants (screens/modes/tower/)
   static inline NeighbourSlot<void(EnumChestType chest)> ShowChestOpen;
 
   // The floors in order, index 0 the first; empty until a document is applied.
