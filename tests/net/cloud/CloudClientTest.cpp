@@ -32,6 +32,8 @@ TEST_F(CloudClientTest, TheAddressIsSignedWithTheCodeAndFreshLettersEachAttempt)
   for (char c : r) EXPECT_TRUE(c >= 'A' && c <= 'Z') << r;
   EXPECT_EQ(Param(first, "auth"), Engine::Digest::MD5Hex("a:0:" + r + ":c0de"));
 
+  // The joins follow the open on the socket's own thread: wait for both.
+  ASSERT_TRUE(WaitNet([&] { return server->Count("phx_join") >= 2; }));
   const std::vector<Server::Frame> joins = server->Frames("phx_join");
   ASSERT_EQ(joins.size(), 2u);
   EXPECT_EQ(joins[0].topic, "user:0:p7");
@@ -50,7 +52,7 @@ TEST_F(CloudClientTest, AnIdWithQueryCharactersIsEscapedInTheAddressAndStillAcce
   ASSERT_EQ(server->Handshakes().size(), 1u);
   const std::string target = server->Handshakes()[0].target;
   EXPECT_EQ(target.rfind("/socket/websocket?user_id=guest+1%26app_id%3D9&app_id=0&r=", 0), 0u) << target;
-  EXPECT_EQ(server->Count("phx_join", "user:0:guest 1&app_id=9"), 1u);
+  EXPECT_TRUE(WaitNet([&] { return server->Count("phx_join", "user:0:guest 1&app_id=9") == 1; }));
 }
 
 // A refused override keeps the client offline; an address the engine cannot
@@ -119,6 +121,7 @@ TEST_F(CloudClientTest, InitRefusesAnEmptyIdKeepsItsIdAndRestartsForAnother) {
   ASSERT_TRUE(WaitNet([] { return Client::connectedToServer; }));
   ASSERT_EQ(server->Handshakes().size(), 2u);
   EXPECT_EQ(Param(server->Handshakes()[1].target, "user_id"), "p8");
+  ASSERT_TRUE(WaitNet([&] { return server->Count("phx_join", "user:0:p8") >= 1; }));
   const std::vector<Server::Frame> joins = server->Frames("phx_join", "user:0:p8");
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0].payload.ToJson(), R"({"user_id":"p8"})");
@@ -171,7 +174,7 @@ TEST_F(CloudClientTest, TheFirstPingAnswersTheHealthJoinAndTheNextComesThirtySec
   EXPECT_EQ(server->Count("ping", "health"), 1u);
   Pass(1.2);
   EXPECT_TRUE(WaitNet([&] { return server->Count("ping", "health") == 2; }));
-  EXPECT_EQ(server->Count("heartbeat", "phoenix"), 1u) << "the socket's own heartbeat, every 30 s";
+  EXPECT_TRUE(WaitNet([&] { return server->Count("heartbeat", "phoenix") == 1; })) << "the socket's own heartbeat, every 30 s";
 }
 
 // Pings every 30 s; only a reply with "pong" keeps the connection.
