@@ -79,10 +79,13 @@ void SetTutorialStep(Track track, int32_t step) {
   if (!t) return;
   switch (track) {
     case Track::Entry: t->SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), true); break;
+    // Through the tracks' setters, which store the step: held in memory only,
+    // a restart played the scripted fights again over the chest tokens and
+    // the refill lesson they had already brought.
     case Track::FightAndInventory:
-      t->currentTutorialFightAndInventoryStep = static_cast<EnumTutorialFightAndInventoryStep>(step);
+      t->SetTutorialFightAndInventoryStep(static_cast<EnumTutorialFightAndInventoryStep>(step));
       break;
-    case Track::NewCharacters: t->currentTutorialNewCharacters = static_cast<EnumTutorialNewCharacters>(step); break;
+    case Track::NewCharacters: t->SetTutorialNewCharacters(static_cast<EnumTutorialNewCharacters>(step)); break;
     case Track::QuickFight: Unlock(t->currentTutorialQuickFightStep, step); break;
     case Track::Clans: Unlock(t->currentTutorialClans, step); break;
     case Track::SpecialEvents: Unlock(t->currentTutorialSpecialEvents, step); break;

@@ -53,7 +53,7 @@ struct FightResultNeighbours {
   // A track's step. Empty: no tutorial, every track at its end (a value
   // the result never moves).
   static inline NeighbourSlot<int32_t(Track track)> TutorialStep;
-  // Moves a track; the entry track also sends its step event. Empty: dropped.
+  // Moves a track as its setter does: its step event and its stored step. Empty: dropped.
   static inline NeighbourSlot<void(Track track, int32_t step)> SetTutorialStep;
   // The hub announces a newly reached feature once. Empty: none announced.
   enum class Unlocked : int32_t { Colosseum, WorldBoss, PathOfGods, TowerOfLegends };

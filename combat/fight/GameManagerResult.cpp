@@ -313,7 +313,10 @@ void GameManager::ScriptedTutorialFightResult() {
 
   const bool firstChestUnlocks = Tuning::Read(Tuning::Progression::TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST);
   const bool tutorialRefill = VARNSaveLoadManager::Instance().GetIntFromCore("TutorialRefill", 0) == 1;
-  if ((step == 1 && firstChestUnlocks) || (step == 2 && !firstChestUnlocks)) {
+  // The first chest's lesson takes the key until its hint; while the refill
+  // lesson is due the chest shows no hint and opens on no tap, so nothing
+  // would give that lock back: the refill lesson's own hold stands alone.
+  if (!tutorialRefill && ((step == 1 && firstChestUnlocks) || (step == 2 && !firstChestUnlocks))) {
     LockBackButton();
     SharedManager::DisableUiInput();
   }

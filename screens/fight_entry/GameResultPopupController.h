@@ -165,6 +165,8 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   static void RetryStoryLevelReport();
   // The current chest holds the tokens it needs to open.
   static bool CurrentChestIsFull();
+  // The boost pool's refill lesson is due ("TutorialRefill" at 1).
+  static bool RefillLessonDue();
   void OpenNextSummary();
   void LogSetup() const;
   // The borrowed icons back under the pool, hidden, before this screen goes.

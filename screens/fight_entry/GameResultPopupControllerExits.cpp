@@ -223,6 +223,10 @@ void GameResultPopupController::EntranceCompleted() {
     if (!CurrentChestIsFull()) {
       ::Orvandel::Log::Info("Result: the tutorial's chest is not full; the key and the input come back now");
       SharedManager::EnableUiInput();
+    } else if (RefillLessonDue()) {
+      // The refill lesson comes first, and its diamond button answers only
+      // with the key free; the chest opens after it.
+      ::Orvandel::Log::Info("Result: the refill lesson is due; the key comes back now");
     } else if (TutorialManager* tutorial = TutorialManager::Instance()) {
       std::vector<::Engine::LockToken> locks;
       locks.push_back(std::move(entranceLock_));
@@ -233,6 +237,10 @@ void GameResultPopupController::EntranceCompleted() {
   entranceLock_.Release();
   // The fight's own hold, which the screen's request took over, ends with the entrance too.
   if (PopupController* popup = popupController.Get()) popup->ReleaseEntranceLocks();
+}
+
+bool GameResultPopupController::RefillLessonDue() {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(ChestManager::TutorialRefillKey, 0) == 1;
 }
 
 bool GameResultPopupController::CurrentChestIsFull() {

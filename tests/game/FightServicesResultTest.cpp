@@ -1,6 +1,6 @@
 // The fight result's neighbours as the game fills them: the tutorial steps a
-// won or lost story fight unlocks are kept in the save, so the next start
-// finds the feature open.
+// won or lost fight moves are kept in the save, so the next start finds the
+// feature open and the scripted fights where they stood.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,10 @@ TEST_F(FightResultServices, AStepTheResultUnlocksIsStoredUnderItsTracksKey) {
       {Track::Clans, N::FeatureUnlocked, "currentTutorialClans"},
       {Track::SpecialEvents, N::FeatureUnlocked, "currentTutorialSpecialEvents"},
       {Track::FirstLose, N::FeatureUnlocked, "currentTutorialFirstLose"},
+      // The scripted fights' steps: kept back in memory, a restart played the
+      // fights again over the chest tokens they had already brought.
+      {Track::FightAndInventory, N::FightSecond + 1, "currentTutorialFightAndInventoryStep"},
+      {Track::NewCharacters, N::NewCharactersSecondChose, "currentTutorialNewCharacters"},
   };
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   for (const Case& c : cases) {
@@ -55,6 +59,8 @@ TEST_F(FightResultServices, AStepTheResultUnlocksIsStoredUnderItsTracksKey) {
     tutorial->currentTutorialClans = EnumTutorialClans::Locked;
     tutorial->currentTutorialSpecialEvents = EnumTutorialSpecialEvents::Locked;
     tutorial->currentTutorialFirstLose = EnumTutorialFirstLose::Locked;
+    tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::SecondFight;
+    tutorial->currentTutorialNewCharacters = EnumTutorialNewCharacters::FirstCharacterChoseCompleted;
 
     N::SetTutorialStep(c.track, c.step);
 

@@ -15,6 +15,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "balance/calculator/Chests.h"
 #include "combat/match/DDAManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
@@ -30,14 +31,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/ChestProgressWidgetContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "net/cloud/MatchData.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/PlayerProfile.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/chests/UIChestProgressMini.h"
+#include "screens/chests/UIChestTokensReward.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "state/TalismansManager.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -475,6 +481,47 @@ TEST_F(FightResult, TheSixthTutorialFightMovesOnAndAddsTheWelcomeOffer) {
   GameResultPopupController* popup = ResultPopup();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->currentPopupLocation, EnumGameResultLocation::Tutorial);
+}
+
+// A save out of step, as a restart left one: the scripted fights back at
+// their second while the refill lesson the later fights brought is due. The
+// chest opens on no tap while that lesson runs, so a first-chest lock taken
+// with it was never given back and the lesson's diamond button never answered.
+TEST_F(FightResult, ARefillLessonDueInTheScriptedFightsLeavesNoLockAndTheChestOpensAfterIt) {
+  auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  UIChestProgressMini* widget = BuildChestProgressWidget();
+  ASSERT_NE(widget, nullptr);
+  host->Step();
+  chests->chestTokensData.regularChestTokensNeeded = 100;
+  chests->SetcurrentChestTokens(100);
+  Save().SetIntFromCore(ChestManager::TutorialRefillKey, 1);
+  // The play that brought the lesson opened the tutorial's first chests.
+  Save().SetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 2);
+  remote.remote["_GAME_TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST"] = "false";
+  steps[Track::FightAndInventory] = N::FightSecond;
+  // Where the result moves it: the step of the first chest's lesson.
+  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::ThirdFight;
+  NewFight();
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  ASSERT_TRUE(fight->HoldsForRefillTutorial());
+  GameResultPopupController* result = ResultPopup();
+  ASSERT_NE(result, nullptr);
+  for (int i = 0; i < 600; ++i) host->Step();
+
+  // The refill lesson's pointing gives its hold back; nothing else may stay.
+  const auto panels = result->GetGameObject()->GetComponentsInChildren<UIChestTokensReward>(true);
+  ASSERT_FALSE(panels.empty());
+  panels.front()->HandleRefill();
+  VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->isLocked()) << "held by " << ::testing::PrintToString(back->LockHolders());
+
+  widget->RefillDiamonds();
+  EXPECT_EQ(Save().GetIntFromCore(ChestManager::TutorialRefillKey, 0), 2) << "the lesson's refill was paid";
+  widget->OpenChest();
+  EXPECT_EQ(chests->currentChestTokens(), 0) << "the chest opens on its tap";
 }
 
 TEST_F(FightResult, AFriendlyRealTimeWinPostsToTheClanChat) {
