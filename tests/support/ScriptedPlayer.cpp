@@ -484,7 +484,14 @@ ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
         return {area, {}, rating ? "mentor: later" : "mentor: yes"};
   if (mentor && mentor->tapScreenToHide)
     if (const UIHitArea* area = mentorTap()) return {area, {}, "mentor: tap to hide"};
-  if (Tap highlighted = HighlightedTap()) return highlighted;
+  // A fight running past the tutorial, nothing over it, points at nothing:
+  // its hundreds of objects are not walked at each look (most of a soak's time).
+  const TutorialManager* lessons = TutorialManager::Instance();
+  const bool quietFight = inFight_ && !mentor && !TopPopup() && lessons &&
+                          lessons->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished &&
+                          lessons->currentTutorialSkillsStep == EnumTutorialSkillsStep::Finished;
+  if (!quietFight)
+    if (Tap highlighted = HighlightedTap()) return highlighted;
   if (mentor && (mentor->isTalking || mentor->currentMentorState == EnumMentorState::Tweening))
     if (const UIHitArea* area = mentorTap()) return {area, {}, "mentor: tap to hide"};
   if (const TutorialManager* tutorial = TutorialManager::Instance()) {
