@@ -437,23 +437,22 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // An element whose hand or glow shows is pointed at now; one that is only
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
-  std::vector<const UIHitArea*> highlighted;
-  for (const bool pointedAt : {true, false}) {
-    if (!highlighted.empty()) break;
-    for (const GameObject* object : runtime_.AllGameObjects()) {
-      const UITutorialElement* element = object->GetComponent<UITutorialElement>();
-      if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
-      const GameObject* indicators = element->containerTutorialElements.Get();
-      if (pointedAt != (indicators && indicators->ActiveInHierarchy())) continue;
-      // The highlight sits on the button, on a slot around it, or inside it.
-      const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
-      if (!area) area = FirstTappableUnder(*object);
-      if (const Engine::Transform* parent = object->GetTransform()->Parent();
-          !area && parent && parent->GetGameObject()->GetComponent<Engine::UIItem>())
-        area = TappableOn(*parent->GetGameObject());
-      if (area) highlighted.push_back(area);
-    }
+  // One walk, the shown objects only: the looks come a few times a second.
+  std::vector<const UIHitArea*> pointed, marked;
+  for (const GameObject* object : runtime_.AllGameObjects()) {
+    if (!object->ActiveInHierarchy()) continue;
+    const UITutorialElement* element = object->GetComponent<UITutorialElement>();
+    if (!element || !element->isActive) continue;
+    const GameObject* indicators = element->containerTutorialElements.Get();
+    // The highlight sits on the button, on a slot around it, or inside it.
+    const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
+    if (!area) area = FirstTappableUnder(*object);
+    if (const Engine::Transform* parent = object->GetTransform()->Parent();
+        !area && parent && parent->GetGameObject()->GetComponent<Engine::UIItem>())
+      area = TappableOn(*parent->GetGameObject());
+    if (area) (indicators && indicators->ActiveInHierarchy() ? pointed : marked).push_back(area);
   }
+  const std::vector<const UIHitArea*>& highlighted = pointed.empty() ? marked : pointed;
   if (highlighted.empty()) return {};
   const UIHitArea* area = highlighted.front();
   if (area == lastHighlighted_ && highlighted.size() > 1) area = highlighted[1];
