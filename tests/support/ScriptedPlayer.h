@@ -47,6 +47,7 @@
 #include "engine/core/LifetimeGuard.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 class GameObject;
@@ -149,6 +150,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
     const Engine::UIHitArea* area = nullptr;
     Engine::KeyCode key = Engine::KeyCode::None;
     std::string rule;
+    // No tap yet: the screen's own rule waits for it (an upgrade playing).
+    bool wait = false;
     explicit operator bool() const { return area || key != Engine::KeyCode::None; }
   };
 
@@ -188,6 +191,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   double lastProgress_ = 0;
   std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();  // game time of the first tap of the last rule, in a row
   const void* popupOnTop_ = nullptr;
+  // Where the hub's buttons stood at the last look at the hub.
+  std::optional<Engine::Vector3> hubButtonsAt_;
   int64_t idleHubFrames_ = 0;
   const void* lastHighlighted_ = nullptr;  // compared only, never followed
   bool autoBattleAsked_ = false;
@@ -201,8 +206,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // stays on with nothing the player can take leads back to the story.
   int32_t missionsVisitedAt_ = -1, wheelVisitedAt_ = -1, inventoryVisitedAt_ = -1;
   bool wheelSpun_ = false;
-  bool upgradeTapped_ = false;
-  std::set<std::string> itemsTried_;  // this inventory visit's, by path
+  std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;
   std::array<int64_t, static_cast<size_t>(Currency::Count)> explainedAtStart_{};
