@@ -203,17 +203,19 @@ TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {
 
 // The first fight, the intro, the hero's creation and the whole first
 // session's tutorial (its chests, the upgrade and new-item lessons, the
-// refill lesson, the sponsor chest), then the story on auto battle.
-TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFiveStoryLevels) {
-  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "5"}});
+// refill lesson, the sponsor chest), then the story on auto battle to level
+// 15, the hero kept strong by the upgrades and rarer items the inventory
+// offers. The quick-fight track cannot finish offline.
+TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFifteenStoryLevels) {
+  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "15"}});
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* fault : {"Scripted player: stuck", "Scripted player: unexplained", "Scripted player: shows nothing",
                             "Scripted player: held while the hub is idle"})
     EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Scripted player: fight tutorial: next step", "EntryStep_Finished",
                                         "FightAndInventoryStep_Finished", "\"chest_type\":\"Sponsor\"",
-                                        "SkillsStep_Finished", "Scripted player: level 5 passed",
-                                        "Scripted player: table", "quit cleanly"}))
+                                        "SkillsStep_Finished", "Scripted player: item: upgrade",
+                                        "Scripted player: level 15 passed", "Scripted player: table", "quit cleanly"}))
       << run.output;
   for (const char* kind : {"Regular", "Boss", "Sponsor"})
     EXPECT_NE(run.output.find(std::string("Tracking event 'content_chest' {\"chest_type\":\"") + kind),

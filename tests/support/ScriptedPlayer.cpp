@@ -296,6 +296,9 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&, Engine::LogType) {
   if (walletAtStart_) ledger_.Read(message);
+  // A claimed quest, tier or day's chest sends no event of its own: the
+  // missions' own line tells it.
+  if (message.find("Missions: claimed ") != std::string::npos) ++tally_.missionsClaimed;
   if (message.find(kTrackingPrefix) == std::string::npos && message.find("Scene change: done") == std::string::npos)
     return;
   seenSinceProgress_.clear();
@@ -318,8 +321,6 @@ void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&
     ++tally_.chestsOpened[text("chest_type")];
   } else if (name == "upgrade") {
     ++tally_.upgradesBought;
-  } else if (name == "quest_claimed" || name == "mission_claimed" || name == "achievement_claimed") {
-    ++tally_.missionsClaimed;
   }
 }
 
@@ -370,16 +371,20 @@ void ScriptedPlayer::Look(int64_t frame) {
     Stuck(fmt::format("{} stayed on top for {} s", top->GetGameObject()->Name(), PopupStuckAfterSeconds));
     return;
   }
-  // The player looks a few times a second, not every frame: the screens'
-  // object trees are walked at each look.
-  const bool looks = frame % FramesBetweenLooks == 0;
-  if (top && looks) CheckShown(*top->GetGameObject());
-  CheckIdleHub();
-  if (stopped_) return;
-
   // A fight that runs is watched, not waited on.
   const GameManager* fight = GameManager::Instance();
   inFight_ = fight && SceneName() == "FightScene" && !fight->IsGameFinished;
+  // The player looks a few times a second, not every frame: the screens'
+  // object trees are walked at each look. A fight on auto battle with
+  // nothing over it, the first session's lessons behind, takes no tap until
+  // it ends, and is looked at more seldom still.
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const bool quietFight = inFight_ && !top && fight->SimulateAI && !MentorShown() && tutorial &&
+                          tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  const bool looks = frame % (quietFight ? FramesBetweenLooksInFight : FramesBetweenLooks) == 0;
+  if (top && looks) CheckShown(*top->GetGameObject());
+  CheckIdleHub();
+  if (stopped_) return;
   const double wall = WallSeconds();
   if (inFight_) {
     tally_.fightSeconds += Engine::Time::DeltaTime();
@@ -438,23 +443,21 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // An element whose hand or glow shows is pointed at now; one that is only
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
-  std::vector<const UIHitArea*> highlighted;
-  for (const bool pointedAt : {true, false}) {
-    if (!highlighted.empty()) break;
-    for (const GameObject* object : runtime_.AllGameObjects()) {
-      const UITutorialElement* element = object->GetComponent<UITutorialElement>();
-      if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
-      const GameObject* indicators = element->containerTutorialElements.Get();
-      if (pointedAt != (indicators && indicators->ActiveInHierarchy())) continue;
-      // The highlight sits on the button, on a slot around it, or inside it.
-      const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
-      if (!area) area = FirstTappableUnder(*object);
-      if (const Engine::Transform* parent = object->GetTransform()->Parent();
-          !area && parent && parent->GetGameObject()->GetComponent<Engine::UIItem>())
-        area = TappableOn(*parent->GetGameObject());
-      if (area) highlighted.push_back(area);
-    }
+  // One walk over the objects, which is most of what a look costs.
+  std::vector<const UIHitArea*> pointed, marked;
+  for (const GameObject* object : runtime_.AllGameObjects()) {
+    const UITutorialElement* element = object->GetComponent<UITutorialElement>();
+    if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
+    const GameObject* indicators = element->containerTutorialElements.Get();
+    // The highlight sits on the button, on a slot around it, or inside it.
+    const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
+    if (!area) area = FirstTappableUnder(*object);
+    if (const Engine::Transform* parent = object->GetTransform()->Parent();
+        !area && parent && parent->GetGameObject()->GetComponent<Engine::UIItem>())
+      area = TappableOn(*parent->GetGameObject());
+    if (area) (indicators && indicators->ActiveInHierarchy() ? pointed : marked).push_back(area);
   }
+  const std::vector<const UIHitArea*>& highlighted = pointed.empty() ? marked : pointed;
   if (highlighted.empty()) return {};
   const UIHitArea* area = highlighted.front();
   if (area == lastHighlighted_ && highlighted.size() > 1) area = highlighted[1];

@@ -93,6 +93,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // Frames the player lets a tap settle before it looks again.
   static constexpr int64_t FramesBetweenTaps = 20;
   static constexpr int64_t FramesBetweenLooks = 6;
+  // In a fight on auto battle that nothing covers.
+  static constexpr int64_t FramesBetweenLooksInFight = 30;
   // Game time a popup without a rule of its own gets before it is closed.
   static constexpr float SettleSeconds = 2;
   // Game time the wheel turns after a spin before it is left.
