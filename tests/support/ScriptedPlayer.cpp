@@ -120,6 +120,18 @@ bool ChestReady(const GameObject& widget) {
   return need > 0 && have >= need;
 }
 
+// The item cards shown under root, in the order the scene holds them.
+std::vector<const ItemIcon*> IconsShownUnder(const GameObject* root) {
+  std::vector<const ItemIcon*> icons;
+  std::function<void(const GameObject&)> find = [&](const GameObject& at) {
+    if (!at.ActiveInHierarchy()) return;
+    if (const ItemIcon* icon = at.GetComponent<ItemIcon>()) icons.push_back(icon);
+    for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
+  };
+  if (root) find(*root);
+  return icons;
+}
+
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();
   for (const Engine::Transform* at = object.GetTransform()->Parent(); at; at = at->Parent())
@@ -695,27 +707,10 @@ ScriptedPlayer::Tap ScriptedPlayer::MissionsTap(GameObject& popup) {
 ScriptedPlayer::Tap ScriptedPlayer::InventoryTap(GameObject& popup) {
   if (popupSeconds_ < SettleSeconds) return {};
   // What the hero wears, by slot, as the equipment slots show it.
+  const std::vector<const ItemIcon*> wornIcons = IconsShownUnder(ShownNamed(popup, "AnchorEquipmentSlots"));
+  const std::vector<const ItemIcon*> listIcons = IconsShownUnder(ShownNamed(popup, "AnchorScrollItems"));
   std::map<EnumItemType, EnumItemRarity> worn;
-  std::vector<const ItemIcon*> wornIcons, listIcons;
-  if (const GameObject* slots = ShownNamed(popup, "AnchorEquipmentSlots")) {
-    std::function<void(const GameObject&)> find = [&](const GameObject& at) {
-      if (!at.ActiveInHierarchy()) return;
-      if (const ItemIcon* icon = at.GetComponent<ItemIcon>()) {
-        wornIcons.push_back(icon);
-        worn[icon->itemType] = icon->itemRarity;
-      }
-      for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
-    };
-    find(*slots);
-  }
-  if (const GameObject* list = ShownNamed(popup, "AnchorScrollItems")) {
-    std::function<void(const GameObject&)> find = [&](const GameObject& at) {
-      if (!at.ActiveInHierarchy()) return;
-      if (const ItemIcon* icon = at.GetComponent<ItemIcon>()) listIcons.push_back(icon);
-      for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
-    };
-    find(*list);
-  }
+  for (const ItemIcon* icon : wornIcons) worn[icon->itemType] = icon->itemRarity;
   // Each item is looked at once a visit, whatever its details then offered.
   auto open = [&](const ItemIcon& icon, const std::string& rule) -> Tap {
     const std::string key = fmt::format("{} {} {}", EnumName(icon.itemClass), EnumName(icon.itemType),
