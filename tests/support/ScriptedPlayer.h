@@ -12,10 +12,12 @@
 //   screen's chest when full, then Continue, else Menu; the boosts screen's
 //   first free boost, else its skip; the summary's Fight; a full chest on the
 //   hub; the missions badge, then each claim of the missions screen; the
-//   wheel's free spin; an item the inventory marks upgradable while gold
-//   covers it; the story map's frontier level (the map paged to it); any
-//   other popup's close button, else the back key. In a fight it switches
-//   auto battle on (B) and watches.
+//   wheel's free spin; in the inventory an item of a rarer frame than the
+//   one worn in its slot, put on, then a worn item the inventory marks
+//   upgradable, upgraded while gold covers it, step after step; the story
+//   map's frontier level (the map paged to it); any other popup's close
+//   button, else the back key. The hub is left only once its buttons have
+//   settled. In a fight it switches auto battle on (B) and watches.
 //
 // It fails the run, with one log line each, on:
 //   "Scripted player: stuck on <scene> / <popup stack> / <mentor step>":
