@@ -30,6 +30,9 @@
 #include "config/tuning/ProgressionTunables.h"
 #include "config/tuning/WalletTunables.h"
 #include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIHitArea.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/engagement/missions/MissionsManager.h"
@@ -169,6 +172,17 @@ UITutorialElement* ElementOf(Element slot) {
 
 void LockLook(Element slot, bool on) {
   if (UITutorialElement* element = ElementOf(slot)) element->Activate(on);
+}
+
+// Whether a finger on the element's button reaches something: the button
+// itself or the slot it sits in takes taps.
+bool TakesTaps(Element slot) {
+  const UITutorialElement* element = ElementOf(slot);
+  if (!element) return false;
+  const ::Engine::GameObject* object = element->GetGameObject();
+  if (object->GetComponent<::Engine::UIHitArea>()) return true;
+  const ::Engine::Transform* parent = object->GetTransform()->Parent();
+  return parent && parent->GetGameObject()->GetComponent<::Engine::UIHitArea>();
 }
 
 // Without a tutorial there is none to follow: every track reads finished.
@@ -363,9 +377,16 @@ void MainMenuTweens::RunPass(PassLog& log) {
     LockLook(&Elements::buttonEvent, true);
   if (Track(&TutorialManager::currentTutorialClans) == EnumTutorialClans::Unlocked) {
     ::Orvandel::Log::Error("Clans are Unlocked");
-    Point(PassHighlight::ClansInvitation);
-    Say(PassSpeech::ClansInvitation);
-    log.Did("clans invitation");
+    // The invitation's mentor hides only when its button is tapped: while
+    // the clan button opens nothing it would hold the player under it for
+    // good. It waits, the track kept, for a button that leads in.
+    if (TakesTaps(&Elements::buttonClans)) {
+      Point(PassHighlight::ClansInvitation);
+      Say(PassSpeech::ClansInvitation);
+      log.Did("clans invitation");
+    } else {
+      log.Did("clans invitation waits for a clan button that opens");
+    }
   } else {
     LockLook(&Elements::buttonClans, !FightTutorialDone(fight));
   }

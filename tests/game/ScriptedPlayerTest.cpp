@@ -9,13 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNPopupManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/json/JsonReader.h"
+#include "screens/engagement/missions/MissionsData.h"
+#include "screens/engagement/missions/MissionsManager.h"
+#include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/HubBoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PopupWindowStage.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryVictoryResult.h"
 
 namespace {
 
@@ -118,6 +127,64 @@ TEST_F(ScriptedPlayerOnHub, AHubWithNothingToTapIsReportedStuckWithWhatItShows) 
   EXPECT_EQ(player->GetTally().stuckScreens, 1);
 }
 
+TEST_F(ScriptedPlayerOnHub, AClaimableDailyQuestIsClaimedThroughTheMissionsBadge) {
+  // Quests count only in a game that is online.
+  ASSERT_TRUE(hub.GoOnline());
+  // Nothing else on the hub draws the player away.
+  Engine::GameObject* story = Engine::GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button");
+  ASSERT_NE(story, nullptr);
+  story->SetActive(false);
+  Quenthal::MissionsManager* missions = Quenthal::MissionsManager::Instance();
+  ASSERT_NE(missions, nullptr);
+  ASSERT_NE(Quenthal::MissionsData::Instance(), nullptr);
+  const std::string shipped = Engine::Resources::LoadText("JSONs/json_missions").value_or("");
+  ASSERT_FALSE(shipped.empty());
+  Quenthal::MissionsData::Instance()->SetData(Engine::JsonReader::Parse(shipped).value);
+  missions->Init();
+  using Quest = Quenthal::EnumDailyQuest;
+  const auto& quest = missions->dailyQuests.at(Quest::WinInStoryMode);
+  ASSERT_GT(quest.pointsToReach, 0);
+  ASSERT_NE(missions->GetDailyState(Quest::WinInStoryMode), Quenthal::EnumDailyQuestState::ReadyToClaim);
+  // The day's story wins reached, as a player's fights reach them.
+  missions->IncreaseProgressBy(Quest::WinInStoryMode, quest.pointsToReach);
+  ASSERT_EQ(missions->GetDailyState(Quest::WinInStoryMode), Quenthal::EnumDailyQuestState::ReadyToClaim);
+  EXPECT_TRUE(hub.host.RunUntil(
+      [&] { return missions->GetDailyState(Quest::WinInStoryMode) == Quenthal::EnumDailyQuestState::Claimed; }, 60 * 60))
+      << Log();
+  EXPECT_TRUE(LinesInOrder(Log(), {"Scripted player: hub: missions badge", "Scripted player: missions: claim all"}))
+      << Log();
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+// The result screen of a won story level in a window, its Continue taken
+// away: the player leaves by the menu, not by a button that is not there.
+TEST(ScriptedPlayerOnResult, AResultWhoseContinueIsHiddenIsLeftByTheMenu) {
+  using namespace Quenthal;
+  Testing::RemoteParametersFake remote;
+  Testing::PopupWindowStage stage;
+  ASSERT_TRUE(stage.Open("result", "FightScene"));
+  Engine::TestHost& host = stage.Host();
+  Testing::WinBestStoryLevel(stage, Testing::MakeResultScreenManagers());
+  Testing::LogCapture log;
+  Testing::ScriptedPlayer::Options options;
+  options.lastLevel = 1000;
+  const auto player = Testing::ScriptedPlayer::Install(host.GetRuntime(), options);
+  stage.Popups().ShowGameResultsPopup(EnumGameResultLocation::ArenaBattle, true, false);
+  // Its entrance over, the screen shows Continue; it is hidden before the
+  // player looks again.
+  Engine::GameObject* next = nullptr;
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        next = Engine::GameObject::Find("ButtonContinueStoryMode");
+        return next && next->ActiveInHierarchy() && !Engine::GameObject::Find("ButtonSkipEntryAnimation");
+      },
+      20 * 20));
+  next->SetActive(false);
+  EXPECT_TRUE(host.RunUntil([&] { return log.Contains("Scripted player: result: Menu"); }, 20 * 20));
+  EXPECT_FALSE(log.Contains("Scripted player: result: Continue"));
+  EXPECT_FALSE(player->Failed());
+}
+
 TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {
   const struct {
     std::vector<std::string> args;
@@ -136,17 +203,19 @@ TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {
 
 // The first fight, the intro, the hero's creation and the whole first
 // session's tutorial (its chests, the upgrade and new-item lessons, the
-// refill lesson, the sponsor chest), then the story on auto battle.
-TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFiveStoryLevels) {
-  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "5"}});
+// refill lesson, the sponsor chest), then the story on auto battle to level
+// 15, the hero kept strong by the upgrades and rarer items the inventory
+// offers. The quick-fight track cannot finish offline.
+TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFifteenStoryLevels) {
+  const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "15"}});
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* fault : {"Scripted player: stuck", "Scripted player: unexplained", "Scripted player: shows nothing",
                             "Scripted player: held while the hub is idle"})
     EXPECT_EQ(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Scripted player: fight tutorial: next step", "EntryStep_Finished",
                                         "FightAndInventoryStep_Finished", "\"chest_type\":\"Sponsor\"",
-                                        "SkillsStep_Finished", "Scripted player: level 5 passed",
-                                        "Scripted player: table", "quit cleanly"}))
+                                        "SkillsStep_Finished", "Scripted player: item: upgrade",
+                                        "Scripted player: level 15 passed", "Scripted player: table", "quit cleanly"}))
       << run.output;
   for (const char* kind : {"Regular", "Boss", "Sponsor"})
     EXPECT_NE(run.output.find(std::string("Tracking event 'content_chest' {\"chest_type\":\"") + kind),

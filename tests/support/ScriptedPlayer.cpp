@@ -28,6 +28,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
@@ -117,6 +118,18 @@ bool ChestReady(const GameObject& widget) {
   const long have = std::strtol(text.c_str() + digits, nullptr, 10);
   const long need = std::strtol(text.c_str() + slash + 1, nullptr, 10);
   return need > 0 && have >= need;
+}
+
+// The item cards shown under root, in the order the scene holds them.
+std::vector<const ItemIcon*> IconsShownUnder(const GameObject* root) {
+  std::vector<const ItemIcon*> icons;
+  std::function<void(const GameObject&)> find = [&](const GameObject& at) {
+    if (!at.ActiveInHierarchy()) return;
+    if (const ItemIcon* icon = at.GetComponent<ItemIcon>()) icons.push_back(icon);
+    for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
+  };
+  if (root) find(*root);
+  return icons;
 }
 
 std::string PathOf(const GameObject& object) {
@@ -295,6 +308,9 @@ ScriptedPlayer::~ScriptedPlayer() {
 
 void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&, Engine::LogType) {
   if (walletAtStart_) ledger_.Read(message);
+  // A claimed quest, tier or day's chest sends no event of its own: the
+  // missions' own line tells it.
+  if (message.find("Missions: claimed ") != std::string::npos) ++tally_.missionsClaimed;
   if (message.find(kTrackingPrefix) == std::string::npos && message.find("Scene change: done") == std::string::npos)
     return;
   seenSinceProgress_.clear();
@@ -317,8 +333,6 @@ void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&
     ++tally_.chestsOpened[text("chest_type")];
   } else if (name == "upgrade") {
     ++tally_.upgradesBought;
-  } else if (name == "quest_claimed" || name == "mission_claimed" || name == "achievement_claimed") {
-    ++tally_.missionsClaimed;
   }
 }
 
@@ -369,16 +383,20 @@ void ScriptedPlayer::Look(int64_t frame) {
     Stuck(fmt::format("{} stayed on top for {} s", top->GetGameObject()->Name(), PopupStuckAfterSeconds));
     return;
   }
-  // The player looks a few times a second, not every frame: the screens'
-  // object trees are walked at each look.
-  const bool looks = frame % FramesBetweenLooks == 0;
-  if (top && looks) CheckShown(*top->GetGameObject());
-  CheckIdleHub();
-  if (stopped_) return;
-
   // A fight that runs is watched, not waited on.
   const GameManager* fight = GameManager::Instance();
   inFight_ = fight && SceneName() == "FightScene" && !fight->IsGameFinished;
+  // The player looks a few times a second, not every frame: the screens'
+  // object trees are walked at each look. A fight on auto battle with
+  // nothing over it, the first session's lessons behind, takes no tap until
+  // it ends, and is looked at more seldom still.
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const bool quietFight = inFight_ && !top && fight->SimulateAI && !MentorShown() && tutorial &&
+                          tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  const bool looks = frame % (quietFight ? FramesBetweenLooksInFight : FramesBetweenLooks) == 0;
+  if (top && looks) CheckShown(*top->GetGameObject());
+  CheckIdleHub();
+  if (stopped_) return;
   const double wall = WallSeconds();
   if (inFight_) {
     tally_.fightSeconds += Engine::Time::DeltaTime();
@@ -437,12 +455,11 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // An element whose hand or glow shows is pointed at now; one that is only
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
-  // One walk, the shown objects only: the looks come a few times a second.
+  // One walk over the objects, which is most of what a look costs.
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
-    if (!object->ActiveInHierarchy()) continue;
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
-    if (!element || !element->isActive) continue;
+    if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
@@ -576,7 +593,7 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
   if (kind == "VARNPopupInventory")
     if (Tap tap = InventoryTap(popup)) return tap;
   if (kind == "VARNPopupItemDetailsNew")
-    if (Tap tap = ItemDetailsTap(popup)) return tap;
+    if (Tap tap = ItemDetailsTap(popup); tap || tap.wait) return tap;
   if (kind == "VARNPopupWheelOfFortune") {
     // The free spin, once a visit; the wheel then turns a while before its
     // prize is shown, and only then is it left.
@@ -589,8 +606,9 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (popupSeconds_ < WheelTurnSeconds) return {};
   }
   // A popup without a rule of its own is left once it has settled: its
-  // buttons may still be on their way in.
-  if (idleSeconds_ < SettleSeconds) return {};
+  // buttons may still be on their way in. Its own time on top counts, not
+  // the time since the last tap: a screen that a rule waits on settles first.
+  if (idleSeconds_ < SettleSeconds || popupSeconds_ < SettleSeconds) return {};
   for (std::string_view close : {"ButtonClose", "CloseButton", "ButtonBack", "ButtonOk", "ButtonOK", "ButtonContinue"})
     if (const UIHitArea* area = named(close)) return {area, {}, kind + ": " + std::string(close)};
   return {nullptr, Engine::KeyCode::Escape, kind + ": back key"};
@@ -601,8 +619,16 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   if (!hub) return {};
   // An idle hub is looked at before it is left: its locks are checked then.
   if (idleHubFrames_ > 0 && idleHubFrames_ < IdleHubFrames) return {};
+  // Nor is it left while its buttons still slide in: the hub's lessons come
+  // once they have, and one shown over a screen opened first stands in its
+  // way.
+  const GameObject* missionsButton = ShownNamed(*hub, "ButtonMissions");
+  const std::optional<Engine::Vector3> buttonsAt =
+      missionsButton ? std::optional(missionsButton->GetTransform()->Position()) : std::nullopt;
+  const bool hubAtRest = buttonsAt && hubButtonsAt_ && *buttonsAt == *hubButtonsAt_;
+  hubButtonsAt_ = buttonsAt;
   if (const GameObject* chests = GameObject::Find("Hub/MainMenu/RightEdge/ChestsProgressParent"))
-    if (ChestReady(*chests))
+    if (hubAtRest && ChestReady(*chests))
       if (const UIHitArea* area = TappableNamed(*chests, "SpriteChest")) return {area, {}, "hub: full chest"};
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
   const bool mapShown = map && map->GetGameObject()->ActiveInHierarchy();
@@ -615,7 +641,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   // The hub takes no tap while its arrival holds the back key: the player
   // waits it out rather than lose the visit.
   const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
-  if (tutorialDone && !mapShown && !(back && back->isLocked())) {
+  if (tutorialDone && !mapShown && hubAtRest && !(back && back->isLocked())) {
     if (missionsVisitedAt_ != fought && ShownNamed(*hub, "MissionsIndicator"))
       if (const UIHitArea* area = TappableNamed(*hub, "ButtonMissions")) {
         missionsVisitedAt_ = fought;
@@ -660,6 +686,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
       if (const UIHitArea* area = TappableNamed(*modes, close)) return {area, {}, "modes map: " + std::string(close)};
     return {nullptr, Engine::KeyCode::Escape, "modes map: back key"};
   }
+  if (!hubAtRest) return {};
   if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
     if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};
   return {};
@@ -686,44 +713,71 @@ ScriptedPlayer::Tap ScriptedPlayer::MissionsTap(GameObject& popup) {
 
 ScriptedPlayer::Tap ScriptedPlayer::InventoryTap(GameObject& popup) {
   if (popupSeconds_ < SettleSeconds) return {};
-  // An item the inventory marks upgradable shows its arrow and sparkles;
-  // each is looked at once a visit, whether its price was covered or not.
-  std::vector<const GameObject*> marked;
-  std::function<void(const GameObject&)> find = [&](const GameObject& at) {
-    if (!at.ActiveInHierarchy()) return;
-    if (const ItemIcon* icon = at.GetComponent<ItemIcon>(); icon && icon->isReadyForUpgrade) marked.push_back(&at);
-    for (const Engine::Transform* child : at.GetTransform()->Children()) find(*child->GetGameObject());
+  // What the hero wears, by slot, as the equipment slots show it.
+  const std::vector<const ItemIcon*> wornIcons = IconsShownUnder(ShownNamed(popup, "AnchorEquipmentSlots"));
+  const std::vector<const ItemIcon*> listIcons = IconsShownUnder(ShownNamed(popup, "AnchorScrollItems"));
+  std::map<EnumItemType, EnumItemRarity> worn;
+  for (const ItemIcon* icon : wornIcons) worn[icon->itemType] = icon->itemRarity;
+  // Each item is looked at once a visit, whatever its details then offered.
+  auto open = [&](const ItemIcon& icon, const std::string& rule) -> Tap {
+    const std::string key = fmt::format("{} {} {}", EnumName(icon.itemClass), EnumName(icon.itemType),
+                                        EnumName(icon.itemRarity));
+    const UIHitArea* area = TappableOn(*icon.GetGameObject());
+    if (!area) area = FirstTappableUnder(*icon.GetGameObject());
+    if (!area || !itemsTried_.insert(key).second) return {};
+    return {area, {}, rule + " " + key};
   };
-  find(popup);
-  for (const GameObject* item : marked) {
-    const UIHitArea* area = TappableOn(*item);
-    if (!area) area = FirstTappableUnder(*item);
-    if (!area || !itemsTried_.insert(PathOf(*item)).second) continue;
-    upgradeTapped_ = false;
-    return {area, {}, "inventory: upgradable " + item->Name()};
+  // A better item first: one of a rarer frame than the one worn in its
+  // slot, owned (its progress shows, not the grey card of one not found).
+  for (const ItemIcon* icon : listIcons) {
+    const auto slot = worn.find(icon->itemType);
+    if (icon->progressBarIsActive && slot != worn.end() && icon->itemRarity > slot->second)
+      if (Tap tap = open(*icon, "inventory: better")) return tap;
   }
+  // Then what is worn, where its arrow and sparkles mark an upgrade the
+  // parts cover: gold goes to what the hero fights with.
+  for (const ItemIcon* icon : wornIcons)
+    if (icon->isReadyForUpgrade)
+      if (Tap tap = open(*icon, "inventory: upgradable")) return tap;
   return {};
 }
 
 ScriptedPlayer::Tap ScriptedPlayer::ItemDetailsTap(GameObject& popup) {
-  if (popupSeconds_ < SettleSeconds || upgradeTapped_) return {};
-  const GameObject* price = ShownNamed(popup, "LabelUpgradePrice");
-  const Engine::TextMesh* label = price ? price->GetComponent<Engine::TextMesh>() : nullptr;
+  Tap wait;
+  wait.wait = true;
+  if (popupSeconds_ < SettleSeconds) return wait;
+  // An upgrade or an evolve playing holds the back key: it is watched out.
+  if (const VARNBackButtonManager* back = VARNBackButtonManager::Instance(); back && back->isLocked()) return wait;
   const SharedManager* shared = SharedManager::Instance();
-  if (!label || !shared) return {};
-  // The price as it reads, its thousands' separators left out.
+  if (!shared) return {};
+  auto looks = [&](std::string_view sprite, std::string_view picture) {
+    const GameObject* at = ShownNamed(popup, sprite);
+    const Engine::Sprite* shown = at ? at->GetComponent<Engine::Sprite>() : nullptr;
+    return shown && shown->SpriteName() == picture;
+  };
+  auto text = [&](std::string_view name) {
+    const GameObject* at = ShownNamed(popup, name);
+    const Engine::TextMesh* label = at ? at->GetComponent<Engine::TextMesh>() : nullptr;
+    return label ? label->Text() : std::string();
+  };
+  // An item not worn that the screen offers to use (its yellow button) was
+  // opened as the better one: it is put on.
+  if (looks("SpriteButtonUseBackground", "buttonSlicedBigYellow"))
+    if (const UIHitArea* area = TappableNamed(popup, "ButtonUse")) return {area, {}, "item: use"};
+  // The green upgrade while the gold covers its price, again after each
+  // upgrade: the level the screen reads names the step.
   int64_t cost = 0;
   bool digits = false;
-  for (char c : label->Text())
+  // The price as it reads, its thousands' separators left out.
+  for (char c : text("LabelUpgradePrice"))
     if (std::isdigit(static_cast<unsigned char>(c))) {
       cost = cost * 10 + (c - '0');
       digits = true;
     }
-  if (!digits || cost > static_cast<int64_t>(std::floor(shared->Gold()))) return {};
-  if (const UIHitArea* area = TappableNamed(popup, "ButtonUpgrade")) {
-    upgradeTapped_ = true;
-    return {area, {}, "item: upgrade"};
-  }
+  if (looks("SpriteButtonUpgradeBackground", "buttonSlicedBigGreen") && digits &&
+      cost <= static_cast<int64_t>(std::floor(shared->Gold())))
+    if (const UIHitArea* area = TappableNamed(popup, "ButtonUpgrade"))
+      return {area, {}, "item: upgrade from " + text("LabelCurrentItemLevel")};
   return {};
 }
 

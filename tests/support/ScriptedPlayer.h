@@ -12,10 +12,12 @@
 //   screen's chest when full, then Continue, else Menu; the boosts screen's
 //   first free boost, else its skip; the summary's Fight; a full chest on the
 //   hub; the missions badge, then each claim of the missions screen; the
-//   wheel's free spin; an item the inventory marks upgradable while gold
-//   covers it; the story map's frontier level (the map paged to it); any
-//   other popup's close button, else the back key. In a fight it switches
-//   auto battle on (B) and watches.
+//   wheel's free spin; in the inventory an item of a rarer frame than the
+//   one worn in its slot, put on, then a worn item the inventory marks
+//   upgradable, upgraded while gold covers it, step after step; the story
+//   map's frontier level (the map paged to it); any other popup's close
+//   button, else the back key. The hub is left only once its buttons have
+//   settled. In a fight it switches auto battle on (B) and watches.
 //
 // It fails the run, with one log line each, on:
 //   "Scripted player: stuck on <scene> / <popup stack> / <mentor step>":
@@ -47,6 +49,7 @@
 #include "engine/core/LifetimeGuard.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 class GameObject;
@@ -92,6 +95,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // Frames the player lets a tap settle before it looks again.
   static constexpr int64_t FramesBetweenTaps = 20;
   static constexpr int64_t FramesBetweenLooks = 6;
+  // In a fight on auto battle that nothing covers.
+  static constexpr int64_t FramesBetweenLooksInFight = 30;
   // Game time a popup without a rule of its own gets before it is closed.
   static constexpr float SettleSeconds = 2;
   // Game time the wheel turns after a spin before it is left.
@@ -149,6 +154,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
     const Engine::UIHitArea* area = nullptr;
     Engine::KeyCode key = Engine::KeyCode::None;
     std::string rule;
+    // No tap yet: the screen's own rule waits for it (an upgrade playing).
+    bool wait = false;
     explicit operator bool() const { return area || key != Engine::KeyCode::None; }
   };
 
@@ -188,6 +195,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   double lastProgress_ = 0;
   std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();  // game time of the first tap of the last rule, in a row
   const void* popupOnTop_ = nullptr;
+  // Where the hub's buttons stood at the last look at the hub.
+  std::optional<Engine::Vector3> hubButtonsAt_;
   int64_t idleHubFrames_ = 0;
   const void* lastHighlighted_ = nullptr;  // compared only, never followed
   bool autoBattleAsked_ = false;
@@ -201,8 +210,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // stays on with nothing the player can take leads back to the story.
   int32_t missionsVisitedAt_ = -1, wheelVisitedAt_ = -1, inventoryVisitedAt_ = -1;
   bool wheelSpun_ = false;
-  bool upgradeTapped_ = false;
-  std::set<std::string> itemsTried_;  // this inventory visit's, by path
+  std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;
   std::array<int64_t, static_cast<size_t>(Currency::Count)> explainedAtStart_{};

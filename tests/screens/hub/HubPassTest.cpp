@@ -33,6 +33,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIHitArea.h"
 #include "sdk/utilities/PMLocalizationManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/TalismansManager.h"
@@ -66,6 +67,8 @@ class HubPass : public HubPassFixture {
     hidden.InvokeIfSet();
   }
   void LaterPass() { pass->firstEntry = false; }
+  // The clan button as it is once it opens the clan screen: it takes taps.
+  void ClanButtonTakesTaps() { Element(&Elements::buttonClans).GetGameObject()->AddComponent<::Engine::UIHitArea>(); }
   // Roster: these classes unlocked (state 1), every other one locked.
   static void Unlocked(std::initializer_list<EnumClass> classes) {
     Testing::SetRosterStates();
@@ -285,12 +288,25 @@ TEST_F(HubPass, TheTutorialLocksMarkTheButtonsStillToOpen) {
 }
 
 TEST_F(HubPass, AnUnlockedClansTrackInvitesAndThePassGoesOn) {
+  ClanButtonTakesTaps();
   tutorial->currentTutorialClans = Feature::Unlocked;
   tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
   EXPECT_EQ(RunPass(), "Hub pass: clans invitation, new-item hint locked");
   EXPECT_EQ(log.Count(::Engine::LogType::Error, "Clans are Unlocked"), 1u);
   EXPECT_FALSE(pass->firstEntry);
   EXPECT_FALSE(Element(&Elements::buttonClans).useLock);
+}
+
+// A clan button that takes no tap leads nowhere: the invitation, whose
+// mentor only its button hides, waits for one that does, and the pass goes on.
+TEST_F(HubPass, AClansInvitationToAButtonThatTakesNoTapWaitsAndThePassGoesOn) {
+  tutorial->currentTutorialClans = Feature::Unlocked;
+  tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
+  EXPECT_EQ(RunPass(), "Hub pass: clans invitation waits for a clan button that opens, new-item hint locked");
+  EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden) << "no mentor stands over the hub";
+  EXPECT_FALSE(Element(&Elements::buttonClans).isActive) << "nothing points at the button";
+  EXPECT_EQ(tutorial->currentTutorialClans, Feature::Unlocked) << "the invitation still to come";
+  EXPECT_FALSE(pass->firstEntry);
 }
 
 TEST_F(HubPass, ItemsToEquipArePutOnFromTheFirstPassOnly) {
@@ -376,7 +392,11 @@ const TableRow kRows[] = {
     {"special events", [](HubPass& f) { f.tutorial->currentTutorialSpecialEvents = Feature::Unlocked; },
      "Hub pass: special-events tutorial", NoStep, "ID_TUTORIAL_SPECIAL_EVENTS", R, Full, Up, false, false,
      &Elements::buttonSpecialEvents, Side::Bottom, true, true},
-    {"clans", [](HubPass& f) { f.tutorial->currentTutorialClans = Feature::Unlocked; },
+    {"clans",
+     [](HubPass& f) {
+       f.ClanButtonTakesTaps();
+       f.tutorial->currentTutorialClans = Feature::Unlocked;
+     },
      "Hub pass: clans invitation", NoStep, "ID_TUTORIAL_CLANS_INVITATION", R, Partial, Up, false, false,
      &Elements::buttonClans, Side::Right, true, true},
     {"new item on slot 3",
