@@ -457,13 +457,18 @@ bool PreferenceStore::Commit() {
   std::string error;
   if (Write(count, deleteAll, error)) {
     failureLogged_ = false;
-    std::lock_guard lock(mutex_);
-    // Written deletions leave; a key set or deleted again since stays listed.
-    for (size_t i = 0; i < count; ++i) {
-      if (taken_[i].value) continue;
-      auto it = values_.find(taken_[i].key);
-      if (it != values_.end() && !it->second.value && !it->second.pending) values_.erase(it);
+    {
+      std::lock_guard lock(mutex_);
+      // Written deletions leave; a key set or deleted again since stays listed.
+      for (size_t i = 0; i < count; ++i) {
+        if (taken_[i].value) continue;
+        auto it = values_.find(taken_[i].key);
+        if (it != values_.end() && !it->second.value && !it->second.pending) values_.erase(it);
+      }
     }
+    // After the transaction, not before: what was set before this line
+    // survives the game being killed.
+    Debug::Log("Preferences: committed " + std::to_string(count) + (count == 1 ? " change" : " changes"));
     return true;
   }
   // The changes go back before anything is logged: a log line that throws

@@ -1,7 +1,12 @@
 #include "tests/support/GameProgram.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include "engine/device/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
@@ -30,6 +35,8 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
   }
   const pid_t pid = fork();
   if (pid == 0) {
+    // A group of its own: a timeout ends whatever the program started too.
+    if (start.timeoutSeconds > 0) setpgid(0, 0);
     dup2(fds[1], STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
@@ -47,8 +54,24 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
     _exit(127);
   }
   close(fds[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(start.timeoutSeconds);
   char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
+  for (;;) {
+    if (start.timeoutSeconds > 0 && !run.timedOut) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd readable{.fd = fds[0], .events = POLLIN, .revents = 0};
+      if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) == 0) {
+        // Killing the group closes every copy of the pipe: the reads below end.
+        kill(-pid, SIGKILL);
+        run.timedOut = true;
+        continue;
+      }
+    }
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    run.output.append(buffer, static_cast<size_t>(n));
+  }
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);

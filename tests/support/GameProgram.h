@@ -28,11 +28,15 @@ struct GameProgramStart {
   // Environment entries the program starts with (name, value): the
   // addresses of loopback servers, say. No value removes an inherited one.
   std::vector<std::pair<std::string, std::optional<std::string>>> environment{};
+  // When above 0, the program and every process it started are killed after
+  // this many seconds of wall time, and the run says it timed out.
+  int timeoutSeconds = 0;
 };
 
 struct GameProgramRun {
   int status = -1;     // the exit status; -1 when it did not exit
   std::string output;  // standard error, where the log goes
+  bool timedOut = false;
 };
 
 GameProgramRun RunGameProgram(const GameProgramStart& start);

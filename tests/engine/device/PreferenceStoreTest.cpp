@@ -358,6 +358,35 @@ TEST(Preferences, ChangesMadeDuringAFailedCommitWinOverTheChangesItGivesBack) {
   }
 }
 
+// The soak keys a save's survival of a kill on the commit's line: it comes
+// once the changes are in the file, once per commit that wrote something,
+// and never for a refused one.
+TEST(Preferences, ACommitSaysSoOnlyOnceItsChangesAreInTheFile) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  PreferenceStore store(path);
+  ASSERT_TRUE(store.IsPersistent());
+  OtherConnection other(path);
+  std::vector<std::string> said;
+  std::vector<std::map<std::string, int>> inTheFile;
+  const Debug::Sink previous = Debug::SetSink([&](LogType, std::string_view message) {
+    if (message.find("Preferences: committed") == std::string_view::npos) return;
+    said.emplace_back(message);
+    inTheFile.push_back(other.Ints());
+  });
+  store.SetInt("coins", 7);
+  store.SetInt("gems", 2);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_TRUE(store.Commit()) << "nothing left to write";
+  other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  store.SetInt("refused", 1);
+  EXPECT_FALSE(store.Commit());
+  Debug::SetSink(previous);
+  EXPECT_EQ(said, std::vector<std::string>{"Preferences: committed 2 changes"});
+  EXPECT_EQ(inTheFile, (std::vector<std::map<std::string, int>>{{{"coins", 7}, {"gems", 2}}}));
+}
+
 TEST(Preferences, CommitsFromSeveralThreadsAllLand) {
   TempFolder folder;
   const std::string path = (folder / "prefs.sqlite").string();
