@@ -32,9 +32,9 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UIHitArea.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanScreenEntry.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/SpecialEventsManager.h"
@@ -172,17 +172,6 @@ UITutorialElement* ElementOf(Element slot) {
 
 void LockLook(Element slot, bool on) {
   if (UITutorialElement* element = ElementOf(slot)) element->Activate(on);
-}
-
-// Whether a finger on the element's button reaches something: the button
-// itself or the slot it sits in takes taps.
-bool TakesTaps(Element slot) {
-  const UITutorialElement* element = ElementOf(slot);
-  if (!element) return false;
-  const ::Engine::GameObject* object = element->GetGameObject();
-  if (object->GetComponent<::Engine::UIHitArea>()) return true;
-  const ::Engine::Transform* parent = object->GetTransform()->Parent();
-  return parent && parent->GetGameObject()->GetComponent<::Engine::UIHitArea>();
 }
 
 // Without a tutorial there is none to follow: every track reads finished.
@@ -379,13 +368,14 @@ void MainMenuTweens::RunPass(PassLog& log) {
     ::Orvandel::Log::Error("Clans are Unlocked");
     // The invitation's mentor hides only when its button is tapped: while
     // the clan button opens nothing it would hold the player under it for
-    // good. It waits, the track kept, for a button that leads in.
-    if (TakesTaps(&Elements::buttonClans)) {
+    // good. It waits, the track kept, until the button leads into the clan
+    // screen.
+    if (ClanScreenEntry::OpensFromTheHub()) {
       Point(PassHighlight::ClansInvitation);
       Say(PassSpeech::ClansInvitation);
       log.Did("clans invitation");
     } else {
-      log.Did("clans invitation waits for a clan button that opens");
+      log.Did("clans invitation waits: the clan button does not open the clan screen");
     }
   } else {
     LockLook(&Elements::buttonClans, !FightTutorialDone(fight));

@@ -130,6 +130,11 @@ class TutorialManager : public ::Engine::Behaviour,
   void ResetProgressForNewCharacters();
   // Repairs a save partway through the scripted fights whose hero choice
   // never moved (ResetProgressForNewCharacters); true when it did.
+  // Nothing calls it at start-up today, and a caller must mind that each
+  // scripted fight's result now stores its step: a real save past the first
+  // scripted fight has chosen a hero first, so one with the choice at 0 is a
+  // save whose hero track was lost, and this repair would empty its
+  // inventory, gold and diamonds rather than mend that.
   bool CheckInit();
 
   // Starts the scripted first fight: the fight scene through the scene

@@ -22,6 +22,7 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanScreenEntry.h"
 #include "screens/engagement/missions/MissionsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -67,8 +68,8 @@ class HubPass : public HubPassFixture {
     hidden.InvokeIfSet();
   }
   void LaterPass() { pass->firstEntry = false; }
-  // The clan button as it is once it opens the clan screen: it takes taps.
-  void ClanButtonTakesTaps() { Element(&Elements::buttonClans).GetGameObject()->AddComponent<::Engine::UIHitArea>(); }
+  // The clan button as it is once the clan screen is built: it opens it.
+  static void ClanScreenOpens() { ClanScreenEntry::opensFromTheHub = [] { return true; }; }
   // Roster: these classes unlocked (state 1), every other one locked.
   static void Unlocked(std::initializer_list<EnumClass> classes) {
     Testing::SetRosterStates();
@@ -288,7 +289,7 @@ TEST_F(HubPass, TheTutorialLocksMarkTheButtonsStillToOpen) {
 }
 
 TEST_F(HubPass, AnUnlockedClansTrackInvitesAndThePassGoesOn) {
-  ClanButtonTakesTaps();
+  ClanScreenOpens();
   tutorial->currentTutorialClans = Feature::Unlocked;
   tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
   EXPECT_EQ(RunPass(), "Hub pass: clans invitation, new-item hint locked");
@@ -297,12 +298,15 @@ TEST_F(HubPass, AnUnlockedClansTrackInvitesAndThePassGoesOn) {
   EXPECT_FALSE(Element(&Elements::buttonClans).useLock);
 }
 
-// A clan button that takes no tap leads nowhere: the invitation, whose
-// mentor only its button hides, waits for one that does, and the pass goes on.
-TEST_F(HubPass, AClansInvitationToAButtonThatTakesNoTapWaitsAndThePassGoesOn) {
+// A clan button that leads nowhere, even one taking taps (as the chat
+// button does, opening nothing): the invitation, whose mentor only its
+// button hides, waits for the clan screen, and the pass goes on.
+TEST_F(HubPass, AClansInvitationToAButtonThatOpensNoClanScreenWaitsAndThePassGoesOn) {
+  Element(&Elements::buttonClans).GetGameObject()->AddComponent<::Engine::UIHitArea>();
   tutorial->currentTutorialClans = Feature::Unlocked;
   tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
-  EXPECT_EQ(RunPass(), "Hub pass: clans invitation waits for a clan button that opens, new-item hint locked");
+  EXPECT_EQ(RunPass(),
+            "Hub pass: clans invitation waits: the clan button does not open the clan screen, new-item hint locked");
   EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden) << "no mentor stands over the hub";
   EXPECT_FALSE(Element(&Elements::buttonClans).isActive) << "nothing points at the button";
   EXPECT_EQ(tutorial->currentTutorialClans, Feature::Unlocked) << "the invitation still to come";
@@ -394,7 +398,7 @@ const TableRow kRows[] = {
      &Elements::buttonSpecialEvents, Side::Bottom, true, true},
     {"clans",
      [](HubPass& f) {
-       f.ClanButtonTakesTaps();
+       f.ClanScreenOpens();
        f.tutorial->currentTutorialClans = Feature::Unlocked;
      },
      "Hub pass: clans invitation", NoStep, "ID_TUTORIAL_CLANS_INVITATION", R, Partial, Up, false, false,
