@@ -205,7 +205,10 @@ TEST(ScriptedPlayerProgram, WrongUseIsRefusedBeforeTheGameStarts) {
 // session's tutorial (its chests, the upgrade and new-item lessons, the
 // refill lesson, the sponsor chest), then the story on auto battle to level
 // 15, the hero kept strong by the upgrades and rarer items the inventory
-// offers. The quick-fight track cannot finish offline.
+// offers. Every track a player meets on the way finishes; the others do not
+// by level 15: the sponsor chests' track ends at a later chest, the special
+// events and the later heroes unlock further on, the clans invitation waits
+// for the clan screen, and the ascend lesson is not met by then.
 TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFifteenStoryLevels) {
   const GameProgramRun run = RunGameProgram({QUENTHAL_EXECUTABLE, {"--seed", "7", "--scripted-player", "15"}});
   EXPECT_EQ(run.status, 0) << run.output;
@@ -217,6 +220,12 @@ TEST(ScriptedPlayerTest, AFreshSavePlaysTheTutorialAndFifteenStoryLevels) {
                                         "SkillsStep_Finished", "Scripted player: item: upgrade",
                                         "Scripted player: level 15 passed", "Scripted player: table", "quit cleanly"}))
       << run.output;
+  for (const char* track : {"EntryStep", "FightAndInventoryStep", "SkillsStep", "NewItem", "FirstLose", "SkinStep",
+                            "QuickFightStep"})
+    EXPECT_NE(run.output.find("{\"step_name\":\"" + std::string(track) + "_Finished\""), std::string::npos) << track;
+  // The wallet's start was taken before the level was passed: the end's
+  // reconciling then had something to compare with.
+  EXPECT_TRUE(LinesInOrder(run.output, {"Scripted player: wallet gold", "Scripted player: level 15 passed"}));
   for (const char* kind : {"Regular", "Boss", "Sponsor"})
     EXPECT_NE(run.output.find(std::string("Tracking event 'content_chest' {\"chest_type\":\"") + kind),
               std::string::npos)

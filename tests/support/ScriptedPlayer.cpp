@@ -309,8 +309,11 @@ ScriptedPlayer::~ScriptedPlayer() {
 void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&, Engine::LogType) {
   if (walletAtStart_) ledger_.Read(message);
   // A claimed quest, tier or day's chest sends no event of its own: the
-  // missions' own line tells it.
-  if (message.find("Missions: claimed ") != std::string::npos) ++tally_.missionsClaimed;
+  // missions' own lines tell them ("claimed" for a quest or a tier, "opened
+  // reward" for a day's chest).
+  if (message.find("Missions: claimed ") != std::string::npos ||
+      message.find("Missions: opened reward ") != std::string::npos)
+    ++tally_.missionsClaimed;
   if (message.find(kTrackingPrefix) == std::string::npos && message.find("Scene change: done") == std::string::npos)
     return;
   seenSinceProgress_.clear();
@@ -478,6 +481,13 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
 }
 
 ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
+  // The hub's buttons stand still only if two looks in a row saw them on
+  // the hub with nothing over it: a popup or another scene between them
+  // starts the count again, whichever rule then taps.
+  if (const VARNPopupManager* popups = VARNPopupManager::Instance();
+      TopPopup() || SceneName() != "Main_Scene" ||
+      (popups && (popups->IsWhileShowing() || popups->IsWhileHiding || popups->AnyPopupHiding())))
+    hubButtonsAt_.reset();
   // The mentor first: its question's answer (the player says yes), its
   // tap-to-hide when a tap hides it, the button it points at, and a tap
   // that finishes its words. A mentor that waits for the screen's own tap
@@ -686,7 +696,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
       if (const UIHitArea* area = TappableNamed(*modes, close)) return {area, {}, "modes map: " + std::string(close)};
     return {nullptr, Engine::KeyCode::Escape, "modes map: back key"};
   }
-  if (!hubAtRest) return {};
+  if (!hubAtRest || (back && back->isLocked())) return {};
   if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
     if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};
   return {};
@@ -712,6 +722,8 @@ ScriptedPlayer::Tap ScriptedPlayer::MissionsTap(GameObject& popup) {
 }
 
 ScriptedPlayer::Tap ScriptedPlayer::InventoryTap(GameObject& popup) {
+  // With the inventory on top no item's details are open.
+  detailsOpenedBy_.clear();
   if (popupSeconds_ < SettleSeconds) return {};
   // What the hero wears, by slot, as the equipment slots show it.
   const std::vector<const ItemIcon*> wornIcons = IconsShownUnder(ShownNamed(popup, "AnchorEquipmentSlots"));
@@ -725,6 +737,7 @@ ScriptedPlayer::Tap ScriptedPlayer::InventoryTap(GameObject& popup) {
     const UIHitArea* area = TappableOn(*icon.GetGameObject());
     if (!area) area = FirstTappableUnder(*icon.GetGameObject());
     if (!area || !itemsTried_.insert(key).second) return {};
+    detailsOpenedBy_ = rule;
     return {area, {}, rule + " " + key};
   };
   // A better item first: one of a rarer frame than the one worn in its
@@ -774,7 +787,10 @@ ScriptedPlayer::Tap ScriptedPlayer::ItemDetailsTap(GameObject& popup) {
       cost = cost * 10 + (c - '0');
       digits = true;
     }
-  if (looks("SpriteButtonUpgradeBackground", "buttonSlicedBigGreen") && digits &&
+  // Only an item opened for its upgrade: a better one whose Use is not
+  // offered is left as it is.
+  if (detailsOpenedBy_ == "inventory: upgradable" &&
+      looks("SpriteButtonUpgradeBackground", "buttonSlicedBigGreen") && digits &&
       cost <= static_cast<int64_t>(std::floor(shared->Gold())))
     if (const UIHitArea* area = TappableNamed(popup, "ButtonUpgrade"))
       return {area, {}, "item: upgrade from " + text("LabelCurrentItemLevel")};

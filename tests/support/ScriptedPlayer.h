@@ -197,6 +197,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   const void* popupOnTop_ = nullptr;
   // Where the hub's buttons stood at the last look at the hub.
   std::optional<Engine::Vector3> hubButtonsAt_;
+  // The inventory rule that opened the item details on top; empty when none did.
+  std::string detailsOpenedBy_;
   int64_t idleHubFrames_ = 0;
   const void* lastHighlighted_ = nullptr;  // compared only, never followed
   bool autoBattleAsked_ = false;
