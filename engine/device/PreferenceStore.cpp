@@ -467,8 +467,10 @@ bool PreferenceStore::Commit() {
       }
     }
     // After the transaction, not before: what was set before this line
-    // survives the game being killed.
-    Debug::Log("Preferences: committed " + std::to_string(count) + (count == 1 ? " change" : " changes"));
+    // survives the game being killed. A store in memory has no file to say
+    // it of.
+    if (mode_ == Mode::Saving)
+      Debug::Log("Preferences: committed " + std::to_string(count) + (count == 1 ? " change" : " changes"));
     return true;
   }
   // The changes go back before anything is logged: a log line that throws
