@@ -85,9 +85,18 @@ void InventoryPopupControllerNew::Awake() {
       if (PopupController* earlier = manager->Inventory.Get(); earlier && earlier != popup)
         ::Engine::Object::Destroy(earlier->GetGameObject());
       manager->Inventory = popup;
-      // Among the other popups, where the hub's tours find it.
-      if (::Engine::GameObject* parent = manager->PopupsParent.Get(); parent && !GetTransform()->Parent())
-        GetTransform()->SetParent(parent->GetTransform(), false);
+      if (::Engine::GameObject* parent = manager->PopupsParent.Get()) {
+        // The popups' parent outlives the hub, and the manager forgets its
+        // kept screens on every change between hub and fight: an earlier
+        // hub's screen it no longer holds still goes, or each visit to the
+        // hub would leave one more behind.
+        for (const ::Engine::Transform* child : parent->GetTransform()->Children())
+          if (::Engine::GameObject* other = child->GetGameObject();
+              other != GetGameObject() && other->GetComponent<InventoryPopupControllerNew>())
+            ::Engine::Object::Destroy(other);
+        // Among the other popups, where the hub's tours find it.
+        if (!GetTransform()->Parent()) GetTransform()->SetParent(parent->GetTransform(), false);
+      }
     }
   }
   GetGameObject()->SetActive(false);

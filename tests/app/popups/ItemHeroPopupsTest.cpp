@@ -208,6 +208,31 @@ TEST_F(ItemHeroPopupsTest, TheHubsInventoryScreenIsTheOneShownAndNoneIsBuilt) {
   EXPECT_EQ(InventoryPopupControllerNew::currentCharacterSlot, 2);
 }
 
+// Each visit to the hub makes its inventory screen again, after the manager
+// forgot the last one on the way to a fight: only the newest may stay.
+TEST_F(ItemHeroPopupsTest, EachHubVisitLeavesOneInventoryScreenBesideThePopups) {
+  auto screens = [&] {
+    int32_t count = 0;
+    for (const Engine::Transform* child : popups->PopupsParent.Get()->GetTransform()->Children())
+      if (!child->GetGameObject()->IsBeingDestroyed() && child->GetGameObject()->GetComponent<InventoryPopupControllerNew>())
+        ++count;
+    return count;
+  };
+  ASSERT_TRUE(popups->PopupsParent.Get());
+  PopupController* last = nullptr;
+  for (int32_t visit = 0; visit < 3; ++visit) {
+    last = HubInventory();
+    ASSERT_NE(last, nullptr);
+    Settle();
+    popups->PreloadTemplates(EnumState::Game);
+    popups->PreloadTemplates(EnumState::Manu);
+  }
+  last = HubInventory();
+  Settle();
+  EXPECT_EQ(screens(), 1);
+  EXPECT_EQ(last->GetTransform()->Parent(), popups->PopupsParent.Get()->GetTransform());
+}
+
 TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) {
   const JsonEntity_Item helmet = Item(EnumItemType::Helmet, EnumClass::Mage, EnumItemRarity::Rare);
   const JsonEntity_Item armor = Item(EnumItemType::Armor, EnumClass::Mage, EnumItemRarity::Legendary);
