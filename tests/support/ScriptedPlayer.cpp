@@ -481,13 +481,6 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
 }
 
 ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
-  // The hub's buttons stand still only if two looks in a row saw them on
-  // the hub with nothing over it: a popup or another scene between them
-  // starts the count again, whichever rule then taps.
-  if (const VARNPopupManager* popups = VARNPopupManager::Instance();
-      TopPopup() || SceneName() != "Main_Scene" ||
-      (popups && (popups->IsWhileShowing() || popups->IsWhileHiding || popups->AnyPopupHiding())))
-    hubButtonsAt_.reset();
   // The mentor first: its question's answer (the player says yes), its
   // tap-to-hide when a tap hides it, the button it points at, and a tap
   // that finishes its words. A mentor that waits for the screen's own tap
@@ -696,7 +689,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
       if (const UIHitArea* area = TappableNamed(*modes, close)) return {area, {}, "modes map: " + std::string(close)};
     return {nullptr, Engine::KeyCode::Escape, "modes map: back key"};
   }
-  if (!hubAtRest || (back && back->isLocked())) return {};
+  if (!hubAtRest) return {};
   if (const GameObject* story = GameObject::Find("Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button"))
     if (const UIHitArea* area = TappableOn(*story)) return {area, {}, "hub: story"};
   return {};
