@@ -393,9 +393,7 @@ void ScriptedPlayer::Look(int64_t frame) {
   // object trees are walked at each look. A fight on auto battle with
   // nothing over it, the first session's lessons behind, takes no tap until
   // it ends, and is looked at more seldom still.
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  const bool quietFight = inFight_ && !top && fight->SimulateAI && !MentorShown() && tutorial &&
-                          tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  const bool quietFight = FightRunsUntouched() && fight->SimulateAI;
   const bool looks = frame % (quietFight ? FramesBetweenLooksInFight : FramesBetweenLooks) == 0;
   if (top && looks) CheckShown(*top->GetGameObject());
   CheckIdleHub();
@@ -480,6 +478,12 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   return {area, {}, "mentor: highlighted " + area->GetGameObject()->Name()};
 }
 
+bool ScriptedPlayer::FightRunsUntouched() const {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return inFight_ && !TopPopup() && !MentorShown() && tutorial &&
+         tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+}
+
 ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
   // The mentor first: its question's answer (the player says yes), its
   // tap-to-hide when a tap hides it, the button it points at, and a tap
@@ -506,9 +510,8 @@ ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
   // A fight running past the tutorial, nothing over it, points at nothing:
   // its hundreds of objects are not walked at each look (most of a soak's time).
   const TutorialManager* lessons = TutorialManager::Instance();
-  const bool quietFight = inFight_ && !mentor && !TopPopup() && lessons &&
-                          lessons->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished &&
-                          lessons->currentTutorialSkillsStep == EnumTutorialSkillsStep::Finished;
+  const bool quietFight =
+      FightRunsUntouched() && lessons->currentTutorialSkillsStep == EnumTutorialSkillsStep::Finished;
   if (!quietFight)
     if (Tap highlighted = HighlightedTap()) return highlighted;
   if (mentor && (mentor->isTalking || mentor->currentMentorState == EnumMentorState::Tweening))

@@ -161,6 +161,9 @@ class ScriptedPlayer final : public Engine::IInputSource {
 
   void Look(int64_t frame);
   Tap NextTap();
+  // A fight runs with nothing over it and the fight lessons behind: no
+  // rule has anything to tap in it.
+  bool FightRunsUntouched() const;
   Tap HighlightedTap();
   Tap PopupTap(Engine::GameObject& popup);
   Tap HubTap();
