@@ -10,6 +10,8 @@
 
 namespace TarvoskCloud {
 
+class PayloadReader;
+
 class User {
  public:
   enum class Status : int32_t { offline = 0, online = 1 };
@@ -32,6 +34,9 @@ class User {
   }
 
   static User FromJson(const ::Engine::JsonValue& json);
+  // The eight user fields of a payload, for the records that extend the
+  // user; "custom_data" only when `withCustomData`.
+  static void ReadFields(User& user, const PayloadReader& reader, bool withCustomData = true);
 };
 
 struct GetUsersEventArgs {

@@ -27,8 +27,7 @@ void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsColl
 
 namespace {
 
-using Users = std::vector<::TarvoskCloud::Friends::User>;
-
+template <class Users>
 bool Remove(Users& users, const std::string& id) {
   const auto end = std::remove_if(users.begin(), users.end(), [&](const auto& user) { return user.id == id; });
   const bool removed = end != users.end();
@@ -36,9 +35,10 @@ bool Remove(Users& users, const std::string& id) {
   return removed;
 }
 
+template <class Users>
 void Add(Users& users, const std::string& id) {
   Remove(users, id);
-  users.push_back({id, ""});
+  users.emplace_back().id = id;
 }
 
 }  // namespace
@@ -67,21 +67,21 @@ void FriendsManager::RemoveFriend(const std::string& id) {
 void FriendsManager::AddToBlackList(const std::string& id) {
   auto* friends = GetFriends();
   if (!friends) return;
-  Add(friends->blackList, id);
+  Add(friends->blacklist, id);
   FriendsDataModified.Raise();
 }
 
 void FriendsManager::RemoveFromBlackList(const std::string& id) {
   auto* friends = GetFriends();
   if (!friends) return;
-  Remove(friends->blackList, id);
+  Remove(friends->blacklist, id);
   FriendsDataModified.Raise();
 }
 
 bool FriendsManager::IsInBlackList(const std::string& playerId) {
   const auto* friends = GetFriends();
   if (!friends) return false;
-  for (const auto& user : friends->blackList)
+  for (const auto& user : friends->blacklist)
     if (user.id == playerId) return true;
   return false;
 }

@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "screens/shop/FriendShopManager.h"
 #include "screens/shop/UIShopDirectDeal.h"
 #include "screens/shop/UIShopItemChest.h"
@@ -37,7 +37,7 @@ class FriendsShopTabWindow : public ::testing::Test {
     shop = Engine::GameObject::Create("FriendShop")->AddComponent<FriendShopManager>();
     Host().Step();
     shop->SetNewFriendShop();
-    module.Connect();
+    module.Initialize();
     stage.Popups().ShowFriendsPopup();
     ASSERT_TRUE(Host().RunUntil(
         [&] {

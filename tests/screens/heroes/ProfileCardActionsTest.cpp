@@ -22,7 +22,7 @@
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/ProfileCardContent.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/social/FriendsManager.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -41,6 +41,15 @@
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
+
+// A cloud user known by id and name.
+template <class T = TarvoskCloud::User>
+T Named(const std::string& id, const std::string& name = "") {
+  T user;
+  user.id = id;
+  user.name = name;
+  return user;
+}
 
 using namespace Quenthal;
 using R = OPLUX::ClanMemberRole;
@@ -106,7 +115,7 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   static bool Shown(const Handle& part) { return part->ActiveInHierarchy(); }
   void ConnectSocial() {
     friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-    friends->Connect();
+    friends->Initialize();
     mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
     mailbox->SetMails(MailboxData{});
   }
@@ -440,8 +449,8 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
   ConnectSocial();
   card->SetEnabled(false);
   card->SetEnabled(true);
-  for (int i = 0; i < 48; ++i) friends->friends.push_back({"friend-" + std::to_string(i), ""});
-  friends->sentInvitations = {{"sent-1", ""}, {"sent-2", ""}};
+  for (int i = 0; i < 48; ++i) friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("friend-" + std::to_string(i)));
+  friends->sentInvitations = {Named("sent-1"), Named("sent-2")};
   Open(Member(R::None));
   ASSERT_TRUE(Shown(card->addFriendButton));
   Tap(card->addFriendButton);
@@ -452,7 +461,7 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
 
   // Below the limit his own invitation is accepted instead of a new one sent.
   friends->sentInvitations.pop_back();
-  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  friends->receivedInvitations.push_back(Named("player-5", "Isolde"));
   Tap(card->addFriendButton);
   EXPECT_EQ(friends->sentInvitations.size(), 1u);
   EXPECT_TRUE(friends->receivedInvitations.empty());

@@ -15,7 +15,7 @@
 #include "game/content/UIParts.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/RequestManager.h"
@@ -25,6 +25,15 @@
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
+
+// A cloud user known by id and name.
+template <class T = TarvoskCloud::User>
+T Named(const std::string& id, const std::string& name = "") {
+  T user;
+  user.id = id;
+  user.name = name;
+  return user;
+}
 
 using namespace Quenthal;
 using Action = Engine::Delegate<void()>;
@@ -197,7 +206,7 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
   // With the friends module on and opened from his own clan's member list as
   // its leader, where another player's card shows friend and clan buttons.
   friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-  friends->Connect();
+  friends->Initialize();
   Viewer(OPLUX::ClanMemberRole::Leader);
   const OPLUX::Clan clan = ClanNamed("c1");
   const auto actions = {&card->friendlyBattleButton, &card->showMessageButton,  &card->addToBlackListButton,
@@ -311,7 +320,7 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->removeFriendButton));
 
   friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-  friends->Connect();
+  friends->Initialize();
   card->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(true);  // listens to the friends data from now on
   card->Setup(Member(OPLUX::ClanMemberRole::None));
@@ -320,19 +329,19 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->removeFromBlackListButton));
 
   // An invitation he sent us still lets us add him; one we sent does not.
-  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  friends->receivedInvitations.push_back(Named("player-5", "Isolde"));
   EXPECT_TRUE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
-  friends->sentInvitations.push_back({"player-5", "Isolde"});
+  friends->sentInvitations.push_back(Named("player-5", "Isolde"));
   EXPECT_FALSE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
   friends->sentInvitations.clear();
 
   // Becoming friends swaps the buttons once the friends data says so.
-  friends->friends.push_back({"player-5", "Isolde"});
+  friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("player-5", "Isolde"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_TRUE(Shown(card->removeFriendButton));
 
-  friends->blackList.push_back({"player-5", "Isolde"});
+  friends->blacklist.push_back(Named("player-5", "Isolde"));
   card->Setup(Member(OPLUX::ClanMemberRole::None));
   EXPECT_FALSE(Shown(card->addToBlackListButton));
   EXPECT_TRUE(Shown(card->removeFromBlackListButton));

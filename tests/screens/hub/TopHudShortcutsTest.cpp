@@ -31,6 +31,15 @@ using namespace Quenthal;
 using PopupTests::PopupFixture;
 using Shop = ShopPopupController;
 using User = TarvoskCloud::Friends::User;
+
+// A cloud user known by id and name.
+template <class T = TarvoskCloud::User>
+T Named(const std::string& id, const std::string& name = "") {
+  T user;
+  user.id = id;
+  user.name = name;
+  return user;
+}
 using PopupTests::Action;
 
 class TopHudShortcuts : public PopupFixture {
@@ -278,20 +287,20 @@ TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "no friends module: hidden";
 
   TarvoskCloud::Friends::FriendsModule friends;
-  friends.Connect();
+  friends.Initialize();
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "0: hidden";
-  friends.receivedInvitations = {{"u1", "Ana"}};
+  friends.receivedInvitations = {Named("u1", "Ana")};
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_TRUE(bar->hud->friendsNotyfication->ActiveSelf());
   EXPECT_EQ(label->labelController.nonLocalizedText, "1");
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(&friends.receivedInvitations, true), 1);
-  friends.receivedInvitations.push_back({"u2", "Ben"});
+  friends.receivedInvitations.push_back(Named("u2", "Ben"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "the seen one no longer counts";
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(nullptr, false), 0);
   bar->bar->SetActive(false);
-  friends.receivedInvitations.push_back({"u3", "Cai"});
+  friends.receivedInvitations.push_back(Named("u3", "Cai"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "a disabled bar does not listen";
 }
