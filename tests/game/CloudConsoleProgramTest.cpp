@@ -1,0 +1,47 @@
+// The cloud developer console as a developer reaches it: the game's program
+// opened on the scene "TarvoskCloudTest" against a loopback channel server,
+// tapped by a UI script. The console connects with the stored test user id;
+// the matchmaking panel's "join" searches with its fixed parameters and
+// meets the service's scripted opponent.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/CloudChannelServer.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+TEST(CloudConsoleProgram, TheMatchmakingPanelsJoinSearchesWithItsParametersAndMeetsTheOpponent) {
+  TestSupport::CloudChannelServer cloud({"0", "PLACEHOLDER-cloud-local-code"});
+  TempFolder folder;
+  const std::string file = (folder / "console.txt").string();
+  std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n"
+                                           "+2 click ImmediateGui/button matchmaking\n"
+                                           "+2 click ImmediateGui/button join\n"
+                                           "+0 wait match data received, players: 12345678 , opponent\n"
+                                           "+0 wait game started\n"
+                                           "+1 quit\n";
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "TarvoskCloudTest", "--ui-script", file}};
+  start.deviceTexts = {{"kvr_id", "12345678"}};
+  start.environment = {{"QUENTHAL_CLOUD_SERVER", cloud.Url()}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::vector<TestSupport::CloudChannelServer::Frame> searches = cloud.Frames("match", "mm:0:12345678");
+  ASSERT_EQ(searches.size(), 1u) << run.output;
+  const Engine::JsonValue& search = searches[0].payload;
+  EXPECT_EQ(search["mode"].AsString(), "skorn");
+  EXPECT_EQ(search["main_region"].AsString(), "us");
+  EXPECT_EQ(search["timeout"].AsInt(), 3);
+  EXPECT_EQ(search["ghost_category"].AsString(), "aaa");
+  EXPECT_EQ(search["list_of_regions"].ToJson(), R"(["asia","au","eu","us"])");
+  EXPECT_EQ(cloud.Count("ready", "game_room:0:room_1"), 1u);
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
