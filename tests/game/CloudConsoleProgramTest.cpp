@@ -2,7 +2,8 @@
 // opened on the scene "TarvoskCloudTest" against a loopback channel server,
 // tapped by a UI script. The console connects with the stored test user id;
 // the matchmaking panel's "join" searches with its fixed parameters and
-// meets the service's scripted opponent.
+// meets the service's scripted opponent; the friends, mailbox and chat
+// panels act on what the service holds.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,38 @@ TEST(CloudConsoleProgram, TheMatchmakingPanelsJoinSearchesWithItsParametersAndMe
   EXPECT_EQ(search["ghost_category"].AsString(), "aaa");
   EXPECT_EQ(search["list_of_regions"].ToJson(), R"(["asia","au","eu","us"])");
   EXPECT_EQ(cloud.Count("ready", "game_room:0:room_1"), 1u);
+}
+
+TEST(CloudConsoleProgram, TheFriendsMailboxAndChatPanelsActOnTheServicesLists) {
+  TestSupport::CloudChannelServer cloud({"0", "PLACEHOLDER-cloud-local-code"});
+  cloud.SeedFriends("12345678", R"({"friends":[{"id":"f1","name":"Ann","room_id":"r1"}]})", "{}");
+  cloud.SeedMailbox("12345678", R"({"messages":[{"user":{"id":"system","name":"System"},"data":{"text":"hi"},)"
+                                R"("type":"text","read":false,"timestamp":"77"}]})");
+  TempFolder folder;
+  const std::string file = (folder / "panels.txt").string();
+  std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n"
+                                           "+2 click ImmediateGui/button friends\n"
+                                           "+2 click ImmediateGui/button remove\n"
+                                           "+0 wait \"event\":\"friend_removed\"\n"
+                                           "+2 click ImmediateGui/button mailbox\n"
+                                           "+2 click ImmediateGui/button remove\n"
+                                           "+0 wait \"event\":\"message_removed\"\n"
+                                           "+2 click ImmediateGui/button chat\n"
+                                           "+2 click ImmediateGui/button connect\n"
+                                           "+0 wait \"event\":\"room_state\"\n"
+                                           "+2 click ImmediateGui/button leave room\n"
+                                           "+5 quit\n";
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "TarvoskCloudTest", "--ui-script", file}};
+  start.deviceTexts = {{"kvr_id", "12345678"}};
+  start.environment = {{"QUENTHAL_CLOUD_SERVER", cloud.Url()}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(cloud.Count("remove_friend", "friends:0:12345678"), 1u) << run.output;
+  EXPECT_EQ(cloud.Frames("remove_friend")[0].payload.ToJson(), R"({"friend_id":"f1"})");
+  EXPECT_EQ(cloud.Frames("remove_message", "mailbox:0:12345678").at(0).payload.ToJson(), R"({"timestamp":"77"})");
+  EXPECT_EQ(cloud.Count("phx_join", "room:0:lobby"), 1u);
+  EXPECT_EQ(cloud.Count("phx_leave", "room:0:lobby"), 1u);
 }
 
 }  // namespace
