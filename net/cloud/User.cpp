@@ -26,6 +26,19 @@ User User::FromJson(const ::Engine::JsonValue& json) {
   return user;
 }
 
+::Engine::JsonValue User::ToJson() const {
+  ::Engine::JsonValue json = ::Engine::JsonValue::MakeObject();
+  json.Set("id", id);
+  json.Set("name", name);
+  json.Set("status", static_cast<int32_t>(status));
+  json.Set("facebook_id", facebook_id);
+  if (hasCustomData) json.Set("custom_data", custom_data.container);
+  json.Set("avatar", avatar);
+  json.Set("muted", muted);
+  json.Set("current_activity", current_activity);
+  return json;
+}
+
 GetUsersEventArgs GetUsersEventArgs::FromJson(const ::Engine::JsonValue& json) {
   return {PayloadReader(json, "users reply").List<User>("users")};
 }

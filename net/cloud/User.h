@@ -34,6 +34,8 @@ class User {
   }
 
   static User FromJson(const ::Engine::JsonValue& json);
+  // The record by its field names, as FromJson reads it.
+  ::Engine::JsonValue ToJson() const;
   // The eight user fields of a payload, for the records that extend the
   // user; "custom_data" only when `withCustomData`.
   static void ReadFields(User& user, const PayloadReader& reader, bool withCustomData = true);

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/Core.h"
 #include "core/logging/Log.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
+
+::TarvoskCloud::Friends::FriendsModule* FriendsManager::GetFriends() {
+  auto* module = ::Orvandel::Core::GetService<::TarvoskCloud::Friends::FriendsModule>();
+  return module && module->IsInitialized() ? module : nullptr;
+}
 
 void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args) {
   if (args.collected_points < 1) {

@@ -17,11 +17,10 @@ namespace Quenthal {
 
 class FriendsManager {
  public:
-  // The running friends module; null while none runs. Debt: the check that
-  // the cloud user is the stored player comes with the friends manager.
-  static ::TarvoskCloud::Friends::FriendsModule* GetFriends() {
-    return ::TarvoskCloud::Friends::FriendsModule::Running();
-  }
+  // The core's friends module while it runs; null otherwise. Debt: the
+  // check that the cloud user is the stored player comes with the friends
+  // manager.
+  static ::TarvoskCloud::Friends::FriendsModule* GetFriends();
 
   // The player is blocked in the connected friends module.
   static bool IsInBlackList(const std::string& playerId);

@@ -46,9 +46,10 @@ TEST(CloudConsoleProgram, TheMatchmakingPanelsJoinSearchesWithItsParametersAndMe
 
 TEST(CloudConsoleProgram, TheFriendsMailboxAndChatPanelsActOnTheServicesLists) {
   TestSupport::CloudChannelServer cloud({"0", "PLACEHOLDER-cloud-local-code"});
-  cloud.SeedFriends("12345678", R"({"friends":[{"id":"f1","name":"Ann","room_id":"r1"}]})", "{}");
-  cloud.SeedMailbox("12345678", R"({"messages":[{"user":{"id":"system","name":"System"},"data":{"text":"hi"},)"
-                                R"("type":"text","read":false,"timestamp":"77"}]})");
+  ASSERT_TRUE(cloud.SeedFriends("12345678", R"({"friends":[{"id":"f1","name":"Ann","room_id":"r1"}]})", "{}"));
+  ASSERT_TRUE(cloud.SeedMailbox("12345678",
+                                R"({"messages":[{"user":{"id":"system","name":"System"},"data":{"text":"hi"},)"
+                                R"("type":"text","read":false,"timestamp":"77"}]})"));
   TempFolder folder;
   const std::string file = (folder / "panels.txt").string();
   std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n"

@@ -104,14 +104,16 @@ class CloudChannelServer {
 
   // What the services hold for a user or a room, as JSON texts of their
   // payloads: the mailbox ("update_mailbox"), the friends data
-  // ("refreshed") and points ("update_points"), a chat room's state.
-  void SeedMailbox(const std::string& userId, const std::string& mailboxJson);
-  void SeedFriends(const std::string& userId, const std::string& refreshedJson, const std::string& pointsJson);
-  void SeedRoom(const std::string& room, const std::string& stateJson);
-  // While set, the services take pushes of this event without acting on them.
+  // ("refreshed") and points ("update_points"), a chat room's state. A list
+  // left out is held empty; a text that is not an object, or gives a list
+  // as anything but an array, is refused (false) and nothing changes.
+  [[nodiscard]] bool SeedMailbox(const std::string& userId, const std::string& mailboxJson);
+  [[nodiscard]] bool SeedFriends(const std::string& userId, const std::string& refreshedJson,
+                                 const std::string& pointsJson);
+  [[nodiscard]] bool SeedRoom(const std::string& room, const std::string& stateJson);
+  // While set, the services take pushes of this event without acting on
+  // them, and a join sends no frame of this event (the test sends its own).
   void Silence(const std::string& event, bool silent);
-  // The mails a user's mailbox holds now.
-  Engine::JsonValue Mailbox(const std::string& userId) const;
 
  private:
   // Frames a service sends after its reply: to the peer that asked, or to

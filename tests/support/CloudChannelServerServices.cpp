@@ -1,6 +1,7 @@
 // The cloud services the loopback channel server plays (see its header).
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "engine/json/JsonReader.h"
@@ -47,10 +48,31 @@ JsonValue Object(std::initializer_list<std::pair<std::string_view, JsonValue>> m
   return object;
 }
 
+// Adds the lists of `emptyJson` that `entry` lacks.
+void FillLists(JsonValue& entry, const char* emptyJson) {
+  const JsonValue empty = Parse(emptyJson);
+  for (const Engine::JsonMember& member : empty.Members())
+    if (!entry.Has(member.key)) entry.Set(member.key, member.value);
+}
+
+// The entry of `key`, made empty when absent, with every list of `emptyJson`.
 JsonValue& Ensure(std::map<std::string, JsonValue>& map, const std::string& key, const char* emptyJson) {
   auto found = map.find(key);
   if (found == map.end()) found = map.emplace(key, Parse(emptyJson)).first;
+  FillLists(found->second, emptyJson);
   return found->second;
+}
+
+// A seed as the service keeps it: an object whose lists, where given, are
+// arrays, the missing ones added; nothing for any other text.
+std::optional<JsonValue> Seed(const std::string& json, const char* emptyJson) {
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(json);
+  if (!read || !read.value.IsObject()) return std::nullopt;
+  const JsonValue empty = Parse(emptyJson);
+  for (const Engine::JsonMember& member : empty.Members())
+    if (const JsonValue* list = read.value.Find(member.key); list && !list->IsArray()) return std::nullopt;
+  FillLists(read.value, emptyJson);
+  return std::move(read.value);
 }
 
 // Erases the first item of `list` whose `key` equals `value`.
@@ -65,36 +87,42 @@ bool EraseFirst(JsonValue& list, std::string_view key, const JsonValue& value) {
 
 constexpr const char* kEmptyMailbox = R"({"blacklist":[],"messages":[]})";
 constexpr const char* kEmptyRoom = R"({"users":[],"past_users":[],"messages":[]})";
+constexpr const char* kEmptyFriends = R"({"friends":[],"invites":[],"pending":[],"blacklist":[]})";
+constexpr const char* kEmptyPoints = R"({"received_points":[],"given_points":[]})";
 
 }  // namespace
 
-void CloudChannelServer::SeedMailbox(const std::string& userId, const std::string& mailboxJson) {
+bool CloudChannelServer::SeedMailbox(const std::string& userId, const std::string& mailboxJson) {
+  std::optional<JsonValue> mailbox = Seed(mailboxJson, kEmptyMailbox);
+  if (!mailbox) return false;
   std::lock_guard lock(mutex_);
-  mailboxes_[userId] = Parse(mailboxJson);
+  mailboxes_[userId] = std::move(*mailbox);
+  return true;
 }
 
-void CloudChannelServer::SeedFriends(const std::string& userId, const std::string& refreshedJson,
+bool CloudChannelServer::SeedFriends(const std::string& userId, const std::string& refreshedJson,
                                      const std::string& pointsJson) {
+  std::optional<JsonValue> data = Seed(refreshedJson, kEmptyFriends);
+  std::optional<JsonValue> points = Seed(pointsJson, kEmptyPoints);
+  if (!data || !points) return false;
   std::lock_guard lock(mutex_);
-  friendsData_[userId] = Parse(refreshedJson);
-  friendsPoints_[userId] = Parse(pointsJson);
+  friendsData_[userId] = std::move(*data);
+  friendsPoints_[userId] = std::move(*points);
+  return true;
 }
 
-void CloudChannelServer::SeedRoom(const std::string& room, const std::string& stateJson) {
+bool CloudChannelServer::SeedRoom(const std::string& room, const std::string& stateJson) {
+  std::optional<JsonValue> state = Seed(stateJson, kEmptyRoom);
+  if (!state) return false;
   std::lock_guard lock(mutex_);
-  rooms_[room] = Parse(stateJson);
+  rooms_[room] = std::move(*state);
+  return true;
 }
 
 void CloudChannelServer::Silence(const std::string& event, bool silent) {
   std::lock_guard lock(mutex_);
   if (silent) silenced_.insert(event);
   else silenced_.erase(event);
-}
-
-Engine::JsonValue CloudChannelServer::Mailbox(const std::string& userId) const {
-  std::lock_guard lock(mutex_);
-  const auto found = mailboxes_.find(userId);
-  return found == mailboxes_.end() ? Parse(kEmptyMailbox) : found->second;
 }
 
 std::string CloudChannelServer::NextTimestamp() {
@@ -108,15 +136,16 @@ std::string CloudChannelServer::NextTimestamp() {
 bool CloudChannelServer::ServeJoin(WebSocketPeer& peer, const Frame& frame, std::vector<Outgoing>& out) {
   const auto [service, id] = SplitTopic(frame.topic);
   auto send = [&](const std::string& event, const JsonValue& payload) {
+    if (silenced_.contains(event)) return;
     out.push_back({FrameText(frame.topic, event, payload.ToJson(), ""), false, 0, ""});
   };
   if (service == "mailbox") {
     send("update_mailbox", Ensure(mailboxes_, id, kEmptyMailbox));
   } else if (service == "friends") {
-    JsonValue data = Ensure(friendsData_, id, R"({"friends":[],"invites":[],"pending":[],"blacklist":[]})");
+    JsonValue data = Ensure(friendsData_, id, kEmptyFriends);
     if (!data.Has("user_id")) data.Set("user_id", id);
     send("refreshed", data);
-    send("update_points", Ensure(friendsPoints_, id, R"({"received_points":[],"given_points":[]})"));
+    send("update_points", Ensure(friendsPoints_, id, kEmptyPoints));
   } else if (service == "room") {
     send("room_state", Ensure(rooms_, id, kEmptyRoom));
   } else if (service == "game_room") {

@@ -7,6 +7,7 @@ namespace TarvoskCloud::Chat {
 ::Engine::JsonValue Message::ToJson() const {
   ::Engine::JsonValue json = ::Engine::JsonValue::MakeObject();
   json.Set("user_id", user_id);
+  if (sender) json.Set("sender", sender->ToJson());
   json.Set("text", text);
   json.Set("timestamp", timestamp);
   if (custom_data_type) json.Set("custom_data_type", *custom_data_type);
@@ -22,6 +23,7 @@ Message Message::FromJson(const ::Engine::JsonValue& json) {
   message.timestamp = reader.Int64("timestamp");
   message.custom_data_type = reader.OptionalString("custom_data_type");
   message.custom_data = reader.Object("custom_data");
+  if (std::optional<JObject> sender = reader.Object("sender")) message.sender = User::FromJson(sender->container);
   return message;
 }
 

@@ -67,6 +67,8 @@ void Room::Invite(const std::string& receiver, const std::string& sender) {
 }
 
 void Room::Leave() {
+  // A handler of Disconnected may drop the owner's last reference.
+  const std::shared_ptr<Room> keep = weak_from_this().lock();
   channel.Leave();
   messages.clear();
   users.clear();

@@ -21,7 +21,7 @@
 
 namespace TarvoskCloud::Chat {
 
-class Room {
+class Room : public std::enable_shared_from_this<Room> {
  public:
   virtual ~Room() = default;
 

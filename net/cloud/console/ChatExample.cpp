@@ -36,6 +36,8 @@ void ChatExample::DrawImmediateGui() {
     if (GUI::Button(GUI::Thousandths(0, 0, 200, 100), "connect")) {
       userId = TestUserId();
       Client::Init(userId);
+      // Another tap before the connection must not name the player twice.
+      Client::Connected -= ::Engine::Delegate<void()>::Bind(this, &ChatExample::OnConnected);
       Client::Connected += ::Engine::Delegate<void()>::Bind(this, &ChatExample::OnConnected);
     }
     GUI::Label(GUI::Thousandths(200, 0, 200, 100), "your name");

@@ -19,7 +19,7 @@ std::string Row(const User& user) { return user.id + "\t" + user.name; }
 }  // namespace
 
 void FriendsExample::DrawImmediateGui() {
-  if (!DrawConnection(GUI::Thousandths(0, 0, 200, 100))) return;
+  if (!DrawConnection(GUI::Thousandths(0, 0, 200, 100), GUI::Thousandths(0, 0, 200, 400))) return;
   Friends::FriendsModule* module = ::Orvandel::Core::GetService<Friends::FriendsModule>();
   if (!module || !module->IsInitialized()) return;
   for (size_t i = 0; i < kModeNames.size(); ++i) {

@@ -5,15 +5,15 @@
 
 namespace TarvoskCloud {
 
-bool SamplePanel::DrawConnection(const ::Engine::Rect& rect) {
+bool SamplePanel::DrawConnection(const ::Engine::Rect& button, const ::Engine::Rect& label) {
   if (!Client::connectedToServer) {
-    if (::Engine::GUI::Button(rect, "connect")) {
+    if (::Engine::GUI::Button(button, "connect")) {
       userId = TestUserId();
       Client::Init(userId);
     }
     return false;
   }
-  ::Engine::GUI::Label(rect, "id: " + userId);
+  ::Engine::GUI::Label(label, "id: " + userId);
   return true;
 }
 

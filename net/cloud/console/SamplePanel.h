@@ -14,9 +14,11 @@ class SamplePanel : public ::Engine::ImmediateGuiBehaviour {
   std::string userId = "id";
 
  protected:
-  // Draws the connect button or the id label at the rectangle; true once
-  // the client is connected.
-  bool DrawConnection(const ::Engine::Rect& rect);
+  // Draws the connect button, or once the client is connected the id label,
+  // at the rectangle; true once connected.
+  bool DrawConnection(const ::Engine::Rect& rect) { return DrawConnection(rect, rect); }
+  // The same with the id label at a rectangle of its own.
+  bool DrawConnection(const ::Engine::Rect& button, const ::Engine::Rect& label);
 };
 
 }  // namespace TarvoskCloud

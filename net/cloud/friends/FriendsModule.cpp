@@ -28,20 +28,6 @@ std::optional<T> Take(std::vector<T>& list, const std::string& id) {
 
 }  // namespace
 
-FriendsModule::~FriendsModule() {
-  if (running_ == this) running_ = nullptr;
-}
-
-void FriendsModule::Initialize() {
-  running_ = this;
-  TarvoskCloudModule::Initialize();
-}
-
-void FriendsModule::Deinitialize() {
-  TarvoskCloudModule::Deinitialize();
-  if (running_ == this) running_ = nullptr;
-}
-
 void FriendsModule::Connect() {
   channel = Client::JoinChannel("friends", Client::userId(), nullptr);
   Channel& c = *channel;

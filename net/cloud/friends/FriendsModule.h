@@ -23,13 +23,6 @@ using User = ::TarvoskCloud::User;
 
 class FriendsModule : public TarvoskCloudModule {
  public:
-  ~FriendsModule() override;
-
-  // The module from its Initialize to its Deinitialize (or its end).
-  static FriendsModule* Running() { return running_; }
-  void Initialize() override;
-  void Deinitialize() override;
-
   std::vector<Friend> friends;
   std::vector<User> sentInvitations;
   std::vector<User> receivedInvitations;
@@ -94,8 +87,6 @@ class FriendsModule : public TarvoskCloudModule {
 
  private:
   void Push(const std::string& event, const std::string& friendId);
-
-  static inline FriendsModule* running_ = nullptr;
 };
 
 }  // namespace TarvoskCloud::Friends

@@ -3,26 +3,10 @@
 #include "net/cloud/PayloadReader.h"
 
 namespace TarvoskCloud::Mailbox {
-namespace {
-
-::Engine::JsonValue UserJson(const User& user) {
-  ::Engine::JsonValue json = ::Engine::JsonValue::MakeObject();
-  json.Set("id", user.id);
-  json.Set("name", user.name);
-  json.Set("status", static_cast<int32_t>(user.status));
-  json.Set("facebook_id", user.facebook_id);
-  if (user.hasCustomData) json.Set("custom_data", user.custom_data.container);
-  json.Set("avatar", user.avatar);
-  json.Set("muted", user.muted);
-  json.Set("current_activity", user.current_activity);
-  return json;
-}
-
-}  // namespace
 
 ::Engine::JsonValue Message::ToJson() const {
   ::Engine::JsonValue json = ::Engine::JsonValue::MakeObject();
-  json.Set("user", UserJson(user));
+  json.Set("user", user.ToJson());
   json.Set("data", data.container);
   json.Set("type", type);
   json.Set("read", read);

@@ -30,7 +30,6 @@ class GameRoom : public std::enable_shared_from_this<GameRoom> {
   std::shared_ptr<IMatchmakingHandler> matchmakingHandler;
   std::optional<MatchData> matchData;
   bool GameStarted() const { return gameStarted_; }
-  bool IsLeft() const { return left_; }
 
   virtual void Connect(const std::string& roomName);
   void Leave();

@@ -38,18 +38,12 @@
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
-// A cloud user known by id and name.
-template <class T = TarvoskCloud::User>
-T Named(const std::string& id, const std::string& name = "") {
-  T user;
-  user.id = id;
-  user.name = name;
-  return user;
-}
+using TestSupport::Named;
 
 using namespace Quenthal;
 using R = OPLUX::ClanMemberRole;
@@ -62,6 +56,8 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
+    friends = TestSupport::CoreFriendsModule::Stopped();
+    ASSERT_TRUE(friends);
     RegisterBackdropTemplates();
     RegisterHubHeroFigures();
     hub = Engine::GameObject::Create("Hub");
@@ -70,7 +66,6 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 0);
   }
   void TearDown() override {
-    friends.reset();
     OPLUX::Configuration::SetPlayerId("");
     VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
     Engine::Object::Destroy(hub);
@@ -114,15 +109,16 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   }
   static bool Shown(const Handle& part) { return part->ActiveInHierarchy(); }
   void ConnectSocial() {
-    friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
     friends->Initialize();
     mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
     mailbox->SetMails(MailboxData{});
   }
   static std::string Localized(const char* key) { return VARNPopupManager::Localized(key); }
 
+  TestSupport::CoreFriendsModule friendsModule;
   std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
+  // The core's, stopped until ConnectSocial.
+  TarvoskCloud::Friends::FriendsModule* friends = nullptr;
   MailboxManager* mailbox = nullptr;
   Engine::GameObject* hub = nullptr;
   ProfileDetailsController* card = nullptr;

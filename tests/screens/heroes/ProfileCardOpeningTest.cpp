@@ -22,18 +22,12 @@
 #include "screens/social/MailboxManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
-// A cloud user known by id and name.
-template <class T = TarvoskCloud::User>
-T Named(const std::string& id, const std::string& name = "") {
-  T user;
-  user.id = id;
-  user.name = name;
-  return user;
-}
+using TestSupport::Named;
 
 using namespace Quenthal;
 using Action = Engine::Delegate<void()>;
@@ -44,6 +38,8 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
+    friends = TestSupport::CoreFriendsModule::Stopped();
+    ASSERT_TRUE(friends);
     RequestManager::QueuedPlayerProfileRequests.clear();
     Engine::GameObject* object = Engine::GameObject::Create("Card");
     card = object->AddComponent<ProfileDetailsController>();
@@ -64,7 +60,6 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   void TearDown() override {
     ClanManager::myClan.reset();
     ClanManager::myMember.reset();
-    friends.reset();
     VARNSaveLoadManager::Instance().DeleteKey("already_reported_player-5");
     RequestManager::QueuedPlayerProfileRequests.clear();
     OPLUX::Configuration::SetPlayerId("");
@@ -111,8 +106,10 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   }
   bool Shown(const Engine::Handle<Engine::GameObject>& part) const { return part->ActiveSelf(); }
 
+  TestSupport::CoreFriendsModule friendsModule;
   std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
+  // The core's, stopped until a test starts it.
+  TarvoskCloud::Friends::FriendsModule* friends = nullptr;
   ProfileDetailsController* card = nullptr;
   int loaded = 0;
 };
@@ -205,7 +202,6 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
 TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFollowsItsFlag) {
   // With the friends module on and opened from his own clan's member list as
   // its leader, where another player's card shows friend and clan buttons.
-  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
   friends->Initialize();
   Viewer(OPLUX::ClanMemberRole::Leader);
   const OPLUX::Clan clan = ClanNamed("c1");
@@ -319,7 +315,6 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_FALSE(Shown(card->removeFriendButton));
 
-  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
   friends->Initialize();
   card->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(true);  // listens to the friends data from now on

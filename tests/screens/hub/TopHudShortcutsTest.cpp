@@ -22,7 +22,9 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/hub/HubScreenFixture.h"
 #include "tests/screens/hub/TopHudFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -31,15 +33,7 @@ using namespace Quenthal;
 using PopupTests::PopupFixture;
 using Shop = ShopPopupController;
 using User = TarvoskCloud::Friends::User;
-
-// A cloud user known by id and name.
-template <class T = TarvoskCloud::User>
-T Named(const std::string& id, const std::string& name = "") {
-  T user;
-  user.id = id;
-  user.name = name;
-  return user;
-}
+using TestSupport::Named;
 using PopupTests::Action;
 
 class TopHudShortcuts : public PopupFixture {
@@ -286,8 +280,15 @@ TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "no friends module: hidden";
 
-  TarvoskCloud::Friends::FriendsModule friends;
-  friends.Initialize();
+  TestSupport::CoreFriendsModule friendsModule;
+  Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  TarvoskCloud::Friends::FriendsModule* module = TestSupport::CoreFriendsModule::Stopped();
+  ASSERT_TRUE(module);
+  bar->hud->Refresh();
+  EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "the module stopped: hidden";
+  module->Initialize();
+  TarvoskCloud::Friends::FriendsModule& friends = *module;
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "0: hidden";
   friends.receivedInvitations = {Named("u1", "Ana")};

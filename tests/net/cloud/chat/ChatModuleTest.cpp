@@ -30,13 +30,14 @@ class ChatModuleTest : public CloudClientFixture {
     module.Deinitialize();
     CloudClientFixture::TearDown();
   }
-  // Joins the room and waits for its state.
+  // Joins the room and waits for its state. The callback stays with the
+  // room (a rejoin runs it again), so it holds its own slot.
   template <class T = Room>
   T* Join(const std::string& name) {
-    T* joined = nullptr;
-    module.ConnectToRoom<T>([&](T& room) { joined = &room; }, name);
-    if (!WaitNet([&] { return joined != nullptr; })) return nullptr;
-    return joined;
+    const auto joined = std::make_shared<T*>(nullptr);
+    module.ConnectToRoom<T>([joined](T& room) { *joined = &room; }, name);
+    if (!WaitNet([&] { return *joined != nullptr; })) return nullptr;
+    return *joined;
   }
   void Record(Room& room) {
     room.UserJoined += Engine::Delegate<void(const TarvoskCloud::User&)>(
@@ -64,24 +65,39 @@ TEST_F(ChatModuleTest, ARequestWhileDisconnectedNeverCallsBackAndAnActiveRoomIsH
   int called = 0;
   module.ConnectToRoom([&](Room&) { ++called; }, "lobby");
   ASSERT_TRUE(Connect("p7"));
-  Settle();
-  EXPECT_EQ(called, 0);
-  EXPECT_EQ(server->Count("phx_join", "room:0:lobby"), 0u);
-
+  // Had the early request been kept, its callback would run with this join.
   Room* lobby = Join("lobby");
   ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(called, 0);
   ASSERT_EQ(module.activeRooms.size(), 1u);
   Room* again = nullptr;
   module.ConnectToRoom([&](Room& room) { again = &room; }, "lobby");
   EXPECT_EQ(again, lobby) << "at once, the same room";
-  Settle();
+  // Frames reach the service in order: once this room is in, a second join
+  // of the lobby would have been counted.
+  ASSERT_NE(Join("after"), nullptr);
   EXPECT_EQ(server->Count("phx_join", "room:0:lobby"), 1u);
 }
 
+TEST_F(ChatModuleTest, ARoomLeftByItsOwnHandlersOutlivesTheRaiseOfDisconnected) {
+  ASSERT_TRUE(Connect("p7"));
+  Room* room = Join("lobby");
+  ASSERT_NE(room, nullptr);
+  ASSERT_EQ(module.activeRooms.size(), 1u);
+  EXPECT_EQ(module.activeRooms[0].use_count(), 1) << "the module is the only owner";
+  // The module's handler drops the room first; this one reads it after.
+  std::string heard;
+  room->Disconnected += Engine::Delegate<void(Room*)>([&](Room* left) { heard = left->name; });
+  room->Leave();
+  EXPECT_EQ(heard, "lobby");
+  EXPECT_TRUE(module.activeRooms.empty());
+}
+
 TEST_F(ChatModuleTest, ARoomStateRaisesItsMembersThenItsMessagesThenConnected) {
-  server->SeedRoom("lobby", R"({"users":[{"id":"a","name":"Ann"},{"id":"b"},{"id":"c"}],"past_users":[{"id":"gone"}],)"
-                            R"("messages":[)" + Msg("a", 1) + "," + Msg("gone", 2) + "," + Msg("stranger", 3) + "," +
-                                Msg("b", 4) + "," + Msg("a", 5) + "]}");
+  ASSERT_TRUE(server->SeedRoom("lobby", R"({"users":[{"id":"a","name":"Ann"},{"id":"b"},{"id":"c"}],)"
+                                        R"("past_users":[{"id":"gone"}],"messages":[)" + Msg("a", 1) + "," +
+                                            Msg("gone", 2) + "," + Msg("stranger", 3) + "," + Msg("b", 4) + "," +
+                                            Msg("a", 5) + "]}"));
   ASSERT_TRUE(Connect("p7"));
   // Listen before the state arrives: the room is made by the request.
   module.ConnectToRoom([&](Room&) {}, "lobby");
@@ -106,7 +122,8 @@ TEST_F(ChatModuleTest, ARoomStateRaisesItsMembersThenItsMessagesThenConnected) {
 }
 
 TEST_F(ChatModuleTest, AMemberWhoLeavesWithMessagesStaysAPastUserUntilTheLastOfThemIsRemoved) {
-  server->SeedRoom("lobby", R"({"users":[{"id":"a"},{"id":"b"}],"messages":[)" + Msg("a", 1) + "," + Msg("a", 2) + "]}");
+  ASSERT_TRUE(server->SeedRoom("lobby", R"({"users":[{"id":"a"},{"id":"b"}],"messages":[)" + Msg("a", 1) + "," +
+                                            Msg("a", 2) + "]}"));
   ASSERT_TRUE(Connect("p7"));
   Room* room = Join("lobby");
   ASSERT_NE(room, nullptr);
@@ -128,13 +145,15 @@ TEST_F(ChatModuleTest, AMemberWhoLeavesWithMessagesStaysAPastUserUntilTheLastOfT
 }
 
 TEST_F(ChatModuleTest, ASentMessageEntersTheRoomOnlyWithTheServicesEcho) {
+  // A state without messages still takes them; a bad one is refused.
+  ASSERT_TRUE(server->SeedRoom("lobby", R"({"users":[{"id":"p7"}]})"));
+  EXPECT_FALSE(server->SeedRoom("lobby", R"({"messages":"none"})"));
   ASSERT_TRUE(Connect("p7"));
   Room* room = Join("lobby");
   ASSERT_NE(room, nullptr);
   server->Silence("send_message", true);
   room->SendMessage("quiet");
   ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
-  Settle();
   EXPECT_TRUE(room->messages.empty());
   EXPECT_EQ(server->Frames("send_message")[0].payload.ToJson(), R"({"text":"quiet","type":"text"})");
 
@@ -161,6 +180,7 @@ TEST_F(ChatModuleTest, ADisconnectLeavesEveryRoomOnceAndEmptiesTheList) {
 }
 
 TEST_F(ChatModuleTest, AClanRoomKeepsItsClanMessagesAndMirrorsEveryRemoval) {
+  ASSERT_TRUE(server->SeedRoom("clan-7", R"({"users":[{"id":"system","name":"Chief"}]})"));
   ASSERT_TRUE(Connect("p7"));
   ClanRoom* clan = Join<ClanRoom>("clan-7");
   ASSERT_NE(clan, nullptr);
@@ -168,7 +188,9 @@ TEST_F(ChatModuleTest, AClanRoomKeepsItsClanMessagesAndMirrorsEveryRemoval) {
   std::vector<std::string> clanEvents;
   clan->ClanMessageReceived += Engine::Delegate<void(const MessageOf<ClanMessageData>&)>(
       [&](const MessageOf<ClanMessageData>& message) {
-        events.push_back("clan " + message.GetData().subject_nickname);
+        // The typed message keeps its author.
+        events.push_back("clan " + message.GetData().subject_nickname + " from " +
+                         (message.sender ? message.sender->name : "nobody"));
       });
   clan->ClanMessageRemoved +=
       Engine::Delegate<void(const MessageOf<ClanMessageData>*)>([&](const MessageOf<ClanMessageData>* message) {
@@ -184,8 +206,8 @@ TEST_F(ChatModuleTest, AClanRoomKeepsItsClanMessagesAndMirrorsEveryRemoval) {
   clan->RemoveMessage(10);
   ASSERT_TRUE(WaitNet([&] { return events.size() == 7; }));
   // The clan room hears of a removal first: it subscribed when it joined.
-  EXPECT_EQ(events, (std::vector<std::string>{"message 10", "clan Bo", "message 11", "clan removed none", "removed 11",
-                                              "clan removed 10", "removed 10"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"message 10", "clan Bo from Chief", "message 11", "clan removed none",
+                                              "removed 11", "clan removed 10", "removed 10"}));
   EXPECT_TRUE(clan->clanMessages.empty());
 }
 

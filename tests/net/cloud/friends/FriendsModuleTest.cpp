@@ -64,10 +64,10 @@ class FriendsModuleTest : public CloudClientFixture {
 };
 
 TEST_F(FriendsModuleTest, TheStateArrivesOnJoinAndADisconnectEmptiesTheSixListsSilently) {
-  server->SeedFriends("p7",
-                      R"({"friends":[{"id":"f1","name":"Ann","room_id":"r-f1"}],"invites":[{"id":"i1"}],)"
-                      R"("pending":[{"id":"s1"}],"blacklist":[{"id":"b1"}]})",
-                      R"({"received_points":["f1","f1"],"given_points":["f2"]})");
+  ASSERT_TRUE(server->SeedFriends("p7",
+                                  R"({"friends":[{"id":"f1","name":"Ann","room_id":"r-f1"}],"invites":[{"id":"i1"}],)"
+                                  R"("pending":[{"id":"s1"}],"blacklist":[{"id":"b1"}]})",
+                                  R"({"received_points":["f1","f1"],"given_points":["f2"]})"));
   ASSERT_TRUE(ConnectModule());
   EXPECT_EQ(events, (std::vector<std::string>{"FriendsDataRefreshed", "PointsRefreshed"}));
   ASSERT_EQ(module.friends.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(FriendsModuleTest, TheStateArrivesOnJoinAndADisconnectEmptiesTheSixListsS
 }
 
 TEST_F(FriendsModuleTest, CollectedHeartsLeaveTheListOnePerIdAndAnAbsentListCollectsThemAll) {
-  server->SeedFriends("p7", "{}", R"({"received_points":["f1","f1","f2"],"given_points":[]})");
+  ASSERT_TRUE(server->SeedFriends("p7", "{}", R"({"received_points":["f1","f1","f2"],"given_points":[]})"));
   ASSERT_TRUE(ConnectModule());
   // The service answers the request with the ids it collected.
   module.CollectReceivedPoints({"f1"});
@@ -115,7 +115,7 @@ TEST_F(FriendsModuleTest, HeartsGivenAndReceivedFollowTheService) {
 }
 
 TEST_F(FriendsModuleTest, AnAcceptanceAddsTheFriendAndNamesTheSentInvitationOnlyWhenThereWasOne) {
-  server->SeedFriends("p7", R"({"pending":[{"id":"s1"}]})", "{}");
+  ASSERT_TRUE(server->SeedFriends("p7", R"({"pending":[{"id":"s1"}]})", "{}"));
   ASSERT_TRUE(ConnectModule());
   server->Send(kTopic, "sent_invitation_accepted", R"({"id":"x9","room_id":"r-x9"})");
   server->Send(kTopic, "sent_invitation_accepted", R"({"id":"s1","room_id":"r-s1"})");
@@ -127,7 +127,8 @@ TEST_F(FriendsModuleTest, AnAcceptanceAddsTheFriendAndNamesTheSentInvitationOnly
 }
 
 TEST_F(FriendsModuleTest, BlockingAFriendWithInvitationsBothWaysLeavesThemOnlyInTheBlockList) {
-  server->SeedFriends("p7", R"({"friends":[{"id":"u1"}],"invites":[{"id":"u1"}],"pending":[{"id":"u1"}]})", "{}");
+  ASSERT_TRUE(server->SeedFriends("p7", R"({"friends":[{"id":"u1"}],"invites":[{"id":"u1"}],"pending":[{"id":"u1"}]})",
+                                  "{}"));
   ASSERT_TRUE(ConnectModule());
   module.Blacklist("u1");
   ASSERT_TRUE(Await(5));
@@ -138,7 +139,7 @@ TEST_F(FriendsModuleTest, BlockingAFriendWithInvitationsBothWaysLeavesThemOnlyIn
 }
 
 TEST_F(FriendsModuleTest, BeingBlockedRaisesOnlyForTheListsThatHeldTheUser) {
-  server->SeedFriends("p7", R"({"friends":[{"id":"u1"}],"invites":[{"id":"u1"}]})", "{}");
+  ASSERT_TRUE(server->SeedFriends("p7", R"({"friends":[{"id":"u1"}],"invites":[{"id":"u1"}]})", "{}"));
   ASSERT_TRUE(ConnectModule());
   server->Send(kTopic, "blacklisted_by_user", R"({"id":"u1"})");
   ASSERT_TRUE(Await(5));
@@ -151,7 +152,6 @@ TEST_F(FriendsModuleTest, RequestsChangeNoListUntilTheServiceAnswers) {
   server->Silence("invite", true);
   module.Invite("n1");
   ASSERT_TRUE(WaitNet([&] { return server->Count("invite", kTopic) == 1; }));
-  Settle();
   EXPECT_TRUE(module.sentInvitations.empty());
   EXPECT_EQ(server->Frames("invite")[0].payload.ToJson(), R"({"friend_id":"n1"})");
   server->Silence("invite", false);
@@ -164,7 +164,7 @@ TEST_F(FriendsModuleTest, RequestsChangeNoListUntilTheServiceAnswers) {
 }
 
 TEST_F(FriendsModuleTest, UserDataReachesEveryListAndAFriendKeepsItsRoom) {
-  server->SeedFriends("p7", R"({"friends":[{"id":"u1","room_id":"r1"}],"blacklist":[{"id":"u1"}]})", "{}");
+  ASSERT_TRUE(server->SeedFriends("p7", R"({"friends":[{"id":"u1","room_id":"r1"}],"blacklist":[{"id":"u1"}]})", "{}"));
   ASSERT_TRUE(ConnectModule());
   int updated = 0;
   module.UserDataUpdated += Engine::Delegate<void(const TarvoskCloud::User&)>([&](const auto&) { ++updated; });

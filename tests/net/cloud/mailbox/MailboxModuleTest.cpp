@@ -61,10 +61,13 @@ class MailboxModuleTest : public CloudClientFixture {
 };
 
 TEST_F(MailboxModuleTest, AMailBeforeTheFirstMailboxIsDroppedAndEachMailboxReplacesTheHeldOne) {
-  server->Send(kTopic, "new_message", Mail("1"));
-  server->SeedMailbox("p7", R"({"blacklist":[{"id":"b1"}],"messages":[)" + Mail("10") + "]}");
+  // The join's mailbox is held back, so the mail comes first.
+  server->Silence("update_mailbox", true);
   ASSERT_TRUE(Connect("p7"));
-  ASSERT_TRUE(WaitNet([&] { return !events.empty(); }));
+  ASSERT_TRUE(WaitNet([&] { return module.channel && module.channel->IsJoined(); }));
+  server->Send(kTopic, "new_message", Mail("1"));
+  server->Send(kTopic, "update_mailbox", R"({"blacklist":[{"id":"b1"}],"messages":[)" + Mail("10") + "]}");
+  ASSERT_TRUE(WaitNet([&] { return module.mailbox.has_value(); }));
   EXPECT_EQ(events, std::vector<std::string>{"refreshed"});
   EXPECT_EQ(Timestamps(), std::vector<std::string>{"10"});
 
@@ -75,23 +78,37 @@ TEST_F(MailboxModuleTest, AMailBeforeTheFirstMailboxIsDroppedAndEachMailboxRepla
   EXPECT_TRUE(module.mailbox->blacklist.empty()) << "an absent list reads as empty";
 }
 
+TEST_F(MailboxModuleTest, ASeedWithoutABlockListStillTakesBlocksAndABadSeedChangesNothing) {
+  ASSERT_TRUE(server->SeedMailbox("p7", R"({"messages":[)" + Mail("1") + "]}"));
+  for (const char* bad : {"[]", "not json", R"({"messages":{}})", R"({"blacklist":"b1"})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(server->SeedMailbox("p7", bad));
+  }
+  ASSERT_TRUE(ConnectModule());
+  EXPECT_EQ(Timestamps(), std::vector<std::string>{"1"});
+  module.Blacklist("b1");
+  ASSERT_TRUE(WaitNet([&] { return events.size() == 2; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"refreshed", "blocked b1"}));
+}
+
 TEST_F(MailboxModuleTest, AReadMarkIsSentOnlyForAnUnreadMailAndTakesEffectWithTheServicesAnswer) {
-  server->SeedMailbox("p7", R"({"messages":[)" + Mail("1", "text", true) + "," + Mail("2") + "]}");
+  ASSERT_TRUE(server->SeedMailbox("p7", R"({"messages":[)" + Mail("1", "text", true) + "," + Mail("2") + "]}"));
   ASSERT_TRUE(ConnectModule());
   module.MarkAsRead("1");
   module.MarkAsRead("missing");
   server->Silence("mark_as_read", true);
   module.MarkAsRead("2");
   ASSERT_TRUE(WaitNet([&] { return server->Count("mark_as_read") == 1; }));
-  Settle();
   EXPECT_EQ(server->Frames("mark_as_read")[0].payload.ToJson(), R"({"timestamp":"2"})");
   EXPECT_FALSE(module.mailbox->messages[1].read) << "unread until the service answers";
 
   server->Send(kTopic, "marked_as_read", R"({"timestamp":"2"})");
   server->Send(kTopic, "marked_as_read", R"({"timestamp":"2"})");
-  ASSERT_TRUE(WaitNet([&] { return module.mailbox->messages[1].read; }));
-  Settle();
-  EXPECT_EQ(events, (std::vector<std::string>{"refreshed", "read 2"}));
+  // Frames arrive in order: once this mail is in, both marks were handled.
+  server->Send(kTopic, "new_message", Mail("3"));
+  ASSERT_TRUE(WaitNet([&] { return !events.empty() && events.back() == "received 3"; }));
+  EXPECT_TRUE(module.mailbox->messages[1].read);
+  EXPECT_EQ(events, (std::vector<std::string>{"refreshed", "read 2", "received 3"}));
 }
 
 TEST_F(MailboxModuleTest, MailsToOneselfRemovalsAndTheBlockListFollowTheService) {
@@ -119,16 +136,16 @@ TEST_F(MailboxModuleTest, MailsToOneselfRemovalsAndTheBlockListFollowTheService)
 }
 
 TEST_F(MailboxModuleTest, TwoMailsOfOneTimestampAreRemovedFirstOneFirst) {
-  server->SeedMailbox("p7", R"({"messages":[)" + Mail("5", "text", false, R"({"text":"a"})") + "," +
-                                Mail("5", "text", false, R"({"text":"b"})") + "]}");
+  ASSERT_TRUE(server->SeedMailbox("p7", R"({"messages":[)" + Mail("5", "text", false, R"({"text":"a"})") + "," +
+                                            Mail("5", "text", false, R"({"text":"b"})") + "]}"));
   ASSERT_TRUE(ConnectModule());
   server->Send(kTopic, "message_removed", R"({"timestamp":"5"})");
   server->Send(kTopic, "message_removed", R"({"timestamp":"404"})");
-  ASSERT_TRUE(WaitNet([&] { return events.size() == 2; }));
-  Settle();
-  ASSERT_EQ(module.mailbox->messages.size(), 1u);
+  server->Send(kTopic, "new_message", Mail("6"));
+  ASSERT_TRUE(WaitNet([&] { return !events.empty() && events.back() == "received 6"; }));
+  ASSERT_EQ(module.mailbox->messages.size(), 2u);
   EXPECT_EQ(module.mailbox->messages[0].data.container["text"].AsString(), "b");
-  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(events, (std::vector<std::string>{"refreshed", "removed 5", "received 6"}));
 }
 
 TEST_F(MailboxModuleTest, ARewardMailIsReceivedThenHandedOnAsAReward) {
@@ -140,7 +157,7 @@ TEST_F(MailboxModuleTest, ARewardMailIsReceivedThenHandedOnAsAReward) {
 }
 
 TEST_F(MailboxModuleTest, AfterADisconnectTheHeldMailboxStillListsTheOldMails) {
-  server->SeedMailbox("p7", R"({"messages":[)" + Mail("1") + "]}");
+  ASSERT_TRUE(server->SeedMailbox("p7", R"({"messages":[)" + Mail("1") + "]}"));
   ASSERT_TRUE(ConnectModule());
   server->DropAll();
   ASSERT_TRUE(WaitNet([&] { return !Client::connectedToServer; }));

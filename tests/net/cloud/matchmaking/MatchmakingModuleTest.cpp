@@ -92,10 +92,12 @@ TEST_F(MatchmakingModuleTest, ASearchMeetsTheScriptedOpponentInARoomThatStartsOn
     EXPECT_TRUE(readySentFirst);
     EXPECT_EQ(module.activeRoom->matchData->game_data.pool, "pool-a");
 
-    // A second start and a server error after the start reach no handler.
+    // A second start and a server error after the start reach no handler:
+    // the invitation after them on the same socket shows both were handled.
     server->Send("game_room:0:" + room, "start_game", "{}");
     server->Send("mm:0:p7", "server_error", R"({"message":"late"})");
-    Settle();
+    server->Send("mm:0:p7", "invitation_received", Invitation("f1", "after_" + room));
+    ASSERT_TRUE(WaitNet([&] { return module.receivedInvitations.size() == rooms; }));
     EXPECT_EQ(handler->calls.size(), 2u) << handler->calls.back();
     EXPECT_TRUE(module.activeRoom->GameStarted());
   }
@@ -129,7 +131,11 @@ TEST_F(MatchmakingModuleTest, AnInvitationCancelledBeforeItIsAcceptedCannotBeAcc
   EXPECT_EQ(canceled, std::vector<std::string>{"r1"});
 
   EXPECT_FALSE(module.AcceptInvitation(held, handler));
-  Settle();
+  // Frames reach the service in order: once this search is in, an accept
+  // or a join sent before it would have been counted.
+  module.Match(handler, "skorn", "p", "us", {}, 30, false, std::nullopt);
+  ASSERT_TRUE(WaitNet([&] { return server->Count("match") == 1; }));
+  module.CancelMatchmaking();
   EXPECT_EQ(server->Count("accept_invitation"), 0u);
   EXPECT_EQ(server->Count("phx_join", "game_room:0:r1"), 0u);
   EXPECT_FALSE(module.activeRoom);
@@ -160,7 +166,9 @@ TEST_F(MatchmakingModuleTest, TheFriendRejectingTheOwnChallengeTellsItsHandlerOn
   server->Send("mm:0:p7", "invitation_canceled", R"({"room":")" + room + R"("})");
   server->Send("mm:0:p7", "invitation_canceled", R"({"room":")" + room + R"("})");
   ASSERT_TRUE(WaitNet([&] { return server->Count("phx_leave", "game_room:0:" + room) == 1; }));
-  Settle();
+  // Frames arrive in order: once this invitation is in, both cancels were handled.
+  server->Send("mm:0:p7", "invitation_received", Invitation("f2", "after"));
+  ASSERT_TRUE(WaitNet([&] { return module.receivedInvitations.size() == 1; }));
   EXPECT_EQ(handler->calls, std::vector<std::string>{"rejected"});
   EXPECT_FALSE(module.sentInvitation);
   EXPECT_FALSE(module.activeRoom);
