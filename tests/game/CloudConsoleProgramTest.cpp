@@ -17,21 +17,27 @@
 namespace Quenthal::Testing {
 namespace {
 
-TEST(CloudConsoleProgram, TheMatchmakingPanelsJoinSearchesWithItsParametersAndMeetsTheOpponent) {
-  TestSupport::CloudChannelServer cloud({"0", "PLACEHOLDER-cloud-local-code"});
+// The game's program on the developer scene with the stored id 12345678,
+// against `cloud`, tapped by the script's lines after the connection.
+GameProgramRun RunConsole(const TestSupport::CloudChannelServer& cloud, const std::string& steps) {
   TempFolder folder;
   const std::string file = (folder / "console.txt").string();
-  std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n"
-                                           "+2 click ImmediateGui/button matchmaking\n"
-                                           "+2 click ImmediateGui/button join\n"
-                                           "+0 wait match data received, players: 12345678 , opponent\n"
-                                           "+0 wait game started\n"
-                                           "+1 quit\n";
+  std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n" << steps;
   GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
                          .args = {"--scene", "TarvoskCloudTest", "--ui-script", file}};
   start.deviceTexts = {{"kvr_id", "12345678"}};
   start.environment = {{"QUENTHAL_CLOUD_SERVER", cloud.Url()}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
-  const GameProgramRun run = RunGameProgram(start);
+  return RunGameProgram(start);
+}
+
+TEST(CloudConsoleProgram, TheMatchmakingPanelsJoinSearchesWithItsParametersAndMeetsTheOpponent) {
+  TestSupport::CloudChannelServer cloud({"0", "PLACEHOLDER-cloud-local-code"});
+  const GameProgramRun run = RunConsole(cloud,
+                                        "+2 click ImmediateGui/button matchmaking\n"
+                                        "+2 click ImmediateGui/button join\n"
+                                        "+0 wait match data received, players: 12345678 , opponent\n"
+                                        "+0 wait game started\n"
+                                        "+1 quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   const std::vector<TestSupport::CloudChannelServer::Frame> searches = cloud.Frames("match", "mm:0:12345678");
   ASSERT_EQ(searches.size(), 1u) << run.output;
@@ -50,25 +56,18 @@ TEST(CloudConsoleProgram, TheFriendsMailboxAndChatPanelsActOnTheServicesLists) {
   ASSERT_TRUE(cloud.SeedMailbox("12345678",
                                 R"({"messages":[{"user":{"id":"system","name":"System"},"data":{"text":"hi"},)"
                                 R"("type":"text","read":false,"timestamp":"77"}]})"));
-  TempFolder folder;
-  const std::string file = (folder / "panels.txt").string();
-  std::ofstream(file, std::ios::binary) << "0 wait TarvoskCloud: connected as 12345678\n"
-                                           "+2 click ImmediateGui/button friends\n"
-                                           "+2 click ImmediateGui/button remove\n"
-                                           "+0 wait \"event\":\"friend_removed\"\n"
-                                           "+2 click ImmediateGui/button mailbox\n"
-                                           "+2 click ImmediateGui/button remove\n"
-                                           "+0 wait \"event\":\"message_removed\"\n"
-                                           "+2 click ImmediateGui/button chat\n"
-                                           "+2 click ImmediateGui/button connect\n"
-                                           "+0 wait \"event\":\"room_state\"\n"
-                                           "+2 click ImmediateGui/button leave room\n"
-                                           "+5 quit\n";
-  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
-                         .args = {"--scene", "TarvoskCloudTest", "--ui-script", file}};
-  start.deviceTexts = {{"kvr_id", "12345678"}};
-  start.environment = {{"QUENTHAL_CLOUD_SERVER", cloud.Url()}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
-  const GameProgramRun run = RunGameProgram(start);
+  const GameProgramRun run = RunConsole(cloud,
+                                        "+2 click ImmediateGui/button friends\n"
+                                        "+2 click ImmediateGui/button remove\n"
+                                        "+0 wait \"event\":\"friend_removed\"\n"
+                                        "+2 click ImmediateGui/button mailbox\n"
+                                        "+2 click ImmediateGui/button remove\n"
+                                        "+0 wait \"event\":\"message_removed\"\n"
+                                        "+2 click ImmediateGui/button chat\n"
+                                        "+2 click ImmediateGui/button connect\n"
+                                        "+0 wait \"event\":\"room_state\"\n"
+                                        "+2 click ImmediateGui/button leave room\n"
+                                        "+5 quit\n");
   EXPECT_EQ(run.status, 0) << run.output;
   ASSERT_EQ(cloud.Count("remove_friend", "friends:0:12345678"), 1u) << run.output;
   EXPECT_EQ(cloud.Frames("remove_friend")[0].payload.ToJson(), R"({"friend_id":"f1"})");

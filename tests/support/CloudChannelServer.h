@@ -130,6 +130,9 @@ class CloudChannelServer {
     std::string text;
     std::string key;
   };
+  // Holds a seed under `key` once it passes (see the seeds above).
+  bool KeepSeed(std::map<std::string, Engine::JsonValue>& held, const std::string& key, const std::string& json,
+                const char* emptyJson);
   static std::string FrameText(const std::string& topic, const std::string& event, const std::string& payloadJson,
                                const std::string& ref);
   void OnFrame(WebSocketPeer& peer, const std::string& text);

@@ -92,12 +92,17 @@ constexpr const char* kEmptyPoints = R"({"received_points":[],"given_points":[]}
 
 }  // namespace
 
-bool CloudChannelServer::SeedMailbox(const std::string& userId, const std::string& mailboxJson) {
-  std::optional<JsonValue> mailbox = Seed(mailboxJson, kEmptyMailbox);
-  if (!mailbox) return false;
+bool CloudChannelServer::KeepSeed(std::map<std::string, Engine::JsonValue>& held, const std::string& key,
+                                  const std::string& json, const char* emptyJson) {
+  std::optional<JsonValue> seed = Seed(json, emptyJson);
+  if (!seed) return false;
   std::lock_guard lock(mutex_);
-  mailboxes_[userId] = std::move(*mailbox);
+  held[key] = std::move(*seed);
   return true;
+}
+
+bool CloudChannelServer::SeedMailbox(const std::string& userId, const std::string& mailboxJson) {
+  return KeepSeed(mailboxes_, userId, mailboxJson, kEmptyMailbox);
 }
 
 bool CloudChannelServer::SeedFriends(const std::string& userId, const std::string& refreshedJson,
@@ -112,11 +117,7 @@ bool CloudChannelServer::SeedFriends(const std::string& userId, const std::strin
 }
 
 bool CloudChannelServer::SeedRoom(const std::string& room, const std::string& stateJson) {
-  std::optional<JsonValue> state = Seed(stateJson, kEmptyRoom);
-  if (!state) return false;
-  std::lock_guard lock(mutex_);
-  rooms_[room] = std::move(*state);
-  return true;
+  return KeepSeed(rooms_, room, stateJson, kEmptyRoom);
 }
 
 void CloudChannelServer::Silence(const std::string& event, bool silent) {

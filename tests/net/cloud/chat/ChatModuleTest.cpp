@@ -20,16 +20,8 @@ std::string Msg(const std::string& user, int64_t timestamp, const std::string& e
          std::to_string(timestamp) + extra + "}";
 }
 
-class ChatModuleTest : public CloudClientFixture {
+class ChatModuleTest : public CloudModuleFixture<ChatModule> {
  protected:
-  void SetUp() override {
-    CloudClientFixture::SetUp();
-    module.Initialize();
-  }
-  void TearDown() override {
-    module.Deinitialize();
-    CloudClientFixture::TearDown();
-  }
   // Joins the room and waits for its state. The callback stays with the
   // room (a rejoin runs it again), so it holds its own slot.
   template <class T = Room>
@@ -57,7 +49,6 @@ class ChatModuleTest : public CloudClientFixture {
     return ids;
   }
 
-  ChatModule module;
   std::vector<std::string> events;
 };
 

@@ -15,11 +15,10 @@ using namespace TarvoskCloud::Friends;
 
 constexpr const char* kTopic = "friends:0:p7";
 
-class FriendsModuleTest : public CloudClientFixture {
+class FriendsModuleTest : public CloudModuleFixture<FriendsModule> {
  protected:
   void SetUp() override {
-    CloudClientFixture::SetUp();
-    module.Initialize();
+    CloudModuleFixture::SetUp();
     auto record = [this](const char* name) {
       return Engine::Delegate<void(const TarvoskCloud::User&)>(
           [this, name](const TarvoskCloud::User& user) { events.push_back(std::string(name) + " " + user.id); });
@@ -43,10 +42,6 @@ class FriendsModuleTest : public CloudClientFixture {
     module.PointsCollected += Engine::Delegate<void(const PointsCollectedEventArgs&)>(
         [this](const PointsCollectedEventArgs& args) { collected.push_back(args); });
   }
-  void TearDown() override {
-    module.Deinitialize();
-    CloudClientFixture::TearDown();
-  }
   bool ConnectModule() {
     return Connect("p7") && WaitNet([&] { return events.size() >= 2; });
   }
@@ -58,7 +53,6 @@ class FriendsModuleTest : public CloudClientFixture {
     return ids;
   }
 
-  FriendsModule module;
   std::vector<std::string> events;
   std::vector<PointsCollectedEventArgs> collected;
 };

@@ -22,11 +22,10 @@ std::string Mail(const std::string& timestamp, const std::string& type = "text",
          R"(","read":)" + (read ? "true" : "false") + R"(,"timestamp":")" + timestamp + R"("})";
 }
 
-class MailboxModuleTest : public CloudClientFixture {
+class MailboxModuleTest : public CloudModuleFixture<MailboxModule> {
  protected:
   void SetUp() override {
-    CloudClientFixture::SetUp();
-    module.Initialize();
+    CloudModuleFixture::SetUp();
     module.MailboxRefreshed += Engine::Delegate<void()>([this] { events.push_back("refreshed"); });
     module.MessageReceived +=
         Engine::Delegate<void(const Message&)>([this](const Message& m) { events.push_back("received " + m.timestamp); });
@@ -42,10 +41,6 @@ class MailboxModuleTest : public CloudClientFixture {
       events.push_back("reward " + m.GetData().ranking_type + " gold " + std::to_string(m.GetData().items["gold"]));
     });
   }
-  void TearDown() override {
-    module.Deinitialize();
-    CloudClientFixture::TearDown();
-  }
   bool ConnectModule() {
     events.clear();
     return Connect("p7") && WaitNet([&] { return module.mailbox.has_value() && !events.empty(); });
@@ -56,7 +51,6 @@ class MailboxModuleTest : public CloudClientFixture {
     return held;
   }
 
-  MailboxModule module;
   std::vector<std::string> events;
 };
 

@@ -33,16 +33,8 @@ struct RecordingHandler : IInvitationHandler {
   void OnInvitationRejected() override { calls.push_back("rejected"); }
 };
 
-class MatchmakingModuleTest : public CloudClientFixture {
+class MatchmakingModuleTest : public CloudModuleFixture<MatchmakingModule> {
  protected:
-  void SetUp() override {
-    CloudClientFixture::SetUp();
-    module.Initialize();
-  }
-  void TearDown() override {
-    module.Deinitialize();
-    CloudClientFixture::TearDown();
-  }
   bool ConnectModule() {
     return Connect("p7") && WaitNet([&] { return server->Count("phx_join", "mm:0:p7") == 1; }) &&
            WaitNet([&] { return module.channel && module.channel->IsJoined(); });
@@ -56,7 +48,6 @@ class MatchmakingModuleTest : public CloudClientFixture {
     return keys;
   }
 
-  MatchmakingModule module;
   std::shared_ptr<RecordingHandler> handler = std::make_shared<RecordingHandler>();
 };
 
