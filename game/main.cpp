@@ -91,6 +91,9 @@
 #ifdef QUENTHAL_SCRIPTED_PLAYER
 #include "tests/support/ScriptedPlayer.h"
 #endif
+#ifdef QUENTHAL_CLOUD_CONSOLE
+#include "net/cloud/console/CloudConsoleScene.h"
+#endif
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -353,6 +356,9 @@ int main(int argc, char** argv) {
   Quenthal::BootOptions boot;
   boot.rewardedVideos = args.rewardedVideos;
   Quenthal::Boot(runtime, boot);
+#ifdef QUENTHAL_CLOUD_CONSOLE
+  TarvoskCloud::RegisterCloudConsoleScene();
+#endif
   if (relay) Quenthal::UseRelay(*relay);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";

@@ -91,13 +91,14 @@ bool SharedManager::HandleUseUserDataBot(int32_t trophies, float power, EnumClas
   size_t pick = 0;
 
   const auto* other = OtherPlayer();
-  if (other && other->custom_data) {
+  const std::optional<std::string> partyText = other ? other->CustomDataText() : std::nullopt;
+  if (partyText) {
     // The sound records serve; a text that is no list of records gives none.
-    const std::vector<::Engine::JsonValue> party = GameUtils::CharacterJson_DecodeParty(*other->custom_data).records;
+    const std::vector<::Engine::JsonValue> party = GameUtils::CharacterJson_DecodeParty(*partyText).records;
     std::map<int32_t, int32_t> opponentTrophies;
     for (int32_t c = 0; c < 8; ++c) opponentTrophies[c] = 0;
     if (other->custom_match_data)
-      if (const ::Engine::JsonValue* perClass = other->custom_match_data->Find("trophies"); perClass && perClass->IsObject())
+      if (const ::Engine::JsonValue* perClass = other->custom_match_data->container.Find("trophies"); perClass && perClass->IsObject())
         for (const auto& member : perClass->Members())
           if (const auto c = Tuning::WholeNumber(member.key))
             opponentTrophies[*c] = member.value.GetInt().value_or(Tuning::WholeNumber(member.value.AsString()).value_or(0));

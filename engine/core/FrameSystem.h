@@ -3,7 +3,7 @@
 // tweens, renderer, ...). Systems are called in the order they were added,
 // at fixed places in the frame:
 //   input -> fixed steps (fixed updates, then physics) -> updates -> invocations -> routines
-//   -> tweens -> animation -> late updates -> render -> end-of-frame routines -> scene
+//   -> tweens -> animation -> late updates -> immediate GUI -> render -> end-of-frame routines -> scene
 //   loads -> destroys -> frame end
 // Only the per-frame hooks a class overrides are called: AddSystem records
 // them from the class, so a system costs the passes it has no part in nothing.
@@ -20,6 +20,7 @@ class FrameSystem {
   virtual void OnPhysicsStep(float /*fixedDeltaTime*/) {}
   virtual void OnTweens() {}
   virtual void OnAnimation() {}
+  virtual void OnImmediateGui() {}
   virtual void OnRender() {}
   virtual void OnFrameEnd() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -33,7 +34,8 @@ class FrameSystem {
     kAnimation = 8,
     kRender = 16,
     kFrameEnd = 32,
-    kEveryHook = 63
+    kImmediateGui = 64,
+    kEveryHook = 127
   };
   // The per-frame hooks T overrides, anywhere between FrameSystem and T. An
   // override the check cannot see (private, protected, or a name made
@@ -54,6 +56,7 @@ class FrameSystem {
     QUENTHAL_OVERRIDDEN(OnAnimation, (), kAnimation)
     QUENTHAL_OVERRIDDEN(OnRender, (), kRender)
     QUENTHAL_OVERRIDDEN(OnFrameEnd, (), kFrameEnd)
+    QUENTHAL_OVERRIDDEN(OnImmediateGui, (), kImmediateGui)
 #undef QUENTHAL_OVERRIDDEN
     return hooks;
   }

@@ -168,6 +168,7 @@ void Runtime::Frame() {
   ForEachSystem("animation", FrameSystem::kAnimation, [&](FrameSystem& s) { s.OnAnimation(); });
   RunPendingStarts();
   ForEachBehaviour(2, [&](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
+  ForEachSystem("immediate gui", FrameSystem::kImmediateGui, [&](FrameSystem& s) { s.OnImmediateGui(); });
   ForEachSystem("render", FrameSystem::kRender, [&](FrameSystem& s) { s.OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
   Guarded("scene load", [&] { scenes_->ProcessFrame(); });

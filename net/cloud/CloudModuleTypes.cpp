@@ -2,10 +2,10 @@
 
 #include "core/reflection/TypeRegistry.h"
 #include "net/cloud/CloudConfig.h"
-#include "net/cloud/ChatModule.h"
-#include "net/cloud/FriendsModule.h"
-#include "net/cloud/MailboxModule.h"
-#include "net/cloud/MatchmakingModule.h"
+#include "net/cloud/chat/ChatModule.h"
+#include "net/cloud/friends/FriendsModule.h"
+#include "net/cloud/mailbox/MailboxModule.h"
+#include "net/cloud/matchmaking/MatchmakingModule.h"
 #include "net/cloud/proxy/ProxyModule.h"
 
 namespace TarvoskCloud {

@@ -10,6 +10,8 @@
 
 namespace TarvoskCloud {
 
+class PayloadReader;
+
 class User {
  public:
   enum class Status : int32_t { offline = 0, online = 1 };
@@ -32,6 +34,11 @@ class User {
   }
 
   static User FromJson(const ::Engine::JsonValue& json);
+  // The record by its field names, as FromJson reads it.
+  ::Engine::JsonValue ToJson() const;
+  // The eight user fields of a payload, for the records that extend the
+  // user; "custom_data" only when `withCustomData`.
+  static void ReadFields(User& user, const PayloadReader& reader, bool withCustomData = true);
 };
 
 struct GetUsersEventArgs {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "net/cloud/MatchData.h"
+#include "net/cloud/matchmaking/MatchData.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/Clan.h"
 #include "engine/core/RunWide.h"

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/Core.h"
 #include "core/logging/Log.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
+
+::TarvoskCloud::Friends::FriendsModule* FriendsManager::GetFriends() {
+  auto* module = ::Orvandel::Core::GetService<::TarvoskCloud::Friends::FriendsModule>();
+  return module && module->IsInitialized() ? module : nullptr;
+}
 
 void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args) {
   if (args.collected_points < 1) {
@@ -27,8 +33,7 @@ void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsColl
 
 namespace {
 
-using Users = std::vector<::TarvoskCloud::Friends::User>;
-
+template <class Users>
 bool Remove(Users& users, const std::string& id) {
   const auto end = std::remove_if(users.begin(), users.end(), [&](const auto& user) { return user.id == id; });
   const bool removed = end != users.end();
@@ -36,9 +41,10 @@ bool Remove(Users& users, const std::string& id) {
   return removed;
 }
 
+template <class Users>
 void Add(Users& users, const std::string& id) {
   Remove(users, id);
-  users.push_back({id, ""});
+  users.emplace_back().id = id;
 }
 
 }  // namespace
@@ -67,21 +73,21 @@ void FriendsManager::RemoveFriend(const std::string& id) {
 void FriendsManager::AddToBlackList(const std::string& id) {
   auto* friends = GetFriends();
   if (!friends) return;
-  Add(friends->blackList, id);
+  Add(friends->blacklist, id);
   FriendsDataModified.Raise();
 }
 
 void FriendsManager::RemoveFromBlackList(const std::string& id) {
   auto* friends = GetFriends();
   if (!friends) return;
-  Remove(friends->blackList, id);
+  Remove(friends->blacklist, id);
   FriendsDataModified.Raise();
 }
 
 bool FriendsManager::IsInBlackList(const std::string& playerId) {
   const auto* friends = GetFriends();
   if (!friends) return false;
-  for (const auto& user : friends->blackList)
+  for (const auto& user : friends->blacklist)
     if (user.id == playerId) return true;
   return false;
 }

@@ -11,16 +11,16 @@
 #include "config/NeighbourSlot.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 
 namespace Quenthal {
 
 class FriendsManager {
  public:
-  // Null while no friends module is connected.
-  static ::TarvoskCloud::Friends::FriendsModule* GetFriends() {
-    return ::TarvoskCloud::Friends::FriendsModule::Connected();
-  }
+  // The core's friends module while it runs; null otherwise. Debt: the
+  // check that the cloud user is the stored player comes with the friends
+  // manager.
+  static ::TarvoskCloud::Friends::FriendsModule* GetFriends();
 
   // The player is blocked in the connected friends module.
   static bool IsInBlackList(const std::string& playerId);

@@ -55,7 +55,8 @@ void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
   if (auto* p = part.Get()) p->SetActive(shown);
 }
 
-bool Listed(const std::vector<::TarvoskCloud::Friends::User>& users, const std::string& id) {
+template <class Users>
+bool Listed(const Users& users, const std::string& id) {
   for (const auto& user : users)
     if (user.id == id) return true;
   return false;

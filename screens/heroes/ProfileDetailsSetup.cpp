@@ -43,7 +43,8 @@ void SetText(const ::Engine::Handle<::Orvandel::Localization::TextMeshOutline>& 
 
 std::string Grouped(int64_t value) { return ::Engine::FormatNumber(value, "N0"); }
 
-bool Listed(const std::vector<::TarvoskCloud::Friends::User>& users, const std::string& id) {
+template <class Users>
+bool Listed(const Users& users, const std::string& id) {
   for (const auto& user : users)
     if (user.id == id) return true;
   return false;

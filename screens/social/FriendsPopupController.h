@@ -13,7 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/shop/DirectDealsManager.h"
 

@@ -21,7 +21,9 @@ std::optional<CloudChannelServer::Frame> ReadFrame(const std::string& text) {
   return frame;
 }
 
-std::string FrameText(const std::string& topic, const std::string& event, const std::string& payloadJson,
+}  // namespace
+
+std::string CloudChannelServer::FrameText(const std::string& topic, const std::string& event, const std::string& payloadJson,
                       const std::string& ref) {
   std::string out = "{\"topic\":";
   Engine::JsonWriter::WriteString(out, topic);
@@ -32,8 +34,6 @@ std::string FrameText(const std::string& topic, const std::string& event, const 
   else Engine::JsonWriter::WriteString(out, ref);
   return out + "}";
 }
-
-}  // namespace
 
 bool CloudChannelServer::ValidTarget(const std::string& target, const Settings& settings) {
   constexpr std::string_view path = "/socket/websocket?";
@@ -70,9 +70,18 @@ CloudChannelServer::CloudChannelServer(Settings settings) : settings_(std::move(
   });
   server_.OnMessage([this](WebSocketPeer& peer, const std::string& text) { OnFrame(peer, text); });
   server_.Start();
+  delayedThread_ = std::thread([this] { RunDelayed(); });
 }
 
-CloudChannelServer::~CloudChannelServer() { server_.Stop(); }
+CloudChannelServer::~CloudChannelServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  delayedChanged_.notify_all();
+  delayedThread_.join();
+  server_.Stop();
+}
 
 void CloudChannelServer::RefuseTopic(const std::string& topic) {
   std::lock_guard lock(mutex_);
@@ -145,12 +154,16 @@ void CloudChannelServer::OnFrame(WebSocketPeer& peer, const std::string& text) {
   const std::optional<Frame> frame = ReadFrame(text);
   if (!frame) return;
   std::string status, response;
+  std::vector<Outgoing> out;
   {
     std::lock_guard lock(mutex_);
     if (frame->event == "phx_join") {
       const bool refused = refusedTopics_.contains(frame->topic);
       status = refused ? "error" : "ok";
       response = refused ? "{\"reason\":\"unmatched topic\"}" : "{}";
+      if (!refused) ServeJoin(peer, *frame, out);
+    } else if (response = "{}"; ServePush(peer, *frame, response, out)) {
+      status = "ok";
     } else if (frame->event == "phx_leave" || (frame->topic == "phoenix" && frame->event == "heartbeat")) {
       status = "ok", response = "{}";
     } else if (frame->topic == "health" && frame->event == "ping") {
@@ -162,6 +175,7 @@ void CloudChannelServer::OnFrame(WebSocketPeer& peer, const std::string& text) {
     }
   }
   Reply(peer, *frame, status, response);
+  SendOut(peer, std::move(out));
 }
 
 void CloudChannelServer::Reply(WebSocketPeer& peer, const Frame& frame, const std::string& status,

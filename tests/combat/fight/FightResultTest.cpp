@@ -35,7 +35,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
-#include "net/cloud/MatchData.h"
+#include "net/cloud/matchmaking/MatchData.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/chests/ChestManager.h"

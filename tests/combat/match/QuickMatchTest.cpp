@@ -405,14 +405,15 @@ class UserDataBot : public QuickMatch {
   // The cloud match: the player and a bot carrying that party's text.
   static void DeliverMatch(std::optional<std::string> party, const std::map<int, int>& trophies = {}) {
     TarvoskCloud::Matchmaking::MatchData match;
-    match.players.push_back({.id = "me-1"});
-    TarvoskCloud::Matchmaking::UserMatchData bot{.id = "bot"};
-    bot.custom_data = std::move(party);
+    match.players.emplace_back().id = "me-1";
+    TarvoskCloud::Matchmaking::UserMatchData bot;
+    bot.id = "bot";
+    if (party) bot.custom_data = Engine::JsonValue(std::move(*party));
     Engine::JsonValue perClass = Engine::JsonValue::MakeObject();
     for (const auto& [c, t] : trophies) perClass.Set(std::to_string(c), t);
     Engine::JsonValue data = Engine::JsonValue::MakeObject();
     data.Set("trophies", std::move(perClass));
-    bot.custom_match_data = std::move(data);
+    bot.custom_match_data = TarvoskCloud::JObject(std::move(data));
     match.players.push_back(std::move(bot));
     Zuli2Matchmaking::MatchmakingGameConnectionData = std::move(match);
   }

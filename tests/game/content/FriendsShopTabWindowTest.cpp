@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/social/FriendsManager.h"
 #include "screens/shop/FriendShopManager.h"
 #include "screens/shop/UIShopDirectDeal.h"
 #include "screens/shop/UIShopItemChest.h"
@@ -22,6 +22,7 @@
 #include "screens/social/FriendsPopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/PopupWindowStage.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -37,7 +38,7 @@ class FriendsShopTabWindow : public ::testing::Test {
     shop = Engine::GameObject::Create("FriendShop")->AddComponent<FriendShopManager>();
     Host().Step();
     shop->SetNewFriendShop();
-    module.Connect();
+    ASSERT_TRUE(FriendsManager::GetFriends()) << "the core's friends module runs";
     stage.Popups().ShowFriendsPopup();
     ASSERT_TRUE(Host().RunUntil(
         [&] {
@@ -64,9 +65,9 @@ class FriendsShopTabWindow : public ::testing::Test {
   }
   static void Tap(const CardView& card) { card.button->GetComponent<Engine::UIItem>()->SimulateClick(); }
 
+  TestSupport::CoreFriendsModule friendsModule;
   Testing::RemoteParametersFake remote;
   Testing::PopupWindowStage stage;
-  TarvoskCloud::Friends::FriendsModule module;
   SharedManager* shared = nullptr;
   FriendShopManager* shop = nullptr;
   FriendsPopupController* screen = nullptr;

@@ -76,4 +76,21 @@ class CloudClientFixture : public ::testing::Test {
   int disconnected = 0;
 };
 
+// The same with one cloud module of the test's own, started before each
+// test and stopped after it.
+template <class Module>
+class CloudModuleFixture : public CloudClientFixture {
+ protected:
+  void SetUp() override {
+    CloudClientFixture::SetUp();
+    module.Initialize();
+  }
+  void TearDown() override {
+    module.Deinitialize();
+    CloudClientFixture::TearDown();
+  }
+
+  Module module;
+};
+
 }  // namespace Quenthal::Testing

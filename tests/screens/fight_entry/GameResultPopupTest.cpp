@@ -70,6 +70,17 @@ using Location = EnumGameResultLocation;
 using FightStep = EnumTutorialFightAndInventoryStep;
 using Match = TarvoskCloud::Matchmaking::MatchData;
 
+// A match of players given by id and league points (win, loss).
+Match MatchOf(const std::vector<std::pair<std::string, TarvoskCloud::Matchmaking::EloData>>& players) {
+  Match match;
+  for (const auto& [id, elo] : players) {
+    TarvoskCloud::Matchmaking::UserMatchData& player = match.players.emplace_back();
+    player.id = id;
+    player.elo_data = elo;
+  }
+  return match;
+}
+
 class GameResultPopup : public GameResultTests::GameResultFixture {
  protected:
   void SetUp() override {
@@ -270,7 +281,7 @@ TEST_F(GameResultPopup, AWinOnTheLastFloorShowsNoFirstClearRewards) {
 TEST_F(GameResultPopup, AQuickMatchShowsOurOwnTrophiesOnly) {
   CurrentFight::CurrentGameType = GameType::QuickMatch;
   fight->lastItemResourceType = ItemResourceType::None;
-  const Match match{{{"opp_55", {31, 17}, {}, {}}, {"player_p7_x", {12, 0}, {}, {}}}, {}};
+  const Match match = MatchOf({{"opp_55", {31, 17}}, {"player_p7_x", {12, 0}}});
   const struct Case {
     const char* what;
     const char* playerId;
@@ -305,7 +316,7 @@ TEST_F(GameResultPopup, AQuickMatchShowsOurOwnTrophiesOnly) {
   }
   // A defeat's losing points carry the minus sign.
   OPLUX::Configuration::SetPlayerId("p7");
-  Zuli2Matchmaking::MatchmakingGameConnectionData = Match{{{"p7", {3, 8}, {}, {}}}, {}};
+  Zuli2Matchmaking::MatchmakingGameConnectionData = MatchOf({{"p7", {3, 8}}});
   EXPECT_EQ(Text(Make(Location::QuickMatch, false)->labelTrophiesResult), "-8");
 }
 

@@ -22,7 +22,7 @@
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/ProfileCardContent.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/social/FriendsManager.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -38,9 +38,12 @@
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
+
+using TestSupport::Named;
 
 using namespace Quenthal;
 using R = OPLUX::ClanMemberRole;
@@ -53,6 +56,8 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
+    friends = TestSupport::CoreFriendsModule::Stopped();
+    ASSERT_TRUE(friends);
     RegisterBackdropTemplates();
     RegisterHubHeroFigures();
     hub = Engine::GameObject::Create("Hub");
@@ -61,7 +66,6 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 0);
   }
   void TearDown() override {
-    friends.reset();
     OPLUX::Configuration::SetPlayerId("");
     VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
     Engine::Object::Destroy(hub);
@@ -105,15 +109,16 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   }
   static bool Shown(const Handle& part) { return part->ActiveInHierarchy(); }
   void ConnectSocial() {
-    friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-    friends->Connect();
+    friends->Initialize();
     mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
     mailbox->SetMails(MailboxData{});
   }
   static std::string Localized(const char* key) { return VARNPopupManager::Localized(key); }
 
+  TestSupport::CoreFriendsModule friendsModule;
   std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
+  // The core's, stopped until ConnectSocial.
+  TarvoskCloud::Friends::FriendsModule* friends = nullptr;
   MailboxManager* mailbox = nullptr;
   Engine::GameObject* hub = nullptr;
   ProfileDetailsController* card = nullptr;
@@ -440,8 +445,8 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
   ConnectSocial();
   card->SetEnabled(false);
   card->SetEnabled(true);
-  for (int i = 0; i < 48; ++i) friends->friends.push_back({"friend-" + std::to_string(i), ""});
-  friends->sentInvitations = {{"sent-1", ""}, {"sent-2", ""}};
+  for (int i = 0; i < 48; ++i) friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("friend-" + std::to_string(i)));
+  friends->sentInvitations = {Named("sent-1"), Named("sent-2")};
   Open(Member(R::None));
   ASSERT_TRUE(Shown(card->addFriendButton));
   Tap(card->addFriendButton);
@@ -452,7 +457,7 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
 
   // Below the limit his own invitation is accepted instead of a new one sent.
   friends->sentInvitations.pop_back();
-  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  friends->receivedInvitations.push_back(Named("player-5", "Isolde"));
   Tap(card->addFriendButton);
   EXPECT_EQ(friends->sentInvitations.size(), 1u);
   EXPECT_TRUE(friends->receivedInvitations.empty());

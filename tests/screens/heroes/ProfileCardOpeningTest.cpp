@@ -15,16 +15,19 @@
 #include "game/content/UIParts.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/models/ProfileArgs.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/social/MailboxManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
+
+using TestSupport::Named;
 
 using namespace Quenthal;
 using Action = Engine::Delegate<void()>;
@@ -35,6 +38,8 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
+    friends = TestSupport::CoreFriendsModule::Stopped();
+    ASSERT_TRUE(friends);
     RequestManager::QueuedPlayerProfileRequests.clear();
     Engine::GameObject* object = Engine::GameObject::Create("Card");
     card = object->AddComponent<ProfileDetailsController>();
@@ -55,7 +60,6 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   void TearDown() override {
     ClanManager::myClan.reset();
     ClanManager::myMember.reset();
-    friends.reset();
     VARNSaveLoadManager::Instance().DeleteKey("already_reported_player-5");
     RequestManager::QueuedPlayerProfileRequests.clear();
     OPLUX::Configuration::SetPlayerId("");
@@ -102,8 +106,10 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   }
   bool Shown(const Engine::Handle<Engine::GameObject>& part) const { return part->ActiveSelf(); }
 
+  TestSupport::CoreFriendsModule friendsModule;
   std::unique_ptr<Testing::ShippedCoreHost> core;
-  std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
+  // The core's, stopped until a test starts it.
+  TarvoskCloud::Friends::FriendsModule* friends = nullptr;
   ProfileDetailsController* card = nullptr;
   int loaded = 0;
 };
@@ -196,8 +202,7 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
 TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFollowsItsFlag) {
   // With the friends module on and opened from his own clan's member list as
   // its leader, where another player's card shows friend and clan buttons.
-  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-  friends->Connect();
+  friends->Initialize();
   Viewer(OPLUX::ClanMemberRole::Leader);
   const OPLUX::Clan clan = ClanNamed("c1");
   const auto actions = {&card->friendlyBattleButton, &card->showMessageButton,  &card->addToBlackListButton,
@@ -310,8 +315,7 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_FALSE(Shown(card->removeFriendButton));
 
-  friends = std::make_unique<TarvoskCloud::Friends::FriendsModule>();
-  friends->Connect();
+  friends->Initialize();
   card->GetGameObject()->SetActive(false);
   card->GetGameObject()->SetActive(true);  // listens to the friends data from now on
   card->Setup(Member(OPLUX::ClanMemberRole::None));
@@ -320,19 +324,19 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->removeFromBlackListButton));
 
   // An invitation he sent us still lets us add him; one we sent does not.
-  friends->receivedInvitations.push_back({"player-5", "Isolde"});
+  friends->receivedInvitations.push_back(Named("player-5", "Isolde"));
   EXPECT_TRUE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
-  friends->sentInvitations.push_back({"player-5", "Isolde"});
+  friends->sentInvitations.push_back(Named("player-5", "Isolde"));
   EXPECT_FALSE(ProfileDetailsController::CanShowAddFriendButton("player-5"));
   friends->sentInvitations.clear();
 
   // Becoming friends swaps the buttons once the friends data says so.
-  friends->friends.push_back({"player-5", "Isolde"});
+  friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("player-5", "Isolde"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_TRUE(Shown(card->removeFriendButton));
 
-  friends->blackList.push_back({"player-5", "Isolde"});
+  friends->blacklist.push_back(Named("player-5", "Isolde"));
   card->Setup(Member(OPLUX::ClanMemberRole::None));
   EXPECT_FALSE(Shown(card->addToBlackListButton));
   EXPECT_TRUE(Shown(card->removeFromBlackListButton));

@@ -22,7 +22,9 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/hub/HubScreenFixture.h"
 #include "tests/screens/hub/TopHudFixture.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -31,6 +33,7 @@ using namespace Quenthal;
 using PopupTests::PopupFixture;
 using Shop = ShopPopupController;
 using User = TarvoskCloud::Friends::User;
+using TestSupport::Named;
 using PopupTests::Action;
 
 class TopHudShortcuts : public PopupFixture {
@@ -277,21 +280,28 @@ TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "no friends module: hidden";
 
-  TarvoskCloud::Friends::FriendsModule friends;
-  friends.Connect();
+  TestSupport::CoreFriendsModule friendsModule;
+  Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  TarvoskCloud::Friends::FriendsModule* module = TestSupport::CoreFriendsModule::Stopped();
+  ASSERT_TRUE(module);
+  bar->hud->Refresh();
+  EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "the module stopped: hidden";
+  module->Initialize();
+  TarvoskCloud::Friends::FriendsModule& friends = *module;
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "0: hidden";
-  friends.receivedInvitations = {{"u1", "Ana"}};
+  friends.receivedInvitations = {Named("u1", "Ana")};
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_TRUE(bar->hud->friendsNotyfication->ActiveSelf());
   EXPECT_EQ(label->labelController.nonLocalizedText, "1");
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(&friends.receivedInvitations, true), 1);
-  friends.receivedInvitations.push_back({"u2", "Ben"});
+  friends.receivedInvitations.push_back(Named("u2", "Ben"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "the seen one no longer counts";
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(nullptr, false), 0);
   bar->bar->SetActive(false);
-  friends.receivedInvitations.push_back({"u3", "Cai"});
+  friends.receivedInvitations.push_back(Named("u3", "Cai"));
   FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "a disabled bar does not listen";
 }

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
-#include "net/cloud/FriendsModule.h"
+#include "net/cloud/friends/FriendsModule.h"
 #include "net/social/FriendsManager.h"
 #include "screens/shop/FriendShopManager.h"
 #include "screens/shop/UIShopDirectDeal.h"
@@ -21,6 +21,7 @@
 #include "screens/social/FriendsPopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/CloudUsers.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -33,6 +34,7 @@ class FriendsShopTab : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(core.Started());
+    ASSERT_TRUE(module);
     shop = Engine::GameObject::Create("FriendShop")->AddComponent<FriendShopManager>();
     friends = Engine::GameObject::Create("Friends")->AddComponent<FriendsPopupController>();
     host.Step();
@@ -42,9 +44,11 @@ class FriendsShopTab : public ::testing::Test {
     Engine::RunWideState::Reset();
   }
 
+  TestSupport::CoreFriendsModule friendsModule;
   Engine::TestHost host;
   Testing::ShippedCoreHost core{host};
-  TarvoskCloud::Friends::FriendsModule module;
+  // The core's, stopped until a test starts it.
+  TarvoskCloud::Friends::FriendsModule* module = TestSupport::CoreFriendsModule::Stopped();
   FriendShopManager* shop = nullptr;
   FriendsPopupController* friends = nullptr;
 };
@@ -70,7 +74,7 @@ TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyWhileFriendsDataIsThere) {
   EXPECT_FALSE(cards->ActiveSelf());
   EXPECT_EQ(gold->priceVirtualCurrency, 99999) << "no card is set up without friends data";
 
-  module.Connect();
+  module->Initialize();
   friends->ShowShop();
   EXPECT_FALSE(noData->ActiveSelf());
   EXPECT_TRUE(cards->ActiveSelf());
@@ -98,7 +102,7 @@ TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyWhileFriendsDataIsThere) {
   EXPECT_EQ(deal->currentDirectDeal->cost, shop->friendShopParams.ticketPrice);
 
   // The connection going shows the no-data label again.
-  module.Disconnect();
+  module->Deinitialize();
   friends->ShowShop();
   EXPECT_TRUE(noData->ActiveSelf());
   EXPECT_FALSE(cards->ActiveSelf());
@@ -112,7 +116,7 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   FriendsManager::FriendPointsModified += onModified;
 
   ASSERT_FALSE(VARNSaveLoadManager::Instance().IsSaving());
-  FriendsManager::OnPointsCollected({3, {"a", "b", "b"}});
+  FriendsManager::OnPointsCollected({3, std::vector<std::string>{"a", "b", "b"}});
   EXPECT_TRUE(VARNSaveLoadManager::Instance().IsSaving()) << "the credit is saved";
   EXPECT_EQ(FriendShopManager::receivedPoints(), 7);
   EXPECT_EQ(SharedManager::hearts(), 13);
@@ -171,7 +175,7 @@ TEST_F(FriendsShopTab, WithoutTheFriendShopTheHeartsAreStillCredited) {
   Engine::GameObject* noData = Engine::GameObject::Create("NoData");
   noData->SetActive(false);
   friends->noDataAvailable = noData;
-  module.Connect();
+  module->Initialize();
   friends->ShowShop();
   EXPECT_TRUE(noData->ActiveSelf()) << "without the friend shop the tab has nothing to sell";
 }

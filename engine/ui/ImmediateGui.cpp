@@ -1,0 +1,259 @@
+#include "engine/ui/ImmediateGui.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/TypedText.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+
+namespace Engine {
+namespace {
+
+// The layer the drawn controls sit on, seen only by the GUI's camera.
+constexpr int kGuiLayer = 31;
+constexpr const char* kCollection = "ImmediateGui";
+
+class ImmediateGuiSystem final : public FrameSystem {
+ public:
+  std::vector<Handle<ImmediateGuiBehaviour>> behaviours;
+  std::vector<GUI::Control> pass, lastPass;
+  GUI::Pass current = GUI::Pass::None;
+  int next = 0;         // the id of the next control in the pass
+  int pressed = -1;     // the control the pointer went down on
+  int focused = -1;     // the field that takes typing
+  bool wentDown = false, wentUp = false;
+  Vector2 pointer;      // top-left pixels
+  Handle<GameObject> root;
+  std::vector<Handle<GameObject>> drawn;
+
+  static ImmediateGuiSystem* Find() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->GetSystem<ImmediateGuiSystem>() : nullptr;
+  }
+  static ImmediateGuiSystem& Install() {
+    Runtime& runtime = Runtime::Require();
+    if (auto* system = runtime.GetSystem<ImmediateGuiSystem>()) return *system;
+    return *runtime.AddSystem(std::make_unique<ImmediateGuiSystem>());
+  }
+
+  void OnImmediateGui() override {
+    std::erase_if(behaviours, [](const Handle<ImmediateGuiBehaviour>& b) { return !b.Get(); });
+    ReadPointer();
+    for (GUI::Pass p : {GUI::Pass::Layout, GUI::Pass::Repaint}) {
+      current = p;
+      next = 0;
+      pass.clear();
+      GUI::depth = 0;
+      for (const Handle<ImmediateGuiBehaviour>& handle : std::vector<Handle<ImmediateGuiBehaviour>>(behaviours))
+        if (ImmediateGuiBehaviour* b = handle.Get(); b && b->IsActiveAndEnabled())
+          Guarded("DrawImmediateGui", [&] { b->DrawImmediateGui(); });
+    }
+    current = GUI::Pass::None;
+    if (wentUp) pressed = -1;
+    lastPass = pass;
+    Draw();
+  }
+
+  void ReadPointer() {
+    wentDown = Input::PrimaryPointerWentDown();
+    wentUp = Input::PrimaryPointerWentUp();
+    Vector2 at = Input::MousePosition();
+    if (Input::TouchCount() > 0) at = Input::GetTouch(0).position;
+    pointer = {at.x, static_cast<float>(Screen::Height()) - at.y};
+  }
+
+  // A control of the pass; in the layout pass, whether it was tapped.
+  bool Add(GUI::Kind kind, const Rect& rect, const std::string& text) {
+    const int id = next++;
+    pass.push_back({kind, text, rect, GUI::depth});
+    if (current != GUI::Pass::Layout || kind == GUI::Kind::Label) return false;
+    const bool inside = rect.Contains(pointer);
+    if (wentDown && inside) pressed = id;
+    if (wentDown && !inside && focused == id) focused = -1;
+    if (!(wentUp && inside && pressed == id)) return false;
+    if (kind != GUI::Kind::Button) focused = id;
+    return true;
+  }
+
+  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text) {
+    std::string edited = text;
+    const int id = next;
+    if (current == GUI::Pass::Layout && focused == id)
+      TypedText::Apply(edited, Input::InputString(), 0, kind == GUI::Kind::TextArea);
+    Add(kind, rect, edited);
+    return edited;
+  }
+
+  // ---- Drawing --------------------------------------------------------------------------
+
+  GameObject* Root() {
+    if (GameObject* held = root.Get()) return held;
+    if (!SpriteCollection::Get(kCollection))
+      SpriteCollection::Register(std::make_shared<SpriteCollection>(
+          kCollection, std::vector<SpriteDefinition>{SpriteDefinition::Centered("box", 1, 1)}));
+    GameObject* made = GameObject::Create("ImmediateGui");
+    made->SetLayer(kGuiLayer);
+    GameObject* eye = GameObject::Create("Camera", made->GetTransform());
+    eye->SetLayer(kGuiLayer);
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetCullingMask(1 << kGuiLayer);
+    camera->SetDepth(1000);
+    root = Handle<GameObject>(made);
+    drawn.clear();
+    return made;
+  }
+
+  void Draw() {
+    if (lastPass.empty() && !root.Get()) return;
+    GameObject* top = Root();
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    // World units are pixels; y grows upwards, so a control at y sits at -y.
+    if (auto* camera = top->GetTransform()->Children().front()->GetGameObject()->GetComponent<Camera>()) {
+      camera->SetOrthographicSize(height / 2);
+      camera->GetTransform()->SetPosition({width / 2, -height / 2, -100});
+    }
+    std::erase_if(drawn, [](const Handle<GameObject>& h) { return !h.Get(); });
+    while (drawn.size() < lastPass.size()) drawn.push_back(Handle<GameObject>(MakeControl(top)));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      GameObject* object = drawn[i].Get();
+      if (i >= lastPass.size()) {
+        object->SetActive(false);
+        continue;
+      }
+      Show(*object, lastPass[i], static_cast<int>(i));
+    }
+  }
+
+  static GameObject* MakeControl(GameObject* top) {
+    GameObject* object = GameObject::Create("control", top->GetTransform());
+    object->SetLayer(kGuiLayer);
+    object->AddComponent<Sprite>()->SetSprite(SpriteCollection::Get(kCollection), "box");
+    object->AddComponent<UIHitArea>();
+    GameObject* label = GameObject::Create("text", object->GetTransform());
+    label->SetLayer(kGuiLayer);
+    auto* text = label->AddComponent<TextMesh>();
+    text->SetFont(FontRegistry::Default());
+    text->SetFontSize(GUI::FontSize);
+    // A font pixel is a tenth of a unit at size 1: at 10 it is a screen pixel.
+    text->SetCharacterSize(10);
+    return object;
+  }
+
+  void Show(GameObject& object, const GUI::Control& control, int index) {
+    object.SetActive(true);
+    object.SetName(GUI::ObjectName(control));
+    const Rect& r = control.rect;
+    // Later controls in front; a smaller depth in front of a larger one.
+    const float z = static_cast<float>(control.depth) - static_cast<float>(index) * 0.01f;
+    object.GetTransform()->SetPosition({r.x + r.width / 2, -(r.y + r.height / 2), z});
+    auto* box = object.GetComponent<Sprite>();
+    box->SetScale({std::max(r.width, 1.0f), std::max(r.height, 1.0f), 1});
+    box->SetColor(BoxColor(control, index));
+    auto* area = object.GetComponent<UIHitArea>();
+    area->SetSize({r.width, r.height, 0});
+    area->SetEnabled(control.kind != GUI::Kind::Label);
+    auto* text = object.GetTransform()->Children().front()->GetGameObject()->GetComponent<TextMesh>();
+    const bool centred = control.kind == GUI::Kind::Button;
+    text->SetAnchor(centred ? TextAnchor::MiddleCenter : TextAnchor::UpperLeft);
+    text->SetAlignment(centred ? TextAlignment::Center : TextAlignment::Left);
+    text->SetWrapWidth(control.kind == GUI::Kind::TextArea || control.kind == GUI::Kind::Label ? r.width * 10 : 0);
+    text->GetTransform()->SetLocalPosition(centred ? Vector3{0, 0, -0.005f}
+                                                   : Vector3{-r.width / 2 + 4, r.height / 2 - 4, -0.005f});
+    text->SetText(control.text);
+  }
+
+  Color BoxColor(const GUI::Control& control, int index) const {
+    switch (control.kind) {
+      case GUI::Kind::Label: return {0, 0, 0, 0};
+      case GUI::Kind::Button: return pressed == index ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.3f, 0.3f, 0.35f, 1};
+      case GUI::Kind::TextField:
+      case GUI::Kind::TextArea: return focused == index ? Color{0.2f, 0.2f, 0.3f, 1} : Color{0.12f, 0.12f, 0.15f, 1};
+    }
+    return Color::white();
+  }
+};
+
+}  // namespace
+
+void ImmediateGuiBehaviour::OnEnable() {
+  ImmediateGuiSystem& system = ImmediateGuiSystem::Install();
+  const Handle<ImmediateGuiBehaviour> self(this);
+  if (std::none_of(system.behaviours.begin(), system.behaviours.end(),
+                   [&](const Handle<ImmediateGuiBehaviour>& b) { return b.Get() == this; }))
+    system.behaviours.push_back(self);
+}
+
+void ImmediateGuiBehaviour::OnDisable() {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find())
+    std::erase_if(system->behaviours, [&](const Handle<ImmediateGuiBehaviour>& b) { return b.Get() == this; });
+}
+
+Rect GUI::Thousandths(float x, float y, float width, float height) {
+  const float w = static_cast<float>(Screen::Width()) / 1000, h = static_cast<float>(Screen::Height()) / 1000;
+  return {x * w, y * h, width * w, height * h};
+}
+
+void GUI::Label(const Rect& rect, const std::string& text) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && system->current != Pass::None)
+    system->Add(Kind::Label, rect, text);
+}
+
+bool GUI::Button(const Rect& rect, const std::string& text) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system && system->current != Pass::None && system->Add(Kind::Button, rect, text);
+}
+
+std::string GUI::TextField(const Rect& rect, const std::string& text) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextField, rect, text);
+}
+
+std::string GUI::TextArea(const Rect& rect, const std::string& text) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextArea, rect, text);
+}
+
+const std::vector<GUI::Control>& GUI::LastPass() {
+  static const std::vector<Control> none;
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system ? system->lastPass : none;
+}
+
+GUI::Pass GUI::CurrentPass() {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system ? system->current : Pass::None;
+}
+
+const char* GUI::KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::Button: return "button";
+    case Kind::TextField: return "field";
+    case Kind::TextArea: return "area";
+  }
+  return "control";
+}
+
+std::string GUI::ObjectName(const Control& control) {
+  std::string text = control.text.substr(0, control.text.find('\n'));
+  // A "/" would split the name of a UI script's path.
+  std::replace(text.begin(), text.end(), '/', '|');
+  return std::string(KindName(control.kind)) + " " + text;
+}
+
+}  // namespace Engine
