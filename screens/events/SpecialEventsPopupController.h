@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -16,8 +17,10 @@ class SpecialEventsPopupTweens final : public ScreenTweens {
   void TweenPopup(EnumTweenDirection direction);
 };
 
-class SpecialEventsPopupController final : public ScreenController<SpecialEventsPopupTweens> {
+class SpecialEventsPopupController final : public ScreenController<SpecialEventsPopupTweens>,
+                                           public ::Engine::SceneSingleton<SpecialEventsPopupController> {
  public:
+  void SetupEntryButton() {}
   enum class PopupLocation : int32_t { MainMenu = 0, GameResult = 1 };
 
   void Setup(PopupLocation location, int32_t medalsEarned);

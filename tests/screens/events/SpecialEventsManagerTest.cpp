@@ -1,0 +1,254 @@
+// The special events' document and manager: the shipped document, the event
+// the live-ops week asks for, the medals and the tiers they flag, the
+// tickets top-up, the tiers' adjusted amounts and item class, the loader's
+// built-in fallback, and each application replacing the list.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/Items.h"
+#include "balance/loader/FeatureDataHandlers.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/JsonReader.h"
+#include "engine/device/PlayerPrefs.h"
+#include "screens/events/SpecialEventsManager.h"
+#include "state/SharedManager.h"
+#include "state/SkinsManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal {
+namespace {
+
+namespace fs = std::filesystem;
+using Reward = SpecialEventsManager::Reward;
+using RewardType = SpecialEventsManager::RewardType;
+
+std::string ShippedDocument() {
+  const char* root = std::getenv("QUENTHAL_RESOURCES");
+  std::ifstream in(fs::path(root ? root : "resources") / "JSONs/json_specialEvents.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Six events whose first has the given tier rows; the others one gold tier.
+std::string Document(const std::string& firstTiers) {
+  std::string text = R"({"jsonRevision":2,"specialEvents":[{"id":0,"eventType":0,"maxPoints":30,"maxPointsPerGame":3,"rewards":[)" +
+                     firstTiers + "]}";
+  for (int i = 1; i < 6; ++i)
+    text += R"(,{"id":)" + std::to_string(i) + R"(,"eventType":)" + std::to_string(i) +
+            R"(,"maxPoints":30,"maxPointsPerGame":3,"rewards":[[5,1,10,0,0,0,0,0]]})";
+  return text + "]}";
+}
+
+class SpecialEvents : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    fs::create_directories(resources.Path() / "JSONs");
+    std::ofstream(resources.Path() / "JSONs/json_specialEvents.json") << ShippedDocument();
+    StartCore();
+    Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
+    shared = object->AddComponent<SharedManager>();
+    skins = object->AddComponent<SkinsManager>();
+    events = object->AddComponent<SpecialEventsManager>();
+    shared->isLiveOpsDataReady = true;
+  }
+  void Apply(const std::string& text) {
+    Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
+    ASSERT_TRUE(read) << read.error;
+    events->SetSpecialEventsParameters(read.value);
+  }
+  void Week(const std::string& mode, int32_t week = 12) {
+    shared->liveopsQueue.emplace("liveops");
+    shared->liveopsQueue->weekMode = mode;
+    shared->liveopsQueue->SetWeek(week);
+  }
+  static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+  Testing::RemoteParametersFake remote;
+  SharedManager* shared = nullptr;
+  SkinsManager* skins = nullptr;
+  SpecialEventsManager* events = nullptr;
+};
+
+TEST_F(SpecialEvents, TheShippedDocumentHoldsSixEventsOfFiveTiersEndingAtThirtyMedals) {
+  Apply(ShippedDocument());
+  ASSERT_EQ(events->SpecialEvents.size(), 6u);
+  const std::vector<SpecialGameEventType> types{SpecialGameEventType::BossControl, SpecialGameEventType::Skillsinger,
+                                                SpecialGameEventType::BossKiller,  SpecialGameEventType::Survival,
+                                                SpecialGameEventType::Sumo,        SpecialGameEventType::ClimbFast};
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const SpecialEventsManager::SpecialEvent& event = events->SpecialEvents[i];
+    EXPECT_EQ(event.id, static_cast<int32_t>(i));
+    EXPECT_EQ(event.eventType, types[i]);
+    ASSERT_EQ(event.rewardsList.size(), 5u);
+    EXPECT_EQ(event.rewardsList.back().pointsNeeded, 30);
+    for (size_t t = 1; t < 5; ++t) EXPECT_LT(event.rewardsList[t - 1].pointsNeeded, event.rewardsList[t].pointsNeeded);
+  }
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(ShippedDocument());
+  EXPECT_EQ(read.value["jsonRevision"].AsInt(), 1);
+}
+
+// Each application replaces the list: a second document is the one shown.
+TEST_F(SpecialEvents, EachApplicationReplacesTheEvents) {
+  Apply(ShippedDocument());
+  Apply(Document("[7,1,99,0,0,0,0,0]"));
+  ASSERT_EQ(events->SpecialEvents.size(), 6u);
+  EXPECT_EQ(events->SpecialEvents[0].rewardsList.at(0).amount, 99);
+}
+
+TEST_F(SpecialEvents, TheWeekModeNamesTheEvent) {
+  Apply(ShippedDocument());
+  struct Case {
+    const char* mode;
+    const char* maxId;  // null: the default 4
+    int32_t id;
+  };
+  const Case cases[] = {{"7", nullptr, 3}, {"4", nullptr, 4}, {"6", "10", 1}, {"2", nullptr, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    remote.remote.erase("_GAME_SPECIAL_EVENTS_MAX_ID");
+    if (c.maxId) remote.remote["_GAME_SPECIAL_EVENTS_MAX_ID"] = c.maxId;
+    Week(c.mode);
+    EXPECT_EQ(events->GetSpecialEventFromOPLUX(), c.id);
+  }
+  shared->liveopsQueue.reset();
+  EXPECT_EQ(events->GetSpecialEventFromOPLUX(), 0);
+}
+
+// A negative week mode names no event: 0 runs, with one warning however often asked.
+TEST_F(SpecialEvents, AnIdOutsideTheListBecomesZeroWithOneWarning) {
+  Apply(ShippedDocument());
+  Week("-3");
+  Testing::LogCapture log;
+  EXPECT_EQ(events->GetSpecialEventFromOPLUX(), 0);
+  EXPECT_EQ(events->GetSpecialEventFromOPLUX(), 0);
+  size_t warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.message.find("outside the 6 events; event 0 runs") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(SpecialEvents, AMedalsWriteFlagsOnlyTheTiersItCrosses) {
+  Apply(ShippedDocument());
+  Week("0");
+  Save().SetIntFromCoreOP(SpecialEventsManager::PointsKey, 8);
+  events->SetpointsInEvent(12);
+  EXPECT_EQ(Save().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,1,0,0,0");
+  EXPECT_EQ(events->pointsInEvent(), 12);
+
+  events->rewardsToClaim() = {0, 0, 0, 0, 0};
+  events->SaveRewardsToClaim();
+  events->SetpointsInEvent(0);
+  EXPECT_EQ(Save().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,0,0,0,0");
+}
+
+TEST_F(SpecialEvents, ANewWeekResetsTheMedalsAndMarksTheEventFinishedUntilSettled) {
+  Apply(ShippedDocument());
+  Week("1", 12);
+  EXPECT_EQ(events->GetCurrentSpecialEventID(), 1);
+  events->SetpointsInEvent(9);
+  Week("2", 13);
+  EXPECT_EQ(events->GetCurrentSpecialEventID(), 2);
+  EXPECT_TRUE(events->specialEventJustFinished());
+  EXPECT_EQ(events->pointsInEvent(), 0);
+  EXPECT_EQ(events->lastSpecialEventID(), 1);
+  EXPECT_EQ(events->specialEventIterator(), 12);
+}
+
+TEST_F(SpecialEvents, TheTopUpRaisesTicketsToTheCapAndRecordsTheWeek) {
+  shared->ticketsQueue.emplace("liveops_tickets");
+  shared->ticketsQueue->SetWeek(40);
+  struct Case {
+    int32_t owned, after;
+  };
+  for (const Case c : {Case{2, 5}, Case{7, 7}}) {
+    SCOPED_TRACE(c.owned);
+    events->SetticketsAmount(c.owned);
+    events->ticketsReadyForCollect = true;
+    Testing::LogCapture log;
+    events->AddNewTickets();
+    EXPECT_EQ(events->ticketsAmount(), c.after);
+    EXPECT_FALSE(events->ticketsReadyForCollect);
+    EXPECT_TRUE(log.Contains("Special events: " + std::to_string(c.after) + " tickets collected, week 40"));
+  }
+  EXPECT_EQ(Save().GetInt(SpecialEventsManager::LastWeekTicketKey, -1), 40);
+  EXPECT_EQ(Save().GetIntFromCore(SpecialEventsManager::LastWeekTicketsIdKey, -1), 40);
+}
+
+// amount x 0.2 x the most parts of the item's row, truncated; 1 or less gives 2.
+TEST_F(SpecialEvents, AnItemTierScalesWithTheRowsMostPartsAndGivesAtLeastTwo) {
+  struct Case {
+    EnumItemRarity rarity;
+    int32_t amount;
+  };
+  for (const Case c : {Case{static_cast<EnumItemRarity>(0), 5}, Case{EnumItemRarity::Common, 5},
+                       Case{EnumItemRarity::Common, 1}}) {
+    const int64_t most = GMCalculator::Items::Instance()->GetItemQuantity(
+        EnumItemType::Weapon, c.rarity, StoryManager::LastPassedLevelMain_ForRewards() + 1, true);
+    SCOPED_TRACE(testing::Message() << "rarity " << static_cast<int>(c.rarity) << ", most " << most);
+    Apply(Document("[5,5," + std::to_string(c.amount) + ",0,0,0,2," + std::to_string(static_cast<int>(c.rarity)) + "]"));
+    const Reward& tier = events->SpecialEvents[0].rewardsList.at(0);
+    EXPECT_EQ(tier.rewardType, RewardType::Item);
+    const int32_t scaled = static_cast<int32_t>(static_cast<float>(c.amount) * 0.2f * static_cast<float>(most));
+    EXPECT_EQ(tier.amount, scaled <= 1 ? 2 : scaled);
+    if (most == 1) EXPECT_EQ(tier.amount, 2);
+  }
+}
+
+TEST_F(SpecialEvents, ASkinTierGivesTheShardsStillMissing) {
+  StoryManager::SetLastPassedLevelMain(20);
+  skins->AddCollectedSkin(EnumSkeleton::BeastMale, 3);
+  ASSERT_EQ(SkinsManager::GetSkinAmountNeededToUnlock(EnumSkeleton::BeastMale), 5);
+  Apply(Document("[5,3,10,13,0,0,0,0]"));
+  const Reward& tier = events->SpecialEvents[0].rewardsList.at(0);
+  EXPECT_EQ(tier.rewardType, RewardType::Skin);
+  EXPECT_EQ(tier.skinType, EnumSkeleton::BeastMale);
+  EXPECT_EQ(tier.amount, 2);
+  EXPECT_EQ(tier.skinClass, SkinsManager::GetSkinClass(EnumSkeleton::BeastMale));
+}
+
+TEST_F(SpecialEvents, TheItemClassReadFirstInWeekModeZeroIsTheDefaultAndStays) {
+  Week("0");
+  Apply(Document("[5,5,5,0,0,4,2,0]"));
+  Reward& tier = events->SpecialEvents[0].rewardsList.at(0);
+  EXPECT_EQ(tier.itemClass(), EnumClass::Archer);
+  Week("3");
+  EXPECT_EQ(tier.itemClass(), EnumClass::Archer);
+}
+
+// Before the game server's queues are known the document waits in the
+// central state's live-ops slot.
+TEST_F(SpecialEvents, TheDocumentWaitsForTheLiveOpsData) {
+  shared->isLiveOpsDataReady = false;
+  remote.remote["SPECIALEVENTS_DATA"] = "";
+  SpecialEventsDataHandler::Instance()->TryToPrepareData();
+  EXPECT_TRUE(events->SpecialEvents.empty());
+  shared->isLiveOpsDataReady = true;
+  shared->onLiveOpsDataReady.Raise();
+  EXPECT_EQ(events->SpecialEvents.size(), 6u);
+}
+
+TEST_F(SpecialEvents, AnEmptyRemoteTextUsesTheBuiltInDocumentAndCachesIt) {
+  remote.remote["SPECIALEVENTS_DATA"] = "";
+  SpecialEventsDataHandler* handler = SpecialEventsDataHandler::Instance();
+  handler->TryToPrepareData();
+  EXPECT_EQ(handler->AppliedCopy(), DataSetLoader::Copy::BuiltIn);
+  EXPECT_EQ(handler->jsonRevisionNumber, 1.0f);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("SPECIALEVENTS_DATA", ""), ShippedDocument());
+  EXPECT_EQ(events->SpecialEvents.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Quenthal
