@@ -405,6 +405,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDPlayerController = BuildFightHud("HUDPlayer", root, true, 0);
   fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
+  BuildSpecialEventPanels(fight);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
