@@ -278,7 +278,7 @@ GameObject* BuildRewardTile() {
     skin->SetActive(false);
   }
   if (GameObject* item = Engine::Templates::Instantiate(kItemIconTemplate, i)) {
-    item->GetTransform()->SetLocalScale({0.45f, 0.45f, 1});
+    item->GetTransform()->SetLocalScale({0.3f, 0.3f, 1});
     tile->iconItemReward = item->GetComponent<ItemIcon>();
     item->SetActive(false);
   }
