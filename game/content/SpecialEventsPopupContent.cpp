@@ -137,7 +137,7 @@ void BuildRewards(Screen& screen, Tweens& tweens, UISpecialEventRewardsControlle
   track.containerRewardsParent = tiles->GetTransform();
   track.containerRewardTemplate = kSpecialEventRewardTemplate;
 
-  auto* under = Label("LabelMedalsEarnedUnderBar", c, {kBarStartX + kBarWidth / 2, kBarY - 40, -0.2f}, 22, 160, 28);
+  auto* under = Label("LabelMedalsEarnedUnderBar", c, {-276, kBarY + 44, -0.2f}, 22, 80, 28);
   under->SetColor(Color::FromBytes(140, 240, 110, 255));
   screen.labelMedalsEarnedUnderBar = under;
   tweens.labelMedalsEarnedUnderBar = under;

@@ -92,7 +92,8 @@ class SpecialEventsPopupTweens final : public ScreenTweens {
   ::Engine::Sequence run_;
   ::Engine::Vector3 cameraRestPosition_;
   float cameraRestRotation_ = 0;
-  ::Engine::LockToken inLock_;
+  // Where the template puts the medal count at the bar's start.
+  ::Engine::Vector3 progressStartRest_{-276, 0, 0};
 };
 
 class SpecialEventsPopupController final : public ScreenController<SpecialEventsPopupTweens>,

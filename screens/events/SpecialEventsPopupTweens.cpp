@@ -56,6 +56,7 @@ void SpecialEventsPopupTweens::Awake() {
     cameraRestPosition_ = cam->GetTransform()->LocalPosition();
     cameraRestRotation_ = cam->GetTransform()->LocalEulerZ();
   }
+  if (auto* start = spriteProgressBarStart.Get()) progressStartRest_ = start->GetTransform()->LocalPosition();
   PrepareHidden();
 }
 
@@ -159,7 +160,8 @@ void SpecialEventsPopupTweens::PrepareGameResult() {
   if (auto* start = spriteProgressBarStart.Get()) {
     start->GetGameObject()->SetActive(false);
     start->SetAlpha(0);
-    start->GetTransform()->SetLocalPosition({-276, 86, start->GetTransform()->LocalPosition().z});
+    // It rises onto its place at the bar's start.
+    start->GetTransform()->SetLocalPosition(progressStartRest_ + Vector3{0, 86, 0});
     start->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
   }
   for (const auto* bar : {&spriteProgressBarBorder, &spriteProgressBarInside})
@@ -206,12 +208,18 @@ void SpecialEventsPopupTweens::InGameResult() {
     run_.Join(Tweens::Scale(earned->GetTransform(), 0.5f, kTimeIn).SetTarget(earned));
   }
   if (medal) {
-    run_.Join(Tweens::LocalMove(medal->GetTransform(), {-276, 78, -1}, 0.6f).SetTarget(medal));
+    // Onto the medal count at the bar's start, where this layout has it.
+    const Vector3 landing = progressStartRest_ + Vector3{0, 0, -1};
+    run_.Join(Tweens::LocalMove(medal->GetTransform(), landing, 0.6f).SetTarget(medal));
     run_.Join(Tweens::Scale(medal->GetTransform(), 0.5f, 0.6f).SetTarget(medal));
   }
   if (auto* start = spriteProgressBarStart.Get()) {
-    run_.AppendCallback([start] { start->GetGameObject()->SetActive(true); });
-    run_.Append(Tweens::LocalMoveY(start->GetTransform(), 0, kTimeIn).SetTarget(start));
+    // The landed medal becomes the bar's own medal, whose count it would cover.
+    run_.AppendCallback([this, start] {
+      start->GetGameObject()->SetActive(true);
+      if (auto* m = spriteMedal.Get()) m->GetGameObject()->SetActive(false);
+    });
+    run_.Append(Tweens::LocalMoveY(start->GetTransform(), progressStartRest_.y, kTimeIn).SetTarget(start));
     run_.Join(Tweens::Scale(start->GetTransform(), 1.0f, kTimeIn).SetTarget(start));
     run_.Join(FadeTo(start, 1, kTimeIn));
   }
