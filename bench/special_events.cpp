@@ -27,14 +27,18 @@ using Quenthal::SpecialEventsManager;
 
 // Read before the data core points the resources at its own folder.
 std::string ShippedText() {
-  std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_specialEvents.json");
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  return buffer.str();
+  static const std::string text = [] {
+    std::ifstream file(Engine::Resources::Root() / "JSONs" / "json_specialEvents.json");
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+  }();
+  return text;
 }
 
 struct World {
   std::string text = ShippedText();
+  // One world per benchmark, gone before the program's statics.
   Bench::DataCoreWorld core{Bench::CloudContainerOptions("special_events")};
   Quenthal::Testing::RemoteParametersFake remote;
   Engine::JsonReadResult document = Engine::JsonReader::Parse(text);
@@ -47,13 +51,8 @@ struct World {
   }
 };
 
-World& TheWorld() {
-  static World world;
-  return world;
-}
-
 void BM_SpecialEventsApplyBuiltInDocument(benchmark::State& state) {
-  World& world = TheWorld();
+  World world;
   if (!world.document) {
     state.SkipWithError("the shipped special events document does not parse");
     return;
@@ -69,7 +68,7 @@ void BM_SpecialEventsApplyBuiltInDocument(benchmark::State& state) {
 BENCHMARK(BM_SpecialEventsApplyBuiltInDocument)->Unit(benchmark::kMicrosecond);
 
 void BM_SpecialEventsTrackSetupOfFiveTiles(benchmark::State& state) {
-  World& world = TheWorld();
+  World world;
   world.events->SetSpecialEventsParameters(world.document.value);
   Quenthal::RegisterUIAtlases();
   Quenthal::RegisterSpecialEventRewardTemplate();
