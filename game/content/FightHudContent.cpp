@@ -119,7 +119,7 @@ HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool p
 }
 
 void BuildSpecialEventPanels(GameManager& fight) {
-  Engine::GameObject* container = UIChild("SpecialGameEventUI_Container", fight.GetTransform(), {0, 0, -1});
+  Engine::GameObject* container = UIChild("SpecialGameEventUI_Container", fight.GetTransform(), {0, 0, 0});
   Engine::GameObject* survival = UIChild("SpecialGameEventUI_Survival", container->GetTransform(), {0, 235, 0});
   auto* counter = survival->AddComponent<SpecialGameEventUI_SurvivalChallenge>();
   counter->WinsCounter = ComboLabel("WinsCounter", survival->GetTransform(), {0, 0, 0}, 34, 0.3f);

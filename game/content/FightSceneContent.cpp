@@ -169,7 +169,8 @@ void PlaceBehindPopups(GameManager& fight) {
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject()}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get()}) {
+    if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
     at.z += kFightUIDepth;
