@@ -138,7 +138,7 @@ void RegisterFightResultServices() {
   }};
   // The medals write flags the tiers the fight's points cross and saves.
   static const NeighbourEntry<void(int32_t)> medals{N::AddSpecialEventPoints, [](int32_t points) {
-    WithInstance<SpecialEventsManager>([points](auto& e) { e.SetpointsInEvent(e.pointsInEvent() + points); });
+    WithInstance<SpecialEventsManager>([points](auto& e) { e.SetpointsInEvent(int64_t{e.pointsInEvent()} + points); });
   }};
   static const NeighbourEntry<void()> reachability{N::StartReachabilityCheck,
                                                    [] {

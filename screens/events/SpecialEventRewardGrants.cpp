@@ -1,10 +1,12 @@
 #include "screens/events/SpecialEventRewardGrants.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/records/JsonEntity_Item.h"
+#include "engine/math/Mathf.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
 
@@ -26,7 +28,7 @@ std::optional<RewardClaimPopupRequest> GrantSpecialEventReward(SpecialEventsMana
       claim.rewardCurrencyType = EnumCurrencyType::Gold;
       return claim;
     case RewardType::SkillPoint:
-      SharedManager::SetskillPoints(SharedManager::skillPoints() + reward.amount);
+      SharedManager::SetskillPoints(::Engine::Mathf::SaturateToInt(int64_t{SharedManager::skillPoints()} + reward.amount));
       claim = RewardClaimPopupRequest::Neutral(EnumRewardType::SkillPoint, reward.amount);
       claim.rewardCurrencyType = EnumCurrencyType::SkillPoints;
       return claim;
@@ -54,6 +56,16 @@ std::optional<RewardClaimPopupRequest> GrantSpecialEventReward(SpecialEventsMana
     case RewardType::Chest:
     default: return std::nullopt;
   }
+}
+
+SpecialEventChestAsk AskSpecialEventChest(EnumChestType chest, ::Engine::Delegate<void()> granted,
+                                          ::Engine::Delegate<void()> hidden) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups || popups->IsDroppedAsDuplicate(EnumPopup::OpenChest, false)) return SpecialEventChestAsk::Busy;
+  // The chest opening answers a refusal as if its chest were done.
+  if (!SharedManager::CheckIfCanEnterPvPAndClans(true, true)) return SpecialEventChestAsk::Refused;
+  popups->ShowChestOpen(chest, std::move(granted), std::move(hidden), true, false, false, 0, false);
+  return SpecialEventChestAsk::Asked;
 }
 
 void ShowSpecialEventClaim(const RewardClaimPopupRequest& claim, ::Engine::Delegate<void()> callbackHide,

@@ -20,6 +20,15 @@ inline constexpr const char* kSpecialEventsRewardSource = "SpecialEvents";
 
 std::optional<RewardClaimPopupRequest> GrantSpecialEventReward(SpecialEventsManager::Reward& reward);
 
+// Asks for a chest tier's chest: `granted` runs once its contents are
+// granted (as it shows), `hidden` once it has gone. Asks nothing, and
+// answers why, when the chest would not open (a ban or maintenance, which
+// says so itself) or one is already showing or queued: the caller keeps
+// the tier claimable.
+enum class SpecialEventChestAsk { Asked, Refused, Busy };
+SpecialEventChestAsk AskSpecialEventChest(EnumChestType chest, ::Engine::Delegate<void()> granted,
+                                          ::Engine::Delegate<void()> hidden);
+
 // Queues the claim popup holding a back-key level (the popup manager's own
 // lock aside) and the touch input off until its entrance ends; its exit
 // leaves the input off for the hide callback to switch on.

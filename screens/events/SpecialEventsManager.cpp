@@ -1,14 +1,18 @@
 #include "screens/events/SpecialEventsManager.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/loader/FeatureDataHandlers.h"
 #include "balance/utils/CharactersManager.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/binding/PluginManagerBindingNeighbours.h"
@@ -31,6 +35,10 @@ namespace Tuning = PMBindings::Tuning;
 namespace {
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+int32_t SavedCount(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, SavedCountRange.min, SavedCountRange.max));
+}
 
 // The n-th value of an entry read by position: an array's element or an
 // object's member in order; 0 when there is none or it is no number.
@@ -68,12 +76,22 @@ std::vector<EnumClass> UnlockedClassesForItems() {
   return unlocked;
 }
 
+// A type outside the enumeration reads as Count, which no fight is set up for,
+// so its entries take nothing.
+SpecialGameEventType EventTypeOf(int32_t type, int32_t eventId) {
+  if (type >= 0 && type < static_cast<int32_t>(SpecialGameEventType::Count)) return static_cast<SpecialGameEventType>(type);
+  ::Orvandel::Log::Error("Special events: event " + std::to_string(eventId) + " names the unknown type " +
+                         std::to_string(type) + "; it starts no fight");
+  return SpecialGameEventType::Count;
+}
+
 SpecialEventsManager::Reward BuildReward(const ::Engine::JsonValue& entry) {
   using Reward = SpecialEventsManager::Reward;
   Reward reward;
   reward.pointsNeeded = PositionalInt(entry, 0);
   reward.rewardType = static_cast<SpecialEventsManager::RewardType>(PositionalInt(entry, 1));
-  reward.amount = PositionalInt(entry, 2);
+  // A negative amount would take from the wallet it pays into.
+  reward.amount = std::max(0, PositionalInt(entry, 2));
   const int32_t skin = PositionalInt(entry, 3);
   if (skin != 0) {
     SkinsManager* skins = SkinsManager::Instance();
@@ -81,7 +99,8 @@ SpecialEventsManager::Reward BuildReward(const ::Engine::JsonValue& entry) {
     if (reward.skinType == EnumSkeleton::Count) {
       // Every skin of the group is collected: the tier pays diamonds instead.
       reward.rewardType = SpecialEventsManager::RewardType::Diamond;
-      reward.amount = reward.amount * Tuning::Read(Tuning::Shop::SKIN_VALUE_IN_DIAMONDS);
+      reward.amount = std::max(0, ::Engine::Mathf::SaturateToInt(
+                                      int64_t{reward.amount} * Tuning::Read(Tuning::Shop::SKIN_VALUE_IN_DIAMONDS)));
     } else {
       const int32_t missing =
           SkinsManager::GetSkinAmountNeededToUnlock(reward.skinType) - skins->GetSkinsAmount(reward.skinType);
@@ -190,7 +209,7 @@ void SpecialEventsManager::SetSpecialEventsParameters(const ::Engine::JsonValue&
     const ::Engine::JsonValue& entry = (*entries)[index];
     SpecialEvent event;
     event.id = PositionalInt(entry, 0);
-    event.eventType = static_cast<SpecialGameEventType>(PositionalInt(entry, 1));
+    event.eventType = EventTypeOf(PositionalInt(entry, 1), event.id);
     event.maxPoints = PositionalInt(entry, 2);
     event.maxPointsPerGame = PositionalInt(entry, 3);
     if (const ::Engine::JsonValue* rewards = entry.Find("rewards"); rewards && rewards->IsArray())
@@ -198,6 +217,9 @@ void SpecialEventsManager::SetSpecialEventsParameters(const ::Engine::JsonValue&
     events.push_back(std::move(event));
   }
   SpecialEvents = std::move(events);
+  // A scripted tour waits on this line: the hub lists the events from here on.
+  ::Orvandel::Log::Info("Special events: " + std::to_string(SpecialEvents.size()) + " events built, week " +
+                        std::to_string(LiveOpsWeek()));
 }
 
 int32_t SpecialEventsManager::LiveOpsWeek() {
@@ -252,12 +274,18 @@ const SpecialEventsManager::SpecialEvent* SpecialEventsManager::CurrentSpecialEv
 
 // ---------------------------------------------------------------- stored values
 
-int32_t SpecialEventsManager::ticketsAmount() const { return Save().GetIntFromCoreOP(TicketsKey, 0); }
-void SpecialEventsManager::SetticketsAmount(int32_t tickets) { Save().SetIntFromCoreOP(TicketsKey, tickets); }
-int32_t SpecialEventsManager::pointsInEvent() const { return Save().GetIntFromCoreOP(PointsKey, 0); }
+int32_t SpecialEventsManager::ticketsAmount() const { return Save().GetIntFromCoreOP(TicketsKey, 0, SavedCountRange); }
 
-void SpecialEventsManager::SetpointsInEvent(int32_t points) {
+void SpecialEventsManager::SetticketsAmount(int64_t tickets) {
+  Save().SetIntFromCoreOP(TicketsKey, SavedCount(tickets));
+  Save().Save();
+}
+
+int32_t SpecialEventsManager::pointsInEvent() const { return Save().GetIntFromCoreOP(PointsKey, 0, SavedCountRange); }
+
+void SpecialEventsManager::SetpointsInEvent(int64_t written) {
   const int32_t old = pointsInEvent();
+  const int32_t points = SavedCount(written);
   Save().SetIntFromCoreOP(PointsKey, points);
   if (points >= 1) {
     for (int32_t tier = 0; tier < kTiers; ++tier) {
@@ -329,6 +357,21 @@ void SpecialEventsManager::AddNewTickets() {
   ::Orvandel::Log::Info("Special events: " + std::to_string(ticketsAmount()) + " tickets collected, week " +
                         std::to_string(week));
   if (SpecialEventsPopupController* screen = SpecialEventsPopupController::Instance()) screen->SetupEntryButton();
+}
+
+void SpecialEventsManager::RefundEntry() {
+  const EntryTaken taken = std::exchange(entryTaken, EntryTaken::Nothing);
+  const int32_t diamonds = std::exchange(entryDiamondsTaken, 0);
+  if (CurrentFight::CurrentGameType != GameType::SpecialGameEvent) return;
+  if (taken == EntryTaken::Ticket) {
+    SetticketsAmount(int64_t{ticketsAmount()} + 1);
+    ::Orvandel::Log::Info("Special events: the fight could not start; its ticket is given back");
+  } else if (taken == EntryTaken::Diamonds && diamonds > 0) {
+    if (SharedManager* shared = SharedManager::Instance())
+      shared->SetDiamonds(int64_t{shared->Diamonds()} + diamonds, "SpecialEventEntryRefund");
+    ::Orvandel::Log::Info("Special events: the fight could not start; its " + std::to_string(diamonds) +
+                          " diamonds are given back");
+  }
 }
 
 void SpecialEventsManager::ChangeSpecialEvent() {

@@ -93,6 +93,11 @@ class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneS
   bool ticketsReadyForCollect = false;
   // The last special-event fight was a training fight.
   bool trainingFight = false;
+  // What the last event fight's entry took, so that a fight that cannot
+  // start gives back exactly that and no more.
+  enum class EntryTaken { Nothing, Ticket, Diamonds };
+  EntryTaken entryTaken = EntryTaken::Nothing;
+  int32_t entryDiamondsTaken = 0;
 
   // Builds the events from the loader's document, or from the one given.
   void SetSpecialEventsParameters();
@@ -110,11 +115,17 @@ class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneS
   // The live-ops queue's week number; -1 without the queue.
   static int32_t LiveOpsWeek();
 
+  // The tickets and medals are counts kept within SavedCountRange; their
+  // setters clamp into it and save.
   int32_t ticketsAmount() const;
-  void SetticketsAmount(int32_t tickets);
+  void SetticketsAmount(int64_t tickets);
   int32_t pointsInEvent() const;
   // Flags the tiers the write crosses and saves.
-  void SetpointsInEvent(int32_t points);
+  void SetpointsInEvent(int64_t points);
+  // Gives back what the last event fight's entry took (a ticket or the
+  // diamonds) once, when that fight cannot start; nothing for a training
+  // fight or outside an event fight.
+  void RefundEntry();
   int32_t lastSpecialEventID() const;
   void SetlastSpecialEventID(int32_t id);
   int32_t specialEventIterator() const;

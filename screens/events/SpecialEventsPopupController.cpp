@@ -1,5 +1,8 @@
 #include "screens/events/SpecialEventsPopupController.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -10,9 +13,11 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "balance/utils/GameUtils.h"
+#include "combat/fight/GameManager.h"
 #include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/ModesTunables.h"
+#include "core/assets/download/DownloadAssetsManager.h"
 #include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -52,13 +57,38 @@ const char* RewardTypeName(RewardType type) {
   return index < kNames.size() ? kNames[index] : "Unknown";
 }
 
-int32_t EntryPrice() { return Tuning::Read(Tuning::Modes::SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS); }
+// A negative price from the live-ops values would pay the player for entering.
+int32_t EntryPrice() { return std::max(0, Tuning::Read(Tuning::Modes::SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS)); }
 
-// The claim popup may only be asked for once the one closing has gone.
+// Sumo and ClimbFast fight on the downloaded arena 100 alone: without it
+// the fight cannot start, so the entry must take nothing.
+bool ArenaReady(SpecialGameEventType type) {
+  if (type != SpecialGameEventType::Sumo && type != SpecialGameEventType::ClimbFast) return true;
+  const auto* assets = SharedManager::AssetsManager();
+  return assets && assets->AssetBundleExist(fmt::format(GameManager::ArenaBundleFormat, GameManager::SumoEnvironmentID));
+}
+
+// Whether the event's fight can start; says why not once per press.
+bool FightCanStart(SpecialGameEventType type) {
+  if (!SpecialGameEventsManager::HasSetup(type)) {
+    ::Orvandel::Log::Warning("Special events: the " + std::string(EnumName(type)) +
+                             " event has no fight; its entry takes nothing");
+    return false;
+  }
+  if (!ArenaReady(type)) {
+    ::Orvandel::Log::Warning("Special events: the " + std::string(EnumName(type)) +
+                             " event's arena is not downloaded; its entry takes nothing");
+    return false;
+  }
+  return true;
+}
+
+// The claim popup, or a chest tier's chest, may only be asked for once the
+// one closing has gone.
 ::Engine::Routine WhenClaimsCanShow(::Engine::Handle<SpecialEventsPopupController> screen) {
   co_await ::Engine::WaitWhile{[] {
     const VARNPopupManager* popups = VARNPopupManager::Instance();
-    return popups && popups->RewardClaimWouldBeDropped();
+    return popups && (popups->RewardClaimWouldBeDropped() || popups->IsDroppedAsDuplicate(EnumPopup::OpenChest, false));
   }};
   if (SpecialEventsPopupController* live = screen.Get()) live->CheckRewardsToCollect();
 }
@@ -149,6 +179,7 @@ void SpecialEventsPopupController::OnDestroy() { ReleaseInstance(); }
 
 void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medalsEarned) {
   Bind(true);
+  fightStarting_ = false;
   currentPopupLocation = location;
   SpecialEventsManager* events = SpecialEventsManager::Instance();
   const SpecialEventsManager::SpecialEvent* event = events ? events->CurrentSpecialEvent() : nullptr;
@@ -259,37 +290,61 @@ void SpecialEventsPopupController::CheckRewardsToCollect() {
   SharedManager::EnableUiInput();
   SpecialEventsManager* events = SpecialEventsManager::Instance();
   if (!events) return;
-  VARNPopupManager* popups = VARNPopupManager::Instance();
   const auto again = Action([screen = ::Engine::Handle<SpecialEventsPopupController>(this)] {
     if (SpecialEventsPopupController* live = screen.Get()) live->StartRoutine(WhenClaimsCanShow(screen));
   });
   if (events->specialEventJustFinished()) {
     std::vector<int32_t>& flags = events->rewardsToClaim();
-    for (size_t tier = 0; tier < flags.size(); ++tier) {
+    bool refused = false;
+    for (size_t tier = 0; tier < flags.size() && !refused; ++tier) {
       if (flags[tier] != 1) continue;
-      flags[tier] = 0;
-      events->SaveRewardsToClaim();
       // The finished event's own tiers.
       const int32_t finished = events->lastSpecialEventID();
       if (finished < 0 || finished >= static_cast<int32_t>(events->SpecialEvents.size()) ||
-          tier >= events->SpecialEvents[static_cast<size_t>(finished)].rewardsList.size())
+          tier >= events->SpecialEvents[static_cast<size_t>(finished)].rewardsList.size()) {
+        ::Orvandel::Log::Error("Special events: tier " + std::to_string(tier) + " of the finished event " +
+                               std::to_string(finished) + " is not in the list; its flag is dropped");
+        flags[tier] = 0;
+        events->SaveRewardsToClaim();
         continue;
+      }
       SpecialEventsManager::Reward& reward = events->SpecialEvents[static_cast<size_t>(finished)].rewardsList[tier];
+      if (reward.rewardType == RewardType::Chest) {
+        // The flag goes once the chest is granted; a chest already showing
+        // is waited out, a refused one waits for the next opening.
+        const auto granted = Action([tier] {
+          SpecialEventsManager* live = SpecialEventsManager::Instance();
+          if (!live || tier >= live->rewardsToClaim().size()) return;
+          live->rewardsToClaim()[tier] = 0;
+          live->SaveRewardsToClaim();
+          ::Orvandel::Log::Info("Special events: tier " + std::to_string(tier) + " granted, Chest");
+        });
+        const SpecialEventChestAsk asked = AskSpecialEventChest(reward.chestType, granted, again);
+        if (asked == SpecialEventChestAsk::Asked) return;
+        if (asked == SpecialEventChestAsk::Busy) {
+          again();
+          return;
+        }
+        ::Orvandel::Log::Warning("Special events: the finished event's chest tier " + std::to_string(tier) +
+                                 " is refused now; the settlement waits for the next opening");
+        refused = true;
+        break;
+      }
+      flags[tier] = 0;
+      events->SaveRewardsToClaim();
       ::Orvandel::Log::Info("Special events: tier " + std::to_string(tier) + " granted, " +
                             RewardTypeName(reward.rewardType) + " " + std::to_string(reward.amount));
-      if (reward.rewardType == RewardType::Chest) {
-        if (popups) popups->ShowChestOpen(reward.chestType, {}, again, true, false, false, 0, false);
-        return;
-      }
       const std::optional<RewardClaimPopupRequest> claim = GrantSpecialEventReward(reward);
       if (!claim) continue;
       ShowSpecialEventClaim(*claim, again, "Special events: finished event's tier");
       VARNSaveLoadManager::Instance().Save();
       return;
     }
-    events->SetspecialEventIterator(SpecialEventsManager::LiveOpsWeek());
-    events->SetlastSpecialEventID(events->GetSpecialEventFromOPLUX());
-    events->SetspecialEventJustFinished(false);
+    if (!refused) {
+      events->SetspecialEventIterator(SpecialEventsManager::LiveOpsWeek());
+      events->SetlastSpecialEventID(events->GetSpecialEventFromOPLUX());
+      events->SetspecialEventJustFinished(false);
+    }
   }
   if (events->ticketsReadyForCollect) {
     events->AddNewTickets();
@@ -306,15 +361,17 @@ void SpecialEventsPopupController::OnTicketsPopupHidden() {
 
 // ---------------------------------------------------------------- fights
 
+bool SpecialEventsPopupController::FightAlreadyStarting() const {
+  // The scene change runs for a while after the press: a second press then
+  // must not take a second entry.
+  return fightStarting_ || VARNBackButtonManager::IsLockedNow();
+}
+
 void SpecialEventsPopupController::PlayCurrentEvent() {
   SpecialEventsManager* events = SpecialEventsManager::Instance();
-  if (!events) return;
+  if (!events || FightAlreadyStarting()) return;
   events->trainingFight = false;
-  if (!SpecialGameEventsManager::HasSetup(currentSpecialEvent)) {
-    ::Orvandel::Log::Warning("Special events: the " + std::string(EnumName(currentSpecialEvent)) +
-                             " event has no fight; its entry takes nothing");
-    return;
-  }
+  if (!FightCanStart(currentSpecialEvent)) return;
   if (!SharedManager::IsConnectedToInternet()) {
     SharedManager::ShowNoInternetPopup();
     return;
@@ -326,6 +383,7 @@ void SpecialEventsPopupController::PlayCurrentEvent() {
   }
   if (events->ticketsAmount() >= 1) {
     events->SetticketsAmount(events->ticketsAmount() - 1);
+    events->entryTaken = SpecialEventsManager::EntryTaken::Ticket;
   } else {
     SharedManager* shared = SharedManager::Instance();
     const int32_t price = EntryPrice();
@@ -336,6 +394,8 @@ void SpecialEventsPopupController::PlayCurrentEvent() {
       return;
     }
     shared->SetDiamonds(int64_t{diamonds} - price, "_");
+    events->entryTaken = SpecialEventsManager::EntryTaken::Diamonds;
+    events->entryDiamondsTaken = price;
     if (ExponeaManager* analytics = ExponeaManager::Instance())
       analytics->OnVirtualPayment("SpecialEventEntry", price, "SpecialEventEntry", 1, EnumCurrencyType::Diamonds);
   }
@@ -344,17 +404,15 @@ void SpecialEventsPopupController::PlayCurrentEvent() {
 
 void SpecialEventsPopupController::PlayTraining() {
   SpecialEventsManager* events = SpecialEventsManager::Instance();
-  if (!events) return;
-  if (!SpecialGameEventsManager::HasSetup(currentSpecialEvent)) {
-    ::Orvandel::Log::Warning("Special events: the " + std::string(EnumName(currentSpecialEvent)) +
-                             " event has no fight; its entry takes nothing");
-    return;
-  }
+  if (!events || FightAlreadyStarting()) return;
+  if (!FightCanStart(currentSpecialEvent)) return;
   events->trainingFight = true;
+  events->entryTaken = SpecialEventsManager::EntryTaken::Nothing;
   StartFight();
 }
 
 void SpecialEventsPopupController::StartFight() {
+  fightStarting_ = true;
   ::Orvandel::Log::Error("Go to special event - " + std::string(EnumName(currentSpecialEvent)));
   SpecialGameEventsManager::StartSpecialEvent(currentSpecialEvent);
 }

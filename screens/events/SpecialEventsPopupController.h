@@ -162,8 +162,11 @@ class SpecialEventsPopupController final : public ScreenController<SpecialEvents
   void SetEventInformation();
   void RefreshTickets();
   void StartFight();
+  bool FightAlreadyStarting() const;
   void OnTicketsPopupHidden();
   ::Engine::LockToken closeLock_;
+  // Set by the press that starts this showing's fight.
+  bool fightStarting_ = false;
 };
 
 }  // namespace Quenthal

@@ -152,8 +152,17 @@ SpecialEventParty SpecialEventParty::FromGame() {
 // ---------------------------------------------------------------- set-ups
 
 bool SpecialGameEventsManager::HasSetup(SpecialGameEventType type) {
-  return type != SpecialGameEventType::EvasionMaster && type != SpecialGameEventType::ArcaneMarksman &&
-         type != SpecialGameEventType::Count;
+  // Only the types SetupSpecialEvent sets up: any other number takes no entry.
+  using T = SpecialGameEventType;
+  switch (type) {
+    case T::BossControl:
+    case T::Skillsinger:
+    case T::BossKiller:
+    case T::Survival:
+    case T::Sumo:
+    case T::ClimbFast: return true;
+    default: return false;
+  }
 }
 
 void SpecialGameEventsManager::StartSpecialEvent(SpecialGameEventType type) {

@@ -7,6 +7,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -71,9 +72,12 @@ float UISpecialEventReward::PositionX(int32_t points, int32_t total) {
   return kTrackStartX + (kTrackEndX - kTrackStartX) * t;
 }
 
-void UISpecialEventReward::Setup(RewardState state, const SpecialEventsManager::Reward& reward, int32_t id,
+void UISpecialEventReward::Setup(RewardState state, SpecialEventsManager::Reward& reward, int32_t id,
                                  bool gameResult) {
   currentRewardState = state;
+  // Drawn once on the event's own tier, so that every set-up shows, and the
+  // claim grants, the same class without reseeding the shared generator.
+  if (reward.rewardType == RewardType::Item) reward.itemClass();
   currentReward = reward;
   currentId = id;
   isOnGameResult = gameResult;
@@ -286,21 +290,36 @@ void UISpecialEventReward::StopBumpLabelClaim() {
 
 void UISpecialEventReward::Claim() {
   if (currentRewardState != RewardState::ReadyToClaim) return;
-  if (SpecialEventsManager* events = SpecialEventsManager::Instance()) {
-    std::vector<int32_t>& flags = events->rewardsToClaim();
-    if (currentId >= 0 && static_cast<size_t>(currentId) < flags.size()) flags[static_cast<size_t>(currentId)] = 0;
-    events->SaveRewardsToClaim();
-  }
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  const auto claimed = ::Engine::Delegate<void()>::Bind(this, &UISpecialEventReward::MarkAsClaimed);
   if (currentReward.rewardType == RewardType::Chest) {
-    if (popups) popups->ShowChestOpen(currentReward.chestType, claimed, {}, true, false, false, 0, false);
+    // The flag goes only once the chest is granted: a chest that does not
+    // open leaves the tier claimable.
+    const SpecialEventChestAsk asked = AskSpecialEventChest(
+        currentReward.chestType, ::Engine::Delegate<void()>::Bind(this, &UISpecialEventReward::OnChestGranted), {});
+    if (asked != SpecialEventChestAsk::Asked)
+      ::Orvandel::Log::Warning("Special events: tier " + std::to_string(currentId) + "'s chest cannot open now (" +
+                               (asked == SpecialEventChestAsk::Busy ? "another chest is showing" : "refused") +
+                               "); it stays claimable");
     return;
   }
+  ClearFlag();
+  const auto claimed = ::Engine::Delegate<void()>::Bind(this, &UISpecialEventReward::MarkAsClaimed);
   const std::optional<RewardClaimPopupRequest> claim = GrantSpecialEventReward(currentReward);
   if (!claim) return;
   ShowSpecialEventClaim(*claim, claimed, "Special events: tier claim");
   VARNSaveLoadManager::Instance().Save();
+}
+
+void UISpecialEventReward::ClearFlag() {
+  SpecialEventsManager* events = SpecialEventsManager::Instance();
+  if (!events) return;
+  std::vector<int32_t>& flags = events->rewardsToClaim();
+  if (currentId >= 0 && static_cast<size_t>(currentId) < flags.size()) flags[static_cast<size_t>(currentId)] = 0;
+  events->SaveRewardsToClaim();
+}
+
+void UISpecialEventReward::OnChestGranted() {
+  ClearFlag();
+  MarkAsClaimed();
 }
 
 void UISpecialEventReward::MarkAsClaimed() {

@@ -67,7 +67,8 @@ class UISpecialEventReward : public ::Engine::Behaviour {
   ::Engine::Color colorNotEarnedBackground1, colorNotEarnedBackground2, colorNotEarnedBackground3;
   ::Engine::Color colorEarnedBackground1, colorEarnedBackground2, colorEarnedBackground3, colorEarnedBackground4;
 
-  void Setup(RewardState state, const SpecialEventsManager::Reward& reward, int32_t id, bool gameResult);
+  // Draws an item tier's class on `reward` itself before keeping a copy.
+  void Setup(RewardState state, SpecialEventsManager::Reward& reward, int32_t id, bool gameResult);
   void PrepareRewardState(bool withoutMask);
   void PrepareMedalsRequirement();
   void SetRewardIcon();
@@ -90,6 +91,8 @@ class UISpecialEventReward : public ::Engine::Behaviour {
 
  private:
   void StopBumpLabelClaim();
+  void ClearFlag();
+  void OnChestGranted();
   ::Engine::Sequence show_, ready_, claimed_;
 };
 

@@ -265,7 +265,8 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
 }
 
 TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASecondRequest) {
-  popups->ShowSpecialEventsPopup(0, 0);
+  int hides = 0;
+  popups->ShowSpecialEventsPopup(0, 0, {}, Action([&] { ++hides; }));
   Settle();
   PopupController* screen = Front();
   ASSERT_EQ(popups->SpecialEventsPopup.Get(), screen);
@@ -275,10 +276,12 @@ TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASec
   Settle();
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
 
+  EXPECT_EQ(hides, 0);
   PressBack();
   Settle();
   StepSeconds(0.5);
   EXPECT_FALSE(popups->SpecialEventsPopup);
+  EXPECT_EQ(hides, 1) << "the screen's close answers its caller once";
   popups->ShowSpecialEventsPopup(1, 3);
   EXPECT_EQ(popups->Queue().size(), 1u);
   Settle();

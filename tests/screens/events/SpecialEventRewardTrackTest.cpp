@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "config/NeighbourSlot.h"
 #include "engine/core/Transform.h"
+#include "screens/clans/RequestManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/screens/events/SpecialEventsScreenFixture.h"
 
 namespace Quenthal::Testing {
@@ -79,11 +84,18 @@ TEST_F(SpecialEventRewardTrack, TheResultsBarFillsFromBeforeTheFightAndLightsOnl
 TEST_F(SpecialEventRewardTrack, ClaimingGoldAddsItsAmountAndClearsTheFlagBeforeThePopup) {
   Hold({1, 0, 0, 0, 0});
   shared->SetGold(1000);
+  std::vector<std::string> sources;
+  const NeighbourEntry<void(const std::string&, const std::string&, const std::optional<std::string>&, int64_t,
+                            const std::string&)>
+      report{SharedManagerNeighbours::ReportReward,
+             [&](const std::string& type, const std::string&, const std::optional<std::string>&, int64_t amount,
+                 const std::string& source) { sources.push_back(type + " " + std::to_string(amount) + " " + source); }};
   Screen* screen = Open(Location::MainMenu, 0);
   ASSERT_NE(screen, nullptr);
   UISpecialEventReward* gold = screen->rewardsController->rewardContainers[0].Get();
   gold->Claim();
   EXPECT_EQ(shared->Gold(), 1100);
+  EXPECT_EQ(sources, std::vector<std::string>{"Gold 100 SpecialEvents"}) << "the wallet hears the special events as its source";
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,0,0,0,0");
   RewardClaimPopupController* claim = FrontClaim();
   ASSERT_NE(claim, nullptr);
@@ -107,6 +119,56 @@ TEST_F(SpecialEventRewardTrack, AChestTierIsClaimedWhenItsChestShows) {
   ASSERT_NE(ReadyChest(), nullptr);
   EXPECT_EQ(chest->currentRewardState, State::Claimed);
   EXPECT_EQ(events->rewardsToClaim()[2], 0);
+}
+
+// A chest the opening refuses (maintenance, a ban) or that cannot queue
+// behind one already showing leaves the tier claimable.
+TEST_F(SpecialEventRewardTrack, AChestTierWhoseChestCannotOpenStaysClaimable) {
+  struct Case {
+    const char* name;
+    bool maintenance, banned, chestShowing;
+  };
+  const Case cases[] = {{"maintenance", true, false, false}, {"a ban", false, true, false}, {"a chest showing", false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VARNSaveLoadManager::Instance().SetIntFromCoreOP(SpecialEventsManager::PointsKey, 160);
+    events->rewardsToClaim() = {0, 0, 1, 0, 0};
+    events->SaveRewardsToClaim();
+    Screen* screen = Open(Location::MainMenu, 0);
+    ASSERT_NE(screen, nullptr);
+    if (c.chestShowing) {
+      popups->ShowChestOpen(EnumChestType::Regular, {}, {}, true);
+      ASSERT_NE(ReadyChest(), nullptr);
+    }
+    if (c.maintenance) remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2026-12-28 06:00:00";
+    RequestManager::isPlayerBanned = c.banned;
+    UISpecialEventReward* chest = screen->rewardsController->rewardContainers[2].Get();
+    chest->Claim();
+    Settle();
+    EXPECT_EQ(chest->currentRewardState, State::ReadyToClaim);
+    EXPECT_EQ(events->rewardsToClaim()[2], 1);
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,0,1,0,0");
+    remote.remote.erase("_GAME_MAINTENANCE_TIME_UNTIL_UTC");
+    RequestManager::isPlayerBanned = false;
+    popups->Clear();
+    Settle();
+  }
+}
+
+// An item tier's class is drawn once, on the event's own tier: every set-up
+// of the track shows that class.
+TEST_F(SpecialEventRewardTrack, AnItemTiersClassIsDrawnOnceOnTheEventsTier) {
+  Week("3", 12);
+  events->SpecialEvents[3].rewardsList[0].rewardType = SpecialEventsManager::RewardType::Item;
+  SpecialEventsManager::Reward& tier = events->SpecialEvents[3].rewardsList[0];
+  ASSERT_EQ(tier._itemClass, EnumClass::Count);
+  Screen* screen = Open(Location::MainMenu, 0);
+  ASSERT_NE(screen, nullptr);
+  const EnumClass drawn = tier._itemClass;
+  EXPECT_NE(drawn, EnumClass::Count) << "drawn on the event's tier, not on the tile's copy";
+  EXPECT_EQ(screen->rewardsController->rewardContainers[0]->currentReward._itemClass, drawn);
+  screen->IncreaseNumberOfMedals();
+  EXPECT_EQ(screen->rewardsController->rewardContainers[0]->currentReward._itemClass, drawn);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/SavedRange.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
 #include "balance/loader/FeatureDataHandlers.h"
@@ -152,6 +153,91 @@ TEST_F(SpecialEvents, AMedalsWriteFlagsOnlyTheTiersItCrosses) {
   events->SaveRewardsToClaim();
   events->SetpointsInEvent(0);
   EXPECT_EQ(Save().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,0,0,0,0");
+
+  // A tier that needs no medals is not flagged by a write of none, even
+  // over a damaged negative count.
+  Apply(Document("[0,1,10,0,0,0,0,0],[10,1,10,0,0,0,0,0]"));
+  Save().SetIntFromCoreOP(SpecialEventsManager::PointsKey, -3);
+  events->SetpointsInEvent(0);
+  EXPECT_EQ(Save().GetStringFromCore(SpecialEventsManager::RewardsToClaimKey, ""), "0,0,0,0,0");
+}
+
+// The tickets and medals are counts: a damaged save reads within the count
+// range, a write past it is held at its end, and each write reaches the save.
+TEST_F(SpecialEvents, TicketsAndMedalsStayWithinTheCountRangeAndSaveThemselves) {
+  Apply(ShippedDocument());
+  Week("0");
+  struct Case {
+    const char* key;
+    int32_t stored, read;
+    int64_t written;
+    int32_t kept;
+  };
+  const int32_t most = SavedCountRange.max;
+  const Case cases[] = {
+      {SpecialEventsManager::TicketsKey, -4, 0, int64_t{most} + 1, most},
+      {SpecialEventsManager::TicketsKey, 2'000'000'000, most, -1, 0},
+      {SpecialEventsManager::PointsKey, -4, 0, int64_t{most} + 2'147'483'647, most},
+      {SpecialEventsManager::PointsKey, 2'000'000'000, most, -9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
+    const bool tickets = std::string(c.key) == SpecialEventsManager::TicketsKey;
+    Save().SetIntFromCoreOP(c.key, c.stored);
+    EXPECT_EQ(tickets ? events->ticketsAmount() : events->pointsInEvent(), c.read);
+    while (!data->pending.empty()) data->Complete(true);
+    const size_t saves = data->saveRequests.size();
+    if (tickets) events->SetticketsAmount(c.written);
+    else events->SetpointsInEvent(c.written);
+    EXPECT_EQ(Save().GetIntFromCoreOP(c.key, -7), c.kept);
+    EXPECT_GT(data->saveRequests.size() + data->pending.size(), saves) << "the write reaches the save";
+  }
+}
+
+// A document's event type outside the known ones starts no fight.
+TEST_F(SpecialEvents, AnUnknownEventTypeReadsAsNoneWithAnError) {
+  std::string text = Document("[5,1,10,0,0,0,0,0]");
+  text.replace(text.find(R"("eventType":3)"), 13, R"("eventType":42)");
+  Testing::LogCapture log;
+  Apply(text);
+  EXPECT_EQ(events->SpecialEvents[3].eventType, SpecialGameEventType::Count);
+  EXPECT_TRUE(log.Contains("Special events: event 3 names the unknown type 42; it starts no fight"));
+  EXPECT_EQ(events->SpecialEvents[2].eventType, SpecialGameEventType::BossKiller);
+}
+
+// The live-ops numbers of a tier are held to what pays: a negative amount
+// pays nothing, and a skin tier paid in diamonds holds at the int's end.
+TEST_F(SpecialEvents, ATiersAmountNeverTurnsNegativeOrOverflows) {
+  struct Case {
+    const char* row;
+    const char* skinValue;  // null: the default
+    RewardType type;
+    int32_t amount;
+  };
+  const Case cases[] = {
+      {"[5,1,-40,0,0,0,0,0]", nullptr, RewardType::Gold, 0},
+      {"[5,0,-40,0,0,0,0,0]", nullptr, RewardType::Diamond, 0},
+      {"[5,4,-3,0,0,0,0,0]", nullptr, RewardType::SkillPoint, 0},
+      {"[5,3,2000000,13,0,0,0,0]", "5000", RewardType::Diamond, 2'147'483'647},
+      {"[5,3,20,13,0,0,0,0]", "-5", RewardType::Diamond, 0},
+  };
+  StoryManager::SetLastPassedLevelMain(20);
+  // Every skin of the group collected: its tiers pay diamonds instead.
+  for (int i = 0; i < 64; ++i) {
+    const EnumSkeleton best = skins->GetBestSkin(static_cast<EnumSkeleton>(13));
+    if (best == EnumSkeleton::Count) break;
+    skins->AddCollectedSkin(best, SkinsManager::GetSkinAmountNeededToUnlock(best));
+  }
+  ASSERT_EQ(skins->GetBestSkin(static_cast<EnumSkeleton>(13)), EnumSkeleton::Count);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    remote.remote.erase("_GAME_SKIN_VALUE_IN_DIAMONDS");
+    if (c.skinValue) remote.remote["_GAME_SKIN_VALUE_IN_DIAMONDS"] = c.skinValue;
+    Apply(Document(c.row));
+    const Reward& tier = events->SpecialEvents[0].rewardsList.at(0);
+    EXPECT_EQ(tier.rewardType, c.type);
+    EXPECT_EQ(tier.amount, c.amount);
+  }
 }
 
 TEST_F(SpecialEvents, ANewWeekResetsTheMedalsAndMarksTheEventFinishedUntilSettled) {
@@ -203,7 +289,6 @@ TEST_F(SpecialEvents, AnItemTierScalesWithTheRowsMostPartsAndGivesAtLeastTwo) {
     EXPECT_EQ(tier.rewardType, RewardType::Item);
     const int32_t scaled = static_cast<int32_t>(static_cast<float>(c.amount) * 0.2f * static_cast<float>(most));
     EXPECT_EQ(tier.amount, scaled <= 1 ? 2 : scaled);
-    if (most == 1) EXPECT_EQ(tier.amount, 2);
   }
 }
 
