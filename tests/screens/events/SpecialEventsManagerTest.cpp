@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonReader.h"
 #include "engine/device/PlayerPrefs.h"
+#include "screens/events/SpecialEventRewardGrants.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
@@ -311,6 +313,33 @@ TEST_F(SpecialEvents, TheItemClassReadFirstInWeekModeZeroIsTheDefaultAndStays) {
   EXPECT_EQ(tier.itemClass(), EnumClass::Archer);
   Week("3");
   EXPECT_EQ(tier.itemClass(), EnumClass::Archer);
+}
+
+// A grant past the balance's end holds at the end its read allows instead
+// of wrapping into a debt.
+TEST_F(SpecialEvents, AGrantPastTheBalancesEndNeverWrapsIntoADebt) {
+  struct Case {
+    RewardType type;
+    int32_t held, amount;
+    std::optional<int32_t> after;  // none: at least what was held
+  };
+  constexpr int32_t kMost = 2'147'483'647;
+  const Case cases[] = {{RewardType::SkillPoint, 1'000'000'000, kMost, std::nullopt},
+                        {RewardType::SkillPoint, 7, 3, 10},
+                        {RewardType::Diamond, 20'000'000, kMost, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.held);
+    Reward reward;
+    reward.rewardType = c.type;
+    reward.amount = c.amount;
+    if (c.type == RewardType::SkillPoint) SharedManager::SetskillPoints(c.held);
+    else shared->SetDiamonds(c.held);
+    const int32_t before = c.type == RewardType::SkillPoint ? SharedManager::skillPoints() : shared->Diamonds();
+    ASSERT_TRUE(GrantSpecialEventReward(reward));
+    const int32_t after = c.type == RewardType::SkillPoint ? SharedManager::skillPoints() : shared->Diamonds();
+    if (c.after) EXPECT_EQ(after, *c.after);
+    else EXPECT_GE(after, before);
+  }
 }
 
 // Before the game server's queues are known the document waits in the
