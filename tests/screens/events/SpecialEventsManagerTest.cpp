@@ -280,9 +280,10 @@ TEST_F(SpecialEvents, AnItemTierScalesWithTheRowsMostPartsAndGivesAtLeastTwo) {
   struct Case {
     EnumItemRarity rarity;
     int32_t amount;
+    bool floored;  // the row that falls to 1 or less and gets 2
   };
-  for (const Case c : {Case{static_cast<EnumItemRarity>(0), 5}, Case{EnumItemRarity::Common, 5},
-                       Case{EnumItemRarity::Common, 1}}) {
+  for (const Case c : {Case{static_cast<EnumItemRarity>(0), 5, true}, Case{EnumItemRarity::Common, 5, false},
+                       Case{EnumItemRarity::Common, 1, false}}) {
     const int64_t most = GMCalculator::Items::Instance()->GetItemQuantity(
         EnumItemType::Weapon, c.rarity, StoryManager::LastPassedLevelMain_ForRewards() + 1, true);
     SCOPED_TRACE(testing::Message() << "rarity " << static_cast<int>(c.rarity) << ", most " << most);
@@ -291,6 +292,7 @@ TEST_F(SpecialEvents, AnItemTierScalesWithTheRowsMostPartsAndGivesAtLeastTwo) {
     EXPECT_EQ(tier.rewardType, RewardType::Item);
     const int32_t scaled = static_cast<int32_t>(static_cast<float>(c.amount) * 0.2f * static_cast<float>(most));
     EXPECT_EQ(tier.amount, scaled <= 1 ? 2 : scaled);
+    ASSERT_EQ(scaled <= 1, c.floored) << "the row tests the side of the floor it names";
   }
 }
 
