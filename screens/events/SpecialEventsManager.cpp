@@ -195,6 +195,10 @@ void SpecialEventsManager::SetSpecialEventsParameters() {
     return;
   }
   SetSpecialEventsParameters(*handler->jsonParsedData);
+  // A scripted tour waits on this line: the hub lists the events from here on.
+  if (!SpecialEvents.empty())
+    ::Orvandel::Log::Info("Special events: " + std::to_string(SpecialEvents.size()) + " events built, week " +
+                          std::to_string(LiveOpsWeek()));
 }
 
 void SpecialEventsManager::SetSpecialEventsParameters(const ::Engine::JsonValue& document) {
@@ -217,9 +221,6 @@ void SpecialEventsManager::SetSpecialEventsParameters(const ::Engine::JsonValue&
     events.push_back(std::move(event));
   }
   SpecialEvents = std::move(events);
-  // A scripted tour waits on this line: the hub lists the events from here on.
-  ::Orvandel::Log::Info("Special events: " + std::to_string(SpecialEvents.size()) + " events built, week " +
-                        std::to_string(LiveOpsWeek()));
 }
 
 int32_t SpecialEventsManager::LiveOpsWeek() {
