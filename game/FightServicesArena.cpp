@@ -10,7 +10,7 @@ namespace Quenthal {
 namespace {
 
 void RefundSpecialEventTicket() {
-  if (SpecialEventsManager* events = SpecialEventsManager::Instance()) events->ticketsAmount += 1;
+  if (SpecialEventsManager* events = SpecialEventsManager::Instance()) events->RefundEntry();
 }
 
 void SurvivalPanelInit(Engine::GameObject* panel) {

@@ -3,6 +3,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "screens/clans/ClanViewChatController.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
@@ -112,11 +113,12 @@ void WithInstance(Call call) {
 }  // namespace
 
 // The tutorial's tracks, the shop's offers, the boss avatars, the clan
-// chat and the connectivity monitor as the fight's result reaches them.
+// chat, the special events' medals and the connectivity monitor as the
+// fight's result reaches them.
 // (An arena win's chest tokens are filled with the rewards', in
 // FightServicesAutoBattle.cpp.) Debt: the champions chest's wins, the
 // missions' achievements by name, the clans' server reports and boss id, the modes'
-// run managers, the events, the world boss and the real-time session's
+// run managers, the event map, the world boss and the real-time session's
 // closing fill theirs as they come; until then the result skips them.
 void RegisterFightResultServices() {
   static const NeighbourEntry<int32_t(Track)> step{N::TutorialStep, &TutorialStep};
@@ -133,6 +135,14 @@ void RegisterFightResultServices() {
   }};
   static const NeighbourEntry<void(const std::string&, const std::string&)> chat{
       N::SendPvPFightResultMessage, &ClanViewChatController::SetToSendPvPFightResultMessage};
+  static const NeighbourEntry<bool()> training{N::IsSpecialEventTrainingFight, [] {
+    const SpecialEventsManager* events = SpecialEventsManager::Instance();
+    return events && events->trainingFight;
+  }};
+  // The medals write flags the tiers the fight's points cross and saves.
+  static const NeighbourEntry<void(int32_t)> medals{N::AddSpecialEventPoints, [](int32_t points) {
+    WithInstance<SpecialEventsManager>([points](auto& e) { e.SetpointsInEvent(int64_t{e.pointsInEvent()} + points); });
+  }};
   static const NeighbourEntry<void()> reachability{N::StartReachabilityCheck,
                                                    [] {
     if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StartCheck();

@@ -2,17 +2,20 @@
 
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "balance/constants/SpecialGameEventsManager.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/events/SpecialEventsManager.h"
+#include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace Quenthal {
 
-// The tutorial's tracks and the clan's raid boss as the fight's team set-up
-// reads them. The tutorial's fixed records, the story levels' hero lists,
-// the survival event's generator, the events' perks, the daily quests and
-// the real-time master flag come with their owners; their slots stay empty
-// until then and the fight answers its defaults.
+// The tutorial's tracks, the clan's raid boss and the special events as the
+// fight's team set-up reads them. The tutorial's fixed records, the story
+// levels' hero lists, the events' perks, the daily quests and the real-time
+// master flag come with their owners; their slots stay empty until then and
+// the fight answers its defaults.
 void RegisterFightTeamServices() {
   static const NeighbourEntry<bool()> quickFight{FightNeighbours::IsQuickFightTutorialRunning, [] {
     const TutorialManager* tutorial = TutorialManager::Instance();
@@ -25,6 +28,19 @@ void RegisterFightTeamServices() {
   }};
   static const NeighbourEntry<int32_t()> raidBossLevel{FighterNeighbours::ClanRaidBossLevel, [] {
     return ClanManager::myClan ? ClanManager::myClan->Boss.level : 0;
+  }};
+  // A non-zero second argument is the Skillsinger's forced rule; the third is not read.
+  static const NeighbourEntry<Engine::JsonValue(int32_t, int32_t, float)> survivalEnemy{
+      FightNeighbours::SurvivalEventEnemyJSON, [](int32_t id, int32_t forceModifier, float) {
+        return SpecialGameEventsManager::SpecialEvent_Survival_GetEnemyJSON(id, forceModifier != 0);
+      }};
+  static const NeighbourEntry<void(int32_t)> survivalCounter{FighterNeighbours::SurvivalChallengeSetValue, [](int32_t value) {
+    if (auto* counter = SpecialGameEventUI_SurvivalChallenge::Instance()) counter->SetValue(value);
+  }};
+  static const NeighbourEntry<bool()> vsBoss{FighterNeighbours::IsVsBoss, &SpecialGameEventsManager::IsVsBoss};
+  static const NeighbourEntry<int32_t()> points{FighterNeighbours::PointsInEvent, [] {
+    const SpecialEventsManager* events = SpecialEventsManager::Instance();
+    return events ? events->pointsInEvent() : 0;
   }};
 }
 

@@ -41,6 +41,7 @@
 #include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/HolidaysManager.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/shop/DirectDealsManager.h"
@@ -139,6 +140,8 @@ void RegisterGameContent() {
       // What the day change calls besides them.
       shared->AddComponent<MailboxManager>();
       shared->AddComponent<ColosseumManager>();
+      // The special events, there before the set-up applies their document.
+      shared->AddComponent<SpecialEventsManager>();
       // The tutorial's tracks, which the splash reads to send a fresh save
       // into the first fight.
       shared->AddComponent<TutorialManager>();

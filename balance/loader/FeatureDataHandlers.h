@@ -12,17 +12,11 @@
 #include "balance/loader/MissionsDataHandler.h"
 #include "balance/loader/ModeDataHandlers.h"
 #include "balance/loader/ShopDataHandler.h"
+#include "balance/loader/SpecialEventsDataHandler.h"
 #include "balance/loader/TrophyRoadDataHandler.h"
 #include "balance/loader/VipDataHandler.h"
 
 namespace Quenthal {
-
-// The special events and their fights.
-class SpecialEventsDataHandler final : public FeatureDataHandler<SpecialEventsDataHandler> {
- public:
-  static constexpr FeatureDataSet dataSet{"SPECIAL_EVENTS_DATA", "JSONs/json_specialEventsData",
-                                          "SPECIAL EVENTS DATA", "SpecialEventsData"};
-};
 
 // The heroes' unlock prices, levels and tutorial flags, and the skin sales.
 class CharactersDataHandler final : public FeatureDataHandler<CharactersDataHandler> {

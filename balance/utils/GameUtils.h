@@ -88,6 +88,9 @@ class GameUtils {
   // Stores the id as the current world boss first, then the boss's record;
   // none when the resource holds no object.
   static std::optional<Engine::JsonValue> CreateWorldBossJSON(int32_t bossId);
+  // A built-in character record by resource path; none, with an error
+  // line, when the resource is missing or holds no object.
+  static std::optional<Engine::JsonValue> LoadCharacterRecord(const std::string& path);
   // Defined with the central state they write (state/GameUtilsState.cpp):
   // the id kept as the current world boss (an error logged without the
   // central state), and a fresh item index, the saved counter moved on.

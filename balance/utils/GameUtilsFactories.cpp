@@ -209,6 +209,8 @@ std::optional<Engine::JsonValue> GameUtils::CreateRideBossJSON(int32_t bossID, i
   return record;
 }
 
+std::optional<Engine::JsonValue> GameUtils::LoadCharacterRecord(const std::string& path) { return LoadRecord(path); }
+
 std::optional<Engine::JsonValue> GameUtils::CreateWorldBossJSON(int32_t bossId) {
   KeepCurrentWorldBossId(bossId);
   return LoadRecord(fmt::format("JSONs/WorldBosses/json_worldBoss_{}", bossId), Missing::IsQuiet);

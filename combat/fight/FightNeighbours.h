@@ -80,7 +80,9 @@ struct FightNeighbours {
   // The heroes a story level fields, as indexes into the saved roster.
   // Empty: the first hero only.
   static inline NeighbourSlot<std::vector<int32_t>(int32_t level)> StoryLevelHeroes;
-  // The survival event's generated opponent record for id. Empty: none.
+  // The survival event's generated opponent record for id; a non-zero
+  // second argument is the forced rule. Empty: none.
+  // filled by SpecialGameEventsManager (screens/events/) in game/FightServicesTeams.cpp
   static inline NeighbourSlot<Engine::JsonValue(int32_t id, int32_t forceModifier, float forcedModifier)>
       SurvivalEventEnemyJSON;
   // The survival tower: a free depth for a new opponent (0 when none).

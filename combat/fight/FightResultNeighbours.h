@@ -110,6 +110,7 @@ struct FightResultNeighbours {
   static inline NeighbourSlot<void(bool won)> SetEventMapResult;
   // The special events: a training fight, and points earned. Empty: not a
   // training fight, points dropped.
+  // filled by SpecialEventsManager (screens/events/) in game/FightServicesResult.cpp
   static inline NeighbourSlot<bool()> IsSpecialEventTrainingFight;
   static inline NeighbourSlot<void(int32_t points)> AddSpecialEventPoints;
 

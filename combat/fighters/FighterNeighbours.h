@@ -60,8 +60,10 @@ struct FighterNeighbours {
   static inline NeighbourSlot<void(CharacterBase* fighter)> SurvivalTowerOnEnemyDie;
   static inline NeighbourSlot<int32_t()> SurvivalTowerMaxAmountOfEnemies;
   // The Survival event's counter. Empty: nothing shown.
+  // filled by SpecialGameEventUI_SurvivalChallenge in game/FightServicesTeams.cpp
   static inline NeighbourSlot<void(int32_t value)> SurvivalChallengeSetValue;
   // The special event of the fight is against a boss. Empty: it is not.
+  // filled by SpecialGameEventsManager in game/FightServicesTeams.cpp
   static inline NeighbourSlot<bool()> IsVsBoss;
   // The tutorial's fight-and-inventory track stands at its seventh fight.
   // Empty: it does not.
@@ -79,6 +81,7 @@ struct FighterNeighbours {
   // ---- computer opponent ----
   // The player's points in the running special event, which soften the
   // Sumo opponent. Empty: no points.
+  // filled by SpecialEventsManager (screens/events/) in game/FightServicesTeams.cpp
   static inline NeighbourSlot<int32_t()> PointsInEvent;
 };
 

@@ -47,6 +47,17 @@ inline constexpr Tunable<float> SPECIAL_EVENT_SKILLSINGER_DMG_MULTIPLIER{
 inline constexpr Tunable<float> SPECIAL_EVENT_SKILLSINGER_CD_DECREASE{
     "_GAME_SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER", 0.3f};
 inline constexpr Tunable<float> SPECIAL_EVENT_SUMO_CD_DECREASE{"_GAME_SPECIAL_EVENT_SUMO_CD_DECREASE", 0.5f};
+// The special events' bosses scale with the party: health as hits of the
+// party's best damage, damage as a share of its best health. BossKiller
+// reads the BossControl keys with defaults of its own.
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_BOSS_CONTROL_HP{"_GAME_SPECIAL_EVENT_BOSS_CONTROL_HP", 35};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_BOSS_CONTROL_DMG{"_GAME_SPECIAL_EVENT_BOSS_CONTROL_DMG", 15};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_BOSS_KILLER_HP{"_GAME_SPECIAL_EVENT_BOSS_CONTROL_HP", 20};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_BOSS_KILLER_DMG{"_GAME_SPECIAL_EVENT_BOSS_CONTROL_DMG", 20};
+// The Survival event's opponents: health in hits of the party's best damage,
+// and the hits of theirs the party's best health takes.
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_SURVIVAL_HITS_HP{"_GAME_SPECIAL_EVENT_SURVIVAL_HITS_HP", 10};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_SURVIVAL_HITS_DMG{"_GAME_SPECIAL_EVENT_SURVIVAL_HITS_DMG", 11};
 inline constexpr Tunable<float> SURVIVAL_TOWER_HP_MULTIPLIER{"_GAME_SURVIVAL_TOWER_HP_MULTIPLIER", 1.0f};
 inline constexpr Tunable<float> SURVIVAL_TOWER_XP_PERCENT_PER_WIN{"_GAME_SURVIVAL_TOWER_XP_PERCENT_PER_WIN", 0.15f};
 inline constexpr Tunable<float> CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION{

@@ -4,6 +4,7 @@
 
 #include "combat/presentation/AvatarsController.h"
 #include "combat/presentation/ComboCounterController.h"
+#include "combat/fight/GameManager.h"
 #include "combat/presentation/HUDController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/content/FightPortraits.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
 #include "state/ConsumableItemType.h"
 
 namespace Quenthal {
@@ -114,6 +116,17 @@ HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool p
   // A lower HUD waits for the fighter it is for: the fight shows it then.
   if (row > 0) side->SetActive(false);
   return hud;
+}
+
+void BuildSpecialEventPanels(GameManager& fight) {
+  Engine::GameObject* container = UIChild("SpecialGameEventUI_Container", fight.GetTransform(), {0, 0, 0});
+  Engine::GameObject* survival = UIChild("SpecialGameEventUI_Survival", container->GetTransform(), {0, 235, 0});
+  auto* counter = survival->AddComponent<SpecialGameEventUI_SurvivalChallenge>();
+  counter->WinsCounter = ComboLabel("WinsCounter", survival->GetTransform(), {0, 0, 0}, 34, 0.3f);
+  survival->SetActive(false);
+  container->SetActive(false);
+  fight.SpecialGameEventUI_Container = container;
+  fight.SpecialGameEventUI_Survival = survival;
 }
 
 }  // namespace Quenthal

@@ -14,9 +14,14 @@ class Transform;
 
 namespace Quenthal {
 
+class GameManager;
 class HUDController;
 
 // `row` 0 is the top HUD of its side; a row below it is the small variant.
 HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool player, int row);
+
+// The special events' panels, hidden until an event fight shows its own:
+// the Survival event's counter, centred under the health bars.
+void BuildSpecialEventPanels(GameManager& fight);
 
 }  // namespace Quenthal

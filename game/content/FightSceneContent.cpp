@@ -169,7 +169,8 @@ void PlaceBehindPopups(GameManager& fight) {
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject()}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get()}) {
+    if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
     at.z += kFightUIDepth;
@@ -405,6 +406,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDPlayerController = BuildFightHud("HUDPlayer", root, true, 0);
   fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
+  BuildSpecialEventPanels(fight);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);

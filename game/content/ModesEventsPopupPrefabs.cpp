@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/SpecialEventsPopupContent.h"
 #include "game/content/StoryResetContent.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
-#include "screens/events/SpecialEventsPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
@@ -34,8 +34,8 @@ void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
                         ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
   RegisterStoryResetPopupTemplates();
-  RegisterPopupTemplate("VARNPopupSpecialEvents", TitledPanel("ID_SPECIAL_EVENT", 900, 560, false),
-                        ScreenPair<SpecialEventsPopupController, SpecialEventsPopupTweens>());
+  RegisterSpecialEventRewardTemplate();
+  RegisterPopupTemplate("VARNPopupSpecialEvents", SpecialEventsPopupFrame(), SpecialEventsScreenParts());
   RegisterPopupTemplate("VARNPopupEventStart", TitledPanel("ID_EVENT", 900, 560, false),
                         ScreenPair<EventStartPopupController, EventStartPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventInfo", TitledPanel("ID_EVENT_INFO", 700, 440, true),

@@ -1,24 +1,36 @@
 #pragma once
-// The survival event's wins panel in the fight: the count it shows. Debt:
-// its art and placement come with the events' fight panels; Init resets the
-// count and counts its calls. Main thread.
+// The Survival event's counter in the fight: "ID_SPECIALGAMEEVENT_SURVIVAL_WINS"
+// with the opponents defeated out of the twenty ("3/20"), moved down on
+// narrow screens (width / height 1.4 or less) so the portraits keep their
+// room. The fight manager calls Init when a Survival fight starts and
+// SetValue each time an opponent falls. The newest counter is the instance
+// while it lives. Main thread.
 
 #include <cstdint>
+#include <string>
 
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class SpecialGameEventUI_SurvivalChallenge : public ::Engine::Behaviour {
+class SpecialGameEventUI_SurvivalChallenge : public ::Engine::Behaviour,
+                                             public ::Engine::SceneSingleton<SpecialGameEventUI_SurvivalChallenge> {
  public:
-  // Resets and places the panel.
-  void Init() {
-    wins = 0;
-    ++initCalls;
-  }
+  static constexpr const char* WinsKey = "ID_SPECIALGAMEEVENT_SURVIVAL_WINS";
+  static constexpr float kNarrowY = 180;
 
-  int32_t wins = 0;
-  int32_t initCalls = 0;
+  // Set by the fight scene's builder.
+  ::Engine::Handle<::Orvandel::Localization::LocalizedTextMesh> WinsCounter;
+
+  // 0 shown, then placed for the screen.
+  void Init();
+  void SetValue(int32_t value);
+  void SetupPosition();
+  // The counter's parameter for a value: "3/20".
+  static std::string CounterText(int32_t value);
 };
 
 }  // namespace Quenthal

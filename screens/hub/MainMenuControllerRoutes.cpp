@@ -24,8 +24,10 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "core/logging/Log.h"
+#include "engine/core/RunWide.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/events/HolidaysManager.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/events/SpecialEventsPopupController.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/hub/InternetReachabilityManager.h"
@@ -164,6 +166,22 @@ void CatchUpSmallResets() {
   if (points > 0)
     save.SetIntFromCore("small_reset_additional_skill_points",
                         static_cast<int32_t>(std::min<int64_t>(points, std::numeric_limits<int32_t>::max())));
+}
+
+bool noSpecialEventLogged = false;
+::Engine::RunWide noSpecialEventLoggedReset{noSpecialEventLogged};
+
+// Before the game server names the live-ops week (offline, or no answer
+// yet) there is no event to show: the button says so and opens nothing.
+bool NoSpecialEventListed() {
+  const SpecialEventsManager* events = SpecialEventsManager::Instance();
+  if (events && !events->SpecialEvents.empty()) return false;
+  if (!noSpecialEventLogged) {
+    noSpecialEventLogged = true;
+    ::Orvandel::Log::Info("Special events: no live-ops week from the game server yet");
+  }
+  SharedManager::ShowMessage(VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"), 2.5f);
+  return true;
 }
 
 }  // namespace
@@ -330,6 +348,7 @@ void MainMenuController::OnClickSpecialEvents() {
       Track(&TutorialManager::currentTutorialSpecialEvents, EnumTutorialSpecialEvents::Finished);
   if (step == EnumTutorialSpecialEvents::Locked)
     return ShowLevelLockHint("special events", PM_RemoteParameters::SPECIAL_EVENTS_UNLOCK_AT_LEVEL() + 1);
+  if (NoSpecialEventListed()) return;
   if (step == EnumTutorialSpecialEvents::Unlocked) tutorial->SetTutorialSpecialEvents(EnumTutorialSpecialEvents::Finished);
   if (UITutorialElement* highlight = Elements::Live(&UITutorialElementsManager::buttonSpecialEvents);
       highlight && highlight->isActive) {

@@ -39,7 +39,7 @@ std::function<FeatureDataSetLoader*()> InstanceOf() {
 const std::vector<Loader>& FeatureLoaders() {
   static const std::vector<Loader> loaders = {
       {"SHOP_DATA", "JSONs/json_shopItemsData", "SHOP DATA", "ShopData", InstanceOf<ShopDataHandler>()},
-      {"SPECIAL_EVENTS_DATA", "JSONs/json_specialEventsData", "SPECIAL EVENTS DATA", "SpecialEventsData",
+      {"SPECIALEVENTS_DATA", "JSONs/json_specialEvents", "SPECIAL EVENTS DATA", "SpecialEventsData",
        InstanceOf<SpecialEventsDataHandler>()},
       {"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA", "CharactersData",
        InstanceOf<CharactersDataHandler>()},
@@ -63,10 +63,11 @@ const std::vector<Loader>& FeatureLoaders() {
 }
 
 // Also a document the free rewards' loader takes (one cycle of four steps)
-// and the survival tower's (one floor).
+// the survival tower's (one floor) and the special events' (six events).
 std::string Doc(const std::string& tag, int revision) {
   return R"({"jsonRevision":)" + std::to_string(revision) + R"(,"tag":")" + tag +
-         R"(","cycles":[[{"tId":0},{"tId":0},{"tId":0},{"tId":0}]],"floors":[{}]})";
+         R"(","cycles":[[{"tId":0},{"tId":0},{"tId":0},{"tId":0}]],"floors":[{}],)"
+         R"("specialEvents":[{},{},{},{},{},{}]})";
 }
 
 std::string TagOf(const FeatureDataSetLoader& loader) {

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "app/save/SavedRange.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "engine/core/GameObject.h"
 #include "game/FightServices.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/state/SetUpStateFixture.h"
 
@@ -66,6 +68,32 @@ TEST_F(FightResultServices, AStepTheResultUnlocksIsStoredUnderItsTracksKey) {
 
     EXPECT_EQ(N::TutorialStep(c.track), c.step);
     EXPECT_EQ(save.GetIntFromCore(c.key, -1), c.step);
+  }
+}
+
+// A special event's result adds its medals through the events manager
+// unless the fight was a training fight; the sum is held within the count.
+TEST_F(FightResultServices, ASpecialEventsMedalsAreAddedUnlessItWasATrainingFight) {
+  auto* events = shared->GetGameObject()->AddComponent<SpecialEventsManager>();
+  struct Case {
+    const char* name;
+    bool training;
+    int32_t held, scored, after;
+  };
+  const Case cases[] = {
+      {"a paid fight", false, 10, 5, 15},
+      {"a training fight", true, 10, 5, 10},
+      {"a score past the count's end", false, SavedCountRange.max - 1, 2'147'483'647, SavedCountRange.max},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events->trainingFight = c.training;
+    VARNSaveLoadManager::Instance().SetIntFromCoreOP(SpecialEventsManager::PointsKey, c.held);
+    ASSERT_TRUE(N::IsSpecialEventTrainingFight);
+    EXPECT_EQ(N::IsSpecialEventTrainingFight(), c.training);
+    // As the result does: the medals only for a fight that was not training.
+    if (!N::IsSpecialEventTrainingFight()) N::AddSpecialEventPoints.IfPresent(c.scored);
+    EXPECT_EQ(events->pointsInEvent(), c.after);
   }
 }
 

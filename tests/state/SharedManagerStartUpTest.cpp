@@ -328,7 +328,7 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
   // Step 1: the thirteen data sets, in their order, after the league
   // hand-over and before the first step that reaches a neighbour.
   const std::vector<std::string> dataSets = {
-      "GMCALCULATOR_DATA", "SHOP_DATA",        "SPECIAL_EVENTS_DATA", "CHARACTERS_DATA",     "TROPHYROAD_DATA",
+      "GMCALCULATOR_DATA", "SHOP_DATA",        "SPECIALEVENTS_DATA",  "CHARACTERS_DATA",     "TROPHYROAD_DATA",
       "INCENTIVEREWARDS_DATA", "MISSIONS_DATA", "WORLDBOSS_DATA",    "VIP_DATA",            "CHESTS_DATA",
       "ENCHANTMENTS_DATA", "SURVIVALTOWER_DATA", "COLOSSEUM_DATA"};
   std::vector<std::string> fetchedDataSets;

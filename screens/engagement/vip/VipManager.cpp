@@ -163,7 +163,7 @@ void VipManager::PayLevelChange(bool rose) {
     const int32_t tickets = IntegerPart(BenefitOf(currentVipLevel, BonusType::AdditionalSpecialEventTicket)) -
                             IntegerPart(BenefitOf(below, BonusType::AdditionalSpecialEventTicket));
     if (SpecialEventsManager* events = SpecialEventsManager::Instance())
-      events->ticketsAmount = Engine::Mathf::SaturateToInt(int64_t{events->ticketsAmount} + tickets);
+      events->SetticketsAmount(Engine::Mathf::SaturateToInt(int64_t{events->ticketsAmount()} + tickets));
     const int32_t goldPacks = IntegerPart(BenefitOf(currentVipLevel, BonusType::AdditionalGoldPurchase) -
                                           BenefitOf(below, BonusType::AdditionalGoldPurchase));
     if (ShopManager* shop = ShopManager::Instance())

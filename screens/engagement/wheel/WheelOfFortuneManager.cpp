@@ -415,7 +415,7 @@ bool WheelOfFortuneManager::Grant(const Slot& s, int64_t n) {
       return true;
     case EnumCurrencyType::TicketSpecialEvent:
       if (SpecialEventsManager* events = SpecialEventsManager::instance())
-        events->ticketsAmount = SaturatedInt(int64_t{events->ticketsAmount} + n);
+        events->SetticketsAmount(SaturatedInt(int64_t{events->ticketsAmount()} + n));
       return true;
     case EnumCurrencyType::TokensDiamond:
       SetdiamondTokens(SaturatedInt(int64_t{diamondTokens()} + n));

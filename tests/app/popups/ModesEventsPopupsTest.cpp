@@ -33,8 +33,11 @@ std::vector<std::string> Arguments(C&) {
 }
 std::vector<std::string> Arguments(SurvivalRankingPopupController& c) { return {c.category}; }
 std::vector<std::string> Arguments(EventInfoPopupController& c) { return {c.category}; }
+// After a fight the medals earned stand under the bar.
 std::vector<std::string> Arguments(SpecialEventsPopupController& c) {
-  return {std::to_string(static_cast<int32_t>(c.popupLocation)), std::to_string(c.medalsEarned)};
+  const auto* earned = c.labelMedalsEarnedUnderBar.Get();
+  return {std::to_string(static_cast<int32_t>(c.currentPopupLocation)),
+          earned ? earned->labelController.nonLocalizedText : "<none>"};
 }
 
 // Reaches a screen's controller and animation class without knowing its type.
@@ -104,9 +107,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
        ProbeFor<SurvivalRankingPopupController>(), false, 0, false},
       {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
        {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
-      {EnumPopup::SpecialEvents, "VARNPopupSpecialEvents",
-       [&](Action c, Action h) { popups->ShowSpecialEventsPopup(1, 7, c, h); }, {"1", "7"},
-       ProbeFor<SpecialEventsPopupController>(), false, 0, false},
       {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},
        ProbeFor<EventStartPopupController>(), false, 1, true},
       {EnumPopup::EventInfo, "VARNPopupEventInfo", [&](Action c, Action h) { popups->ShowEventInfo("terms", c, h); },
@@ -265,7 +265,8 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
 }
 
 TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASecondRequest) {
-  popups->ShowSpecialEventsPopup(0, 0);
+  int hides = 0;
+  popups->ShowSpecialEventsPopup(0, 0, {}, Action([&] { ++hides; }));
   Settle();
   PopupController* screen = Front();
   ASSERT_EQ(popups->SpecialEventsPopup.Get(), screen);
@@ -275,14 +276,16 @@ TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASec
   Settle();
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
 
+  EXPECT_EQ(hides, 0);
   PressBack();
   Settle();
   StepSeconds(0.5);
   EXPECT_FALSE(popups->SpecialEventsPopup);
+  EXPECT_EQ(hides, 1) << "the screen's close answers its caller once";
   popups->ShowSpecialEventsPopup(1, 3);
   EXPECT_EQ(popups->Queue().size(), 1u);
   Settle();
-  EXPECT_EQ(ProbeFor<SpecialEventsPopupController>().arguments(*Front()), (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(ProbeFor<SpecialEventsPopupController>().arguments(*Front()), (std::vector<std::string>{"1", "+3"}));
 }
 
 TEST_F(ModesEventsPopupsTest, ASecondRankingOfAnotherCategoryIsDroppedWhileTheFirstIsQueuedOrVisible) {

@@ -360,7 +360,8 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       {EnumPopup::SurvivalTower, [&] { popups->ShowSurvivalTowerPopup(); }},
       {EnumPopup::SurvivalCharacterSelect, [&] { popups->ShowSurvivalCharacterSelect(); }},
       {EnumPopup::Colosseum, [&] { popups->ShowColosseumPopup(); }},
-      {EnumPopup::SpecialEvents, [&] { popups->ShowSpecialEventsPopup(1, 0); }},
+      // After a fight the medal sequence runs some eight seconds.
+      {EnumPopup::SpecialEvents, [&] { popups->ShowSpecialEventsPopup(1, 0); }, 10},
       {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }},
       {EnumPopup::ClanWarsInfo, [&] { popups->ShowClanWarsInfo("terms"); }},
       {EnumPopup::ClanWarsCharacterSelect, [&] { popups->ShowClanWarsBossCharacterSelect(nullptr); }},

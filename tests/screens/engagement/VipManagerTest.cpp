@@ -114,7 +114,7 @@ TEST_F(Vip, AnAdditionAcrossLevelsQueuesEachThresholdThenTheFullMarkAndPaysOnlyT
   Apply(FourLevels(), 150);
   ASSERT_EQ(vip->currentVipLevel, 1);
   shop->SetpurchaseGoldPackLimit(3);
-  events->ticketsAmount = 10;
+  events->SetticketsAmount(10);
 
   vip->AddVipPoints(500);
 
@@ -128,7 +128,7 @@ TEST_F(Vip, AnAdditionAcrossLevelsQueuesEachThresholdThenTheFullMarkAndPaysOnlyT
   EXPECT_EQ(vip->lastPoints, 150);
   EXPECT_EQ(vip->lastLevel, 1);
   // Level 3 minus level 2, not minus level 1.
-  EXPECT_EQ(events->ticketsAmount, 11);
+  EXPECT_EQ(events->ticketsAmount(), 11);
   EXPECT_EQ(shop->purchaseGoldPackLimit(), 5);
   EXPECT_EQ(vip->bonuses.at(BonusType::StoryModeDailyFightLimit), 25);
   EXPECT_EQ(chests->refreshes, 1);
@@ -144,7 +144,7 @@ TEST_F(Vip, AnAdditionWithinALevelQueuesOnlyTheFullMarkChangesNothingElseAndStil
   for (const Case& c : {Case{100, {300}}, Case{0, {300}}}) {
     SCOPED_TRACE(c.amount);
     Apply(FourLevels(), 150);
-    events->ticketsAmount = 0;
+    events->SetticketsAmount(0);
     int32_t pointsChanges = 0;
     const Engine::Delegate<void()> counted([&] { ++pointsChanges; });
     VipManager::OnVipPointsChange.Add(counted);
@@ -156,7 +156,7 @@ TEST_F(Vip, AnAdditionWithinALevelQueuesOnlyTheFullMarkChangesNothingElseAndStil
     EXPECT_EQ(vip->queuePointTiersOfAchievedLevels, c.queue);
     EXPECT_EQ(vip->vipPointsDifference, c.amount);
     EXPECT_EQ(vip->vipLevelDifference, 0);
-    EXPECT_EQ(events->ticketsAmount, 0);
+    EXPECT_EQ(events->ticketsAmount(), 0);
     EXPECT_EQ(chests->refreshes, 0);
     EXPECT_EQ(levelChanges, 0);
     EXPECT_EQ(avatars->updates, 0);
@@ -173,7 +173,7 @@ TEST_F(Vip, ApplyingTheDataSetWorksTheLevelOutWithoutEffectsWhileALaterAdditionH
 
   EXPECT_EQ(vip->currentVipLevel, 1);
   EXPECT_TRUE(vip->queuePointTiersOfAchievedLevels.empty());
-  EXPECT_EQ(events->ticketsAmount, 0);
+  EXPECT_EQ(events->ticketsAmount(), 0);
   EXPECT_EQ(shop->purchaseGoldPackLimit(), 3);
   EXPECT_EQ(chests->refreshes, 0);
   EXPECT_EQ(levelChanges, 0);
@@ -184,7 +184,7 @@ TEST_F(Vip, ApplyingTheDataSetWorksTheLevelOutWithoutEffectsWhileALaterAdditionH
   vip->AddVipPoints(200);
   EXPECT_EQ(vip->currentVipLevel, 2);
   EXPECT_EQ(vip->queuePointTiersOfAchievedLevels, (std::deque<int32_t>{300, 600}));
-  EXPECT_EQ(events->ticketsAmount, 1);
+  EXPECT_EQ(events->ticketsAmount(), 1);
   EXPECT_EQ(shop->purchaseGoldPackLimit(), 5);
   EXPECT_EQ(chests->refreshes, 1);
   EXPECT_EQ(levelChanges, 1);
@@ -197,7 +197,7 @@ TEST_F(Vip, ADropAReloadOrARepeatedWorkingOutPaysNoTicketsOrGoldPacks) {
   Apply(FourLevels(), 650);
   ASSERT_EQ(vip->currentVipLevel, 3);
   shop->SetpurchaseGoldPackLimit(3);
-  events->ticketsAmount = 10;
+  events->SetticketsAmount(10);
 
   vip->AddVipPoints(-400);
   EXPECT_EQ(vip->currentVipLevel, 1);
@@ -210,7 +210,7 @@ TEST_F(Vip, ADropAReloadOrARepeatedWorkingOutPaysNoTicketsOrGoldPacks) {
   vip->SetCurrentVipLevel(false);
   vip->SetCurrentVipLevel(false);
   EXPECT_EQ(vip->currentVipLevel, 1);
-  EXPECT_EQ(events->ticketsAmount, 10);
+  EXPECT_EQ(events->ticketsAmount(), 10);
   EXPECT_EQ(shop->purchaseGoldPackLimit(), 3);
   EXPECT_EQ(levelChanges, 1);
 }

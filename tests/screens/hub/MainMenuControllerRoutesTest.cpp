@@ -25,6 +25,7 @@
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopups.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "tests/screens/hub/MainMenuControllerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoryProgressSave.h"
@@ -45,7 +46,11 @@ class HubRoutes : public Fixture {
     // Every gate that reads the level is open.
     Testing::SetRewardLevel(50);
     tutorial->currentTutorialSpecialEvents = EnumTutorialSpecialEvents::Finished;
+    // The game server named this week's special event.
+    events = ::Engine::GameObject::Create("SpecialEvents")->AddComponent<SpecialEventsManager>();
+    events->SpecialEvents.resize(6);
   }
+  SpecialEventsManager* events = nullptr;
   void Click(ButtonOf button) { (hub->*button)->SimulateClick(); }
   bool InputEnabled() { return ::Engine::UIManager::Install(host.GetRuntime()).InputEnabled(); }
   // The story and modes maps of the hub scene, hidden until shown.
@@ -141,6 +146,22 @@ TEST_F(HubRoutes, EachButtonOpensItsScreenWithItsBarItsLevelAndItsLine) {
   Forget();
   EXPECT_EQ(Locks(), 0);
   EXPECT_TRUE(InputEnabled());
+}
+
+// Offline, or before the game server answered, no event is listed: the
+// button says so for 2.5 s and opens nothing, and the line is written once.
+TEST_F(HubRoutes, TheSpecialEventsButtonWithNoEventListedToastsAndOpensNothing) {
+  events->SpecialEvents.clear();
+  Testing::LogCapture log;
+  for (int press = 0; press < 2; ++press) {
+    SharedManager::lastMessage.clear();
+    Click(&MainMenuController::buttonSpecialEvents);
+    EXPECT_EQ(Queued(), EnumPopup::Count);
+    EXPECT_EQ(Locks(), 0);
+    EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
+    EXPECT_EQ(SharedManager::lastMessageTime, 2.5f);
+  }
+  EXPECT_EQ(log.Count(::Engine::LogType::Info, "Special events: no live-ops week from the game server yet"), 1u);
 }
 
 TEST_F(HubRoutes, ALockedBackKeyRefusesEveryButtonButTheHeroChoiceWithALineWhereMarked) {
