@@ -239,6 +239,11 @@ GUI::Pass GUI::CurrentPass() {
   return system ? system->current : Pass::None;
 }
 
+int GUI::HotControl() {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system ? system->pressed + 1 : 0;
+}
+
 const char* GUI::KindName(Kind kind) {
   switch (kind) {
     case Kind::Label: return "label";

@@ -56,6 +56,9 @@ class GUI {
   // The controls of the last repaint pass, in drawing order.
   static const std::vector<Control>& LastPass();
   static Pass CurrentPass();
+  // The control the pointer went down on and still holds (its place in the
+  // pass, from 1); 0 when none.
+  static int HotControl();
   // The object name a control is drawn under: "button connect".
   static std::string ObjectName(const Control& control);
   static const char* KindName(Kind kind);
