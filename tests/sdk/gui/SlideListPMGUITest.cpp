@@ -1,0 +1,166 @@
+// The kit's slide list and the managers that fill it: page positions and
+// bounds, snapping after a slow drag, elements laid edge to edge, and grid
+// pages of equal cells.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/MeshFilter.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/Screen.h"
+#include "sdk/gui/BoundsObjectPMGUI.h"
+#include "sdk/gui/ListElementPMGUI.h"
+#include "sdk/gui/ListManagerPMGUI.h"
+#include "sdk/gui/ObserverColliderPMGUI.h"
+#include "sdk/gui/SlideListPMGUI.h"
+#include "sdk/gui/UtilPMGUI.h"
+
+namespace {
+
+using PM::SlideListPMGUI;
+
+class SlideListTest : public ::testing::Test {
+ protected:
+  SlideListTest() {
+    Engine::Screen::SetResolution(1280, 720);
+    Engine::GameObject* eye = Engine::GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Engine::Camera>()->SetOrthographicSize(360);
+  }
+  ~SlideListTest() override { Engine::RunWideState::Reset(); }
+
+  SlideListPMGUI* List(PM::SnapMode snap) {
+    Engine::GameObject* object = Engine::GameObject::Create("list");
+    object->AddComponent<Engine::BoxCollider>();
+    object->AddComponent<PM::ObserverColliderPMGUI>();
+    auto* list = object->AddComponent<SlideListPMGUI>();
+    list->snapMode = snap;
+    list->direction = PM::DirectionPMGUI::Increasing;
+    host.Step();
+    return list;
+  }
+  // An object drawing a width x height quad.
+  static Engine::GameObject* Quad(const std::string& name, float width, float height, Engine::Transform* parent = nullptr) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->AddComponent<Engine::MeshFilter>()->mesh = PM::UtilPMGUI::PrepareMesh(width * 10, height * 10);
+    object->AddComponent<Engine::MeshRenderer>();
+    return object;
+  }
+  static PM::ObserverTouchPMGUI Touch(float dx) {
+    PM::ObserverTouchPMGUI t;
+    t.deltaWorldPosition = {dx, 0};
+    return t;
+  }
+
+  Engine::TestHost host;
+};
+
+TEST_F(SlideListTest, PagesLieOneWindowApartAndFocusMovesTheTarget) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  for (int k = 0; k < 5; ++k) list->AddElement(Quad("e" + std::to_string(k), 100, 50)->AddComponent<PM::ListElementPMGUI>());
+  for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(list->Elements()[static_cast<size_t>(k)]->GetTransform()->LocalPosition().x, 175.0f * k);
+  EXPECT_FLOAT_EQ(list->SliderPositionMin(), -700);
+  EXPECT_FLOAT_EQ(list->SliderPositionMax(), 0);
+  int focus = -1;
+  list->FocusChange.Add([&](int i) { focus = i; });
+  list->SetCurrentElement(2, false);
+  EXPECT_FLOAT_EQ(list->DesiredPosition().x, -350);
+  EXPECT_FLOAT_EQ(list->Holder()->LocalPosition().x, -350);
+  EXPECT_EQ(focus, 2);
+}
+
+TEST_F(SlideListTest, ASlowDragSnapsToTheNearestPageAndAFlickMovesOnePage) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  for (int k = 0; k < 5; ++k) list->AddElement(Quad("e" + std::to_string(k), 100, 50)->AddComponent<PM::ListElementPMGUI>());
+  struct Case {
+    float drag;
+    float seconds;
+    float snapped;
+  };
+  // 270 units in 10 s is 27 a second, below the flick speed.
+  const Case cases[] = {{-270, 10, -350}, {-260, 10, -175}, {-260, 1, -175}, {-40, 0.5f, -175}};
+  for (const Case& c : cases) {
+    list->SetCurrentElement(0, false);
+    auto start = Touch(0);
+    list->OnDragBegin(start);
+    host.StepSeconds(c.seconds);
+    auto move = Touch(c.drag);
+    list->OnDragMoving(move);
+    list->OnDragEnd(move);
+    EXPECT_FLOAT_EQ(list->DesiredPosition().x, c.snapped) << c.drag << " in " << c.seconds << " s";
+  }
+  // A flick back past the first element stays on it.
+  list->SetCurrentElement(0, false);
+  auto start = Touch(0);
+  list->OnDragBegin(start);
+  host.Step();
+  auto move = Touch(20);
+  list->OnDragMoving(move);
+  list->OnDragEnd(move);
+  EXPECT_FLOAT_EQ(list->DesiredPosition().x, 0);
+}
+
+TEST_F(SlideListTest, ListBoundsLaysElementsEdgeToEdgeWithTheirMargin) {
+  SlideListPMGUI* list = List(PM::SnapMode::ListBounds);
+  list->AddElement(Quad("narrow", 40, 20)->AddComponent<PM::ListElementPMGUI>());
+  list->AddElement(Quad("wide", 60, 20)->AddComponent<PM::ListElementPMGUI>());
+  EXPECT_FLOAT_EQ(list->Elements()[1]->GetTransform()->LocalPosition().x, 51);
+  EXPECT_FALSE(list->HasEnoughElementsForMovement()) << "101 units fit the 175-unit window";
+}
+
+TEST_F(SlideListTest, AGridPageHoldsEqualCellsAndSevenItemsMakeTwoPages) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  Engine::GameObject* holder = Engine::GameObject::Create("items");
+  for (const char* name : {"10", "2", "1", "4", "5", "6", "7"}) {
+    Quad(name, 50, 50, holder->GetTransform())->AddComponent<PM::BoundsObjectPMGUI>();
+  }
+  auto* manager = holder->AddComponent<PM::GridListManagerPMGUI>();
+  manager->list = list;
+  manager->elementMargin = {5, 5};
+  host.Step();
+
+  ASSERT_EQ(manager->grids.size(), 2u);
+  PM::GridPMGUI* first = manager->grids[0];
+  EXPECT_EQ(first->GetGameObject()->Name(), "grid1");
+  EXPECT_EQ(manager->grids[1]->GetGameObject()->Name(), "grid2");
+  EXPECT_EQ(first->Columns(), 3);
+  EXPECT_EQ(first->Rows(), 2);
+  EXPECT_EQ(first->Elements().size(), 6u);
+  EXPECT_EQ(manager->grids[1]->Elements().size(), 1u);
+  EXPECT_EQ(list->Elements().size(), 2u);
+  const Engine::Vector3 centre = first->GetTransform()->Position();
+  EXPECT_NEAR(first->Slot(0, 0).x, centre.x - 87.5f + 29.1667f, 1e-3f);
+  EXPECT_NEAR(first->Slot(0, 0).y, centre.y + 59 - 29.5f, 1e-3f);
+  std::vector<std::string> order;
+  for (auto* item : first->Elements()) order.push_back(item->Name());
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3), (std::vector<std::string>{"1", "10", "2"}));
+  EXPECT_NEAR(first->Elements()[1]->GetTransform()->Position().x, first->Slot(1, 0).x, 1e-3f);
+
+  // A grid recomputes its cells only after it moved.
+  const int computed = first->SlotComputations();
+  host.Step(3);
+  EXPECT_EQ(first->SlotComputations(), computed);
+  list->SetCurrentElement(1, false);
+  host.Step();
+  EXPECT_EQ(first->SlotComputations(), computed + 1);
+}
+
+TEST_F(SlideListTest, AWindowSmallerThanAnItemMakesNoPage) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  list->SetVisibleArea({40, 40});
+  Engine::GameObject* holder = Engine::GameObject::Create("items");
+  Quad("only", 50, 50, holder->GetTransform())->AddComponent<PM::BoundsObjectPMGUI>();
+  auto* manager = holder->AddComponent<PM::GridListManagerPMGUI>();
+  manager->list = list;
+  host.Step();
+  EXPECT_TRUE(list->Elements().empty());
+}
+
+}  // namespace
