@@ -1,0 +1,106 @@
+// The plug-in manager's own utilities: its logger's gates, link-free log
+// texts, the device's font size and its good-device test, and the SDK's
+// prefixed device keys.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/RunWide.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/Screen.h"
+#include "sdk/utilities/DeviceInfo.h"
+#include "sdk/utilities/NativeDataStorage.h"
+#include "sdk/utilities/QZLogger.h"
+#include "sdk/utilities/StringUtils.h"
+
+namespace {
+
+using PM::QZLogger;
+
+struct Probe {};
+
+class SdkUtilitiesTest : public ::testing::Test {
+ protected:
+  SdkUtilitiesTest() {
+    previous = Engine::Debug::SetSink([this](Engine::LogType, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~SdkUtilitiesTest() override {
+    Engine::Debug::SetSink(previous);
+    Engine::RunWideState::Reset();
+    Engine::Screen::SetResolution(1280, 720);
+  }
+  Engine::Debug::Sink previous;
+  std::vector<std::string> lines;
+};
+
+TEST_F(SdkUtilitiesTest, TheLoggerIsSilentUntilDebugAndThenFollowsTheLevelToShow) {
+  const Probe probe;
+  QZLogger::Info("before");
+  QZLogger::Warning("before");
+  EXPECT_TRUE(lines.empty()) << "off at start";
+  EXPECT_EQ(QZLogger::LogsToShow, PM::ShowLogs::STANDARD);
+  QZLogger::EnableDebug();
+  QZLogger::Info("plain");
+  QZLogger::Info("low", PM::LogPriority::Low);
+  QZLogger::Info("high", PM::LogPriority::High, &probe);
+  QZLogger::Warning("careful", &probe);
+  QZLogger::LogsToShow = PM::ShowLogs::NONE;
+  QZLogger::Warning("hidden");
+  QZLogger::LogsToShow = PM::ShowLogs::IMPORTANT;
+  QZLogger::Info("unranked");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("INFO : plain"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("INFO : Probe : high"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("WARN : Probe : careful"), std::string::npos) << lines[2];
+}
+
+TEST(SdkUtilities, LinkPrefixesAreBrokenInOrder) {
+  EXPECT_EQ(PM::StringUtils::ChangeLinkPrefixes("http://www.x/ftp"), "htpt://wuwu.x/fpt");
+  EXPECT_EQ(PM::StringUtils::ChangeLinkPrefixes("https://a"), "htpts://a");
+  EXPECT_EQ(PM::StringExtensions::SplitWithoutEmpty(",a,,b,", ','), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(SdkUtilities, TheGuiFontSizeFollowsTheLongerScreenSide) {
+  const std::pair<std::pair<int, int>, int> cases[] = {{{769, 500}, 11}, {{500, 769}, 11}, {{1920, 1080}, 27}, {{770, 480}, 11}};
+  for (const auto& [size, font] : cases) {
+    Engine::Screen::SetResolution(size.first, size.second);
+    EXPECT_EQ(PM::DeviceInfo::GetFontSizeForGUI(), font) << size.first << "x" << size.second;
+  }
+  Engine::Screen::SetResolution(1280, 720);
+}
+
+TEST(SdkUtilities, AGoodDeviceNeedsEveryLimit) {
+  struct Case {
+    int cores, memory, graphics;
+    bool good;
+  };
+  const Case cases[] = {{4, 1500, 200, true}, {3, 1500, 200, false}, {4, 1499, 200, false}, {4, 1500, 199, false}};
+  for (const Case& c : cases) {
+    PM::DeviceInfo::SetProcessorCount(c.cores);
+    PM::DeviceInfo::SetSystemMemorySize(c.memory);
+    PM::DeviceInfo::SetGraphicsMemorySize(c.graphics);
+    EXPECT_EQ(PM::DeviceInfo::IsGoodDevice(true), c.good) << c.cores << " " << c.memory << " " << c.graphics;
+  }
+  Engine::RunWideState::Reset();
+  EXPECT_GT(PM::DeviceInfo::SystemMemorySize(), 0) << "read from /proc/meminfo";
+  EXPECT_EQ(PM::DeviceInfo::GraphicsMemorySize(), 0) << "headless";
+}
+
+TEST(SdkUtilities, TheSdksDeviceKeysArePrefixedAndResetAlone) {
+  Engine::TestHost host;
+  Engine::PlayerPrefs::SetString("game", "kept");
+  PM::NativeDataStorage::SetString("token", "abc");
+  PM::NativeDataStorage::SetInt("count", 3);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("PMNDS_token"), "abc");
+  EXPECT_EQ(PM::NativeDataStorage::GetInt("count"), 3);
+  PM::NativeDataStorage::ResetValues();
+  EXPECT_FALSE(PM::NativeDataStorage::HasKey("token"));
+  EXPECT_FALSE(PM::NativeDataStorage::HasKey("count"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("game"), "kept");
+}
+
+}  // namespace
