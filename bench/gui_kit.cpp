@@ -121,7 +121,8 @@ void BM_GuiKitImmediatePass(benchmark::State& state) {
   Engine::GameObject::Create("panel")->AddComponent<HundredControls>();
   host.Step();
   for (auto _ : state) host.Step();
-  if (Engine::GUI::LastPass().size() != 100) state.SkipWithError("the pass did not list its 100 controls");
+  if (Engine::GUI::LastPass().size() != 100)
+    state.SkipWithError(("the pass listed " + std::to_string(Engine::GUI::LastPass().size()) + " controls, not 100").c_str());
   state.counters["goal_us"] = 150;
 }
 BENCHMARK(BM_GuiKitImmediatePass)->Unit(benchmark::kMicrosecond);
