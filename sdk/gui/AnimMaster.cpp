@@ -140,13 +140,7 @@ int AnimMaster::ScaleFromTo(GameObject* object, Vector3 fromScale, Vector3 toSca
 }
 
 int AnimMaster::ScaleTo(GameObject* object, Vector3 toScale, float time) {
-  Handle<GameObject> target(object);
-  const Vector3 from = object->GetTransform()->LocalScale();
-  return Instance()->Start(time, {[target] { return !target; },
-                                  [target, from, toScale](float f) {
-                                    target->GetTransform()->SetLocalScale(Lerp(from, toScale, f));
-                                  },
-                                  [target, toScale] { target->GetTransform()->SetLocalScale(toScale); }});
+  return StartVector(object, object->GetTransform()->LocalScale(), toScale, time, &Engine::Transform::SetLocalScale);
 }
 
 int AnimMaster::MoveFromTo(GameObject* object, Vector3 fromPosition, Vector3 toPosition, float time) {
@@ -155,13 +149,7 @@ int AnimMaster::MoveFromTo(GameObject* object, Vector3 fromPosition, Vector3 toP
 }
 
 int AnimMaster::MoveTo(GameObject* object, Vector3 toPosition, float time) {
-  Handle<GameObject> target(object);
-  const Vector3 from = object->GetTransform()->Position();
-  return Instance()->Start(time, {[target] { return !target; },
-                                  [target, from, toPosition](float f) {
-                                    target->GetTransform()->SetPosition(Lerp(from, toPosition, f));
-                                  },
-                                  [target, toPosition] { target->GetTransform()->SetPosition(toPosition); }});
+  return StartVector(object, object->GetTransform()->Position(), toPosition, time, &Engine::Transform::SetPosition);
 }
 
 int AnimMaster::MoveLocalFromTo(GameObject* object, Vector3 fromPosition, Vector3 toPosition, float time) {
@@ -170,13 +158,16 @@ int AnimMaster::MoveLocalFromTo(GameObject* object, Vector3 fromPosition, Vector
 }
 
 int AnimMaster::MoveLocalTo(GameObject* object, Vector3 toPosition, float time) {
+  return StartVector(object, object->GetTransform()->LocalPosition(), toPosition, time,
+                     &Engine::Transform::SetLocalPosition);
+}
+
+int AnimMaster::StartVector(GameObject* object, Vector3 from, Vector3 to, float time,
+                            void (Engine::Transform::*set)(Vector3)) {
   Handle<GameObject> target(object);
-  const Vector3 from = object->GetTransform()->LocalPosition();
   return Instance()->Start(time, {[target] { return !target; },
-                                  [target, from, toPosition](float f) {
-                                    target->GetTransform()->SetLocalPosition(Lerp(from, toPosition, f));
-                                  },
-                                  [target, toPosition] { target->GetTransform()->SetLocalPosition(toPosition); }});
+                                  [target, from, to, set](float f) { (target->GetTransform()->*set)(Lerp(from, to, f)); },
+                                  [target, to, set] { (target->GetTransform()->*set)(to); }});
 }
 
 int AnimMaster::StartCurve(GameObject* object, Vector3 from, Vector3 to, float time, float deviation,

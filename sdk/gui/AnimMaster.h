@@ -24,6 +24,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 namespace PM {
@@ -85,6 +86,9 @@ class AnimMaster final : public Engine::Behaviour, public Engine::SceneSingleton
   };
   int NewId();
   int Start(float time, Steps steps);
+  // A straight tween of one vector property of the object's transform.
+  static int StartVector(Engine::GameObject* object, Engine::Vector3 from, Engine::Vector3 to, float time,
+                  void (Engine::Transform::*set)(Engine::Vector3));
   int StartCurve(Engine::GameObject* object, Engine::Vector3 from, Engine::Vector3 to, float time, float deviation,
                  Engine::Vector3 direction, bool local);
   Engine::Routine Run(int id, float time, Steps steps);
