@@ -248,7 +248,7 @@ class ImmediateGuiSystem final : public FrameSystem {
     bool wrap = control.kind == GUI::Kind::TextArea || control.kind == GUI::Kind::Label;
     text->SetFontSize(GUI::FontSize);
     text->SetColor(Color::white());
-    text->SetRichText(false);
+    text->SetRichText(true);
     if (const std::optional<GUIStyle>& style = control.style) {
       anchor = style->alignment;
       wrap = style->wordWrap;
