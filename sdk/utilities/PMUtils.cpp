@@ -2,6 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/math/Color32.h"
+#include "sdk/utilities/DeviceInfo.h"
 #include "engine/ui/Screen.h"
 
 namespace PM {
@@ -31,6 +34,51 @@ std::string PMUtils::GetProvidersDataFilePath(int platform) {
 }
 
 std::string PMUtils::PersistentDataPath() { return Engine::Application::PersistentDataPath().string(); }
+
+Engine::GUIStyle PMUtils::CreateStyle(const Engine::GUIStyle& base) {
+  return CreateStyle(base, DeviceInfo::GetFontSizeForGUI());
+}
+
+Engine::GUIStyle PMUtils::CreateStyle(const Engine::GUIStyle& base, int fontSize) {
+  Engine::GUIStyle style = base;
+  style.wordWrap = true;
+  style.fontSize = fontSize;
+  return style;
+}
+
+Engine::GUIStyle PMUtils::CreateStyle(const Engine::GUIStyle& base, Engine::Color textColor) {
+  Engine::GUIStyle style = CreateStyle(base);
+  style.textColor = textColor;
+  return style;
+}
+
+Engine::GUIStyle PMUtils::CreateStyle(const Engine::GUIStyle& base, Engine::TextAnchor alignment) {
+  Engine::GUIStyle style = CreateStyle(base);
+  style.alignment = alignment;
+  return style;
+}
+
+Engine::GUIStyle PMUtils::CreateStyle(Engine::Color background, float opacity, Engine::Color textColor, int fontSize,
+                                      Engine::TextAnchor alignment) {
+  Engine::GUIStyle style = CreateBackgroundBoxStyle(background, opacity);
+  style.textColor = textColor;
+  style.fontSize = fontSize;
+  style.alignment = alignment;
+  return style;
+}
+
+Engine::GUIStyle PMUtils::CreateBackgroundBoxStyle(Engine::Color colour, float opacity) {
+  Engine::GUIStyle style;
+  style.background = colour.WithAlpha(opacity);
+  return style;
+}
+
+std::shared_ptr<Orvandel::Assets::Texture2D> PMUtils::CreateColorTexture(Engine::Color colour) {
+  const Engine::Color32 c = Engine::Color32::FromColor(colour);
+  auto texture = std::make_shared<Orvandel::Assets::Texture2D>(1, 1);
+  if (const auto png = Engine::ImageEncoder::EncodePng(1, 1, {c.r, c.g, c.b, c.a})) texture->LoadImage(*png);
+  return texture;
+}
 
 void PMUtils::PlayerPrefsSetDate(const std::string& key, const Engine::DateTime& date) {
   Engine::PlayerPrefs::SetString(key, date.ToString("o"));

@@ -158,4 +158,47 @@ TEST_F(DragObserverTest, ThePreciseTapVariantCallsATapOffByTheLargestDistance) {
   }
 }
 
+TEST_F(DragObserverTest, TheMouseIsSlotSevenOnTheDesktopAndOnlyWithoutFingers) {
+  Collider("button", {100, 100, 1}, {50, 50});
+  host.Step();
+  observer->EmulateMouse = true;
+  DragObserverPMGUI::MouseFrame press;
+  press.position = {100, 100};
+  press.down[1] = true;
+  observer->Dispatch({}, press);
+  EXPECT_TRUE(observer->Touch(DragObserverPMGUI::MouseTouchIndex).running);
+  EXPECT_EQ(observer->MouseButton(), 1);
+  DragObserverPMGUI::MouseFrame drag;
+  drag.position = {110, 100};
+  observer->Dispatch({}, drag);
+  observer->Dispatch({}, drag);  // not moved: nothing
+  DragObserverPMGUI::MouseFrame release = drag;
+  release.up[1] = true;
+  observer->Dispatch({}, release);
+  EXPECT_EQ(log, (Log{"button down", "button begin", "button end", "button up"}));
+  EXPECT_EQ(observer->MouseButton(), -1);
+
+  // Fingers, a held immediate-mode control or a pointer off the screen
+  // leave the mouse unheard.
+  log.clear();
+  observer->Dispatch({T(1, {500, 500}, TouchPhase::Stationary)}, press);
+  DragObserverPMGUI::MouseFrame overGui = press;
+  overGui.guiControlActive = true;
+  observer->Dispatch({}, overGui);
+  DragObserverPMGUI::MouseFrame outside = press;
+  outside.position = {-1, 100};
+  observer->Dispatch({}, outside);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DragObserverTest, BlockedTouchesStartNothingButRunningOnesEnd) {
+  Collider("button", {100, 100, 1}, {50, 50});
+  host.Step();
+  Frame({T(1, {100, 100}, TouchPhase::Began)});
+  observer->SetBlockTouches(true);
+  Frame({T(1, {100, 100}, TouchPhase::Ended), T(2, {100, 100}, TouchPhase::Began)});
+  Frame({T(2, {100, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(log, (Log{"button down", "button up"}));
+}
+
 }  // namespace

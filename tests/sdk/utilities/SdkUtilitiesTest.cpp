@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "sdk/utilities/DeviceInfo.h"
 #include "sdk/utilities/NativeDataStorage.h"
+#include "sdk/utilities/PMUtils.h"
 #include "sdk/utilities/QZLogger.h"
 #include "sdk/utilities/StringUtils.h"
 
@@ -101,6 +102,33 @@ TEST(SdkUtilities, TheSdksDeviceKeysArePrefixedAndResetAlone) {
   EXPECT_FALSE(PM::NativeDataStorage::HasKey("token"));
   EXPECT_FALSE(PM::NativeDataStorage::HasKey("count"));
   EXPECT_EQ(Engine::PlayerPrefs::GetString("game"), "kept");
+}
+
+TEST(SdkUtilities, ViewHelpersMeasureTheScreenAndKeepDatesAndColours) {
+  Engine::TestHost host;
+  Engine::Screen::SetResolution(1000, 500);
+  EXPECT_EQ(PM::PMUtils::MakeRect(0.1234f, 0.5f, 0.25f, 0.101f), (Engine::Rect{123, 250, 250, 50.5f}));
+  EXPECT_EQ(PM::PMUtils::GetPixelWidth(0.3333f), 333);
+  EXPECT_EQ(PM::PMUtils::GetVerticalScrollbarThumbOptimalHeight(), 45);
+  EXPECT_EQ(PM::PMUtils::GetProvidersDataFilePath(1), "PluginManager/common/pm_android_providers_data");
+  EXPECT_EQ(PM::PMUtils::GetProvidersDataFilePath(7), "PluginManager/common/pm_editor_providers_data");
+
+  const Engine::GUIStyle box = PM::PMUtils::CreateBackgroundBoxStyle({1, 0.5f, 0}, 0.25f);
+  EXPECT_EQ(box.background, (Engine::Color{1, 0.5f, 0, 0.25f}));
+  EXPECT_EQ(PM::PMUtils::CreateStyle(Engine::GUIStyle{}).fontSize, 14) << "1000 / 70";
+  EXPECT_TRUE(PM::PMUtils::CreateStyle(Engine::GUIStyle{}, 30).wordWrap);
+  const auto pixel = PM::PMUtils::CreateColorTexture({0, 1, 0, 1});
+  ASSERT_EQ(pixel->Width(), 1);
+  EXPECT_EQ(pixel->GetPixel(0, 0), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+
+  const auto when = Engine::DateTime::Parse("2026-02-03T04:05:06.0000000Z");
+  ASSERT_TRUE(when);
+  PM::PMUtils::PlayerPrefsSetDate("seen", *when);
+  EXPECT_EQ(PM::PMUtils::PlayerPrefsGetDate("seen", Engine::DateTime::MinValue()), *when);
+  Engine::PlayerPrefs::SetString("broken", "yesterday");
+  EXPECT_EQ(PM::PMUtils::PlayerPrefsGetDate("broken", *when), *when);
+  EXPECT_EQ(PM::PMUtils::PlayerPrefsGetDate("absent", *when), *when);
+  Engine::Screen::SetResolution(1280, 720);
 }
 
 }  // namespace
