@@ -1,10 +1,14 @@
 #include "sdk/gui/UtilPMGUI.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 
+#include "core/assets/Texture2D.h"
 #include "engine/core/Debug.h"
+#include "engine/device/Device.h"
+#include "engine/image/ImageEncoder.h"
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color32.h"
@@ -212,6 +216,50 @@ void UtilPMGUI::CopyColliderToObject(const Engine::Collider* source, Engine::Gam
   auto* copy = Engine::GetOrAddComponent<Engine::BoxCollider>(target);
   copy->SetCenter(box->Center());
   copy->SetSize(box->Size());
+}
+
+std::shared_ptr<Orvandel::Assets::Texture2D> UtilPMGUI::ResizeTexture(const Orvandel::Assets::Texture2D& texture,
+                                                                       int width, int height) {
+  auto out = std::make_shared<Orvandel::Assets::Texture2D>(width, height);
+  const int sw = texture.Width(), sh = texture.Height();
+  if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return out;
+  const float rx = static_cast<float>(sw) / static_cast<float>(width), ry = static_cast<float>(sh) / static_cast<float>(height);
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      const float x = rx * static_cast<float>(i), y = ry * static_cast<float>(j);
+      const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+      const int x1 = x0 + 1 < sw ? x0 + 1 : x0, y1 = y0 + 1 < sh ? y0 + 1 : y0;
+      const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+      const auto p00 = texture.GetPixel(x0, y0), p10 = texture.GetPixel(x1, y0);
+      const auto p01 = texture.GetPixel(x0, y1), p11 = texture.GetPixel(x1, y1);
+      uint8_t* to = &pixels[(static_cast<size_t>(j) * static_cast<size_t>(width) + static_cast<size_t>(i)) * 4];
+      for (int k = 0; k < 3; ++k) {
+        const float v = (1 - fy) * ((1 - fx) * p00[k] + fx * p10[k]) + fy * ((1 - fx) * p01[k] + fx * p11[k]);
+        to[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+      }
+      to[3] = 255;
+    }
+  }
+  // Pictures are made from encoded bytes: the pixels go in once, at the end.
+  if (const auto png = Engine::ImageEncoder::EncodePng(width, height, pixels)) out->LoadImage(*png);
+  return out;
+}
+
+float UtilPMGUI::GetiOSVersion() {
+  std::string description = Engine::Device::OperatingSystem();
+  const std::string marker = "iPhone OS ";
+  if (const size_t at = description.find(marker); at != std::string::npos) description.erase(at, marker.size());
+  // The leading "major.minor" of what is left.
+  size_t end = 0;
+  bool dot = false;
+  while (end < description.size() && (std::isdigit(static_cast<unsigned char>(description[end])) ||
+                                      (description[end] == '.' && !dot))) {
+    dot = dot || description[end] == '.';
+    ++end;
+  }
+  const auto version = Engine::ParseFloat(description.substr(0, end));
+  return version ? *version : -1.0f;
 }
 
 int32_t UtilPMGUI::TimeStamp() {

@@ -3,6 +3,7 @@
 // bounds of objects, layers, colour texts, text wrapping and waits. All
 // class-level; main thread.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Mesh.h"
+
+namespace Orvandel::Assets {
+class Texture2D;
+}
 
 namespace Engine {
 class Camera;
@@ -80,6 +85,12 @@ class UtilPMGUI {
   // Gives the target a collider like the source (a box); any other kind
   // logs "Unsupported collider type".
   static void CopyColliderToObject(const Engine::Collider* source, Engine::GameObject& target);
+  // A new picture of that size, sampled bilinearly from the source; alpha 1.
+  static std::shared_ptr<Orvandel::Assets::Texture2D> ResizeTexture(const Orvandel::Assets::Texture2D& texture,
+                                                                    int width, int height);
+  // The iOS version at the start of the system's description, -1 when it
+  // names none (as on the desktop).
+  static float GetiOSVersion();
   // Seconds since 1970, as a 32-bit number; a unique id adds a random
   // 0..999,999 to it.
   static int32_t TimeStamp();
@@ -91,6 +102,23 @@ class UtilPMGUI {
   static std::vector<T*> GetComponentsInChildrenRecursively(const Engine::GameObject& object) {
     std::vector<T*> out;
     Collect(object, out);
+    return out;
+  }
+
+  // A component of type T on the object or an active descendant.
+  template <class T>
+  static bool HasComponentInChildren(const Engine::GameObject& object) {
+    return !GetComponentsInChildrenRecursively<T>(object).empty();
+  }
+  // The object's own component first, then those of the object and its
+  // active descendants depth first, each once.
+  template <class T>
+  static std::vector<T*> GetComponentsInChildrenAndParent(const Engine::GameObject& object) {
+    std::vector<T*> out;
+    if (T* own = object.GetComponent<T>()) out.push_back(own);
+    for (T* c : GetComponentsInChildrenRecursively<T>(object)) {
+      if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
     return out;
   }
 

@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "core/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/TestHost.h"
 #include "engine/ui/Screen.h"
 #include "sdk/gui/UtilPMGUI.h"
 
@@ -68,6 +73,45 @@ TEST(UtilPMGUI, PrepareMeshBuildsATenthSizeQuadNamedByItsSize) {
   EXPECT_EQ(mesh->vertices.back(), (Engine::Vector3{5, 2.5f, 0}));
   EXPECT_EQ(mesh->triangles, (std::vector<int32_t>{0, 2, 1, 2, 3, 1}));
   EXPECT_EQ(mesh->bounds.size(), (Engine::Vector3{10, 5, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilPMGUI, AResizeToTheSameSizeKeepsTheColoursWithFullAlpha) {
+  const std::vector<uint8_t> pixels = {10, 20, 30, 40, 200, 100, 50, 0};
+  Orvandel::Assets::Texture2D source(0, 0);
+  ASSERT_TRUE(source.LoadImage(*Engine::ImageEncoder::EncodePng(2, 1, pixels)));
+  const auto same = PM::UtilPMGUI::ResizeTexture(source, 2, 1);
+  EXPECT_EQ(same->GetPixel(0, 0), (std::array<uint8_t, 4>{10, 20, 30, 255}));
+  EXPECT_EQ(same->GetPixel(1, 0), (std::array<uint8_t, 4>{200, 100, 50, 255}));
+  const auto wide = PM::UtilPMGUI::ResizeTexture(source, 4, 1);
+  EXPECT_EQ(wide->GetPixel(1, 0)[0], 105) << "halfway between the two";
+}
+
+TEST(UtilPMGUI, ACopiedBoxChangesTheTargetsOwnBoxAndOtherColliderKindsAreRefused) {
+  Engine::TestHost host;
+  Engine::GameObject* source = Engine::GameObject::Create("source");
+  auto* box = source->AddComponent<Engine::BoxCollider>(Engine::Vector2{1, 2}, Engine::Vector2{3, 4});
+  Engine::GameObject* target = Engine::GameObject::Create("target");
+  target->AddComponent<Engine::BoxCollider>();
+  PM::UtilPMGUI::CopyColliderToObject(box, *target);
+  ASSERT_EQ(target->GetComponents<Engine::BoxCollider>().size(), 1u);
+  EXPECT_EQ(target->GetComponent<Engine::BoxCollider>()->Size(), (Engine::Vector2{3, 4}));
+  EXPECT_EQ(target->GetComponent<Engine::BoxCollider>()->Center(), (Engine::Vector2{1, 2}));
+  Engine::GameObject* bare = Engine::GameObject::Create("bare");
+  PM::UtilPMGUI::CopyColliderToObject(nullptr, *bare);  // logged, nothing added
+  EXPECT_EQ(bare->GetComponent<Engine::BoxCollider>(), nullptr);
+}
+
+TEST(UtilPMGUI, TheIosVersionIsReadFromTheSystemsDescription) {
+  const std::pair<const char*, float> cases[] = {{"iPhone OS 16.4.1", 16.4f}, {"Linux 6.1.0 x86_64", -1}};
+  for (const auto& [description, version] : cases) {
+    Engine::Device::SetOperatingSystem(description);
+    EXPECT_FLOAT_EQ(PM::UtilPMGUI::GetiOSVersion(), version) << description;
+  }
+  Engine::Device::SetOperatingSystem(std::nullopt);
 }
 
 }  // namespace
