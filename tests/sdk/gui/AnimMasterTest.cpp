@@ -146,4 +146,13 @@ TEST_F(AnimMasterTest, AMoveWithAPauseMovesForTheTimeLessThePauseThenHolds) {
   EXPECT_EQ(object->GetTransform()->Position().x, 2);
 }
 
+TEST_F(AnimMasterTest, TheTweensObjectGoesWithItsSceneAndIdsStartAgain) {
+  AnimMaster::MoveTo(object, {5, 0, 0}, 10);
+  EXPECT_EQ(AnimMaster::MoveTo(object, {5, 0, 0}, 10), 2);
+  Engine::Object::Destroy(AnimMaster::Instance()->GetGameObject());
+  host.Step(2);
+  EXPECT_EQ(AnimMaster::MoveTo(object, {5, 0, 0}, 10), 1);
+  EXPECT_TRUE(stopped.empty() && interrupted.empty() && orphaned.empty()) << "ended silently";
+}
+
 }  // namespace

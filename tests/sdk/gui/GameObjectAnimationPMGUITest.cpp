@@ -127,4 +127,17 @@ TEST_F(PlayerTest, ALoopAfterAReversedPlayRunsForwardFromItsSecondPass) {
   player->Stop();
 }
 
+TEST_F(PlayerTest, ADelayedPlayKeepsThePoseUntilTheDelayIsOver) {
+  Move();
+  player->GetTransform()->SetLocalPosition({-3, 0, 0});
+  player->startDelay = 1;
+  player->Play();
+  host.Step(9);
+  EXPECT_EQ(X(), -3) << "not even the first frame";
+  host.Step(3);
+  EXPECT_GT(X(), 0);
+  host.StepSeconds(0.5);
+  EXPECT_EQ(X(), 10);
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/RunWide.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestHost.h"
@@ -161,6 +163,46 @@ TEST_F(SlideListTest, AWindowSmallerThanAnItemMakesNoPage) {
   manager->list = list;
   host.Step();
   EXPECT_TRUE(list->Elements().empty());
+}
+
+TEST_F(SlideListTest, AListWithoutADirectionRunsIncreasingAndSaysSo) {
+  std::vector<std::string> warnings;
+  const auto previous = Engine::Debug::SetSink([&](Engine::LogType type, std::string_view line) {
+    if (type == Engine::LogType::Warning) warnings.emplace_back(line);
+  });
+  Engine::GameObject* object = Engine::GameObject::Create("undirected");
+  object->AddComponent<Engine::BoxCollider>();
+  auto* list = object->AddComponent<SlideListPMGUI>();
+  list->alignment = PM::AlignmentPMGUI::Vertical;
+  host.Step();
+  Engine::Debug::SetSink(previous);
+  ASSERT_EQ(warnings.size(), 1u);
+  list->AddElement(Quad("a", 10, 10)->AddComponent<PM::ListElementPMGUI>());
+  list->AddElement(Quad("b", 10, 10)->AddComponent<PM::ListElementPMGUI>());
+  EXPECT_FLOAT_EQ(list->Elements()[1]->GetTransform()->LocalPosition().y, -118) << "downwards";
+}
+
+TEST_F(SlideListTest, TheHiderKeepsOnlyTheFocusedElementSeenAndShowsAllWhileDragging) {
+  Engine::LayerMask::SetLayerName(8, "GUI");
+  Engine::LayerMask::SetLayerName(9, "GUIInvisible");
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  list->GetGameObject()->SetLayer(8);
+  auto* hider = list->GetGameObject()->AddComponent<PM::SlideListElementHiderPMGUI>();
+  host.Step();
+  for (int k = 0; k < 3; ++k) list->AddElement(Quad("e" + std::to_string(k), 100, 50)->AddComponent<PM::ListElementPMGUI>());
+  list->SetCurrentElement(1, false);
+  auto layers = [&] {
+    std::vector<int> out;
+    for (auto* e : list->Elements()) out.push_back(e->GetGameObject()->Layer());
+    return out;
+  };
+  EXPECT_EQ(layers(), (std::vector<int>{9, 8, 9}));
+  auto touch = Touch(0);
+  list->OnDragBegin(touch);
+  EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8}));
+  list->OnDragEnd(touch);
+  (void)hider;
+  Engine::LayerMask::ResetNames();
 }
 
 }  // namespace
