@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/device/GraphicsMemory.h"
 #include "engine/ui/Screen.h"
 #include "sdk/utilities/QZLogger.h"
 
@@ -38,7 +39,7 @@ int DeviceInfo::SystemMemorySize() {
   return 0;
 }
 
-int DeviceInfo::GraphicsMemorySize() { return graphicsMemory_; }
+int DeviceInfo::GraphicsMemorySize() { return graphicsMemory_ ? *graphicsMemory_ : Engine::GraphicsMemory::Megabytes(); }
 
 bool DeviceInfo::IsGoodDevice(bool showDescription) {
   const int cores = ProcessorCount(), memory = SystemMemorySize(), graphics = GraphicsMemorySize();

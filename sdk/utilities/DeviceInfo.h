@@ -3,7 +3,7 @@
 // system and graphics memory (in MB), and whether it is good enough for the
 // heavier features. On the desktop the memory is /proc/meminfo's total;
 // the graphics memory is what the window's driver reported (0 headless and
-// while no window has said). Main thread.
+// on drivers that do not tell). Main thread.
 
 #include <optional>
 
@@ -25,8 +25,8 @@ class DeviceInfo {
   static int ProcessorCount();
   static int SystemMemorySize();
   static int GraphicsMemorySize();
-  // Filled by the window's platform when its driver reports a figure.
-  static void SetGraphicsMemorySize(int megabytes) { graphicsMemory_ = megabytes; }
+  // Test fake: a fixed answer until reset with nullopt.
+  static void SetGraphicsMemorySize(std::optional<int> megabytes) { graphicsMemory_ = megabytes; }
   // Test fakes: fixed answers until reset with nullopt.
   static void SetProcessorCount(std::optional<int> cores) { cores_ = cores; }
   static void SetSystemMemorySize(std::optional<int> megabytes) { memory_ = megabytes; }
@@ -34,7 +34,7 @@ class DeviceInfo {
  private:
   static inline std::optional<int> cores_;
   static inline std::optional<int> memory_;
-  static inline int graphicsMemory_ = 0;
+  static inline std::optional<int> graphicsMemory_;
 
  public:
   static inline ::Engine::RunWide runWide_{cores_, memory_, graphicsMemory_};
