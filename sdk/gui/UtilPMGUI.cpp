@@ -8,7 +8,6 @@
 #include "core/assets/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/device/Device.h"
-#include "engine/image/ImageEncoder.h"
 #include "engine/core/GetOrAddComponent.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color32.h"
@@ -224,7 +223,6 @@ std::shared_ptr<Orvandel::Assets::Texture2D> UtilPMGUI::ResizeTexture(const Orva
   const int sw = texture.Width(), sh = texture.Height();
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return out;
   const float rx = static_cast<float>(sw) / static_cast<float>(width), ry = static_cast<float>(sh) / static_cast<float>(height);
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       const float x = rx * static_cast<float>(i), y = ry * static_cast<float>(j);
@@ -233,16 +231,14 @@ std::shared_ptr<Orvandel::Assets::Texture2D> UtilPMGUI::ResizeTexture(const Orva
       const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
       const auto p00 = texture.GetPixel(x0, y0), p10 = texture.GetPixel(x1, y0);
       const auto p01 = texture.GetPixel(x0, y1), p11 = texture.GetPixel(x1, y1);
-      uint8_t* to = &pixels[(static_cast<size_t>(j) * static_cast<size_t>(width) + static_cast<size_t>(i)) * 4];
-      for (int k = 0; k < 3; ++k) {
+      std::array<uint8_t, 4> to{0, 0, 0, 255};
+      for (size_t k = 0; k < 3; ++k) {
         const float v = (1 - fy) * ((1 - fx) * p00[k] + fx * p10[k]) + fy * ((1 - fx) * p01[k] + fx * p11[k]);
         to[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
       }
-      to[3] = 255;
+      out->SetPixel(i, j, to);
     }
   }
-  // Pictures are made from encoded bytes: the pixels go in once, at the end.
-  if (const auto png = Engine::ImageEncoder::EncodePng(width, height, pixels)) out->LoadImage(*png);
   return out;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/crypto/Digest.h"
-#include "engine/image/ImageEncoder.h"
 #include "engine/resources/Resources.h"
 #include "sdk/utilities/QZLogger.h"
 
@@ -201,7 +200,7 @@ bool PMNewResourceManager::AddResourceAsObject(ResourceType type, const std::str
   ReadIndex();
   if (UseCount(tag) > 0) return false;
   Entry entry{Place::Memory, {}, texture};
-  const auto png = Engine::ImageEncoder::EncodePng(texture->Width(), texture->Height(), texture->Pixels());
+  const auto png = texture->EncodeToPNG();
   std::error_code error;
   std::filesystem::create_directories(CacheFolder(), error);
   if (png && !error) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/image/ImageEncoder.h"
 #include "engine/math/Color32.h"
 #include "sdk/utilities/DeviceInfo.h"
 #include "engine/ui/Screen.h"
@@ -76,7 +75,7 @@ Engine::GUIStyle PMUtils::CreateBackgroundBoxStyle(Engine::Color colour, float o
 std::shared_ptr<Orvandel::Assets::Texture2D> PMUtils::CreateColorTexture(Engine::Color colour) {
   const Engine::Color32 c = Engine::Color32::FromColor(colour);
   auto texture = std::make_shared<Orvandel::Assets::Texture2D>(1, 1);
-  if (const auto png = Engine::ImageEncoder::EncodePng(1, 1, {c.r, c.g, c.b, c.a})) texture->LoadImage(*png);
+  texture->SetPixel(0, 0, {c.r, c.g, c.b, c.a});
   return texture;
 }
 

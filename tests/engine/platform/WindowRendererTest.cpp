@@ -24,6 +24,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "engine/resources/RuntimePictures.h"
 #include "tests/engine/platform/WindowTestScene.h"
 #include "tests/support/LogCapture.h"
 
@@ -260,6 +261,22 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   EXPECT_TRUE(Near(WindowTestScene::At(first, -50, 70), inside)) << Hex(WindowTestScene::At(first, -50, 70));
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             1u);
+}
+
+TEST_F(WindowRendererTest, APictureMadeAtRunTimeDrawsInPlaceOfItsFileAndFollowsItsChanges) {
+  Quenthal::Testing::LogCapture log;
+  // Left half red, right half green, as a file of the sprite would be.
+  std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+  ASSERT_TRUE(RuntimePictures::Register("Sprites/Test/missing", 2, 1, pixels));
+  EXPECT_FALSE(RuntimePictures::Register("Sprites/Test/short", 2, 2, pixels)) << "too few pixels";
+  scene.MakeSprite("missing", {0, 0, 0});
+  ExpectPixels(scene.Frame(), {{"left", -15, 0, kRed}, {"right", 15, 0, kGreen}});
+  pixels = {0, 0, 255, 255, 0, 0, 255, 255};
+  RuntimePictures::Register("Sprites/Test/missing", 2, 1, pixels);
+  ExpectPixels(scene.Frame(), {{"changed", -15, 0, kBlue}});
+  EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
+            0u);
+  RuntimePictures::Unregister("Sprites/Test/missing");
 }
 
 TEST_F(WindowRendererTest, SpritesNamingOneSharedPictureAllDrawItAndTheOthersKeepTheirOwn) {

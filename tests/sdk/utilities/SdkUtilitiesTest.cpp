@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/resources/RuntimePictures.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Screen.h"
 #include "sdk/utilities/DeviceInfo.h"
@@ -120,6 +121,13 @@ TEST(SdkUtilities, ViewHelpersMeasureTheScreenAndKeepDatesAndColours) {
   const auto pixel = PM::PMUtils::CreateColorTexture({0, 1, 0, 1});
   ASSERT_EQ(pixel->Width(), 1);
   EXPECT_EQ(pixel->GetPixel(0, 0), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+  // Out as PNG and back; shown by the window under a resource path.
+  Orvandel::Assets::Texture2D back(0, 0);
+  ASSERT_TRUE(back.LoadImage(*pixel->EncodeToPNG()));
+  EXPECT_EQ(back.GetPixel(0, 0), pixel->GetPixel(0, 0));
+  ASSERT_TRUE(pixel->ShowAs("Textures/pm_green"));
+  EXPECT_EQ(Engine::RuntimePictures::Find("Textures/pm_green")->rgba, pixel->Pixels());
+  EXPECT_FALSE(Orvandel::Assets::Texture2D(0, 0).EncodeToPNG());
 
   const auto when = Engine::DateTime::Parse("2026-02-03T04:05:06.0000000Z");
   ASSERT_TRUE(when);
@@ -129,6 +137,7 @@ TEST(SdkUtilities, ViewHelpersMeasureTheScreenAndKeepDatesAndColours) {
   EXPECT_EQ(PM::PMUtils::PlayerPrefsGetDate("broken", *when), *when);
   EXPECT_EQ(PM::PMUtils::PlayerPrefsGetDate("absent", *when), *when);
   Engine::Screen::SetResolution(1280, 720);
+  Engine::RunWideState::Reset();
 }
 
 }  // namespace
