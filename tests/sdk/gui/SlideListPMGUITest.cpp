@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/Screen.h"
@@ -163,6 +164,24 @@ TEST_F(SlideListTest, AWindowSmallerThanAnItemMakesNoPage) {
   manager->list = list;
   host.Step();
   EXPECT_TRUE(list->Elements().empty());
+}
+
+TEST_F(SlideListTest, ClippingSendsTheListsWindowToItsMaterialsOnlyWhenItChanges) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  Engine::Materials::Register({.name = "pm_clipped", .shader = "Custom2D/Clip"});
+  auto* clipping = list->GetGameObject()->AddComponent<PM::ListClippingPMGUI>();
+  clipping->list = list;
+  clipping->elementMaterials = {"pm_clipped", "not registered"};
+  list->GetTransform()->SetPosition({10, 20, 0});
+  host.Step();
+  EXPECT_EQ(Engine::Materials::Find("pm_clipped")->vectors.at("_ClipRect"), (Engine::Vector4{10, 20, 175, 118}));
+  const uint64_t version = Engine::Materials::Version();
+  host.Step(3);
+  EXPECT_EQ(Engine::Materials::Version(), version) << "nothing changed, nothing sent";
+  list->SetVisibleArea({100, 50});
+  host.Step();
+  EXPECT_EQ(Engine::Materials::Find("pm_clipped")->vectors.at("_ClipRect"), (Engine::Vector4{10, 20, 100, 50}));
+  Engine::Materials::Unregister("pm_clipped");
 }
 
 TEST_F(SlideListTest, AListWithoutADirectionRunsIncreasingAndSaysSo) {
