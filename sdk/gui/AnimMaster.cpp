@@ -218,11 +218,17 @@ int AnimMaster::Rotate(GameObject* object, float fromRotation, float toRotation,
                                   [target, toRotation] { target->GetTransform()->SetLocalEulerZ(toRotation); }});
 }
 
-int AnimMaster::MoveTo(GameObject* object, Vector3 toPosition, float time, float wait, bool waitOnStart) {
+int AnimMaster::StartWithId(const std::function<Engine::Routine(AnimMaster&, int)>& make) {
   AnimMaster* self = Instance();
   const int id = self->NewId();
-  self->StartRoutine(self->RunMoveWithWait(id, Handle<GameObject>(object), toPosition, time, wait, waitOnStart));
+  self->StartRoutine(make(*self, id));
   return id;
+}
+
+int AnimMaster::MoveTo(GameObject* object, Vector3 toPosition, float time, float wait, bool waitOnStart) {
+  return StartWithId([&](AnimMaster& self, int id) {
+    return self.RunMoveWithWait(id, Handle<GameObject>(object), toPosition, time, wait, waitOnStart);
+  });
 }
 
 Engine::Routine AnimMaster::RunMoveWithWait(int id, Handle<GameObject> target, Vector3 to, float time, float wait,
@@ -247,10 +253,9 @@ Engine::Routine AnimMaster::RunMoveWithWait(int id, Handle<GameObject> target, V
 }
 
 int AnimMaster::RotateTowardsToPoint(GameObject* object, Vector3 axis, Vector3 relativePoint, float angle, float time) {
-  AnimMaster* self = Instance();
-  const int id = self->NewId();
-  self->StartRoutine(self->RunTurn(id, Handle<GameObject>(object), axis, relativePoint, angle, time));
-  return id;
+  return StartWithId([&](AnimMaster& self, int id) {
+    return self.RunTurn(id, Handle<GameObject>(object), axis, relativePoint, angle, time);
+  });
 }
 
 Engine::Routine AnimMaster::RunTurn(int id, Handle<GameObject> target, Vector3 axis, Vector3 point, float angle,

@@ -85,6 +85,8 @@ class AnimMaster final : public Engine::Behaviour, public Engine::SceneSingleton
     std::function<void()> finish;
   };
   int NewId();
+  // A routine of its own, made for a new id on the instance.
+  static int StartWithId(const std::function<Engine::Routine(AnimMaster&, int)>& make);
   int Start(float time, Steps steps);
   // A straight tween of one vector property of the object's transform.
   static int StartVector(Engine::GameObject* object, Engine::Vector3 from, Engine::Vector3 to, float time,
