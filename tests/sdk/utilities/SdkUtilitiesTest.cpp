@@ -13,8 +13,12 @@
 #include "engine/resources/RuntimePictures.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "sdk/utilities/AbstractManager.h"
 #include "sdk/utilities/DeviceInfo.h"
 #include "sdk/utilities/NativeDataStorage.h"
+#include "sdk/utilities/PMNativeUtils.h"
 #include "sdk/utilities/PMUtils.h"
 #include "sdk/utilities/QZLogger.h"
 #include "sdk/utilities/StringUtils.h"
@@ -103,6 +107,12 @@ TEST(SdkUtilities, TheSdksDeviceKeysArePrefixedAndResetAlone) {
   EXPECT_FALSE(PM::NativeDataStorage::HasKey("token"));
   EXPECT_FALSE(PM::NativeDataStorage::HasKey("count"));
   EXPECT_EQ(Engine::PlayerPrefs::GetString("game"), "kept");
+
+  EXPECT_EQ(PM::PMNativeUtils::GetBundleIdentifier(), Engine::Application::Identifier());
+  EXPECT_FALSE(PM::PMNativeUtils::GetBundleIdentifier().empty());
+  PM::CoroutineHelper* helper = PM::AbstractManager::CoroutineHelper();
+  EXPECT_EQ(helper->GetGameObject()->Name(), "AbstractGO");
+  EXPECT_EQ(PM::AbstractManager::CoroutineHelper(), helper) << "made once";
 }
 
 TEST(SdkUtilities, ViewHelpersMeasureTheScreenAndKeepDatesAndColours) {
