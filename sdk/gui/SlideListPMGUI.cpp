@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
@@ -16,6 +15,7 @@
 #include "sdk/gui/ObserverColliderPMGUI.h"
 #include "sdk/gui/PlacementManagerPMGUI.h"
 #include "sdk/gui/UtilPMGUI.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace PM {
 
@@ -49,7 +49,7 @@ void SlideListPMGUI::Awake() {
 
 void SlideListPMGUI::Start() {
   if (direction != DirectionPMGUI::Increasing && direction != DirectionPMGUI::Decreasing) {
-    Engine::Debug::LogWarning("SlideListPMGUI " + GetGameObject()->Name() + ": no direction set, Increasing taken");
+    QZLogger::Warning(GetGameObject()->Name() + ": no direction set, Increasing taken", this);
     direction = DirectionPMGUI::Increasing;
   }
   SetIntEnums();

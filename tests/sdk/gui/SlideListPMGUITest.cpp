@@ -24,6 +24,7 @@
 #include "sdk/gui/ObserverColliderPMGUI.h"
 #include "sdk/gui/SlideListPMGUI.h"
 #include "sdk/gui/UtilPMGUI.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ TEST_F(SlideListTest, ClippingSendsTheListsWindowToItsMaterialsOnlyWhenItChanges
 }
 
 TEST_F(SlideListTest, AListWithoutADirectionRunsIncreasingAndSaysSo) {
+  PM::QZLogger::EnableDebug();
   std::vector<std::string> warnings;
   const auto previous = Engine::Debug::SetSink([&](Engine::LogType type, std::string_view line) {
     if (type == Engine::LogType::Warning) warnings.emplace_back(line);
@@ -196,6 +198,7 @@ TEST_F(SlideListTest, AListWithoutADirectionRunsIncreasingAndSaysSo) {
   host.Step();
   Engine::Debug::SetSink(previous);
   ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("WARN : SlideListPMGUI : undirected: no direction set"), std::string::npos) << warnings[0];
   list->AddElement(Quad("a", 10, 10)->AddComponent<PM::ListElementPMGUI>());
   list->AddElement(Quad("b", 10, 10)->AddComponent<PM::ListElementPMGUI>());
   EXPECT_FLOAT_EQ(list->Elements()[1]->GetTransform()->LocalPosition().y, -118) << "downwards";
