@@ -191,6 +191,40 @@ TEST_F(DragObserverTest, TheMouseIsSlotSevenOnTheDesktopAndOnlyWithoutFingers) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DragObserverTest, AGroupedFingerTellsItsGroupOfEveryChangeAndCanKeepItsColliderOutOfIt) {
+  auto* button = Collider("button", {100, 100, 1}, {50, 50});
+  host.Step();
+  std::vector<std::string> group;
+  PM::ObserverMultiTouchPMGUI* made = nullptr;
+  // Each new finger joins a group of its own that keeps the collider out.
+  observer->DispatchDelegate = Engine::Delegate<void()>([&] {
+    const int slot = observer->GetFirstTouch();
+    made = observer->CreateMultiTouch({slot});
+    ASSERT_NE(made, nullptr);
+    observer->Touch(slot).sendMessagesWhileMultiTouch = false;
+    made->TouchDelegate = PM::ObserverMultiTouchPMGUI::MultiTouchDelegate([&](PM::ObserverMultiTouchPMGUI& g) {
+      group.push_back(std::string(g.Start ? "start " : "change ") + std::to_string(g.ModifiedTouch().fingerId));
+    });
+  });
+  Frame({T(4, {100, 100}, TouchPhase::Began)});
+  Frame({T(4, {110, 100}, TouchPhase::Moved)});
+  Frame({T(4, {110, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(group, (std::vector<std::string>{"start 4", "change 4", "change 4"}));
+  // The collider hears nothing: the start and moves go to the dispatcher's
+  // own events, and the end is the group's alone.
+  EXPECT_EQ(log, (Log{"NCdown 4", "NCbegin 4"}));
+  EXPECT_EQ(observer->FindObserverMultiTouchPMGUI(4), -1) << "ended";
+  observer->EndMultiTouch(*made);
+  EXPECT_EQ(observer->FindAvailableMultiTouch(), 0);
+
+  // The focus operations set what HasFocus says.
+  PM::ObserverTouchPMGUI any;
+  button->OnFocusOn(any);
+  EXPECT_TRUE(button->HasFocus());
+  button->OnFocusOff(any);
+  EXPECT_FALSE(button->HasFocus());
+}
+
 TEST_F(DragObserverTest, BlockedTouchesStartNothingButRunningOnesEnd) {
   Collider("button", {100, 100, 1}, {50, 50});
   host.Step();
