@@ -70,6 +70,7 @@ class ImmediateGuiSystem final : public FrameSystem {
       current = p;
       next = 0;
       pass.clear();
+      frames.clear();  // a panel that left a scroll view open ends it with the pass
       GUI::depth = 0;
       for (const Handle<ImmediateGuiBehaviour>& handle : std::vector<Handle<ImmediateGuiBehaviour>>(behaviours))
         if (ImmediateGuiBehaviour* b = handle.Get(); b && b->IsActiveAndEnabled())
