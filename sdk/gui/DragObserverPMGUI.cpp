@@ -54,6 +54,10 @@ void DragObserverPMGUI::RemoveClient(ObserverColliderPMGUI* collider) {
   std::erase(observerClients_, collider);
 }
 
+void DragObserverPMGUI::DropTouchesOf(const ObserverColliderPMGUI* collider) {
+  for (int slot = FindObserverTouch(collider); slot >= 0; slot = FindObserverTouch(collider)) Touch(slot).DropTouch();
+}
+
 ObserverColliderPMGUI* DragObserverPMGUI::DefaultHitTest(Engine::Vector3 screenPosition) {
   if (!Cam) return nullptr;
   const Engine::Vector3 origin = Cam->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
@@ -110,7 +114,7 @@ int DragObserverPMGUI::FindObserverTouch(const ObserverColliderPMGUI* collider) 
   if (!collider) return -1;
   for (int i = 0; i < MaxTouchCount; ++i) {
     const ObserverTouchPMGUI& t = touches_[static_cast<size_t>(i)];
-    if (t.running && t.touchCollider == collider) return i;
+    if (t.running && t.touchCollider.Get() == collider) return i;
   }
   return -1;
 }
@@ -177,8 +181,8 @@ void DragObserverPMGUI::Dispatch(const std::vector<Engine::Touch>& touches, cons
         if (slot < 0) break;
         ObserverTouchPMGUI& record = Touch(slot);
         if (record.currentState == FingerState::Canceled) break;
-        if (record.touchCollider && record.touchCollider->registerInAreaOnly &&
-            HitTestDelegate->HitTest(at) != record.touchCollider) {
+        const ObserverColliderPMGUI* collider = record.touchCollider.Get();
+        if (collider && collider->registerInAreaOnly && HitTestDelegate->HitTest(at) != collider) {
           record.EndTouch(systemId, at, false);
         } else {
           record.MoveTouch(systemId, at);
@@ -218,8 +222,8 @@ void DragObserverPMGUI::HandleMouse(const MouseFrame& mouse) {
     record.EndTouch(-1, at, true);
     mouseButton_ = -1;
   } else if (mouseButton_ < 0 || record.currentState == FingerState::Canceled) {
-  } else if (record.touchCollider && record.touchCollider->registerInAreaOnly &&
-             HitTestDelegate->HitTest(at) != record.touchCollider) {
+  } else if (const ObserverColliderPMGUI* collider = record.touchCollider.Get();
+             collider && collider->registerInAreaOnly && HitTestDelegate->HitTest(at) != collider) {
     record.EndTouch(-1, at, false);
   } else if (!(at == record.position)) {
     record.MoveTouch(-1, at);
@@ -270,7 +274,8 @@ void ObserverTouchPMGUI::MoveTouch(int systemTouch, Engine::Vector3 at) {
   if (ToDispatcher()) {
     if (observer) moving ? observer->OnNCMoving(*this) : observer->OnNCBeginMove(*this);
   } else {
-    moving ? touchCollider->OnMoving(*this) : touchCollider->OnBeginMove(*this);
+    ObserverColliderPMGUI* collider = touchCollider.Get();
+    moving ? collider->OnMoving(*this) : collider->OnBeginMove(*this);
   }
   if (ObserverMultiTouchPMGUI* group = Group()) group->MultiTouch(touchId);
 }
@@ -281,14 +286,16 @@ void ObserverTouchPMGUI::EndTouch(int systemTouch, Engine::Vector3 at, bool insi
   isWithinCollider = inside;
   UpdateWorld(at);
   const bool send = SendMessage();
-  if (touchCollider) {
-    if (send && currentState == FingerState::FingerMove) touchCollider->OnEndMove(*this);
+  if (ObserverColliderPMGUI* collider = touchCollider.Get()) {
+    if (send && currentState == FingerState::FingerMove) collider->OnEndMove(*this);
+    // An end-move handler may destroy the collider's object: destruction
+    // waits for the end of the frame, so it still hears the release.
     if (send) {
-      if (!touchCollider->registerInAreaOnly || inside) {
-        touchCollider->OnTouchUp(*this);
+      if (!collider->registerInAreaOnly || inside) {
+        collider->OnTouchUp(*this);
         currentState = FingerState::Ended;
       } else {
-        touchCollider->OnTouchCancel(*this);
+        collider->OnTouchCancel(*this);
         currentState = FingerState::Canceled;
       }
     }
@@ -298,6 +305,12 @@ void ObserverTouchPMGUI::EndTouch(int systemTouch, Engine::Vector3 at, bool insi
     currentState = FingerState::Ended;
   }
   if (ObserverMultiTouchPMGUI* group = Group()) group->MultiTouch(touchId);
+  running = false;
+}
+
+void ObserverTouchPMGUI::DropTouch() {
+  touchCollider.Reset();
+  currentState = FingerState::Canceled;
   running = false;
 }
 

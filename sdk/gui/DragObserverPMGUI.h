@@ -68,6 +68,8 @@ class DragObserverPMGUI final : public Engine::Behaviour,
   // follows the ray, not the registry.
   void AddClient(ObserverColliderPMGUI* collider);
   void RemoveClient(ObserverColliderPMGUI* collider);
+  // Drops the running touches that began on a collider being destroyed.
+  void DropTouchesOf(const ObserverColliderPMGUI* collider);
   const std::vector<ObserverColliderPMGUI*>& ObserverClients() const { return observerClients_; }
 
   ObserverColliderPMGUI* HitTest(Engine::Vector3 screenPosition) override { return DefaultHitTest(screenPosition); }

@@ -16,7 +16,10 @@ void ObserverColliderPMGUI::Start() {
 }
 
 void ObserverColliderPMGUI::OnDestroy() {
-  if (DragObserverPMGUI* observer = DragObserverPMGUI::Instance()) observer->RemoveClient(this);
+  if (DragObserverPMGUI* observer = DragObserverPMGUI::Instance()) {
+    observer->RemoveClient(this);
+    observer->DropTouchesOf(this);
+  }
 }
 
 bool ExtendedObserverColliderPMGUI::Measure(const ObserverTouchPMGUI& touch) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -29,7 +30,8 @@ class ObserverTouchPMGUI {
   Engine::Vector2 startWorldPosition;
   Engine::Vector2 worldPosition;
   Engine::Vector2 deltaWorldPosition;
-  ObserverColliderPMGUI* touchCollider = nullptr;
+  // The collider may be destroyed while the finger is down.
+  Engine::Handle<ObserverColliderPMGUI> touchCollider;
   FingerState currentState = FingerState::Idle;
   bool multiTouch = false;
   bool sendMessagesWhileMultiTouch = true;
@@ -45,6 +47,9 @@ class ObserverTouchPMGUI {
   void MoveTouch(int systemTouch, Engine::Vector3 at);
   void EndTouch(int systemTouch, Engine::Vector3 at) { EndTouch(systemTouch, at, true); }
   void EndTouch(int systemTouch, Engine::Vector3 at, bool inside);
+  // The collider went while the finger was on it: the rest of this finger's
+  // life is heard by nobody.
+  void DropTouch();
 
  private:
   void UpdateWorld(Engine::Vector3 at);

@@ -68,8 +68,9 @@ class DragObserverTest : public ::testing::Test {
 using Log = std::vector<std::string>;
 
 TEST_F(DragObserverTest, TheNearestAcceptingColliderTakesTheTouch) {
-  auto* front = Collider("front", {100, 100, 1}, {50, 50});
+  // Made first, so that only depth can put "front" before it.
   Collider("back", {100, 100, 2}, {50, 50});
+  auto* front = Collider("front", {100, 100, 1}, {50, 50});
   Engine::GameObject* bare = Engine::GameObject::Create("bare");
   bare->GetTransform()->SetPosition({100, 100, 0.5f});
   bare->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{50, 50});
@@ -80,7 +81,27 @@ TEST_F(DragObserverTest, TheNearestAcceptingColliderTakesTheTouch) {
   front->SetEnabled(false);
   Frame({T(2, {110, 90}, TouchPhase::Began)});
   Frame({T(2, {110, 90}, TouchPhase::Ended)});
-  EXPECT_EQ(log, (Log{"front down", "front up", "back down", "back up"}));
+  front->SetEnabled(true);
+  front->GetGameObject()->SetActive(false);
+  Frame({T(3, {100, 100}, TouchPhase::Began)});
+  Frame({T(3, {100, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(log, (Log{"front down", "front up", "back down", "back up", "back down", "back up"}));
+}
+
+TEST_F(DragObserverTest, AColliderDestroyedUnderAFingerHearsNoMoreAndTheFingersSlotIsFreed) {
+  auto* button = Collider("button", {100, 100, 1}, {50, 50});
+  button->registerInAreaOnly = false;
+  host.Step();
+  Frame({T(1, {100, 100}, TouchPhase::Began)});
+  Frame({T(1, {105, 100}, TouchPhase::Moved)});
+  Engine::Object::Destroy(button->GetGameObject());
+  host.Step();
+  Frame({T(1, {110, 100}, TouchPhase::Moved)});
+  Frame({T(1, {110, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(observer->GetFirstTouch(), -1);
+  Frame({T(2, {100, 100}, TouchPhase::Began)});
+  Frame({T(2, {100, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(log, (Log{"button down", "button begin", "NCdown 2", "NCup 2"}));
 }
 
 TEST_F(DragObserverTest, ASecondFingerOnATakenSingleTouchColliderLandsOnNoCollider) {
