@@ -54,6 +54,11 @@ void DragObserverPMGUI::RemoveClient(ObserverColliderPMGUI* collider) {
   std::erase(observerClients_, collider);
 }
 
+Engine::LockToken DragObserverPMGUI::BlockTouchesFor(std::string holder) {
+  blockTouches_ = true;
+  return blockLedger_.Track(std::move(holder));
+}
+
 void DragObserverPMGUI::DropTouchesOf(const ObserverColliderPMGUI* collider) {
   for (int slot = FindObserverTouch(collider); slot >= 0; slot = FindObserverTouch(collider)) Touch(slot).DropTouch();
 }

@@ -9,11 +9,13 @@
 // events). Main thread.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/input/Touch.h"
 #include "sdk/gui/ObserverTouchPMGUI.h"
@@ -56,6 +58,9 @@ class DragObserverPMGUI final : public Engine::Behaviour,
 
   bool BlockTouches() const { return blockTouches_; }
   void SetBlockTouches(bool block) { blockTouches_ = block; }
+  // Blocks new touches for `holder` until the token is given back (or goes
+  // with its holder); the last token given back unblocks them.
+  [[nodiscard]] Engine::LockToken BlockTouchesFor(std::string holder);
   int MouseButton() const { return mouseButton_; }
 
   void OnNCTouchUp(ObserverTouchPMGUI& t) { NCTouchUp(t); }
@@ -116,6 +121,9 @@ class DragObserverPMGUI final : public Engine::Behaviour,
   Engine::RaycastHit lastHit_;
   int mouseButton_ = -1;
   bool blockTouches_ = false;
+  Engine::LockLedger blockLedger_{[this](bool lastHeld) {
+    if (lastHeld) blockTouches_ = false;
+  }};
 };
 
 }  // namespace PM

@@ -46,6 +46,10 @@ void MenuWindowPMGUI::Start() {
   MenuManagerPMGUI::Instance().RegisterElement(this);
 }
 
+// A deactivated window's player stops without a word: its block would
+// never be given back.
+void MenuWindowPMGUI::OnDisable() { SetAnimationTouchDetectionState(true); }
+
 void MenuWindowPMGUI::OnDestroy() {
   Engine::SceneManager::SceneLoaded().Remove(Engine::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)>::Bind(
       this, &MenuWindowPMGUI::SceneLoaded));
@@ -114,8 +118,14 @@ void MenuWindowPMGUI::SetDisabledPlacement() {
 }
 
 void MenuWindowPMGUI::SetAnimationTouchDetectionState(bool enabled) {
-  if (!isLockingMenu) return;
-  if (DragObserverPMGUI* observer = DragObserverPMGUI::Instance()) observer->SetBlockTouches(!enabled);
+  if (enabled) {
+    touchBlock_.Release();
+    return;
+  }
+  if (!isLockingMenu || touchBlock_.IsHeld()) return;
+  if (DragObserverPMGUI* observer = DragObserverPMGUI::Instance()) {
+    touchBlock_ = observer->BlockTouchesFor("menu " + GetGameObject()->Name());
+  }
 }
 
 void MenuWindowPMGUI::BeginAnimating() {
@@ -305,19 +315,19 @@ void MenuWindowPMGUI::StopCurrentAnimation() {
   StopChildrenAnimation();
   ChildrenAnimationsFinished.Remove(Engine::Delegate<void()>::Bind(this, &MenuWindowPMGUI::ChildrenOpeningFinished));
   ChildrenAnimationsFinished.Remove(Engine::Delegate<void()>::Bind(this, &MenuWindowPMGUI::ChildrenClosingFinished));
+  // The player would otherwise run its old routine beside the next one.
+  if (IsAnimationPlayable()) {
+    gameObjectAnimation->AnimationFinished.Remove(Handler::Bind(this, &MenuWindowPMGUI::MainOpeningFinished));
+    gameObjectAnimation->AnimationFinished.Remove(Handler::Bind(this, &MenuWindowPMGUI::MainClosingFinished));
+    gameObjectAnimation->Stop();
+  }
   isAnimating_ = false;
   isAnimatingMain_ = false;
   SetAnimationTouchDetectionState(true);
   if (state_ == MenuState::Closing) {
-    if (gameObjectAnimation) {
-      gameObjectAnimation->AnimationFinished.Remove(Handler::Bind(this, &MenuWindowPMGUI::MainClosingFinished));
-    }
     state_ = MenuState::Closed;
     MenuManagerPMGUI::Instance().OnMenuClosed(this);
   } else if (state_ == MenuState::Opening) {
-    if (gameObjectAnimation) {
-      gameObjectAnimation->AnimationFinished.Remove(Handler::Bind(this, &MenuWindowPMGUI::MainOpeningFinished));
-    }
     state_ = MenuState::Open;
     MenuManagerPMGUI::Instance().OnMenuOpened(this);
   }

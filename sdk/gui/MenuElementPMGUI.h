@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/math/Vector2.h"
 #include "sdk/gui/PlacementManagerPMGUI.h"
 
@@ -82,6 +83,7 @@ class MenuWindowPMGUI final : public MenuElementPMGUI {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -105,6 +107,8 @@ class MenuWindowPMGUI final : public MenuElementPMGUI {
   bool canAnimateChildren_ = false;
   int childAnimationCounter_ = 0;
   int childAnimationsStarted_ = 0;
+  // Held while a locking window animates; it goes with the window.
+  Engine::LockToken touchBlock_;
 };
 
 }  // namespace PM

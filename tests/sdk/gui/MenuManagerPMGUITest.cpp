@@ -141,6 +141,69 @@ TEST_F(MenuTest, AWindowFromTheLeftLeavesToTheRightWhenReplacedAndBlocksTouchesW
             PM::ScreenEdgePosition::Left);
 }
 
+TEST_F(MenuTest, ClosingAWindowStillOnItsWayInPlaysOnlyTheClosing) {
+  auto* observer = Engine::GameObject::Create("DragObserverPMGUI")->AddComponent<PM::DragObserverPMGUI>();
+  MenuWindowPMGUI* a = Window("A", true);
+  host.SetFrameTime(0.02f);
+  host.Step();
+  MenuManagerPMGUI& manager = MenuManagerPMGUI::Instance();
+  manager.OpenMenu("A");
+  host.StepSeconds(0.25);
+  manager.CloseMenu(a, true);
+  host.Step();
+  log.clear();
+  const float closing = a->gameObjectAnimation->animationTime;
+  float last = a->GetTransform()->LocalPosition().x;
+  for (float t = 2 * host.FrameTime(); t < closing - host.FrameTime(); t += host.FrameTime()) {
+    host.Step();
+    ASSERT_EQ(a->CurrentMenuState(), MenuState::Closing) << "at " << t << " s";
+    EXPECT_TRUE(observer->BlockTouches()) << "at " << t << " s";
+    const float x = a->GetTransform()->LocalPosition().x;
+    EXPECT_LE(x, last + 1e-4f) << "at " << t << " s: the window slides one way";
+    last = x;
+  }
+  host.StepSeconds(closing);
+  EXPECT_EQ(a->CurrentMenuState(), MenuState::Closed);
+  EXPECT_FALSE(observer->BlockTouches());
+  const float closed = a->GetTransform()->LocalPosition().x;
+  EXPECT_LT(closed, -5 * 16.0f / 9) << "outside the left edge";
+  host.StepSeconds(1);
+  EXPECT_EQ(a->GetTransform()->LocalPosition().x, closed) << "nothing left playing";
+  EXPECT_EQ(log, (std::vector<std::string>{"closed A"}));
+}
+
+TEST_F(MenuTest, TouchesStayBlockedUntilTheLastMovingLockingWindowIsDoneOrGone) {
+  auto* observer = Engine::GameObject::Create("DragObserverPMGUI")->AddComponent<PM::DragObserverPMGUI>();
+  MenuWindowPMGUI* a = Window("A", true);
+  MenuWindowPMGUI* b = Window("B", true);
+  b->gameObjectAnimation->animationTime = 1;
+  host.Step();
+  MenuManagerPMGUI& manager = MenuManagerPMGUI::Instance();
+  manager.OpenMenu("A");
+  host.StepSeconds(1);
+  manager.OpenMenu("B");  // A slides out in 0.5 s while B slides in for 1 s
+  host.StepSeconds(0.7);
+  EXPECT_EQ(a->CurrentMenuState(), MenuState::Closed);
+  EXPECT_EQ(b->CurrentMenuState(), MenuState::Opening);
+  EXPECT_TRUE(observer->BlockTouches()) << "B still moves";
+  host.StepSeconds(0.5);
+  EXPECT_FALSE(observer->BlockTouches());
+
+  // A window that goes mid-way, destroyed or switched off, gives its block back.
+  for (const bool destroy : {false, true}) {
+    const std::string name = destroy ? "destroyed" : "switched off";
+    MenuWindowPMGUI* c = Window(name, true);
+    host.Step();
+    manager.OpenMenu(c, true, false);  // B stays open and still
+    host.Step();
+    ASSERT_TRUE(observer->BlockTouches());
+    if (destroy) Engine::Object::Destroy(c->GetGameObject());
+    else c->GetGameObject()->SetActive(false);
+    host.Step();
+    EXPECT_FALSE(observer->BlockTouches()) << name;
+  }
+}
+
 TEST_F(MenuTest, AWindowAnimatedOnlyByItsChildrenFinishesOpeningAndClosingInEveryMode) {
   for (MenuAnimationMode mode : {MenuAnimationMode::ChildrenSequential, MenuAnimationMode::ChildrenSimultaneous,
                                  MenuAnimationMode::ChildrenSequentialOnlyEnable,
