@@ -10,6 +10,7 @@
 #include "core/assets/IAssetFileDownloadRequest.h"
 #include "core/assets/IAssetsService.h"
 #include "engine/core/Application.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/core/Runtime.h"
 #include "engine/crypto/Digest.h"
 #include "engine/resources/Resources.h"
@@ -62,10 +63,21 @@ void DownloadThroughAssets(const std::string& url, std::function<void(std::optio
   }
   assets->DownloadTemporaryResource(
       url, 1, {},
-      [done](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>& request) {
+      [done, url](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>& request) {
         done(request->DestinationPath());
+        // The answer has copied the picture into the cache folder by now.
+        if (Orvandel::Assets::IAssetsService* service = Orvandel::Core::Assets()) service->DeleteTemporaryResource(url);
       },
       [done](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>&) { done(std::nullopt); });
+}
+
+// One run of the cache: a download answer or a file read that arrives after
+// a run-wide reset belongs to the run before and is dropped.
+Engine::LifetimeGuard& ThisRun() {
+  static Engine::LifetimeGuard run;
+  static const bool enrolled = (Engine::RunWideState::Enrol([] { run.Renew(); }), true);
+  (void)enrolled;
+  return run;
 }
 
 }  // namespace
@@ -85,7 +97,15 @@ void PMNewResourceManager::ReadIndex() {
     if (!std::getline(fields, place, '\t') || !std::getline(fields, tag, '\t') || !std::getline(fields, location)) continue;
     const int kind = place == "1" ? 1 : place == "2" ? 2 : place == "3" ? 3 : -1;
     if (kind < 0) continue;  // memory entries do not outlive their run
-    index_[Unescape(tag)] = Entry{static_cast<Place>(kind), Unescape(location), nullptr};
+    Entry entry{static_cast<Place>(kind), Unescape(location), nullptr};
+    const std::string name = Unescape(tag);
+    // A cache file is always named by its tag; any other name in the index
+    // could point outside the cache folder.
+    if (entry.place == Place::File && entry.location != FileNameOf(name)) {
+      QZLogger::Warning("PMNewResourceManager: the index names another file for " + name + "; its own is read");
+      entry.location = FileNameOf(name);
+    }
+    index_[name] = std::move(entry);
   }
 }
 
@@ -128,8 +148,9 @@ void PMNewResourceManager::Arrived(const std::string& tag, const Texture& textur
 }
 
 Engine::Routine PMNewResourceManager::LoadFileLater(std::string tag, std::filesystem::path file) {
+  const Engine::LifetimeToken run = ThisRun().Token();
   co_await Engine::NextFrame{};
-  Arrived(tag, ReadPicture(file));
+  if (run.IsAlive()) Arrived(tag, ReadPicture(file));
 }
 
 void PMNewResourceManager::LoadResource(const std::string& tag, bool fifo) {
@@ -153,7 +174,7 @@ void PMNewResourceManager::LoadResource(const std::string& tag, bool fifo) {
       return;
     }
     case Place::File:
-      Engine::Runtime::Require().Routines().Start(nullptr, LoadFileLater(tag, CacheFolder() / entry.location));
+      Engine::Runtime::Require().Routines().Start(nullptr, LoadFileLater(tag, CacheFolder() / FileNameOf(tag)));
       return;
     case Place::Remote:
       if (fifo) queue_.push_back(tag);
@@ -176,14 +197,14 @@ void PMNewResourceManager::NextDownload() {
   }
   downloading_ = true;
   const Downloader& download = downloader_ ? downloader_ : Downloader(DownloadThroughAssets);
-  download(found->second.location, [tag](std::optional<std::string> path) {
+  download(found->second.location, ThisRun().Wrap([tag](std::optional<std::string> path) {
     downloading_ = false;
     Texture texture = path ? ReadPicture(*path) : nullptr;
     // Kept as a cache file, so that later runs need no download.
     if (texture) AddResourceAsObject(ResourceType::Texture, tag, texture);
     Arrived(tag, texture);
     NextDownload();
-  });
+  }));
 }
 
 void PMNewResourceManager::ReleaseResource(const std::string& tag) {

@@ -1,6 +1,7 @@
 // The plug-in manager's picture cache: unknown tags fail at once, cache
-// files are named by their tag's hash and load a frame later, downloads run
-// one at a time and are kept for the next run, and uses are counted.
+// files are named by their tag's hash, whatever the index says, and load a
+// frame later, downloads run one at a time and are kept for the next run,
+// answers of a run before are dropped, and uses are counted.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,56 @@ TEST_F(ResourceCacheTest, DownloadsRunOneAtATimeAndStayCachedForTheNextRun) {
   PMNewResourceManager::LoadResource("first", true);
   host.Step(2);
   EXPECT_EQ(log, (std::vector<std::string>{"loaded first"}));
+}
+
+TEST_F(ResourceCacheTest, ACacheFileIsReadOnlyUnderItsTagsOwnNameWhateverTheIndexSays) {
+  const auto secret = PMNewResourceManager::CacheFolder().parent_path() / "secret.png";
+  std::filesystem::create_directories(PMNewResourceManager::CacheFolder());
+  {
+    const auto png = Engine::ImageEncoder::EncodePng(1, 1, {55, 0, 0, 255});
+    std::ofstream(secret, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    std::ofstream(PMNewResourceManager::CacheFolder() / "index.txt")
+        << "2\toutside\t../secret.png\n2\tabsolute\t" << secret.string() << "\n";
+  }
+  PMNewResourceManager::LoadResource("outside", true);
+  PMNewResourceManager::LoadResource("absolute", true);
+  host.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"failed outside", "failed absolute"}));
+}
+
+TEST_F(ResourceCacheTest, AnAnswerOrAFileReadOfTheRunBeforeReachesNothingOfTheNext) {
+  std::vector<std::function<void(std::optional<std::string>)>> asked;
+  PMNewResourceManager::SetDownloader(
+      [&](const std::string&, std::function<void(std::optional<std::string>)> done) { asked.push_back(done); });
+  PMNewResourceManager::RegisterRemoteResource("late", "https://cdn.example/late.png");
+  PMNewResourceManager::LoadResource("late", true);
+  const std::string cached = "cached";
+  ASSERT_TRUE(PMNewResourceManager::AddResourceAsObject(PMNewResourceManager::ResourceType::Texture, cached, Picture(3)));
+  PMNewResourceManager::LoadResource(cached, true);  // read a frame later
+  ASSERT_EQ(asked.size(), 1u);
+
+  Engine::RunWideState::Reset();
+  log.clear();
+  PMNewResourceManager::ResourceLoadedEvent.Add(
+      [this](PMNewResourceManager::Texture, const std::string& tag) { log.push_back("loaded " + tag); });
+  PMNewResourceManager::SetDownloader(
+      [&](const std::string&, std::function<void(std::optional<std::string>)> done) { asked.push_back(done); });
+  PMNewResourceManager::RegisterRemoteResource("next", "https://cdn.example/next.png");
+  PMNewResourceManager::LoadResource("next", true);
+  PMNewResourceManager::RegisterRemoteResource("after", "https://cdn.example/after.png");
+  PMNewResourceManager::LoadResource("after", true);
+  ASSERT_EQ(asked.size(), 2u);
+
+  const auto file = host.DataFolder() / "late.png";
+  {
+    const auto png = Engine::ImageEncoder::EncodePng(1, 1, {9, 0, 0, 255});
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  }
+  asked[0](file.string());
+  host.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  EXPECT_EQ(asked.size(), 2u) << "the next run's download still runs alone";
+  EXPECT_FALSE(std::filesystem::exists(PMNewResourceManager::CacheFolder() / PMNewResourceManager::FileNameOf("late")));
 }
 
 }  // namespace
