@@ -1,10 +1,12 @@
 #include "sdk/gui/ListManagerPMGUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Screen.h"
@@ -15,6 +17,12 @@
 #include "sdk/utilities/QZLogger.h"
 
 namespace PM {
+
+namespace {
+// Far more than any screen shows; a grid asking for more has cells next to
+// nothing in size.
+constexpr int64_t kMaxGridSlots = 1 << 16;
+}  // namespace
 
 void ListManagerPMGUI::Init() {
   if (!list) return;
@@ -112,10 +120,12 @@ void GridPMGUI::CalculateGridSlots() {
   lastPosition_ = GetTransform()->Position();
   const Engine::Vector2 pitch0 = CalculateCellSize(elementMargin);
   const Engine::Vector3 size = gridMaxBounds_.size(), cell = gridCellSize_.size();
-  columns_ = pitch0.x > 0 ? static_cast<int>(size.x / pitch0.x) : 0;
-  rows_ = pitch0.y > 0 ? static_cast<int>(size.y / pitch0.y) : 0;
+  columns_ = pitch0.x > 0 ? Engine::Mathf::FloorToInt(size.x / pitch0.x) : 0;
+  rows_ = pitch0.y > 0 ? Engine::Mathf::FloorToInt(size.y / pitch0.y) : 0;
   gridSlots_.clear();
-  if (columns_ <= 0 || rows_ <= 0) {
+  const int64_t slots = static_cast<int64_t>(columns_) * rows_;
+  if (columns_ <= 0 || rows_ <= 0 || slots > kMaxGridSlots) {
+    if (slots > kMaxGridSlots) Engine::Debug::LogWarning("Grid " + GetGameObject()->Name() + ": its cells are too small");
     columns_ = rows_ = 0;
     return;
   }

@@ -96,7 +96,10 @@ void SlideListPMGUI::DisconnectElementsColliders(ListElementPMGUI& element) {
 }
 
 int SlideListPMGUI::CalculateCurrentElement() const {
-  return static_cast<int>(Engine::Mathf::Round(At(desiredPosition_, intAlignment_) / At(visibleArea_, intAlignment_)));
+  // A window of no size along the list holds no page to count in.
+  const float window = At(visibleArea_, intAlignment_);
+  if (window == 0) return 0;
+  return Engine::Mathf::RoundToInt(At(desiredPosition_, intAlignment_) / window);
 }
 
 float SlideListPMGUI::PositionOutOfBoundsDistance(Vector3 position) const {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Camera.h"
@@ -167,9 +168,24 @@ TEST_F(SlideListTest, AWindowSmallerThanAnItemMakesNoPage) {
   EXPECT_TRUE(list->Elements().empty());
 }
 
+TEST_F(SlideListTest, AWindowOrCellsOfNoSizeCountNoPages) {
+  SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
+  list->SetVisibleArea({0, 0});
+  list->AddElement(Quad("a", 10, 10)->AddComponent<PM::ListElementPMGUI>());
+  host.Step();
+  EXPECT_EQ(list->CalculateCurrentElement(), 0);
+
+  auto* grid = Engine::GameObject::Create("grid")->AddComponent<PM::GridPMGUI>();
+  grid->SetSize({175, 118});
+  grid->SetGridCellSize(Engine::Bounds{{}, {0.0005f, 0.0005f, 0}});
+  EXPECT_EQ(grid->Columns(), 0);
+  EXPECT_EQ(grid->GridCapacity(), 0);
+}
+
 TEST_F(SlideListTest, ClippingSendsTheListsWindowToItsMaterialsOnlyWhenItChanges) {
   SlideListPMGUI* list = List(PM::SnapMode::CurrentPage);
   Engine::Materials::Register({.name = "pm_clipped", .shader = "Custom2D/Clip"});
+  const Engine::ScopeExit unregister([] { Engine::Materials::Unregister("pm_clipped"); });
   auto* clipping = list->GetGameObject()->AddComponent<PM::ListClippingPMGUI>();
   clipping->list = list;
   clipping->elementMaterials = {"pm_clipped", "not registered"};
@@ -182,7 +198,6 @@ TEST_F(SlideListTest, ClippingSendsTheListsWindowToItsMaterialsOnlyWhenItChanges
   list->SetVisibleArea({100, 50});
   host.Step();
   EXPECT_EQ(Engine::Materials::Find("pm_clipped")->vectors.at("_ClipRect"), (Engine::Vector4{10, 20, 100, 50}));
-  Engine::Materials::Unregister("pm_clipped");
 }
 
 TEST_F(SlideListTest, AListWithoutADirectionRunsIncreasingAndSaysSo) {
