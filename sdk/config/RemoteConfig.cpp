@@ -1,5 +1,8 @@
 #include "sdk/config/RemoteConfig.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
 #include "sdk/config/PlistLocalConfig.h"
@@ -10,12 +13,18 @@ const std::string& RemoteConfig::XmlUrl() {
   if (resolved_) return resolvedUrl_;
   resolved_ = true;
   resolvedUrl_ = configuredUrl_;
-  if (Engine::PlayerPrefs::HasKey(PlistLocalConfig::NextStartKey)) {
-    resolvedUrl_ = Engine::PlayerPrefs::GetString(PlistLocalConfig::NextStartKey);
+  // An empty stored address means "no override", as elsewhere in settings.
+  if (std::string lasting = Engine::PlayerPrefs::GetString(PlistLocalConfig::NextStartKey); !lasting.empty()) {
+    resolvedUrl_ = std::move(lasting);
   }
   if (Engine::PlayerPrefs::HasKey(PlistLocalConfig::SingleStartKey)) {
-    resolvedUrl_ = Engine::PlayerPrefs::GetString(PlistLocalConfig::SingleStartKey);
+    if (std::string once = Engine::PlayerPrefs::GetString(PlistLocalConfig::SingleStartKey); !once.empty()) {
+      resolvedUrl_ = std::move(once);
+    }
+    // Written at once: a document that breaks the start must not be
+    // loaded again on the next launch.
     Engine::PlayerPrefs::DeleteKey(PlistLocalConfig::SingleStartKey);
+    Engine::PlayerPrefs::Save();
   }
   return resolvedUrl_;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/device/PreferenceStore.h"
 #include "engine/testing/TestHost.h"
 #include "sdk/config/PlistLocalConfig.h"
 #include "sdk/config/RemoteConfig.h"
@@ -26,6 +27,7 @@ TEST_F(RemoteConfigTest, ASingleUseNextLaunchAddressWinsOnceAndIsDeletedAtOnce) 
   PlistLocalConfig::SetNewStartConfigForTest(true, "https://once");
   EXPECT_EQ(RemoteConfig::XmlUrl(), "https://once");
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PlistLocalConfig::SingleStartKey));
+  EXPECT_FALSE(host.GetRuntime().Preferences().Dirty()) << "the deletion is written before the frame ends";
   EXPECT_EQ(RemoteConfig::XmlUrl(), "https://once") << "the run keeps its address";
 
   Engine::RunWideState::Reset();  // the next launch
@@ -35,6 +37,14 @@ TEST_F(RemoteConfigTest, ASingleUseNextLaunchAddressWinsOnceAndIsDeletedAtOnce) 
   Engine::RunWideState::Reset();
   RemoteConfig::SetConfiguredUrl("https://configured");
   EXPECT_EQ(RemoteConfig::XmlUrl(), "https://configured");
+
+  // Stored but empty addresses leave the configured one.
+  PlistLocalConfig::SetNewStartConfigForTest(false, "");
+  PlistLocalConfig::SetNewStartConfigForTest(true, "");
+  Engine::RunWideState::Reset();
+  RemoteConfig::SetConfiguredUrl("https://configured");
+  EXPECT_EQ(RemoteConfig::XmlUrl(), "https://configured");
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PlistLocalConfig::SingleStartKey));
 }
 
 TEST_F(RemoteConfigTest, ADocumentLeavesTheCrossPromotionStartOnTheDevice) {
