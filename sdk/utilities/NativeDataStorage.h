@@ -18,7 +18,8 @@ class NativeDataStorage {
   static void ResetValues();
 
  private:
-  static void Remember(const std::string& key);
+  // False for a key that cannot be listed: it is not stored.
+  static bool Remember(const std::string& key);
 };
 
 }  // namespace PM

@@ -101,11 +101,16 @@ TEST(SdkUtilities, TheSdksDeviceKeysArePrefixedAndResetAlone) {
   Engine::PlayerPrefs::SetString("game", "kept");
   PM::NativeDataStorage::SetString("token", "abc");
   PM::NativeDataStorage::SetInt("count", 3);
+  PM::NativeDataStorage::SetString("KEYS", "a key like any other");
+  PM::NativeDataStorage::SetString("two\nlines", "refused");
+  EXPECT_FALSE(PM::NativeDataStorage::HasKey("two\nlines"));
   EXPECT_EQ(Engine::PlayerPrefs::GetString("PMNDS_token"), "abc");
   EXPECT_EQ(PM::NativeDataStorage::GetInt("count"), 3);
+  EXPECT_EQ(PM::NativeDataStorage::GetString("KEYS"), "a key like any other");
   PM::NativeDataStorage::ResetValues();
-  EXPECT_FALSE(PM::NativeDataStorage::HasKey("token"));
-  EXPECT_FALSE(PM::NativeDataStorage::HasKey("count"));
+  for (const char* key : {"token", "count", "KEYS", "two", "lines"}) {
+    EXPECT_FALSE(PM::NativeDataStorage::HasKey(key)) << key;
+  }
   EXPECT_EQ(Engine::PlayerPrefs::GetString("game"), "kept");
 
   EXPECT_EQ(PM::PMNativeUtils::GetBundleIdentifier(), Engine::Application::Identifier());
