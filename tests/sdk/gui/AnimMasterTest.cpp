@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
@@ -71,9 +72,13 @@ TEST_F(AnimMasterTest, AnAlphaTweenKeepsTheColourAndEndsOnceOnItsGoal) {
   host.Step(2);
   EXPECT_GT(sprite->Alpha(), 0.2f);
   EXPECT_LT(sprite->Alpha(), 1.0f);
-  host.Step(8);
-  EXPECT_EQ(stopped, std::vector<int>{id});
+  host.Step(2);
+  EXPECT_TRUE(stopped.empty()) << "0.4 s of 0.5";
+  host.Step(2);
+  EXPECT_EQ(stopped, std::vector<int>{id}) << "ended by 0.6 s";
   EXPECT_EQ(sprite->GetColor(), (Engine::Color{0.3f, 0.6f, 0.9f, 1}));
+  host.Step(5);
+  EXPECT_EQ(stopped, std::vector<int>{id}) << "once";
 }
 
 TEST_F(AnimMasterTest, APerspectiveCameraIsRefusedAndNoTimeEndsInsideTheCall) {
@@ -149,9 +154,10 @@ TEST_F(AnimMasterTest, AMoveWithAPauseMovesForTheTimeLessThePauseThenHolds) {
 TEST_F(AnimMasterTest, TheTweensObjectGoesWithItsSceneAndIdsStartAgain) {
   AnimMaster::MoveTo(object, {5, 0, 0}, 10);
   EXPECT_EQ(AnimMaster::MoveTo(object, {5, 0, 0}, 10), 2);
-  Engine::Object::Destroy(AnimMaster::Instance()->GetGameObject());
+  Engine::SceneRegistry::Register("AnimMasterTest_Next", [](Engine::Scene&) { Engine::GameObject::Create("next"); });
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("AnimMasterTest_Next"));
   host.Step(2);
-  EXPECT_EQ(AnimMaster::MoveTo(object, {5, 0, 0}, 10), 1);
+  EXPECT_EQ(AnimMaster::MoveTo(Engine::GameObject::Find("next"), {5, 0, 0}, 10), 1);
   EXPECT_TRUE(stopped.empty() && interrupted.empty() && orphaned.empty()) << "ended silently";
 }
 

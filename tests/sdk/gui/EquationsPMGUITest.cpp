@@ -16,7 +16,7 @@ using PM::EquationsPMGUI;
 
 constexpr float kHalfPi = 1.5707964f, kPi = 3.1415927f, kTwoPi = 6.2831855f;
 
-// The curves as the design writes them, one family variant at a time.
+// The curves' own formulas, one family variant at a time.
 float Reference(int kind, float t, float b, float c, float d);
 
 float Poly(int p, int variant, float t, float b, float c, float d) {
@@ -96,7 +96,7 @@ float Reference(int kind, float t, float b, float c, float d) {
   return t < d / 2 ? Family(family, 1, 2 * t, b, c / 2, d) : Family(family, 0, 2 * t - d, b + c / 2, c / 2, d);
 }
 
-TEST(EquationsPMGUI, EveryKindFollowsItsFormulaAndEndsWhereTheDesignSays) {
+TEST(EquationsPMGUI, EveryKindFollowsItsFormulaAndEndsOnItsEndValue) {
   const float b = 2, c = -3, d = 4;
   for (int kind = 0; kind < PM::EasePMGUICount; ++kind) {
     const auto ease = static_cast<EasePMGUI>(kind);

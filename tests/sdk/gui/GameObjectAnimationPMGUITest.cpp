@@ -1,6 +1,6 @@
-// The kit's object animation player: one pass and its end, back and forth
-// until stopped, reversed speed, relative scales and a loop after a
-// reversed play.
+// The kit's object animation player: one pass and its end, no animation
+// time, back and forth until stopped, reversed speed, relative scales and a
+// loop after a reversed play.
 
 #include <gtest/gtest.h>
 
@@ -46,19 +46,38 @@ class PlayerTest : public ::testing::Test {
 
 TEST_F(PlayerTest, OnePassEndsOnItsEndPoseAndReportsTheFrameAfter) {
   Move();
-  host.SetFrameTime(0.3f);
+  host.SetFrameTime(0.125f);
   player->Play();
   EXPECT_EQ(X(), 0);
-  host.Step();
-  EXPECT_NEAR(X(), 6, 1e-3f);
-  host.Step();  // 0.6 s: past the end
+  host.Step(2);
+  EXPECT_NEAR(X(), 5, 1e-3f);
+  host.Step(2);  // 0.5 s: just at the end
   EXPECT_EQ(X(), 10);
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(player->IsPlaying());
-  host.Step();
+  host.Step();  // past the end: the pass is over
+  EXPECT_EQ(finished, 0);
+  host.Step();  // and said so the frame after
+  EXPECT_EQ(X(), 10);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_EQ(stopped, 0);
+}
+
+TEST_F(PlayerTest, NoAnimationTimeJumpsToTheEndPoseAndFinishesOnce) {
+  for (const float time : {0.0f, -1.0f}) {
+    player->GetTransform()->SetLocalPosition({});
+    finished = 0;
+    Move();
+    player->animationTime = time;
+    player->Play();
+    host.Step();
+    EXPECT_EQ(X(), 10) << time;
+    host.Step(5);
+    EXPECT_EQ(X(), 10) << time;
+    EXPECT_EQ(finished, 1) << time;
+    EXPECT_FALSE(player->IsPlaying()) << time;
+  }
 }
 
 TEST_F(PlayerTest, PingPongRunsUntilStopAndStopAlwaysReports) {

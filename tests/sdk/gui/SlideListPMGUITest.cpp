@@ -101,6 +101,20 @@ TEST_F(SlideListTest, ASlowDragSnapsToTheNearestPageAndAFlickMovesOnePage) {
     list->OnDragEnd(move);
     EXPECT_FLOAT_EQ(list->DesiredPosition().x, c.snapped) << c.drag << " in " << c.seconds << " s";
   }
+  // A second step in the same instant keeps the slow speed instead of
+  // making an endless one.
+  {
+    list->SetCurrentElement(0, false);
+    auto start = Touch(0);
+    list->OnDragBegin(start);
+    host.StepSeconds(10);
+    auto slow = Touch(-270);
+    list->OnDragMoving(slow);
+    auto same = Touch(-1);
+    list->OnDragMoving(same);
+    list->OnDragEnd(same);
+    EXPECT_FLOAT_EQ(list->DesiredPosition().x, -350);
+  }
   // A flick back past the first element stays on it.
   list->SetCurrentElement(0, false);
   auto start = Touch(0);
