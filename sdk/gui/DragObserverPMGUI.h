@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/input/Touch.h"
@@ -45,7 +46,7 @@ class DragObserverPMGUI final : public Engine::Behaviour,
 
   // Settings.
   int LayerMask = -1;
-  Engine::Camera* Cam = nullptr;
+  Engine::Handle<Engine::Camera> Cam;
   bool EmulateMouse = false;
   bool enableMultitouch = true;
   float RayDepth = 300;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -67,7 +68,7 @@ class GameObjectAnimationPMGUI : public Engine::Behaviour {
   float startDelay = 0;
   AnimationWrapMode wrapMode = AnimationWrapMode::None;
   ActionOnAwake actionOnAwake = ActionOnAwake::None;
-  BoundsObjectPMGUI* boundsObject = nullptr;
+  Engine::Handle<BoundsObjectPMGUI> boundsObject;
   TimeMode timeMode = TimeMode::RealTime;
   // Slots: 0 move, 1 scale, 2 rotate.
   std::vector<std::shared_ptr<AnimationDataPMGUI>> animationData;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -27,7 +28,7 @@ class ListManagerPMGUI : public Engine::Behaviour {
  public:
   bool matchListWidthToScreen = false;
   float widthMargin = 0;
-  SlideListPMGUI* list = nullptr;
+  Engine::Handle<SlideListPMGUI> list;
   std::vector<ListElementPMGUI*> elements;
 
   void Init();
@@ -97,7 +98,7 @@ class GridPMGUI final : public Engine::Behaviour {
 class ListClippingPMGUI final : public Engine::Behaviour {
  public:
   std::vector<std::string> elementMaterials;
-  SlideListPMGUI* list = nullptr;
+  Engine::Handle<SlideListPMGUI> list;
   std::string shaderPropertyName = "_ClipRect";
 
   // The list's world x, y and its window's size.

@@ -107,7 +107,7 @@ void MenuWindowPMGUI::InitChildElements() {
   canAnimateChildren_ = false;
   for (MenuElementPMGUI* element : GetGameObject()->GetComponentsInChildren<MenuElementPMGUI>(true)) {
     if (element == this) continue;
-    childElements.push_back(element);
+    childElements.emplace_back(element);
     canAnimateChildren_ = canAnimateChildren_ || element->IsAnimationPlayable();
   }
 }
@@ -275,8 +275,9 @@ void MenuWindowPMGUI::CloseImmediate() {
 void MenuWindowPMGUI::PlayChildrenAnimations(bool reversed) {
   childAnimationCounter_ = 0;
   childAnimationsStarted_ = 0;
-  for (MenuElementPMGUI* child : childElements) {
-    if (!child->IsAnimationPlayable()) continue;
+  for (const auto& element : childElements) {
+    MenuElementPMGUI* child = element.Get();
+    if (!child || !child->IsAnimationPlayable()) continue;
     isAnimatingChildren_ = true;
     ++childAnimationsStarted_;
     child->gameObjectAnimation->AnimationFinished.Add(Handler::Bind(this, &MenuWindowPMGUI::ChildFinished));
@@ -293,8 +294,9 @@ void MenuWindowPMGUI::ChildFinished(GameObjectAnimationPMGUI* player) {
 }
 
 void MenuWindowPMGUI::StopChildrenAnimation() {
-  for (MenuElementPMGUI* child : childElements) {
-    if (!child->IsAnimationPlayable()) continue;
+  for (const auto& element : childElements) {
+    MenuElementPMGUI* child = element.Get();
+    if (!child || !child->IsAnimationPlayable()) continue;
     child->gameObjectAnimation->AnimationFinished.Remove(Handler::Bind(this, &MenuWindowPMGUI::ChildFinished));
     child->gameObjectAnimation->Stop();
   }
@@ -303,8 +305,9 @@ void MenuWindowPMGUI::StopChildrenAnimation() {
 }
 
 void MenuWindowPMGUI::RewindChildrenAnimation(bool reversed) {
-  for (MenuElementPMGUI* child : childElements) {
-    if (!child->IsAnimationPlayable()) continue;
+  for (const auto& element : childElements) {
+    MenuElementPMGUI* child = element.Get();
+    if (!child || !child->IsAnimationPlayable()) continue;
     if (reversed) child->gameObjectAnimation->RewindReversed();
     else child->gameObjectAnimation->Rewind();
   }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/math/Vector2.h"
 #include "sdk/gui/PlacementManagerPMGUI.h"
@@ -25,8 +26,8 @@ class GameObjectAnimationPMGUI;
 
 class MenuElementPMGUI : public Engine::Behaviour {
  public:
-  GameObjectAnimationPMGUI* gameObjectAnimation = nullptr;
-  BoundsObjectPMGUI* boundsObject = nullptr;
+  Engine::Handle<GameObjectAnimationPMGUI> gameObjectAnimation;
+  Engine::Handle<BoundsObjectPMGUI> boundsObject;
 
   // A player with steps to play.
   bool IsAnimationPlayable() const;
@@ -56,7 +57,7 @@ class MenuWindowPMGUI final : public MenuElementPMGUI {
   bool isDefault = false;
   bool isLockingMenu = true;
   float guiZPosition = 0;
-  std::vector<MenuElementPMGUI*> childElements;
+  std::vector<Engine::Handle<MenuElementPMGUI>> childElements;
   Engine::Event<> ChildrenAnimationsFinished;
 
   bool IsAnimating() const { return isAnimating_; }

@@ -80,7 +80,7 @@ void MenuManagerPMGUI::CloseMenu(MenuWindowPMGUI* window, bool animate) {
 void MenuManagerPMGUI::DisableCurrent(bool animate) {
   MenuWindowPMGUI* current = CurrentMenu();
   if (!current) return;
-  ReverseAnimationEdge(current->gameObjectAnimation);
+  ReverseAnimationEdge(current->gameObjectAnimation.Get());
   if (animate) current->Close();
   else current->CloseImmediate();
   SetCurrentMenu(nullptr);
@@ -94,7 +94,7 @@ void MenuManagerPMGUI::GoBack(bool animate) {
     if (current) animate ? current->Close() : current->CloseImmediate();
     if (target) animate ? target->Open() : target->OpenImmediate();
     SetCurrentMenu(target);
-    if (target) ReverseAnimationEdge(target->gameObjectAnimation);
+    if (target) ReverseAnimationEdge(target->gameObjectAnimation.Get());
   } else if (current) {
     Forget(current);
     animate ? current->Close() : current->CloseImmediate();

@@ -20,7 +20,7 @@ PlacementManagerPMGUI& PlacementManagerPMGUI::Instance() {
 
 Engine::Camera* PlacementManagerPMGUI::Cam() const {
   if (DragObserverPMGUI* observer = DragObserverPMGUI::Instance()) {
-    if (observer->Cam) return observer->Cam;
+    if (Engine::Camera* cam = observer->Cam.Get()) return cam;
   }
   return Engine::Camera::Main();
 }

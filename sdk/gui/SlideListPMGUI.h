@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -122,7 +123,7 @@ class SlideListElementHiderPMGUI : public Engine::Behaviour {
  public:
   std::string guiLayerVisible = "GUI";
   std::string guiLayerInvisible = "GUIInvisible";
-  SlideListPMGUI* list = nullptr;
+  Engine::Handle<SlideListPMGUI> list;
   bool hideOutsideAreaOnly = false;
 
  protected:

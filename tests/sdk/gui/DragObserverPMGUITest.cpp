@@ -104,6 +104,16 @@ TEST_F(DragObserverTest, AColliderDestroyedUnderAFingerHearsNoMoreAndTheFingersS
   EXPECT_EQ(log, (Log{"button down", "button begin", "NCdown 2", "NCup 2"}));
 }
 
+TEST_F(DragObserverTest, WithItsCameraGoneATouchLandsOnNoCollider) {
+  Collider("button", {100, 100, 1}, {50, 50});
+  host.Step();
+  Engine::Object::Destroy(camera->GetGameObject());
+  host.Step();
+  Frame({T(1, {100, 100}, TouchPhase::Began)});
+  Frame({T(1, {100, 100}, TouchPhase::Ended)});
+  EXPECT_EQ(log, (Log{"NCdown 1", "NCup 1"}));
+}
+
 TEST_F(DragObserverTest, ASecondFingerOnATakenSingleTouchColliderLandsOnNoCollider) {
   Collider("button", {100, 100, 1}, {50, 50});
   host.Step();

@@ -253,6 +253,15 @@ TEST_F(SlideListTest, TheHiderKeepsOnlyTheFocusedElementSeenAndShowsAllWhileDrag
   EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8}));
   list->OnDragEnd(touch);
   (void)hider;
+
+  // A hider elsewhere outlives its list at a teardown.
+  auto* apart = Engine::GameObject::Create("hider")->AddComponent<PM::SlideListElementHiderPMGUI>();
+  apart->list = list;
+  host.Step();
+  Engine::Object::Destroy(list->GetGameObject());
+  host.Step();
+  Engine::Object::Destroy(apart->GetGameObject());
+  host.Step();
   Engine::LayerMask::ResetNames();
 }
 
