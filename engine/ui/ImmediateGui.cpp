@@ -106,6 +106,17 @@ class ImmediateGuiSystem final : public FrameSystem {
   bool Reaches(const Rect& screenRect) const {
     return screenRect.Contains(pointer) && (frames.empty() || frames.back().clip.Contains(pointer));
   }
+  // A new frame shows only what every frame around it shows too.
+  void PushFrame(Vector2 origin, const Rect& rect) {
+    Rect clip = rect;
+    if (!frames.empty()) {
+      const Rect& outer = frames.back().clip;
+      const float x = std::max(clip.x, outer.x), y = std::max(clip.y, outer.y);
+      clip = {x, y, std::max(std::min(clip.xMax(), outer.xMax()) - x, 0.0f),
+              std::max(std::min(clip.yMax(), outer.yMax()) - y, 0.0f)};
+    }
+    frames.push_back({origin, clip});
+  }
 
   // A control of the pass; in the layout pass, whether it was tapped.
   bool Add(GUI::Kind kind, const Rect& given, const std::string& text, const std::optional<GUIStyle>& style = {},
@@ -113,6 +124,7 @@ class ImmediateGuiSystem final : public FrameSystem {
     const int id = next++;
     const Rect rect = Place(given);
     GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on};
+    if (!frames.empty()) control.clip = frames.back().clip;
     if (!focusName.empty() && control.name == focusName && current == GUI::Pass::Layout) {
       focused = id;
       focusName.clear();
@@ -138,7 +150,7 @@ class ImmediateGuiSystem final : public FrameSystem {
       scroll.x = std::clamp(scroll.x, 0.0f, std::max(view.width - rect.width, 0.0f));
       scroll.y = std::clamp(scroll.y, 0.0f, std::max(view.height - rect.height, 0.0f));
     }
-    frames.push_back({{rect.x + view.x - scroll.x, rect.y + view.y - scroll.y}, rect});
+    PushFrame({rect.x + view.x - scroll.x, rect.y + view.y - scroll.y}, rect);
     return scroll;
   }
 
@@ -161,7 +173,7 @@ class ImmediateGuiSystem final : public FrameSystem {
     }
     Add(GUI::Kind::Window, rect, title);
     const Rect placed = Place(rect);
-    frames.push_back({{placed.x, placed.y}, placed});
+    PushFrame({placed.x, placed.y}, placed);
     return rect;
   }
 
@@ -230,6 +242,11 @@ class ImmediateGuiSystem final : public FrameSystem {
   }
 
   void Show(GameObject& object, const GUI::Control& control, int index) {
+    // Scrolled out of its view: nothing of it shows, and nothing taps it.
+    if (control.clip && !control.clip->Overlaps(control.rect)) {
+      object.SetActive(false);
+      return;
+    }
     object.SetActive(true);
     object.SetName(GUI::ObjectName(control));
     const Rect& r = control.rect;

@@ -64,6 +64,9 @@ class GUI {
     std::string name;  // SetNextControlName's, or empty
     std::optional<GUIStyle> style;
     bool on = false;  // a toggle's state
+    // The screen rectangle of the scroll views and windows around it; a
+    // control wholly outside it is neither drawn nor reached.
+    std::optional<Rect> clip;
   };
   // The height of a window's title bar, by which it is dragged.
   static constexpr float TitleBarHeight = 40;

@@ -198,3 +198,35 @@ TEST_F(ImmediateGuiTest, WiderControlsListWhereTheyShowAndAnswerThePointer) {
   host.Step(2);
   EXPECT_EQ(wide->focused, "name");
 }
+
+// A scroll view inside another: what lies outside either view is not shown
+// and cannot be tapped.
+class Nested : public Engine::ImmediateGuiBehaviour {
+ public:
+  int beyond = 0, seen = 0;
+  void DrawImmediateGui() override {
+    GUI::BeginScrollView(GUI::Pixels(0, 0, 200, 100), {}, GUI::Pixels(0, 0, 200, 400));
+    if (GUI::Button(GUI::Pixels(0, 10, 80, 30), "seen")) ++seen;
+    GUI::Button(GUI::Pixels(0, 300, 80, 30), "scrolled away");
+    GUI::BeginScrollView(GUI::Pixels(100, 50, 200, 200), {}, GUI::Pixels(0, 0, 200, 200));
+    if (GUI::Button(GUI::Pixels(150, 10, 40, 30), "beyond")) ++beyond;
+    GUI::EndScrollView();
+    GUI::EndScrollView();
+  }
+};
+
+TEST_F(ImmediateGuiTest, ControlsOutsideTheirScrollViewsAreNeitherShownNorTapped) {
+  panel->SetEnabled(false);
+  auto* nested = Engine::GameObject::Create("Nested")->AddComponent<Nested>();
+  host.Step();
+  EXPECT_NE(Engine::GameObject::Find("button seen"), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("button scrolled away"), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("button beyond"), nullptr) << "inside the inner view, outside the outer";
+  ASSERT_EQ(GUI::LastPass().size(), 5u) << "still listed";
+  EXPECT_EQ(GUI::LastPass()[4].rect, GUI::Pixels(250, 60, 40, 30));
+
+  Tap(260, 70);
+  Tap(20, 20);
+  EXPECT_EQ(nested->beyond, 0);
+  EXPECT_EQ(nested->seen, 1);
+}
