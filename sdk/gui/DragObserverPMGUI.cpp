@@ -208,7 +208,16 @@ void DragObserverPMGUI::Dispatch(const std::vector<Engine::Touch>& touches, cons
       }
     }
   }
-  if (touches.empty() && EmulateMouse && !blockTouches_ && !mouse.guiControlActive) HandleMouse(mouse);
+  if (!touches.empty() || !EmulateMouse) return;
+  if (!blockTouches_ && !mouse.guiControlActive) {
+    HandleMouse(mouse);
+  } else if ((mouse.up[0] || mouse.up[1]) && Touch(MouseTouchIndex).running) {
+    // A press that began before an immediate-mode control took the pointer
+    // (or before touches were blocked) still ends with its release.
+    MouseFrame release = mouse;
+    release.down[0] = release.down[1] = false;
+    HandleMouse(release);
+  }
 }
 
 void DragObserverPMGUI::HandleMouse(const MouseFrame& mouse) {

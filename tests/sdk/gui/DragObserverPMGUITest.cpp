@@ -220,6 +220,17 @@ TEST_F(DragObserverTest, TheMouseIsSlotSevenOnTheDesktopAndOnlyWithoutFingers) {
   outside.position = {-1, 100};
   observer->Dispatch({}, outside);
   EXPECT_TRUE(log.empty());
+
+  // A press that an immediate-mode control takes over still ends with its
+  // release, and later pointer motion says nothing.
+  observer->Dispatch({}, press);
+  DragObserverPMGUI::MouseFrame releaseOverGui = release;
+  releaseOverGui.position = press.position;
+  releaseOverGui.guiControlActive = true;
+  observer->Dispatch({}, releaseOverGui);
+  EXPECT_FALSE(observer->Touch(DragObserverPMGUI::MouseTouchIndex).running);
+  observer->Dispatch({}, drag);
+  EXPECT_EQ(log, (Log{"button down", "button up"}));
 }
 
 TEST_F(DragObserverTest, AGroupedFingerTellsItsGroupOfEveryChangeAndCanKeepItsColliderOutOfIt) {
