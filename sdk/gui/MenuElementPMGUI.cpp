@@ -32,10 +32,10 @@ void MenuWindowPMGUI::Awake() {
   ResetPlacementEnabled();
   SetupAnimation();
   InitChildElements();
-  if (auto* box = GetComponent<Engine::BoxCollider>()) {
-    const Engine::Camera* cam = PlacementManagerPMGUI::Instance().Cam();
-    const float width = UtilPMGUI::ScreenWorldWidth(cam);
-    box->SetSize({width, cam ? 2 * cam->OrthographicSize() : 0});
+  // Without a camera the screen has no size in the world: the box stays.
+  auto* box = GetComponent<Engine::BoxCollider>();
+  if (const Engine::Camera* cam = PlacementManagerPMGUI::Instance().Cam(); box && cam) {
+    box->SetSize({UtilPMGUI::ScreenWorldWidth(cam), 2 * cam->OrthographicSize()});
   }
   Engine::SceneManager::SceneLoaded().Add(Engine::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)>::Bind(
       this, &MenuWindowPMGUI::SceneLoaded));

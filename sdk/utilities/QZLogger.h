@@ -29,17 +29,17 @@ class QZLogger {
   }
   template <class T>
   static void Info(std::string_view message, const T* caller) {
-    Write(false, -1, message, TypeName(typeid(*caller)));
+    Write(false, -1, message, CallerName(caller));
   }
   template <class T>
   static void Info(std::string_view message, LogPriority priority, const T* caller) {
-    Write(false, static_cast<int>(priority), message, TypeName(typeid(*caller)));
+    Write(false, static_cast<int>(priority), message, CallerName(caller));
   }
   // Passes at any level but NONE.
   static void Warning(std::string_view message) { Write(true, 0, message, {}); }
   template <class T>
   static void Warning(std::string_view message, const T* caller) {
-    Write(true, 0, message, TypeName(typeid(*caller)));
+    Write(true, 0, message, CallerName(caller));
   }
 
   static inline bool debug = false;
@@ -47,6 +47,11 @@ class QZLogger {
 
   // The class name without its namespaces.
   static std::string TypeName(const std::type_info& type);
+  // No caller, no name: typeid of a null polymorphic object would throw.
+  template <class T>
+  static std::string CallerName(const T* caller) {
+    return caller ? TypeName(typeid(*caller)) : std::string();
+  }
 
  private:
   static void Write(bool warning, int priority, std::string_view message, std::string_view caller);

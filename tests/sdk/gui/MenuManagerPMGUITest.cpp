@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
@@ -202,6 +203,16 @@ TEST_F(MenuTest, TouchesStayBlockedUntilTheLastMovingLockingWindowIsDoneOrGone) 
     host.Step();
     EXPECT_FALSE(observer->BlockTouches()) << name;
   }
+}
+
+TEST(MenuWithoutCamera, AWindowKeepsItsBoxWhenNoCameraSizesTheScreen) {
+  Engine::TestHost host;
+  Engine::GameObject* object = Engine::GameObject::Create("A");
+  auto* box = object->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{4, 3});
+  object->AddComponent<MenuWindowPMGUI>();
+  host.Step();
+  EXPECT_EQ(box->Size(), (Engine::Vector2{4, 3}));
+  Engine::RunWideState::Reset();
 }
 
 TEST_F(MenuTest, AWindowAnimatedOnlyByItsChildrenFinishesOpeningAndClosingInEveryMode) {

@@ -54,14 +54,16 @@ TEST_F(SdkUtilitiesTest, TheLoggerIsSilentUntilDebugAndThenFollowsTheLevelToShow
   QZLogger::Info("low", PM::LogPriority::Low);
   QZLogger::Info("high", PM::LogPriority::High, &probe);
   QZLogger::Warning("careful", &probe);
+  QZLogger::Warning("from nobody", static_cast<const Probe*>(nullptr));
   QZLogger::LogsToShow = PM::ShowLogs::NONE;
   QZLogger::Warning("hidden");
   QZLogger::LogsToShow = PM::ShowLogs::IMPORTANT;
   QZLogger::Info("unranked");
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(lines[0].find("INFO : plain"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("INFO : Probe : high"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("WARN : Probe : careful"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find("WARN : from nobody"), std::string::npos) << lines[3];
 }
 
 TEST(SdkUtilities, LinkPrefixesAreBrokenInOrder) {
