@@ -11,6 +11,8 @@
 
 namespace Quenthal {
 
+void FriendsManager::Init() { ::Orvandel::Log::Info("Social: friends started"); }
+
 void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args) {
   if (args.collected_points < 1) {
     ::Orvandel::Log::Warning("FriendsManager: the service credited " + std::to_string(args.collected_points) +

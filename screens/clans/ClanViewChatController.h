@@ -29,6 +29,21 @@ class ClanViewChatController : public ::Engine::Behaviour {
 
   std::vector<std::string> chats;
   std::vector<std::string> entries;
+
+  // Debt: the chat view's issue attaches the room listeners, posts the
+  // joined-the-clan message and leaves the clan room; until then the asks
+  // are kept.
+  void SetupChatListener(bool initAlsoFriends) {
+    listening = true;
+    listensAlsoFriends = initAlsoFriends;
+  }
+  void SetToSendJoinedClanMessage() { sendJoinedClanMessage = true; }
+  void ClearClanChatRoom() { clanRoom.clear(); }
+  bool listening = false;
+  bool listensAlsoFriends = false;
+  bool sendJoinedClanMessage = false;
+  // The clan's chat room; empty when none is joined.
+  std::string clanRoom;
 };
 
 }  // namespace Quenthal

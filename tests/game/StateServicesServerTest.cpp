@@ -17,6 +17,7 @@
 #include "net/server/PlayerProfile.h"
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/clans/RequestManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -96,8 +97,10 @@ TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
   EXPECT_TRUE(chat->entries.empty());
   EXPECT_TRUE(clans->clanRefresh);
 
+  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
   N::GetPlayerProfile();
-  EXPECT_EQ(clans->playerProfileRequests, 1);
+  ASSERT_EQ(Quenthal::RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "the player's own profile";
+  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
 }
 
 }  // namespace

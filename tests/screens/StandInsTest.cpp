@@ -204,13 +204,4 @@ TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
   }
 }
 
-TEST_F(ScreenStandIn, GetMyClanAnswersEveryRequest) {
-  auto* clans = Create<Testing::RecordingClanManager>();
-  int calls = 0;
-  clans->GetMyClan([&] { ++calls; });
-  clans->GetMyClan();
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(clans->myClanRequests, 2);
-}
-
 }  // namespace

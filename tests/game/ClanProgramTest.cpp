@@ -1,0 +1,70 @@
+// The game's program and the player's clan: with a loopback game server it
+// asks for the clan once the client is up, says which clan it is, and then
+// starts the social managers; without one it says once that the clans wait.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/json/JsonReader.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+std::string ShippedValue(const std::string& node, const std::string& key) {
+  const char* resources = std::getenv("QUENTHAL_RESOURCES");
+  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
+  return read ? read.value[node][key].AsString() : std::string();
+}
+
+size_t Occurrences(const std::string& text, const std::string& fragment) {
+  size_t count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+TEST(ClanProgram, OnceTheClientIsUpTheClanIsLoadedAndNamedThenTheSocialManagersStart) {
+  using Fake = TestSupport::GameServerFake;
+  Fake game({ShippedValue("OPLUX", "localApplicationId"), ShippedValue("OPLUX", "localApplicationCode"),
+             ShippedValue("OPLUX", "sessionSecret")});
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600}})"));
+
+  TempFolder folder;
+  const std::string file = (folder / "clan.txt").string();
+  std::ofstream(file, std::ios::binary) << "0 wait Social: matchmaking started\n+1 quit\n";
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE, .args = {"--ui-script", file}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(game.ExchangeCount("GetClanInfo"), 1u) << run.output;
+  EXPECT_EQ(game.Exchanges("GetClanInfo")[0].Field("BSV"), "1");
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clans: waiting for the game server",
+                                        "Clan: C-7 \"Wolves\" level 3, 12/50 members", "Social: friends started",
+                                        "Social: chat started", "Social: mailbox started",
+                                        "Social: matchmaking started"}))
+      << run.output;
+}
+
+TEST(ClanProgram, WithoutAGameServerTheClansSayOnceThatTheyWait) {
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE, .args = {"--frames", "600"}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", std::nullopt}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Occurrences(run.output, "Clans: waiting for the game server"), 1u) << run.output;
+  EXPECT_EQ(run.output.find("Clan: "), std::string::npos) << "no clan without a server";
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing

@@ -1,0 +1,251 @@
+// The player's clan over the loopback game server: the start that waits for
+// the client, the social managers after the first load, reloads that fail,
+// the battleground kept fresh, what a clan change tells the chat, the
+// profile that is asked again, the errors shown in the hub and the UI lock.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIManager.h"
+#include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/clans/ClanButtonManager.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanUtils.h"
+#include "screens/clans/ClanViewChatController.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/clans/RequestManager.h"
+#include "tests/screens/clans/ClanServerFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal {
+namespace {
+
+using OPLUX::ErrorType;
+
+// A clan with the player ("P-5") as an elder and as its leader.
+constexpr const char* kClan =
+    R"({"CId":"C-1","CN":"Wolves","CB":"1;2;3","MCt":2,"Dons":{"CU_DMG":600},)"
+    R"("COFF":[{"Id":"P-5","N":"Me as elder"}],"CLD":{"Id":"P-5","N":"Me as leader","CPos":"leader"}})";
+
+class ClanManagerTest : public ClanTests::ClanServerFixture {
+ protected:
+  // The run's clan manager with its hub objects, before the client is up.
+  void Make() {
+    OPLUX::MultiplayerState::isInitialized = false;
+    clans = Engine::GameObject::Create("Clans")->AddComponent<ClanManager>();
+    button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+    chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
+    clans->clanButtonManager = button;
+    clans->clanViewChat = chat;
+    Step();
+  }
+  // The client says it is up.
+  void Initialise() {
+    OPLUX::MultiplayerState::isInitialized = true;
+    OPLUX::Client::Initialized.Raise();
+  }
+  // Reloads the clan and waits for the outcome.
+  bool Reload() {
+    std::optional<bool> loaded;
+    clans->GetMyClan([&](bool ok) { loaded = ok; });
+    EXPECT_TRUE(WaitNet([&] { return loaded.has_value(); }));
+    return loaded.value_or(false);
+  }
+  static std::vector<std::string> SocialStarts(const Testing::LogCapture& log) {
+    std::vector<std::string> starts;
+    for (const auto& line : log.Lines())
+      if (line.message.rfind("Social: ", 0) == 0) starts.push_back(line.message.substr(8));
+    return starts;
+  }
+
+  ClanManager* clans = nullptr;
+  ClanButtonManager* button = nullptr;
+  ClanViewChatController* chat = nullptr;
+};
+
+TEST_F(ClanManagerTest, NothingIsAskedBeforeTheClientThenTheClanThenTheProfileAndTheSocialManagersStart) {
+  Testing::LogCapture log;
+  fake->Script("GetClanInfo", Fake::Reply::Failure("500"));
+  Make();
+  Pass(2);
+  EXPECT_EQ(Posts("GetClanInfo"), 0u);
+  EXPECT_TRUE(RequestManager::QueuedPlayerProfileRequests.empty());
+  EXPECT_TRUE(log.Contains("Clans: waiting for the game server"));
+
+  Initialise();
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests[0]->playerId, "P-5") << "the player's own";
+  ASSERT_TRUE(WaitNet([&] { return !SocialStarts(log).empty(); }));
+  EXPECT_EQ(Posts("GetClanInfo"), 1u) << "asked before the profile, which waits behind it";
+  EXPECT_EQ(SocialStarts(log), (std::vector<std::string>{"friends started", "chat started", "mailbox started",
+                                                          "matchmaking started"}))
+      << "after a failed first load too, in this order";
+  EXPECT_TRUE(chat->listening);
+  EXPECT_TRUE(chat->listensAlsoFriends);
+  EXPECT_TRUE(log.Contains("Clan: none"));
+
+  OPLUX::Client::Initialized.Raise();
+  Pass(1);
+  EXPECT_EQ(Posts("GetClanInfo"), 1u) << "started once";
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+}
+
+TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
+  Testing::LogCapture log;
+  Make();
+  fake->Script("GetClanInfo", Fake::Reply::Success(kClan));
+  ASSERT_TRUE(Reload());
+  ASSERT_TRUE(ClanManager::myClan);
+  EXPECT_TRUE(log.Contains("Clan: C-1 \"Wolves\" level 3, 2/50 members"));
+  ASSERT_TRUE(ClanManager::myMember);
+  EXPECT_EQ(ClanManager::myMember->nickname, "Me as leader") << "the leader's entry wins";
+  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::Clan);
+  EXPECT_EQ(button->badge, "1;2;3");
+  EXPECT_FLOAT_EQ(ClanUtils::ClansUpgradeValues.at(EnumItemStat::Damage), 3) << "the fighters' bonus filled";
+
+  Fake::Hold hold;
+  for (int i = 0; i < 3; ++i) fake->Script("GetClanInfo", Fake::Reply::Success(kClan).HeldBy(hold));
+  std::optional<bool> loaded;
+  clans->GetMyClan([&](bool ok) { loaded = ok; });
+  Pass(10.5);
+  ASSERT_TRUE(WaitNet([&] { return Posts("GetClanInfo") == 4; })) << "its three attempts unanswered";
+  Pass(4.5);
+  TimeOutTheRequestInFlight();
+  ASSERT_EQ(loaded, false);
+  hold.Release();
+  EXPECT_EQ(ClanManager::myClan->ClanID, "C-1") << "a time-out says nothing about the clan";
+  EXPECT_TRUE(ClanManager::myMember);
+  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::Clan);
+
+  fake->Script("GetClanInfo", Fake::Reply::Failure("500"));
+  EXPECT_FALSE(Reload());
+  EXPECT_FALSE(ClanManager::myClan);
+  EXPECT_FALSE(ClanManager::myMember);
+  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::NoClan);
+  EXPECT_TRUE(ClanUtils::ClansUpgradeValues.empty());
+}
+
+TEST_F(ClanManagerTest, TheBattlegroundIsAskedAtOnceForAnotherClanOnlyWhenDueForTheSameAndNeverBelowTheThreshold) {
+  Make();
+  OPLUX::MultiplayerState::SetCurrentTime(500000);
+  OPLUX::MultiplayerState::twoPhaseClanWarsInfo = RequestManager::TwoPhaseClanWarsInfo{.week = 3, .donationsThreshold = 500};
+  for (int i = 0; i < 3; ++i) fake->Script("GetClanBattleground", Fake::Reply::Success("{}"));
+  auto clan = [](const char* id, int64_t donated) {
+    auto made = std::make_shared<OPLUX::Clan>();
+    made->ClanID = id;
+    made->ClansUpgradeDonations["CU_HP"] = donated;
+    return made;
+  };
+  clans->SetMyClan(clan("C-1", 600));
+  Pass(0.5);
+  EXPECT_EQ(Posts("GetClanBattleground"), 1u) << "a first clan at once";
+  clans->SetMyClan(clan("C-1", 600));
+  Pass(0.5);
+  EXPECT_EQ(Posts("GetClanBattleground"), 1u) << "the same clan, not due";
+  OPLUX::MultiplayerState::SetCurrentTime(500061);
+  clans->SetMyClan(clan("C-1", 600));
+  Pass(0.5);
+  EXPECT_EQ(Posts("GetClanBattleground"), 2u) << "the same clan, due";
+  clans->SetMyClan(clan("C-2", 600));
+  Pass(0.5);
+  EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "another clan at once";
+  clans->SetMyClan(clan("C-3", 499));
+  clans->RefreshClanWars(true);
+  Pass(0.5);
+  EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "below the threshold";
+}
+
+TEST_F(ClanManagerTest, AClanChangeTellsTheChatWhatToSendAndNoClanClearsTheClanRoom) {
+  Make();
+  std::vector<std::pair<ClansViewManager::MessagesFilter, int32_t>> refreshed;
+  ClansViewManager::OnMessagesRefreshed += [&](ClansViewManager::MessagesFilter filter, int32_t count) {
+    refreshed.emplace_back(filter, count);
+  };
+  int updates = 0;
+  ClanManager::MyClanUpdate += [&] { ++updates; };
+  auto clan = std::make_shared<OPLUX::Clan>();
+  clan->ClanID = "C-1";
+  struct Case {
+    const char* stored;
+    bool asked;
+  };
+  for (const Case& c : {Case{"", false}, Case{"C-1", false}, Case{"C-0", true}}) {
+    SCOPED_TRACE(c.stored);
+    chat->sendJoinedClanMessage = false;
+    Save().SetString(ClanManager::JoinedClanMessageKey, c.stored);
+    clans->SetMyClan(clan);
+    EXPECT_EQ(chat->sendJoinedClanMessage, c.asked);
+  }
+  EXPECT_EQ(updates, 3);
+  EXPECT_TRUE(refreshed.empty());
+
+  chat->clanRoom = "clan:C-1";
+  Save().SetString(ClanManager::LastClanMessageKey, "m-41");
+  clans->SetMyClan(nullptr);
+  EXPECT_TRUE(chat->clanRoom.empty());
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(ClanManager::LastClanMessageKey));
+  ASSERT_EQ(refreshed.size(), 1u);
+  EXPECT_EQ(refreshed[0].first, ClansViewManager::MessagesFilter::Clan);
+  EXPECT_EQ(refreshed[0].second, 0);
+  EXPECT_EQ(updates, 4);
+}
+
+TEST_F(ClanManagerTest, AFailedProfileIsAskedAgainTenSecondsLaterOneAtATime) {
+  Make();
+  clans->GetPlayerProfile();
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  RequestManager::QueuedPlayerProfileRequests[0]->Fail(ErrorType::HTTP, "unreachable");
+  host.StepSeconds(9.5);
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "not at once";
+  host.StepSeconds(1);
+  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
+  host.StepSeconds(30);
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u) << "the second has not failed yet";
+
+  OPLUX::GetPlayerProfileArgs reply;
+  reply.newDayFlag = 1;
+  reply.league = 4;
+  reply.realmData = OPLUX::GetPlayerProfileArgs::RealmData{7, 2};
+  RequestManager::QueuedPlayerProfileRequests[1]->callback(reply);
+  EXPECT_EQ(SharedManager::NewDayFlag(), 1);
+  EXPECT_EQ(SharedManager::realmId(), 7);
+  EXPECT_EQ(SharedManager::realmChangedCount(), 2);
+  EXPECT_EQ(SharedManager::bestLeague(), 4);
+  host.StepSeconds(30);
+  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
+}
+
+TEST_F(ClanManagerTest, ErrorsShowOnlyInTheHubAndTheButtonLockNeedsOneUnlock) {
+  Make();
+  const OPLUX::OPLUXRequest request;
+  SharedManager::lastMessage.clear();
+  EnterScene("FightScene");
+  ClanManager::HandleError(ErrorType::OPLUX, "506", request);
+  EXPECT_TRUE(SharedManager::lastMessage.empty());
+  Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName("Main_Scene"));
+  ClanManager::HandleError(ErrorType::OPLUX, "506", request);
+  EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_IS_FULL"));
+  EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+
+  Engine::UIManager& ui = Engine::UIManager::Install(*Engine::Runtime::Current());
+  clans->LockButtons();
+  clans->LockButtons();
+  EXPECT_FALSE(ui.InputEnabled());
+  EXPECT_TRUE(back->isLocked());
+  clans->UnlockButtons();
+  EXPECT_TRUE(ui.InputEnabled());
+  EXPECT_FALSE(back->isLocked());
+}
+
+}  // namespace
+}  // namespace Quenthal
