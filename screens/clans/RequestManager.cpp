@@ -189,39 +189,19 @@ void RequestManager::DeclineMembershipRequest(const std::string& memberId, Plain
   Queue(OPLUX::OPLUXRequests::RejectJoinClan(std::move(callback), memberId), std::move(callbackFailed));
 }
 
-namespace {
-
-std::shared_ptr<RequestManager::MemberRequest> RecordMemberRequest(RequestManager::MemberAction action,
-                                                                   const std::string& memberId,
-                                                                   RequestManager::PlainCallback success,
-                                                                   RequestManager::RequestFailure failure) {
-  auto request = std::make_shared<RequestManager::MemberRequest>();
-  request->action = action;
-  request->memberId = memberId;
-  request->success = std::move(success);
-  if (failure) request->RequestFailed += std::move(failure);
-  RequestManager::QueuedMemberRequests.push_back(request);
-  return request;
+void RequestManager::RemoveMemberRequest(const std::string& memberId, PlainCallback callback,
+                                         RequestFailure callbackFailed) {
+  Queue(OPLUX::OPLUXRequests::RemoveMember(std::move(callback), NotEmpty(memberId)), std::move(callbackFailed));
 }
 
-}  // namespace
-
-std::shared_ptr<RequestManager::MemberRequest> RequestManager::RemoveMemberRequest(const std::string& memberId,
-                                                                                   PlainCallback callback,
-                                                                                   RequestFailure callbackFailed) {
-  return RecordMemberRequest(MemberAction::Remove, memberId, std::move(callback), std::move(callbackFailed));
+void RequestManager::PromoteMemberRequest(const std::string& memberId, PlainCallback callback,
+                                          RequestFailure callbackFailed) {
+  Queue(OPLUX::OPLUXRequests::PromoteMember(std::move(callback), NotEmpty(memberId)), std::move(callbackFailed));
 }
 
-std::shared_ptr<RequestManager::MemberRequest> RequestManager::PromoteMemberRequest(const std::string& memberId,
-                                                                                    PlainCallback callback,
-                                                                                    RequestFailure callbackFailed) {
-  return RecordMemberRequest(MemberAction::Promote, memberId, std::move(callback), std::move(callbackFailed));
-}
-
-std::shared_ptr<RequestManager::MemberRequest> RequestManager::DemoteMemberRequest(const std::string& memberId,
-                                                                                   PlainCallback callback,
-                                                                                   RequestFailure callbackFailed) {
-  return RecordMemberRequest(MemberAction::Demote, memberId, std::move(callback), std::move(callbackFailed));
+void RequestManager::DemoteMemberRequest(const std::string& memberId, PlainCallback callback,
+                                         RequestFailure callbackFailed) {
+  Queue(OPLUX::OPLUXRequests::DemoteMember(std::move(callback), NotEmpty(memberId)), std::move(callbackFailed));
 }
 
 void RequestManager::WarnMemberRequest(const std::string& memberId, const std::string& warningText,
@@ -279,17 +259,15 @@ void RequestManager::ReportBossFightResult(const std::string& bossId, float scor
 
 // ---- players, world boss, highscores and the day flag -------------------------------
 
-std::shared_ptr<RequestManager::PlayerProfileRequest> RequestManager::GetPlayerProfileRequest(
-    const std::string& playerId, Callback<OPLUX::GetPlayerProfileArgs> callback, RequestFailure callbackFailed) {
-  auto request = std::make_shared<PlayerProfileRequest>();
-  request->playerId = playerId;
-  // Whoever answers it hands on the profile with its member record.
-  request->callback = [playerId, callback](const OPLUX::GetPlayerProfileArgs& reply) {
-    callback.InvokeIfSet(ProfileWithMember(playerId, reply));
-  };
-  if (callbackFailed) request->RequestFailed += std::move(callbackFailed);
-  QueuedPlayerProfileRequests.push_back(request);
-  return request;
+void RequestManager::GetPlayerProfileRequest(const std::string& playerId,
+                                             Callback<OPLUX::GetPlayerProfileArgs> callback,
+                                             RequestFailure callbackFailed) {
+  Queue(OPLUX::OPLUXRequests::GetPlayerProfile(
+            [playerId, callback](const OPLUX::GetPlayerProfileArgs& reply) {
+              callback.InvokeIfSet(ProfileWithMember(playerId, reply));
+            },
+            playerId),
+        std::move(callbackFailed));
 }
 
 OPLUX::GetPlayerProfileArgs RequestManager::ProfileWithMember(const std::string& playerId,

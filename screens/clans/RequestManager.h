@@ -9,8 +9,7 @@
 // GetClanRequest, which waits for the client. It also keeps the
 // join-a-clan bonus flags and the boss system version. Static only; main
 // thread.
-// Debt: the new-day flag, the world-boss report, the profiles, the
-// officers' member actions and the story reports still wait in the
+// Debt: the new-day flag, the world-boss report and the story reports still wait in the
 // Queued... lists for whoever answers them, as their callers' tests read
 // them there; the next clan issue queues them like the rest.
 
@@ -75,25 +74,18 @@ class RequestManager {
   static void LeaveClanRequest(const std::string& clanId, PlainCallback callback, RequestFailure callbackFailed = {});
 
   // ---- members and donations
-  // The officers' actions on a member, as the profile card names them;
-  // they wait in QueuedMemberRequests (see the debt above).
+  // The officers' actions on a member, as the profile card names them.
   enum class MemberAction { Remove, Promote, Demote };
-  struct MemberRequest : OPLUX::OPLUXRequest {
-    MemberAction action = MemberAction::Remove;
-    std::string memberId;
-    ::Engine::Delegate<void()> success;
-  };
-  static inline std::vector<std::shared_ptr<MemberRequest>> QueuedMemberRequests;
   static void ApproveMembershipRequest(const std::string& memberId, PlainCallback callback,
                                        RequestFailure callbackFailed = {});
   static void DeclineMembershipRequest(const std::string& memberId, PlainCallback callback,
                                        RequestFailure callbackFailed = {});
-  static std::shared_ptr<MemberRequest> RemoveMemberRequest(const std::string& memberId, PlainCallback callback,
-                                                            RequestFailure callbackFailed = {});
-  static std::shared_ptr<MemberRequest> PromoteMemberRequest(const std::string& memberId, PlainCallback callback,
-                                                             RequestFailure callbackFailed = {});
-  static std::shared_ptr<MemberRequest> DemoteMemberRequest(const std::string& memberId, PlainCallback callback,
-                                                            RequestFailure callbackFailed = {});
+  static void RemoveMemberRequest(const std::string& memberId, PlainCallback callback,
+                                  RequestFailure callbackFailed = {});
+  static void PromoteMemberRequest(const std::string& memberId, PlainCallback callback,
+                                   RequestFailure callbackFailed = {});
+  static void DemoteMemberRequest(const std::string& memberId, PlainCallback callback,
+                                  RequestFailure callbackFailed = {});
   static void WarnMemberRequest(const std::string& memberId, const std::string& warningText, PlainCallback callback,
                                 RequestFailure callbackFailed = {});
   // donateId: an upgrade id or "CLAN_XP".
@@ -113,16 +105,9 @@ class RequestManager {
   static void ReportBossFightResult(const std::string& bossId, float score, bool paid);
 
   // ---- players, world boss, highscores and the day flag
-  // A profile: it waits in QueuedPlayerProfileRequests (see the debt
-  // above); ProfileWithMember gives the reply the member record every
-  // profile handed on carries.
-  struct PlayerProfileRequest : OPLUX::OPLUXRequest {
-    std::string playerId;
-    Callback<OPLUX::GetPlayerProfileArgs> callback;
-  };
-  static std::shared_ptr<PlayerProfileRequest> GetPlayerProfileRequest(
-      const std::string& playerId, Callback<OPLUX::GetPlayerProfileArgs> callback, RequestFailure callbackFailed = {});
-  static inline std::vector<std::shared_ptr<PlayerProfileRequest>> QueuedPlayerProfileRequests;
+  // Every profile handed on carries a member record (ProfileWithMember).
+  static void GetPlayerProfileRequest(const std::string& playerId, Callback<OPLUX::GetPlayerProfileArgs> callback,
+                                      RequestFailure callbackFailed = {});
   static OPLUX::GetPlayerProfileArgs ProfileWithMember(const std::string& playerId,
                                                        const OPLUX::GetPlayerProfileArgs& reply);
   static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, RequestFailure callbackFailed = {});
@@ -237,8 +222,6 @@ class RequestManager {
                                             lastClanBattlegroundUpdate,
                                             lastClanWarsWeek,
                                             counter,
-                                            QueuedMemberRequests,
-                                            QueuedPlayerProfileRequests,
                                             QueuedWorldBossFightReports,
                                             QueuedScoreReports,
                                             failScoreReports,

@@ -17,7 +17,8 @@
 #include "net/server/PlayerProfile.h"
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/clans/RequestManager.h"
+#include "net/server/api/Configuration.h"
+#include "tests/support/HeldServerRequests.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -97,10 +98,12 @@ TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
   EXPECT_TRUE(chat->entries.empty());
   EXPECT_TRUE(clans->clanRefresh);
 
-  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
+  Quenthal::Testing::HeldServerRequests held;
+  OPLUX::Configuration::SetPlayerId("P-3");
   N::GetPlayerProfile();
-  ASSERT_EQ(Quenthal::RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "the player's own profile";
-  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
+  ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
+  EXPECT_EQ(held.Field(*held.Of("GetPlayerProfile")[0], "O"), "P-3") << "the player's own profile";
+  OPLUX::Configuration::SetPlayerId("");
 }
 
 }  // namespace

@@ -79,14 +79,16 @@ TEST_F(ClanManagerTest, NothingIsAskedBeforeTheClientThenTheClanThenTheProfileAn
   Make();
   Pass(2);
   EXPECT_EQ(Posts("GetClanInfo"), 0u);
-  EXPECT_TRUE(RequestManager::QueuedPlayerProfileRequests.empty());
+  EXPECT_EQ(Posts("GetPlayerProfile"), 0u);
   EXPECT_TRUE(log.Contains("Clans: waiting for the game server"));
 
   Initialise();
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests[0]->playerId, "P-5") << "the player's own";
-  ASSERT_TRUE(WaitNet([&] { return !SocialStarts(log).empty(); }));
-  EXPECT_EQ(Posts("GetClanInfo"), 1u) << "asked before the profile, which waits behind it";
+  ASSERT_TRUE(WaitNet([&] { return !SocialStarts(log).empty() && Posts("GetPlayerProfile") == 1; }));
+  std::vector<std::string> order;
+  for (const Fake::Exchange& exchange : fake->Exchanges())
+    if (exchange.endpoint == "GetClanInfo" || exchange.endpoint == "GetPlayerProfile") order.push_back(exchange.endpoint);
+  EXPECT_EQ(order, (std::vector<std::string>{"GetClanInfo", "GetPlayerProfile"}));
+  EXPECT_EQ(Last("GetPlayerProfile").Field("O"), "P-5") << "the player's own";
   EXPECT_EQ(SocialStarts(log), (std::vector<std::string>{"friends started", "chat started", "mailbox started",
                                                           "matchmaking started"}))
       << "after a failed first load too, in this order";
@@ -97,7 +99,7 @@ TEST_F(ClanManagerTest, NothingIsAskedBeforeTheClientThenTheClanThenTheProfileAn
   OPLUX::Client::Initialized.Raise();
   Pass(1);
   EXPECT_EQ(Posts("GetClanInfo"), 1u) << "started once";
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 1u);
 }
 
 TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
@@ -202,27 +204,27 @@ TEST_F(ClanManagerTest, AClanChangeTellsTheChatWhatToSendAndNoClanClearsTheClanR
 
 TEST_F(ClanManagerTest, AFailedProfileIsAskedAgainTenSecondsLaterOneAtATime) {
   Make();
-  clans->GetPlayerProfile();
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-  RequestManager::QueuedPlayerProfileRequests[0]->Fail(ErrorType::HTTP, "unreachable");
-  host.StepSeconds(9.5);
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "not at once";
-  host.StepSeconds(1);
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
-  host.StepSeconds(30);
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u) << "the second has not failed yet";
-
-  OPLUX::GetPlayerProfileArgs reply;
-  reply.newDayFlag = 1;
-  reply.league = 4;
-  reply.realmData = OPLUX::GetPlayerProfileArgs::RealmData{7, 2};
-  RequestManager::QueuedPlayerProfileRequests[1]->callback(reply);
+  fake->Script("GetPlayerProfile", Fake::Reply::Failure("500"));
+  fake->Script("GetPlayerProfile", Fake::Reply::Failure("500"));
+  fake->Script("GetPlayerProfile",
+               Fake::Reply::Success(R"({"PP":{"NDF":1,"CL":4},"RD":{"realm_id":7,"realm_changed_count":2}})"));
+  int loaded = 0;
+  clans->GetPlayerProfile([&] { ++loaded; });
+  ASSERT_TRUE(WaitNet([&] { return Posts("GetPlayerProfile") == 1; }));
+  Pass(9.5);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 1u) << "not at once";
+  Pass(1);
+  ASSERT_TRUE(WaitNet([&] { return Posts("GetPlayerProfile") == 2; }));
+  Pass(10.5);
+  ASSERT_TRUE(WaitNet([&] { return loaded == 1; }));
+  EXPECT_EQ(Posts("GetPlayerProfile"), 3u);
   EXPECT_EQ(SharedManager::NewDayFlag(), 1);
   EXPECT_EQ(SharedManager::realmId(), 7);
   EXPECT_EQ(SharedManager::realmChangedCount(), 2);
   EXPECT_EQ(SharedManager::bestLeague(), 4);
-  host.StepSeconds(30);
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
+  Pass(30);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 3u) << "a loaded profile is not asked again";
+  EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(ClanManagerTest, ErrorsShowOnlyInTheHubAndTheButtonLockNeedsOneUnlock) {

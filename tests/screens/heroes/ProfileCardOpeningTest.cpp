@@ -22,6 +22,7 @@
 #include "screens/social/MailboxManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -35,7 +36,8 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held = std::make_unique<Testing::HeldServerRequests>();
+    held->Clear();
     Engine::GameObject* object = Engine::GameObject::Create("Card");
     card = object->AddComponent<ProfileDetailsController>();
     Engine::Transform* t = object->GetTransform();
@@ -57,20 +59,21 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     ClanManager::myMember.reset();
     friends.reset();
     VARNSaveLoadManager::Instance().DeleteKey("already_reported_player-5");
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held->Clear();
     OPLUX::Configuration::SetPlayerId("");
     Engine::Object::Destroy(card->GetGameObject());
     Engine::Object::Destroy(managersObject);
     host.Step();
+    held.reset();
     core.reset();
     PopupFixture::TearDown();
   }
   // Opens the card on player-5 and answers with `reply`.
   void OpenAndAnswer(const OPLUX::GetPlayerProfileArgs& reply) {
     card->Show("player-5", "Isolde", Action([this] { ++loaded; }));
-    ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-    EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests[0]->playerId, "player-5");
-    RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
+    ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u);
+    EXPECT_EQ(held->Field(*held->Of("GetPlayerProfile")[0], "O"), "player-5");
+    held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   }
   static OPLUX::GetPlayerProfileArgs Reply(const std::string& id, const std::string& avatar) {
     OPLUX::GetPlayerProfileArgs reply;
@@ -103,6 +106,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   bool Shown(const Engine::Handle<Engine::GameObject>& part) const { return part->ActiveSelf(); }
 
   std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::unique_ptr<Testing::HeldServerRequests> held;
   std::unique_ptr<TarvoskCloud::Friends::FriendsModule> friends;
   ProfileDetailsController* card = nullptr;
   int loaded = 0;
@@ -139,7 +143,7 @@ TEST_F(ProfileCardOpening, AShowDuringTheDimmersFadeIsIgnoredAndTheBackKeyWaitsF
   EXPECT_TRUE(card->isWhileAnimation);
   StepSeconds(0.1);
   card->Show("player-9", "Brannoc");
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "the second opening asks nothing";
+  EXPECT_EQ(held->Of("GetPlayerProfile").size(), 1u) << "the second opening asks nothing";
   EXPECT_EQ(card->PlayerId(), "player-5");
   PressBack();
   EXPECT_TRUE(back->isLocked());
@@ -164,7 +168,7 @@ TEST_F(ProfileCardOpening, AReplyForAnotherPlayerIsDroppedAndTheLoadingStillEnds
   PressBack();
   StepSeconds(0.5);
   loaded = 0;
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   OpenAndAnswer(Reply("player-5", "12,0,0,0"));
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(card->avatar->SpriteName(), "playerAvatar12");
@@ -183,11 +187,11 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
   PressBack();
   StepSeconds(0.5);
 
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   card->Show("player-5", "Isolde", Action([this] { ++loaded; }));
   EXPECT_FALSE(NoData()) << "hidden again on opening";
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u);
+  held->Of("GetPlayerProfile")[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
   EXPECT_TRUE(NoData());
   EXPECT_FALSE(card->loadingIcon->ActiveSelf());
   EXPECT_EQ(loaded, 2);
@@ -207,7 +211,7 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
     SCOPED_TRACE(reported ? "reported before" : "never reported");
     OPLUX::Configuration::SetPlayerId("player-5");
     VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", reported ? 1 : 0);
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held->Clear();
     OpenAndAnswer(Reply("player-5", "12,0,0,0"));
     card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
     for (const auto* button : actions) EXPECT_FALSE((*button)->ActiveSelf());
@@ -219,7 +223,7 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
 
   // Someone else, not reported: every action towards him shows.
   OPLUX::Configuration::SetPlayerId("player-1");
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   OpenAndAnswer(Reply("player-5", "12,0,0,0"));
   card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
   EXPECT_TRUE(card->friendlyBattleButton->ActiveSelf());
