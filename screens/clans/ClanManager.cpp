@@ -33,15 +33,6 @@ namespace {
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
-std::shared_ptr<ClanMember> MemberOf(const OPLUX::ClanMember& record) {
-  auto member = std::make_shared<ClanMember>();
-  member->playerId = record.PlayerID;
-  member->nickname = record.PlayerName;
-  member->PlayerRole = record.PlayerRole;
-  member->DonationsAvailable = record.DonationsAvailable;
-  return member;
-}
-
 }  // namespace
 
 ClanManager::ClanManager() = default;
@@ -153,7 +144,7 @@ void ClanManager::FindMyMember(const OPLUX::Clan& clan) {
   const std::string& me = OPLUX::OPLUXRequests::playerID();
   // A later group wins: a leader also listed as a member is the leader.
   auto look = [&](const OPLUX::ClanMember& member) {
-    if (member.PlayerID == me) myMember = MemberOf(member);
+    if (member.PlayerID == me) myMember = std::make_shared<OPLUX::ClanMember>(member);
   };
   for (const OPLUX::ClanMember& member : clan.Elders) look(member);
   for (const OPLUX::ClanMember& member : clan.Members) look(member);

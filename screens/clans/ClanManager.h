@@ -28,7 +28,6 @@
 #include "net/server/api/OPLUXRequest.h"
 #include "net/server/models/ClanWarArgs.h"
 #include "screens/clans/ClanButtonManager.h"
-#include "screens/clans/ClanMember.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -46,7 +45,7 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // The player's clan; none while the player has none or it is not loaded.
   static inline std::shared_ptr<OPLUX::Clan> myClan;
   // The player's own entry in myClan.
-  static inline std::shared_ptr<ClanMember> myMember;
+  static inline std::shared_ptr<OPLUX::ClanMember> myMember;
   // The join view's last search.
   static inline std::vector<OPLUX::Clan> searchClans;
   // The clan's current clan-wars battleground; none until asked.

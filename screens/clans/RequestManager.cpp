@@ -47,7 +47,7 @@ void SendClanEvent(Send send) {
   const int64_t xp = ClanUtils::GetClanUpgradeDonationsSum(*clan);
   const int32_t level = ClanUtils::GetClanLevel(*clan);
   const int64_t toNext = ClanUtils::GetDonationRequiredOnClanLevel(level) - xp;
-  const std::string playerId = ClanManager::myMember ? ClanManager::myMember->playerId : std::string();
+  const std::string playerId = ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string();
   send(*analytics, clan->ClanID, clan->ClanName, clan->ClanCountry, clan->MembersCount,
        ClanUtils::MaxClanMembersAmount(), clan->Rank, static_cast<int32_t>(xp), static_cast<int32_t>(toNext), level,
        playerId);
@@ -63,6 +63,12 @@ bool BonusCanShowNow() {
 
 void Queue(const std::shared_ptr<OPLUX::OPLUXRequest>& request, RequestManager::RequestFailure failure) {
   RequestManager::AddToQueue(request, std::move(failure));
+}
+
+// For callers that take a failure without its details.
+RequestManager::RequestFailure WithoutDetails(RequestManager::PlainCallback failure) {
+  if (!failure) return {};
+  return [failure](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { failure(); };
 }
 
 void ApplyReport(const OPLUX::ReportFightResultArgs& reply) {
@@ -301,10 +307,11 @@ void RequestManager::StartWorldBossFight(int32_t heroType, PlainCallback callbac
   Queue(OPLUX::OPLUXRequests::StartWorldBossFight(std::move(callback), false, heroType), std::move(callbackFailed));
 }
 
-void RequestManager::ReportWorldBossFightResult(float score,
-                                                ::Engine::Delegate<void(const WorldBossFightReply&)> callback,
-                                                ::Engine::Delegate<void()> failure) {
-  QueuedWorldBossFightReports.push_back({score, std::move(callback), std::move(failure)});
+void RequestManager::ReportWorldBossFightResult(
+    float score, Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+    RequestFailure callbackFailed) {
+  Queue(OPLUX::OPLUXRequests::ReportWorldBossFightResult(std::move(callback), score, "100", "1", false, true),
+        std::move(callbackFailed));
 }
 
 namespace {
@@ -323,33 +330,14 @@ void RequestManager::ReportSurvivalFloor(int32_t score, Callback<OPLUX::ReportSc
   QueueHighscore(SurvivalFloorCategory, score, std::move(result), std::move(callbackFailed));
 }
 
-namespace {
-
-std::shared_ptr<RequestManager::ScoreReport> RecordScoreReport(
-    const char* category, int32_t score, RequestManager::Callback<RequestManager::ReportScoreArgs> result,
-    RequestManager::RequestFailure callbackFailed) {
-  auto report = std::make_shared<RequestManager::ScoreReport>();
-  report->category = category;
-  report->score = score;
-  report->result = std::move(result);
-  if (callbackFailed) report->RequestFailed += std::move(callbackFailed);
-  RequestManager::QueuedScoreReports.push_back(report);
-  if (RequestManager::failScoreReports) report->Fail(OPLUX::ErrorType::Timeout, "offline");
-  return report;
+void RequestManager::ReportStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result,
+                                      RequestFailure callbackFailed) {
+  QueueHighscore(StoryLevelCategory, lvl, std::move(result), std::move(callbackFailed));
 }
 
-}  // namespace
-
-std::shared_ptr<RequestManager::ScoreReport> RequestManager::ReportStoryLevel(int32_t lvl,
-                                                                              Callback<ReportScoreArgs> result,
-                                                                              RequestFailure callbackFailed) {
-  return RecordScoreReport(StoryLevelCategory, lvl, std::move(result), std::move(callbackFailed));
-}
-
-std::shared_ptr<RequestManager::ScoreReport> RequestManager::ReportMasterStoryLevel(int32_t lvl,
-                                                                                    Callback<ReportScoreArgs> result,
-                                                                                    RequestFailure callbackFailed) {
-  return RecordScoreReport(MasterLevelCategory, lvl, std::move(result), std::move(callbackFailed));
+void RequestManager::ReportMasterStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result,
+                                            RequestFailure callbackFailed) {
+  QueueHighscore(MasterLevelCategory, lvl, std::move(result), std::move(callbackFailed));
 }
 
 void RequestManager::GetRankingsEntries(const std::string& category, Callback<OPLUX::GetRankingsArgs> result,
@@ -362,10 +350,8 @@ void RequestManager::GetRankingsEntries(const std::string& category, Callback<OP
 void RequestManager::GetRankingsEntries(const std::string& category, Callback<OPLUX::GetRankingsArgs> result,
                                         const std::string& amount, const std::string& from, bool country,
                                         bool noUserData, PlainCallback callbackFailed) {
-  RequestFailure failure;
-  if (callbackFailed)
-    failure = [callbackFailed](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { callbackFailed(); };
-  GetRankingsEntries(category, std::move(result), amount, from, country, noUserData, std::move(failure));
+  GetRankingsEntries(category, std::move(result), amount, from, country, noUserData,
+                     WithoutDetails(std::move(callbackFailed)));
 }
 
 void RequestManager::ReportResult(int32_t score, const std::string& category) {
@@ -377,13 +363,12 @@ void RequestManager::ReportResult(int32_t score, const std::string& category) {
   OPLUX::OPLUXHandler::ReportScore(static_cast<float>(score), std::nullopt, std::nullopt, category);
 }
 
-void RequestManager::GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, ::Engine::Delegate<void()> failure) {
-  QueuedNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
+void RequestManager::GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure) {
+  Queue(OPLUX::OPLUXRequests::GetNewDayFlag(std::move(callback)), WithoutDetails(std::move(failure)));
 }
 
-void RequestManager::ResetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback,
-                                     ::Engine::Delegate<void()> failure) {
-  QueuedResetNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
+void RequestManager::ResetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure) {
+  Queue(OPLUX::OPLUXRequests::ResetNewDayFlag(std::move(callback)), WithoutDetails(std::move(failure)));
 }
 
 void RequestManager::RequestNewDayFlag() {

@@ -9,12 +9,8 @@
 // GetClanRequest, which waits for the client. It also keeps the
 // join-a-clan bonus flags and the boss system version. Static only; main
 // thread.
-// Debt: the new-day flag, the world-boss report and the story reports still wait in the
-// Queued... lists for whoever answers them, as their callers' tests read
-// them there; the next clan issue queues them like the rest.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,42 +108,16 @@ class RequestManager {
                                                        const OPLUX::GetPlayerProfileArgs& reply);
   static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, RequestFailure callbackFailed = {});
   static void StartWorldBossFight(int32_t heroType, PlainCallback callback, RequestFailure callbackFailed = {});
-  // The world-boss fight report: the score (damage dealt) and the server's
-  // answer (free fights per class, heroes' damage per class, fighters); it
-  // waits in QueuedWorldBossFightReports (see the debt above).
-  struct WorldBossFightReply {
-    std::map<int32_t, int32_t> freeFights;
-    std::map<int32_t, float> heroesDamage;
-    int32_t fighters = 0;
-  };
-  struct WorldBossFightReport {
-    float score = 0;
-    ::Engine::Delegate<void(const WorldBossFightReply&)> callback;
-    ::Engine::Delegate<void()> failure;
-  };
-  static void ReportWorldBossFightResult(float score, ::Engine::Delegate<void(const WorldBossFightReply&)> callback,
-                                         ::Engine::Delegate<void()> failure = nullptr);
-  static inline std::vector<WorldBossFightReport> QueuedWorldBossFightReports;
+  // Answers the boss's board: 100 rows from place 1, without user data.
+  static void ReportWorldBossFightResult(float score,
+                                         Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+                                         RequestFailure callbackFailed = {});
   static void ReportSurvivalFloor(int32_t score, Callback<OPLUX::ReportScoreArgs> result = {},
                                   RequestFailure callbackFailed = {});
-  // The story progress and story-reset reports wait in QueuedScoreReports
-  // (see the debt above); the reply carries only what was reported.
-  struct ReportScoreArgs {
-    std::string category;
-    int32_t score = 0;
-  };
-  struct ScoreReport : OPLUX::OPLUXRequest {
-    std::string category;
-    int32_t score = 0;
-    Callback<ReportScoreArgs> result;
-  };
-  static std::shared_ptr<ScoreReport> ReportStoryLevel(int32_t lvl, Callback<ReportScoreArgs> result = nullptr,
-                                                       RequestFailure callbackFailed = nullptr);
-  static std::shared_ptr<ScoreReport> ReportMasterStoryLevel(int32_t lvl, Callback<ReportScoreArgs> result = nullptr,
-                                                             RequestFailure callbackFailed = nullptr);
-  static inline std::vector<std::shared_ptr<ScoreReport>> QueuedScoreReports;
-  // While set, a story report fails as soon as it is made (Timeout, "offline").
-  static inline bool failScoreReports = false;
+  static void ReportStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result = {},
+                               RequestFailure callbackFailed = {});
+  static void ReportMasterStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result = {},
+                                     RequestFailure callbackFailed = {});
   // A highscore board (GetHighscores with these values).
   static void GetRankingsEntries(const std::string& category, Callback<OPLUX::GetRankingsArgs> result,
                                  const std::string& amount, const std::string& from, bool country, bool noUserData,
@@ -159,16 +129,9 @@ class RequestManager {
   // Through the cloud proxy when it runs and takes it, else the client's
   // best-score report; no callbacks.
   static void ReportResult(int32_t score, const std::string& category);
-  // The day flag's requests wait in their Queued... lists (see the debt above).
-  struct NewDayFlagRequest {
-    Callback<OPLUX::GetNewDayFlagArgs> callback;
-    ::Engine::Delegate<void()> failure;
-  };
-  static void GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, ::Engine::Delegate<void()> failure = nullptr);
-  static void ResetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback,
-                              ::Engine::Delegate<void()> failure = nullptr);
-  static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
-  static inline std::vector<NewDayFlagRequest> QueuedResetNewDayFlagRequests;
+  // The failure without its details, as the game state takes it.
+  static void GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure = nullptr);
+  static void ResetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure = nullptr);
   // Asks for the new-day flag; the answer goes to SharedManager::SetNewDayFlag.
   static void RequestNewDayFlag();
 
@@ -217,16 +180,8 @@ class RequestManager {
   static inline int32_t counter = 0;
 
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{RefreshClanReward,
-                                            isPlayerBanned,
-                                            lastClanBattlegroundUpdate,
-                                            lastClanWarsWeek,
-                                            counter,
-                                            QueuedWorldBossFightReports,
-                                            QueuedScoreReports,
-                                            failScoreReports,
-                                            QueuedNewDayFlagRequests,
-                                            QueuedResetNewDayFlagRequests};
+  static inline ::Engine::RunWide runWide_{RefreshClanReward, isPlayerBanned, lastClanBattlegroundUpdate,
+                                            lastClanWarsWeek, counter};
 };
 
 }  // namespace Quenthal

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/JsonReader.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/TempFolder.h"
@@ -16,24 +15,10 @@
 namespace Quenthal::Testing {
 namespace {
 
-std::string ShippedValue(const std::string& node, const std::string& key) {
-  const char* resources = std::getenv("QUENTHAL_RESOURCES");
-  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
-  return read ? read.value[node][key].AsString() : std::string();
-}
-
-size_t Occurrences(const std::string& text, const std::string& fragment) {
-  size_t count = 0;
-  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-  return count;
-}
-
 TEST(ClanProgram, OnceTheClientIsUpTheClanIsLoadedAndNamedThenTheSocialManagersStart) {
   using Fake = TestSupport::GameServerFake;
-  Fake game({ShippedValue("OPLUX", "localApplicationId"), ShippedValue("OPLUX", "localApplicationCode"),
-             ShippedValue("OPLUX", "sessionSecret")});
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
   game.Declare("StartSession", {Fake::FormKind::Session, {}});
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
   game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
@@ -62,7 +47,7 @@ TEST(ClanProgram, WithoutAGameServerTheClansSayOnceThatTheyWait) {
   start.environment = {{"QUENTHAL_GAME_SERVER", std::nullopt}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(Occurrences(run.output, "Clans: waiting for the game server"), 1u) << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "Clans: waiting for the game server"), 1u) << run.output;
   EXPECT_EQ(run.output.find("Clan: "), std::string::npos) << "no clan without a server";
 }
 

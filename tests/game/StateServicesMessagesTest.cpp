@@ -11,7 +11,7 @@
 #include "engine/testing/TestHost.h"
 #include "game/StateServices.h"
 #include "net/server/Client.h"
-#include "screens/clans/ClanMember.h"
+#include "net/server/Clan.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManager.h"
@@ -55,9 +55,9 @@ TEST_F(StateServicesMessages, TheProfileCardOpensFromAMemberOrAPlayerUnlessItSho
   auto* card = Engine::GameObject::Create("Card")->AddComponent<Quenthal::ProfileDetailsController>();
   shared->ProfileDetails = card;
 
-  Quenthal::ClanMember member;
-  member.playerId = "player-7";
-  member.nickname = "Ysolde";
+  OPLUX::ClanMember member;
+  member.PlayerID = "player-7";
+  member.PlayerName = "Ysolde";
   shared->ShowProfileDetails(member, nullptr, true, 3);
   EXPECT_TRUE(card->isVisible);
   EXPECT_EQ(card->PlayerId(), "player-7");

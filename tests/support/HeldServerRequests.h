@@ -4,7 +4,9 @@
 // at the exchange: Of lists the requests to an endpoint with their form
 // fields, and a test ends one as the server would (Answer with a typed
 // reply, Succeed for a reply without data, or the request's own Fail).
-// The client's object lives on the test's host and goes with it.
+// The client's object lives on the test's host and goes with it; when the
+// game starts a client of its own in its place, that one is held from then
+// on.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "net/server/Client.h"
 #include "net/server/api/OPLUXRequest.h"
 #include "net/server/api/TypedOPLUXRequest.h"
@@ -23,16 +26,13 @@ namespace Quenthal::Testing {
 
 class HeldServerRequests {
  public:
-  HeldServerRequests() {
-    client_ = ::Engine::GameObject::Create(OPLUX::Client::ObjectName)->AddComponent<OPLUX::Client>();
-    client_->requestQueue.Block();
-  }
+  HeldServerRequests() { Current(); }
 
   // The held requests to the endpoint, oldest first.
   std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> Of(std::string_view endpoint) const {
     std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> found;
     const std::string suffix = "/api/" + std::string(endpoint);
-    for (const auto& request : client_->requestQueue.Requests()) {
+    for (const auto& request : Current().requestQueue.Requests()) {
       auto held = std::dynamic_pointer_cast<OPLUX::OPLUXRequest>(request);
       if (held && held->adress.size() >= suffix.size() &&
           held->adress.compare(held->adress.size() - suffix.size(), suffix.size(), suffix) == 0)
@@ -43,7 +43,7 @@ class HeldServerRequests {
   // The held requests to any of the endpoints, in queue order.
   std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> OfAny(std::initializer_list<std::string_view> endpoints) const {
     std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> found;
-    for (const auto& request : client_->requestQueue.Requests())
+    for (const auto& request : Current().requestQueue.Requests())
       if (auto held = std::dynamic_pointer_cast<OPLUX::OPLUXRequest>(request))
         for (std::string_view endpoint : endpoints)
           if (Endpoint(*held) == endpoint) found.push_back(held);
@@ -77,13 +77,20 @@ class HeldServerRequests {
     request.RequestSucceeded.Raise(::Engine::JsonValue());
   }
   // Drops what is held; later requests are held again.
-  void Clear() {
-    client_->requestQueue.CancelAll();
-    client_->requestQueue.Block();
-  }
+  void Clear() { Current().requestQueue.Block(); }
 
  private:
-  OPLUX::Client* client_ = nullptr;
+  // The running client, held; made when none runs.
+  OPLUX::Client& Current() const {
+    if (!client_) {
+      OPLUX::Client* client = OPLUX::Client::Instance();
+      if (!client) client = ::Engine::GameObject::Create(OPLUX::Client::ObjectName)->AddComponent<OPLUX::Client>();
+      client_ = ::Engine::Handle<OPLUX::Client>(client);
+      client->requestQueue.Block();
+    }
+    return *client_.Get();
+  }
+  mutable ::Engine::Handle<OPLUX::Client> client_;
 };
 
 }  // namespace Quenthal::Testing

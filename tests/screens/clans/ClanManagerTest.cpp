@@ -110,7 +110,7 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
   ASSERT_TRUE(ClanManager::myClan);
   EXPECT_TRUE(log.Contains("Clan: C-1 \"Wolves\" level 3, 2/50 members"));
   ASSERT_TRUE(ClanManager::myMember);
-  EXPECT_EQ(ClanManager::myMember->nickname, "Me as leader") << "the leader's entry wins";
+  EXPECT_EQ(ClanManager::myMember->PlayerName, "Me as leader") << "the leader's entry wins";
   EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::Clan);
   EXPECT_EQ(button->badge, "1;2;3");
   EXPECT_FLOAT_EQ(ClanUtils::ClansUpgradeValues.at(EnumItemStat::Damage), 3) << "the fighters' bonus filled";

@@ -261,6 +261,13 @@ TEST_F(ClanRequestQueue, TheJoinBonusNeedsItsParameterAndAClanAndWaitsWhenNoPopu
   EXPECT_EQ(*next, PM::PropertyValue(static_cast<int32_t>(ClanUtils::GetDonationRequiredOnClanLevel(clanLevel) - 1000)));
 }
 
+TEST_F(ClanRequestQueue, AScoreReportWithoutTheCloudProxyGoesToTheGameServer) {
+  ASSERT_TRUE(fake->DeclareAnyValuesFromTable("ReportHighscore"));
+  RequestManager::ReportResult(57, "colosseum");
+  ASSERT_TRUE(WaitNet([&] { return Posts("ReportHighscore") == 1; }));
+  EXPECT_EQ(Last("ReportHighscore").Field("S"), "57");
+}
+
 TEST(ClanProfiles, AProfileWithoutAMemberRecordGetsOneForTheAskedPlayer) {
   OPLUX::GetPlayerProfileArgs reply;
   reply.nickName = "Ola";

@@ -88,7 +88,7 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   void OpenFromMembers(R own, R member) {
     ClanManager::myClan = std::make_shared<OPLUX::Clan>();
     ClanManager::myClan->ClanID = "c1";
-    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
     ClanManager::myMember->PlayerRole = own;
     Open(Member(member), true);
   }
@@ -190,9 +190,9 @@ TEST_F(ProfileCardActions, TheReportChoiceFirstFoldsAwayAnOpenConfirmation) {
 }
 
 TEST_F(ProfileCardActions, AGivenMemberAndClanFillTheCardWithoutAsking) {
-  ClanMember member;
-  member.playerId = "player-5";
-  member.nickname = "Isolde";
+  OPLUX::ClanMember member;
+  member.PlayerID = "player-5";
+  member.PlayerName = "Isolde";
   member.PlayerRole = R::Elder;
   OPLUX::Clan clan;
   clan.ClanID = "c9";
@@ -501,7 +501,7 @@ TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent
   ConnectSocial();
   ClanManager::myClan = std::make_shared<OPLUX::Clan>();
   ClanManager::myClan->ClanID = "c1";
-  ClanManager::myMember = std::make_shared<ClanMember>();
+  ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
   ClanManager::myMember->PlayerRole = R::CoLeader;
   Open(Member(R::None));
   ASSERT_TRUE(Shown(card->inviteButton));

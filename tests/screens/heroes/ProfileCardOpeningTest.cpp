@@ -88,7 +88,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     if (role == OPLUX::ClanMemberRole::None) return;
     ClanManager::myClan = std::make_shared<OPLUX::Clan>();
     ClanManager::myClan->ClanID = "c1";
-    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
     ClanManager::myMember->PlayerRole = role;
   }
   static OPLUX::ClanMember Member(OPLUX::ClanMemberRole role) {
