@@ -139,7 +139,6 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
 
 TEST_F(ClanManagerTest, TheBattlegroundIsAskedAtOnceForAnotherClanOnlyWhenDueForTheSameAndNeverBelowTheThreshold) {
   Make();
-  OPLUX::MultiplayerState::SetCurrentTime(500000);
   OPLUX::MultiplayerState::twoPhaseClanWarsInfo = RequestManager::TwoPhaseClanWarsInfo{.week = 3, .donationsThreshold = 500};
   for (int i = 0; i < 3; ++i) fake->Script("GetClanBattleground", Fake::Reply::Success("{}"));
   auto clan = [](const char* id, int64_t donated) {
@@ -148,23 +147,27 @@ TEST_F(ClanManagerTest, TheBattlegroundIsAskedAtOnceForAnotherClanOnlyWhenDueFor
     made->ClansUpgradeDonations["CU_HP"] = donated;
     return made;
   };
-  clans->SetMyClan(clan("C-1", 600));
-  Pass(0.5);
-  EXPECT_EQ(Posts("GetClanBattleground"), 1u) << "a first clan at once";
-  clans->SetMyClan(clan("C-1", 600));
-  Pass(0.5);
-  EXPECT_EQ(Posts("GetClanBattleground"), 1u) << "the same clan, not due";
-  OPLUX::MultiplayerState::SetCurrentTime(500061);
-  clans->SetMyClan(clan("C-1", 600));
-  Pass(0.5);
-  EXPECT_EQ(Posts("GetClanBattleground"), 2u) << "the same clan, due";
-  clans->SetMyClan(clan("C-2", 600));
-  Pass(0.5);
-  EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "another clan at once";
-  clans->SetMyClan(clan("C-3", 499));
+  struct Step {
+    const char* what;
+    const char* clanId;
+    int64_t donated;
+    int32_t now;
+    size_t asked;  // battlegrounds asked for so far
+  };
+  for (const Step& step : {Step{"a first clan at once", "C-1", 600, 500000, 1},
+                           Step{"the same clan, not due", "C-1", 600, 500000, 1},
+                           Step{"the same clan, due", "C-1", 600, 500061, 2},
+                           Step{"another clan at once", "C-2", 600, 500061, 3},
+                           Step{"below the threshold, due or not", "C-3", 499, 500200, 3}}) {
+    SCOPED_TRACE(step.what);
+    OPLUX::MultiplayerState::SetCurrentTime(step.now);
+    clans->SetMyClan(clan(step.clanId, step.donated));
+    Pass(0.5);
+    EXPECT_EQ(Posts("GetClanBattleground"), step.asked);
+  }
   clans->RefreshClanWars(true);
   Pass(0.5);
-  EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "below the threshold";
+  EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "below the threshold even when forced";
 }
 
 TEST_F(ClanManagerTest, AClanChangeTellsTheChatWhatToSendAndNoClanClearsTheClanRoom) {
