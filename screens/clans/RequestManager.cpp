@@ -1,6 +1,7 @@
 #include "screens/clans/RequestManager.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -10,6 +11,7 @@
 #include "config/tuning/ClansTunables.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
+#include "engine/math/Mathf.h"
 #include "net/cloud/proxy/ProxyModule.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -46,11 +48,15 @@ void SendClanEvent(Send send) {
   if (!clan || !analytics) return;
   const int64_t xp = ClanUtils::GetClanUpgradeDonationsSum(*clan);
   const int32_t level = ClanUtils::GetClanLevel(*clan);
-  const int64_t toNext = ClanUtils::GetDonationRequiredOnClanLevel(level) - xp;
+  // The server's totals can be anything: the difference saturates, and both
+  // values are held to the analytics' int range.
+  int64_t toNext = 0;
+  if (__builtin_sub_overflow(ClanUtils::GetDonationRequiredOnClanLevel(level), xp, &toNext))
+    toNext = xp < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   const std::string playerId = ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string();
   send(*analytics, clan->ClanID, clan->ClanName, clan->ClanCountry, clan->MembersCount,
-       ClanUtils::MaxClanMembersAmount(), clan->Rank, static_cast<int32_t>(xp), static_cast<int32_t>(toNext), level,
-       playerId);
+       ClanUtils::MaxClanMembersAmount(), clan->Rank, Engine::Mathf::SaturateToInt(xp),
+       Engine::Mathf::SaturateToInt(toNext), level, playerId);
 }
 
 // The clan popup open and not on its way out, or the mailbox likewise:
@@ -252,7 +258,7 @@ void RequestManager::ReportBossFightResult(const std::string& bossId, float scor
   auto statistics = [score](const OPLUX::ReportBossFightResultArgs& reply) {
     if (reply.bossAlreadyKilled) return;
     const float truncated = std::trunc(score);
-    const int32_t whole = std::isfinite(truncated) ? static_cast<int32_t>(truncated) : 0;
+    const int32_t whole = std::isfinite(truncated) ? Engine::Mathf::ToInt(truncated) : 0;
     if (ClanManager* manager = ClanManager::Instance()) manager->UpdateRaidStatistics(whole, reply.hp <= 0);
   };
   if (bossSystemVersion() == 1) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,7 +113,7 @@ TEST_F(ClanRequestQueue, AClanWarsReportThatTimesOutGoesThreeTimesFiveSecondsApa
   auto timeOut = [&](size_t request) {
     Pass(10.5);
     ASSERT_TRUE(WaitNet([&] { return Posts("ReportFightResult") == 3 * request; }));
-    Pass(4.5);
+    // Ended at once: the last attempt's real limit is only a few seconds.
     TimeOutTheRequestInFlight();
   };
   timeOut(1);
@@ -153,33 +154,37 @@ TEST_F(ClanRequestQueue, TheAutomaticBattlegroundWaitsItsSecondsUnlessTheWeekCha
   for (int i = 0; i < 4; ++i) fake->Script("GetClanBattleground", Fake::Reply::Success(R"({"CN":"Wolves"})"));
   int answers = 0;
   int failures = 0;
-  auto ask = [&] {
+  // Asks, and waits for the post when one is expected; else lets a moment pass.
+  auto ask = [&](size_t posted) {
     RequestManager::GetClanBattlegroundAuto([&](const OPLUX::GetClanBattlegroundArgs&) { ++answers; },
                                             [&](ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
                                               ++failures;
                                             });
-    Pass(0.5);
+    const int ended = answers + failures;
+    if (posted > Posts("GetClanBattleground"))
+      EXPECT_TRUE(WaitNet([&] { return Posts("GetClanBattleground") == posted && answers + failures > ended; }));
+    else
+      Pass(0.5);
   };
   OPLUX::MultiplayerState::SetCurrentTime(100000);
   RequestManager::GetClanBattleground({});
-  Pass(0.5);
+  ASSERT_TRUE(WaitNet([] { return ClanManager::getClanBattlegroundArgs != nullptr; }));
   ASSERT_EQ(Posts("GetClanBattleground"), 1u);
-  EXPECT_TRUE(ClanManager::getClanBattlegroundArgs) << "the reply is the clan's battleground";
   EXPECT_EQ(RequestManager::lastClanWarsWeek, 7);
 
   OPLUX::MultiplayerState::SetCurrentTime(100030);
-  ask();
+  ask(1);
   EXPECT_EQ(Posts("GetClanBattleground"), 1u);
   EXPECT_EQ(answers + failures, 0) << "neither callback";
   OPLUX::MultiplayerState::SetCurrentTime(100061);
-  ask();
+  ask(2);
   EXPECT_EQ(Posts("GetClanBattleground"), 2u);
   EXPECT_EQ(answers, 1);
 
   OPLUX::MultiplayerState::twoPhaseClanWarsInfo->week = 8;
-  ask();
+  ask(3);
   EXPECT_EQ(Posts("GetClanBattleground"), 3u) << "a new week asks at once";
-  ask();
+  ask(3);
   EXPECT_EQ(Posts("GetClanBattleground"), 3u);
 }
 
@@ -202,8 +207,10 @@ TEST_F(ClanRequestQueue, TheBossReportFollowsTheBossSystemAndAKilledBossChangesN
   ClanViewRaidsController::lastRaidScore = -1;
   fake->Script("ReportBossFightResultV2", Fake::Reply::Success(R"({"hp":0,"BossAlreadyKilled":true})"));
   RequestManager::ReportBossFightResult("B-2", 12, false);
-  ASSERT_TRUE(WaitNet([&] { return Posts("ReportBossFightResultV2") == 1; }));
-  Pass(1);
+  // Until the request has ended: its reply handled, not merely posted.
+  ASSERT_TRUE(WaitNet([&] {
+    return Posts("ReportBossFightResultV2") == 1 && OPLUX::Client::Instance()->requestQueue.Count() == 0;
+  }));
   EXPECT_EQ(Last("ReportBossFightResultV2").Field("BId"), "B-2");
   EXPECT_EQ(ClanViewRaidsController::lastRaidScore, -1) << "a boss already killed";
   EXPECT_EQ(Posts("ReportBossFightResult"), 1u);
@@ -261,6 +268,47 @@ TEST_F(ClanRequestQueue, TheJoinBonusNeedsItsParameterAndAClanAndWaitsWhenNoPopu
   EXPECT_EQ(*next, PM::PropertyValue(static_cast<int32_t>(ClanUtils::GetDonationRequiredOnClanLevel(clanLevel) - 1000)));
 }
 
+TEST_F(ClanRequestQueue, TheJoinAnalyticsHoldTheServersTotalsToTheIntRange) {
+  managersObject->AddComponent<ExponeaManager>();
+  Testing::AnalyticsRecorder analytics;
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* what;
+    const char* donations;
+    int32_t xp;
+    std::optional<int32_t> next;  // none: the little left to the next level
+  };
+  for (const Case& c :
+       {Case{"upgrades summing to past the lowest int64", R"({"CU_DMG":-9223372036854775807,"CU_HP":-9})", kMin, kMax},
+        Case{"upgrades summing to past the highest int64", R"({"CU_DMG":9223372036854775807,"CU_HP":9})", kMax, kMin},
+        Case{"past the int range", R"({"CU_DMG":3000000000})", kMax, std::nullopt}}) {
+    SCOPED_TRACE(c.what);
+    fake->Script("JoinClan", Fake::Reply::Success(std::string(R"({"CId":"C-9","CN":"Wolves","Dons":)") + c.donations +
+                                                  "}"));
+    bool joined = false;
+    RequestManager::JoinClanRequest("C-9", [&](const OPLUX::Clan& clan) {
+      joined = true;
+      ClanManager::myClan = std::make_shared<OPLUX::Clan>(clan);
+    });
+    ASSERT_TRUE(WaitNet([&] { return joined; }));
+    const auto* event = analytics.Last("join_clan");
+    ASSERT_NE(event, nullptr);
+    const PM::PropertyValue* xp = event->own.Find("clan_xp");
+    const PM::PropertyValue* next = event->own.Find("clan_xp_next_level");
+    ASSERT_TRUE(xp && next);
+    EXPECT_EQ(*xp, PM::PropertyValue(c.xp));
+    if (c.next) {
+      EXPECT_EQ(*next, PM::PropertyValue(*c.next));
+      continue;
+    }
+    const int64_t left =
+        ClanUtils::GetDonationRequiredOnClanLevel(ClanUtils::GetClanLevel(*ClanManager::myClan)) - 3000000000;
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(*next, PM::PropertyValue(static_cast<int32_t>(left)));
+  }
+}
+
 TEST_F(ClanRequestQueue, AScoreReportWithoutTheCloudProxyGoesToTheGameServer) {
   ASSERT_TRUE(fake->DeclareAnyValuesFromTable("ReportHighscore"));
   RequestManager::ReportResult(57, "colosseum");
@@ -268,29 +316,40 @@ TEST_F(ClanRequestQueue, AScoreReportWithoutTheCloudProxyGoesToTheGameServer) {
   EXPECT_EQ(Last("ReportHighscore").Field("S"), "57");
 }
 
-TEST(ClanProfiles, AProfileWithoutAMemberRecordGetsOneForTheAskedPlayer) {
-  OPLUX::GetPlayerProfileArgs reply;
-  reply.nickName = "Ola";
-  reply.donationsSum = 40;
-  reply.lastOnline = 1700000000;
-  reply.level = 900;
-  reply.avatarId = "3,1,0";
-  const OPLUX::GetPlayerProfileArgs profile = RequestManager::ProfileWithMember("P-77", reply);
-  EXPECT_EQ(profile.clanMemberData.PlayerID, "P-77");
-  EXPECT_EQ(profile.clanMemberData.PlayerName, "Ola");
-  EXPECT_EQ(profile.clanMemberData.PlayerRole, OPLUX::ClanMember::Role::None);
-  EXPECT_EQ(profile.clanMemberData.DonationsSum, 40);
-  EXPECT_EQ(profile.clanMemberData.LastOnline, 1700000000);
-  EXPECT_EQ(profile.clanMemberData.PlayerLevel, 900);
-  EXPECT_EQ(profile.clanMemberData.avatarId, "3,1,0");
-
-  reply.clanMemberData.PlayerID = "P-77";
-  reply.clanMemberData.PlayerRole = OPLUX::ClanMember::Role::Elder;
-  reply.seasonScore = OPLUX::SeasonScore{};
-  const OPLUX::GetPlayerProfileArgs member = RequestManager::ProfileWithMember("P-77", reply);
-  EXPECT_EQ(member.clanMemberData.PlayerRole, OPLUX::ClanMember::Role::Elder) << "the server's record stands";
-  EXPECT_TRUE(member.clanMemberData.seasonScore.has_value()) << "with the season score copied in";
-  Engine::RunWideState::Reset();
+TEST_F(ClanRequestQueue, AProfileWithoutAMemberRecordGetsOneForTheAskedPlayer) {
+  const std::string profile = R"("PP":{"N":"Ola","Don":40,"T":1700000000,"Ulvl":900,"AvatarId":"3,1,0")";
+  struct Case {
+    const char* what;
+    std::string reply;
+    const char* name;
+    OPLUX::ClanMember::Role role;
+  };
+  for (const Case& c :
+       {Case{"no member record", "{" + profile + "}}", "Ola", OPLUX::ClanMember::Role::None},
+        Case{"the server's record stands",
+             "{" + profile +
+                 R"(,"SeasonScore":{"best":12}},"CUP":{"Id":"P-77","N":"Ola of the Wolves","CPos":"officer"}})",
+             "Ola of the Wolves", OPLUX::ClanMember::Role::Elder}}) {
+    SCOPED_TRACE(c.what);
+    fake->Script("GetPlayerProfile", Fake::Reply::Success(c.reply));
+    std::optional<OPLUX::GetPlayerProfileArgs> reply;
+    RequestManager::GetPlayerProfileRequest("P-77", [&](const OPLUX::GetPlayerProfileArgs& got) { reply = got; });
+    ASSERT_TRUE(WaitNet([&] { return reply.has_value(); }));
+    EXPECT_EQ(Last("GetPlayerProfile").Field("O"), "P-77") << "the asked player";
+    const OPLUX::ClanMember& member = reply->clanMemberData;
+    EXPECT_EQ(member.PlayerID, "P-77");
+    EXPECT_EQ(member.PlayerName, c.name);
+    EXPECT_EQ(member.PlayerRole, c.role);
+    EXPECT_EQ(member.seasonScore.has_value(), reply->seasonScore.has_value()) << "the season score copied in";
+    if (c.role != OPLUX::ClanMember::Role::None) {
+      EXPECT_EQ(member.seasonScore ? member.seasonScore->bestScore : 0, 12);
+      continue;
+    }
+    EXPECT_EQ(member.DonationsSum, 40);
+    EXPECT_EQ(member.LastOnline, 1700000000);
+    EXPECT_EQ(member.PlayerLevel, 900);
+    EXPECT_EQ(member.avatarId, "3,1,0");
+  }
 }
 
 }  // namespace
