@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/VARNUtils.h"
 #include "config/tuning/ClansTunables.h"
 #include "core/localization/LocalizedTextMesh.h"
@@ -16,6 +18,7 @@
 #include "net/cloud/MatchmakingManagerKVR.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXHandler.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/social/ChatManager.h"
 #include "net/social/FriendsManager.h"
@@ -49,7 +52,7 @@ void ClanManager::Start() {
     return;
   }
   ::Orvandel::Log::Info("Clans: waiting for the game server");
-  OPLUX::Client::Initialized += ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
+  OPLUX::OPLUXHandler::Initialized += ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
 }
 
 void ClanManager::OnEnable() {
@@ -61,7 +64,7 @@ void ClanManager::OnDisable() {
 }
 
 void ClanManager::OnDestroy() {
-  OPLUX::Client::Initialized -= ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
+  OPLUX::OPLUXHandler::Initialized -= ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
   UnlockButtons();
 }
 
@@ -69,7 +72,7 @@ void ClanManager::Setup() {
   // The client's event comes once a run; a second start of it asks nothing more.
   if (setupDone_) return;
   setupDone_ = true;
-  OPLUX::Client::Initialized -= ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
+  OPLUX::OPLUXHandler::Initialized -= ::Engine::Delegate<void()>::Bind(this, &ClanManager::Setup);
   GetMyClan(::Engine::Delegate<void(bool)>::Bind(this, &ClanManager::OnFirstClanLoad));
   GetPlayerProfile();
 }
@@ -188,29 +191,56 @@ void ClanManager::RefreshClanWars(bool force) {
 void ClanManager::GetPlayerProfile(::Engine::Delegate<void()> callback) {
   if (SharedManager::IsSaveReady() && Save().GetIntFromCore(StartGameKey, 0) == 0)
     Save().SetIntFromCore(StartGameKey, OPLUX::MultiplayerState::currentTime);
+  // One request or retry at a time: a later call only takes over the
+  // callback, and one made while a request is out asks again after it, so
+  // the profile it hears is not older than the call.
+  profileCallback_ = std::move(callback);
+  switch (profileAsk_) {
+    case ProfileAsk::Idle:
+      AskProfile();
+      break;
+    case ProfileAsk::InFlight:
+      profileAskAgain_ = true;
+      break;
+    case ProfileAsk::Waiting:
+      break;
+  }
+}
+
+void ClanManager::AskProfile() {
+  profileAsk_ = ProfileAsk::InFlight;
+  profileAskAgain_ = false;
   const ::Engine::Handle<ClanManager> self(this);
   RequestManager::GetPlayerProfileRequest(
       OPLUX::OPLUXRequests::playerID(),
-      [self, callback](const OPLUX::GetPlayerProfileArgs& profile) {
-        if (ClanManager* manager = self.Get()) manager->ProfileLoaded(profile, callback);
+      [self](const OPLUX::GetPlayerProfileArgs& profile) {
+        if (ClanManager* manager = self.Get()) manager->ProfileLoaded(profile);
       },
-      [self, callback](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+      [self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+        ClanManager* manager = self.Get();
+        if (!manager) return;
         // Asked again after a pause, so an unreachable server is not flooded.
-        if (ClanManager* manager = self.Get())
-          VARNUtils::WaitForSecondsGlobalReal(manager, ProfileRetrySeconds, [self, callback] {
-            if (ClanManager* again = self.Get()) again->GetPlayerProfile(callback);
-          });
+        manager->profileAsk_ = ProfileAsk::Waiting;
+        VARNUtils::WaitForSecondsGlobalReal(manager, ProfileRetrySeconds, [self] {
+          if (ClanManager* again = self.Get()) again->AskProfile();
+        });
       });
 }
 
-void ClanManager::ProfileLoaded(const OPLUX::GetPlayerProfileArgs& profile,
-                                const ::Engine::Delegate<void()>& callback) {
+void ClanManager::ProfileLoaded(const OPLUX::GetPlayerProfileArgs& profile) {
   SharedManager::SetNewDayFlag(profile.newDayFlag);
   if (profile.realmData) {
     SharedManager::SetrealmId(profile.realmData->realmId);
     SharedManager::SetrealmChangedCount(profile.realmData->realmChangedCount);
   }
   SharedManager::SetbestLeague(profile.league.value_or(0));
+  ::Orvandel::Log::Info("Clans: the player's profile loaded");
+  if (profileAskAgain_) {
+    AskProfile();
+    return;
+  }
+  profileAsk_ = ProfileAsk::Idle;
+  const ::Engine::Delegate<void()> callback = std::exchange(profileCallback_, {});
   callback.InvokeIfSet();
 }
 
@@ -236,8 +266,12 @@ void ClanManager::SetBribe() {
   const bool shown = RequestManager::isActiveBribe() && IsClanAvailable();
   container->SetActive(shown);
   if (!shown) return;
-  if (auto* label = bribeLabelTextClans.Get())
-    label->SetParameter(0, std::to_string(PMBindings::Tuning::Read(PMBindings::Tuning::Clans::JOIN_TO_CLAN_BRIBE)));
+  auto* label = bribeLabelTextClans.Get();
+  if (!label) return;
+  label->SetParameter(0, std::to_string(PMBindings::Tuning::Read(PMBindings::Tuning::Clans::JOIN_TO_CLAN_BRIBE)));
+  // The diamond beside the amount jumps to the new text's end.
+  if (auto* placer = label->GetGameObject()->GetComponent<UIObjectPositionToTextMesh>())
+    placer->SetSpritePosition(false, true);
 }
 
 void ClanManager::UpdateRaidStatistics(int32_t score, bool isBossKilled) {

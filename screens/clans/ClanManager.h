@@ -85,7 +85,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // Makes the clan (none: no clan) the player's and updates all that shows it.
   void SetMyClan(std::shared_ptr<OPLUX::Clan> clan);
   // Loads the player's own profile into the game state; a failure asks
-  // again 10 s of real time later, one request at a time.
+  // again 10 s of real time later, one request at a time. A call while one
+  // is pending replaces its callback instead of asking in parallel.
   void GetPlayerProfile(::Engine::Delegate<void()> callback = {});
   // Clans are offered once the first fights' tutorial has ended.
   static bool IsClanAvailable();
@@ -117,7 +118,13 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
  private:
   void Setup();
   void OnFirstClanLoad(bool loaded);
-  void ProfileLoaded(const OPLUX::GetPlayerProfileArgs& profile, const ::Engine::Delegate<void()>& callback);
+  void AskProfile();
+  void ProfileLoaded(const OPLUX::GetPlayerProfileArgs& profile);
+  // The own profile's request: none, out, or waiting to be asked again.
+  enum class ProfileAsk { Idle, InFlight, Waiting };
+  ProfileAsk profileAsk_ = ProfileAsk::Idle;
+  bool profileAskAgain_ = false;
+  ::Engine::Delegate<void()> profileCallback_;
   bool setupDone_ = false;
   // The back-key level taken by LockButtons, given back by UnlockButtons.
   bool backKeyLocked_ = false;

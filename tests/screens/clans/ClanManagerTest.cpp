@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -16,8 +17,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIManager.h"
-#include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXHandler.h"
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
@@ -52,7 +53,7 @@ class ClanManagerTest : public ClanTests::ClanServerFixture {
   // The client says it is up.
   void Initialise() {
     OPLUX::MultiplayerState::isInitialized = true;
-    OPLUX::Client::Initialized.Raise();
+    OPLUX::OPLUXHandler::Initialized.Raise();
   }
   // Reloads the clan and waits for the outcome.
   bool Reload() {
@@ -96,7 +97,7 @@ TEST_F(ClanManagerTest, NothingIsAskedBeforeTheClientThenTheClanThenTheProfileAn
   EXPECT_TRUE(chat->listensAlsoFriends);
   EXPECT_TRUE(log.Contains("Clan: none"));
 
-  OPLUX::Client::Initialized.Raise();
+  OPLUX::OPLUXHandler::Initialized.Raise();
   Pass(1);
   EXPECT_EQ(Posts("GetClanInfo"), 1u) << "started once";
   EXPECT_EQ(Posts("GetPlayerProfile"), 1u);
@@ -121,7 +122,7 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
   clans->GetMyClan([&](bool ok) { loaded = ok; });
   Pass(10.5);
   ASSERT_TRUE(WaitNet([&] { return Posts("GetClanInfo") == 4; })) << "its three attempts unanswered";
-  Pass(4.5);
+  // Ended at once: the last attempt's real limit is only a few seconds.
   TimeOutTheRequestInFlight();
   ASSERT_EQ(loaded, false);
   hold.Release();
@@ -161,8 +162,12 @@ TEST_F(ClanManagerTest, TheBattlegroundIsAskedAtOnceForAnotherClanOnlyWhenDueFor
                            Step{"below the threshold, due or not", "C-3", 499, 500200, 3}}) {
     SCOPED_TRACE(step.what);
     OPLUX::MultiplayerState::SetCurrentTime(step.now);
+    const size_t before = Posts("GetClanBattleground");
     clans->SetMyClan(clan(step.clanId, step.donated));
-    Pass(0.5);
+    if (step.asked > before)
+      EXPECT_TRUE(WaitNet([&] { return Posts("GetClanBattleground") == step.asked; }));
+    else
+      Pass(0.5);
     EXPECT_EQ(Posts("GetClanBattleground"), step.asked);
   }
   clans->RefreshClanWars(true);
@@ -211,16 +216,23 @@ TEST_F(ClanManagerTest, AFailedProfileIsAskedAgainTenSecondsLaterOneAtATime) {
   fake->Script("GetPlayerProfile", Fake::Reply::Failure("500"));
   fake->Script("GetPlayerProfile",
                Fake::Reply::Success(R"({"PP":{"NDF":1,"CL":4},"RD":{"realm_id":7,"realm_changed_count":2}})"));
+  int first = 0;
   int loaded = 0;
-  clans->GetPlayerProfile([&] { ++loaded; });
+  clans->GetPlayerProfile([&] { ++first; });
   ASSERT_TRUE(WaitNet([&] { return Posts("GetPlayerProfile") == 1; }));
   Pass(9.5);
   EXPECT_EQ(Posts("GetPlayerProfile"), 1u) << "not at once";
+  // A second call while the retry waits (as a realm switch makes) takes
+  // the retry over rather than starting a chain of its own.
+  clans->GetPlayerProfile([&] { ++loaded; });
+  Pass(0.2);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 1u);
   Pass(1);
   ASSERT_TRUE(WaitNet([&] { return Posts("GetPlayerProfile") == 2; }));
   Pass(10.5);
   ASSERT_TRUE(WaitNet([&] { return loaded == 1; }));
-  EXPECT_EQ(Posts("GetPlayerProfile"), 3u);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 3u) << "one chain";
+  EXPECT_EQ(first, 0) << "the replaced callback";
   EXPECT_EQ(SharedManager::NewDayFlag(), 1);
   EXPECT_EQ(SharedManager::realmId(), 7);
   EXPECT_EQ(SharedManager::realmChangedCount(), 2);
@@ -228,6 +240,20 @@ TEST_F(ClanManagerTest, AFailedProfileIsAskedAgainTenSecondsLaterOneAtATime) {
   Pass(30);
   EXPECT_EQ(Posts("GetPlayerProfile"), 3u) << "a loaded profile is not asked again";
   EXPECT_EQ(loaded, 1);
+
+  // A call while a request is out asks once more after its reply, so what
+  // it hears is not older than the call.
+  fake->Script("GetPlayerProfile",
+               Fake::Reply::Success(R"({"PP":{"NDF":0,"CL":4},"RD":{"realm_id":7,"realm_changed_count":2}})"));
+  fake->Script("GetPlayerProfile",
+               Fake::Reply::Success(R"({"PP":{"NDF":0,"CL":5},"RD":{"realm_id":8,"realm_changed_count":3}})"));
+  clans->GetPlayerProfile();
+  clans->GetPlayerProfile([&] { ++loaded; });
+  ASSERT_TRUE(WaitNet([&] { return loaded == 2; }));
+  EXPECT_EQ(Posts("GetPlayerProfile"), 5u);
+  EXPECT_EQ(SharedManager::realmId(), 8) << "the later reply";
+  Pass(1);
+  EXPECT_EQ(Posts("GetPlayerProfile"), 5u);
 }
 
 TEST_F(ClanManagerTest, ErrorsShowOnlyInTheHubAndTheButtonLockNeedsOneUnlock) {
@@ -235,8 +261,15 @@ TEST_F(ClanManagerTest, ErrorsShowOnlyInTheHubAndTheButtonLockNeedsOneUnlock) {
   const OPLUX::OPLUXRequest request;
   SharedManager::lastMessage.clear();
   EnterScene("FightScene");
-  ClanManager::HandleError(ErrorType::OPLUX, "506", request);
-  EXPECT_TRUE(SharedManager::lastMessage.empty());
+  // Neither a toast nor a popup, whatever the failure.
+  for (const auto& [type, message] : {std::pair{ErrorType::OPLUX, "506"}, std::pair{ErrorType::OPLUX, "102"},
+                                      std::pair{ErrorType::OPLUX, "777"}, std::pair{ErrorType::HTTP, "refused"}}) {
+    SCOPED_TRACE(message);
+    ClanManager::HandleError(type, message, request);
+    EXPECT_TRUE(SharedManager::lastMessage.empty());
+    EXPECT_TRUE(popups->Queue().empty());
+    EXPECT_FALSE(popups->IsWhileShowing());
+  }
   Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName("Main_Scene"));
   ClanManager::HandleError(ErrorType::OPLUX, "506", request);
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_IS_FULL"));
