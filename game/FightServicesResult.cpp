@@ -134,7 +134,9 @@ void RegisterFightResultServices() {
   static const NeighbourEntry<void(const std::string&, const std::string&)> chat{
       N::SendPvPFightResultMessage, &ClanViewChatController::SetToSendPvPFightResultMessage};
   static const NeighbourEntry<std::string()> bossType{
-      N::ClanBossType, [] { return ClanManager::myClan ? ClanManager::myClan->Boss.type : std::string(); }};
+      N::ClanBossType, [] {
+        return ClanManager::myClan && ClanManager::myClan->Boss ? ClanManager::myClan->Boss->type : std::string();
+      }};
   static const NeighbourEntry<int32_t()> lineId{N::ClanWarLineId, [] { return ClanManager::currentLineID; }};
   static const NeighbourEntry<void(int32_t)> survival{N::ReportSurvivalFloor,
                                                       [](int32_t floor) { RequestManager::ReportSurvivalFloor(floor); }};

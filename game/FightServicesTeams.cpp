@@ -25,7 +25,7 @@ void RegisterFightTeamServices() {
            tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::SeventhFight;
   }};
   static const NeighbourEntry<int32_t()> raidBossLevel{FighterNeighbours::ClanRaidBossLevel, [] {
-    return ClanManager::myClan ? ClanManager::myClan->Boss.level : 0;
+    return ClanManager::myClan && ClanManager::myClan->Boss ? ClanManager::myClan->Boss->level : 0;
   }};
   static const NeighbourEntry<std::optional<float>(EnumItemStat)> clanBonus{
       FighterNeighbours::ClansUpgradeValue, [](EnumItemStat stat) -> std::optional<float> {

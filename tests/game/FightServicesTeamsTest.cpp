@@ -1,14 +1,16 @@
-// The fighters' clan bonuses as the game fills their slot: the player's
-// clan's upgrade values, none for a stat no upgrade raises, and none once
-// the player has no clan.
+// The fighters' clan slots as the game fills them: the player's clan's
+// upgrade values, none for a stat no upgrade raises and none once the
+// player has no clan; the raid boss's level, 0 without a clan or a boss.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "combat/fighters/FighterNeighbours.h"
 #include "game/FightServices.h"
 #include "net/server/Clan.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
 
 namespace Quenthal {
@@ -31,6 +33,19 @@ TEST(FightTeamServices, TheFightersClanBonusIsTheClansUpgradeValueAndNoneWithout
   }
   ClanUtils::FillClanUpgrades(nullptr);
   EXPECT_EQ(FighterNeighbours::ClansUpgradeValue(EnumItemStat::Damage), std::nullopt) << "no clan";
+}
+
+TEST(FightTeamServices, TheRaidBossLevelIsTheClansBossAndZeroWithoutAClanOrABoss) {
+  RegisterFightTeamServices();
+  ASSERT_TRUE(FighterNeighbours::ClanRaidBossLevel);
+  auto clan = std::make_shared<OPLUX::Clan>();
+  ClanManager::myClan = nullptr;
+  EXPECT_EQ(FighterNeighbours::ClanRaidBossLevel(), 0) << "no clan";
+  ClanManager::myClan = clan;
+  EXPECT_EQ(FighterNeighbours::ClanRaidBossLevel(), 0) << "no boss";
+  clan->Boss.emplace().level = 4;
+  EXPECT_EQ(FighterNeighbours::ClanRaidBossLevel(), 4);
+  ClanManager::myClan = nullptr;
 }
 
 }  // namespace
