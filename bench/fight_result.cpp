@@ -2,8 +2,9 @@
 // fight tutorial done.
 //  - BM_ResultSetup (goal: under 0.3 ms): the result of a won story level
 //    that is a new best set up again: the resource, gold and skill-point
-//    icons borrowed from the pool and stacked, the story report queued, the
-//    Continue rules read and its buttons styled.
+//    icons borrowed from the pool and stacked, the story report queued on a
+//    game-server client that holds its requests unsent, the Continue rules
+//    read and its buttons styled.
 //  - BM_StoryVictoryEntryBuild (goal: under 0.2 ms): that result's normal
 //    entry sequence "InPopup" built: the dimmer, the victory banner with its
 //    three stars, the awards, the main-menu, Continue and Play again buttons.
@@ -25,7 +26,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
-#include "screens/clans/RequestManager.h"
+#include "net/server/Client.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
 #include "state/SharedManager.h"
@@ -48,6 +49,14 @@ class OpenHub : public Quenthal::Testing::OpenedHub {
         reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
                 : nullptr;
     return made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  }
+  // A game-server client that holds every request unsent, so each set-up's
+  // story report waits in its queue instead of failing and being retried.
+  OPLUX::Client* MakeHeldClient() {
+    Engine::Runtime::BuildScope scope(host.GetRuntime());
+    auto* client = Engine::GameObject::Create(OPLUX::Client::ObjectName)->AddComponent<OPLUX::Client>();
+    client->requestQueue.Block();
+    return client;
   }
   // The fight manager the result reads, idle.
   Quenthal::GameManager* MakeFight() {
@@ -95,17 +104,23 @@ void BM_ResultSetup(benchmark::State& state) {
   Quenthal::GameManager* fight = hub.MakeFight();
   fight->lastItemResourceType = Quenthal::ItemResourceType::Beast;
   fight->justAchivedStars = 3;
+  OPLUX::Client* client = OPLUX::Client::Instance() ? OPLUX::Client::Instance() : hub.MakeHeldClient();
+  client->requestQueue.Block();
   using Location = Quenthal::EnumGameResultLocation;
   if (const std::string fault = (result->Setup(Location::ArenaBattle, true, false), StoryVictoryFault(*result));
       !fault.empty()) {
     state.SkipWithError(("the result's set-up is wrong: " + fault).c_str());
     return;
   }
+  if (client->requestQueue.Count() != 1) {
+    state.SkipWithError("the set-up did not queue its story report");
+    return;
+  }
   for (auto _ : state) {
     result->Setup(Location::ArenaBattle, true, false);
     state.PauseTiming();
-    // Each set-up queues its story report; nothing answers them here.
-    Quenthal::RequestManager::QueuedScoreReports.clear();
+    // Each set-up queues its story report; the held ones are dropped unsent.
+    client->requestQueue.Block();
     state.ResumeTiming();
   }
   if (const std::string fault = StoryVictoryFault(*result); !fault.empty())

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "combat/fight/FightNeighbours.h"
+#include "engine/text/NumberParse.h"
+#include "net/server/models/WorldBossArgs.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/tutorial/MentorController.h"
@@ -32,12 +34,20 @@ void UnlockSkillsTutorial() {
 // The answer has no paid fights; the game state may be gone by then.
 void ReportWorldBossFightResult(float damageDealt) {
   RequestManager::ReportWorldBossFightResult(
-      damageDealt, ::Engine::Delegate<void(const RequestManager::WorldBossFightReply&)>(
-                       [](const RequestManager::WorldBossFightReply& reply) {
-                         if (SharedManager* state = SharedManager::Instance())
-                           state->worldBossData.UpdateWorldBossInfo(reply.freeFights, {}, reply.heroesDamage,
-                                                                    reply.fighters);
-                       }));
+      damageDealt, [](const OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs& reply) {
+        SharedManager* state = SharedManager::Instance();
+        if (!state) return;
+        // The reply keys its maps by the class id as text and carries no
+        // count of fighters: the boss information's count stays.
+        std::map<int32_t, int32_t> freeFights;
+        for (const auto& [hero, fights] : reply.bossFreeFights)
+          if (const auto id = ::Engine::ParseInt(hero)) freeFights[*id] = fights;
+        std::map<int32_t, float> heroesDamage;
+        for (const auto& [hero, damage] : reply.bossHeroesDamage)
+          if (const auto id = ::Engine::ParseInt(hero)) heroesDamage[*id] = damage;
+        state->worldBossData.UpdateWorldBossInfo(std::move(freeFights), {}, std::move(heroesDamage),
+                                                 state->worldBossData.numberOfFighters);
+      });
 }
 
 }  // namespace

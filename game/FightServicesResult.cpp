@@ -2,7 +2,9 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/FightResultNeighbours.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanViewChatController.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/heroes/AvatarManager.h"
@@ -113,13 +115,13 @@ void WithInstance(Call call) {
 }  // namespace
 
 // The tutorial's tracks, the shop's offers, the boss avatars, the clan
-// chat, the special events' medals and the connectivity monitor as the
-// fight's result reaches them.
-// (An arena win's chest tokens are filled with the rewards', in
-// FightServicesAutoBattle.cpp.) Debt: the champions chest's wins, the
-// missions' achievements by name, the clans' server reports and boss id, the modes'
-// run managers, the event map, the world boss and the real-time session's
-// closing fill theirs as they come; until then the result skips them.
+// chat, the clans' server reports with the clan's boss and war line, the
+// special events' medals and the connectivity monitor as the fight's result
+// reaches them. (An arena win's chest tokens are filled with the rewards',
+// in FightServicesAutoBattle.cpp.) Debt: the champions chest's wins, the
+// missions' achievements by name, the modes' run managers, the event map,
+// the world boss and the real-time session's closing fill theirs as they
+// come; until then the result skips them.
 void RegisterFightResultServices() {
   static const NeighbourEntry<int32_t(Track)> step{N::TutorialStep, &TutorialStep};
   static const NeighbourEntry<void(Track, int32_t)> setStep{N::SetTutorialStep, &SetTutorialStep};
@@ -143,6 +145,22 @@ void RegisterFightResultServices() {
   static const NeighbourEntry<void(int32_t)> medals{N::AddSpecialEventPoints, [](int32_t points) {
     WithInstance<SpecialEventsManager>([points](auto& e) { e.SetpointsInEvent(int64_t{e.pointsInEvent()} + points); });
   }};
+  static const NeighbourEntry<std::string()> bossType{
+      N::ClanBossType, [] {
+        return ClanManager::myClan && ClanManager::myClan->Boss ? ClanManager::myClan->Boss->type : std::string();
+      }};
+  static const NeighbourEntry<int32_t()> lineId{N::ClanWarLineId, [] { return ClanManager::currentLineID; }};
+  static const NeighbourEntry<void(int32_t)> survival{N::ReportSurvivalFloor,
+                                                      [](int32_t floor) { RequestManager::ReportSurvivalFloor(floor); }};
+  static const NeighbourEntry<void(const std::string&, float, bool)> bossReport{N::ReportBossFightResult,
+                                                                                &RequestManager::ReportBossFightResult};
+  static const NeighbourEntry<void(const std::string&, int32_t)> donate{
+      N::DonateUpgrade, [](const std::string& id, int32_t value) { RequestManager::DonateUpgradeRequest(id, value, {}); }};
+  static const NeighbourEntry<void(FightWinner, int32_t)> warReport{
+      N::ReportFightResultBattleground, [](FightWinner winner, int32_t line) {
+        const OPLUX::EloWinner elo = winner == FightWinner::Player ? OPLUX::EloWinner::Player : OPLUX::EloWinner::Opponent;
+        RequestManager::ReportFightResultBattleground({}, elo, line);
+      }};
   static const NeighbourEntry<void()> reachability{N::StartReachabilityCheck,
                                                    [] {
     if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StartCheck();

@@ -5,17 +5,18 @@
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanUtils.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace Quenthal {
 
-// The tutorial's tracks, the clan's raid boss and the special events as the
-// fight's team set-up reads them. The tutorial's fixed records, the story
-// levels' hero lists, the events' perks, the daily quests and the real-time
-// master flag come with their owners; their slots stay empty until then and
-// the fight answers its defaults.
+// The tutorial's tracks, the clan's raid boss and upgrade bonuses, and the
+// special events as the fight's team set-up reads them. The tutorial's
+// fixed records, the story levels' hero lists, the events' perks, the daily
+// quests and the real-time master flag come with their owners; their slots
+// stay empty until then and the fight answers its defaults.
 void RegisterFightTeamServices() {
   static const NeighbourEntry<bool()> quickFight{FightNeighbours::IsQuickFightTutorialRunning, [] {
     const TutorialManager* tutorial = TutorialManager::Instance();
@@ -27,7 +28,7 @@ void RegisterFightTeamServices() {
            tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::SeventhFight;
   }};
   static const NeighbourEntry<int32_t()> raidBossLevel{FighterNeighbours::ClanRaidBossLevel, [] {
-    return ClanManager::myClan ? ClanManager::myClan->Boss.level : 0;
+    return ClanManager::myClan && ClanManager::myClan->Boss ? ClanManager::myClan->Boss->level : 0;
   }};
   // A non-zero second argument is the Skillsinger's forced rule; the third is not read.
   static const NeighbourEntry<Engine::JsonValue(int32_t, int32_t, float)> survivalEnemy{
@@ -42,6 +43,12 @@ void RegisterFightTeamServices() {
     const SpecialEventsManager* events = SpecialEventsManager::Instance();
     return events ? events->pointsInEvent() : 0;
   }};
+  static const NeighbourEntry<std::optional<float>(EnumItemStat)> clanBonus{
+      FighterNeighbours::ClansUpgradeValue, [](EnumItemStat stat) -> std::optional<float> {
+        const auto found = ClanUtils::ClansUpgradeValues.find(stat);
+        if (found == ClanUtils::ClansUpgradeValues.end()) return std::nullopt;
+        return found->second;
+      }};
 }
 
 }  // namespace Quenthal

@@ -3,7 +3,7 @@
 #include "game/StateServices.h"
 
 #include "net/server/Client.h"
-#include "screens/clans/ClanMember.h"
+#include "net/server/Clan.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -17,8 +17,8 @@ void CancelAllServerRequests() {
 
 void ShowProfileCard(ProfileDetailsController& card, const StateProfileCardRequest& request) {
   if (card.isVisible) return;
-  const ClanMember* member = request.clanMember;
-  card.Show(member ? member->playerId : request.playerId, member ? member->nickname : request.nickname,
+  const OPLUX::ClanMember* member = request.clanMember;
+  card.Show(member ? member->PlayerID : request.playerId, member ? member->PlayerName : request.nickname,
             request.loadingFinished, request.onHide, member, request.clan, request.nickColorId, request.membersView);
 }
 

@@ -81,7 +81,7 @@ bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipV
 }
 
 void SharedManager::GiveClanJoinReward() {
-  if (!RequestManager::isAvailableReward) return;
+  if (!RequestManager::isAvailableReward()) return;
   if (!SharedManagerNeighbours::ShowDiamondsReceivedPopup) {
     ::Orvandel::Log::Warning("SharedManager.GiveClanJoinReward: no popups to show the clan-join reward with; it waits");
     return;
@@ -90,12 +90,12 @@ void SharedManager::GiveClanJoinReward() {
   const ::Engine::Handle<SharedManager> self(this);
   SharedManagerNeighbours::ShowDiamondsReceivedPopup(amount, "ID_CONGRATULATIONS", "ID_REWARD_CLAN", nullptr,
                                                      [self, amount] {
-                                                       if (!self || !RequestManager::isAvailableReward) return;
+                                                       if (!self || !RequestManager::isAvailableReward()) return;
                                                        self->SetDiamonds(
                                                            static_cast<int64_t>(self->Diamonds()) + amount, "Bribe",
                                                            true);
                                                        SharedManagerNeighbours::RefreshTopHUDWithoutAnimation.IfPresent();
-                                                       RequestManager::isAvailableReward = false;
+                                                       RequestManager::SetisAvailableReward(false);
                                                      });
 }
 

@@ -75,6 +75,7 @@ class TextMeshOutline;
 }
 namespace OPLUX {
 class Clan;
+class ClanMember;
 }
 
 namespace Quenthal {
@@ -85,7 +86,6 @@ class CharacterBase;
 class PlayerUIController;
 class ItemStats;
 class JsonEntity_Item;
-class ClanMember;
 class ProfileDetailsController;
 class PlayerUIController;
 class RegionPingManager;
@@ -715,7 +715,7 @@ class SharedManager : public ::Engine::Behaviour,
   // Another player's profile card (ProfileDetails), unless it already shows:
   // from a clan member record (its player id and name, no callbacks), or
   // from the player's id and name with the card's callbacks.
-  void ShowProfileDetails(const ClanMember& member, const OPLUX::Clan* memberClan, bool membersView,
+  void ShowProfileDetails(const OPLUX::ClanMember& member, const OPLUX::Clan* memberClan, bool membersView,
                           int32_t nickColorId);
   void ShowProfileDetails(const std::string& playerId, const std::string& name, int32_t nickColorId,
                           ::Engine::Delegate<void()> loadingFinished = {}, ::Engine::Delegate<void()> onHide = {},

@@ -232,7 +232,7 @@ void SharedManager::ToggleLoadingIndicator(bool value, bool cancelButton) {
 
 // ---------------------------------------------------------------- profile card
 
-void SharedManager::ShowProfileDetails(const ClanMember& member, const OPLUX::Clan* memberClan, bool membersView,
+void SharedManager::ShowProfileDetails(const OPLUX::ClanMember& member, const OPLUX::Clan* memberClan, bool membersView,
                                        int32_t nickColorId) {
   ProfileDetailsController* card = ProfileDetails.Get();
   if (!card) return;

@@ -11,11 +11,11 @@
 
 namespace OPLUX {
 class Clan;
+class ClanMember;
 }
 
 namespace Quenthal {
 
-class ClanMember;
 class ProfileDetailsController;
 
 struct StateProfileCardRequest {
@@ -24,7 +24,7 @@ struct StateProfileCardRequest {
   int32_t nickColorId = 0;
   ::Engine::Delegate<void()> loadingFinished;
   ::Engine::Delegate<void()> onHide;
-  const ClanMember* clanMember = nullptr;
+  const OPLUX::ClanMember* clanMember = nullptr;
   const OPLUX::Clan* clan = nullptr;
   bool membersView = false;
 };

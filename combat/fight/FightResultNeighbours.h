@@ -76,11 +76,12 @@ struct FightResultNeighbours {
   static inline NeighbourSlot<void()> UnlockAvatarsFromBoss;
 
   // ---- clans and their chat ----
-  // The player's clan's raid boss id (its type); the clan-war line. Empty:
-  // "" and 0.
+  // The player's clan's raid boss id (its type); the clan-war line. Filled
+  // in game/ from the clan manager. Empty: "" and 0.
   static inline NeighbourSlot<std::string()> ClanBossType;
   static inline NeighbourSlot<int32_t()> ClanWarLineId;
-  // Queued game-server reports, not awaited. Empty: not sent.
+  // Queued game-server reports, not awaited; filled in game/ by the clans'
+  // request queue. Empty: not sent.
   static inline NeighbourSlot<void(int32_t floor)> ReportSurvivalFloor;
   static inline NeighbourSlot<void(const std::string& bossId, float percent, bool paid)> ReportBossFightResult;
   static inline NeighbourSlot<void(const std::string& donationId, int32_t value)> DonateUpgrade;

@@ -23,6 +23,8 @@ inline constexpr Tunable<int32_t> CREATE_CLAN_PRICE_DIAMONDS{"_GAME_CREATE_CLAN_
 inline constexpr Tunable<int32_t> CREATE_CLAN_PRICE_GOLD{"_GAME_CREATE_CLAN_PRICE_GOLD", 50000};
 inline constexpr Tunable<int32_t> TEAM_MAX_POWER{"_GAME_TEAM_MAX_POWER", 50000};
 inline constexpr Tunable<int32_t> MAX_CLAN_MEMBERS_AMOUNT{"_GAME_MAX_CLAN_MEMBERS_AMOUNT", 50};
+// Seconds after a battleground request before the automatic one asks again.
+inline constexpr Tunable<int32_t> AUTO_GET_CLAN_BATTLEGROUND_TIME{"_GAME_AUTO_GET_CLAN_BATTLEGROUND_TIME", 60};
 inline constexpr Tunable<int32_t> JOIN_TO_CLAN_BRIBE{"_GAME_JOIN_TO_CLAN_BRIBE", 200};
 inline constexpr Tunable<int32_t> CLAN_STATUE_BASE_AVG_HITS{"_GAME_CLAN_STATUE_BASE_AVG_HITS", 700};
 inline constexpr Tunable<float> CLAN_STATUE_1_STAR_THRESHOLD{"_GAME_CLAN_STATUE_1_STAR_THRESHOLD", 0.9f};

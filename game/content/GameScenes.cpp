@@ -111,8 +111,9 @@ void BuildHub() {
   // After the bar: its facade has tied the counters to the wallet by the time
   // the boot starts, so the boot adds no second tie.
   managers->AddComponent<IntroSceneManager>();
-  auto* clans = managers->AddComponent<ClanManager>();
-  clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
+  // The run's clan manager takes the hub's objects anew at each arrival.
+  Engine::GameObject* social = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
+  if (ClanManager* clans = ClanManager::Instance()) clans->socialContainer = social;
 
   // The idle dimmer, hidden until the player has left the screen untouched
   // for the remote time; its controller stays active while it hides.

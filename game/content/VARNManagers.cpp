@@ -25,6 +25,7 @@
 #include "game/content/SceneTransitions.h"
 #include "game/content/UIParts.h"
 #include "game/content/AudioClipTable.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/modes/tower/SurvivalTowerGrants.h"
 
 namespace Quenthal {
@@ -73,6 +74,8 @@ Engine::GameObject* BuildVARNManagers() {
   BuildMentorContent(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();
+  // The player's clan lives for the run; the hub hands it its objects.
+  managers->AddComponent<ClanManager>();
   BuildSceneTransitions(*managers);
   BuildSceneChangeContent(*managers);
   return managers;

@@ -4,6 +4,8 @@
 
 namespace TarvoskCloud {
 
+void MatchmakingManagerKVR::Init() { ::Orvandel::Log::Info("Social: matchmaking started"); }
+
 void MatchmakingManagerKVR::CancelMatchmaking() {
   ::Orvandel::Log::Error("CancelMatchmaking");
   isSearching = false;

@@ -30,6 +30,9 @@ class MatchmakingManagerKVR {
 
   // Ends the running search, if any; writes its error line whatever runs.
   static void CancelMatchmaking();
+  // Starts the cloud matchmaking for the session. Debt: the least form only
+  // says so; the matchmaking issue makes it wait for the client and connect.
+  static void Init();
 
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{forceBot, lastMatch, isSearching};

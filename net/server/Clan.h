@@ -83,7 +83,8 @@ class Clan {
   int32_t membersTotalScore = 0;
   int32_t Rank = 0;
   int32_t ClanCreationTimestamp = 0;
-  ::OPLUX::Boss Boss;
+  // None when the reply carries no clan boss.
+  std::optional<::OPLUX::Boss> Boss;
   bool CanFightBoss = false;
   int32_t TimeToBossFight = 0;
   bool newClanMember = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Log.h"
 #include "engine/core/RunWide.h"
 
 namespace Quenthal {
@@ -16,6 +17,8 @@ class ChatManager {
   // The messages received, oldest first.
   static inline std::vector<std::string> messages;
   static void Clear() { messages.clear(); }
+  // Nothing to start but the log line: the chat rooms join with the chat view.
+  static void Init() { ::Orvandel::Log::Info("Social: chat started"); }
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{messages};
 };

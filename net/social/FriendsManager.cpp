@@ -16,6 +16,7 @@ namespace Quenthal {
   auto* module = ::Orvandel::Core::GetService<::TarvoskCloud::Friends::FriendsModule>();
   return module && module->IsInitialized() ? module : nullptr;
 }
+void FriendsManager::Init() { ::Orvandel::Log::Info("Social: friends started"); }
 
 void FriendsManager::OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args) {
   if (args.collected_points < 1) {

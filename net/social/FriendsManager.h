@@ -22,6 +22,11 @@ class FriendsManager {
   // manager.
   static ::TarvoskCloud::Friends::FriendsModule* GetFriends();
 
+  // Starts the friends for the session; the clan manager calls it after the
+  // first clan load. Debt: the least form only says so; the cloud friends
+  // issue makes it wait for the client and connect.
+  static void Init();
+
   // The player is blocked in the connected friends module.
   static bool IsInBlackList(const std::string& playerId);
 

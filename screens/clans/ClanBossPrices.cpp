@@ -20,7 +20,7 @@ using namespace Tuning;
 int32_t PM_RemoteParameters::CLAN_BOSS_FIGHT_DIAMOND_COST() {
   const auto& clan = Quenthal::ClanManager::myClan;
   if (Quenthal::RequestManager::bossSystemVersion() == 0 || !clan) return Read(Clans::CLAN_BOSS_FIGHT_DIAMOND_COST);
-  const int32_t diamonds = Quenthal::ClanViewRaidsController::getRaidDataRewards(clan->Boss.level).diamonds;
+  const int32_t diamonds = Quenthal::ClanViewRaidsController::getRaidDataRewards(clan->Boss ? clan->Boss->level : 0).diamonds;
   const int64_t multiplier = std::max<int64_t>(1, 6 - 2 * static_cast<int64_t>(clan->paidFightsLeft));
   float divider = Read(Clans::CLAN_BOSS_FIGHT_DIAMOND_COST_DIVIDER);
   // A divider of 0 or below would make the price infinite or negative.

@@ -12,6 +12,8 @@ void ClanPopupController::Setup() {
 }
 
 void ClanPopupTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
+  if (direction == EnumTweenDirection::Out)
+    if (auto* controller = GetComponent<ClanPopupController>()) controller->closing = true;
   Play(
       direction, [this] { clanButtonsLocked = true; }, [this] { clanButtonsLocked = false; }, callback);
 }

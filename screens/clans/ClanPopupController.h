@@ -32,6 +32,11 @@ class ClanPopupController final : public ScreenController<ClanPopupTweens>,
   void SetupFinished() { setupFinished = true; }
 
   bool setupFinished = false;
+  // The clan screen's views; the clan-wars view hears fresh battlegrounds.
+  enum class View { None, Main, Members, Raids, Upgrades, ClanWars, Chat };
+  View currentView = View::None;
+  // Set once the screen's exit animation starts.
+  bool closing = false;
 };
 
 }  // namespace Quenthal

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "config/PM_RemoteParameters.h"
+#include "core/Core.h"
+#include "core/services/IPluginsService.h"
 #include "net/server/Clan.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -37,9 +40,110 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 // The levels the table holds, 0 to 98; later ones follow the fixed step.
 constexpr int64_t kTableLevels = static_cast<int64_t>(kDonationRequiredPerClanLevel.size());
 
+// What reaching each upgrade level costs in all, level 1 first.
+constexpr std::array<int64_t, ClanUtils::PricePerClanUpgradeLevel.size()> kUpgradePriceSums = [] {
+  std::array<int64_t, ClanUtils::PricePerClanUpgradeLevel.size()> sums{};
+  int64_t sum = 0;
+  for (size_t i = 0; i < sums.size(); ++i) sums[i] = sum += ClanUtils::PricePerClanUpgradeLevel[i];
+  return sums;
+}();
+constexpr int64_t kLastUpgradePrice = ClanUtils::PricePerClanUpgradeLevel.back();
+constexpr int32_t kPricedLevels = static_cast<int32_t>(kUpgradePriceSums.size());
+static_assert(kUpgradePriceSums.back() == 211650);
+
 }  // namespace
 
 int32_t ClanUtils::MaxClanMembersAmount() { return ::PMBindings::PM_RemoteParameters::MAX_CLAN_MEMBERS_AMOUNT(); }
+
+const std::map<EnumItemStat, std::string_view>& ClanUtils::ClansUpgradesIdsReversed() {
+  static const std::map<EnumItemStat, std::string_view> reversed = [] {
+    std::map<EnumItemStat, std::string_view> table;
+    for (const auto& [id, stat] : ClansUpgradesIds) table.emplace(stat, id);
+    return table;
+  }();
+  return reversed;
+}
+
+std::string ClanUtils::MyDeviceCountry() {
+  ::Orvandel::IPluginsService* plugins = ::Orvandel::Core::Plugins();
+  PM::CoreModule::ISystem* system = plugins ? plugins->System() : nullptr;
+  return system ? system->GetDeviceLocalization() : std::string();
+}
+
+int32_t ClanUtils::UpgradeMaxLevel(EnumItemStat upgrade) {
+  switch (upgrade) {
+    case EnumItemStat::HP:
+    case EnumItemStat::IncreaseGoldGained:
+      return 1000;
+    case EnumItemStat::Damage:
+      return 250;
+    default:
+      return 25;
+  }
+}
+
+float ClanUtils::EnumItemStatToValuePerLevel(EnumItemStat itemStat) {
+  switch (itemStat) {
+    case EnumItemStat::HP:
+    case EnumItemStat::Damage:
+      return 1.0f;
+    case EnumItemStat::MovementSpeed:
+      return 0.5f;
+    case EnumItemStat::IncreaseGoldGained:
+      return 0.1f;
+    case EnumItemStat::AttackSpeed:
+    case EnumItemStat::HPRegeneration:
+    case EnumItemStat::SlowChance:
+    case EnumItemStat::DecreaseSkillCooldown:
+    case EnumItemStat::StunChance:
+    case EnumItemStat::LifeSteal:
+    case EnumItemStat::BleedingChance:
+    case EnumItemStat::DodgeChance:
+    case EnumItemStat::ImmobilityTimeReduction:
+    case EnumItemStat::DamagePercentReduction:
+      return 0.2f;
+    default:
+      return 0;
+  }
+}
+
+int32_t ClanUtils::GetClanUpgradeLevelPerDontation(int64_t donation) {
+  if (donation < kUpgradePriceSums.back())
+    return static_cast<int32_t>(std::upper_bound(kUpgradePriceSums.begin(), kUpgradePriceSums.end(), donation) -
+                                kUpgradePriceSums.begin());
+  // Past the priced levels each costs the last price: counted, not walked,
+  // since a server total can be enormous.
+  const int64_t beyond = (donation - kUpgradePriceSums.back()) / kLastUpgradePrice;
+  return static_cast<int32_t>(std::min<int64_t>(kPricedLevels + beyond, std::numeric_limits<int32_t>::max()));
+}
+
+int64_t ClanUtils::GetClanUpgradeSumDonationCostPerLevel(int32_t level) {
+  if (level <= 0) return 0;
+  if (level <= kPricedLevels) return kUpgradePriceSums[static_cast<size_t>(level - 1)];
+  return kUpgradePriceSums.back() + kLastUpgradePrice * (static_cast<int64_t>(level) - kPricedLevels);
+}
+
+void ClanUtils::FillClanUpgrades(const OPLUX::Clan* clan) {
+  std::map<EnumItemStat, float> values;
+  float goldMultiplier = 1;
+  if (clan) {
+    for (const auto& [id, stat] : ClansUpgradesIds) {
+      const float value =
+          EnumItemStatToValuePerLevel(stat) * static_cast<float>(GetClanUpgradeLevelPerDontation(Donated(*clan, id)));
+      values[stat] = value;
+      if (stat == EnumItemStat::IncreaseGoldGained) goldMultiplier = value / 100.0f + 1.0f;
+    }
+  }
+  ClansUpgradeValues = std::move(values);
+  // Without a clan the gold bonus goes with the others, not left at the last clan's.
+  if (SharedManager* shared = SharedManager::Instance()) shared->SetClan_IncreaseGoldGained(goldMultiplier);
+}
+
+std::string ClanUtils::GetErrorMessage(const std::string& code) {
+  const auto& names = errorCodes();
+  const auto found = names.find(code);
+  return found == names.end() ? code : std::string(found->second);
+}
 
 int64_t ClanUtils::GetClanUpgradeDonationsSum(const OPLUX::Clan& clan) {
   int64_t sum = 0;

@@ -6,10 +6,13 @@
 // come with the clan screens. Instance is set when
 // created and cleared when destroyed. Main thread.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/Ranking.h"
 #include "state/SharedManagerNeighbours.h"
@@ -20,6 +23,13 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
  public:
   ClansViewManager();
   ~ClansViewManager() override;
+
+  // The chat filters whose unread counts the panel shows.
+  enum class MessagesFilter { Clan, Country, World, Friends };
+  // Tells the indicators a filter's count of new messages.
+  static void TriggerMessagesRefreshed(MessagesFilter filter, int32_t count) { OnMessagesRefreshed.Raise(filter, count); }
+  static inline ::Engine::Event<MessagesFilter, int32_t> OnMessagesRefreshed;
+  static inline ::Engine::RunWide runWide_{OnMessagesRefreshed};
 
   // The colour of each clan role's label, as hex "RRGGBBAA"; None is white.
   static const std::map<OPLUX::ClanMemberRole, std::string> roleColor;

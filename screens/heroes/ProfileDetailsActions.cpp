@@ -114,7 +114,7 @@ void ProfileDetailsController::PromoteMember() {
 }
 
 void ProfileDetailsController::ButtonPromoteClick() {
-  const ClanMember* mine = ClanManager::myMember.get();
+  const OPLUX::ClanMember* mine = ClanManager::myMember.get();
   if (member_ && mine && mine->PlayerRole == OPLUX::ClanMemberRole::Leader &&
       member_->PlayerRole == OPLUX::ClanMemberRole::CoLeader) {
     // A co-leader promoted becomes the leader: asked first.

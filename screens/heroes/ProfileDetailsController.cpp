@@ -16,7 +16,6 @@
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fighters/PlayerUIController.h"
-#include "screens/clans/ClanMember.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -51,7 +50,7 @@ void ProfileDetailsController::OnDestroy() {
 }
 
 void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname, Action callback,
-                                    Action hideCallback, const ClanMember* clanMember, const OPLUX::Clan* clan,
+                                    Action hideCallback, const OPLUX::ClanMember* clanMember, const OPLUX::Clan* clan,
                                     int32_t nickColorId, bool membersView) {
   if (isWhileAnimation) return;
   fromMembers_ = membersView;
@@ -138,13 +137,8 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
   ToggleReportConfirmation(false, {}, true);
 }
 
-void ProfileDetailsController::SetupFromMember(const ClanMember& clanMember, const OPLUX::Clan& clan) {
-  OPLUX::ClanMember record;
-  record.PlayerID = clanMember.playerId;
-  record.PlayerName = clanMember.nickname;
-  record.PlayerRole = clanMember.PlayerRole;
-  record.DonationsAvailable = clanMember.DonationsAvailable;
-  Setup(record, &clan, fromMembers_);
+void ProfileDetailsController::SetupFromMember(const OPLUX::ClanMember& clanMember, const OPLUX::Clan& clan) {
+  Setup(clanMember, &clan, fromMembers_);
 }
 
 void ProfileDetailsController::ProfileArrived(const OPLUX::GetPlayerProfileArgs& reply) {

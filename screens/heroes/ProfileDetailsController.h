@@ -41,7 +41,6 @@ class JsonValue;
 
 namespace Quenthal {
 
-class ClanMember;
 class ClanSmallInfoController;
 class PlayerUIController;
 
@@ -61,7 +60,7 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
 
   // clanMember and clan may be absent (then the card asks the server).
   void Show(const std::string& playerId, const std::string& nickname, Action callback = {}, Action hideCallback = {},
-            const ClanMember* clanMember = nullptr, const OPLUX::Clan* clan = nullptr, int32_t nickColorId = 0,
+            const OPLUX::ClanMember* clanMember = nullptr, const OPLUX::Clan* clan = nullptr, int32_t nickColorId = 0,
             bool membersView = false);
   // Fades the card out, then onHide and the callback; a card not shown runs
   // the callback at once. Either way the panel sinks back down.
@@ -185,7 +184,7 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
 
   // Fills the card as Show does with a given record (the clan screens'
   // member form, without the server's details).
-  void SetupFromMember(const ClanMember& clanMember, const OPLUX::Clan& clan);
+  void SetupFromMember(const OPLUX::ClanMember& clanMember, const OPLUX::Clan& clan);
 
   const std::string& PlayerId() const { return playerId_; }
   const std::string& Nickname() const { return nickname_; }

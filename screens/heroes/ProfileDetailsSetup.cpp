@@ -191,7 +191,7 @@ void ProfileDetailsController::Setup(const OPLUX::ClanMember& member, const OPLU
 
   // Clan management: only officers of the same clan, from its member list.
   Reveal(ButtonsContainer, false);
-  const ClanMember* mine = ClanManager::myMember.get();
+  const OPLUX::ClanMember* mine = ClanManager::myMember.get();
   const OPLUX::Clan* myClan = ClanManager::myClan.get();
   if (fromMembers && !own && mine && mine->PlayerRole != MemberRole::Member && myClan && clan &&
       clan->ClanID == myClan->ClanID) {

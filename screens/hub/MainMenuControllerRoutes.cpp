@@ -348,13 +348,15 @@ void MainMenuController::OnClickSpecialEvents() {
       Track(&TutorialManager::currentTutorialSpecialEvents, EnumTutorialSpecialEvents::Finished);
   if (step == EnumTutorialSpecialEvents::Locked)
     return ShowLevelLockHint("special events", PM_RemoteParameters::SPECIAL_EVENTS_UNLOCK_AT_LEVEL() + 1);
-  if (NoSpecialEventListed()) return;
+  // The lesson ends at the tap even with no event to open: offline, the
+  // mentor would otherwise point at this button for good.
   if (step == EnumTutorialSpecialEvents::Unlocked) tutorial->SetTutorialSpecialEvents(EnumTutorialSpecialEvents::Finished);
   if (UITutorialElement* highlight = Elements::Live(&UITutorialElementsManager::buttonSpecialEvents);
       highlight && highlight->isActive) {
     highlight->Deactivate();
     HideMentor();
   }
+  if (NoSpecialEventListed()) return;
   LeaveHub("special events", TakeLock("special events"), -1, EnumTopHudState::Hidden, [](::Engine::LockToken lock) {
     QueuePopup(std::move(lock), [] {
       if (VARNPopupManager* popups = Popups())

@@ -9,6 +9,8 @@
 
 namespace Quenthal {
 
+void MailboxManager::Init() { ::Orvandel::Log::Info("Social: mailbox started"); }
+
 void MailboxManager::AddToBlackList(const std::string& playerId) {
   if (GetMails()) Instance()->blackList.insert(playerId);
 }

@@ -44,6 +44,10 @@ struct MailboxRewardMessage {
 
 class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MailboxManager> {
  public:
+  // Starts the mailbox for the session; the clan manager calls it after the
+  // first clan load. Debt: the least form only says so; the mailbox issue
+  // makes it wait for the client and connect.
+  static void Init();
   // The current mailbox's data; null while none is connected.
   static const MailboxData* GetMails() {
     const MailboxManager* mailbox = Instance();

@@ -4,6 +4,7 @@
 // delete commands come with the mailbox.
 // Main thread.
 
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -12,6 +13,11 @@ class MailboxPopupController;
 
 class MailboxPopupTweens final : public FinishingScreenTweens<MailboxPopupController> {};
 
-class MailboxPopupController final : public FinishingScreenController<MailboxPopupTweens> {};
+class MailboxPopupController final : public FinishingScreenController<MailboxPopupTweens>,
+                                     public ::Engine::SceneSingleton<MailboxPopupController> {
+ public:
+  // Set while the mailbox closes. Debt: the mailbox's issue sets it.
+  bool hide = false;
+};
 
 }  // namespace Quenthal

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -356,8 +357,16 @@ AnalyticsEventCase QuickMatchEnd(const char* name, std::string playerId, bool wo
             FightStatics statics;
             GameManager::CurrentGameType = GameType::QuickMatch;
             OPLUX::Configuration::SetPlayerId(playerId);
-            Zuli2Matchmaking::MatchmakingGameConnectionData =
-                Match{{{"cloud:opponent-7", {30, -30}}, {"cloud:p42", {12, -8}}, {"cloud:p42-b", {99, -99}}}};
+            Match match;
+            for (auto [id, win, lose] : {std::tuple{"cloud:opponent-7", 30, -30}, std::tuple{"cloud:p42", 12, -8},
+                                         std::tuple{"cloud:p42-b", 99, -99}}) {
+              TarvoskCloud::Matchmaking::UserMatchData player;
+              player.id = id;
+              player.elo_data.win_points = win;
+              player.elo_data.lose_points = lose;
+              match.players.push_back(player);
+            }
+            Zuli2Matchmaking::MatchmakingGameConnectionData = match;
             c.manager.OnLevelEnd(won ? "Won" : "Loss", won ? 0 : 1, won ? 1 : 0, 40, won, false,
                                  GameType::QuickMatch, false, 0.f);
           },

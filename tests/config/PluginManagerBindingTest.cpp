@@ -32,6 +32,7 @@
 #include "sdk/store/Store.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -59,7 +60,6 @@ void ForgetRun() {
   MultiplayerState::remainingDayTime = 0;
   OPLUX::Configuration::SetPlayerId("");
   OPLUX::RewardManager::ClearBossReward();
-  RequestManager::QueuedNewDayFlagRequests.clear();
   RequestManager::isPlayerBanned = false;
   SharedManager::SetNewDayFlag(0);
   SharedManager::BossRewardData.clear();
@@ -281,6 +281,7 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
 }
 
 TEST_F(PluginManagerBindingTest, NewDayCheckRunsTwentyToThirtyMinutesAfterTheServerDayAndOnlyWhileSwitchedOn) {
+  Quenthal::Testing::HeldServerRequests held;
   struct Case {
     const char* useServerDay;  // null: absent (on)
     size_t requests;
@@ -289,22 +290,23 @@ TEST_F(PluginManagerBindingTest, NewDayCheckRunsTwentyToThirtyMinutesAfterTheSer
     SCOPED_TRACE(c.useServerDay ? c.useServerDay : "absent");
     pm.remote.erase("_GAME_USE_DAY_CHANGE_FROM_SERVER");
     if (c.useServerDay) pm.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = c.useServerDay;
-    RequestManager::QueuedNewDayFlagRequests.clear();
+    held.Clear();
     if (!binding) CreateBinding();
     host.SetFrameTime(1);
     host.Step();
     MultiplayerState::remainingDayTime = 3600;
     ServerInitialised();
     host.StepSeconds(4799);
-    EXPECT_TRUE(RequestManager::QueuedNewDayFlagRequests.empty());
+    EXPECT_TRUE(held.Of("GetNewDayFlag").empty());
     host.StepSeconds(601);
-    EXPECT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), c.requests);
+    EXPECT_EQ(held.Of("GetNewDayFlag").size(), c.requests);
     host.StepSeconds(7200);
-    EXPECT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), c.requests) << "not scheduled again by itself";
+    EXPECT_EQ(held.Of("GetNewDayFlag").size(), c.requests) << "not scheduled again by itself";
   }
 }
 
 TEST_F(PluginManagerBindingTest, NewDayReplySetsTheFlagAndASecondInitialisationReplacesThePendingCheck) {
+  Quenthal::Testing::HeldServerRequests held;
   CreateBinding();
   host.SetFrameTime(1);
   host.Step();
@@ -316,13 +318,11 @@ TEST_F(PluginManagerBindingTest, NewDayReplySetsTheFlagAndASecondInitialisationR
   ServerInitialised();
   // Past the first schedule's latest moment, before the second's earliest.
   host.StepSeconds(4500);
-  EXPECT_TRUE(RequestManager::QueuedNewDayFlagRequests.empty());
+  EXPECT_TRUE(held.Of("GetNewDayFlag").empty());
   host.StepSeconds(1000);
-  ASSERT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), 1u);
+  ASSERT_EQ(held.Of("GetNewDayFlag").size(), 1u);
 
-  const auto request = RequestManager::QueuedNewDayFlagRequests.front();
-  EXPECT_FALSE(request.failure) << "a failed check has no failure callback";
-  request.callback(OPLUX::GetNewDayFlagArgs{1});
+  held.Answer(*held.Of("GetNewDayFlag")[0], OPLUX::GetNewDayFlagArgs{1});
   EXPECT_EQ(SharedManager::NewDayFlag(), 1);
 }
 

@@ -394,7 +394,7 @@ class BossFightPrice : public Tuning {
   }
   void JoinClan(int32_t bossLevel, int32_t paidFightsLeft) {
     auto clan = std::make_shared<OPLUX::Clan>();
-    clan->Boss.level = bossLevel;
+    clan->Boss.emplace().level = bossLevel;
     clan->paidFightsLeft = paidFightsLeft;
     Quenthal::ClanManager::myClan = clan;
   }

@@ -15,6 +15,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
+#include "tests/support/HeldServerRequests.h"
 
 namespace Quenthal {
 namespace {
@@ -64,22 +65,23 @@ TEST_F(MatchStarterOwners, TheColosseumKeepsItsSeedsAndItsHeroTakesTheWeeksClass
 // reach the search once.
 TEST_F(MatchStarterOwners, AProfileRequestIsQueuedOnTheServerAndAnswersTheSearch) {
   std::vector<std::string> heard;
+  Testing::HeldServerRequests held;
   for (bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "failed" : "answered");
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held.Clear();
     heard.clear();
     N::RequestPlayerProfile(
         "player-9", [&](const OPLUX::GetPlayerProfileArgs& reply) { heard.push_back("reply " + reply.nickName); },
         [&] { heard.push_back("failure"); });
-    ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-    RequestManager::PlayerProfileRequest& request = *RequestManager::QueuedPlayerProfileRequests[0];
-    EXPECT_EQ(request.playerId, "player-9");
+    ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
+    OPLUX::OPLUXRequest& request = *held.Of("GetPlayerProfile")[0];
+    EXPECT_EQ(held.Field(request, "O"), "player-9");
     if (fails) {
       request.Fail(OPLUX::ErrorType::Timeout, "timed out");
     } else {
       OPLUX::GetPlayerProfileArgs reply;
       reply.nickName = "Ilsa";
-      request.callback(reply);
+      held.Answer(request, reply);
     }
     EXPECT_EQ(heard, std::vector<std::string>{fails ? "failure" : "reply Ilsa"});
   }

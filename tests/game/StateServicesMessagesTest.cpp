@@ -11,10 +11,11 @@
 #include "engine/testing/TestHost.h"
 #include "game/StateServices.h"
 #include "net/server/Client.h"
-#include "screens/clans/ClanMember.h"
+#include "net/server/Clan.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManager.h"
+#include "tests/support/HeldServerRequests.h"
 
 namespace {
 
@@ -49,13 +50,14 @@ TEST_F(StateServicesMessages, CancellingTheOverlayCancelsTheGameServersQueue) {
 // Both forms open the card the state holds, the member's with its own id
 // and name and no callbacks; a card already shown is left as it is.
 TEST_F(StateServicesMessages, TheProfileCardOpensFromAMemberOrAPlayerUnlessItShows) {
+  Quenthal::Testing::HeldServerRequests held;
   shared->ShowProfileDetails("p-1", "Nobody", 0);  // no card: nothing happens
   auto* card = Engine::GameObject::Create("Card")->AddComponent<Quenthal::ProfileDetailsController>();
   shared->ProfileDetails = card;
 
-  Quenthal::ClanMember member;
-  member.playerId = "player-7";
-  member.nickname = "Ysolde";
+  OPLUX::ClanMember member;
+  member.PlayerID = "player-7";
+  member.PlayerName = "Ysolde";
   shared->ShowProfileDetails(member, nullptr, true, 3);
   EXPECT_TRUE(card->isVisible);
   EXPECT_EQ(card->PlayerId(), "player-7");
@@ -75,11 +77,11 @@ TEST_F(StateServicesMessages, TheProfileCardOpensFromAMemberOrAPlayerUnlessItSho
   EXPECT_EQ(card->PlayerId(), "player-9");
   EXPECT_EQ(card->Nickname(), "Brannoc");
   // The card asks for the profile; its loading ends with the answer.
-  ASSERT_FALSE(Quenthal::RequestManager::QueuedPlayerProfileRequests.empty());
-  EXPECT_EQ(Quenthal::RequestManager::QueuedPlayerProfileRequests.back()->playerId, "player-9");
+  ASSERT_FALSE(held.Of("GetPlayerProfile").empty());
+  EXPECT_EQ(held.Field(*held.Of("GetPlayerProfile").back(), "O"), "player-9");
   EXPECT_EQ(loaded, 0);
-  Quenthal::RequestManager::QueuedPlayerProfileRequests.back()->Fail(OPLUX::ErrorType::Timeout, "no server");
-  Quenthal::RequestManager::QueuedPlayerProfileRequests.clear();
+  held.Of("GetPlayerProfile").back()->Fail(OPLUX::ErrorType::Timeout, "no server");
+  held.Clear();
   EXPECT_EQ(loaded, 1);
   host.StepSeconds(0.3);
   card->Hide();

@@ -17,6 +17,8 @@
 #include "net/server/PlayerProfile.h"
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
+#include "net/server/api/Configuration.h"
+#include "tests/support/HeldServerRequests.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -96,8 +98,12 @@ TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
   EXPECT_TRUE(chat->entries.empty());
   EXPECT_TRUE(clans->clanRefresh);
 
+  Quenthal::Testing::HeldServerRequests held;
+  OPLUX::Configuration::SetPlayerId("P-3");
   N::GetPlayerProfile();
-  EXPECT_EQ(clans->playerProfileRequests, 1);
+  ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
+  EXPECT_EQ(held.Field(*held.Of("GetPlayerProfile")[0], "O"), "P-3") << "the player's own profile";
+  OPLUX::Configuration::SetPlayerId("");
 }
 
 }  // namespace

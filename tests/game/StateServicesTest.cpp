@@ -15,6 +15,7 @@
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/HeldServerRequests.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
   OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"worldboss", 3, 1.5f, 2}});
   EXPECT_EQ(N::BossRewards(), std::vector<std::string>{R"({"type":"worldboss","lvl":3,"hp":1.5,"rank":2})"});
 
+  Quenthal::Testing::HeldServerRequests held;
   N::RequestNewDayFlag();
-  EXPECT_EQ(Quenthal::RequestManager::QueuedNewDayFlagRequests.size(), 1u);
+  EXPECT_EQ(held.Of("GetNewDayFlag").size(), 1u);
 
   N::ManageLeagueByClient();
   EXPECT_TRUE(OPLUX::Client::Config().leagueManagedByClient);
@@ -78,11 +80,12 @@ TEST_F(StateServices, TheDayChangesServerNeighboursReadTheClientAndQueueTheReset
 
   std::vector<int32_t> answers;
   int failures = 0;
+  Quenthal::Testing::HeldServerRequests held;
   N::ResetNewDayFlag([&](int32_t flag) { answers.push_back(flag); }, [&] { ++failures; });
-  auto& queued = Quenthal::RequestManager::QueuedResetNewDayFlagRequests;
+  const auto queued = held.Of("ResetNewDayFlag");
   ASSERT_EQ(queued.size(), 1u);
-  queued[0].callback(OPLUX::GetNewDayFlagArgs{1});
-  queued[0].failure();
+  held.Answer(*queued[0], OPLUX::GetNewDayFlagArgs{1});
+  queued[0]->Fail(OPLUX::ErrorType::HTTP, "unreachable");
   EXPECT_EQ(answers, std::vector<int32_t>{1});
   EXPECT_EQ(failures, 1);
 }

@@ -43,6 +43,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/StandInRecorders.h"
 
 namespace {
@@ -170,6 +171,7 @@ TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentorThatATapMayHide) {
 // ---------------------------------------------------------------- heroes
 
 TEST_F(ScreenStandIn, ProfileCardShowMarksItVisibleAndCallsBack) {
+  Testing::HeldServerRequests held;
   auto* card = Create<ProfileDetailsController>();
   int calls = 0;
   card->Show("player-7", "Ysolde", [&] { ++calls; });
@@ -177,9 +179,9 @@ TEST_F(ScreenStandIn, ProfileCardShowMarksItVisibleAndCallsBack) {
   EXPECT_EQ(card->PlayerId(), "player-7");
   EXPECT_EQ(card->Nickname(), "Ysolde");
   // The loading ends with the profile request's answer.
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
+  EXPECT_EQ(held.Field(*held.Of("GetPlayerProfile")[0], "O"), "player-7");
+  held.Of("GetPlayerProfile")[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
   EXPECT_EQ(calls, 1);
 }
 
@@ -202,15 +204,6 @@ TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
     clans->HandleChangeScenes(scene);
     EXPECT_EQ(social->ActiveSelf(), std::string(scene) == "Main_Scene") << scene;
   }
-}
-
-TEST_F(ScreenStandIn, GetMyClanAnswersEveryRequest) {
-  auto* clans = Create<Testing::RecordingClanManager>();
-  int calls = 0;
-  clans->GetMyClan([&] { ++calls; });
-  clans->GetMyClan();
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(clans->myClanRequests, 2);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/SlotOwners.h"
 
 namespace {
@@ -208,10 +209,11 @@ TEST_F(StateNeighbours, FreePackTimersAreUnknownUntilThePacksCome) {
 }
 
 TEST_F(StateNeighbours, TheNewDayFlagsAnswerIsStoredInTheCentralState) {
+  Testing::HeldServerRequests held;
   RequestManager::RequestNewDayFlag();
-  ASSERT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), 1u);
+  ASSERT_EQ(held.Of("GetNewDayFlag").size(), 1u);
   EXPECT_EQ(SharedManager::NewDayFlag(), 0);
-  RequestManager::QueuedNewDayFlagRequests[0].callback(OPLUX::GetNewDayFlagArgs{7});
+  held.Answer(*held.Of("GetNewDayFlag")[0], OPLUX::GetNewDayFlagArgs{7});
   EXPECT_EQ(SharedManager::NewDayFlag(), 7);
 }
 

@@ -15,6 +15,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "combat/records/PlayersDataController.h"
 #include "engine/core/GameObject.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManagerTypes.h"
 #include "sdk/utilities/PMLocalizationManager.h"
@@ -30,6 +31,7 @@ namespace {
 
 using Quenthal::EnumClass;
 using Quenthal::NeighbourEntry;
+using Quenthal::ClanManager;
 using Quenthal::RequestManager;
 using Quenthal::SharedManager;
 using Quenthal::StateConfirmationPopup;
@@ -141,7 +143,10 @@ TEST_F(OnlineState, TheClanJoinRewardIsGrantedOnceWhenItsPopupCloses) {
   shared->GiveClanJoinReward();
   EXPECT_TRUE(shown.empty()) << "no reward offered";
 
-  RequestManager::isAvailableReward = true;
+  // The reward waits only for a member of a clan.
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+  RequestManager::SetisAvailableReward(true);
+  ASSERT_TRUE(RequestManager::isAvailableReward());
   const int32_t before = shared->Diamonds();
   shared->GiveClanJoinReward();
   ASSERT_EQ(shown.size(), 1u);
@@ -156,7 +161,7 @@ TEST_F(OnlineState, TheClanJoinRewardIsGrantedOnceWhenItsPopupCloses) {
   ASSERT_FALSE(journal.Only({"ReportReward"}).empty());
   EXPECT_NE(journal.Only({"ReportReward"}).back().find("Bribe"), std::string::npos);
   EXPECT_FALSE(data->saveRequests.empty()) << "saved";
-  EXPECT_FALSE(RequestManager::isAvailableReward);
+  EXPECT_FALSE(RequestManager::isAvailableReward());
   shown[0].onHidden();
   EXPECT_EQ(shared->Diamonds(), before + 200) << "a second close grants nothing";
 }

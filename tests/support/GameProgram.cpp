@@ -7,8 +7,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "engine/device/PreferenceStore.h"
+#include "engine/json/JsonReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace Quenthal::Testing {
@@ -77,6 +81,20 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
+}
+
+size_t CountInOutput(const std::string& output, const std::string& fragment) {
+  size_t count = 0;
+  for (size_t at = output.find(fragment); at != std::string::npos; at = output.find(fragment, at + 1)) ++count;
+  return count;
+}
+
+std::string ShippedConfigValue(const std::string& node, const std::string& key) {
+  const char* resources = std::getenv("QUENTHAL_RESOURCES");
+  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
+  return read ? read.value[node][key].AsString() : std::string();
 }
 
 ::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines) {

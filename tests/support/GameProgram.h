@@ -43,5 +43,10 @@ GameProgramRun RunGameProgram(const GameProgramStart& start);
 
 // Each line is found in the output after the one before it.
 ::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines);
+// How many times the fragment stands in the output.
+size_t CountInOutput(const std::string& output, const std::string& fragment);
+// The shipped core configuration's text under a node and key (the program's
+// own server settings, for a loopback server it is to meet).
+std::string ShippedConfigValue(const std::string& node, const std::string& key);
 
 }  // namespace Quenthal::Testing

@@ -63,17 +63,6 @@ class RecordingIAPManager final : public IAPManager {
   int32_t initInApps = 0;
 };
 
-class RecordingClanManager final : public ClanManager {
- public:
-  int32_t myClanRequests = 0;
-
- protected:
-  void RequestMyClan(::Engine::Delegate<void()> callback) override {
-    ++myClanRequests;
-    ClanManager::RequestMyClan(std::move(callback));
-  }
-};
-
 class RecordingMentor final : public MentorController {
  public:
   void OnClick() override {

@@ -31,6 +31,8 @@ class RequestQueue {
   void Add(std::function<std::shared_ptr<Request<>>()> factory);
 
   int32_t Count() const { return static_cast<int32_t>(queue_.size()); }
+  // The requests waiting, the one in flight first.
+  const std::deque<std::shared_ptr<Request<>>>& Requests() const { return queue_; }
   bool IsEmpty() const { return queue_.empty(); }
   void CancelAll();
   void Block();

@@ -15,6 +15,7 @@
 #include "screens/hub/EnterYourNameController.h"
 #include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/ScreenRecorder.h"
 
 namespace PopupTests {
@@ -270,6 +271,7 @@ TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
 // ---- The profile card ---------------------------------------------------------------------
 
 TEST_F(CraftingSocialPopupsTest, TheProfileCardHoldsTheBackKeyWhileItFadesAndHidesByIt) {
+  Quenthal::Testing::HeldServerRequests held;
   auto* card = Engine::GameObject::Create("Card")->AddComponent<ProfileDetailsController>();
   int loaded = 0, hiddenCalls = 0;
   card->Show("player-5", "Isolde", Action([&] { ++loaded; }), Action([&] { ++hiddenCalls; }), nullptr, nullptr, 1);
@@ -278,10 +280,10 @@ TEST_F(CraftingSocialPopupsTest, TheProfileCardHoldsTheBackKeyWhileItFadesAndHid
   EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_EQ(back->BackActions().size(), 1u);
   // The profile is asked for; the loading ends with the answer.
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
   EXPECT_EQ(loaded, 0);
-  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held.Of("GetPlayerProfile")[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  held.Clear();
   EXPECT_EQ(loaded, 1);
 
   card->Show("player-6", "Other");
@@ -308,6 +310,7 @@ TEST_F(CraftingSocialPopupsTest, TheProfileCardHoldsTheBackKeyWhileItFadesAndHid
 }
 
 TEST_F(CraftingSocialPopupsTest, ACardGoneDuringItsFadeGivesBackItsLockAndItsBackAction) {
+  Quenthal::Testing::HeldServerRequests held;
   auto* card = Engine::GameObject::Create("Card")->AddComponent<ProfileDetailsController>();
   back->AddBackAction(Action([] {}));
   card->Show("player-5", "Isolde");
@@ -317,7 +320,6 @@ TEST_F(CraftingSocialPopupsTest, ACardGoneDuringItsFadeGivesBackItsLockAndItsBac
   Step();
   EXPECT_EQ(back->LockCounter(), 0);
   EXPECT_EQ(back->BackActions().size(), 1u) << "only the card's own action goes";
-  RequestManager::QueuedPlayerProfileRequests.clear();
 }
 
 }  // namespace

@@ -308,7 +308,9 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     // The boss counts its damage; the fight's own copy waits for the result.
     NeighbourEntry<float()> bossDamage{FightResultNeighbours::WorldBossDamageDealt, [] { return 321.0f; }};
     fight->worldBossDamageDealt = 0;
-    RequestManager::QueuedWorldBossFightReports.clear();
+    std::vector<float> worldBossReports;
+    NeighbourEntry<void(float)> reportWorldBoss{FightNeighbours::ReportWorldBossFightResult,
+                                                [&](float damage) { worldBossReports.push_back(damage); }};
     ASSERT_FALSE(fight->AttackButton->OnDown.Empty());
     const int32_t exits = ExponeaManager::exit_total();
     const int32_t attempts = ExponeaManager::consecutive_attempts();
@@ -325,9 +327,9 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     EXPECT_EQ(ExponeaManager::consecutive_attempts(), attempts + c.attemptsAdded);
     EXPECT_EQ(VARNScenesManager::newScene, c.scene);
     EXPECT_EQ(fight->IsGameFinished, c.finished);
-    ASSERT_EQ(RequestManager::QueuedWorldBossFightReports.size(), c.worldBossReports);
+    ASSERT_EQ(worldBossReports.size(), c.worldBossReports);
     if (c.worldBossReports) {
-      EXPECT_FLOAT_EQ(RequestManager::QueuedWorldBossFightReports[0].score, 321);
+      EXPECT_FLOAT_EQ(worldBossReports[0], 321);
     }
     EXPECT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 3 : 5);
     EXPECT_TRUE(fight->AttackButton->OnDown.Empty()) << "the hero no longer hears the buttons";

@@ -34,6 +34,7 @@
 #include "screens/clans/RequestManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManager.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/PixelBrightness.h"
 #include "tests/support/PopupWindowStage.h"
 
@@ -67,6 +68,7 @@ TEST(ProfileCardWindow, ARankingsPlayersCardDimsTheHubAndShowsHisProfile) {
   RegisterHubHeroFigures();
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   OPLUX::Configuration::SetPlayerId("player-1");
+  Testing::HeldServerRequests held;
   // The UI camera draws the menu figures, as the hub's stands set it up.
   Engine::GameObject* cameraObject = Engine::GameObject::Find(kUICamera);
   auto* camera = cameraObject ? cameraObject->GetComponent<Engine::Camera>() : nullptr;
@@ -79,7 +81,7 @@ TEST(ProfileCardWindow, ARankingsPlayersCardDimsTheHubAndShowsHisProfile) {
   const Engine::WindowPixels before = stage.Window().ReadPixels();
 
   shared->ShowProfileDetails("player-5", "Isolde", 1);
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+  ASSERT_EQ(held.Of("GetPlayerProfile").size(), 1u);
   OPLUX::GetPlayerProfileArgs reply;
   OPLUX::ClanMember& member = reply.clanMemberData;
   member.PlayerID = "player-5";
@@ -89,17 +91,18 @@ TEST(ProfileCardWindow, ARankingsPlayersCardDimsTheHubAndShowsHisProfile) {
   member.DonationsSum = 1200;
   member.PlayerRole = OPLUX::ClanMemberRole::Elder;
   member.avatarId = "12,2,6,0";
-  member.seasonScore = OPLUX::SeasonScore{};
-  member.seasonScore->currentScore = 1840;
-  member.seasonScore->bestScore = 2210;
-  member.seasonScore->previousSeasonBestScore = 2210;
+  // The profile's season score is the member's.
+  reply.seasonScore = OPLUX::SeasonScore{};
+  reply.seasonScore->currentScore = 1840;
+  reply.seasonScore->bestScore = 2210;
+  reply.seasonScore->previousSeasonBestScore = 2210;
   member.userData = OPLUX::UserData{};
   member.userData->customData = Engine::JsonValue(Party());
   reply.clanData = OPLUX::Clan{};
   reply.clanData->ClanID = "c9";
   reply.clanData->ClanName = "Ravens of the North";
-  RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held.Answer(*held.Of("GetPlayerProfile")[0], reply);
+  held.Clear();
   host.StepSeconds(1.0);
   const Engine::WindowPixels after = stage.Window().ReadPixels();
   EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "profile_card.png"));

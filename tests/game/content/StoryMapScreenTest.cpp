@@ -39,6 +39,7 @@
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "state/SharedManager.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
@@ -456,18 +457,21 @@ TEST_F(StoryMapScreen, TheRankingAndResetButtonsOpenTheirPopupsWithTheirCategori
 TEST_F(StoryMapScreen, TheResetInfoReportsTheMasterLevelAndRetriesAFailureOnce) {
   Open(900);
   StoryManager::SetStoryLevel(3);
-  RequestManager::failScoreReports = true;
+  Testing::HeldServerRequests held;
+  auto reports = [&] { return held.Of("ReportHighscore"); };
   map->ResetInfoButton();
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[0]->category, RequestManager::MasterLevelCategory);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[0]->score, 3);
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(held.Field(*reports()[0], "C"), RequestManager::MasterLevelCategory);
+  EXPECT_EQ(held.Field(*reports()[0], "S"), "3");
+  reports()[0]->Fail(OPLUX::ErrorType::Timeout, "offline");
   host.StepSeconds(2.5);
-  EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 1u) << "not before 3 s";
+  EXPECT_EQ(reports().size(), 1u) << "not before 3 s";
   host.StepSeconds(1);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 2u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[1]->score, 3);
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_EQ(held.Field(*reports()[1], "S"), "3");
+  reports()[1]->Fail(OPLUX::ErrorType::Timeout, "offline");
   host.StepSeconds(5);
-  EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 2u) << "a second failure is not retried";
+  EXPECT_EQ(reports().size(), 2u) << "a second failure is not retried";
 }
 
 TEST_F(StoryMapScreen, TheHubsStoryButtonOpensTheMap) {

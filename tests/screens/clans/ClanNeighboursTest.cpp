@@ -1,4 +1,4 @@
-// What other screens use of the clans before the clans exist: the story's
+// What other screens use of the clans: the story's and the tower's
 // high-score reports and their failures, and the clan-wars picker's
 // instance, line and fight switch.
 
@@ -14,11 +14,11 @@
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/RequestManager.h"
+#include "tests/support/HeldServerRequests.h"
 
 namespace {
 
 using namespace Quenthal;
-using Report = RequestManager::ScoreReport;
 
 class ClanNeighbours : public ::testing::Test {
  protected:
@@ -26,37 +26,30 @@ class ClanNeighbours : public ::testing::Test {
   Engine::TestHost host;
 };
 
-TEST_F(ClanNeighbours, ScoreReportsQueueWithTheirCategoryAndFailOnDemand) {
-  using Make = std::shared_ptr<Report> (*)(int32_t, Engine::Delegate<void(const RequestManager::ReportScoreArgs&)>,
-                                          RequestManager::RequestFailure);
+TEST_F(ClanNeighbours, ScoreReportsGoAsHighscoresOfTheirCategoryAndEndOnce) {
+  Testing::HeldServerRequests held;
+  using Make = void (*)(int32_t, RequestManager::Callback<OPLUX::ReportScoreArgs>, RequestManager::RequestFailure);
   struct Case {
     const char* category;
     Make make;
   };
   for (const Case& c : {Case{"story:lvl", &RequestManager::ReportStoryLevel},
-                        Case{"master_level", &RequestManager::ReportMasterStoryLevel}}) {
+                        Case{"master_level", &RequestManager::ReportMasterStoryLevel},
+                        Case{"survival:floor", &RequestManager::ReportSurvivalFloor}}) {
     SCOPED_TRACE(c.category);
-    RequestManager::QueuedScoreReports.clear();
-    RequestManager::failScoreReports = false;
+    held.Clear();
     std::vector<std::string> failures;
     RequestManager::RequestFailure onFailed = [&](OPLUX::ErrorType, const std::string& message,
                                                   const OPLUX::OPLUXRequest&) { failures.push_back(message); };
-
-    std::shared_ptr<Report> kept = c.make(41, nullptr, onFailed);
-    ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
-    EXPECT_EQ(RequestManager::QueuedScoreReports[0], kept);
-    EXPECT_EQ(kept->category, c.category);
-    EXPECT_EQ(kept->score, 41);
+    c.make(41, nullptr, onFailed);
+    const auto sent = held.Of("ReportHighscore");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(held.Field(*sent[0], "C"), c.category);
+    EXPECT_EQ(held.Field(*sent[0], "S"), "41");
     EXPECT_TRUE(failures.empty()) << "waits for an answer";
-    kept->Fail(OPLUX::ErrorType::HTTP, "500");
-    kept->Fail(OPLUX::ErrorType::HTTP, "500");
+    sent[0]->Fail(OPLUX::ErrorType::HTTP, "500");
+    sent[0]->Fail(OPLUX::ErrorType::HTTP, "500");
     EXPECT_EQ(failures, std::vector<std::string>{"500"}) << "a request ends once";
-
-    RequestManager::failScoreReports = true;
-    c.make(42, nullptr, onFailed);
-    EXPECT_EQ(failures.size(), 2u) << "fails as soon as made";
-    c.make(43, nullptr, nullptr);  // no failure callback: nothing to answer
-    EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 3u);
   }
 }
 

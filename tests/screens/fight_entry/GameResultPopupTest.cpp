@@ -52,6 +52,7 @@
 #include "state/SharedManager.h"
 #include "tests/screens/fight_entry/GameResultFixture.h"
 #include "tests/screens/fight_entry/TowerFloor.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -227,14 +228,14 @@ TEST_F(GameResultPopup, ACurrencyIconWithNothingToShowStaysHidden) {
 }
 
 TEST_F(GameResultPopup, AStoryWinThatIsNoNewBestShowsNoCurrencyAndReportsNothing) {
-  RequestManager::QueuedScoreReports.clear();
+  Testing::HeldServerRequests held;
   StoryWin(12, 30, false);
   fight->lastItemResourceType = ItemResourceType::None;
   Result* result = Make(Location::ArenaBattle, true);
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->usedItemIcons.empty());
   EXPECT_FALSE(result->itemIconGold);
-  EXPECT_TRUE(RequestManager::QueuedScoreReports.empty());
+  EXPECT_TRUE(held.Of("ReportHighscore").empty());
   EXPECT_TRUE(log.Contains("Result: ArenaBattle won, 0 stars, icons none, continue enabled"));
 }
 
@@ -603,37 +604,38 @@ TEST_F(GameResultPopup, EachOriginLeavesForItsScene) {
 }
 
 TEST_F(GameResultPopup, ANewBestLevelIsReportedAndAFailedReportTriedOnceMoreAfterThreeSeconds) {
-  RequestManager::QueuedScoreReports.clear();
-  RequestManager::failScoreReports = true;
+  Testing::HeldServerRequests held;
+  auto reports = [&] { return held.Of("ReportHighscore"); };
   StoryWin(31, 31, true);
   StoryManager::SetLastPassedLevelMain(31);
   Result* result = Make(Location::ArenaBattle, true);
   ASSERT_NE(result, nullptr);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[0]->category, "story:lvl");
-  EXPECT_EQ(RequestManager::QueuedScoreReports[0]->score, StoryManager::LastPassedLevelMain());
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(held.Field(*reports()[0], "C"), "story:lvl");
+  EXPECT_EQ(held.Field(*reports()[0], "S"), std::to_string(StoryManager::LastPassedLevelMain()));
+  reports()[0]->Fail(OPLUX::ErrorType::Timeout, "offline");
   // The retry stands on the game state, not on the screen, which the scene change ends.
   Engine::Object::Destroy(result->GetGameObject());
   StepSeconds(2.8);
-  EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
+  EXPECT_EQ(reports().size(), 1u);
   StepSeconds(0.4);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 2u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[1]->score, StoryManager::LastPassedLevelMain());
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_EQ(held.Field(*reports()[1], "S"), std::to_string(StoryManager::LastPassedLevelMain()));
+  reports()[1]->Fail(OPLUX::ErrorType::Timeout, "offline");
   StepSeconds(5);
-  EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 2u) << "once only";
-  RequestManager::failScoreReports = false;
+  EXPECT_EQ(reports().size(), 2u) << "once only";
 
   // A failure that comes once the scene change has ended the screen is tried again too.
-  RequestManager::QueuedScoreReports.clear();
+  held.Clear();
   Result* later = Make(Location::ArenaBattle, true);
   ASSERT_NE(later, nullptr);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
+  ASSERT_EQ(reports().size(), 1u);
   Engine::Object::Destroy(later->GetGameObject());
   host.Step();
-  RequestManager::QueuedScoreReports[0]->Fail(OPLUX::ErrorType::Timeout, "no answer");
+  reports()[0]->Fail(OPLUX::ErrorType::Timeout, "no answer");
   StepSeconds(3.2);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 2u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[1]->category, "story:lvl");
+  ASSERT_EQ(reports().size(), 2u);
+  EXPECT_EQ(held.Field(*reports()[1], "C"), "story:lvl");
 }
 
 TEST_F(GameResultPopup, LeavingIsRefusedWhileLockedAndStopsTheChestTokenRun) {

@@ -24,6 +24,7 @@
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/screens/fight_entry/StoryMapMotionFixture.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal::StoryMapMotion {
@@ -197,6 +198,7 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     bool reportsMasterLevel;
   };
   const float gold = 500;
+  Testing::HeldServerRequests held;
   const Case cases[] = {
       {"first story reset", "reset", &Popup::ResetButton, 0, 950, VARNPopupManager::Localized("ID_STORY_RESET"),
        Format("ID_STORY_RESET_CONFIRMATION", {"900"}), 900, [] { return StoryManager::StoryLevel(); },
@@ -216,7 +218,7 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     SharedManager::SetskillPoints(5);
     SharedManager* shared = SharedManager::Instance();
     shared->SetGold(gold);
-    RequestManager::QueuedScoreReports.clear();
+    held.Clear();
     reloads = 0;
     Popup* popup = Open(c.category, c.frontier);
     ASSERT_NE(popup, nullptr);
@@ -235,11 +237,12 @@ TEST_F(StoryResetPopup, AConfirmedResetSavesItsProgressAndReloadsTheHubOnceSaved
     EXPECT_EQ(c.level(), c.levelBefore + 1);
     EXPECT_EQ(shared->Gold(), c.gold);
     EXPECT_EQ(SharedManager::skillPoints(), c.skillPoints);
-    const bool reported = !RequestManager::QueuedScoreReports.empty() &&
-                          RequestManager::QueuedScoreReports.back()->category == RequestManager::MasterLevelCategory;
+    const auto reports = held.Of("ReportHighscore");
+    const bool reported =
+        !reports.empty() && held.Field(*reports.back(), "C") == RequestManager::MasterLevelCategory;
     EXPECT_EQ(reported, c.reportsMasterLevel);
     if (reported) {
-      EXPECT_EQ(RequestManager::QueuedScoreReports.back()->score, c.levelBefore + 1);
+      EXPECT_EQ(held.Field(*reports.back(), "S"), std::to_string(c.levelBefore + 1));
     }
     EXPECT_GT(Cloud().saveRequests.size(), savesBefore) << "the reset's progress goes to the cloud";
 
@@ -311,18 +314,20 @@ TEST_F(StoryResetPopup, WithoutAGoldRewardTheHubReloadsTwoSecondsAfterTheSaveTha
   remote.remote["_GAME_STORY_RESET_GOLD_REWARD"] = "0";
   remote.remote["_GAME_STORY_RESET_GOLD_REWARD2"] = "0";
   // A report that fails is sent once more after 1 s, with the level then stored.
-  RequestManager::failScoreReports = true;
-  RequestManager::QueuedScoreReports.clear();
+  Testing::HeldServerRequests held;
   ASSERT_NE(OpenAndConfirmReset(), nullptr);
+  ASSERT_EQ(held.Of("ReportHighscore").size(), 1u);
+  held.Of("ReportHighscore")[0]->Fail(OPLUX::ErrorType::Timeout, "offline");
   Run(0.5);
   EXPECT_EQ(StoryManager::StoryLevel(), 1);
   EXPECT_EQ(Shown<RewardClaimPopupController>(), nullptr) << "no reward to claim";
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
+  ASSERT_EQ(held.Of("ReportHighscore").size(), 1u);
   Run(0.6);
-  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 2u);
-  EXPECT_EQ(RequestManager::QueuedScoreReports[1]->score, 1);
+  ASSERT_EQ(held.Of("ReportHighscore").size(), 2u);
+  EXPECT_EQ(held.Field(*held.Of("ReportHighscore")[1], "S"), "1");
+  held.Of("ReportHighscore")[1]->Fail(OPLUX::ErrorType::Timeout, "offline");
   Run(3);
-  EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 2u) << "retried once";
+  EXPECT_EQ(held.Of("ReportHighscore").size(), 2u) << "retried once";
 
   // The first save fails: another starts, and the reload waits for it.
   ASSERT_FALSE(Cloud().pending.empty());
@@ -336,7 +341,6 @@ TEST_F(StoryResetPopup, WithoutAGoldRewardTheHubReloadsTwoSecondsAfterTheSaveTha
   EXPECT_EQ(reloads, 0) << "not before 2 s";
   Run(0.2);
   EXPECT_EQ(reloads, 1);
-  RequestManager::failScoreReports = false;
 }
 
 TEST_F(StoryResetPopup, InOfflineGameModeNeitherResetStartsAndTheNoInternetPopupShows) {

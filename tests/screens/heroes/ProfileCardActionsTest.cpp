@@ -39,6 +39,7 @@
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/CloudUsers.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -58,6 +59,7 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     ASSERT_TRUE(core->Started());
     friends = TestSupport::CoreFriendsModule::Stopped();
     ASSERT_TRUE(friends);
+    held = std::make_unique<Testing::HeldServerRequests>();
     RegisterBackdropTemplates();
     RegisterHubHeroFigures();
     hub = Engine::GameObject::Create("Hub");
@@ -72,6 +74,7 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     if (mailbox) Engine::Object::Destroy(mailbox->GetGameObject());
     host.Step();
     Engine::RunWideState::Reset();
+    held.reset();
     core.reset();
     PopupFixture::TearDown();
   }
@@ -89,18 +92,18 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   void OpenFromMembers(R own, R member) {
     ClanManager::myClan = std::make_shared<OPLUX::Clan>();
     ClanManager::myClan->ClanID = "c1";
-    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
     ClanManager::myMember->PlayerRole = own;
     Open(Member(member), true);
   }
   void Open(const OPLUX::ClanMember& member, bool fromMembers = false) {
     card->Show(member.PlayerID, member.PlayerName, {}, {}, nullptr, nullptr, 0, fromMembers);
-    ASSERT_FALSE(RequestManager::QueuedPlayerProfileRequests.empty());
+    ASSERT_FALSE(held->Of("GetPlayerProfile").empty());
     OPLUX::GetPlayerProfileArgs reply;
     reply.clanMemberData = member;
     if (member.PlayerRole != R::None) reply.clanData = *ClanManager::myClan;
-    RequestManager::QueuedPlayerProfileRequests.back()->callback(reply);
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held->Answer(*held->Of("GetPlayerProfile").back(), reply);
+    held->Clear();
     StepSeconds(0.5);
   }
   static void Tap(const Handle& button) {
@@ -119,6 +122,11 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   std::unique_ptr<Testing::ShippedCoreHost> core;
   // The core's, stopped until ConnectSocial.
   TarvoskCloud::Friends::FriendsModule* friends = nullptr;
+  std::unique_ptr<Testing::HeldServerRequests> held;
+  // The officers' requests about a member, oldest first.
+  std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> Members() const {
+    return held->OfAny({"RemoveMember", "PromoteMember", "DemoteMember"});
+  }
   MailboxManager* mailbox = nullptr;
   Engine::GameObject* hub = nullptr;
   ProfileDetailsController* card = nullptr;
@@ -187,16 +195,16 @@ TEST_F(ProfileCardActions, TheReportChoiceFirstFoldsAwayAnOpenConfirmation) {
 }
 
 TEST_F(ProfileCardActions, AGivenMemberAndClanFillTheCardWithoutAsking) {
-  ClanMember member;
-  member.playerId = "player-5";
-  member.nickname = "Isolde";
+  OPLUX::ClanMember member;
+  member.PlayerID = "player-5";
+  member.PlayerName = "Isolde";
   member.PlayerRole = R::Elder;
   OPLUX::Clan clan;
   clan.ClanID = "c9";
   clan.ClanName = "Ravens";
   int loaded = 0;
   card->Show("player-5", "Isolde", Action([&] { ++loaded; }), {}, &member, &clan, 2);
-  EXPECT_TRUE(RequestManager::QueuedPlayerProfileRequests.empty());
+  EXPECT_TRUE(held->Of("GetPlayerProfile").empty());
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(card->ClanName->TextMesh()->Text(), "Ravens");
   EXPECT_TRUE(card->ClanObject->ActiveSelf());
@@ -212,17 +220,17 @@ TEST_F(ProfileCardActions, ALateAnswerForAPlayerOpenedBeforeTouchesOnlyItsOwnOpe
   PressBack();
   StepSeconds(0.5);
   card->Show("player-7", "Brannoc", Action([&] { ++loadedSecond; }));
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 2u);
+  ASSERT_EQ(held->Of("GetPlayerProfile").size(), 2u);
   OPLUX::GetPlayerProfileArgs late;
   late.clanMemberData = Member(R::None);
   late.realmData = OPLUX::GetPlayerProfileArgs::RealmData{2, 0};
-  RequestManager::QueuedPlayerProfileRequests[0]->callback(late);
+  held->Answer(*held->Of("GetPlayerProfile")[0], late);
   EXPECT_EQ(loadedFirst, 1);
   EXPECT_EQ(loadedSecond, 0);
   EXPECT_FALSE(card->noDataAvailableContainer->ActiveSelf()) << "the card shows another player now";
   EXPECT_TRUE(card->loadingIcon->ActiveSelf());
-  RequestManager::QueuedPlayerProfileRequests[1]->Fail(OPLUX::ErrorType::Timeout, "no server");
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Of("GetPlayerProfile")[1]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  held->Clear();
   EXPECT_EQ(loadedSecond, 1);
   EXPECT_TRUE(card->noDataAvailableContainer->ActiveSelf());
 }
@@ -308,18 +316,18 @@ TEST_F(ProfileCardActions, TwoQuickKickTapsSendOneRemovalAndItsAnswerClosesTheCa
   OpenFromMembers(R::Leader, R::Member);
   Tap(card->buttonKick);
   Tap(card->buttonKick);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
-  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->action, RequestManager::MemberAction::Remove);
-  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->memberId, "player-5");
+  ASSERT_EQ(Members().size(), 1u);
+  EXPECT_EQ(Testing::HeldServerRequests::Endpoint(*Members()[0]), "RemoveMember");
+  EXPECT_EQ(held->Field(*Members()[0], "CMB"), "player-5");
   EXPECT_TRUE(card->waitingForAnswer);
 
   // A refusal leaves the card open and the button answering again.
-  RequestManager::QueuedMemberRequests[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
+  Members()[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
   EXPECT_FALSE(card->waitingForAnswer);
   EXPECT_TRUE(card->isVisible);
   Tap(card->buttonKick);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 2u);
-  RequestManager::QueuedMemberRequests[1]->success();
+  ASSERT_EQ(Members().size(), 2u);
+  held->Succeed(*Members()[1]);
   EXPECT_FALSE(card->waitingForAnswer);
   EXPECT_TRUE(back->BackActions().empty()) << "the card's back action goes with it";
   StepSeconds(0.5);
@@ -349,12 +357,12 @@ TEST_F(ProfileCardActions, AKickReportsTheClanWithItsUpgradeExperienceAndWhatThe
   clan.ClansUpgradeDonations = {{"CU_DMG", 5000}, {"CU_HP", 100}, {"CLAN_XP", 1500}};
 
   Tap(card->buttonKick);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
-  RequestManager::QueuedMemberRequests[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
+  ASSERT_EQ(Members().size(), 1u);
+  Members()[0]->Fail(OPLUX::ErrorType::OPLUX, "506");
   EXPECT_TRUE(sent.empty()) << "a refused kick reports nothing";
   Tap(card->buttonKick);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 2u);
-  RequestManager::QueuedMemberRequests[1]->success();
+  ASSERT_EQ(Members().size(), 2u);
+  held->Succeed(*Members()[1]);
   EXPECT_EQ(sent, std::vector<std::string>{
                       R"({"clan_id":"c1","name":"Iron Wolves","country":"PL","members":12,"members_max":50,)"
                       R"("clan_rank":4,"clan_xp":5100,"clan_xp_next_level":2900,"clan_level":8,)"
@@ -364,30 +372,30 @@ TEST_F(ProfileCardActions, AKickReportsTheClanWithItsUpgradeExperienceAndWhatThe
 TEST_F(ProfileCardActions, PromotingACoLeaderIsConfirmedFirstAndAMemberAtOnce) {
   OpenFromMembers(R::Leader, R::CoLeader);
   Tap(card->buttonPromote);
-  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty());
+  EXPECT_TRUE(Members().empty());
   StepSeconds(0.2);
   ASSERT_TRUE(Shown(card->ConfirmationContainer));
   Tap(card->buttonConfirmationNo);
   StepSeconds(0.2);
   EXPECT_FALSE(Shown(card->ConfirmationContainer));
-  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty()) << "no sends nothing";
+  EXPECT_TRUE(Members().empty()) << "no sends nothing";
 
   Tap(card->buttonPromote);
   StepSeconds(0.2);
   Tap(card->buttonConfirmationYes);
-  EXPECT_TRUE(RequestManager::QueuedMemberRequests.empty()) << "once the confirmation has folded";
+  EXPECT_TRUE(Members().empty()) << "once the confirmation has folded";
   StepSeconds(0.2);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u);
-  EXPECT_EQ(RequestManager::QueuedMemberRequests[0]->action, RequestManager::MemberAction::Promote);
+  ASSERT_EQ(Members().size(), 1u);
+  EXPECT_EQ(Testing::HeldServerRequests::Endpoint(*Members()[0]), "PromoteMember");
 
-  RequestManager::QueuedMemberRequests.clear();
+  held->Clear();
   card->waitingForAnswer = false;
   ClanManager::myMember->PlayerRole = R::CoLeader;
   card->Setup(Member(R::Member), ClanManager::myClan.get(), true);
   Tap(card->buttonPromote);
-  ASSERT_EQ(RequestManager::QueuedMemberRequests.size(), 1u) << "a co-leader promotes a member at once";
+  ASSERT_EQ(Members().size(), 1u) << "a co-leader promotes a member at once";
   Tap(card->buttonDemote);
-  EXPECT_EQ(RequestManager::QueuedMemberRequests.size(), 1u) << "one role request at a time";
+  EXPECT_EQ(Members().size(), 1u) << "one role request at a time";
 }
 
 // ---- reports ------------------------------------------------------------------------------
@@ -498,7 +506,7 @@ TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent
   ConnectSocial();
   ClanManager::myClan = std::make_shared<OPLUX::Clan>();
   ClanManager::myClan->ClanID = "c1";
-  ClanManager::myMember = std::make_shared<ClanMember>();
+  ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
   ClanManager::myMember->PlayerRole = R::CoLeader;
   Open(Member(R::None));
   ASSERT_TRUE(Shown(card->inviteButton));
@@ -527,11 +535,11 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   EXPECT_EQ(FriendlyBattlePopupNew::Current()->nickname, "Isolde");
   FriendlyBattlePopupNew::Confirm();
   EXPECT_TRUE(RealTimePvPManager::loadingIndicatorWaitsForOpponent);
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "asked again";
+  ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u) << "asked again";
   OPLUX::GetPlayerProfileArgs reply;
   reply.clanMemberData = Member(R::None, OPLUX::UserStatus::Offline);
-  RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Answer(*held->Of("GetPlayerProfile")[0], reply);
+  held->Clear();
   EXPECT_TRUE(Shown(card->StatusOffline)) << "refilled";
   EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
   EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
@@ -543,8 +551,8 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   Tap(card->friendlyBattleButton);
   FriendlyBattlePopupNew::Confirm();
   reply.clanMemberData = Member(R::None);
-  RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Answer(*held->Of("GetPlayerProfile")[0], reply);
+  held->Clear();
   EXPECT_EQ(Zuli2Matchmaking::challengedPlayerId, "player-5");
   card->Setup(Member(R::None, OPLUX::UserStatus::Playing));
   Tap(card->friendlyBattleButton);

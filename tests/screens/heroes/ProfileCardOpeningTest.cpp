@@ -23,6 +23,7 @@
 #include "screens/heroes/ProfileDetailsController.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/CloudUsers.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -40,7 +41,8 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     ASSERT_TRUE(core->Started());
     friends = TestSupport::CoreFriendsModule::Stopped();
     ASSERT_TRUE(friends);
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held = std::make_unique<Testing::HeldServerRequests>();
+    held->Clear();
     Engine::GameObject* object = Engine::GameObject::Create("Card");
     card = object->AddComponent<ProfileDetailsController>();
     Engine::Transform* t = object->GetTransform();
@@ -61,20 +63,21 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     ClanManager::myClan.reset();
     ClanManager::myMember.reset();
     VARNSaveLoadManager::Instance().DeleteKey("already_reported_player-5");
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held->Clear();
     OPLUX::Configuration::SetPlayerId("");
     Engine::Object::Destroy(card->GetGameObject());
     Engine::Object::Destroy(managersObject);
     host.Step();
+    held.reset();
     core.reset();
     PopupFixture::TearDown();
   }
   // Opens the card on player-5 and answers with `reply`.
   void OpenAndAnswer(const OPLUX::GetPlayerProfileArgs& reply) {
     card->Show("player-5", "Isolde", Action([this] { ++loaded; }));
-    ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-    EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests[0]->playerId, "player-5");
-    RequestManager::QueuedPlayerProfileRequests[0]->callback(reply);
+    ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u);
+    EXPECT_EQ(held->Field(*held->Of("GetPlayerProfile")[0], "O"), "player-5");
+    held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   }
   static OPLUX::GetPlayerProfileArgs Reply(const std::string& id, const std::string& avatar) {
     OPLUX::GetPlayerProfileArgs reply;
@@ -89,7 +92,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
     if (role == OPLUX::ClanMemberRole::None) return;
     ClanManager::myClan = std::make_shared<OPLUX::Clan>();
     ClanManager::myClan->ClanID = "c1";
-    ClanManager::myMember = std::make_shared<ClanMember>();
+    ClanManager::myMember = std::make_shared<OPLUX::ClanMember>();
     ClanManager::myMember->PlayerRole = role;
   }
   static OPLUX::ClanMember Member(OPLUX::ClanMemberRole role) {
@@ -110,6 +113,7 @@ class ProfileCardOpening : public PopupTests::PopupFixture {
   std::unique_ptr<Testing::ShippedCoreHost> core;
   // The core's, stopped until a test starts it.
   TarvoskCloud::Friends::FriendsModule* friends = nullptr;
+  std::unique_ptr<Testing::HeldServerRequests> held;
   ProfileDetailsController* card = nullptr;
   int loaded = 0;
 };
@@ -145,7 +149,7 @@ TEST_F(ProfileCardOpening, AShowDuringTheDimmersFadeIsIgnoredAndTheBackKeyWaitsF
   EXPECT_TRUE(card->isWhileAnimation);
   StepSeconds(0.1);
   card->Show("player-9", "Brannoc");
-  EXPECT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u) << "the second opening asks nothing";
+  EXPECT_EQ(held->Of("GetPlayerProfile").size(), 1u) << "the second opening asks nothing";
   EXPECT_EQ(card->PlayerId(), "player-5");
   PressBack();
   EXPECT_TRUE(back->isLocked());
@@ -170,7 +174,7 @@ TEST_F(ProfileCardOpening, AReplyForAnotherPlayerIsDroppedAndTheLoadingStillEnds
   PressBack();
   StepSeconds(0.5);
   loaded = 0;
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   OpenAndAnswer(Reply("player-5", "12,0,0,0"));
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(card->avatar->SpriteName(), "playerAvatar12");
@@ -189,11 +193,11 @@ TEST_F(ProfileCardOpening, AnotherRealmsPlayerAndAFailedRequestShowTheNoDataNote
   PressBack();
   StepSeconds(0.5);
 
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   card->Show("player-5", "Isolde", Action([this] { ++loaded; }));
   EXPECT_FALSE(NoData()) << "hidden again on opening";
-  ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
-  RequestManager::QueuedPlayerProfileRequests[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
+  ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u);
+  held->Of("GetPlayerProfile")[0]->Fail(OPLUX::ErrorType::Timeout, "no server");
   EXPECT_TRUE(NoData());
   EXPECT_FALSE(card->loadingIcon->ActiveSelf());
   EXPECT_EQ(loaded, 2);
@@ -212,7 +216,7 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
     SCOPED_TRACE(reported ? "reported before" : "never reported");
     OPLUX::Configuration::SetPlayerId("player-5");
     VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", reported ? 1 : 0);
-    RequestManager::QueuedPlayerProfileRequests.clear();
+    held->Clear();
     OpenAndAnswer(Reply("player-5", "12,0,0,0"));
     card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
     for (const auto* button : actions) EXPECT_FALSE((*button)->ActiveSelf());
@@ -224,7 +228,7 @@ TEST_F(ProfileCardOpening, OnesOwnCardOffersNoActionTowardsHimselfAndTheReportFo
 
   // Someone else, not reported: every action towards him shows.
   OPLUX::Configuration::SetPlayerId("player-1");
-  RequestManager::QueuedPlayerProfileRequests.clear();
+  held->Clear();
   OpenAndAnswer(Reply("player-5", "12,0,0,0"));
   card->Setup(Member(OPLUX::ClanMemberRole::Member), &clan, true);
   EXPECT_TRUE(card->friendlyBattleButton->ActiveSelf());

@@ -150,8 +150,16 @@ TEST_F(HubRoutes, EachButtonOpensItsScreenWithItsBarItsLevelAndItsLine) {
 
 // Offline, or before the game server answered, no event is listed: the
 // button says so for 2.5 s and opens nothing, and the line is written once.
+// The lesson that points at the button still ends at the first tap, or an
+// offline player would keep the mentor over the hub for good.
 TEST_F(HubRoutes, TheSpecialEventsButtonWithNoEventListedToastsAndOpensNothing) {
   events->SpecialEvents.clear();
+  tutorial->currentTutorialSpecialEvents = EnumTutorialSpecialEvents::Unlocked;
+  UITutorialElement* highlight = elements->buttonSpecialEvents.Get();
+  highlight->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Top, EnumIndicatorTweenType::Point, false, false,
+                      false, 0);
+  mentor->Show("Events", "ID_EVENTS", EnumMentorSide::Left, EnumMentorVisibility::Full, EnumSpeechBubblePosition::Up,
+               true, true, [] {});
   Testing::LogCapture log;
   for (int press = 0; press < 2; ++press) {
     SharedManager::lastMessage.clear();
@@ -160,6 +168,9 @@ TEST_F(HubRoutes, TheSpecialEventsButtonWithNoEventListedToastsAndOpensNothing) 
     EXPECT_EQ(Locks(), 0);
     EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
     EXPECT_EQ(SharedManager::lastMessageTime, 2.5f);
+    EXPECT_EQ(static_cast<EnumTutorialSpecialEvents>(tutorial->currentTutorialSpecialEvents), EnumTutorialSpecialEvents::Finished);
+    EXPECT_FALSE(highlight->isActive);
+    EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden);
   }
   EXPECT_EQ(log.Count(::Engine::LogType::Info, "Special events: no live-ops week from the game server yet"), 1u);
 }

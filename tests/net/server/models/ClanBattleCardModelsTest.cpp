@@ -101,8 +101,10 @@ TEST_F(ClanBattleCardModelsTest, OnlyEldersAndMembersCountAsOnlineMembers) {
     "Boss":{"lvl":3,"hp":12.5,"mbs":{"p":1.5}},"PaidFightsLeft":2})");
   // e2 playing, m2 waiting, m3 busy: three; the leader and co-leader are left out.
   EXPECT_EQ(clan.OnlineMembers(), 3);
-  EXPECT_EQ(clan.Boss.level, 3);
-  EXPECT_FLOAT_EQ(clan.Boss.damages.at("p"), 1.5f);
+  ASSERT_TRUE(clan.Boss);
+  EXPECT_EQ(clan.Boss->level, 3);
+  EXPECT_FLOAT_EQ(clan.Boss->damages.at("p"), 1.5f);
+  EXPECT_FALSE(Bind<Clan>(R"({"CId":"C-1"})").Boss) << "a clan without a boss";
   EXPECT_EQ(clan.paidFightsLeft, 2);
 
   Clan allAway = clan;

@@ -556,7 +556,7 @@ TEST_F(MissionsScreenTest, TheClanDonationCorrectionAsksOnlyWithAClanAndWithoutT
     SCOPED_TRACE(c.name);
     missions->dailyQuests.at(Quest::UpgradeClan).currentProgress = 0;
     plugins.remote[MissionsPopupController::QuestFixSwitch] = c.fixSwitch;
-    ClanManager::myMember = c.clan ? std::make_shared<ClanMember>() : nullptr;
+    ClanManager::myMember = c.clan ? std::make_shared<OPLUX::ClanMember>() : nullptr;
     if (c.clan) ClanManager::myMember->DonationsAvailable = c.donations;
     MissionsPopupController* screen = Open();
     ASSERT_NE(screen, nullptr);
