@@ -74,6 +74,9 @@ class ClanPopupController final : public ScreenController<ClanPopupTweens>,
   // with SetupFinished.
   void Setup();
   void SetupFinished();
+  // Run by the popup once its back action is pushed: the back key starts
+  // the animated close.
+  void SetupBack();
 
   void ButtonJoin();
   void ButtonCreate();
@@ -108,7 +111,6 @@ class ClanPopupController final : public ScreenController<ClanPopupTweens>,
   void OnDestroy() override;
 
  private:
-  void SetupBack();
   void SwitchTo(ClanContentView target);
   void ShowCurrentView();
   void SetBottomHud();
