@@ -1,0 +1,252 @@
+// The clan side panel and the hub's clan button over the popup framework and
+// the shipped core: the guest's name question asked once, the mentor's word
+// while clans are locked, the chat room names, the panel's slide and fade,
+// and the button's faces and presses.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Device.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/content/UIParts.h"
+#include "net/server/Clan.h"
+#include "net/server/PlayerProfile.h"
+#include "screens/clans/ClanButtonManager.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanUtils.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace Quenthal {
+namespace {
+
+using Label = Orvandel::Localization::TextMeshOutline;
+using Step = EnumTutorialFightAndInventoryStep;
+
+class ClanPanelAndButtonTest : public PopupTests::PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    core = std::make_unique<Testing::ShippedCoreHost>(host);
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+    host.Step(2);
+    OPLUX::PlayerProfile::SetMyNickname("guest_12");
+  }
+  void TearDown() override {
+    Engine::Device::SetCurrentCultureName(std::nullopt);
+    core.reset();
+    PopupFixture::TearDown();
+  }
+
+  // The panel with its parts, closed.
+  ClansViewManager* Panel() {
+    auto* panel = Engine::GameObject::Create("ClansView")->AddComponent<ClansViewManager>();
+    panel->Container = Part("Container", panel);
+    auto* dimmer = Part("Dimmer", panel)->GetGameObject()->AddComponent<Engine::Sprite>();
+    dimmer->SetColor(Engine::Color::black().WithAlpha(0));
+    panel->Dimmer = dimmer;
+    panel->AllContent = Part("AllContent", panel)->GetGameObject();
+    panel->VirtualCloseButton = Part("VirtualCloseButton", panel)->GetGameObject();
+    return panel;
+  }
+  static Engine::Transform* Part(const char* name, Engine::Behaviour* owner) {
+    Engine::GameObject* part = Engine::GameObject::Create(name);
+    part->GetTransform()->SetParent(owner->GetTransform(), false);
+    return part->GetTransform();
+  }
+  static Label* AddLabel(const char* name, Engine::Behaviour* owner) {
+    return AddUILabel(UIChild(name, owner->GetTransform(), {0, 0, 0}), 20, 200, 30);
+  }
+  static bool NameAsked() { return VARNSaveLoadManager::Instance().GetBool(ClansViewManager::EnterNameWasShowedKey, false); }
+  void ClansOpen() { tutorial->SetTutorialFightAndInventoryStep(Step::Finished); }
+
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+  SharedManager* shared = nullptr;
+  TutorialManager* tutorial = nullptr;
+  MentorController* mentor = nullptr;
+};
+
+TEST_F(ClanPanelAndButtonTest, AGuestIsAskedForANameBeforeTheFirstPanelOnlyThenThePanelOpens) {
+  ClansViewManager* panel = Panel();
+  panel->Show();
+  Settle();
+  ASSERT_NE(popups->GetCurrentPopup(), nullptr);
+  EXPECT_EQ(popups->GetCurrentPopup()->Type, EnumPopup::EnterYourName);
+  EXPECT_FALSE(panel->IsActive()) << "the question comes first";
+  EXPECT_TRUE(NameAsked()) << "marked before it is answered";
+
+  popups->GetCurrentPopup()->HideClick();
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_TRUE(panel->IsActive()) << "the interrupted opening goes on";
+  panel->Hide();
+  StepSeconds(0.5);
+  EXPECT_FALSE(panel->IsActive());
+
+  // Still a guest's name, yet no second question.
+  panel->Show();
+  Settle();
+  EXPECT_TRUE(panel->IsActive());
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+}
+
+TEST_F(ClanPanelAndButtonTest, AGuestPressingTheClanButtonWhileClansAreLockedHearsTheMentorAndNoQuestion) {
+  tutorial->SetTutorialFightAndInventoryStep(Step::SecondFight);
+  auto* button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+  button->SetButtonState(ClanButtonState::NoClan);
+  button->OnClick();
+  Settle();
+  EXPECT_EQ(mentor->currentAudioID, "ID_TUTORIAL_CLANS_LOCKED");
+  EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_TUTORIAL_CLANS_LOCKED"));
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_FALSE(NameAsked());
+}
+
+TEST_F(ClanPanelAndButtonTest, TheChatRoomsAreNamedByTheRealmAndTheDeviceCountry) {
+  Engine::Device::SetCurrentCultureName(std::string("pl-PL"));
+  struct Case {
+    int32_t realm;
+    const char* world;
+    const char* country;
+  };
+  for (const Case& c : {Case{0, "world_chat", "country_chat_PL"}, Case{7, "world_chat:7", "country_chat_PL:7"}}) {
+    SharedManager::SetrealmId(c.realm);
+    EXPECT_EQ(ClansViewManager::WorldChatRoomID(), c.world);
+    EXPECT_EQ(ClansViewManager::CountryChatRoomID(), c.country);
+  }
+}
+
+TEST_F(ClanPanelAndButtonTest, ThePanelSlidesToItsPlaceOverADimmedScreenAndBack) {
+  VARNSaveLoadManager::Instance().SetBool(ClansViewManager::EnterNameWasShowedKey, true);
+  ClansViewManager* panel = Panel();
+  int shown = 0, hidden = 0;
+  ClansViewManager::onShow += ClansViewManager::Action([&] { ++shown; });
+  ClansViewManager::onHide += ClansViewManager::Action([&] { ++hidden; });
+  panel->Show();
+  EXPECT_TRUE(panel->IsActive());
+  EXPECT_TRUE(panel->AllContent->ActiveSelf());
+  EXPECT_EQ(back->LockCounter(), 1) << "held for the fade";
+  EXPECT_EQ(back->BackActions().size(), 1u) << "the back key hides it";
+  EXPECT_EQ(shown, 1);
+  StepSeconds(0.15);
+  EXPECT_LT(panel->Dimmer->Alpha(), 0.8f);
+  EXPECT_GT(panel->Container->LocalPosition().x, 0);
+  EXPECT_LT(panel->Container->LocalPosition().x, 600);
+  StepSeconds(0.15);
+  EXPECT_FLOAT_EQ(panel->Dimmer->Alpha(), 0.8f);
+  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 600);
+  EXPECT_EQ(back->LockCounter(), 0) << "given back at the fade's end";
+
+  PressBack();
+  EXPECT_EQ(hidden, 1);
+  StepSeconds(0.1);
+  EXPECT_TRUE(panel->IsActive()) << "until the fade has ended";
+  EXPECT_GT(panel->Container->LocalPosition().x, 0) << "0.18 s out";
+  StepSeconds(0.15);
+  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(panel->Dimmer->Alpha(), 0);
+  EXPECT_FALSE(panel->IsActive());
+  EXPECT_FALSE(panel->AllContent->ActiveSelf());
+  EXPECT_FALSE(panel->VirtualCloseButton->ActiveSelf());
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ClanPanelAndButtonTest, TheButtonOpensNothingWhileLoadingOrWhileTheScreenIsOpen) {
+  VARNSaveLoadManager::Instance().SetBool(ClansViewManager::EnterNameWasShowedKey, true);
+  ClansOpen();
+  auto* button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+  button->Loading = Engine::GameObject::Create("Loading");
+  button->SetButtonState(ClanButtonState::Loading);
+  Testing::LogCapture log;
+  button->OnClick();
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_FALSE(log.Contains("Hub: clans"));
+
+  button->SetButtonState(ClanButtonState::NoClan);
+  auto* open = Engine::GameObject::Create("OpenClanScreen")->AddComponent<ClanPopupController>();
+  button->OnClick();
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0) << "one clan screen at a time";
+  EXPECT_FALSE(log.Contains("Hub: clans"));
+
+  Engine::Object::Destroy(open->GetGameObject());
+  Step();
+  button->OnClick();
+  Settle();
+  EXPECT_TRUE(log.Contains("Hub: clans"));
+  ASSERT_NE(popups->GetCurrentPopup(), nullptr);
+  EXPECT_EQ(popups->GetCurrentPopup()->Type, EnumPopup::Clan) << "with a face and no screen, it opens";
+}
+
+TEST_F(ClanPanelAndButtonTest, TheClanFaceShowsMembersOnlineTheLevelBarAndThePower) {
+  auto* button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+  auto label = [&](const char* name) { return AddLabel(name, button); };
+  button->membersAmountLabel = label("Members");
+  button->onlineAmountLabel = label("Online");
+  button->levelLabel = label("Level");
+  button->myTeamPowerLabel = label("Power");
+  button->name = label("Name");
+  auto bar = [&](const char* name) {
+    return Part(name, button)->GetGameObject()->AddComponent<Engine::UIProgressBar>();
+  };
+  button->levelProgressBar = bar("LevelBar");
+  button->membersProgressBar = bar("MembersBar");
+  shared->lastTeamPower = 1234.6f;
+
+  OPLUX::Clan clan;
+  clan.ClanName = "Wolves";
+  clan.MembersCount = 12;
+  OPLUX::ClanMember away;
+  away.PlayerStatus = OPLUX::UserStatus::Offline;
+  clan.Members = {away, OPLUX::ClanMember{}};
+  const int32_t level = 2;
+  struct Case {
+    int64_t donations;
+    float bar;
+  };
+  const int64_t start = ClanUtils::GetDonationRequiredOnClanLevel(level - 1);
+  const int64_t end = ClanUtils::GetDonationRequiredOnClanLevel(level);
+  for (const Case& c : {Case{start, 0.0f}, Case{end - 1, static_cast<float>(end - 1 - start) / (end - start)}}) {
+    SCOPED_TRACE(c.donations);
+    clan.ClansUpgradeDonations["CU_HP"] = c.donations;
+    ASSERT_EQ(ClanUtils::GetClanLevel(clan), level);
+    ClanManager::myClan = std::make_shared<OPLUX::Clan>(clan);
+    button->SetButtonState(ClanButtonState::Clan);
+    EXPECT_FLOAT_EQ(button->levelProgressBar->Value(), c.bar);
+  }
+  EXPECT_GT(button->levelProgressBar->Value(), 0.99f) << "one short of the next level is nearly full";
+  const auto& members = button->membersAmountLabel->labelController;
+  EXPECT_EQ(members.nonLocalizedText, "{0}/{1}");
+  EXPECT_EQ(members.parameters, (std::vector<std::string>{"12", std::to_string(ClanUtils::MaxClanMembersAmount())}));
+  const auto& online = button->onlineAmountLabel->labelController;
+  EXPECT_EQ(online.localizedStringKey, "ID_CLAN_ONLINE");
+  EXPECT_EQ(online.parameters, (std::vector<std::string>{"1", "12"}));
+  EXPECT_FLOAT_EQ(button->membersProgressBar->Value(), 12.0f / ClanUtils::MaxClanMembersAmount());
+  EXPECT_EQ(button->levelLabel->labelController.nonLocalizedText, "2");
+  EXPECT_EQ(button->name->labelController.nonLocalizedText, "Wolves");
+  const auto& power = button->myTeamPowerLabel->labelController;
+  EXPECT_EQ(power.localizedStringKey, "ID_TEAM_POWER");
+  EXPECT_EQ(power.parameters, std::vector<std::string>{Engine::FormatNumber(1234.6f, "N0")});
+}
+
+}  // namespace
+}  // namespace Quenthal
