@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "net/server/Clan.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
 #include "net/server/PlayerProfile.h"
@@ -103,6 +104,25 @@ std::string ClansViewManager::CountryChatRoomID() {
   const int32_t realm = SharedManager::realmId();
   const std::string room = "country_chat_" + ClanUtils::MyDeviceCountry();
   return realm == 0 ? room : room + ":" + std::to_string(realm);
+}
+
+// ---- the chat and the profile card ----------------------------------------------------
+
+void ClansViewManager::ReloadChatView() {
+  if (ClanManager* clans = ClanManager::Instance())
+    if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->ReloadView();
+}
+
+void ClansViewManager::ShowClanMemberDetails(const OPLUX::ClanMember& member, const OPLUX::Clan& clan,
+                                             const ClanView* membersView, int32_t nameColorId) {
+  if (SharedManager* state = SharedManager::Instance())
+    state->ShowProfileDetails(member, &clan, membersView != nullptr, nameColorId);
+}
+
+void ClansViewManager::ShowClanMemberDetails(const std::string& playerId, const std::string& name,
+                                             int32_t nameColorId, Action loadingFinished, Action onHide) {
+  if (SharedManager* state = SharedManager::Instance())
+    state->ShowProfileDetails(playerId, name, nameColorId, std::move(loadingFinished), std::move(onHide));
 }
 
 // ---- the guest's name ----------------------------------------------------------------

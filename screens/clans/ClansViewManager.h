@@ -38,7 +38,14 @@ class Transform;
 class UIItem;
 }  // namespace Engine
 
+namespace OPLUX {
+class Clan;
+class ClanMember;
+}  // namespace OPLUX
+
 namespace Quenthal {
+
+class ClanView;
 
 class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ClansViewManager> {
  public:
@@ -91,6 +98,16 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // asked for a name now, `retry` running when the question closes: true
   // then, and the caller stops.
   static bool AskGuestNameFirst(Action retry);
+
+  // Runs ReloadView of the clan manager's chat view (after a clan join).
+  static void ReloadChatView();
+  // Another player's profile card, through the central game state, unless
+  // one already shows: a member of `clan` (from the members view when one
+  // is given), or a player by id and name with the card's callbacks.
+  static void ShowClanMemberDetails(const OPLUX::ClanMember& member, const OPLUX::Clan& clan,
+                                    const ClanView* membersView, int32_t nameColorId);
+  static void ShowClanMemberDetails(const std::string& playerId, const std::string& name, int32_t nameColorId,
+                                    Action loadingFinished = {}, Action onHide = {});
 
   bool IsActive() const { return _isActive; }
   void Show();
