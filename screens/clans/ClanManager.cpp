@@ -9,6 +9,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/VARNUtils.h"
+#include "config/PM_RemoteParameters.h"
 #include "config/tuning/ClansTunables.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/logging/Log.h"
@@ -41,13 +42,16 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 ClanManager::ClanManager() {
   // The hub invites the player to the clan button only once a tap on it
-  // leads into the clan screen: the button knows the clan, and clans and
-  // the online features are open.
+  // leads into the clan screen: the button knows the clan, clans are open
+  // and the online features' check would let the tap through. That check is
+  // asked quietly here (no ban, no maintenance, the newest version): its own
+  // form shows the maintenance popup whatever it is asked, at every pass.
   ClanScreenEntry::opensFromTheHub = [] {
     const ClanManager* clans = Instance();
     const ClanButtonManager* button = clans ? clans->clanButtonManager.Get() : nullptr;
     return button && button->currentState != ClanButtonState::Loading && IsClanAvailable() &&
-           SharedManager::CheckIfCanEnterPvPAndClans(false, false);
+           !RequestManager::isPlayerBanned && PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC().empty() &&
+           SharedManager::DoIHaveNewestVersion(false);
   };
 }
 

@@ -24,6 +24,7 @@
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanScreenEntry.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/tutorial/MentorController.h"
@@ -195,6 +196,26 @@ TEST_F(ClanPanelAndButtonTest, TheButtonOpensNothingWhileLoadingOrWhileTheScreen
   EXPECT_TRUE(log.Contains("Hub: clans"));
   ASSERT_NE(popups->GetCurrentPopup(), nullptr);
   EXPECT_EQ(popups->GetCurrentPopup()->Type, EnumPopup::Clan) << "with a face and no screen, it opens";
+}
+
+TEST_F(ClanPanelAndButtonTest, TheHubInvitesToTheButtonOnlyOnceItHasAFaceAndClansAreOpen) {
+  EXPECT_FALSE(ClanScreenEntry::OpensFromTheHub()) << "no clan manager";
+  auto* clans = Engine::GameObject::Create("Clans")->AddComponent<ClanManager>();
+  auto* button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+  EXPECT_FALSE(ClanScreenEntry::OpensFromTheHub()) << "no button";
+  clans->TakeClanButton(button);
+  EXPECT_FALSE(ClanScreenEntry::OpensFromTheHub()) << "still loading: the clan is not known";
+  clans->SetMyClan(nullptr);
+  EXPECT_EQ(button->currentState, ClanButtonState::NoClan);
+  tutorial->SetTutorialFightAndInventoryStep(Step::SecondFight);
+  EXPECT_FALSE(ClanScreenEntry::OpensFromTheHub()) << "clans locked";
+  ClansOpen();
+  EXPECT_TRUE(ClanScreenEntry::OpensFromTheHub());
+
+  // The next arrival's button shows the clan already known at once.
+  auto* next = Engine::GameObject::Create("NextClanButton")->AddComponent<ClanButtonManager>();
+  clans->TakeClanButton(next);
+  EXPECT_EQ(next->currentState, ClanButtonState::NoClan);
 }
 
 TEST_F(ClanPanelAndButtonTest, TheClanFaceShowsMembersOnlineTheLevelBarAndThePower) {
