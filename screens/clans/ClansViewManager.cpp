@@ -6,6 +6,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "core/logging/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
@@ -57,9 +58,31 @@ void ClansViewManager::Setup() {
   if (setupDone_) return;
   setupDone_ = true;
   OPLUX::OPLUXHandler::Initialized -= Action::Bind(this, &ClansViewManager::Setup);
-  // Debt: the desktop reports no orientation and no notch, so the panel
-  // keeps landscape-right; a device layer that reports turns would watch them here.
-  HandleOrientation(Orientation::LandscapeRight);
+  const SharedManager* state = SharedManager::Instance();
+  if (!state || !state->isIphoneX) {
+    HandleOrientation(Orientation::LandscapeRight);
+    return;
+  }
+  HandleOrientation(::Engine::Device::Orientation() == ::Engine::Device::ScreenOrientation::LandscapeLeft
+                        ? Orientation::LandscapeLeft
+                        : Orientation::LandscapeRight);
+  StartRoutine(CheckForChange());
+}
+
+::Engine::Routine ClansViewManager::CheckForChange() {
+  using Held = ::Engine::Device::ScreenOrientation;
+  Held recorded = ::Engine::Device::Orientation();
+  for (;;) {
+    const Held now = ::Engine::Device::Orientation();
+    if (now == Held::LandscapeLeft) {
+      recorded = now;
+      HandleOrientation(Orientation::LandscapeLeft);
+    } else if (now == Held::LandscapeRight && now != recorded) {
+      recorded = now;
+      HandleOrientation(Orientation::LandscapeRight);
+    }
+    co_await ::Engine::WaitForSeconds{kOrientationPollSeconds};
+  }
 }
 
 void ClansViewManager::OnEnable() {

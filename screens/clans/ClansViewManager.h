@@ -26,6 +26,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
@@ -80,6 +81,8 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   static constexpr float kMoveInSeconds = 0.24f;
   static constexpr float kMoveOutSeconds = 0.18f;
   static constexpr float kChatShowDelay = 0.2f;
+  // Game seconds between two looks at how the device is held.
+  static constexpr float kOrientationPollSeconds = 0.5f;
 
   // The sliding part: local x 0 hidden, the visible x shown.
   H<::Engine::Transform> Container;
@@ -129,6 +132,9 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
 
  private:
   void Setup();
+  // Follows the device's turns for the panel's life: landscape-left at
+  // every look, landscape-right when it differs from the last recorded.
+  ::Engine::Routine CheckForChange();
   void SetContentActive(bool active);
   void FadeDimmer(float alpha, Action done);
   void MoveContainer(float x, float seconds);

@@ -1,7 +1,8 @@
 // The clan side panel and the hub's clan button over the popup framework and
 // the shipped core: the guest's name question asked once, the mentor's word
-// while clans are locked, the chat room names, the panel's slide and fade,
-// and the button's faces and presses.
+// while clans are locked, the chat room names, the panel's slide and fade
+// and its place on a notched device as it turns, and the button's faces and
+// presses.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/UIParts.h"
 #include "net/server/Clan.h"
+#include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
@@ -53,6 +55,7 @@ class ClanPanelAndButtonTest : public PopupTests::PopupFixture {
   }
   void TearDown() override {
     Engine::Device::SetCurrentCultureName(std::nullopt);
+    Engine::Device::SetOrientation(std::nullopt);
     core.reset();
     PopupFixture::TearDown();
   }
@@ -168,6 +171,26 @@ TEST_F(ClanPanelAndButtonTest, ThePanelSlidesToItsPlaceOverADimmedScreenAndBack)
   EXPECT_FALSE(panel->AllContent->ActiveSelf());
   EXPECT_FALSE(panel->VirtualCloseButton->ActiveSelf());
   EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ClanPanelAndButtonTest, OnANotchedDeviceTheOpenPanelFollowsTheDeviceTurningWithinHalfASecond) {
+  VARNSaveLoadManager::Instance().SetBool(ClansViewManager::EnterNameWasShowedKey, true);
+  OPLUX::MultiplayerState::isInitialized = true;
+  shared->isIphoneX = true;
+  Engine::Device::SetOrientation(Engine::Device::ScreenOrientation::LandscapeLeft);
+  ClansViewManager* panel = Panel();
+  Step();
+  panel->Show();
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 650) << "clear of the notch on the left";
+  Engine::Device::SetOrientation(Engine::Device::ScreenOrientation::LandscapeRight);
+  StepSeconds(0.55);
+  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 600);
+  EXPECT_EQ(panel->currentOrientation, ClansViewManager::Orientation::LandscapeRight);
+  // A device held otherwise changes nothing.
+  Engine::Device::SetOrientation(Engine::Device::ScreenOrientation::Portrait);
+  StepSeconds(0.55);
+  EXPECT_EQ(panel->currentOrientation, ClansViewManager::Orientation::LandscapeRight);
 }
 
 TEST_F(ClanPanelAndButtonTest, TheButtonOpensNothingWhileLoadingOrWhileTheScreenIsOpen) {
