@@ -142,12 +142,20 @@ TEST_F(ClanScreenTest, ItOpensOnJoinWithoutAClanAndOnMembersWithOneEachBarMarkin
   StepSeconds(1);
   EXPECT_EQ(ClanPopupController::Instance(), nullptr) << "the back key closes it";
 
+  EXPECT_TRUE(back->BackActions().empty()) << "nothing of it left on the back key";
+
   ClanManager::myClan = ClanWith(0);
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(screen->currentView, View::Members);
   EXPECT_EQ(ClanSlots(), (std::vector<bool>{false, true, false, false, false, false}));
   EXPECT_TRUE(Active(tweens->containerDownSide_Clan));
   EXPECT_FALSE(Active(tweens->containerDownSide_NoClan));
+  Testing::LogCapture closing;
+  screen->buttonClose->SimulateClick();
+  StepSeconds(1);
+  EXPECT_EQ(ClanPopupController::Instance(), nullptr) << "the close button closes it";
+  EXPECT_TRUE(closing.Contains("Clan screen: closed"));
+  EXPECT_TRUE(back->BackActions().empty()) << "nothing of it left on the back key";
 }
 
 TEST_F(ClanScreenTest, PressingTheButtonOfTheViewShowingChangesNothing) {
