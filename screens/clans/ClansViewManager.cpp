@@ -203,9 +203,10 @@ void ClansViewManager::Show() {
   if (back) back->AddBackAction(Action::Bind(this, &ClansViewManager::Hide));
   _isActive = true;
   SetContentActive(true);
-  if (back) back->Lock();
-  FadeDimmer(kDimmedAlpha, Action([] {
-               if (VARNBackButtonManager* key = Back()) key->Unlock();
+  fadeLock_ = VARNBackButtonManager::Hold("clan panel: fade");
+  const ::Engine::Handle<ClansViewManager> self(this);
+  FadeDimmer(kDimmedAlpha, Action([self] {
+               if (ClansViewManager* panel = self.Get()) panel->fadeLock_.Release();
              }));
   MoveContainer(visiblePositionX(), kMoveInSeconds);
   ::Orvandel::Log::Info("Clan panel: shown");
@@ -215,14 +216,14 @@ void ClansViewManager::Show() {
 void ClansViewManager::Hide() {
   VARNBackButtonManager* back = Back();
   if (back && back->isLocked()) return;
-  if (back) back->Lock();
+  fadeLock_ = VARNBackButtonManager::Hold("clan panel: fade");
   const ::Engine::Handle<ClansViewManager> self(this);
   FadeDimmer(0, Action([self] {
                if (ClansViewManager* panel = self.Get()) {
                  panel->SetContentActive(false);
                  panel->_isActive = false;
+                 panel->fadeLock_.Release();
                }
-               if (VARNBackButtonManager* key = Back()) key->Unlock();
                if (SharedManager* state = SharedManager::Instance()) state->GiveClanJoinReward();
              }));
   MoveContainer(0, kMoveOutSeconds);
@@ -235,7 +236,9 @@ void ClansViewManager::HideClick() {
 }
 
 void ClansViewManager::InstantHide() {
+  // The killed fade never completes, so its back-key level goes here.
   fade_.Kill();
+  fadeLock_.Release();
   move_.Kill();
   if (::Engine::Transform* container = Container.Get()) {
     ::Engine::Vector3 p = container->LocalPosition();

@@ -26,6 +26,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
@@ -143,6 +144,8 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   bool setupDone_ = false;
   ::Engine::Tween fade_;
   ::Engine::Tween move_;
+  // The back key stays locked while the dimmer fades, in or out.
+  ::Engine::LockToken fadeLock_;
   NeighbourEntry<void(float, float)> placeEntry_{SharedManagerNeighbours::PlaceClansView,
                                                  [this](float x, float y) { PlaceAt(x, y); }};
   NeighbourEntry<void()> hideEntry_{SharedManagerNeighbours::HideClansViewIfOpen, [this] {

@@ -173,6 +173,60 @@ TEST_F(ClanPanelAndButtonTest, ThePanelSlidesToItsPlaceOverADimmedScreenAndBack)
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+// A panel put away or destroyed while its dimmer fades never sees the fade
+// end; the back key must not stay locked behind it.
+TEST_F(ClanPanelAndButtonTest, APanelCutShortMidFadeGivesTheBackKeyBack) {
+  VARNSaveLoadManager::Instance().SetBool(ClansViewManager::EnterNameWasShowedKey, true);
+  enum class Cut { InstantHide, Destroy };
+  struct Case {
+    const char* name;
+    bool inHideFade;
+    Cut cut;
+  };
+  int hidden = 0;
+  ClansViewManager::onHide += ClansViewManager::Action([&] { ++hidden; });
+  for (const Case& c : {Case{"instant hide in the fade in", false, Cut::InstantHide},
+                        Case{"instant hide in the fade out", true, Cut::InstantHide},
+                        Case{"destroyed in the fade in", false, Cut::Destroy}}) {
+    SCOPED_TRACE(c.name);
+    ClansViewManager* panel = Panel();
+    hidden = 0;
+    panel->Show();
+    if (c.inHideFade) {
+      StepSeconds(0.3);
+      PressBack();
+      ASSERT_EQ(hidden, 1);
+    }
+    StepSeconds(0.1);
+    ASSERT_EQ(back->LockCounter(), 1) << "mid-fade";
+    if (c.cut == Cut::Destroy) {
+      Engine::Object::Destroy(panel->GetGameObject());
+      Step();
+      EXPECT_EQ(back->LockCounter(), 0);
+    } else {
+      panel->InstantHide();
+      EXPECT_EQ(back->LockCounter(), 0);
+      EXPECT_FALSE(panel->IsActive());
+      EXPECT_FALSE(panel->AllContent->ActiveSelf());
+      if (!c.inHideFade) {
+        // The Hide the opening pushed is still the back key's: it runs on
+        // the hidden panel and tells its listeners.
+        PressBack();
+        EXPECT_EQ(hidden, 1);
+        StepSeconds(0.3);
+      }
+      EXPECT_EQ(back->LockCounter(), 0);
+      panel->Show();
+      EXPECT_TRUE(panel->IsActive()) << "it opens again";
+      panel->InstantHide();
+      Engine::Object::Destroy(panel->GetGameObject());
+      Step();
+    }
+    back->Clear();
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
 TEST_F(ClanPanelAndButtonTest, OnANotchedDeviceTheOpenPanelFollowsTheDeviceTurningWithinHalfASecond) {
   VARNSaveLoadManager::Instance().SetBool(ClansViewManager::EnterNameWasShowedKey, true);
   OPLUX::MultiplayerState::isInitialized = true;
