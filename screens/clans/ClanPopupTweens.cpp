@@ -141,6 +141,10 @@ void ClanPopupTweens::ElementOut(Sequence& run, Transform* element, float y, flo
 
 void ClanPopupTweens::TweenScreen(ClanContentView view, Callback followUp) {
   if (view == currentView) return;
+  // A switch asked for while another plays (a clan change lands mid-way)
+  // takes over from where the elements are: the old one must neither bring
+  // its view in nor give the buttons back early.
+  switch_.Kill();
   LockClanButtons();
   const Callback unlock(&ClanPopupTweens::UnlockClanButtons);
   if (currentView == ClanContentView::Length) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,44 @@ TEST_F(ClanPopupTweensTest, TheRankingRowsLeaveOneAfterAnotherTheSixthAtOnce) {
   EXPECT_FLOAT_EQ(Y(tweens->containerRanksObjects[3]), 500) << "0.06 s";
   EXPECT_LT(Y(tweens->containerRanksObjects[0]), 500) << "0.18 s";
 }
+
+// The clan lost mid-way through Members to Ranks sends the screen to Join:
+// the new switch takes over, whichever phase the old one was in.
+struct TakeOverCase {
+  const char* name;
+  double cutAt;        // seconds into Members to Ranks (out-phase 0.18 s)
+  double stillLocked;  // seconds after the cut: the old switch would have unlocked, the new has not
+  int followUps;       // the first view's, Ranks' if its entrance began, Join's
+  friend void PrintTo(const TakeOverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClanPopupTweensTakeOver : public ClanPopupTweensTest, public ::testing::WithParamInterface<TakeOverCase> {};
+
+TEST_P(ClanPopupTweensTakeOver, ASwitchAskedForWhileAnotherPlaysTakesOverFromIt) {
+  const TakeOverCase& c = GetParam();
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+  SwitchTo(View::Members);
+  Seconds(0.3);
+  SwitchTo(View::Ranks);
+  Seconds(c.cutAt);
+  ClanManager::myClan = nullptr;
+  SwitchTo(View::Join);
+  Seconds(c.stillLocked);
+  EXPECT_TRUE(clans->lockButtons) << "the buttons wait for the new switch's end";
+  Seconds(1);
+  EXPECT_FALSE(clans->lockButtons);
+  EXPECT_EQ(tweens->currentView, View::Join);
+  EXPECT_EQ(followUps, c.followUps);
+  EXPECT_TRUE(Active(tweens->containerJoinView));
+  EXPECT_FLOAT_EQ(Y(tweens->containerJoinView), -5);
+  EXPECT_TRUE(Active(tweens->containerDownSide_NoClan));
+  for (const auto* gone : {&tweens->containerRankView, &tweens->containerMembersView, &tweens->containerDownSide_Clan})
+    EXPECT_FALSE(Active(*gone)) << (*gone)->GetGameObject()->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ClanPopupTweensTakeOver,
+                         ::testing::Values(TakeOverCase{"OutPhase", 0.06, 0.3, 2}, TakeOverCase{"InPhase", 0.3, 0.36, 3}),
+                         [](const ::testing::TestParamInfo<TakeOverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Quenthal
