@@ -4,6 +4,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "core/logging/Log.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/server/Clan.h"
@@ -94,7 +95,11 @@ void ClanButtonManager::SetMembersLevelAndOnlineStatus(const OPLUX::Clan& clan) 
     const int64_t end = ClanUtils::GetDonationRequiredOnClanLevel(level);
     bar->SetValue(end > start ? static_cast<float>(donations - start) / static_cast<float>(end - start) : 0.0f);
   }
-  if (auto* label = name.Get()) label->SetTextDirectly(clan.ClanName);
+  if (auto* label = name.Get()) {
+    // Other players choose clan names: any tags in one are shown as typed.
+    if (::Engine::TextMesh* mesh = label->TextMesh()) mesh->SetRichText(false);
+    label->SetTextDirectly(clan.ClanName);
+  }
 }
 
 void ClanButtonManager::OnClick() {

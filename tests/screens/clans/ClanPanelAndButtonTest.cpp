@@ -18,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/UIParts.h"
 #include "net/server/Clan.h"
@@ -344,6 +345,15 @@ TEST_F(ClanPanelAndButtonTest, TheClanFaceShowsMembersOnlineTheLevelBarAndThePow
   const auto& power = button->myTeamPowerLabel->labelController;
   EXPECT_EQ(power.localizedStringKey, "ID_TEAM_POWER");
   EXPECT_EQ(power.parameters, std::vector<std::string>{Engine::FormatNumber(1234.6f, "N0")});
+
+  // A name another player typed with tags in it is drawn as typed.
+  clan.ClanName = "<size=90>W</size>";
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>(clan);
+  button->SetButtonState(ClanButtonState::Clan);
+  Engine::TextMesh* drawn = button->name->TextMesh();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_FALSE(drawn->RichText());
+  EXPECT_EQ(drawn->Text(), "<size=90>W</size>");
 }
 
 }  // namespace
