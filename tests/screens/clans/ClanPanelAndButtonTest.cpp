@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +82,10 @@ class ClanPanelAndButtonTest : public PopupTests::PopupFixture {
   static Label* AddLabel(const char* name, Engine::Behaviour* owner) {
     return AddUILabel(UIChild(name, owner->GetTransform(), {0, 0, 0}), 20, 200, 30);
   }
+  // Where an InOutSine move over `span` is after `seconds`.
+  static float InOutSine(float distance, double seconds, double span) {
+    return static_cast<float>(distance * (1 - std::cos(std::numbers::pi * seconds / span)) / 2);
+  }
   static bool NameAsked() { return VARNSaveLoadManager::Instance().GetBool(ClansViewManager::EnterNameWasShowedKey, false); }
   void ClansOpen() { tutorial->SetTutorialFightAndInventoryStep(Step::Finished); }
 
@@ -151,21 +157,28 @@ TEST_F(ClanPanelAndButtonTest, ThePanelSlidesToItsPlaceOverADimmedScreenAndBack)
   EXPECT_EQ(back->LockCounter(), 1) << "held for the fade";
   EXPECT_EQ(back->BackActions().size(), 1u) << "the back key hides it";
   EXPECT_EQ(shown, 1);
-  StepSeconds(0.15);
-  EXPECT_LT(panel->Dimmer->Alpha(), 0.8f);
-  EXPECT_GT(panel->Container->LocalPosition().x, 0);
-  EXPECT_LT(panel->Container->LocalPosition().x, 600);
-  StepSeconds(0.15);
+  // One frame in, the slide is where InOutSine puts it (a linear one would
+  // be at 125), and the times are pinned on both sides of their ends.
+  StepSeconds(0.05);
+  EXPECT_NEAR(panel->Container->LocalPosition().x, InOutSine(600, 0.05, 0.24), 1);
+  StepSeconds(0.1);
+  EXPECT_LT(panel->Dimmer->Alpha(), 0.8f) << "0.2 s fade";
+  EXPECT_EQ(back->LockCounter(), 1);
+  StepSeconds(0.05);
   EXPECT_FLOAT_EQ(panel->Dimmer->Alpha(), 0.8f);
-  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 600);
   EXPECT_EQ(back->LockCounter(), 0) << "given back at the fade's end";
+  EXPECT_LT(panel->Container->LocalPosition().x, 600) << "0.24 s in";
+  StepSeconds(0.05);
+  EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 600);
 
   PressBack();
   EXPECT_EQ(hidden, 1);
+  // The press's second frame is the first of the way out.
+  EXPECT_NEAR(panel->Container->LocalPosition().x, 600 - InOutSine(600, 0.05, 0.18), 1);
   StepSeconds(0.1);
   EXPECT_TRUE(panel->IsActive()) << "until the fade has ended";
-  EXPECT_GT(panel->Container->LocalPosition().x, 0) << "0.18 s out";
-  StepSeconds(0.15);
+  EXPECT_NEAR(panel->Container->LocalPosition().x, 600 - InOutSine(600, 0.15, 0.18), 1) << "0.18 s out";
+  StepSeconds(0.05);
   EXPECT_FLOAT_EQ(panel->Container->LocalPosition().x, 0);
   EXPECT_FLOAT_EQ(panel->Dimmer->Alpha(), 0);
   EXPECT_FALSE(panel->IsActive());

@@ -87,10 +87,14 @@ TEST_F(ClanPopupTweensTest, EverythingWaitsHiddenAndTheCloseButtonComesInOverIts
   int done = 0;
   tweens->TweenScreen(ClanPopupTweens::EnumTweenDirection::In, Callback([&] { ++done; }));
   EXPECT_TRUE(Active(tweens->buttonClose));
-  Seconds(0.2);
+  // Halfway through, OutBack is already past the end (120 to -39): a linear
+  // or plain ease-out move would not be.
+  // Counted in 0.02 s frames: a run of short steps by seconds drifts by one.
+  host.Step(6);
+  EXPECT_LT(Y(tweens->buttonClose), -39);
+  host.Step(4);
   EXPECT_EQ(done, 0) << "0.24 s";
-  EXPECT_LT(Y(tweens->buttonClose), 0) << "OutBack is past halfway by then";
-  Seconds(0.1);
+  host.Step(3);
   EXPECT_EQ(done, 1);
   EXPECT_FLOAT_EQ(Y(tweens->buttonClose), -39);
   EXPECT_FLOAT_EQ(Scale(tweens->buttonClose), 1);
