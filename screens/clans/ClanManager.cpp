@@ -55,7 +55,11 @@ ClanManager::ClanManager() {
   };
 }
 
-ClanManager::~ClanManager() = default;
+ClanManager::~ClanManager() {
+  // The hub's question goes with the manager that answers it; an older copy
+  // dying late leaves the newer one's answer alone.
+  if (IsInstance()) ClanScreenEntry::opensFromTheHub = nullptr;
+}
 
 // ---- creation and start ------------------------------------------------------------
 

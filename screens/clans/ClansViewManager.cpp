@@ -155,10 +155,13 @@ bool ClansViewManager::AskGuestNameFirst(Action retry) {
   if (nickname.rfind(kGuestPrefix, 0) != 0) return false;
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   if (save.GetBool(EnterNameWasShowedKey, false)) return false;
+  // With nothing to ask it through, the panel opens and the question waits.
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return false;
   // Set first: however the question ends, it is not asked again.
   save.SetBool(EnterNameWasShowedKey, true);
   ::Orvandel::Log::Info("Clans: the guest is asked for a name");
-  if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowEnterYourName({}, std::move(retry));
+  popups->ShowEnterYourName({}, std::move(retry));
   return true;
 }
 

@@ -119,6 +119,17 @@ TEST_F(ClanPanelAndButtonTest, AGuestIsAskedForANameBeforeTheFirstPanelOnlyThenT
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
 }
 
+TEST_F(ClanPanelAndButtonTest, AGuestWithNothingToBeAskedThroughGetsThePanelAndTheQuestionWaits) {
+  Engine::Object::Destroy(popups);
+  Step();
+  ASSERT_EQ(VARNPopupManager::Instance(), nullptr);
+  ClansViewManager* panel = Panel();
+  panel->Show();
+  EXPECT_TRUE(panel->IsActive()) << "the tap is not lost";
+  EXPECT_FALSE(NameAsked()) << "the question was never shown";
+  panel->InstantHide();
+}
+
 TEST_F(ClanPanelAndButtonTest, AGuestPressingTheClanButtonWhileClansAreLockedHearsTheMentorAndNoQuestion) {
   tutorial->SetTutorialFightAndInventoryStep(Step::SecondFight);
   auto* button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
@@ -307,6 +318,10 @@ TEST_F(ClanPanelAndButtonTest, TheHubInvitesToTheButtonOnlyOnceItHasAFaceAndClan
   auto* next = Engine::GameObject::Create("NextClanButton")->AddComponent<ClanButtonManager>();
   clans->TakeClanButton(next);
   EXPECT_EQ(next->currentState, ClanButtonState::NoClan);
+
+  Engine::Object::Destroy(clans->GetGameObject());
+  Step();
+  EXPECT_FALSE(ClanScreenEntry::opensFromTheHub) << "emptied with the manager that filled it";
 }
 
 TEST_F(ClanPanelAndButtonTest, TheClanFaceShowsMembersOnlineTheLevelBarAndThePower) {
