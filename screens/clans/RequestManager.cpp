@@ -62,7 +62,10 @@ void SendClanEvent(Send send) {
 // The clan popup open and not on its way out, or the mailbox likewise:
 // a join bonus can be shown there at once.
 bool BonusCanShowNow() {
-  if (const ClanPopupController* popup = ClanPopupController::Instance(); popup && !popup->closing) return true;
+  if (const ClanPopupController* popup = ClanPopupController::Instance()) {
+    const ClanPopupTweens* tweens = popup->tweensController.Get();
+    if (!tweens || !tweens->hide) return true;
+  }
   const MailboxPopupController* mailbox = MailboxPopupController::Instance();
   return mailbox && !mailbox->hide;
 }
