@@ -69,7 +69,14 @@ void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const st
   video->Show(videoVariant);
 }
 
+bool SharedManager::CanEnterPvPAndClansQuietly(bool skipVersionChecking) {
+  return !RequestManager::isPlayerBanned && PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC().empty() &&
+         (skipVersionChecking || DoIHaveNewestVersion(false));
+}
+
 bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking) {
+  // One set of rules: the loud form only adds the popups that say why.
+  if (CanEnterPvPAndClansQuietly(skipVersionChecking)) return true;
   if (RequestManager::isPlayerBanned) return false;
   const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
   if (!maintenanceEnd.empty()) {
