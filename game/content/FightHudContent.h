@@ -24,4 +24,8 @@ HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool p
 // the Survival event's counter, centred under the health bars.
 void BuildSpecialEventPanels(GameManager& fight);
 
+// The colosseum run's manager with its win counter, centred under the
+// health bars, hidden until a colosseum fight starts.
+void BuildColosseumCounter(GameManager& fight);
+
 }  // namespace Quenthal

@@ -407,6 +407,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
+  BuildColosseumCounter(fight);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
