@@ -197,5 +197,15 @@ TEST_F(ColosseumRun, APerkChoiceFollowsEveryThirdVictoryUntilTheLastAndNoneBelow
   }
 }
 
+TEST_F(ColosseumRun, WithoutAGameServerClientTheScoreIsNotSentAndThatIsToldOnce) {
+  Testing::LogCapture log;
+  for (int32_t wins : {7, 9}) {
+    Colosseum::WIN = wins;
+    Colosseum::HandleReportScore();
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Game server: offline, mode reports are not sent"), 1u);
+  EXPECT_FALSE(log.Contains("reported"));
+}
+
 }  // namespace
 }  // namespace Quenthal
