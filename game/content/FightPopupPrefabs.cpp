@@ -152,6 +152,7 @@ Engine::UIItem* PerkButton(const char* name, Engine::Transform* parent, Engine::
 void FinishPerks(Engine::GameObject& root) {
   auto* perks = root.AddComponent<PerksPopupController>();
   perks->ReferencedPopup = root.GetComponent<PopupController>();
+  if (PopupController* popup = perks->ReferencedPopup.Get()) popup->AddDefaultOverlayClick = false;
   Engine::Transform* panel = Panel(root);
 
   // The three picks; the row moves left when the heal stands beside it.
@@ -182,8 +183,9 @@ void FinishPerks(Engine::GameObject& root) {
   LabelAt("Label", onHeal, {0, -40, -0.3f}, 28, 140, 80, true)->SetText("ID_PERK_HEAL");
   heal->SetActive(false);
 
+  // The full-stats button goes with the picks while the stats are open.
   perks->checkFullStatsButton =
-      PerkButton("ButtonCheckFullStats", panel, {0, -215, -1}, "buttonBlue", "ID_PERK_FULL_STATS", 300);
+      PerkButton("ButtonCheckFullStats", row->GetTransform(), {0, -205, 0}, "buttonBlue", "ID_PERK_FULL_STATS", 300);
 
   // The hero's colosseum stats: base and current damage and HP on top, one
   // line per perk kind in two columns below.
@@ -212,7 +214,10 @@ void RegisterFightPopupTemplates() {
   RegisterSummaryEnemiesTemplate();
   RegisterGameResultTemplate();
   RegisterPopupTemplate("VARNPopupBoosts", TitledPanel("ID_BOOSTS", 800, 520), FinishBoosts);
-  RegisterPopupTemplate("VARNPopupPerks", TitledPanel("ID_PERKS", kPanelWidth, kPanelHeight), FinishPerks);
+  // A choice is made by a pick: no close button, and a tap beside the panel does nothing.
+  PopupFrameSpec perks = TitledPanel("ID_PERKS", kPanelWidth, kPanelHeight);
+  perks.closeButton = false;
+  RegisterPopupTemplate("VARNPopupPerks", std::move(perks), FinishPerks);
 }
 
 }  // namespace Quenthal

@@ -209,9 +209,10 @@ void BuildWeatherAndOverlay(GameManager& fight) {
 
 // A fight scene loaded first or straight from the start-up scene (the
 // command line's --scene) has no starter before it: the sandbox is its
-// request; a quick match's request (the command line's bot fight) is kept.
+// request; a quick match's or a colosseum run's request (the command
+// line's bot fight and colosseum run) is kept.
 bool NoStarterWroteARequest() {
-  if (GameManager::IsMatchmakingGame) return false;
+  if (GameManager::IsMatchmakingGame || GameManager::CurrentGameType == GameType::Competitive) return false;
   const VARNScenesManager* scenes = VARNScenesManager::Instance();
   return !scenes || scenes->GetPreviousScene().empty() || scenes->GetPreviousScene() == kFirstScene;
 }
