@@ -119,7 +119,6 @@ void CompetitiveGameplayManager::AddPerk(EnumPerkType perk) {
   CharacterBase* hero = Hero();
   const ColosseumPerk* row = ColosseumPerkRow(perk);
   if (!hero || !row || (!row->share && !row->count)) return;
-  ::Engine::Debug::Log(fmt::format("Perks: picked {}", EnumName(perk)));
   const float cap = PerkMaxValue(perk);
   if (IsShare(perk)) {
     const float v = PerkValues(perk) / 100;
@@ -167,7 +166,6 @@ void CompetitiveGameplayManager::AddPerk(EnumPerkType perk) {
 void CompetitiveGameplayManager::Heal() {
   CharacterBase* hero = Hero();
   if (!hero) return;
-  ::Engine::Debug::Log("Perks: healed");
   hero->HP = hero->MaxHP();
   hero->GlobalUpdateHPBar();
 }

@@ -9,6 +9,7 @@
 #include "config/EnumNames.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/GeneralFormat.h"
@@ -143,12 +144,15 @@ void PerksPopupController::SetupPerk(EnumPerkType perk, ::Engine::Sprite* sprite
 
 void PerksPopupController::Pick(size_t slot) {
   if (lockedButtons || slot >= currentPerksList.size()) return;
-  if (CompetitiveGameplayManager* run = CompetitiveGameplayManager::Instance()) run->AddPerk(currentPerksList[slot]);
+  const EnumPerkType perk = currentPerksList[slot];
+  ::Engine::Debug::Log(fmt::format("Perks: picked {}", EnumName(perk)));
+  if (CompetitiveGameplayManager* run = CompetitiveGameplayManager::Instance()) run->AddPerk(perk);
   Hide();
 }
 
 void PerksPopupController::PickHeal() {
   if (lockedButtons) return;
+  ::Engine::Debug::Log("Perks: healed");
   if (CompetitiveGameplayManager* run = CompetitiveGameplayManager::Instance()) run->Heal();
   Hide();
 }
