@@ -130,7 +130,7 @@ void BuildSpecialEventPanels(GameManager& fight) {
   fight.SpecialGameEventUI_Survival = survival;
 }
 
-void BuildColosseumCounter(GameManager& fight) {
+Engine::GameObject* BuildColosseumCounter(GameManager& fight) {
   // The run's rules live with its counter: every fight scene has them, and
   // only a colosseum fight's start shows the counter.
   Engine::GameObject* run = UIChild("CompetitiveGameplayManager", fight.GetTransform(), {0, 235, 0});
@@ -139,6 +139,7 @@ void BuildColosseumCounter(GameManager& fight) {
   colosseum->container = container;
   colosseum->winsCounter = ComboLabel("WinsCounter", container->GetTransform(), {0, 0, 0}, 34, 0.3f);
   container->SetActive(false);
+  return run;
 }
 
 }  // namespace Quenthal

@@ -9,6 +9,7 @@
 // bar's inner end.
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
@@ -25,7 +26,8 @@ HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool p
 void BuildSpecialEventPanels(GameManager& fight);
 
 // The colosseum run's manager with its win counter, centred under the
-// health bars, hidden until a colosseum fight starts.
-void BuildColosseumCounter(GameManager& fight);
+// health bars, hidden until a colosseum fight starts; answers the manager's
+// object, for the fight's content to place in depth.
+Engine::GameObject* BuildColosseumCounter(GameManager& fight);
 
 }  // namespace Quenthal

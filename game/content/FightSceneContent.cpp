@@ -164,12 +164,12 @@ void BuildControls(GameManager& fight) {
 // 20 in front of the HUD, still lies behind the popups.
 constexpr float kFightUIDepth = 30;
 
-void PlaceBehindPopups(GameManager& fight) {
+void PlaceBehindPopups(GameManager& fight, Engine::GameObject* colosseumCounter) {
   for (Engine::GameObject* part :
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get()}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter}) {
     if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
@@ -408,12 +408,12 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
-  BuildColosseumCounter(fight);
+  Engine::GameObject* colosseumCounter = BuildColosseumCounter(fight);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);
-  PlaceBehindPopups(fight);
+  PlaceBehindPopups(fight, colosseumCounter);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
