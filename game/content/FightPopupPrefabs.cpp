@@ -169,7 +169,8 @@ void FinishPerks(Engine::GameObject& root) {
         UIChild(kNames[slot], row->GetTransform(), {kPerkCardSpacing * static_cast<float>(slot - 1), 0, -0.2f});
     *buttons[slot] = PerkCard(card, kPerkCardWidth, kPerkCardHeight);
     Engine::Transform* on = card->GetTransform();
-    *sprites[slot] = AddUISprite(UIChild("Icon", on, {0, 60, -0.3f}), kIconsCollection, "iconBaseStatisticDamage", 110, 110);
+    *sprites[slot] =
+        AddUISprite(UIChild("Icon", on, {0, 60, -0.3f}), kIconsCollection, "iconBaseStatisticDamage", 110, 110);
     *names[slot] = LabelAt("Name", on, {0, -30, -0.3f}, 26, kPerkCardWidth - 20, 60, true);
     *values[slot] = LabelAt("Value", on, {0, -100, -0.3f}, 40, kPerkCardWidth - 20, 50);
   }

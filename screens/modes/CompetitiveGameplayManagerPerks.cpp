@@ -136,7 +136,9 @@ void CompetitiveGameplayManager::AddPerk(EnumPerkType perk) {
         if (GameManager* fight = GameManager::Instance()) fight->ApplyHPRegeneration(hero, hero);
         break;
       case EnumPerkType::DecreaseSkillCooldown: RefreshSkills(*hero); break;
-      case EnumPerkType::HealAfterKill: hero->FORCED_HEAL_AFTER_KILL = std::min(hero->FORCED_HEAL_AFTER_KILL, cap); break;
+      case EnumPerkType::HealAfterKill:
+        hero->FORCED_HEAL_AFTER_KILL = std::min(hero->FORCED_HEAL_AFTER_KILL, cap);
+        break;
       default: break;
     }
     return;
