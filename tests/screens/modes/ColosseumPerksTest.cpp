@@ -14,6 +14,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/ui/TextMesh.h"
@@ -259,6 +260,9 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   hero->FORCED_HEAL_AFTER_KILL = 0.2f;
   hero->HP = 50;
   hero->FORCED_IMMUNE_TO_HITS_RECEIVED = 2;
+  auto* skill = hero->Skeleton->GetGameObject()->AddComponent<SkillController>();
+  skill->Skill_CD = skill->Skill_CD_Timer = 60;
+  hero->Skeleton->Skills[EnumSkillType::A_Fury] = skill;
 
   FighterNeighbours::CompetitiveSetValue(3);
   FighterNeighbours::CompetitiveOnEnemyDie(opponent);
@@ -285,6 +289,7 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   EXPECT_FALSE(back->isLocked());
   EXPECT_FALSE(run->IsChoosingPerk());
   EXPECT_FALSE(FighterNeighbours::PerksPopupActive());
+  EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, 0) << "the hero's skills are ready";
 }
 
 }  // namespace
