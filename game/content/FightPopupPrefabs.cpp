@@ -133,7 +133,7 @@ void FinishBoosts(Engine::GameObject& root) {
 // ---- Perks ------------------------------------------------------------------------------
 
 constexpr float kPerkCardWidth = 220, kPerkCardHeight = 300, kPerkCardSpacing = 240;
-constexpr float kHealX = 330;
+constexpr float kHealX = 360;
 
 // A pick button: its card, its hit area and its press.
 Engine::UIItem* PerkCard(Engine::GameObject* card, float width, float height) {
@@ -178,7 +178,7 @@ void FinishPerks(Engine::GameObject& root) {
   // The heal, shown once the run has a victory.
   Engine::GameObject* heal = UIChild("HealContainer", panel, {kHealX, -10, -1});
   perks->healContainer = heal;
-  perks->buttonHeal = PerkCard(UIChild("ButtonHeal", heal->GetTransform(), {0, 0, -0.2f}), 160, kPerkCardHeight);
+  perks->buttonHeal = PerkCard(UIChild("ButtonHeal", heal->GetTransform(), {0, 0, -0.2f}), 150, kPerkCardHeight);
   Engine::Transform* onHeal = perks->buttonHeal->GetTransform();
   AddUISprite(UIChild("Icon", onHeal, {0, 60, -0.3f}), kIconsCollection, "iconEffectHpRegeneration", 90, 90);
   LabelAt("Label", onHeal, {0, -40, -0.3f}, 28, 140, 80, true)->SetText("ID_PERK_HEAL");
