@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/JsonReader.h"
 #include "tests/support/CloudChannelServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
@@ -17,15 +16,6 @@
 
 namespace Quenthal::Testing {
 namespace {
-
-// The shipped configuration's value under a node and key.
-std::string ShippedValue(const std::string& node, const std::string& key) {
-  const char* resources = std::getenv("QUENTHAL_RESOURCES");
-  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
-  return read ? read.value[node][key].AsString() : std::string();
-}
 
 GameProgramRun RunWaiting(const std::string& script,
                           std::vector<std::pair<std::string, std::optional<std::string>>> environment) {
@@ -37,23 +27,17 @@ GameProgramRun RunWaiting(const std::string& script,
   return RunGameProgram(start);
 }
 
-size_t Occurrences(const std::string& text, const std::string& fragment) {
-  size_t count = 0;
-  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-  return count;
-}
-
 TEST(CloudConnectionProgram, ConnectsAsTheGuestTheGameServerMade) {
   using Fake = TestSupport::GameServerFake;
-  Fake game({ShippedValue("OPLUX", "localApplicationId"), ShippedValue("OPLUX", "localApplicationCode"),
-             ShippedValue("OPLUX", "sessionSecret")});
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
   game.Declare("StartSession", {Fake::FormKind::Session, {}});
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
   game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
-  TestSupport::CloudChannelServer cloud({ShippedValue("TarvoskCloud", "localApplicationId"),
-                                         ShippedValue("TarvoskCloud", "localApplicationCode")});
+  TestSupport::CloudChannelServer cloud({ShippedConfigValue("TarvoskCloud", "localApplicationId"),
+                                         ShippedConfigValue("TarvoskCloud", "localApplicationCode")});
 
   const GameProgramRun run = RunWaiting("0 wait connecting to tarvosk cloud\n+0 wait TarvoskCloud: connected as \n+1 quit\n",
                                         {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"},
@@ -78,8 +62,8 @@ TEST(CloudConnectionProgram, WithThePlaceholderEndpointsItSaysOnceThatItIsOfflin
     start.environment = {{"QUENTHAL_CLOUD_SERVER", c.cloudServer}, {"QUENTHAL_GAME_SERVER", std::nullopt}};
     const GameProgramRun run = RunGameProgram(start);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Occurrences(run.output, "TarvoskCloud: offline, no cloud server is configured"), 1u) << run.output;
-    EXPECT_EQ(Occurrences(run.output, refusal), c.refusalLines) << run.output;
+    EXPECT_EQ(CountInOutput(run.output, "TarvoskCloud: offline, no cloud server is configured"), 1u) << run.output;
+    EXPECT_EQ(CountInOutput(run.output, refusal), c.refusalLines) << run.output;
     EXPECT_EQ(run.output.find("connecting to tarvosk cloud"), std::string::npos);
     EXPECT_EQ(run.output.find("auth=x"), std::string::npos) << "the refused value is not logged";
   }

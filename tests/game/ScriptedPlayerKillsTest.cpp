@@ -19,7 +19,7 @@ using Quenthal::Testing::TempFolder;
 
 // The soak's own log ends with the temp folder: its last lines go with a failure.
 std::string LogTail(const TempFolder& temp, size_t lines) {
-  std::ifstream in(temp.Path() / "quenthal-soak-3.log");
+  std::ifstream in(temp.Path() / "quenthal-soak-5.log");
   std::vector<std::string> all;
   for (std::string line; std::getline(in, line);) all.push_back(line);
   std::ostringstream tail;
@@ -30,8 +30,10 @@ std::string LogTail(const TempFolder& temp, size_t lines) {
 
 // Each paid reward paid once over the kills, none lost, and the save's
 // container loaded after every kill (the soak's own checks, which fail it).
-// Seed 3 kills once after the second scripted fight's result was stored and
-// before the first chest's lesson: the rerun must go on from there.
+// Seed 5 kills once after the second scripted fight's result was stored and
+// before the first chest's lesson: the rerun must go on from there. The
+// moments are counted in log lines after the set-up, so a line added to the
+// start moves them and can call for another seed.
 TEST(ScriptedPlayerTest, FiveKillsOnTheWayToLevelFivePayEachRewardOnceAndLeaveTheSaveWhole) {
   // The soak's log goes to the temp directory: this one goes with the test.
   TempFolder temp;
@@ -41,7 +43,7 @@ TEST(ScriptedPlayerTest, FiveKillsOnTheWayToLevelFivePayEachRewardOnceAndLeaveTh
   const GameProgramRun run = RunGameProgram(
       {.executable = "/bin/sh",
        .args = {"-c", "exec \"$0\" \"$@\" >&2", QUENTHAL_SOAK, "--build", QUENTHAL_BUILD_DIR, "--level", "5",
-                "--kills", "5", "--seed", "3"},
+                "--kills", "5", "--seed", "5"},
        .window = true,
        .environment = {{"TMPDIR", temp.Path().string()}},
        .timeoutSeconds = 600});

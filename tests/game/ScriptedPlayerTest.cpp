@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -152,6 +153,22 @@ TEST_F(ScriptedPlayerOnHub, AClaimableDailyQuestIsClaimedThroughTheMissionsBadge
       [&] { return missions->GetDailyState(Quest::WinInStoryMode) == Quenthal::EnumDailyQuestState::Claimed; }, 60 * 60))
       << Log();
   EXPECT_TRUE(LinesInOrder(Log(), {"Scripted player: hub: missions badge", "Scripted player: missions: claim all"}))
+      << Log();
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+// Three losses in a row at the frontier of the second map: the player goes
+// back to the first map and picks its first level, which the hero has long
+// outgrown, rather than the frontier again.
+TEST_F(ScriptedPlayerOnHub, BeatenThreeTimesAtTheFrontierItReplaysTheMapBefore) {
+  // The story levels are kept in the cloud save.
+  ASSERT_TRUE(hub.GoOnline());
+  Quenthal::StoryManager::SetLastPassedLevelMain(13);
+  for (int loss = 0; loss < 3; ++loss)
+    Engine::Debug::Log("Tracking event 'level_end' {\"result\":\"Loss\"}");
+  EXPECT_TRUE(hub.host.RunUntil([&] { return Logged("Scripted player: story map: replay"); }, 60 * 60)) << Log();
+  EXPECT_TRUE(LinesInOrder(Log(), {"Scripted player: hub: story", "Scripted player: story map: previous map",
+                                   "Scripted player: story map: replay Level 1"}))
       << Log();
   EXPECT_FALSE(player->Failed()) << Log();
 }

@@ -6,30 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "engine/json/JsonReader.h"
 #include "tests/game/HubTour.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
 
 namespace Quenthal::Testing {
 namespace {
 
-std::string ShippedValue(const std::string& node, const std::string& key) {
-  const char* resources = std::getenv("QUENTHAL_RESOURCES");
-  std::ifstream in(std::string(resources ? resources : "resources") + "/Core/config.json", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
-  return read ? read.value[node][key].AsString() : std::string();
-}
-
 TEST(SpecialEventsTour, TheWeeksEventOpensHandsOutItsTicketsAndPlaySpendsOne) {
   using Fake = TestSupport::GameServerFake;
-  Fake game({ShippedValue("OPLUX", "localApplicationId"), ShippedValue("OPLUX", "localApplicationCode"),
-             ShippedValue("OPLUX", "sessionSecret")});
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
   game.Declare("StartSession", {Fake::FormKind::Session, {}});
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
   game.Script("GetApplicationInfo",

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/popups/PopupController.h"
@@ -331,8 +332,17 @@ void ScriptedPlayer::OnLogMessage(const std::string& message, const std::string&
   };
   if (name == "level_end") {
     const std::string result = text("result");
-    if (result == "Won") ++tally_.fightsWon;
-    else ++tally_.fightsLost;
+    if (result == "Won") {
+      ++tally_.fightsWon;
+      lostInARow_ = 0;
+      if (replaysLeft_ > 0) --replaysLeft_;
+    } else {
+      ++tally_.fightsLost;
+      if (++lostInARow_ >= LossesBeforeReplays && replaysLeft_ == 0) {
+        lostInARow_ = 0;
+        replaysLeft_ = ReplaysWhenBeaten;
+      }
+    }
   } else if (name == "content_chest") {
     ++tally_.chestsOpened[text("chest_type")];
   } else if (name == "upgrade") {
@@ -680,16 +690,43 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
       }
   }
   if (mapShown) {
+    auto levelArea = [&](const GameObject& object) {
+      const UIHitArea* area = TappableOn(object);
+      if (!area) area = TappableNamed(object, object.Name());
+      if (!area) {
+        for (const Engine::Transform* child : object.GetTransform()->Children())
+          if ((area = TappableOn(*child->GetGameObject()))) break;
+      }
+      return area;
+    };
+    // Beaten at the frontier: back to the map before it (maps count from
+    // 1), whose levels the hero has outgrown, and its first won level (the
+    // result's Continue then plays on through that map).
+    if (replaysLeft_ > 0) {
+      const GameObject* replay = nullptr;
+      int32_t replayLevel = std::numeric_limits<int32_t>::max();
+      bool frontierShown = false;
+      for (const GameObject* object : runtime_.AllGameObjects()) {
+        const ArenaMapLevelButton* level = object->GetComponent<ArenaMapLevelButton>();
+        if (!level || !object->ActiveInHierarchy()) continue;
+        if (level->mapIsChanging) return {};
+        if (level->showPartyIndicator) frontierShown = true;
+        if (level->showPartyIndicator || level->currentButtonState != ArenaMapLevelButton::EnumButtonState::Unlocked ||
+            level->currentArenaLevel >= replayLevel)
+          continue;
+        replay = object;
+        replayLevel = level->currentArenaLevel;
+      }
+      if (frontierShown && map->currentArenaMap > 1)
+        if (const UIHitArea* area = TappableNamed(*map->GetGameObject(), "ButtonMapPrevious"))
+          return {area, {}, "story map: previous map"};
+      if (replay)
+        if (const UIHitArea* area = levelArea(*replay)) return {area, {}, "story map: replay " + replay->Name()};
+    }
     for (const GameObject* object : runtime_.AllGameObjects()) {
       const ArenaMapLevelButton* level = object->GetComponent<ArenaMapLevelButton>();
       if (!level || !level->showPartyIndicator || !object->ActiveInHierarchy()) continue;
-      const UIHitArea* area = TappableOn(*object);
-      if (!area) area = TappableNamed(*object, object->Name());
-      if (!area) {
-        for (const Engine::Transform* child : object->GetTransform()->Children())
-          if ((area = TappableOn(*child->GetGameObject()))) break;
-      }
-      if (area) return {area, {}, "story map: " + object->Name()};
+      if (const UIHitArea* area = levelArea(*object)) return {area, {}, "story map: " + object->Name()};
     }
     if (const UIHitArea* area = TappableNamed(*map->GetGameObject(), "ButtonMapNext"))
       return {area, {}, "story map: next map"};

@@ -104,6 +104,10 @@ class ScriptedPlayer final : public Engine::IInputSource {
   static constexpr float WheelTurnSeconds = 12;
   // Frames the hub stays idle before its locks are checked.
   static constexpr int64_t IdleHubFrames = 30;
+  // Three losses in a row at the frontier send the player back to replay
+  // three won levels.
+  static constexpr int32_t LossesBeforeReplays = 3;
+  static constexpr int32_t ReplaysWhenBeaten = 3;
 
   struct Options {
     int32_t lastLevel = 15;  // the run ends once this story level is passed
@@ -215,6 +219,10 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // The hub's side screens are visited once per fight fought: a badge that
   // stays on with nothing the player can take leads back to the story.
   int32_t missionsVisitedAt_ = -1, wheelVisitedAt_ = -1, inventoryVisitedAt_ = -1;
+  // Fights lost in a row, and the won levels still to replay: a player
+  // beaten at the frontier a few times goes back a level for its gold and
+  // chest tokens before trying again.
+  int32_t lostInARow_ = 0, replaysLeft_ = 0;
   bool wheelSpun_ = false;
   std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
   std::string lastRule_ = "the start";
