@@ -13,6 +13,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/EnumNames.h"
 #include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
 #include "screens/modes/ColosseumPerkTable.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 
@@ -160,7 +161,7 @@ void CompetitiveGameplayManager::AddPerk(EnumPerkType perk) {
   if (row->flag) hero->*(row->flag) = true;
   int32_t& count = hero->*(row->count);
   count += 1;
-  if (cap < static_cast<float>(count)) count = static_cast<int32_t>(cap);
+  if (cap < static_cast<float>(count)) count = ::Engine::Mathf::ToInt(cap);
   if (perk >= EnumPerkType::EnchantmentIce && perk <= EnumPerkType::EnchantmentLightning)
     SetupForcedEnchantments(*hero);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/text/GeneralFormat.h"
 #include "screens/modes/ColosseumPerkTable.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
@@ -32,7 +33,7 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-std::string WholeNumber(float value) { return std::to_string(static_cast<int64_t>(value)); }
+std::string WholeNumber(float value) { return std::to_string(::Engine::Mathf::ToLong(value)); }
 
 void SetActive(const ::Engine::Handle<::Engine::GameObject>& object, bool active) {
   if (::Engine::GameObject* o = object.Get()) o->SetActive(active);

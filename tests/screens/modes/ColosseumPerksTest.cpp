@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,6 +109,10 @@ TEST_F(ColosseumPerks, APickRaisesItsStatByItsValueWithinItsCap) {
   EXPECT_FALSE(run->IsPerkApplicable(P::Multishot));
   Pick(P::Rage, 2);
   EXPECT_EQ(hero->FORCED_RAGE, 1);
+  // A remote cap beyond an int's range clamps rather than overflowing.
+  services.remote.remote["_GAME_PERK_RAGE_MAX"] = "-1e20";
+  Pick(P::Rage);
+  EXPECT_EQ(hero->FORCED_RAGE, std::numeric_limits<int32_t>::min());
   Pick(P::Count);
   Pick(P::RandomEnchantment);
 }
