@@ -37,8 +37,8 @@
 // (resources/Fight/skills-2.json), --fight skills-3 against the bosses'
 // hook, thrown-item, swarm, falling, gas and stunning skills
 // (resources/Fight/skills-3.json). --fight colosseum starts this week's
-// colosseum run, whose perk choices wait for a tap (--ui-script), so it
-// ends with --frames only. A fight whose content is refused does
+// colosseum run on a scratch copy of the save, whose perk choices wait
+// for a tap (--ui-script), so it ends with --frames only. A fight whose content is refused does
 // not start: the game says so and goes back to the hub, and a headless or
 // traced run quits with status 1, the refusal its last error line. A
 // headless run, or one that takes a screenshot, taps through the first
@@ -307,7 +307,8 @@ int main(int argc, char** argv) {
   if (dataFolder.empty()) return 1;
   // Declared before the runtime, so it outlives everything that writes in it.
   std::optional<Quenthal::ScratchSave> scratch;
-  if (!args.trace.empty() || !args.script.empty() || !args.uiScript.empty()) {
+  // A colosseum run from the command line spends entries: it plays on a copy too.
+  if (!args.trace.empty() || !args.script.empty() || !args.uiScript.empty() || args.fight == "colosseum") {
     std::string error;
     scratch = Quenthal::ScratchSave::CopyOf(dataFolder, error);
     if (!scratch) {
