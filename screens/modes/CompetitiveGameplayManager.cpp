@@ -243,8 +243,9 @@ void CompetitiveGameplayManager::SetValue(int32_t value) {
   if (auto* label = winsCounter.Get()) label->SetText(WinsKey, std::to_string(value));
 }
 
-void CompetitiveGameplayManager::SpawnEnemy() {
-  if (GameManager* fight = GameManager::Instance()) fight->InitEnemy(false);
+bool CompetitiveGameplayManager::SpawnEnemy() {
+  GameManager* fight = GameManager::Instance();
+  return fight && fight->InitEnemy(false);
 }
 
 void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
@@ -256,8 +257,12 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
     // Immunity works per opponent.
     hero->FORCED_IMMUNE_TO_HITS_RECEIVED = 0;
   }
-  // The last victory ends the run: the death rule shows the result.
-  if (!IsAvailableToSpawnNextEnemy()) return;
+  // The last victory ends the run with its result at once; the death
+  // camera's later ask for it is then the second and is not taken.
+  if (!IsAvailableToSpawnNextEnemy()) {
+    if (GameManager* fight = GameManager::Instance()) fight->ShowVicoryDefeatScreen();
+    return;
+  }
   const int32_t interval = CompetitiveModePerksPerLevelsAmount();
   // An interval below 1 offers no choice (and takes no remainder by 0).
   if (interval < 1 || WIN % interval != 0) {
@@ -269,24 +274,34 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
 }
 
 ::Engine::Routine CompetitiveGameplayManager::PerkChoice() {
-  choosing_ = true;
   co_await ::Engine::WaitForSeconds{1};
+  // The hero may fall meanwhile (to a bleed or a projectile still flying):
+  // the result is then up, and neither an opponent nor the choice comes.
+  if (!RunGoesOn()) co_return;
   GamePlayCameraManager* camera = GamePlayCameraManager::Instance();
   if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = false;
-  SpawnEnemy();
   GameManager* fight = GameManager::Instance();
-  waitingOpponent_ = fight ? fight->Enemy : ::Engine::Handle<CharacterBase>{};
+  // Only an opponent that came waits: without one the fighter standing is
+  // the one just beaten.
+  waitingOpponent_ = SpawnEnemy() ? fight->Enemy : ::Engine::Handle<CharacterBase>{};
   if (CharacterBase* opponent = waitingOpponent_.Get()) {
     if (SkeletonController* rig = opponent->Skeleton.Get()) rig->IsProtectedByShield = true;
     opponent->isControlsAvailable = false;
     opponent->GoIntoScreen = false;
   }
   co_await ::Engine::WaitForSeconds{0.1f};
+  if (!RunGoesOn()) co_return;
   backLock_ = VARNBackButtonManager::Hold("colosseum: perk choice");
   if (VARNPopupManager* popups = VARNPopupManager::Instance())
     popups->ShowPerksPopup({}, VARNPopupManager::Action::Bind(this, &CompetitiveGameplayManager::OnPerksPopupHidden));
   else
     OnPerksPopupHidden();
+}
+
+bool CompetitiveGameplayManager::RunGoesOn() {
+  const GameManager* fight = GameManager::Instance();
+  const CharacterBase* hero = Hero();
+  return fight && !fight->IsResultPopupShown && hero && hero->IsAliveBypassGoIntoScreen();
 }
 
 void CompetitiveGameplayManager::OnPerksPopupHidden() {
@@ -295,7 +310,6 @@ void CompetitiveGameplayManager::OnPerksPopupHidden() {
   ReleaseWaitingOpponent();
   backLock_.Release();
   if (CharacterBase* hero = Hero()) hero->RefreshCDOnSkills();
-  choosing_ = false;
 }
 
 void CompetitiveGameplayManager::ReleaseWaitingOpponent() {

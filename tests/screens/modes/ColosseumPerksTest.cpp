@@ -13,11 +13,14 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/EnemyController.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/FightCameraContent.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
@@ -259,8 +262,15 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   BuildFightCamera(*fight);
   CameraFollowController* follow = GamePlayCameraManager::Instance()->CameraFollowScript.Get();
   follow->IsActive = true;
-  CharacterBase* opponent = Testing::AddFightTestFighter(*fight, 175, true, EnumSkeleton::HumanMale);
-  opponent->GoIntoScreen = true;
+  // The one just beaten, and the template of the chain's opponents: the
+  // fourth of them is the next, prepared as the fight prepares it.
+  CharacterBase* beaten = Testing::AddFightTestFighter(*fight, 175, true, EnumSkeleton::HumanMale);
+  const Engine::JsonValue record =
+      Engine::JsonReader::Parse(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(1, true)).value_or("{}"))
+          .value;
+  ASSERT_TRUE(record.IsObject());
+  GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+  for (int id = 0; id < 4; ++id) GameManager::ForcedEnemiesJSON.Append(record);
   hero->IS_FORCED_HEAL_AFTER_KILL = true;
   hero->FORCED_HEAL_AFTER_KILL = 0.2f;
   hero->HP = 50;
@@ -270,10 +280,14 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   hero->Skeleton->Skills[EnumSkillType::A_Fury] = skill;
 
   FighterNeighbours::CompetitiveSetValue(3);
-  FighterNeighbours::CompetitiveOnEnemyDie(opponent);
+  FighterNeighbours::CompetitiveOnEnemyDie(beaten);
   EXPECT_FLOAT_EQ(hero->HP, 70) << "heal after kill";
   EXPECT_EQ(hero->FORCED_IMMUNE_TO_HITS_RECEIVED, 0);
   host.StepSeconds(1.05f);
+  CharacterBase* opponent = fight->Enemy.Get();
+  ASSERT_NE(opponent, beaten) << "the next opponent came";
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_FALSE(beaten->Skeleton->IsProtectedByShield) << "only the one who came waits";
   EXPECT_TRUE(opponent->Skeleton->IsProtectedByShield);
   EXPECT_FALSE(opponent->isControlsAvailable);
   EXPECT_FALSE(opponent->GoIntoScreen);
@@ -292,7 +306,6 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   EXPECT_TRUE(opponent->GoIntoScreen);
   EXPECT_TRUE(follow->IsActive);
   EXPECT_FALSE(back->isLocked());
-  EXPECT_FALSE(run->IsChoosingPerk());
   EXPECT_FALSE(FighterNeighbours::PerksPopupActive());
   EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, 0) << "the hero's skills are ready";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -16,6 +17,7 @@
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "screens/modes/PerksPopupController.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Quenthal {
 namespace {
@@ -29,9 +31,11 @@ class ColosseumRunFight : public Testing::TeamFightFixture {
     BuildFightTeamObjects(*fight);
     GameManager::CurrentGameType = GameType::Competitive;
     GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
-    for (int32_t id = 1; id <= 5; ++id) {
+    // A short chain: choices after 3 and 6, the end after 7.
+    remote.remote["_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES"] = std::to_string(kChain);
+    for (int32_t id = 0; id < kChain; ++id) {
       Engine::JsonValue record =
-          Json(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(id, true)).value_or("{}"));
+          Json(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(id % 5 + 1, true)).value_or("{}"));
       record.Set("MAX_HP", Engine::JsonValue(500));
       record.Set("HP", Engine::JsonValue(500));
       record.Set("DMG", Engine::JsonValue(10));
@@ -40,13 +44,21 @@ class ColosseumRunFight : public Testing::TeamFightFixture {
     CompetitiveGameplayManager::SetupSeed(4, 0);
     run = Engine::GameObject::Create("Colosseum")->AddComponent<CompetitiveGameplayManager>();
     run->Init();
+    hero = fight->Player.Get();
+    hero->HP = 1000;
   }
+  static constexpr int32_t kChain = 7;
   // An opponent's death as the fighter's death rule reports it.
   void Victory() {
     FighterNeighbours::CompetitiveSetValue(CompetitiveGameplayManager::enemyId);
     FighterNeighbours::CompetitiveOnEnemyDie(fight->Enemy.Get());
   }
+  static bool PerksUp() {
+    const PerksPopupController* perks = PerksPopupController::Instance();
+    return perks && perks->isPerksPopupActive;
+  }
   CompetitiveGameplayManager* run = nullptr;
+  CharacterBase* hero = nullptr;
 };
 
 TEST_F(ColosseumRunFight, TheNextOpponentComesAtOnceOrWaitsShieldedThroughTheThirdVictorysChoice) {
@@ -65,6 +77,7 @@ TEST_F(ColosseumRunFight, TheNextOpponentComesAtOnceOrWaitsShieldedThroughTheThi
   Victory();
   EXPECT_EQ(fight->Enemy.Get(), third) << "the fourth waits a second";
   StepGameSeconds(1.05f);
+  EXPECT_FALSE(PerksUp()) << "the screen comes 0.1 s after the opponent";
   CharacterBase* fourth = fight->Enemy.Get();
   ASSERT_NE(fourth, third);
   EXPECT_TRUE(fourth->Skeleton->IsProtectedByShield);
@@ -84,6 +97,75 @@ TEST_F(ColosseumRunFight, TheNextOpponentComesAtOnceOrWaitsShieldedThroughTheThi
   EXPECT_TRUE(fourth->GoIntoScreen);
   EXPECT_TRUE(follow->IsActive);
   EXPECT_FALSE(VARNBackButtonManager::IsLockedNow());
+}
+
+TEST_F(ColosseumRunFight, AChainOfSevenOffersAChoiceAfterThreeAndSixAndShowsTheResultAtOnceAfterSeven) {
+  Testing::LogCapture log;
+  ASSERT_TRUE(fight->InitEnemy(false));
+  fight->isGameStarted = true;
+  for (int32_t victory = 1; victory < kChain; ++victory) {
+    SCOPED_TRACE(victory);
+    CharacterBase* beaten = fight->Enemy.Get();
+    ASSERT_NE(beaten, nullptr);
+    beaten->Die(1, false, false, false);
+    EXPECT_EQ(CompetitiveGameplayManager::WIN, victory);
+    EXPECT_FALSE(fight->IsResultPopupShown);
+    if (victory % 3 != 0) {
+      EXPECT_NE(fight->Enemy.Get(), beaten) << "the next comes at once";
+      EXPECT_FALSE(PerksUp());
+      continue;
+    }
+    StepGameSeconds(1.05f);
+    EXPECT_FALSE(PerksUp());
+    StepGameSeconds(1.5f);
+    PerksPopupController* perks = PerksPopupController::Instance();
+    ASSERT_TRUE(PerksUp());
+    perks->PickPerk1();
+    StepGameSeconds(1.5f);
+    EXPECT_FALSE(PerksUp());
+    EXPECT_NE(fight->Enemy.Get(), beaten);
+  }
+  fight->Enemy->Die(1, false, false, false);
+  EXPECT_EQ(CompetitiveGameplayManager::WIN, kChain);
+  EXPECT_TRUE(fight->IsResultPopupShown) << "the last victory's result comes at once";
+  StepGameSeconds(3);
+  EXPECT_FALSE(PerksUp());
+  for (const char* line : {"Colosseum: perk choice after 3 victories", "Colosseum: perk choice after 6 victories"})
+    EXPECT_EQ(log.Count(Engine::LogType::Info, line), 1u) << line;
+  EXPECT_FALSE(log.Contains("perk choice after 7"));
+  EXPECT_EQ(CompetitiveGameplayManager::enemyId, kChain) << "no opponent after the last";
+}
+
+TEST_F(ColosseumRunFight, AHeroWhoFallsWhileTheChoiceWaitsGetsNeitherTheNextOpponentNorTheScreen) {
+  ASSERT_TRUE(fight->InitEnemy(false));
+  fight->isGameStarted = true;
+  for (int32_t victory = 1; victory <= 3; ++victory) fight->Enemy->Die(1, false, false, false);
+  ASSERT_EQ(CompetitiveGameplayManager::enemyId, 3);
+  // A bleed or a late projectile.
+  hero->Die(-1, false, false, false);
+  StepGameSeconds(3);
+  EXPECT_EQ(CompetitiveGameplayManager::enemyId, 3) << "no opponent came";
+  EXPECT_FALSE(PerksUp());
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  ASSERT_NE(back, nullptr);
+  for (const std::string& holder : back->LockHolders()) EXPECT_NE(holder, "colosseum: perk choice");
+  EXPECT_TRUE(fight->IsResultPopupShown);
+}
+
+TEST_F(ColosseumRunFight, WithoutANextOpponentTheBeatenOneIsNotTheOneWhoWaits) {
+  Engine::JsonValue three = Engine::JsonValue::MakeArray();
+  for (size_t id = 0; id < 3; ++id) three.Append(*GameManager::ForcedEnemiesJSON.At(id));
+  GameManager::ForcedEnemiesJSON = std::move(three);
+  ASSERT_TRUE(fight->InitEnemy(false));
+  fight->isGameStarted = true;
+  for (int32_t victory = 1; victory <= 3; ++victory) fight->Enemy->Die(1, false, false, false);
+  CharacterBase* beaten = fight->Enemy.Get();
+  StepGameSeconds(1.05f);
+  ASSERT_EQ(fight->Enemy.Get(), beaten) << "no fourth came";
+  EXPECT_FALSE(beaten->Skeleton->IsProtectedByShield);
+  StepGameSeconds(1.5f);
+  ASSERT_TRUE(PerksUp());
+  EXPECT_FALSE(beaten->Skeleton->IsProtectedByShield);
 }
 
 }  // namespace
