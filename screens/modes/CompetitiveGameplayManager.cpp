@@ -21,7 +21,6 @@
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Screen.h"
-#include "net/server/Client.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/modes/PerksPopupController.h"
 #include "state/SharedManager.h"
@@ -338,12 +337,11 @@ void CompetitiveGameplayManager::ReportScore() {
     ::Engine::Debug::Log("Colosseum: no victory, no score");
     return;
   }
-  if (!OPLUX::Client::Instance()) {
+  if (!RequestManager::ReportWeeklyResult(WIN, ScoreCategory)) {
     if (!offlineToldOnce_) ::Engine::Debug::Log("Game server: offline, mode reports are not sent");
     offlineToldOnce_ = true;
     return;
   }
-  RequestManager::ReportResult(WIN, ScoreCategory);
   ::Engine::Debug::Log(fmt::format("Colosseum: score {} reported", WIN));
 }
 

@@ -95,5 +95,23 @@ TEST_F(ModeServerRequests, ARunsVictoriesAreReportedOnceUnderColosseumAndNoVicto
   }
 }
 
+// The board starts afresh each week: a later week's lower score is sent
+// too, though the device's best of all weeks is higher.
+TEST_F(ModeServerRequests, ALaterWeeksLowerScoreIsSentToo) {
+  ASSERT_TRUE(fake->DeclareAnyValuesFromTable("ReportHighscore"));
+  fake->Script("ReportHighscore", Fake::Reply::Success("{}"));
+  size_t posts = 0;
+  for (const int32_t wins : {9, 5}) {
+    SCOPED_TRACE(wins);
+    CompetitiveGameplayManager::WIN = wins;
+    CompetitiveGameplayManager::HandleReportScore();
+    ++posts;
+    ASSERT_TRUE(WaitNet([&] { return Posts("ReportHighscore") == posts; }));
+    EXPECT_EQ(Last("ReportHighscore").Field("S"), std::to_string(wins));
+    EXPECT_EQ(Last("ReportHighscore").Field("C"), "colosseum");
+    Pass(1);
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal
