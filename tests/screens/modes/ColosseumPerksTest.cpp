@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "combat/fight/FightNeighbours.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
@@ -308,6 +311,37 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   EXPECT_FALSE(back->isLocked());
   EXPECT_FALSE(FighterNeighbours::PerksPopupActive());
   EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, 0) << "the hero's skills are ready";
+}
+
+// The fight reaches the run only through its slots: the real manager
+// answers them at a fight's start, at a starting perk and at the result.
+TEST_F(ColosseumPerks, TheFightsSlotsReachTheRunsStartItsPerksAndItsScore) {
+  Engine::GameObject* container = Engine::GameObject::Create("WinsContainer");
+  container->AddComponent<Engine::TextMesh>();
+  run->container = container;
+  run->winsCounter = container->AddComponent<Orvandel::Localization::LocalizedTextMesh>();
+  container->SetActive(false);
+  Colosseum::WIN = 4;
+  Colosseum::enemyId = 5;
+  ASSERT_TRUE(FightNeighbours::CompetitiveInit);
+  FightNeighbours::CompetitiveInit();
+  EXPECT_EQ(Colosseum::WIN, 0);
+  EXPECT_EQ(Colosseum::enemyId, 0);
+  EXPECT_TRUE(container->ActiveSelf()) << "the counter shows";
+  EXPECT_EQ(run->winsCounter->LocalizedStringKey(), Colosseum::WinsKey);
+  EXPECT_EQ(run->winsCounter->Parameters(), std::vector<std::string>{"0"});
+
+  // The fight's starting heal after kill, twice for most classes.
+  hero->IS_FORCED_HEAL_AFTER_KILL = false;
+  hero->FORCED_HEAL_AFTER_KILL = 0;
+  for (int i = 0; i < 2; ++i) FightNeighbours::CompetitiveAddPerk(P::HealAfterKill);
+  EXPECT_TRUE(hero->IS_FORCED_HEAL_AFTER_KILL);
+  EXPECT_FLOAT_EQ(hero->FORCED_HEAL_AFTER_KILL, 0.10f);
+
+  Testing::LogCapture log;
+  ASSERT_TRUE(FightResultNeighbours::CompetitiveReportScore);
+  FightResultNeighbours::CompetitiveReportScore();
+  EXPECT_TRUE(log.Contains("Colosseum: no victory, no score"));
 }
 
 }  // namespace
