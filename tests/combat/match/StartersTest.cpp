@@ -266,6 +266,28 @@ TEST_F(Starters, TheColosseumSeedsFromItsWeekAndItsLoadingJobSpendsAnEntryAndFil
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[249].AsInt(), 249);
 }
 
+// A colosseum timer that has no week yet (its stored week reads -1) runs
+// week 0's hero and chain, the hero's class included.
+TEST_F(Starters, AColosseumTimerWithoutItsWeekYetRunsWeekZerosHeroAndChain) {
+  std::vector<std::pair<int32_t, int32_t>> seeds;
+  std::vector<int32_t> heroWeeks;
+  NeighbourEntry<void(int32_t, int32_t)> seed{StarterNeighbours::SetupColosseumSeed,
+                                              [&](int32_t week, int32_t day) { seeds.emplace_back(week, day); }};
+  NeighbourEntry<Engine::JsonValue(int32_t)> hero{StarterNeighbours::ColosseumPlayerJSON, [&](int32_t week) {
+                                                    heroWeeks.push_back(week);
+                                                    return Engine::JsonValue::MakeObject();
+                                                  }};
+  auto& timer = OPLUX::MultiplayerState::highscoreResetTimers.emplace_back(
+      static_cast<int32_t>(OPLUX::MultiplayerState::highscoreResetTimers.size()));
+  timer.Name = "colosseum";
+  ASSERT_EQ(timer.Week(), -1);
+
+  shared->StartCompetitiveGameMode();
+  const int32_t today = Engine::DateTime::Now().DayOfYear();
+  EXPECT_EQ(seeds, (std::vector<std::pair<int32_t, int32_t>>{{0, today}}));
+  EXPECT_EQ(heroWeeks, std::vector<int32_t>{0});
+}
+
 TEST_F(Starters, SlowMotionSlowsTheGameFromTheNextFrameAndComesBackInRealTime) {
   struct Case {
     const char* name;
