@@ -85,13 +85,15 @@ Color PictureCache::PlaceholderColor(std::string_view name) {
 }
 
 void PictureCache::RefreshRuntimePictures() {
-  for (auto& [path, uploaded] : runtime_) {
-    const RuntimePicture* made = RuntimePictures::Find(path);
-    if (!made || made->version == uploaded.first) continue;
-    uploaded.second = Upload(made->width, made->height, made->rgba, true, uploaded.second);
-    uploaded.first = made->version;
-    ++loads_;
-  }
+  for (auto& [path, uploaded] : runtime_)
+    if (const RuntimePicture* made = RuntimePictures::Find(path)) UploadRuntime(*made, uploaded);
+}
+
+void PictureCache::UploadRuntime(const RuntimePicture& made, std::pair<uint64_t, GLuint>& uploaded) {
+  if (uploaded.second && uploaded.first == made.version) return;
+  uploaded.second = Upload(made.width, made.height, made.rgba, true, uploaded.second);
+  uploaded.first = made.version;
+  ++loads_;
 }
 
 int PictureCache::TakeLoadCount() {
@@ -102,14 +104,9 @@ int PictureCache::TakeLoadCount() {
 
 GLuint PictureCache::LoadFile(const std::string& resourcePath) {
   if (const RuntimePicture* made = RuntimePictures::Find(resourcePath)) {
-    auto& [version, texture] = runtime_[resourcePath];
-    if (version != made->version || !texture) {
-      // The same texture name: the renderer keeps what it once looked up.
-      texture = Upload(made->width, made->height, made->rgba, true, texture);
-      version = made->version;
-      ++loads_;
-    }
-    return texture;
+    auto& uploaded = runtime_[resourcePath];
+    UploadRuntime(*made, uploaded);
+    return uploaded.second;
   }
   if (auto it = files_.find(resourcePath); it != files_.end()) return it->second;
   GLuint texture = 0;

@@ -25,6 +25,8 @@
 
 namespace Engine {
 
+struct RuntimePicture;
+
 struct SpritePicture {
   GLuint texture = 0;
   bool wholePicture = false;  // the sprite's own file: uv 0..1, not the definition's
@@ -62,6 +64,9 @@ class PictureCache {
  private:
   // 0 when there is no such picture file.
   GLuint LoadFile(const std::string& resourcePath);
+  // Uploads a run-time picture into its texture name (the renderer keeps
+  // the name it once looked up) unless that upload is of its version.
+  void UploadRuntime(const RuntimePicture& made, std::pair<uint64_t, GLuint>& uploaded);
 
   std::unordered_map<std::string, GLuint> files_;           // resource path -> texture (0: none)
   // Pictures made at run time: resource path -> (the version uploaded, texture).
