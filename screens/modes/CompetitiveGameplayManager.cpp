@@ -256,16 +256,17 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
     // Immunity works per opponent.
     hero->FORCED_IMMUNE_TO_HITS_RECEIVED = 0;
   }
-  // The last victory ends the run with its result at once; the death
-  // camera's later ask for it is then the second and is not taken.
+  // The last victory ends the run with its result at once.
   if (!IsAvailableToSpawnNextEnemy()) {
-    if (GameManager* fight = GameManager::Instance()) fight->ShowVicoryDefeatScreen();
+    ShowResult();
     return;
   }
   const int32_t interval = CompetitiveModePerksPerLevelsAmount();
   // An interval below 1 offers no choice (and takes no remainder by 0).
   if (interval < 1 || WIN % interval != 0) {
-    SpawnEnemy();
+    // A next opponent that does not come (its record is missing or broken)
+    // ends the run where it stands.
+    if (!SpawnEnemy()) ShowResult();
     return;
   }
   ::Engine::Debug::Log(fmt::format("Colosseum: perk choice after {} victories", WIN));
@@ -277,19 +278,28 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
   // The hero may fall meanwhile (to a bleed or a projectile still flying):
   // the result is then up, and neither an opponent nor the choice comes.
   if (!RunGoesOn()) co_return;
-  GamePlayCameraManager* camera = GamePlayCameraManager::Instance();
-  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = false;
-  GameManager* fight = GameManager::Instance();
-  // Only an opponent that came waits: without one the fighter standing is
-  // the one just beaten.
-  waitingOpponent_ = SpawnEnemy() ? fight->Enemy : ::Engine::Handle<CharacterBase>{};
+  SetCameraFollow(false);
+  // Without a next opponent the run ends here, and the fighter standing is
+  // the one just beaten: nobody waits and no choice comes.
+  if (!SpawnEnemy()) {
+    SetCameraFollow(true);
+    ShowResult();
+    co_return;
+  }
+  waitingOpponent_ = GameManager::Instance()->Enemy;
   if (CharacterBase* opponent = waitingOpponent_.Get()) {
     if (SkeletonController* rig = opponent->Skeleton.Get()) rig->IsProtectedByShield = true;
     opponent->isControlsAvailable = false;
     opponent->GoIntoScreen = false;
   }
   co_await ::Engine::WaitForSeconds{0.1f};
-  if (!RunGoesOn()) co_return;
+  if (!RunGoesOn()) {
+    // The death shot follows the fallen hero; the opponent stays held, as
+    // the death camera wants every fighter.
+    SetCameraFollow(true);
+    waitingOpponent_ = {};
+    co_return;
+  }
   backLock_ = VARNBackButtonManager::Hold("colosseum: perk choice");
   if (VARNPopupManager* popups = VARNPopupManager::Instance())
     popups->ShowPerksPopup({}, VARNPopupManager::Action::Bind(this, &CompetitiveGameplayManager::OnPerksPopupHidden));
@@ -303,10 +313,28 @@ bool CompetitiveGameplayManager::RunGoesOn() {
   return fight && !fight->IsResultPopupShown && hero && hero->IsAliveBypassGoIntoScreen();
 }
 
-void CompetitiveGameplayManager::OnPerksPopupHidden() {
+void CompetitiveGameplayManager::ShowResult() {
+  GameManager* fight = GameManager::Instance();
+  if (!fight) return;
+  // The fight is over, as after a death that ends it.
+  fight->IsGameFinished = true;
+  fight->ShowVicoryDefeatScreen();
+}
+
+void CompetitiveGameplayManager::SetCameraFollow(bool active) {
   GamePlayCameraManager* camera = GamePlayCameraManager::Instance();
-  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = true;
-  ReleaseWaitingOpponent();
+  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = active;
+}
+
+void CompetitiveGameplayManager::OnPerksPopupHidden() {
+  SetCameraFollow(true);
+  // The screen does not stop the fight: a hero who fell while it was up
+  // (a bleed, a poison) has ended it, and the opponent must not wake up
+  // after the result.
+  if (RunGoesOn())
+    ReleaseWaitingOpponent();
+  else
+    waitingOpponent_ = {};
   backLock_.Release();
   if (CharacterBase* hero = Hero()) hero->RefreshCDOnSkills();
 }

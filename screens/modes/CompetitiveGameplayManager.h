@@ -138,6 +138,10 @@ class CompetitiveGameplayManager : public ::Engine::Behaviour,
   // A fight whose hero stands and whose result is not up yet.
   static bool RunGoesOn();
   void OnPerksPopupHidden();
+  // Ends the run with its result; the death camera's later ask for it is
+  // then the second and is not taken.
+  static void ShowResult();
+  static void SetCameraFollow(bool active);
   // Gives the waiting opponent back its controls and walk-in.
   void ReleaseWaitingOpponent();
 

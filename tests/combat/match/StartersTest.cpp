@@ -28,6 +28,8 @@
 #include "engine/json/JsonReader.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/WallClock.h"
 #include "engine/ui/Camera.h"
 #include "engine/random/ScriptedRandom.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -281,11 +283,15 @@ TEST_F(Starters, AColosseumTimerWithoutItsWeekYetRunsWeekZerosHeroAndChain) {
       static_cast<int32_t>(OPLUX::MultiplayerState::highscoreResetTimers.size()));
   timer.Name = "colosseum";
   ASSERT_EQ(timer.Week(), -1);
+  // A clock that stands still: midnight does not pass between the start and
+  // the check. March 5th is the year's 64th day.
+  const Engine::DateTime noon(2027, 3, 5, 12, 0, 0, Engine::DateTimeKind::Utc);
+  Engine::DateTime::SetClock(std::make_shared<Engine::ManualWallClock>(noon.Ticks()));
 
   shared->StartCompetitiveGameMode();
-  const int32_t today = Engine::DateTime::Now().DayOfYear();
-  EXPECT_EQ(seeds, (std::vector<std::pair<int32_t, int32_t>>{{0, today}}));
+  EXPECT_EQ(seeds, (std::vector<std::pair<int32_t, int32_t>>{{0, 64}}));
   EXPECT_EQ(heroWeeks, std::vector<int32_t>{0});
+  Engine::DateTime::SetClock(nullptr);
 }
 
 TEST_F(Starters, SlowMotionSlowsTheGameFromTheNextFrameAndComesBackInRealTime) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/PlayerPrefs.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
@@ -100,17 +101,15 @@ TEST_F(ModeServerRequests, ARunsVictoriesAreReportedOnceUnderColosseumAndNoVicto
 TEST_F(ModeServerRequests, ALaterWeeksLowerScoreIsSentToo) {
   ASSERT_TRUE(fake->DeclareAnyValuesFromTable("ReportHighscore"));
   fake->Script("ReportHighscore", Fake::Reply::Success("{}"));
-  size_t posts = 0;
-  for (const int32_t wins : {9, 5}) {
-    SCOPED_TRACE(wins);
-    CompetitiveGameplayManager::WIN = wins;
-    CompetitiveGameplayManager::HandleReportScore();
-    ++posts;
-    ASSERT_TRUE(WaitNet([&] { return Posts("ReportHighscore") == posts; }));
-    EXPECT_EQ(Last("ReportHighscore").Field("S"), std::to_string(wins));
-    EXPECT_EQ(Last("ReportHighscore").Field("C"), "colosseum");
-    Pass(1);
-  }
+  Engine::PlayerPrefs::SetFloat("Highscorecolosseum", 9);
+  CompetitiveGameplayManager::WIN = 5;
+  CompetitiveGameplayManager::HandleReportScore();
+  ASSERT_TRUE(WaitNet([&] { return Posts("ReportHighscore") == 1; }));
+  Pass(1);
+  EXPECT_EQ(Requests("ReportHighscore"), 1u);
+  EXPECT_EQ(Last("ReportHighscore").Field("S"), "5");
+  EXPECT_EQ(Last("ReportHighscore").Field("C"), "colosseum");
+  EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Highscorecolosseum"), 9) << "the device's best stays";
 }
 
 }  // namespace
