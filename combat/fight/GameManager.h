@@ -185,6 +185,9 @@ class GameManager : public Engine::Behaviour,
   // Scene references the fight scene's builder sets.
   Engine::Handle<HUDController> HUDEnemy2Controller;
   Engine::Handle<StartCounterController> StartCounter;
+  // Keeps a real-time fight in step with the other device; inactive in
+  // every other fight.
+  Engine::Handle<RealTimeInputController> RTInputController;
   Engine::Handle<Engine::Transform> EnvironmentLayer;
   Engine::Handle<Engine::GameObject> Environment;
   // The darkening over one arena's late levels, shown by its background.
@@ -648,10 +651,6 @@ class GameManager : public Engine::Behaviour,
 
   // ---- private: fight controls (GameManagerControls.cpp, GameManagerEffects.cpp) ----
   std::array<Engine::Sprite*, 4> ButtonIcons() const;
-  // The live opponent's rolls of its hit on the player arrive here.
-  NeighbourEntry<void(const EffectRolls&)> opponentEffectRollsEntry_{
-      RealTimePvPManager::OpponentEffectRolls,
-      [this](const EffectRolls& rolls) { HandleEffectsToApply(Enemy.Get(), Player.Get(), true, rolls); }};
 
   // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
   // The auto-battle, speed and real-time cancel taps, bound while enabled.

@@ -246,7 +246,7 @@ void GameManager::ExitGame() {
   const bool realTime = IsRealTimePvP();
   if (realTime) isGameExit = true;
   LoadScene(kHubScene);
-  if (realTime) RealTimePvPManager::Disconnect();
+  if (realTime) if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
   HandleGameTimeScale();
   IsGameFinished = true;
 }
@@ -271,7 +271,7 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::CancelRealTimePvPBattle() {
   if (!IsRealTimePvP()) return;
   LoadScene(kHubScene);
-  RealTimePvPManager::Disconnect();
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
 }
 
 void GameManager::HandleDisconnectEnemyBot() {

@@ -17,7 +17,7 @@
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/combat/effects/EffectsFixture.h"
 #include "tests/support/RecordingConnection.h"
 

@@ -26,7 +26,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/RemoteParametersFake.h"

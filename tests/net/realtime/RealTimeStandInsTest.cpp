@@ -9,7 +9,7 @@
 #include "engine/core/RunWide.h"
 #include "net/realtime/CharacterGameInput.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/support/RecordingConnection.h"
 #include "tests/support/RemoteParametersFake.h"
 

@@ -1,0 +1,132 @@
+#include "combat/realtime/DamageText.h"
+
+#include <array>
+#include <cmath>
+
+#include "balance/utils/VARNUtils.h"
+#include "engine/text/GeneralFormat.h"
+#include "engine/text/NumberParse.h"
+
+namespace Quenthal {
+
+namespace {
+
+constexpr size_t kFieldsWithFreeze = 20;
+constexpr size_t kFieldsWithoutFreeze = 19;
+
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+// Splits at `mark` into at most N views; the count found, N + 1 when more.
+template <size_t N>
+size_t Split(std::string_view text, char mark, std::array<std::string_view, N>& parts) {
+  size_t count = 0;
+  for (;;) {
+    const size_t end = text.find(mark);
+    if (count == N) return N + 1;
+    parts[count++] = text.substr(0, end);
+    if (end == std::string_view::npos) return count;
+    text.remove_prefix(end + 1);
+  }
+}
+
+bool Boolean(std::string_view text) { return ::Engine::ParseBool(text).value_or(false); }
+
+float NumberOr(std::string_view text, float fallback) { return DamageText::Number(text).value_or(fallback); }
+
+}  // namespace
+
+std::optional<float> DamageText::Number(std::string_view text) {
+  if (text.find(',') == std::string_view::npos) {
+    if (auto value = ::Engine::ParseFloat(text)) return value;
+  } else {
+    std::string point(text);
+    for (char& c : point)
+      if (c == ',') c = '.';
+    if (auto value = ::Engine::ParseFloat(point)) return value;
+  }
+  if (auto whole = ::Engine::ParseLong(text)) return static_cast<float>(*whole);
+  return std::nullopt;
+}
+
+std::string DamageText::Write(const HitRecord& h, float health, std::string_view position) {
+  using ::Engine::FloatToText;
+  std::string text;
+  text.reserve(160);
+  text += FloatToText(h.damage);
+  for (const char* flag : {";", Flag(h.isCritical), ";"}) text += flag;
+  text += VARNUtils::ColorToHexString(h.damageColor);
+  text += ";";
+  text += Flag(h.isStrong);
+  text += ";";
+  text += FloatToText(h.direction);
+  for (bool flag : {h.doHurtAnimation, h.shouldIncreaseCombo}) {
+    text += ";";
+    text += Flag(flag);
+  }
+  text += ";";
+  text += FloatToText(h.xVelocityMultiplier);
+  text += ";";
+  text += FloatToText(h.yVelocityMultiplier);
+  for (bool flag : {h.useReflect, h.noHurtAnimationWhenLaying, h.increaseAIComboCounter, h.bypassBlock,
+                    h.isFromProjectile, h.isFromChargeOrNova, h.alternative_attack, h.avoidHurtAnimation,
+                    h.isWarriorFromJumpAttack, h.isFromArcherMele}) {
+    text += ";";
+    text += Flag(flag);
+  }
+  text += ";";
+  text += FloatToText(h.freezeTime.value_or(0));
+  text += "@";
+  text += FloatToText(health);
+  text += "@";
+  text += position;
+  return text;
+}
+
+std::optional<DamageText::Message> DamageText::Read(std::string_view text, Refusal* refusal) {
+  std::array<std::string_view, 3> parts{};
+  // The position part may itself hold "@" nowhere; anything past it is kept in it.
+  const size_t at = text.find('@');
+  parts[0] = text.substr(0, at);
+  std::string_view rest = at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
+  const size_t at2 = rest.find('@');
+  parts[1] = rest.substr(0, at2);
+  parts[2] = at2 == std::string_view::npos ? std::string_view() : rest.substr(at2 + 1);
+
+  std::array<std::string_view, kFieldsWithFreeze> f{};
+  const size_t fields = Split(parts[0], ';', f);
+  const auto refuse = [&](Refusal why) -> std::optional<Message> {
+    if (refusal) *refusal = why;
+    return std::nullopt;
+  };
+  if (fields < kFieldsWithoutFreeze) return refuse(Refusal::TooFewFields);
+  const std::optional<float> health = Number(parts[1]);
+  if (!health || !std::isfinite(*health)) return refuse(Refusal::HealthNotANumber);
+
+  Message message;
+  HitRecord& h = message.hit;
+  h.damage = NumberOr(f[0], 0);
+  h.isCritical = Boolean(f[1]);
+  if (auto color = f[2].empty() ? std::nullopt : VARNUtils::HexStringToColor(f[2])) h.damageColor = *color;
+  h.isStrong = Boolean(f[3]);
+  h.direction = NumberOr(f[4], 1);
+  h.doHurtAnimation = Boolean(f[5]);
+  h.shouldIncreaseCombo = Boolean(f[6]);
+  h.xVelocityMultiplier = NumberOr(f[7], 1);
+  h.yVelocityMultiplier = NumberOr(f[8], 1);
+  h.useReflect = Boolean(f[9]);
+  h.noHurtAnimationWhenLaying = Boolean(f[10]);
+  h.increaseAIComboCounter = Boolean(f[11]);
+  h.bypassBlock = Boolean(f[12]);
+  h.isFromProjectile = Boolean(f[13]);
+  h.isFromChargeOrNova = Boolean(f[14]);
+  h.alternative_attack = Boolean(f[15]);
+  h.avoidHurtAnimation = Boolean(f[16]);
+  h.isWarriorFromJumpAttack = Boolean(f[17]);
+  h.isFromArcherMele = Boolean(f[18]);
+  if (fields > kFieldsWithoutFreeze) h.freezeTime = Number(f[19]);
+  message.health = *health;
+  message.position = std::string(parts[2]);
+  return message;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,72 @@
+#pragma once
+// The text of one hit as the attacker's device sends it to its peer:
+//
+//   <hit record>@<the victim's health after the hit>@<position text>
+//
+// The hit record is 20 fields joined by ";", in this order: damage,
+// isCritical, damageColor, isStrong, direction, doHurtAnimation,
+// shouldIncreaseCombo, xVelocityMultiplier, yVelocityMultiplier, useReflect,
+// noHurtAnimationWhenLaying, increaseAIComboCounter, bypassBlock,
+// isFromProjectile, isFromChargeOrNova, alternative_attack,
+// avoidHurtAnimation, isWarriorFromJumpAttack, isFromArcherMele, freezeTime
+// (an older peer stops after field 18: no freeze). Numbers are written in
+// the general form with point decimals; a reader also takes a decimal
+// comma. Booleans are "True"/"False" (read in any case), the colour 8
+// upper-case hex digits (RGBA; 6 digits read as opaque).
+//
+// The attacker decides the victim's health, so a record the reader cannot
+// trust is refused whole: fewer than 19 fields, or a health part that is no
+// finite number. Main thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace Quenthal {
+
+struct HitRecord {
+  float damage = 0;
+  bool isCritical = false;
+  ::Engine::Color damageColor = ::Engine::Color::white();
+  bool isStrong = false;
+  float direction = 1;
+  bool doHurtAnimation = true;
+  bool shouldIncreaseCombo = true;
+  float xVelocityMultiplier = 1;
+  float yVelocityMultiplier = 1;
+  bool useReflect = true;
+  bool noHurtAnimationWhenLaying = false;
+  bool increaseAIComboCounter = true;
+  bool bypassBlock = false;
+  bool isFromProjectile = false;
+  bool isFromChargeOrNova = false;
+  bool alternative_attack = false;
+  bool avoidHurtAnimation = false;
+  bool isWarriorFromJumpAttack = false;
+  bool isFromArcherMele = false;
+  // None in a record of 19 fields.
+  std::optional<float> freezeTime;
+};
+
+class DamageText {
+ public:
+  struct Message {
+    HitRecord hit;
+    float health = 0;
+    std::string position;
+  };
+  // The reason a text was refused.
+  enum class Refusal { TooFewFields, HealthNotANumber };
+
+  static std::string Write(const HitRecord& hit, float health, std::string_view position);
+  // The message, or why it is refused (refusal set, message empty).
+  static std::optional<Message> Read(std::string_view text, Refusal* refusal = nullptr);
+
+  // A number of a peer's text: decimal comma or point, any standard form;
+  // an integer form as the fallback. None when neither reads.
+  static std::optional<float> Number(std::string_view text);
+};
+
+}  // namespace Quenthal
