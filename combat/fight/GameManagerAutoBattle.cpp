@@ -246,7 +246,8 @@ void GameManager::ExitGame() {
   const bool realTime = IsRealTimePvP();
   if (realTime) isGameExit = true;
   LoadScene(kHubScene);
-  if (realTime) if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+  RealTimePvPManager* pvp = RealTimePvPManager::Instance();
+  if (realTime && pvp) pvp->Disconnect();
   HandleGameTimeScale();
   IsGameFinished = true;
 }

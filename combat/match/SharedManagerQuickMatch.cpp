@@ -147,10 +147,12 @@ int32_t SharedManager::MatchmakingMaxAvailablePing() {
 }
 
 void SharedManager::StartMatchmakingPvP_Common(bool forceBot) {
-  if (forceBot)
-    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true);
-  else
-    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->SetupConnection();
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) {
+    if (forceBot)
+      pvp->ToggleLoadingIndicator(true);
+    else
+      pvp->SetupConnection();
+  }
   TarvoskCloud::MatchmakingManagerKVR::forceBot = forceBot;
   Zuli2Matchmaking::isVsFriend = false;
   TarvoskCloud::MatchmakingManagerKVR::Match(std::to_string(static_cast<int32_t>(currentPvpCharacter())), false);

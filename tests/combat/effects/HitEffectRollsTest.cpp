@@ -15,6 +15,7 @@
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/EffectRollsText.h"
 #include "net/realtime/GameMessages.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "combat/realtime/RealTimeInputController.h"
@@ -137,7 +138,9 @@ TEST_F(HitEffectRolls, ThePeerStartsTheEffectsTheAttackerStarted) {
   // player: the message brings the same rolls, so no slow either.
   fight->Player = target;
   fight->Enemy = attacker;
-  RealTimePvPManager::ListenToRoom();
+  // The peer's fight follows the room through its real-time controller.
+  auto* sync = Engine::GameObject::Create("RealTimeInputController")->AddComponent<RealTimeInputController>();
+  sync->Setup(attacker, target);
   room.Receive(GameMessages::EffectRollsMessage, sent);
   EXPECT_TRUE(Listed(target).empty());
   EXPECT_EQ(rolls->PendingValues(), 0u) << "received rolls draw nothing";
