@@ -19,7 +19,8 @@ namespace Quenthal {
 namespace {
 
 constexpr const char* kPvpCollection = "Pvp";
-constexpr float kMapWidth = 900, kMapHeight = 450;
+// Its lower edge clears the title below it.
+constexpr float kMapWidth = 680, kMapHeight = 260;
 constexpr float kCancelWidth = 240, kCancelHeight = 70;
 const Engine::Color kTitleColor = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
@@ -27,14 +28,14 @@ const Engine::Color kPingColor = Engine::Color::FromBytes(120, 230, 255, 255);
 
 // Spots on the map where a ping may light up: the continents' cities, in
 // the map's own units.
-constexpr std::array<Engine::Vector3, 8> kPingSpots = {{{-300, 90, -0.1f},
-                                                        {-250, -40, -0.1f},
-                                                        {-170, -140, -0.1f},
-                                                        {-20, 110, -0.1f},
-                                                        {40, -20, -0.1f},
-                                                        {180, 120, -0.1f},
-                                                        {260, 30, -0.1f},
-                                                        {320, -130, -0.1f}}};
+constexpr std::array<Engine::Vector3, 8> kPingSpots = {{{-225, 50, -0.1f},
+                                                        {-190, -22, -0.1f},
+                                                        {-128, -77, -0.1f},
+                                                        {-15, 60, -0.1f},
+                                                        {30, -11, -0.1f},
+                                                        {135, 66, -0.1f},
+                                                        {195, 16, -0.1f},
+                                                        {240, -71, -0.1f}}};
 constexpr int kPingEffects = 4;
 
 Engine::ParticleSystem* PingEffect(const char* name, Engine::Transform* parent) {
@@ -56,9 +57,10 @@ void BuildPvpSearchContent(Engine::GameObject& managers) {
   if (managers.GetComponent<RealTimePvPManager>()) return;
   Engine::Transform* camera = UICameraOf(managers, "BuildPvpSearchContent");
   if (!camera) return;
-  // Its depth is the session's to set at each show (in front of the fight
-  // or of the hub's popups).
-  Engine::GameObject* root = UIChild("PvpSearch", camera, {0, 0, -150});
+  // On the popups' plane; the overlay's depth on it is the session's to set
+  // at each show (in front of the fight, or among the hub's popups).
+  Engine::GameObject* plane = UIChild("PvpSearch", camera, {0, 0, kUICameraDistance});
+  Engine::GameObject* root = UIChild("Overlay", plane->GetTransform(), {0, 0, -150});
   Engine::Transform* t = root->GetTransform();
   // Built inactive, so every part wakes with the values set here.
   root->SetActive(false);

@@ -1,3 +1,4 @@
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <fmt/format.h>
@@ -535,6 +536,9 @@ ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
     }
   }
 
+  // A PvP search looks for an opponent: the player waits for it (its back
+  // key or cancel would give the fight up).
+  if (const RealTimePvPManager* pvp = RealTimePvPManager::Instance(); pvp && pvp->IsSearching()) return {};
   // A popup coming or going takes no tap: the one it leads to gets it.
   if (const VARNPopupManager* popups = VARNPopupManager::Instance();
       popups && (popups->IsWhileShowing() || popups->IsWhileHiding || popups->AnyPopupHiding()))
