@@ -79,7 +79,7 @@ void DamageText_WriteAndRead(benchmark::State& state) {
   std::array<float, 22> numbers{};
   for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = 1.5f * static_cast<float>(i);
   bool wrong = false;
-  Bench::RunAgainstPeer(
+  ::Bench::RunAgainstPeer(
       state, "damage_text", "bare_numbers",
       [&] {
         const std::string text = DamageText::Write(hit, 4321.5f, "-123.5;-70");
@@ -99,7 +99,7 @@ void Glides_OneStep(benchmark::State& state) {
     Engine::TestHost host({.frameTime = 0.02f});
     Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     host.Step();
-    Bench::FightArena arena(host, -70);
+    ::Bench::FightArena arena(host, -70);
     const Engine::JsonValue record = Engine::JsonReader::Parse(R"({"Skeleton":"0","Level":"10","Items":[]})").value;
     CharacterBase* hero = arena.Fighter("Hero", record, false, -300, true);
     CharacterBase* opponent = arena.Fighter("Opponent", record, true, 300, true);
@@ -131,7 +131,7 @@ void Glides_OneStep(benchmark::State& state) {
     sync->handleSynchronizationData("310;-70$-290;-70");
     Engine::Vector3 a{}, b{};
     const Engine::Vector3 da{0.01f, 0, 0}, db{-0.01f, 0, 0};
-    Bench::RunAgainstPeer(
+    ::Bench::RunAgainstPeer(
         state, "glides", "bare_vectors", [&] { sync->Glide(0.02f); },
         [&] {
           a = a + da;

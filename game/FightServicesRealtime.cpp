@@ -1,6 +1,8 @@
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "state/SharedManager.h"
 #include "combat/realtime/RealTimeInputController.h"
 #include "game/FightServices.h"
 #include "net/realtime/Zuli2Matchmaking.h"
@@ -26,6 +28,15 @@ void RegisterRealtimeServices() {
   static const NeighbourEntry<void()> battleMessages{RealTimePvPManager::RemoveBattleMessages, [] {
     if (const ClanManager* clans = ClanManager::Instance())
       if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->RemoveBattleMessages();
+  }};
+  static const NeighbourEntry<Engine::JsonValue(EnumClass)> hubHero{RealTimePvPManager::HubHeroRecord, [](EnumClass hero) {
+    const SharedManager* state = SharedManager::Instance();
+    if (!state) return Engine::JsonValue();
+    for (const MenuHeroView& view : state->PlayerUI)
+      if (view && view->HeroClass() == hero)
+        if (auto* fighter = dynamic_cast<CharacterBase*>(view.owner.Get()))
+          return CharacterBase::ToJSON(*fighter);
+    return Engine::JsonValue();
   }};
   static const NeighbourEntry<void()> clanViews{RealTimePvPManager::HideClanViews, [] {
     if (ClansViewManager* views = ClansViewManager::Instance()) views->InstantHide();

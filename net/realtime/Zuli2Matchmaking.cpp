@@ -50,9 +50,10 @@ void Zuli2Matchmaking::OnConnectionEstablished(const MatchData& match) {
   }
   SharedManager::matchmakingThreshold = 0;
   CurrentFight::opponentID = match.players.empty() ? std::string() : match.players.front().id;
-  const EnumClass hero = state ? state->currentPvpCharacter() : EnumClass::WeaponShield;
+  // The hero as it fights: the roster's stored record lags behind the
+  // pieces it wears, and the opponent's device decides its health from it.
   if (RealTimePvPManager* session = Session())
-    session->StartConnection(SharedManager::GetCharacterJson(hero), match, isVsFriend);
+    session->StartConnection(RealTimePvPManager::PvpHeroRecord(), match, isVsFriend);
 }
 
 void Zuli2Matchmaking::ChallengePlayerClick(const ::OPLUX::ClanMember& member) {

@@ -1,6 +1,7 @@
 // Two games fight each other through a relay served in this test: both
 // search in one room, meet, start on the master's background from one
-// countdown, and when the relay goes mid-fight each loses once and quits.
+// countdown; the one that attacks wins once and is paid once, the other
+// loses; when the relay goes mid-fight each loses once and quits.
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,48 @@ std::string Background(const std::string& log) {
   return std::regex_search(log, found, start) ? found[1].str() : std::string();
 }
 
+// The attacker's script: it walks in (the room's master stands on the left)
+// and attacks every 20 frames.
+std::filesystem::path AttackScript(const TempFolder& folder) {
+  const std::filesystem::path attack = folder.Path() / "attack.txt";
+  std::ofstream out(attack);
+  out << "0 press RightArrow\n330 release RightArrow\n";
+  for (int frame = 340; frame < 9000; frame += 20) out << frame << " tap J\n";
+  return attack;
+}
+
+TEST(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
+  Orvandel::Networking::Relay::RelayServer relay([](const std::string&) {});
+  std::string error;
+  ASSERT_TRUE(relay.Start(0, error)) << error;
+  const std::string address = "127.0.0.1:" + std::to_string(relay.Port());
+  TempFolder scripts;
+  const std::filesystem::path attack = AttackScript(scripts);
+  const auto deadline = Clock::now() + std::chrono::seconds(90);
+  Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
+               "duel-1"});
+  // A is in the room first: it is the master, on the left.
+  ASSERT_TRUE(Until(deadline, [&] { return a.Log().find("room duel-1 joined as actor 1") != std::string::npos; }))
+      << a.Log();
+  Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+
+  const std::optional<int> aExit = a.WaitExit(deadline);
+  const std::optional<int> bExit = b.WaitExit(deadline);
+  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
+  const std::string aLog = a.Log(), bLog = b.Log();
+  EXPECT_FALSE(Background(aLog).empty());
+  EXPECT_EQ(Background(bLog), Background(aLog)) << "one start on the master's background";
+  EXPECT_EQ(CountInOutput(aLog, "Fight result: won"), 1u) << aLog;
+  EXPECT_EQ(CountInOutput(aLog, "Fight rewards:"), 1u) << aLog;
+  EXPECT_EQ(CountInOutput(bLog, "Fight result: lost"), 1u) << bLog;
+  EXPECT_EQ(CountInOutput(bLog, "Fight rewards:"), 0u) << bLog;
+  for (const std::string* log : {&aLog, &bLog})
+    EXPECT_EQ(log->find("damage record is dropped"), std::string::npos) << "every hit record reads";
+  EXPECT_EQ(*aExit, 0) << aLog;
+  EXPECT_EQ(*bExit, 0) << bLog;
+  relay.Stop();
+}
+
 TEST(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
   Orvandel::Networking::Relay::RelayServer relay([](const std::string&) {});
   std::string error;
@@ -116,13 +159,7 @@ TEST(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight
   const std::string address = "127.0.0.1:" + std::to_string(relay.Port());
 
   TempFolder scripts;
-  const std::filesystem::path attack = scripts.Path() / "attack.txt";
-  {
-    // Walks in, then attacks every 20 frames.
-    std::ofstream out(attack);
-    out << "0 press LeftArrow\n330 release LeftArrow\n";
-    for (int frame = 340; frame < 6000; frame += 20) out << frame << " tap J\n";
-  }
+  const std::filesystem::path attack = AttackScript(scripts);
   const auto deadline = Clock::now() + std::chrono::seconds(90);
   Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
                "duel-1"});
@@ -162,6 +199,41 @@ TEST(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight
   }
   EXPECT_EQ(*aExit, 0) << a.Log();
   EXPECT_EQ(*bExit, 0) << b.Log();
+}
+
+}  // namespace
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::GameProgramStart;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+// A search alone: its cancel button ends it with no fight; left alone, it
+// becomes a bot fight about 9 s in.
+TEST(RealTimeSearch, AloneItIsCancelledByItsButtonOrTurnsIntoABotFight) {
+  TempFolder scripts;
+  const std::filesystem::path cancel = scripts.Path() / "cancel.txt";
+  {
+    std::ofstream out(cancel);
+    out << "400 click VARNManagers/UICamera/PvpSearch/Overlay/ButtonCancel\n+300 quit\n";
+  }
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--seed", "3", "--scene", "Main_Scene", "--live-match", "solo", "--ui-script",
+                                  cancel.string()},
+                         .tutorialOff = true,
+                         .timeoutSeconds = 120};
+  const GameProgramRun cancelled = RunGameProgram(start);
+  EXPECT_EQ(cancelled.status, 0) << cancelled.output;
+  EXPECT_TRUE(LinesInOrder(cancelled.output, {"Live match: room solo", "PvP search: shown", "PvP search: hidden"}));
+  EXPECT_EQ(cancelled.output.find("no opponent, bot match"), std::string::npos) << "a cancel starts no bot fight";
+
+  start.args = {"--seed", "3", "--scene", "Main_Scene", "--live-match", "solo", "--frames", "1200"};
+  const GameProgramRun alone = RunGameProgram(start);
+  EXPECT_EQ(alone.status, 0) << alone.output;
+  EXPECT_TRUE(LinesInOrder(alone.output, {"Live match: room solo", "PvP search: shown", "SILENT CANCEL",
+                                          "Real-time PvP: no opponent, bot match"}));
 }
 
 }  // namespace

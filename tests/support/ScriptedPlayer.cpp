@@ -867,7 +867,10 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
 void ScriptedPlayer::CheckIdleHub() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
-  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
+  // A PvP search holds the hub (and its back key) until it finds its fight.
+  const RealTimePvPManager* pvp = RealTimePvPManager::Instance();
+  const bool searching = pvp && pvp->IsSearching();
+  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups && !searching &&
                     !(map && map->GetGameObject()->ActiveInHierarchy()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();

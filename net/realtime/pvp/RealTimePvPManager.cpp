@@ -113,8 +113,7 @@ void RealTimePvPManager::Connect(const std::string& region, const std::string& r
   CurrentFight::IsMatchmakingGame = false;
   CurrentFight::IsBigEvent = false;
   SetupConnection();
-  myJson = SharedManager::GetCharacterJson(
-      static_cast<EnumClass>(SharedManager::GetCurrentlySelectedPvPClassIdCharacter()));
+  myJson = PvpHeroRecord();
   const std::optional<Region> code = StringToRegion(region);
   if (!code) {
     ::Engine::Debug::LogError("RealTimePvPManager: no region is named \"" + region + "\"; nothing is connected.");
@@ -152,6 +151,13 @@ void RealTimePvPManager::SetupConnection() {
   isGameStarted = false;
   SharedManager* state = SharedManager::Instance();
   if (state && !state->PlayerUI[0]) state->LoadCharactersToMemory();
+}
+
+::Engine::JsonValue RealTimePvPManager::PvpHeroRecord() {
+  const SharedManager* state = SharedManager::Instance();
+  const EnumClass hero = state ? state->currentPvpCharacter() : EnumClass::WeaponShield;
+  ::Engine::JsonValue record = HubHeroRecord ? HubHeroRecord(hero) : ::Engine::JsonValue();
+  return record.IsObject() ? record : SharedManager::GetCharacterJson(hero);
 }
 
 bool RealTimePvPManager::IsMasterClient() {

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "balance/types/EnumClass.h"
 #include "config/NeighbourSlot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -74,6 +75,13 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   // hide at once. filled in game/FightServicesRealtime from the clan screens
   static inline NeighbourSlot<void()> RemoveBattleMessages;
   static inline NeighbourSlot<void()> HideClanViews;
+  // The hub's hero model of that class as a character record: the hero as
+  // it fights, its worn pieces included. Null when the hub has none.
+  // filled in game/FightServicesRealtime from the hub's hero models
+  static inline NeighbourSlot<::Engine::JsonValue(EnumClass heroClass)> HubHeroRecord;
+  // The record of the hero chosen for PvP as the opponent must see it: the
+  // hub's model, else the roster's stored record.
+  static ::Engine::JsonValue PvpHeroRecord();
   // A cancel during the quick-fight lesson points the lesson's hand and
   // mentor at the quick-match button again. Empty: nothing yet (the
   // quick-fight lesson's hub hand comes with the tutorial's hub steps).
