@@ -99,7 +99,7 @@ void Glides_OneStep(benchmark::State& state) {
     Engine::TestHost host({.frameTime = 0.02f});
     Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     host.Step();
-    ::Bench::FightArena arena(host, -70);
+    Quenthal::Bench::FightArena arena(host, -70);
     const Engine::JsonValue record = Engine::JsonReader::Parse(R"({"Skeleton":"0","Level":"10","Items":[]})").value;
     CharacterBase* hero = arena.Fighter("Hero", record, false, -300, true);
     CharacterBase* opponent = arena.Fighter("Opponent", record, true, 300, true);
