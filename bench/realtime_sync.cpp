@@ -39,21 +39,22 @@ constexpr double kGlideGoalUs = 1;
 HitRecord SampleHit() {
   HitRecord hit;
   hit.damage = 1234.5f;
-  hit.isCritical = true;
-  hit.damageColor = Engine::Color::FromBytes(255, 200, 40, 255);
-  hit.direction = -1;
-  hit.xVelocityMultiplier = 1.25f;
-  hit.yVelocityMultiplier = 0.75f;
-  hit.bypassBlock = true;
-  hit.isFromArcherMele = true;
+  hit.options.isCritical = true;
+  hit.options.damageColor = Engine::Color::FromBytes(255, 200, 40, 255);
+  hit.options.direction = -1;
+  hit.options.xVelocityMultiplier = 1.25f;
+  hit.options.yVelocityMultiplier = 0.75f;
+  hit.options.bypassBlock = true;
+  hit.options.isFromArcherMele = true;
   hit.freezeTime = 1.5f;
   return hit;
 }
 
 bool Same(const HitRecord& a, const HitRecord& b) {
-  return a.damage == b.damage && a.isCritical == b.isCritical && a.direction == b.direction &&
-         a.xVelocityMultiplier == b.xVelocityMultiplier && a.yVelocityMultiplier == b.yVelocityMultiplier &&
-         a.bypassBlock == b.bypassBlock && a.isFromArcherMele == b.isFromArcherMele && a.freezeTime == b.freezeTime;
+  const GotDamageOptions &x = a.options, &y = b.options;
+  return a.damage == b.damage && x.isCritical == y.isCritical && x.direction == y.direction &&
+         x.xVelocityMultiplier == y.xVelocityMultiplier && x.yVelocityMultiplier == y.yVelocityMultiplier &&
+         x.bypassBlock == y.bypassBlock && x.isFromArcherMele == y.isFromArcherMele && a.freezeTime == b.freezeTime;
 }
 
 // The peer: the same count of numbers, bare.

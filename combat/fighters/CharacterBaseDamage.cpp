@@ -259,27 +259,9 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
 }
 
 std::string CharacterBase::DamageRecordText(float damage, const GotDamageOptions& o, bool hurt, bool avoid) const {
-  HitRecord hit;
-  hit.damage = damage;
-  hit.isCritical = o.isCritical;
-  hit.damageColor = o.damageColor;
-  hit.isStrong = o.isStrong;
-  hit.direction = o.direction;
-  hit.doHurtAnimation = hurt;
-  hit.shouldIncreaseCombo = o.shouldIncreaseCombo;
-  hit.xVelocityMultiplier = o.xVelocityMultiplier;
-  hit.yVelocityMultiplier = o.yVelocityMultiplier;
-  hit.useReflect = o.useReflect;
-  hit.noHurtAnimationWhenLaying = o.noHurtAnimationWhenLaying;
-  hit.increaseAIComboCounter = o.increaseAIComboCounter;
-  hit.bypassBlock = o.bypassBlock;
-  hit.isFromProjectile = o.isFromProjectile;
-  hit.isFromChargeOrNova = o.isFromChargeOrNova;
-  hit.alternative_attack = o.alternative_attack;
-  hit.avoidHurtAnimation = avoid;
-  hit.isWarriorFromJumpAttack = o.isWarriorFromJumpAttack;
-  hit.isFromArcherMele = o.isFromArcherMele;
-  hit.freezeTime = o.freezeTime;
+  HitRecord hit{damage, o, o.freezeTime};
+  hit.options.doHurtAnimation = hurt;
+  hit.options.avoidHurtAnimation = avoid;
   // The victim's health after the hit: the peer's own fighter takes it.
   return DamageText::Write(hit, HP, RealTimeInputController::GetSynchronizationData());
 }

@@ -48,12 +48,15 @@ std::optional<float> DamageText::Number(std::string_view text) {
   return std::nullopt;
 }
 
-std::string DamageText::Write(const HitRecord& h, float health, std::string_view position) {
+std::string DamageText::Write(const HitRecord& hit, float health, std::string_view position) {
   using ::Engine::FloatToText;
+  const GotDamageOptions& h = hit.options;
   std::string text;
   text.reserve(160);
-  text += FloatToText(h.damage);
-  for (const char* flag : {";", Flag(h.isCritical), ";"}) text += flag;
+  text += FloatToText(hit.damage);
+  text += ";";
+  text += Flag(h.isCritical);
+  text += ";";
   text += VARNUtils::ColorToHexString(h.damageColor);
   text += ";";
   text += Flag(h.isStrong);
@@ -74,7 +77,7 @@ std::string DamageText::Write(const HitRecord& h, float health, std::string_view
     text += Flag(flag);
   }
   text += ";";
-  text += FloatToText(h.freezeTime.value_or(0));
+  text += FloatToText(hit.freezeTime.value_or(0));
   text += "@";
   text += FloatToText(health);
   text += "@";
@@ -103,8 +106,8 @@ std::optional<DamageText::Message> DamageText::Read(std::string_view text, Refus
   if (!health || !std::isfinite(*health)) return refuse(Refusal::HealthNotANumber);
 
   Message message;
-  HitRecord& h = message.hit;
-  h.damage = NumberOr(f[0], 0);
+  message.hit.damage = NumberOr(f[0], 0);
+  GotDamageOptions& h = message.hit.options;
   h.isCritical = Boolean(f[1]);
   if (auto color = f[2].empty() ? std::nullopt : VARNUtils::HexStringToColor(f[2])) h.damageColor = *color;
   h.isStrong = Boolean(f[3]);
@@ -113,17 +116,12 @@ std::optional<DamageText::Message> DamageText::Read(std::string_view text, Refus
   h.shouldIncreaseCombo = Boolean(f[6]);
   h.xVelocityMultiplier = NumberOr(f[7], 1);
   h.yVelocityMultiplier = NumberOr(f[8], 1);
-  h.useReflect = Boolean(f[9]);
-  h.noHurtAnimationWhenLaying = Boolean(f[10]);
-  h.increaseAIComboCounter = Boolean(f[11]);
-  h.bypassBlock = Boolean(f[12]);
-  h.isFromProjectile = Boolean(f[13]);
-  h.isFromChargeOrNova = Boolean(f[14]);
-  h.alternative_attack = Boolean(f[15]);
-  h.avoidHurtAnimation = Boolean(f[16]);
-  h.isWarriorFromJumpAttack = Boolean(f[17]);
-  h.isFromArcherMele = Boolean(f[18]);
-  if (fields > kFieldsWithoutFreeze) h.freezeTime = Number(f[19]);
+  bool* const flags[] = {&h.useReflect,          &h.noHurtAnimationWhenLaying, &h.increaseAIComboCounter,
+                         &h.bypassBlock,         &h.isFromProjectile,          &h.isFromChargeOrNova,
+                         &h.alternative_attack,  &h.avoidHurtAnimation,        &h.isWarriorFromJumpAttack,
+                         &h.isFromArcherMele};
+  for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = Boolean(f[9 + i]);
+  if (fields > kFieldsWithoutFreeze) message.hit.freezeTime = Number(f[19]);
   message.health = *health;
   message.position = std::string(parts[2]);
   return message;

@@ -22,31 +22,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Color.h"
+#include "combat/fighters/GotDamageOptions.h"
 
 namespace Quenthal {
 
+// The damage and the hit's flags as the attacker's device applied them.
+// Of the flags, the record carries fields 1 to 18 above; the freeze time is
+// none in a record of 19 fields.
 struct HitRecord {
   float damage = 0;
-  bool isCritical = false;
-  ::Engine::Color damageColor = ::Engine::Color::white();
-  bool isStrong = false;
-  float direction = 1;
-  bool doHurtAnimation = true;
-  bool shouldIncreaseCombo = true;
-  float xVelocityMultiplier = 1;
-  float yVelocityMultiplier = 1;
-  bool useReflect = true;
-  bool noHurtAnimationWhenLaying = false;
-  bool increaseAIComboCounter = true;
-  bool bypassBlock = false;
-  bool isFromProjectile = false;
-  bool isFromChargeOrNova = false;
-  bool alternative_attack = false;
-  bool avoidHurtAnimation = false;
-  bool isWarriorFromJumpAttack = false;
-  bool isFromArcherMele = false;
-  // None in a record of 19 fields.
+  GotDamageOptions options;
   std::optional<float> freezeTime;
 };
 

@@ -224,31 +224,20 @@ void RealTimeInputController::handleDamageData(const std::string& text) {
   }
   if (SynchronizeOnOtherEvents) handleSynchronizationData(message->position);
   const HitRecord& hit = message->hit;
-  lastDamageDirection = std::isfinite(hit.direction) ? hit.direction : 1.0f;
+  lastDamageDirection = std::isfinite(hit.options.direction) ? hit.options.direction : 1.0f;
   if (hit.freezeTime && std::isfinite(*hit.freezeTime) && *hit.freezeTime > 0 && !player->IsWhileFreeze)
     player->Freeze(enemy, *hit.freezeTime);
 
   const float fullHealth = player->MaxHP();
-  GotDamageOptions options;
-  options.isCritical = hit.isCritical;
-  options.damageColor = hit.damageColor;
-  options.isStrong = hit.isStrong;
+  // The attacker's flags, as this device's own hit rules would not decide
+  // them again: no hurt sound, forced hurt, factor or skill of its own.
+  GotDamageOptions options = hit.options;
   options.direction = lastDamageDirection;
-  options.doHurtAnimation = hit.doHurtAnimation;
-  options.shouldIncreaseCombo = hit.shouldIncreaseCombo;
-  options.xVelocityMultiplier = std::isfinite(hit.xVelocityMultiplier) ? hit.xVelocityMultiplier : 1.0f;
-  options.yVelocityMultiplier = std::isfinite(hit.yVelocityMultiplier) ? hit.yVelocityMultiplier : 1.0f;
-  options.useReflect = hit.useReflect;
-  options.noHurtAnimationWhenLaying = hit.noHurtAnimationWhenLaying;
-  options.increaseAIComboCounter = hit.increaseAIComboCounter;
-  options.bypassBlock = hit.bypassBlock;
+  if (!std::isfinite(options.xVelocityMultiplier)) options.xVelocityMultiplier = 1;
+  if (!std::isfinite(options.yVelocityMultiplier)) options.yVelocityMultiplier = 1;
   options.isFromRealTimePlayer = true;
-  options.isFromProjectile = hit.isFromProjectile;
-  options.isFromChargeOrNova = hit.isFromChargeOrNova;
-  options.alternative_attack = hit.alternative_attack;
-  options.avoidHurtAnimation = hit.avoidHurtAnimation;
-  options.isWarriorFromJumpAttack = hit.isWarriorFromJumpAttack;
-  options.isFromArcherMele = hit.isFromArcherMele;
+  options.ignoreHurtAudio = options.forcedHurt = options.ignoreReceivedDamageFactor = options.isFromSkill = false;
+  options.freezeTime = 0;
   const float damage = std::isfinite(hit.damage) ? std::clamp(hit.damage, 0.0f, fullHealth) : 0.0f;
   player->GotDamage(enemy, damage, options);
 

@@ -120,14 +120,23 @@ std::filesystem::path AttackScript(const TempFolder& folder) {
   return attack;
 }
 
-TEST(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
-  Orvandel::Networking::Relay::RelayServer relay([](const std::string&) {});
-  std::string error;
-  ASSERT_TRUE(relay.Start(0, error)) << error;
-  const std::string address = "127.0.0.1:" + std::to_string(relay.Port());
+// A relay on a free port of this machine, and the attacker's script.
+class RealTimeDuel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(relay.Start(0, error)) << error;
+    address = "127.0.0.1:" + std::to_string(relay.Port());
+    attack = AttackScript(scripts);
+  }
+  Orvandel::Networking::Relay::RelayServer relay{[](const std::string&) {}};
+  std::string address;
   TempFolder scripts;
-  const std::filesystem::path attack = AttackScript(scripts);
-  const auto deadline = Clock::now() + std::chrono::seconds(90);
+  std::filesystem::path attack;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(90);
+};
+
+TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
   Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
                "duel-1"});
   // A is in the room first: it is the master, on the left.
@@ -152,15 +161,7 @@ TEST(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
   relay.Stop();
 }
 
-TEST(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
-  Orvandel::Networking::Relay::RelayServer relay([](const std::string&) {});
-  std::string error;
-  ASSERT_TRUE(relay.Start(0, error)) << error;
-  const std::string address = "127.0.0.1:" + std::to_string(relay.Port());
-
-  TempFolder scripts;
-  const std::filesystem::path attack = AttackScript(scripts);
-  const auto deadline = Clock::now() + std::chrono::seconds(90);
+TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
   Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
                "duel-1"});
   Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});

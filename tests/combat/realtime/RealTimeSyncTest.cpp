@@ -56,7 +56,7 @@ class RealTimeSync : public Testing::FighterFromRecord {
   static std::string Hit(const std::string& health, bool withFreeze = true) {
     HitRecord hit;
     hit.damage = 250;
-    hit.direction = -1;
+    hit.options.direction = -1;
     std::string text = DamageText::Write(hit, 0, "10;-70");
     // The health part is swapped for the case's own text.
     const size_t first = text.find('@');
