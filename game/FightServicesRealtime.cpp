@@ -15,12 +15,14 @@
 namespace Quenthal {
 
 void RegisterRealtimeServices() {
-  static const NeighbourEntry<bool()> master{FightNeighbours::IsRealTimeMasterClient, &RealTimePvPManager::IsMasterClient};
+  static const NeighbourEntry<bool()> master{FightNeighbours::IsRealTimeMasterClient,
+                                             &RealTimePvPManager::IsMasterClient};
   static const NeighbourEntry<void()> unload{FightResultNeighbours::UnloadRealTimeInput, [] {
     if (const GameManager* fight = GameManager::Instance())
       if (RealTimeInputController* sync = fight->RTInputController.Get()) sync->UnloadEvents();
   }};
-  static const NeighbourEntry<bool()> vsFriend{FightResultNeighbours::IsVsFriend, [] { return Zuli2Matchmaking::isVsFriend; }};
+  static const NeighbourEntry<bool()> vsFriend{FightResultNeighbours::IsVsFriend,
+                                               [] { return Zuli2Matchmaking::isVsFriend; }};
   static const NeighbourEntry<bool()> trophies{Zuli2Matchmaking::TrophiesLoaded, [] {
     const TrophyRoadManager* road = TrophyRoadManager::instance();
     return road && !road->trophiesPerClass.empty();
@@ -29,7 +31,8 @@ void RegisterRealtimeServices() {
     if (const ClanManager* clans = ClanManager::Instance())
       if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->RemoveBattleMessages();
   }};
-  static const NeighbourEntry<Engine::JsonValue(EnumClass)> hubHero{RealTimePvPManager::HubHeroRecord, [](EnumClass hero) {
+  using Record = Engine::JsonValue(EnumClass);
+  static const NeighbourEntry<Record> hubHero{RealTimePvPManager::HubHeroRecord, [](EnumClass hero) {
     const SharedManager* state = SharedManager::Instance();
     if (!state) return Engine::JsonValue();
     for (const MenuHeroView& view : state->PlayerUI)

@@ -116,9 +116,9 @@ std::optional<DamageText::Message> DamageText::Read(std::string_view text, Refus
   h.shouldIncreaseCombo = Boolean(f[6]);
   h.xVelocityMultiplier = NumberOr(f[7], 1);
   h.yVelocityMultiplier = NumberOr(f[8], 1);
-  bool* const flags[] = {&h.useReflect,          &h.noHurtAnimationWhenLaying, &h.increaseAIComboCounter,
-                         &h.bypassBlock,         &h.isFromProjectile,          &h.isFromChargeOrNova,
-                         &h.alternative_attack,  &h.avoidHurtAnimation,        &h.isWarriorFromJumpAttack,
+  bool* const flags[] = {&h.useReflect,         &h.noHurtAnimationWhenLaying, &h.increaseAIComboCounter,
+                         &h.bypassBlock,        &h.isFromProjectile,          &h.isFromChargeOrNova,
+                         &h.alternative_attack, &h.avoidHurtAnimation,        &h.isWarriorFromJumpAttack,
                          &h.isFromArcherMele};
   for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = Boolean(f[9 + i]);
   if (fields > kFieldsWithoutFreeze) message.hit.freezeTime = Number(f[19]);

@@ -154,8 +154,7 @@ void RealTimeInputController::handleSynchronizationData(const std::string& text)
   if (!SynchronizationOnMasterSide || localPart.empty()) return;
   if (CharacterBase* player = targetPlayer.Get())
     if (const auto to = ReadPosition(localPart))
-      StartGlide(player, *to, timerOnLerpPlayer, initialPositionPlayer, destinationPositionPlayer,
-                 diffPositionPlayer);
+      StartGlide(player, *to, timerOnLerpPlayer, initialPositionPlayer, destinationPositionPlayer, diffPositionPlayer);
 }
 
 void RealTimeInputController::Glide(float dt) {
@@ -216,10 +215,9 @@ void RealTimeInputController::handleDamageData(const std::string& text) {
   if (!message) {
     // The attacker decides the player's health: a record that cannot be
     // trusted is no hit at all, never a death.
-    Engine::Debug::LogWarning(std::string("Real-time fight: a damage record is dropped (") +
-                              (refusal == DamageText::Refusal::TooFewFields ? "too few fields"
-                                                                            : "its health is no number") +
-                              ")");
+    Engine::Debug::LogWarning(
+        std::string("Real-time fight: a damage record is dropped (") +
+        (refusal == DamageText::Refusal::TooFewFields ? "too few fields" : "its health is no number") + ")");
     return;
   }
   if (SynchronizeOnOtherEvents) handleSynchronizationData(message->position);

@@ -95,8 +95,8 @@ void BuildPvpSearchContent(Engine::GameObject& managers) {
 
   Engine::GameObject* cancel = UIChild("ButtonCancel", t, {0, -390, -0.1f});
   AddUISlicedSprite(cancel, kUICollection, "buttonSlicedBigBlue", kCancelWidth, kCancelHeight, 18);
-  Orvandel::Localization::TextMeshOutline* caption = LabelAt("Label", cancel->GetTransform(), {0, 2, -0.1f}, 28,
-                                                             kCancelWidth - 20, 40);
+  Orvandel::Localization::TextMeshOutline* caption =
+      LabelAt("Label", cancel->GetTransform(), {0, 2, -0.1f}, 28, kCancelWidth - 20, 40);
   caption->SetColor(kTitleColor);
   caption->SetOutlineColor(kOutlineColor);
   caption->SetText("ID_CANCEL");

@@ -45,7 +45,8 @@ template <class T>
 }
 
 // A move and a uniform scale of one element, side by side at `at`.
-void InsertMove(::Engine::Sequence& sequence, float at, ::Engine::Transform* t, float y, float scale, ::Engine::Ease ease) {
+void InsertMove(::Engine::Sequence& sequence, float at, ::Engine::Transform* t, float y, float scale,
+                ::Engine::Ease ease) {
   if (!t) return;
   sequence.Insert(at, ::Engine::Tweens::LocalMoveY(t, y, kStep).SetEase(ease));
   sequence.Insert(at, ::Engine::Tweens::Scale(t, scale, kStep).SetEase(ease));
@@ -98,8 +99,9 @@ void UIPvpSearch::Show(bool waitForOpponent) {
 
   ::Engine::Sequence show = ::Engine::Tweens::NewSequence();
   show.InsertCallback(0.1f, [this] { InitiatePings(); });
-  show.Insert(0.1f, SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackground.Get()), kBackgroundAlpha, kStep)
-                        .SetEase(::Engine::Ease::InOutSine));
+  show.Insert(0.1f,
+              SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackground.Get()), kBackgroundAlpha, kStep)
+                  .SetEase(::Engine::Ease::InOutSine));
   show.Insert(0.3f, SpriteAlphaTween(spriteWorldMap, 1, kStep).SetEase(::Engine::Ease::InOutSine));
   InsertMove(show, 0.3f, TransformOf(spriteWorldMap), 0, 1, UIConstants::tweenEaseIn);
   show.Insert(0.3f, LabelAlphaTween(labelTitleSearch, 1, kStep).SetEase(::Engine::Ease::InOutSine));
@@ -144,7 +146,8 @@ void UIPvpSearch::InitiatePings() {
 
 void UIPvpSearch::Ping() {
   if (tPings.empty() || pings.empty()) return;
-  const ::Engine::Transform* spot = tPings[::Engine::PresentationRandom::Range(0, static_cast<int32_t>(tPings.size()))].Get();
+  const ::Engine::Transform* spot =
+      tPings[::Engine::PresentationRandom::Range(0, static_cast<int32_t>(tPings.size()))].Get();
   const ::Engine::Handle<::Engine::ParticleSystem> next = pings.front();
   pings.pop_front();
   pings.push_back(next);

@@ -84,7 +84,7 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
   if (auto* body = labelInvitationBody.Get()) body->SetText(look.bodyKey);
   if (auto* caption = labelButtonConfirmation.Get()) caption->SetText(look.confirmKey);
   const std::string name = location == EnumLocation::Invitation ? (opponent ? opponent->name : std::string())
-                                                                 : nickname.value_or(std::string());
+                                                                : nickname.value_or(std::string());
   if (auto* label = labelNickName.Get()) label->SetTextDirectly(name);
 
   // The picker opens on the hero the player fights PvP with.
@@ -113,7 +113,8 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
     ::Engine::SetLocalY(t, HiddenBodyY);
     rise_.Kill();
     riseScale_.Kill();
-    rise_ = ::Engine::Tweens::LocalMoveY(t, 0, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn).SetUpdate(true);
+    rise_ =
+        ::Engine::Tweens::LocalMoveY(t, 0, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn).SetUpdate(true);
     riseScale_ =
         ::Engine::Tweens::Scale(t, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn).SetUpdate(true);
   }

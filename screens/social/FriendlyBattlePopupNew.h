@@ -87,13 +87,14 @@ class FriendlyBattlePopupNew final : public ::Engine::Behaviour,
   NeighbourEntry<void(const TarvoskCloud::Matchmaking::UserMatchData&, Zuli2Matchmaking::Action,
                       Zuli2Matchmaking::Action)>
       invitationEntry_{Zuli2Matchmaking::ShowInvitationPopup,
-                       [this](const TarvoskCloud::Matchmaking::UserMatchData& opponent,
-                              Zuli2Matchmaking::Action accept, Zuli2Matchmaking::Action cancel) {
+                       [this](const TarvoskCloud::Matchmaking::UserMatchData& opponent, Zuli2Matchmaking::Action accept,
+                              Zuli2Matchmaking::Action cancel) {
                          Show(&opponent, Action(std::move(accept)), Action(std::move(cancel)),
                               EnumLocation::Invitation);
                        }};
   NeighbourEntry<void(Zuli2Matchmaking::Action)> hideEntry_{
-      Zuli2Matchmaking::HideFriendlyBattlePopup, [this](Zuli2Matchmaking::Action onHidden) { Hide(std::move(onHidden)); }};
+      Zuli2Matchmaking::HideFriendlyBattlePopup,
+      [this](Zuli2Matchmaking::Action onHidden) { Hide(std::move(onHidden)); }};
 };
 
 }  // namespace Quenthal

@@ -293,7 +293,8 @@ void RealTimePvPManager::messageRecived(int32_t id, const NetworkValue& param2, 
       break;
     }
     case Message::READY:
-      if (!IsMasterClient()) CurrentFight::ForcedRealTimePvPEnvironmentID = ::Orvandel::Networking::IntOf(param2).value_or(0);
+      if (!IsMasterClient())
+        CurrentFight::ForcedRealTimePvPEnvironmentID = ::Orvandel::Networking::IntOf(param2).value_or(0);
       isReadyMessageReceived = true;
       break;
     case Message::INGAME_READY:
@@ -305,8 +306,7 @@ void RealTimePvPManager::messageRecived(int32_t id, const NetworkValue& param2, 
       // From here on only the fight's synchronisation listens.
       unloadNetworkEvents();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

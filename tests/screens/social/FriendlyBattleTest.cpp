@@ -57,7 +57,6 @@ class FriendlyBattle : public ::testing::Test {
   ~FriendlyBattle() override { Engine::RunWideState::Reset(); }
 
  public:
-
   static TarvoskCloud::Matchmaking::Invitation Invitation() {
     TarvoskCloud::Matchmaking::Invitation invitation;
     invitation.opponent.id = "p9";
@@ -110,14 +109,17 @@ TEST_F(FriendlyBattle, EachUseShowsItsOwnButtonPlaceTextsAndName) {
 }
 
 TEST_F(FriendlyBattle, TheBackKeyRunsAnInvitationsCancelAndOnlyHidesARequest) {
-  for (auto location : {FriendlyBattlePopupNew::EnumLocation::Invitation, FriendlyBattlePopupNew::EnumLocation::Request}) {
+  for (auto location :
+       {FriendlyBattlePopupNew::EnumLocation::Invitation, FriendlyBattlePopupNew::EnumLocation::Request}) {
     const bool invitation = location == FriendlyBattlePopupNew::EnumLocation::Invitation;
     SCOPED_TRACE(invitation ? "invitation" : "request");
     int cancels = 0;
     int accepts = 0;
     // A request comes with no cancel action.
-    popup->Show(nullptr, [&] { ++accepts; }, invitation ? FriendlyBattlePopupNew::Action([&] { ++cancels; }) : FriendlyBattlePopupNew::Action(),
-                location, std::string("Nadia"));
+    popup->Show(
+        nullptr, [&] { ++accepts; },
+        invitation ? FriendlyBattlePopupNew::Action([&] { ++cancels; }) : FriendlyBattlePopupNew::Action(), location,
+        std::string("Nadia"));
     host.StepSeconds(0.3);
     back->PerformBack();
     host.StepSeconds(0.4);
