@@ -77,7 +77,7 @@ class FriendlyBattle : public ::testing::Test {
 
 // ---- the popup ----
 
-TEST_F(FriendlyBattle, EachUseShowsItsOwnButtonPlaceTextsAndName) {
+TEST_F(FriendlyBattle, EachUseShowsItsOwnButtonPlaceAndTexts) {
   struct Case {
     FriendlyBattlePopupNew::EnumLocation location;
     float confirmY;
