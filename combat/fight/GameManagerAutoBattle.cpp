@@ -271,6 +271,9 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::CancelRealTimePvPBattle() {
   if (!IsRealTimePvP()) return;
+  // Marked as left first: the disconnect's own event must not read as a
+  // lost connection, which would kill the player for backing out.
+  isGameExit = true;
   LoadScene(kHubScene);
   if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
 }

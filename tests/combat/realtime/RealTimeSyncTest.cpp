@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingConnection.h"
@@ -225,6 +226,15 @@ TEST_F(RealTimeSync, LosingTheConnectionToAnOpponentAlreadyDownKillsNoOne) {
   enemy->HP = 0;
   room->disconected.Raise("socket closed");
   EXPECT_FALSE(player->Skeleton->IsWhileDying);
+}
+
+TEST_F(RealTimeSync, GivingUpAFightThatNeverStartedLeavesTheRoomWithoutADefeat) {
+  sync->Setup(enemy, player);
+  Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>();
+  fight->CancelRealTimePvPBattle();
+  EXPECT_EQ(Seen("Real-time fight: connection lost"), 0u);
+  EXPECT_FALSE(player->Skeleton->IsWhileDying);
+  EXPECT_FALSE(fight->IsGameFinished);
 }
 
 }  // namespace
