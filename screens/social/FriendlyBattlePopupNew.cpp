@@ -158,12 +158,16 @@ void FriendlyBattlePopupNew::Hide(std::function<void()> onHidden) {
   }
 }
 
+// A tap while the popup comes or goes is ignored: a double tap would
+// otherwise accept (and invite) twice.
 void FriendlyBattlePopupNew::ClickFight() {
+  if (isWhileAnimation) return;
   acceptChallenge.InvokeIfSet();
   HideClick();
 }
 
 void FriendlyBattlePopupNew::ClickCancel() {
+  if (isWhileAnimation) return;
   cancelChallenge.InvokeIfSet();
   HideClick();
 }

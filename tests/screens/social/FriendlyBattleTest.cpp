@@ -129,6 +129,26 @@ TEST_F(FriendlyBattle, TheBackKeyRunsAnInvitationsCancelAndOnlyHidesARequest) {
   }
 }
 
+TEST_F(FriendlyBattle, ATapWhileItShowsOrHidesRunsNoAction) {
+  int accepts = 0;
+  int cancels = 0;
+  popup->Show(
+      nullptr, [&] { ++accepts; }, [&] { ++cancels; }, FriendlyBattlePopupNew::EnumLocation::Invitation,
+      std::string("Nadia"));
+  popup->ClickFight();  // still fading in
+  popup->ClickCancel();
+  EXPECT_EQ(accepts + cancels, 0);
+  host.StepSeconds(0.3);
+  popup->ClickFight();
+  popup->ClickFight();  // a double tap: the first already hides it
+  popup->ClickCancel();
+  host.StepSeconds(0.4);
+  EXPECT_EQ(accepts, 1);
+  EXPECT_EQ(cancels, 0);
+  EXPECT_FALSE(popup->isVisible);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
 // ---- the glue ----
 
 TEST_F(FriendlyBattle, AMatchWithABotStartsNoConnectionAndKeepsTheMatch) {
