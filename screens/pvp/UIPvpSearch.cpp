@@ -61,7 +61,8 @@ void UIPvpSearch::Awake() {
 
 void UIPvpSearch::Update() {
   // The search's own cancel, held back key or not: the overlay holds it.
-  if (::Engine::Input::GetKeyDown(::Engine::Input::BackKey))
+  // Once hiding, the search is over (a match may have just started).
+  if (!isWhileAnimation && ::Engine::Input::GetKeyDown(::Engine::Input::BackKey))
     if (RealTimePvPManager* session = RealTimePvPManager::Instance()) session->CancelSearch();
 }
 

@@ -14,8 +14,10 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "screens/pvp/UIPvpSearch.h"
+#include "tests/support/RecordingConnection.h"
 
 namespace {
 
@@ -118,6 +120,22 @@ TEST_F(PvpSearch, TheBackKeyCancelsTheSearchThoughTheKeyIsHeld) {
   keys->TapKey(Engine::Input::BackKey);
   host.Step(2);
   EXPECT_TRUE(session->breakForceBot) << "the search is cancelled";
+  host.StepSeconds(0.5);
+  EXPECT_FALSE(search->isVisible);
+}
+
+TEST_F(PvpSearch, TheBackKeyWhileItHidesForAFoundMatchKeepsTheMatch) {
+  Testing::RecordingConnection room;
+  session->ToggleLoadingIndicator(true);
+  host.StepSeconds(0.6);
+  // The match is found: the overlay hides, its 0.4 s still running.
+  session->ToggleLoadingIndicator(false);
+  auto keys = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  keys->TapKey(Engine::Input::BackKey);
+  host.Step(2);
+  EXPECT_FALSE(session->breakForceBot);
+  EXPECT_EQ(Networking::connection(), &room) << "the room is kept";
   host.StepSeconds(0.5);
   EXPECT_FALSE(search->isVisible);
 }
