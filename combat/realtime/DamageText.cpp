@@ -1,5 +1,6 @@
 #include "combat/realtime/DamageText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,25 @@ size_t Split(std::string_view text, char mark, std::array<std::string_view, N>& 
 bool Boolean(std::string_view text) { return ::Engine::ParseBool(text).value_or(false); }
 
 float NumberOr(std::string_view text, float fallback) { return DamageText::Number(text).value_or(fallback); }
+
+// A peer's push and freeze are kept to what a hit of this game holds: a
+// far one would fling the fighter off the world or hold it for good.
+constexpr float kMaxVelocityMultiplier = 10;
+constexpr float kMaxFreezeSeconds = 10;
+// The longest colour text: 8 hex digits.
+constexpr size_t kColourDigits = 8;
+
+// The number within -bound..bound; the fallback when it is none.
+float Bounded(std::string_view text, float fallback, float bound) {
+  const std::optional<float> value = DamageText::Number(text);
+  return value && std::isfinite(*value) ? std::clamp(*value, -bound, bound) : fallback;
+}
+
+std::optional<float> FreezeTime(std::string_view text) {
+  const std::optional<float> value = DamageText::Number(text);
+  if (!value || !std::isfinite(*value) || *value <= 0) return std::nullopt;
+  return std::min(*value, kMaxFreezeSeconds);
+}
 
 }  // namespace
 
@@ -109,19 +129,21 @@ std::optional<DamageText::Message> DamageText::Read(std::string_view text, Refus
   message.hit.damage = NumberOr(f[0], 0);
   GotDamageOptions& h = message.hit.options;
   h.isCritical = Boolean(f[1]);
-  if (auto color = f[2].empty() ? std::nullopt : VARNUtils::HexStringToColor(f[2])) h.damageColor = *color;
+  // A longer field is no colour, and not worth a log line of the peer's text.
+  if (!f[2].empty() && f[2].size() <= kColourDigits)
+    if (auto color = VARNUtils::HexStringToColor(f[2])) h.damageColor = *color;
   h.isStrong = Boolean(f[3]);
-  h.direction = NumberOr(f[4], 1);
+  h.direction = Bounded(f[4], 1, 1);
   h.doHurtAnimation = Boolean(f[5]);
   h.shouldIncreaseCombo = Boolean(f[6]);
-  h.xVelocityMultiplier = NumberOr(f[7], 1);
-  h.yVelocityMultiplier = NumberOr(f[8], 1);
+  h.xVelocityMultiplier = Bounded(f[7], 1, kMaxVelocityMultiplier);
+  h.yVelocityMultiplier = Bounded(f[8], 1, kMaxVelocityMultiplier);
   bool* const flags[] = {&h.useReflect,         &h.noHurtAnimationWhenLaying, &h.increaseAIComboCounter,
                          &h.bypassBlock,        &h.isFromProjectile,          &h.isFromChargeOrNova,
                          &h.alternative_attack, &h.avoidHurtAnimation,        &h.isWarriorFromJumpAttack,
                          &h.isFromArcherMele};
   for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = Boolean(f[9 + i]);
-  if (fields > kFieldsWithoutFreeze) message.hit.freezeTime = Number(f[19]);
+  if (fields > kFieldsWithoutFreeze) message.hit.freezeTime = FreezeTime(f[19]);
   message.health = *health;
   message.position = std::string(parts[2]);
   return message;

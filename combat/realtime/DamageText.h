@@ -16,7 +16,9 @@
 //
 // The attacker decides the victim's health, so a record the reader cannot
 // trust is refused whole: fewer than 19 fields, or a health part that is no
-// finite number. Main thread.
+// finite number. The direction is read within -1..1, the push multipliers
+// within -10..10 and the freeze up to 10 s; a freeze of no positive time is
+// none. Main thread.
 
 #include <optional>
 #include <string>

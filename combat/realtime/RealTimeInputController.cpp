@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/text/Utf8.h"
 #include "net/realtime/EffectRollsText.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -30,6 +31,8 @@ using ::Orvandel::Networking::NetworkValue;
 namespace Fights = PMBindings::Tuning::Fights;
 
 constexpr float kConnectionLostToastSeconds = 2.5f;
+// How much of a peer's dropped text a warning shows.
+constexpr size_t kLoggedPeerText = 40;
 
 using MessageHandler = ::Engine::Delegate<void(int32_t, const NetworkValue&, const NetworkValue&, const NetworkValue&)>;
 using PlayerHandler = ::Engine::Delegate<void(const std::shared_ptr<IPlayer>&)>;
@@ -222,17 +225,14 @@ void RealTimeInputController::handleDamageData(const std::string& text) {
   }
   if (SynchronizeOnOtherEvents) handleSynchronizationData(message->position);
   const HitRecord& hit = message->hit;
-  lastDamageDirection = std::isfinite(hit.options.direction) ? hit.options.direction : 1.0f;
-  if (hit.freezeTime && std::isfinite(*hit.freezeTime) && *hit.freezeTime > 0 && !player->IsWhileFreeze)
-    player->Freeze(enemy, *hit.freezeTime);
+  // The reader has kept the direction, pushes and freeze to their ranges.
+  lastDamageDirection = hit.options.direction;
+  if (hit.freezeTime && !player->IsWhileFreeze) player->Freeze(enemy, *hit.freezeTime);
 
-  const float fullHealth = player->MaxHP();
+  const float fullHealth = std::max(0.0f, player->MaxHP());
   // The attacker's flags, as this device's own hit rules would not decide
   // them again: no hurt sound, forced hurt, factor or skill of its own.
   GotDamageOptions options = hit.options;
-  options.direction = lastDamageDirection;
-  if (!std::isfinite(options.xVelocityMultiplier)) options.xVelocityMultiplier = 1;
-  if (!std::isfinite(options.yVelocityMultiplier)) options.yVelocityMultiplier = 1;
   options.isFromRealTimePlayer = true;
   options.ignoreHurtAudio = options.forcedHurt = options.ignoreReceivedDamageFactor = options.isFromSkill = false;
   options.freezeTime = 0;
@@ -250,7 +250,9 @@ void RealTimeInputController::handleEffectsData(const std::string& text) {
   const bool rollsHold = message && std::all_of(message->rolls.begin(), message->rolls.end(),
                                                 [](float roll) { return roll >= 0 && roll <= 1; });
   if (!rollsHold) {
-    Engine::Debug::LogWarning("Real-time fight: effect rolls \"" + text + "\" are dropped");
+    // Cut short: a garbled stream must not flood the log with the peer's text.
+    Engine::Debug::LogWarning("Real-time fight: effect rolls \"" +
+                              std::string(Engine::TruncateToCodePoints(text, kLoggedPeerText)) + "\" are dropped");
     return;
   }
   if (GameManager* fight = GameManager::Instance())

@@ -173,12 +173,16 @@ TEST_F(RealTimeSync, TheAttackersRecordSetsThePlayersHealthAndATrustlessOneIsDro
 
 TEST_F(RealTimeSync, EffectRollsOutsideZeroToOneDropTheirMessage) {
   sync->Setup(enemy, player);
-  for (const char* rolls : {"1.5@0@0@1@0;0", "-0.1@0@0@1@0;0", "NaN@0@0@1@0;0"}) {
-    SCOPED_TRACE(rolls);
+  const std::string garbled = "7@" + std::string(5000, '9');
+  for (const std::string& rolls : {std::string("1.5@0@0@1@0;0"), std::string("-0.1@0@0@1@0;0"),
+                                   std::string("NaN@0@0@1@0;0"), garbled}) {
+    SCOPED_TRACE(rolls.substr(0, 20));
     const size_t warnings = Seen("are dropped");
     Receive(Message::EFFECTS_DATA, rolls);
     EXPECT_EQ(Seen("are dropped"), warnings + 1);
   }
+  // The peer's text is shown cut short.
+  EXPECT_LT(log.Lines().back().message.size(), 200u);
 }
 
 TEST_F(RealTimeSync, ASecondLocalInputBeforeTheFirstRanIsDropped) {
