@@ -57,7 +57,8 @@
 // (game/RealtimeRelay.h). --live-match ROOM, once the hub's first arrival
 // has ended, searches a live opponent in that room as a cloud match would
 // (game/LiveMatch.h); without --frames the run quits a few frames after the
-// fight's result.
+// fight's result. QUENTHAL_REMOTE_PARAMETERS ("key=value;key=value")
+// answers those remote tuning keys, which the desktop has none of.
 // --scripted-player LEVEL plays the save on as a player would, tapping
 // what each screen offers, until story level LEVEL is passed
 // (tests/support/ScriptedPlayer.h); it plays on the save itself, not a
@@ -225,6 +226,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "--relay host:port (or QUENTHAL_REALTIME_RELAY) connects the real-time layer to one.\n"
                    "--live-match ROOM: from the hub, searches a live opponent in that room (a bot after\n"
                    "about 9 s alone) and quits after the fight's result unless --frames is given.\n"
+                   "QUENTHAL_REMOTE_PARAMETERS='key=value;...' answers those remote tuning keys.\n"
                    "--scripted-player LEVEL: plays the save on, tapping as a player would, until story level\n"
                    "LEVEL is passed (test builds only).\n";
       std::exit(0);

@@ -56,6 +56,9 @@ class Game {
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
       unsetenv("QUENTHAL_REALTIME_RELAY");
+      // The other game may boot slowly on a busy machine: no bot takes its
+      // place meanwhile.
+      setenv("QUENTHAL_REMOTE_PARAMETERS", "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT=600", 1);
       std::vector<char*> argv;
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
