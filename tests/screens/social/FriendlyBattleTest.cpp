@@ -157,7 +157,11 @@ TEST_F(FriendlyBattle, AMatchWithABotStartsNoConnectionAndKeepsTheMatch) {
   match.game_data.region = "eu";
   match.players.resize(1);
   match.players[0].id = "bot";
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  SharedManager::matchmakingThreshold = 0;
   Zuli2Matchmaking::OnConnectionEstablished(match);
+  // The bot match began: it widens the search for next time.
+  EXPECT_GT(SharedManager::matchmakingThreshold, 0);
   EXPECT_EQ(Networking::connection(), nullptr);
   ASSERT_TRUE(Zuli2Matchmaking::MatchmakingGameConnectionData.has_value());
   EXPECT_EQ(Zuli2Matchmaking::MatchmakingGameConnectionData->game_data.room, "r1");
