@@ -22,6 +22,7 @@
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
 #include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/PvpSessionStandIn.h"
 
 namespace {
@@ -29,6 +30,8 @@ namespace {
 using namespace Quenthal;
 using Kvr = TarvoskCloud::MatchmakingManagerKVR;
 using Label = Orvandel::Localization::TextMeshOutline;
+
+constexpr const char* kFriendlyBattlesOption = "_is_friendly_battle_popups_enabled";
 
 class FriendlyBattle : public ::testing::Test {
  protected:
@@ -169,6 +172,8 @@ TEST_F(FriendlyBattle, AMatchWithABotStartsNoConnectionAndKeepsTheMatch) {
 }
 
 TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
+  // A save to keep the player's friendly-battle option in.
+  Testing::CloudSaveCore core{host};
   struct Case {
     const char* name;
     void (*set)(FriendlyBattle& t);
@@ -177,6 +182,8 @@ TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
       {"in the fight scene", [](FriendlyBattle& t) { t.scenes->currentSceneName = "FightScene"; }},
       {"during a search", [](FriendlyBattle& t) { t.pvp.session->ToggleLoadingIndicator(true); }},
       {"before the set-up ends", [](FriendlyBattle&) { SharedManager::IsSetupComplete = false; }},
+      {"with friendly battles turned off",
+       [](FriendlyBattle&) { VARNSaveLoadManager::Instance().SetBoolFromCore(kFriendlyBattlesOption, false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,6 +196,7 @@ TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
     scenes->currentSceneName = "Main_Scene";
     pvp.session->ToggleLoadingIndicator(false);
     SharedManager::IsSetupComplete = true;
+    VARNSaveLoadManager::Instance().SetBoolFromCore(kFriendlyBattlesOption, true);
   }
   // An answerable one is offered, and its accept waits for the friend.
   Zuli2Matchmaking::OnInvitationFromAFriendReceived(Invitation());
