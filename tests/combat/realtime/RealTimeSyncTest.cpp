@@ -183,6 +183,11 @@ TEST_F(RealTimeSync, EffectRollsOutsideZeroToOneDropTheirMessage) {
   }
   // The peer's text is shown cut short.
   EXPECT_LT(log.Lines().back().message.size(), 200u);
+  // Rolls in range are applied, and the place after them is taken.
+  const size_t warnings = Seen("are dropped");
+  Receive(Message::EFFECTS_DATA, "0.5@0@0@1@40;-70");
+  EXPECT_EQ(Seen("are dropped"), warnings);
+  EXPECT_FLOAT_EQ(sync->destinationPosition.x, 40);
 }
 
 TEST_F(RealTimeSync, ASecondLocalInputBeforeTheFirstRanIsDropped) {
