@@ -212,12 +212,14 @@ TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
 TEST_F(FriendlyBattle, AChallengeDeclinedWhileTheRequestShowsWithdrawsItThenHidesThenToasts) {
   popup->Show(nullptr, {}, {}, FriendlyBattlePopupNew::EnumLocation::Request, std::string("Nadia"));
   host.StepSeconds(0.3);
+  pvp.session->ToggleLoadingIndicator(true);  // waiting for the friend
   SharedManager::lastMessage.clear();
   Zuli2Matchmaking::OnFriendInvitationFailed();
   EXPECT_EQ(Kvr::invitationsWithdrawn, 1);
   EXPECT_TRUE(SharedManager::lastMessage.empty()) << "the toast waits for the popup to go";
   host.StepSeconds(0.4);
   EXPECT_FALSE(popup->isVisible);
+  EXPECT_FALSE(pvp.Shown()) << "no search overlay is left waiting";
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INVITATION_DECLINED"));
   EXPECT_FALSE(Zuli2Matchmaking::isVsFriend);
 }
