@@ -264,7 +264,7 @@ void GameManager::FriendlyRealTimeResult() {
   if (N::IsVsFriend && N::IsVsFriend()) return;
   // The loser's id and name travel as one text, split by this mark.
   N::SendPvPFightResultMessage.IfPresent(OPLUX::PlayerProfile::myNickname(),
-                                          realtimePvPopponentId + "&#^%%!@#" + opponentName);
+                                          realtimePvPopponentId + RealTimePvPManager::IdAndNameSeparator + opponentName);
 }
 
 void GameManager::RaidBossReport() {
