@@ -141,7 +141,7 @@ void RealTimePvPManager::StartConnection(const ::Engine::JsonValue& heroRecord,
     Networking::ConnectUsingPhotonToRoom(PMBindings::PM_RemoteParameters::PHOTON_APP_ID(), GameName,
                                          match.game_data.room, *code, GameVersion);
   }
-  if (!isVsFriend) StartRoutine(ForceBotOnFailedConnection());
+  if (!isVsFriend && !forceBotIsRunning) forceBotRoutine_ = StartRoutine(ForceBotOnFailedConnection());
 }
 
 void RealTimePvPManager::SetupConnection() {
@@ -188,6 +188,10 @@ void RealTimePvPManager::Disconnect() { Networking::Disconect(); }
 
 void RealTimePvPManager::CancelSearch() {
   breakForceBot = true;
+  // Ended now, not at its next wake: a search started within that time
+  // gets a fallback of its own.
+  if (forceBotRoutine_) StopRoutine(forceBotRoutine_);
+  forceBotIsRunning = false;
   PointAtQuickMatchAgain.IfPresent();
   Disconnect();
   unloadNetworkEvents();

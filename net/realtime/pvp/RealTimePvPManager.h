@@ -28,6 +28,7 @@
 #include "config/NeighbourSlot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
@@ -136,6 +137,8 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   void SendPlayerData();
   void BindCancel(bool bind);
 
+  // The bot fallback's wait, so that a cancel ends it at once.
+  ::Engine::RoutineHandle forceBotRoutine_;
   static inline ::Engine::RunWide runWide_{forcedIsMasterClient};
 };
 

@@ -221,6 +221,16 @@ TEST_F(BotFallback, ACancelBeforeTheTimeOutOrInItsLastSecondStartsNoBotFight) {
   }
 }
 
+TEST_F(BotFallback, ASearchStartedRightAfterACancelInTheLastSecondHasItsOwnFallback) {
+  Search();
+  host.Step(165);
+  pvp.session->CancelSearch();
+  log.Clear();
+  Search();  // at once, while the first one's last wait still runs
+  host.Step(200);
+  EXPECT_TRUE(BotMatch()) << "the new search turns to a bot as any does";
+}
+
 TEST_F(BotFallback, ASecondSearchWhileOneWaitsStartsNoSecondFallback) {
   Search();
   host.Step(10);
