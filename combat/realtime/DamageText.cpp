@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "balance/utils/VARNUtils.h"
+#include "config/TextNumbers.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberParse.h"
 
@@ -56,14 +57,7 @@ std::optional<float> FreezeTime(std::string_view text) {
 }  // namespace
 
 std::optional<float> DamageText::Number(std::string_view text) {
-  if (text.find(',') == std::string_view::npos) {
-    if (auto value = ::Engine::ParseFloat(text)) return value;
-  } else {
-    std::string point(text);
-    for (char& c : point)
-      if (c == ',') c = '.';
-    if (auto value = ::Engine::ParseFloat(point)) return value;
-  }
+  if (float value = 0; TextNumbers::TryParseFloat(text, value)) return value;
   if (auto whole = ::Engine::ParseLong(text)) return static_cast<float>(*whole);
   return std::nullopt;
 }
