@@ -508,6 +508,9 @@ class GameManager : public Engine::Behaviour,
   // When the countdown ends, a bot posing as a live opponent may fake a
   // lost connection later in the fight.
   void HandleDisconnectEnemyBot();
+  // A fighter whose device dropped (or a bot posing so) stops where it
+  // stands, its loading mark on, and the pause button shows.
+  void FreezeDisconnectedFighter(CharacterBase* fighter);
 
   // ==== end of auto battle, game speed, pause and interruption ====
 

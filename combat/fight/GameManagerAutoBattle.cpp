@@ -282,14 +282,17 @@ void GameManager::HandleDisconnectEnemyBot() {
   if (!IsRealTimePvPBot() || PMBindings::PM_RemoteParameters::MATCHMAKING_PVP_VS_BOT_ONLY()) return;
   if (SharedManager::RandomFloat(0, 1) > Tuning::Read(Tuning::Pvp::MATCHMAKING_BOT_CHANCE_TO_SIMULATE_DC)) return;
   const float delay = SharedManager::RandomFloat(BotDisconnectMinDelay, BotDisconnectMaxDelay);
-  VARNUtils::WaitForSecondsGlobal(this, delay, VARNUtils::Action([this] {
-                                    if (CharacterBase* enemy = Enemy.Get()) {
-                                      enemy->SetIsControlsAvailable(false);
-                                      if (SkeletonController* rig = enemy->Skeleton.Get()) rig->Idle();
-                                      SetActive(enemy->characterLoadingIndicator, true);
-                                    }
-                                    SetActive(PauseButton, true);
-                                  }));
+  VARNUtils::WaitForSecondsGlobal(this, delay,
+                                  VARNUtils::Action([this] { FreezeDisconnectedFighter(Enemy.Get()); }));
+}
+
+void GameManager::FreezeDisconnectedFighter(CharacterBase* fighter) {
+  if (fighter) {
+    fighter->SetIsControlsAvailable(false);
+    if (SkeletonController* rig = fighter->Skeleton.Get()) rig->Idle();
+    SetActive(fighter->characterLoadingIndicator, true);
+  }
+  SetActive(PauseButton, true);
 }
 
 }  // namespace Quenthal

@@ -280,12 +280,7 @@ bool RealTimeInputController::UseFpsBasedMovement() {
 // ---- connection loss ----
 
 void RealTimeInputController::Freeze(CharacterBase* fighter) {
-  if (!fighter) return;
-  fighter->SetIsControlsAvailable(false);
-  if (SkeletonController* rig = fighter->Skeleton.Get()) rig->Idle();
-  if (Engine::GameObject* loading = fighter->characterLoadingIndicator.Get()) loading->SetActive(true);
-  if (const GameManager* fight = GameManager::Instance())
-    if (Engine::GameObject* pause = fight->PauseButton.Get()) pause->SetActive(true);
+  if (GameManager* fight = GameManager::Instance(); fight && fighter) fight->FreezeDisconnectedFighter(fighter);
 }
 
 void RealTimeInputController::playerDisconnected(const std::shared_ptr<IPlayer>& player) {
