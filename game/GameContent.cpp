@@ -49,7 +49,6 @@
 #include "screens/modes/ColosseumManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/WelcomeOfferManager.h"
-#include "screens/social/MailboxManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
@@ -137,8 +136,6 @@ void RegisterGameContent() {
       // A plain object; made here so that it answers the set-up and the day change.
       WheelOfFortuneManager::instance();
       shared->AddComponent<FriendShopManager>();
-      // What the day change calls besides them.
-      shared->AddComponent<MailboxManager>();
       shared->AddComponent<ColosseumManager>();
       // The special events, there before the set-up applies their document.
       shared->AddComponent<SpecialEventsManager>();

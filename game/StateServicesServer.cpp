@@ -12,6 +12,7 @@
 #include "net/server/ZuliCustomData.h"
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/social/MailboxManager.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -107,8 +108,9 @@ void RegisterServerServices() {
                                                 if (ClanManager* clans = ClanManager::Instance())
                                                   clans->GetPlayerProfile();
                                               }};
-  static NeighbourEntry<void()> chat{N::ClearChat, &ChatManager::Clear};
+  static NeighbourEntry<void()> chat{N::ClearChat, &Zuli2Social::ChatManager::Clear};
   static NeighbourEntry<void()> clanChat{N::ClearClanChat, &ClearClanChat};
+  static NeighbourEntry<void()> invitations{N::RemoveMailboxInvitations, &Zuli2Social::MailboxManager::RemoveInvitations};
 }
 
 }  // namespace Quenthal

@@ -313,6 +313,7 @@ struct SharedManagerNeighbours {
   // The clans: the clan wars asked for again (forced).
   static inline NeighbourSlot<void(bool force)> RefreshClanWars;
   // The day's handlers, in the order the day change calls them.
+  // filled in game/StateServicesServer from MailboxManager
   static inline NeighbourSlot<void()> RemoveMailboxInvitations;
   static inline NeighbourSlot<void()> SetNewDirectDeals;
   static inline NeighbourSlot<void()> SetNewPurchaseGoldPackLimit;

@@ -14,7 +14,7 @@
 #include "core/IEngineHostService.h"
 #include "engine/core/Debug.h"
 #include "net/cloud/CloudClient.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/RealtimeKitClient.h"
 #include "net/realtime/RegionPingManager.h"
 #include "net/realtime/Zuli2Matchmaking.h"
@@ -153,9 +153,9 @@ void SharedManager::StartMatchmakingPvP_Common(bool forceBot) {
     else
       pvp->SetupConnection();
   }
-  TarvoskCloud::MatchmakingManagerKVR::forceBot = forceBot;
+  Zuli2Social::MatchmakingManagerKVR::forceBot = forceBot;
   Zuli2Matchmaking::isVsFriend = false;
-  TarvoskCloud::MatchmakingManagerKVR::Match(std::to_string(static_cast<int32_t>(currentPvpCharacter())), false);
+  Zuli2Social::MatchmakingManagerKVR::Match(std::to_string(static_cast<int32_t>(currentPvpCharacter())), false);
 }
 
 }  // namespace Quenthal

@@ -32,5 +32,9 @@ inline constexpr Tunable<float> CLAN_STATUE_2_STAR_THRESHOLD{"_GAME_CLAN_STATUE_
 inline constexpr Tunable<int32_t> MAX_FRIENDS{"_GAME_MAX_FRIENDS", 50};
 inline constexpr Tunable<int32_t> VIP_LEVEL_IN_AVATAR_LIMIT{"_GAME_VIP_LEVEL_IN_AVATAR_LIMIT", 5};
 inline constexpr Tunable<bool> MAILBOX_INVITING_ENABLE{"_GAME_MAILBOX_INVITING_ENABLE", true};
+// The mailbox runs the service's harmless support commands by itself.
+inline constexpr Tunable<bool> GAME_ENABLED_AUTO_EXECUTE_COMMAND{"GAME_ENABLED_AUTO_EXECUTE_COMMAND", true};
+// The chat shows its friendly-fight button.
+inline constexpr Tunable<bool> PVP_FRIENDLY_BATTLE_AVAILABLE{"_GAME_PVP_FRIENDLY_BATTLE_AVAILABLE", true};
 
 }  // namespace PMBindings::Tuning::Clans

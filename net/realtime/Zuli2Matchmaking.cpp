@@ -7,7 +7,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/records/CurrentFight.h"
 #include "core/logging/Log.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/SharedManager.h"
 
@@ -15,7 +15,7 @@ namespace Quenthal {
 
 namespace {
 
-using TarvoskCloud::MatchmakingManagerKVR;
+using Zuli2Social::MatchmakingManagerKVR;
 using TarvoskCloud::Matchmaking::MatchData;
 
 constexpr float kToastSeconds = 2.5f;

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/DateTime.h"
 #include "engine/core/Time.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
@@ -97,10 +97,10 @@ void ClanManager::Setup() {
 
 void ClanManager::OnFirstClanLoad(bool) {
   if (auto* chat = clanViewChat.Get()) chat->SetupChatListener(true);
-  FriendsManager::Init();
-  ChatManager::Init();
-  MailboxManager::Init();
-  ::TarvoskCloud::MatchmakingManagerKVR::Init();
+  Zuli2Social::FriendsManager::Init();
+  Zuli2Social::ChatManager::Init();
+  Zuli2Social::MailboxManager::Init();
+  ::Zuli2Social::MatchmakingManagerKVR::Init();
 }
 
 // ---- the clan ----------------------------------------------------------------------

@@ -1,83 +1,191 @@
 #pragma once
-// The clan side panel's chat view: for now its chats (one per clan channel),
-// the entries it shows, as texts, and what it is asked to do. Drawing and
-// sending come with the clans' chat. Main thread.
+// The clan side panel's chat view, its logic: the rooms of its four tabs
+// (the clan's "clan_<id>", the country's, the world's, and a room per
+// friend kept by ChatManager), when they are joined (once the cloud is up,
+// one join of a room at a time), the current tab (kept in
+// "seleceted_chat_filter_id"), sending with its gates (the first fights'
+// tutorial, one message per 3 s, the bad-word filter), the display row of a
+// received message, the results and joins posted when the chat is next
+// shown, and the unread counts per tab and per friend room (the last seen
+// message of each in "CHAT_MESSAGES_LAST_MESSAGE_ID_..."). It fills
+// ChatManager's slots while it lives. Drawing the rows, the tab buttons and
+// the friends list belong to the chat screen. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/NeighbourSlot.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
+#include "net/cloud/JObject.h"
+#include "net/server/models/ClanMessage.h"
+#include "net/social/ChatManager.h"
 #include "screens/clans/ClanView.h"
+#include "screens/clans/ClansViewManager.h"
+
+namespace Engine {
+class UITextInput;
+}
+namespace TarvoskCloud::Chat {
+class ClanRoom;
+class Room;
+struct Message;
+}  // namespace TarvoskCloud::Chat
 
 namespace Quenthal {
 
+// The custom data of every message the game sends.
+struct MessageMetaData {
+  int32_t role = 0;     // the author's clan role; 0 outside a clan
+  int32_t avatar = -1;  // the author's avatar id
+  int32_t type = 0;     // the subscription frame type + 1; 0: none
+  int32_t vipLvl = 0;
+  ::TarvoskCloud::JObject ToJObject() const;
+  static MessageMetaData FromJson(const ::Engine::JsonValue& json);
+};
+
 class ClanViewChatController : public ClanView {
  public:
-  void ClearAllChats() { chats.clear(); }
-  void ClearEntries() { entries.clear(); }
+  using ChatFilter = ClansViewManager::MessagesFilter;
+  using Room = ::TarvoskCloud::Chat::Room;
+  using ClanRoom = ::TarvoskCloud::Chat::ClanRoom;
+  using ChatMessage = ::TarvoskCloud::Chat::Message;
 
-  // Remembers a PvP result for the chat to post once the clan view is up
-  // again (the fight scene has none). Debt: posting comes with the clans'
-  // chat.
-  static void SetToSendPvPFightResultMessage(const std::string& winner, const std::string& loser) {
-    pvpResultWinner = winner;
-    pvpResultLoser = loser;
-  }
-  static inline std::string pvpResultWinner;
-  static inline std::string pvpResultLoser;
-  static inline ::Engine::RunWide runWide_{pvpResultWinner, pvpResultLoser};
+  static constexpr const char* FilterKey = "seleceted_chat_filter_id";
+  static constexpr const char* LastMessageKeyPrefix = "CHAT_MESSAGES_LAST_MESSAGE_ID_";
+  static constexpr const char* JoinedClanMessageKey = "JOINED_CLAN_ID_MESSAGE_SENT";
+  static constexpr int32_t messagesPool = 1;
+  static constexpr float timeToNextAvailableMessage = 3.0f;
+  static constexpr float ToastSeconds = 2.5f;
+  static constexpr float IndicatorRetrySeconds = 1.0f;
 
-  std::vector<std::string> chats;
-  std::vector<std::string> entries;
+  // ---- process-wide ----
+  static inline ChatFilter _chatFilter = ChatFilter::Clan;
+  static inline bool DoSendJoinedClanMessage = false;
+  static inline bool DoSendBossVictoryClanMessage = false;
+  static inline bool DoSendPvPFightResultMessage = false;
+  static inline std::string fightResultWinner;
+  static inline std::string fightResultLoser;
+  static inline bool IsAfterJoinOrLeave = false;
+  static inline bool _isChatInputSetupDone = false;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{_chatFilter,        DoSendJoinedClanMessage, DoSendBossVictoryClanMessage,
+                                           DoSendPvPFightResultMessage, fightResultWinner, fightResultLoser,
+                                           IsAfterJoinOrLeave, _isChatInputSetupDone};
 
-  // Debt: the chat view's issue opens and reloads the view, attaches the
-  // room listeners, posts the joined, left and fight-result messages,
-  // switches the filter, shows a room's messages and leaves the clan room;
-  // until then the asks are kept.
-  void Show(Callback callback = {}) override {
-    ++shows;
-    ClanView::Show(callback);
-  }
-  void ReloadView() override { ++reloads; }
-  void SetupChatListener(bool initAlsoFriends) {
-    listening = true;
-    listensAlsoFriends = initAlsoFriends;
-  }
-  void SetToSendJoinedClanMessage() { sendJoinedClanMessage = true; }
-  // The text: the top damage dealers' ids and damage, joined by "$".
-  void SetToSendFightResultMessage(const std::string& text) {
-    fightResultMessage = text;
-    sendFightResultMessage = true;
-  }
-  void SendLeftMessage() { justJoinedOrLeft = true; }
-  void RemoveBattleMessages() { ++battleMessageRemovals; }
-  void ClickFilterClanGlobal() { clanFilterChosen = true; }
-  // The room whose messages to show; none for the current one.
-  void ShowMessages_TarVoskCloud(const std::optional<std::string>& room = std::nullopt) {
-    ++roomShows;
-    shownRoom = room;
-  }
-  void ClearClanChatRoom() { clanRoom.clear(); }
-  int32_t shows = 0;
-  int32_t reloads = 0;
-  bool listening = false;
-  bool listensAlsoFriends = false;
-  bool sendJoinedClanMessage = false;
-  bool sendFightResultMessage = false;
-  std::string fightResultMessage;
-  bool justJoinedOrLeft = false;
-  int32_t battleMessageRemovals = 0;
-  bool clanFilterChosen = false;
-  int32_t roomShows = 0;
-  std::optional<std::string> shownRoom;  // the last shown; none: the current one
-  // Run once the chat is connected to the clan room (set by the create and
-  // join flows).
+  // ---- the view's rooms ----
+  std::shared_ptr<ClanRoom> chatRoomClan_TarvoskCloud;
+  std::shared_ptr<Room> chatRoomCountry_TarvoskCloud;
+  std::shared_ptr<Room> chatRoomWorld_TarvoskCloud;
+  bool isWhileConnectingToRoom_Clan = false;
+  bool isWhileConnectingToRoom_World = false;
+  bool isWhileConnectingToRoom_Country = false;
+  int32_t chatRoomClan_Delegates = 0;
+  int32_t chatRoomCountry_Delegates = 0;
+  int32_t chatRoomWorld_Delegates = 0;
+  // Run once when the clan room is next joined, then dropped.
   std::function<void()> OnConnectedToClanChat;
-  // The clan's chat room; empty when none is joined.
-  std::string clanRoom;
+  std::weak_ptr<Room> currentFriendRoom;
+  std::map<std::string, int32_t> amountOfMessagesPerFriendRoom;
+  std::array<float, messagesPool> messagesTimes{};
+  // The view is shown (the chat screen sets it).
+  bool _isActive = false;
+  ::Engine::Event<ChatFilter, int32_t> OnShowChat;
+  ::Engine::Event<ChatFilter, int32_t> OnChatFilterChange;
+
+  // The screen's parts the logic reaches: the input and the friendly-fight button.
+  ::Engine::Handle<::Engine::UITextInput> chatInput;
+  ::Engine::Handle<::Engine::GameObject> buttonFriendlyFight;
+
+  // ---- rooms and tabs ----
+  void SetupChatListener(bool initAlsoFriends);
+  void SetupSpecificChatListener(ChatFilter tab);
+  void ClearAllChats();
+  void ClearClanChatRoom();
+  void SetChatFilter(ChatFilter tab);
+  // The room of the current tab; null on Friends.
+  Room* currentChatRoom() const;
+  int32_t GetCurrentRoomAmountOfMessages() const;
+  int32_t GetFriendsMessagesSum() const;
+  int32_t GetMessagesAmountPerRoom(const std::string& roomId) const;
+
+  // ---- messages ----
+  void SendMessage();
+  static OPLUX::ClanMessage GetClanMessageFromTarvoskCloudMessage(const ChatMessage& message);
+  static OPLUX::ClanMessage::Type ClanMessageTypeFromTarvoskCloudMessageType(int32_t type);
+  static MessageMetaData GetMyMessageMetaData();
+  // The current tab's room; a room of another tab only counts its unread.
+  void ShowMessages_TarVoskCloud(Room* room = nullptr);
+  // A friend room's messages.
+  void ShowMessages(Room& room, bool forced);
+  void OnMessageReceived_TarvoskCloud(Room& room, const ChatMessage&) { ShowMessages_TarVoskCloud(&room); }
+  void RefreshIndicators(Room* room);
+  void ForceRefreshIndicators();
+  void ForceRefreshIndicator(ChatFilter tab);
+
+  // ---- marks the clan screens and the fights set ----
+  void SetToSendJoinedClanMessage() {
+    DoSendJoinedClanMessage = true;
+    IsAfterJoinOrLeave = true;
+  }
+  void SendLeftMessage() { IsAfterJoinOrLeave = true; }
+  // A boss fight's result; nothing of it is posted.
+  void SetToSendFightResultMessage(const std::string&) { DoSendBossVictoryClanMessage = true; }
+  static void SetToSendPvPFightResultMessage(const std::string& winner, const std::string& loser) {
+    fightResultWinner = winner;
+    fightResultLoser = loser;
+    DoSendPvPFightResultMessage = true;
+  }
+
+  // ---- the chat screen's side ----
+  // Debt: the chat screen shows and reloads the view, draws the rows, and
+  // removes the player's own old fight invitations; until then they show
+  // nothing.
+  void ReloadView() override {}
+  void RemoveBattleMessages(Room* = nullptr) {}
+  void ClickFilterClanGlobal() { SetChatFilter(ChatFilter::Clan); }
+  // The rows of the room last rendered (the chat screen draws them).
+  std::vector<OPLUX::ClanMessage> renderedRows;
+  // Forgets the rows shown, as after a move to another realm.
+  void ClearEntries() { renderedRows.clear(); }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Setup();
+  void SetupCurrentFilter();
+  void Render(Room& room);
+  void SendJoinedMessage();
+  void SendPvPFightResultMessage();
+  void Subscribe(Room& room, ChatFilter tab);
+  void Unsubscribe(Room& room, ChatFilter tab, int32_t& counter);
+  void OnClanRoomMessage(const ChatMessage&);
+  void OnCountryRoomMessage(const ChatMessage&);
+  void OnWorldRoomMessage(const ChatMessage&);
+  void OnInputFinished(bool confirmed);
+  static std::string LastMessageKey(ChatFilter tab);
+  Room* RoomOf(ChatFilter tab) const;
+
+  // At most one retry waits per tab.
+  std::array<::Engine::RoutineHandle, 3> indicatorRetries_{};
+
+  ::Quenthal::NeighbourEntry<void()> clearEntry_{::Zuli2Social::ChatManager::ClearAllChats, [this] { ClearAllChats(); }};
+  ::Quenthal::NeighbourEntry<void(bool)> setupEntry_{::Zuli2Social::ChatManager::SetupChatListener,
+                                                     [this](bool also) { SetupChatListener(also); }};
+  ::Quenthal::NeighbourEntry<void()> indicatorsEntry_{::Zuli2Social::ChatManager::ForceRefreshIndicators,
+                                                      [this] { ForceRefreshIndicators(); }};
+  ::Quenthal::NeighbourEntry<void(Room&, bool)> showEntry_{::Zuli2Social::ChatManager::ShowMessages,
+                                                           [this](Room& room, bool forced) { ShowMessages(room, forced); }};
 };
 
 }  // namespace Quenthal

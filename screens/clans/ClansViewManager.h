@@ -46,6 +46,10 @@ class Clan;
 class ClanMember;
 }  // namespace OPLUX
 
+namespace TarvoskCloud::Chat {
+class Room;
+}
+
 namespace Quenthal {
 
 class ClanView;
@@ -67,9 +71,14 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // Tells the indicators a filter's count of new messages.
   static void TriggerMessagesRefreshed(MessagesFilter filter, int32_t count) { OnMessagesRefreshed.Raise(filter, count); }
   static inline ::Engine::Event<MessagesFilter, int32_t> OnMessagesRefreshed;
+  // A friend room's count of new messages.
+  static void TriggerFriendsMessagesRefreshed(::TarvoskCloud::Chat::Room* room, int32_t count) {
+    OnFriendMessagesRefreshed.Raise(room, count);
+  }
+  static inline ::Engine::Event<::TarvoskCloud::Chat::Room*, int32_t> OnFriendMessagesRefreshed;
   static inline ::Engine::Event<> onShow;
   static inline ::Engine::Event<> onHide;
-  static inline ::Engine::RunWide runWide_{OnMessagesRefreshed, onShow, onHide};
+  static inline ::Engine::RunWide runWide_{OnMessagesRefreshed, OnFriendMessagesRefreshed, onShow, onHide};
 
   // The colour of each clan role's label, as hex "RRGGBBAA"; None is white.
   static const std::map<OPLUX::ClanMemberRole, std::string> roleColor;

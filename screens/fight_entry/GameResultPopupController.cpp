@@ -38,7 +38,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -215,7 +215,7 @@ void GameResultPopupController::SetupTrophies(bool won) {
   if (won) {
     const auto* own = match ? OwnMatchRecord(*match) : nullptr;
     SetText(labelTrophiesResult, own ? SignedPoints(own->elo_data.win_points, "+") : std::string("0"));
-    SetShown(trophiesResultContainer, !(TarvoskCloud::MatchmakingManagerKVR::forceBot || offlineOrOld));
+    SetShown(trophiesResultContainer, !(Zuli2Social::MatchmakingManagerKVR::forceBot || offlineOrOld));
     return;
   }
   // Without our record the label keeps what it showed.

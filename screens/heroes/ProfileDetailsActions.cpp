@@ -183,7 +183,7 @@ void ProfileDetailsController::Report(const char* category) {
 // ---- friends, blocks, messages ---------------------------------------------------------
 
 void ProfileDetailsController::ButtonAddFriendClick() {
-  const auto* friends = FriendsManager::GetFriends();
+  const auto* friends = Zuli2Social::FriendsManager::GetFriends();
   if (!friends || !member_) return;
   const size_t taken = friends->friends.size() + friends->sentInvitations.size();
   if (static_cast<int64_t>(taken) >= ::PMBindings::PM_RemoteParameters::MAX_FRIENDS()) {
@@ -192,32 +192,32 @@ void ProfileDetailsController::ButtonAddFriendClick() {
   }
   const std::string id = member_->PlayerID;
   if (Listed(friends->receivedInvitations, id))
-    FriendsManager::AcceptInvitation(id);
+    Zuli2Social::FriendsManager::AcceptInvitation(id);
   else
-    FriendsManager::InviteFriend(id);
+    Zuli2Social::FriendsManager::InviteFriend(id);
   SetShown(addFriendButton, false);
 }
 
 void ProfileDetailsController::ButtonRemoveFriendClick() {
-  if (!FriendsManager::GetFriends() || !member_) return;
-  FriendsManager::RemoveFriend(member_->PlayerID);
+  if (!Zuli2Social::FriendsManager::GetFriends() || !member_) return;
+  Zuli2Social::FriendsManager::RemoveFriend(member_->PlayerID);
   SetShown(removeFriendButton, false);
 }
 
 void ProfileDetailsController::ButtonAddToBlackListClick() {
-  if (!member_ || !FriendsManager::GetFriends() || !MailboxManager::GetMails()) return;
+  if (!member_ || !Zuli2Social::FriendsManager::GetFriends() || !Zuli2Social::MailboxManager::GetMails()) return;
   SetShown(addToBlackListButton, false);
   SetShown(removeFromBlackListButton, true);
-  MailboxManager::AddToBlackList(member_->PlayerID);
-  FriendsManager::AddToBlackList(member_->PlayerID);
+  Zuli2Social::MailboxManager::AddToBlackList(member_->PlayerID);
+  Zuli2Social::FriendsManager::AddToBlackList(member_->PlayerID);
 }
 
 void ProfileDetailsController::ButtonRemoveFromBlackListClick() {
-  if (!member_ || !FriendsManager::GetFriends() || !MailboxManager::GetMails()) return;
+  if (!member_ || !Zuli2Social::FriendsManager::GetFriends() || !Zuli2Social::MailboxManager::GetMails()) return;
   SetShown(removeFromBlackListButton, false);
   SetShown(addToBlackListButton, true);
-  MailboxManager::RemoveFromBlackList(member_->PlayerID);
-  FriendsManager::RemoveFromBlackList(member_->PlayerID);
+  Zuli2Social::MailboxManager::RemoveFromBlackList(member_->PlayerID);
+  Zuli2Social::FriendsManager::RemoveFromBlackList(member_->PlayerID);
 }
 
 void ProfileDetailsController::ShowMessageButtonClick() {
@@ -231,7 +231,7 @@ void ProfileDetailsController::ButtonInviteClick() {
   const ::Engine::Handle<ProfileDetailsController> self(this);
   const std::string id = playerId_;
   popups->ShowSendMessagePopup(id, true, {}, {}, Action([self, id] {
-                                 MailboxManager::AddInvitation(id);
+                                 Zuli2Social::MailboxManager::AddInvitation(id);
                                  if (auto* card = self.Get()) SetShown(card->inviteButton, false);
                                }));
 }

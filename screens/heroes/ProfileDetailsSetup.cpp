@@ -73,13 +73,13 @@ ClanButtons ButtonsFor(MemberRole own, MemberRole member) {
 }  // namespace
 
 bool ProfileDetailsController::CanShowAddFriendButton(const std::string& id) {
-  const auto* friends = FriendsManager::GetFriends();
+  const auto* friends = Zuli2Social::FriendsManager::GetFriends();
   if (IsOwn(id) || !friends) return false;
   return !Listed(friends->friends, id) && !Listed(friends->sentInvitations, id);
 }
 
 bool ProfileDetailsController::CanShowRemoveFriendButton(const std::string& id) {
-  const auto* friends = FriendsManager::GetFriends();
+  const auto* friends = Zuli2Social::FriendsManager::GetFriends();
   return !IsOwn(id) && friends && Listed(friends->friends, id);
 }
 
@@ -93,15 +93,15 @@ void ProfileDetailsController::OnEnable() {
   WireButtons();
   // Only a module there at this moment is listened to, as the friends
   // screen does.
-  if (!FriendsManager::GetFriends()) return;
+  if (!Zuli2Social::FriendsManager::GetFriends()) return;
   friendsModified_ = ::Engine::Delegate<void()>::Bind(this, &ProfileDetailsController::FriendsDataModified);
-  FriendsManager::FriendsDataModified.Add(friendsModified_);
+  Zuli2Social::FriendsManager::FriendsDataModified.Add(friendsModified_);
 }
 
 void ProfileDetailsController::OnDisable() {
   UnwireButtons();
   if (!friendsModified_) return;
-  FriendsManager::FriendsDataModified.Remove(friendsModified_);
+  Zuli2Social::FriendsManager::FriendsDataModified.Remove(friendsModified_);
   friendsModified_ = {};
 }
 
@@ -220,11 +220,11 @@ void ProfileDetailsController::Setup(const OPLUX::ClanMember& member, const OPLU
     Reveal(ClanObject, false);
     Reveal(JoinIcon, false);
     Reveal(inviteButton, ::PMBindings::PM_RemoteParameters::MAILBOX_INVITING_ENABLE() &&
-                           !MailboxManager::IsExistInvitation(id) &&
+                           !Zuli2Social::MailboxManager::IsExistInvitation(id) &&
                            (myRole == MemberRole::Leader || myRole == MemberRole::CoLeader));
   }
 
-  const bool blocked = FriendsManager::IsInBlackList(id) || MailboxManager::IsInBlackList(id);
+  const bool blocked = Zuli2Social::FriendsManager::IsInBlackList(id) || Zuli2Social::MailboxManager::IsInBlackList(id);
   Reveal(addToBlackListButton, !own && !blocked);
   Reveal(removeFromBlackListButton, !own && blocked);
   Reveal(addFriendButton, CanShowAddFriendButton(id));

@@ -24,7 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/StringFormat.h"
 #include "engine/text/TimeSpan.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -85,7 +85,7 @@ void MainMenuController::Awake() {
 }
 
 void MainMenuController::Start() {
-  TarvoskCloud::MatchmakingManagerKVR::CancelMatchmaking();
+  Zuli2Social::MatchmakingManagerKVR::CancelMatchmaking();
   Zuli2Matchmaking::isVsFriend = false;
   Zuli2Matchmaking::SetStatus(UserStatus::Active);
   if (UIBackgroundLight* light = UIBackgroundLight::instance()) light->StartAmbientLight();

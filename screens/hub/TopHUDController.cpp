@@ -253,7 +253,7 @@ void TopHUDController::OnClickChatPopup() {
 // ---- Badges ------------------------------------------------------------------------------------
 
 void TopHUDController::CheckFriendsNotyfication() {
-  const auto* friends = FriendsManager::GetFriends();
+  const auto* friends = Zuli2Social::FriendsManager::GetFriends();
   if (!friends) {
     SetActive(friendsNotyfication, false);
     return;
@@ -271,10 +271,9 @@ void TopHUDController::SetFriendsNotyfication(int32_t newFriends) {
 }
 
 void TopHUDController::CheckMailbox() {
-  const MailboxData* mails = MailboxManager::GetMails();
-  const bool unread = mails && mails->messages &&
-                      std::any_of(mails->messages->begin(), mails->messages->end(),
-                                  [](const MailboxMessage& message) { return !message.read; });
+  const auto* mails = Zuli2Social::MailboxManager::GetMails();
+  const bool unread = mails && std::any_of(mails->messages.begin(), mails->messages.end(),
+                                           [](const auto& message) { return !message.read; });
   SetActive(mailboxNotyfication, unread);
 }
 
@@ -409,11 +408,11 @@ void TopHUDController::Bind(bool bind) {
   }
   const Action friends = Action::Bind(this, &TopHUDController::CheckFriendsNotyfication);
   const Action mailbox = Action::Bind(this, &TopHUDController::CheckMailbox);
-  FriendsManager::FriendsDataModified.Remove(friends);
-  MailboxManager::MailboxRefreshed.Remove(mailbox);
+  Zuli2Social::FriendsManager::FriendsDataModified.Remove(friends);
+  Zuli2Social::MailboxManager::MailboxRefreshed.Remove(mailbox);
   if (!bind) return;
-  FriendsManager::FriendsDataModified.Add(friends);
-  MailboxManager::MailboxRefreshed.Add(mailbox);
+  Zuli2Social::FriendsManager::FriendsDataModified.Add(friends);
+  Zuli2Social::MailboxManager::MailboxRefreshed.Add(mailbox);
 }
 
 }  // namespace Quenthal

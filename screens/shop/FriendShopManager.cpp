@@ -173,7 +173,7 @@ bool FriendShopManager::PurchaseSlot(int32_t slotId) {
 
 void FriendShopManager::OnDayChange() {
   SetreceivedPoints(0);
-  FriendsManager::FriendPointsModified.Raise();
+  Zuli2Social::FriendsManager::FriendPointsModified.Raise();
   SetNewFriendShop();
 }
 

@@ -101,7 +101,7 @@ class FriendShopManager : public ::Engine::Behaviour, public ::Engine::SceneSing
   NeighbourEntry<void()> dayChangeEntry_{SharedManagerNeighbours::FriendShopOnDayChange, [this] { OnDayChange(); }};
   // Adds the hearts collected from friends to today's count.
   static void AddReceivedPoints(int32_t hearts);
-  NeighbourEntry<void(int32_t)> receivedPointsEntry_{FriendsManager::AddReceivedPoints, &AddReceivedPoints};
+  NeighbourEntry<void(int32_t)> receivedPointsEntry_{Zuli2Social::FriendsManager::AddReceivedPoints, &AddReceivedPoints};
 };
 
 }  // namespace Quenthal

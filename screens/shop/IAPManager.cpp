@@ -175,7 +175,7 @@ void IAPManager::InitInApps() {
 
 bool IAPManager::restorePurchasesSucceeded() const {
   return _restorePurchasesSucceeded ||
-         VARNSaveLoadManager::Instance().GetBoolFromCore(MailboxManager::RestoredPurchasesFlag, false);
+         VARNSaveLoadManager::Instance().GetBoolFromCore(Zuli2Social::MailboxManager::RestoredPurchasesFlag, false);
 }
 
 void IAPManager::RestorePurchases() {

@@ -63,20 +63,20 @@ int32_t FriendsPopupController::CanShowRequestsIndicator(const std::vector<::Tar
 void FriendsPopupController::OnEnable() {
   FreePacksManager::OnFreePackTimerChange.Add(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
-  FriendsManager::FriendPointsModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
+  Zuli2Social::FriendsManager::FriendPointsModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
   FriendShopManager::OnFriendShopChanged.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
-  FriendsManager::FriendsDataModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
+  Zuli2Social::FriendsManager::FriendsDataModified.Add(::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
   SetDailyMax();
 }
 
 void FriendsPopupController::OnDisable() {
   FreePacksManager::OnFreePackTimerChange.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetAvailabilityTime));
-  FriendsManager::FriendPointsModified.Remove(
+  Zuli2Social::FriendsManager::FriendPointsModified.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::SetDailyMax));
   FriendShopManager::OnFriendShopChanged.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
-  FriendsManager::FriendsDataModified.Remove(
+  Zuli2Social::FriendsManager::FriendsDataModified.Remove(
       ::Engine::Delegate<void()>::Bind(this, &FriendsPopupController::OnShopChanged));
 }
 
@@ -92,7 +92,7 @@ void FriendsPopupController::OnShopChanged() {
 void FriendsPopupController::ShowShop() {
   shopShown = true;
   FriendShopManager* shop = FriendShopManager::Instance();
-  const bool data = FriendsManager::GetFriends() && shop;
+  const bool data = Zuli2Social::FriendsManager::GetFriends() && shop;
   if (!shop) ::Orvandel::Log::Warning("FriendsPopupController: no friend shop to show; the shop tab shows no data");
   ::Engine::SetActive(noDataAvailable, !data);
   ::Engine::SetActive(containerShop, data);

@@ -1,112 +1,133 @@
 #pragma once
-// The player's mailbox: the mailbox data while it is connected for the
-// current player, the event raised after its content changed (on the main
-// thread), reward mails to the player's own mailbox, and what the day change
-// asks of it: the pending invitations removed. Debt: the cloud client's
-// mailbox connects it (SetMails); until then there is no mailbox data and
-// reward mails are held back. Instance is set when created and cleared when
-// destroyed. Main thread.
+// The game's only door to the cloud mailbox. It starts once (Init, after
+// the clan's first load, waiting for the game-server client when that is
+// not ready) and follows the cloud connection: while connected it hands out
+// the current player's mails and block list and sends the game's mails (a
+// player's text, a clan invitation, a reward to oneself); while not, those
+// mails wait in the device preference "cache_mailbox" and go out at the
+// next connection (MailboxIsReady). It remembers the players invited to the
+// clan today ("Invitations") and, after every change of the mailbox, runs
+// the support commands the service sent.
+//
+// Support commands ("cmd" mails) run only from the sender "system". The
+// automatic check (switch "GAME_ENABLED_AUTO_EXECUTE_COMMAND", in the hub,
+// no scene change) runs one auto-consumable command a check, and only those
+// that lose nothing: "new day", "force new day", "change realm", "fix". The
+// others run from the mail view's button, those that delete or overwrite
+// data after the player confirms; "debug" only in a developer build. A mail
+// runs once: its timestamp stays in "mailbox_commands_run" until the mail is
+// gone. A value that does not read as its type writes and saves nothing; its
+// mail is consumed with a warning. Static state only; main thread.
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
-#include "engine/core/SceneSingleton.h"
-#include "state/SharedManagerNeighbours.h"
+#include "net/cloud/User.h"
+#include "net/cloud/mailbox/MailboxData.h"
+#include "screens/social/MailPayloads.h"
 
-namespace Quenthal {
+namespace TarvoskCloud::Mailbox {
+class MailboxModule;
+}
 
-struct MailboxMessage {
-  std::string id;
-  bool read = false;
-};
+namespace Zuli2Social {
 
-struct MailboxData {
-  // None when the mailbox sent no message list.
-  std::optional<std::vector<MailboxMessage>> messages;
-};
-
-// A reward mail to the player's own mailbox.
-struct MailboxRewardMessage {
-  std::string title;
-  std::string text;
-  // Reward keys ("gems", "regular", ...) and their quantities.
-  std::map<std::string, int32_t> items;
-  std::string type;
-};
-
-class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MailboxManager> {
+class MailboxManager {
  public:
-  // Starts the mailbox for the session; the clan manager calls it after the
-  // first clan load. Debt: the least form only says so; the mailbox issue
-  // makes it wait for the client and connect.
-  static void Init();
-  // The current mailbox's data; null while none is connected.
-  static const MailboxData* GetMails() {
-    const MailboxManager* mailbox = Instance();
-    return mailbox && mailbox->mails_ ? &*mailbox->mails_ : nullptr;
-  }
-  // The mailbox's content as it now stands (none: disconnected); raises
-  // MailboxRefreshed.
-  void SetMails(std::optional<MailboxData> mails);
+  using Message = ::TarvoskCloud::Mailbox::Message;
+  using Items = std::map<std::string, int32_t>;
+
+  static inline bool isInitialized = false;
+  // The connection is up and the module hooked; cleared on a disconnect.
+  static inline bool isConnectedToServer = false;
+  static inline bool isInitHelperDone = false;
+  // After every change of the mailbox, and after a command ran.
   static inline ::Engine::Event<> MailboxRefreshed;
+  // Each time the mailbox connection comes up.
+  static inline ::Engine::Event<> MailboxIsReady;
 
-  // Sends a reward mail to the player's own mailbox; false, and nothing
-  // sent, without items. While no mailbox is connected the mail is held
-  // back (heldBackRewardMessages) and sent once one is. Debt: sending comes
-  // with the cloud client's mailbox; a sent mail is only logged. Virtual, so
-  // a test can record the mails.
-  virtual bool SendRewardMessage(const std::string& title, const std::string& text,
-                                 const std::map<std::string, int32_t>& items, const std::string& type);
-  std::vector<MailboxRewardMessage> heldBackRewardMessages;
-
-  // The players blocked in the mailbox, and those a clan invitation was sent
-  // to; false for both while no mailbox lives.
-  static bool IsInBlackList(const std::string& playerId) {
-    const MailboxManager* mailbox = Instance();
-    return mailbox && mailbox->blackList.count(playerId) > 0;
-  }
-  static bool IsExistInvitation(const std::string& playerId) {
-    const MailboxManager* mailbox = Instance();
-    return mailbox && mailbox->invitations.count(playerId) > 0;
-  }
-  std::set<std::string> blackList, invitations;
-  // A connected mailbox blocks or unblocks the player; nothing otherwise.
-  // Debt: the cloud client's mailbox sends the command; until then the
-  // list changes at once.
-  static void AddToBlackList(const std::string& playerId);
-  static void RemoveFromBlackList(const std::string& playerId);
-  // Remembers a clan invitation sent to the player, also in the device
-  // preference "Invitations" (the ids joined by ";").
-  static void AddInvitation(const std::string& playerId);
+  static constexpr const char* CacheKey = "cache_mailbox";
   static constexpr const char* InvitationsKey = "Invitations";
-
-  // Debt: the mailbox's messages come with the cloud social screens; there
-  // are no invitations to remove yet.
-  void RemoveInvitations() {}
-
-  // The cloud flag a support command sets to count the purchases as restored.
+  static constexpr const char* CommandsRunKey = "mailbox_commands_run";
+  static constexpr const char* SystemSender = "system";
+  // The cloud flags "fix" may set: the daily VIP bonus and the restored
+  // purchases.
+  static constexpr const char* VipBonusFlag = "Vradiska";
   static constexpr const char* RestoredPurchasesFlag = "Kemo";
-  // Runs one support command (compared lower-cased) with its value. Debt:
-  // only "fix" of the restored-purchases flag for now ("Kemo;true"), written
-  // to the cloud save and saved; the other commands come with the mailbox.
-  void ExecuteCommand(const std::string& command, const std::string& value);
 
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{MailboxRefreshed};
+  // The running module; null when the core has none.
+  static ::TarvoskCloud::Mailbox::MailboxModule* Module();
+  static void Init();
+
+  // The held mailbox while connected for the stored player; null otherwise.
+  static const ::TarvoskCloud::Mailbox::MailboxData* GetMails();
+  static const std::vector<::TarvoskCloud::User>* GetBlackList();
+  static bool IsInBlackList(const std::string& userId);
+  // While connected only; dropped otherwise.
+  static void AddToBlackList(const std::string& userId);
+  static void RemoveFromBlackList(const std::string& userId);
+  static void RemoveMessage(const std::string& timestamp);
+  static void MarkAsRead(const std::string& timestamp);
+
+  // True when sent, false when kept in the offline cache. A reward without
+  // items is neither (false).
+  static bool SendTextMessage(const std::string& userId, const std::string& title, const std::string& text,
+                              const std::string& customdata);
+  static bool SendRewardMessage(const std::string& title, const std::string& text, const Items& items,
+                                const std::string& type);
+  static bool SendInvitationMessage(const std::string& userId, const std::string& clanId, const std::string& name,
+                                    const std::string& text, const std::string& badge);
+  static void AddToCache(const std::string& messageType, const std::string& userId, const std::string& title,
+                         const std::string& text, const std::string& type, const Items* items,
+                         const std::string& customData, const std::string& clanId);
+  static void SendCache();
+
+  static void AddInvitation(const std::string& id);
+  static bool IsExistInvitation(const std::string& id);
+  static void RemoveInvitations();
+
+  // ---- support commands ----
+  enum class CommandResult {
+    Run,         // done (and saved where the command saves)
+    Refused,     // not allowed here; nothing done, the mail stays
+    Unreadable,  // its value does not read as its type; nothing written
+    Unknown,     // no such command
+  };
+  // A "cmd" mail whose command may run here (from "system", not run yet).
+  static bool IsCommandMail(const Message& message);
+  // Commands that may run without the player: they delete nothing.
+  static bool IsAutoCommand(const std::string& command);
+  // Commands that delete or overwrite data: the player confirms them.
+  static bool AsksConfirmation(const std::string& command);
+  // A mail the mailbox screen lists: every mail but the auto-consumable
+  // commands the automatic check may run.
+  static bool IsListed(const Message& message);
+  static void CheckExecuteCommand();
+  static CommandResult ExecuteCommand(const CMDMessage& cmdMessage);
+  // The mail view's command button on this mail; `hideMail` hides the view
+  // once the mail is consumed.
+  static void RunCommandFromMailView(const Message& message, std::function<void()> hideMail = {});
 
  private:
-  void Send(const MailboxRewardMessage& message) const;
-  std::optional<MailboxData> mails_;
-  NeighbourEntry<void()> invitationsEntry_{SharedManagerNeighbours::RemoveMailboxInvitations,
-                                           [this] { RemoveInvitations(); }};
+  static void InitHelper();
+  static void OnConnectToServer();
+  static void OnDisconnectFromServer();
+  static void OnMailboxChanged();
+  static void OnMailChanged(const Message&);
+  static bool Connected();
+  // Marks the mail run, then asks the service to remove it.
+  static void Consume(const Message& message);
+  static std::vector<std::string> CommandsRun();
+  static void PruneCommandsRun();
+
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{isInitialized, isConnectedToServer, isInitHelperDone, MailboxRefreshed,
+                                           MailboxIsReady};
 };
 
-}  // namespace Quenthal
+}  // namespace Zuli2Social

@@ -66,6 +66,7 @@ void FriendsModule::Connect() {
 }
 
 void FriendsModule::Disconnect() {
+  dataReceived = false;
   friends.clear();
   sentInvitations.clear();
   receivedInvitations.clear();
@@ -114,6 +115,7 @@ void FriendsModule::OnRefreshed(const FriendsData& data) {
   sentInvitations = data.pending;
   receivedInvitations = data.invites;
   blacklist = data.blacklist;
+  dataReceived = true;
   FriendsDataRefreshed.Raise();
 }
 

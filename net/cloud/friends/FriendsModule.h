@@ -48,6 +48,9 @@ class FriendsModule : public TarvoskCloudModule {
 
   std::vector<std::string> givenPoints;
   std::vector<std::string> receivedPoints;
+  // The lists hold this connection's data: the service's first "refreshed"
+  // came (empty lists alone cannot tell that from no data yet).
+  bool dataReceived = false;
   std::optional<Channel> channel;
 
   void Invite(const std::string& friendId);

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/json/JsonReader.h"
 #include "engine/ui/UIItem.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Networking.h"
 #include "net/server/Client.h"
 #include "net/server/OPLUXRequests.h"
@@ -197,7 +197,7 @@ void RealTimePvPManager::CancelSearch() {
   unloadNetworkEvents();
   ToggleLoadingIndicator(false);
   RemoveBattleMessages.IfPresent();
-  TarvoskCloud::MatchmakingManagerKVR::CancelMatchmaking();
+  Zuli2Social::MatchmakingManagerKVR::CancelMatchmaking();
   SharedManager* state = SharedManager::Instance();
   if (state) {
     state->StopPing();
@@ -208,7 +208,7 @@ void RealTimePvPManager::CancelSearch() {
 void RealTimePvPManager::silentCancel() {
   unloadNetworkEvents();
   Disconnect();
-  TarvoskCloud::MatchmakingManagerKVR::CancelMatchmaking();
+  Zuli2Social::MatchmakingManagerKVR::CancelMatchmaking();
   if (SharedManager* state = SharedManager::Instance()) state->StopPing();
   if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.CancelAll();
 }

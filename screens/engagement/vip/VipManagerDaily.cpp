@@ -104,13 +104,9 @@ void VipManager::PrepareDailyMail() {
 
   std::string listed;
   for (const auto& [key, count] : items) listed += (listed.empty() ? "" : ", ") + key + " " + std::to_string(count);
-  MailboxManager* mailbox = MailboxManager::Instance();
-  if (!mailbox) {
-    ::Orvandel::Log::Error("VIP: there is no mailbox for the daily mail of level " + std::to_string(currentVipLevel) +
-                           " (" + listed + "); it is not sent");
-    return;
-  }
-  mailbox->SendRewardMessage(VARNPopupManager::Localized("ID_VIP_MAIL_TITLE"), body, items, "custom");
+  // Offline, the mailbox keeps the mail and sends it at the next connection.
+  Zuli2Social::MailboxManager::SendRewardMessage(VARNPopupManager::Localized("ID_VIP_MAIL_TITLE"), body, items,
+                                                 "custom");
   ::Orvandel::Log::Info("VIP: daily mail of level " + std::to_string(currentVipLevel) + " with " + listed);
 }
 

@@ -24,7 +24,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "net/cloud/CloudClient.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/RealtimeKitClient.h"
 #include "net/realtime/PhotonConnection.h"
 #include "net/realtime/RegionPingManager.h"
@@ -43,7 +43,7 @@
 namespace {
 
 using namespace Quenthal;
-using Kvr = TarvoskCloud::MatchmakingManagerKVR;
+using Kvr = Zuli2Social::MatchmakingManagerKVR;
 using Track = FightResultNeighbours::Track;
 
 class QuickMatch : public Testing::TeamFightFixture {

@@ -38,7 +38,7 @@ class FriendsShopTabWindow : public ::testing::Test {
     shop = Engine::GameObject::Create("FriendShop")->AddComponent<FriendShopManager>();
     Host().Step();
     shop->SetNewFriendShop();
-    ASSERT_TRUE(FriendsManager::GetFriends()) << "the core's friends module runs";
+    ASSERT_TRUE(Zuli2Social::FriendsManager::GetFriends()) << "the core's friends module runs";
     stage.Popups().ShowFriendsPopup();
     ASSERT_TRUE(Host().RunUntil(
         [&] {

@@ -37,7 +37,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/api/Configuration.h"
@@ -336,13 +336,13 @@ TEST_F(GameResultPopup, TheTrophiesHideAfterAForcedBotOfflineOrAnOldQuickFight) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TarvoskCloud::MatchmakingManagerKVR::forceBot = c.forcedBot;
+    Zuli2Social::MatchmakingManagerKVR::forceBot = c.forcedBot;
     SharedManager::IsOfflineGameMode = c.offline;
     CurrentFight::IsOldQuickFight = c.oldQuickFight;
     EXPECT_EQ(Shown(Make(Location::QuickMatch, true)->trophiesResultContainer), c.shownAfterWin);
     EXPECT_EQ(Shown(Make(Location::QuickMatch, false)->trophiesResultContainer), c.shownAfterDefeat);
   }
-  TarvoskCloud::MatchmakingManagerKVR::forceBot = false;
+  Zuli2Social::MatchmakingManagerKVR::forceBot = false;
   SharedManager::IsOfflineGameMode = false;
   CurrentFight::IsOldQuickFight = false;
 }

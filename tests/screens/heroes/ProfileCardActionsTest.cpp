@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "tests/support/PvpSessionStandIn.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/GameUtils.h"
@@ -495,13 +495,13 @@ TEST_F(ProfileCardActions, BlockingSwapsTheTwoButtonsAtOnceAndNeedsBothServices)
   EXPECT_FALSE(Shown(card->addToBlackListButton));
   EXPECT_TRUE(Shown(card->removeFromBlackListButton));
   EXPECT_TRUE(MailboxManager::IsInBlackList("player-5"));
-  EXPECT_TRUE(FriendsManager::IsInBlackList("player-5"));
+  EXPECT_TRUE(Zuli2Social::FriendsManager::IsInBlackList("player-5"));
 
   Tap(card->removeFromBlackListButton);
   EXPECT_TRUE(Shown(card->addToBlackListButton));
   EXPECT_FALSE(Shown(card->removeFromBlackListButton));
   EXPECT_FALSE(MailboxManager::IsInBlackList("player-5"));
-  EXPECT_FALSE(FriendsManager::IsInBlackList("player-5"));
+  EXPECT_FALSE(Zuli2Social::FriendsManager::IsInBlackList("player-5"));
 }
 
 TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent) {
@@ -549,7 +549,7 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   EXPECT_TRUE(Shown(card->StatusOffline)) << "refilled";
   EXPECT_FALSE(pvp.Shown());
   EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
-  EXPECT_TRUE(TarvoskCloud::MatchmakingManagerKVR::invitedPlayerId.empty());
+  EXPECT_TRUE(Zuli2Social::MatchmakingManagerKVR::invitedPlayerId.empty());
 
   // Still active: the challenge goes out; offline on the card: refused at once.
   SharedManager::lastMessage.clear();
@@ -561,7 +561,7 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   reply.clanMemberData = Member(R::None);
   held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   held->Clear();
-  EXPECT_EQ(TarvoskCloud::MatchmakingManagerKVR::invitedPlayerId, "player-5");
+  EXPECT_EQ(Zuli2Social::MatchmakingManagerKVR::invitedPlayerId, "player-5");
   card->Setup(Member(R::None, OPLUX::UserStatus::Playing));
   Tap(card->friendlyBattleButton);
   EXPECT_FALSE(popup->isVisible);

@@ -336,7 +336,7 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
 
   // Becoming friends swaps the buttons once the friends data says so.
   friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("player-5", "Isolde"));
-  FriendsManager::FriendsDataModified.Raise();
+  Zuli2Social::FriendsManager::FriendsDataModified.Raise();
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_TRUE(Shown(card->removeFriendButton));
 

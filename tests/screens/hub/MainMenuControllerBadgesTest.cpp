@@ -17,7 +17,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -266,7 +266,7 @@ TEST_F(HubBadges, TheHolidayDecorationsComeFromTheirBundleOnlyAndOnlyAsTheGamesO
 TEST_F(HubBadges, TheFirstFrameEndsTheSearchesAndTheEnableResetsTheModeAndHidesSwitchedOffButtons) {
   remote.remote["_GAME_SPECIAL_EVENTS_ENABLED"] = "false";
   remote.remote["_GAME_CHRISTMAS_MENU"] = "true";
-  TarvoskCloud::MatchmakingManagerKVR::Match("2", false);
+  Zuli2Social::MatchmakingManagerKVR::Match("2", false);
   Zuli2Matchmaking::isVsFriend = true;
   Zuli2Matchmaking::SetStatus(UserStatus::Playing);
   SharedManager::isPMInjectionCalled = false;
@@ -282,9 +282,9 @@ TEST_F(HubBadges, TheFirstFrameEndsTheSearchesAndTheEnableResetsTheModeAndHidesS
   EXPECT_FALSE(GameManager::IsMatchmakingGame);
   EXPECT_FALSE(GameManager::IsBigEvent);
   EXPECT_FALSE(fresh->buttonSpecialEvents->GetGameObject()->ActiveSelf());
-  EXPECT_TRUE(TarvoskCloud::MatchmakingManagerKVR::isSearching) << "the search ends at the first frame";
+  EXPECT_TRUE(Zuli2Social::MatchmakingManagerKVR::isSearching) << "the search ends at the first frame";
   host.Step();
-  EXPECT_FALSE(TarvoskCloud::MatchmakingManagerKVR::isSearching);
+  EXPECT_FALSE(Zuli2Social::MatchmakingManagerKVR::isSearching);
   EXPECT_EQ(log.Count(::Engine::LogType::Error, "CancelMatchmaking"), 1u);
   EXPECT_FALSE(Zuli2Matchmaking::isVsFriend);
   EXPECT_EQ(Zuli2Matchmaking::Status(), UserStatus::Active);

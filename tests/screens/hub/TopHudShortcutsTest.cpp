@@ -292,17 +292,17 @@ TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
   bar->hud->Refresh();
   EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "0: hidden";
   friends.receivedInvitations = {Named("u1", "Ana")};
-  FriendsManager::FriendsDataModified.Raise();
+  Zuli2Social::FriendsManager::FriendsDataModified.Raise();
   EXPECT_TRUE(bar->hud->friendsNotyfication->ActiveSelf());
   EXPECT_EQ(label->labelController.nonLocalizedText, "1");
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(&friends.receivedInvitations, true), 1);
   friends.receivedInvitations.push_back(Named("u2", "Ben"));
-  FriendsManager::FriendsDataModified.Raise();
+  Zuli2Social::FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "the seen one no longer counts";
   EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(nullptr, false), 0);
   bar->bar->SetActive(false);
   friends.receivedInvitations.push_back(Named("u3", "Cai"));
-  FriendsManager::FriendsDataModified.Raise();
+  Zuli2Social::FriendsManager::FriendsDataModified.Raise();
   EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "a disabled bar does not listen";
 }
 

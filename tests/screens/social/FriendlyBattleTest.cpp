@@ -17,7 +17,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "net/cloud/MatchmakingManagerKVR.h"
+#include "net/social/MatchmakingManagerKVR.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using namespace Quenthal;
-using Kvr = TarvoskCloud::MatchmakingManagerKVR;
+using Kvr = Zuli2Social::MatchmakingManagerKVR;
 using Label = Orvandel::Localization::TextMeshOutline;
 
 constexpr const char* kFriendlyBattlesOption = "_is_friendly_battle_popups_enabled";

@@ -113,10 +113,10 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   FriendShopManager::SetreceivedPoints(4);
   int modified = 0;
   auto onModified = Engine::Delegate<void()>([&] { ++modified; });
-  FriendsManager::FriendPointsModified += onModified;
+  Zuli2Social::FriendsManager::FriendPointsModified += onModified;
 
   ASSERT_FALSE(VARNSaveLoadManager::Instance().IsSaving());
-  FriendsManager::OnPointsCollected({3, std::vector<std::string>{"a", "b", "b"}});
+  Zuli2Social::FriendsManager::OnPointsCollected({3, std::vector<std::string>{"a", "b", "b"}});
   EXPECT_TRUE(VARNSaveLoadManager::Instance().IsSaving()) << "the credit is saved";
   EXPECT_EQ(FriendShopManager::receivedPoints(), 7);
   EXPECT_EQ(SharedManager::hearts(), 13);
@@ -125,7 +125,7 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
 
   // Hearts at their limit still count as received today.
   SharedManager::Sethearts(SharedManager::heartsLimit());
-  FriendsManager::OnPointsCollected({2, {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({2, {}});
   EXPECT_EQ(SharedManager::hearts(), SharedManager::heartsLimit());
   EXPECT_EQ(FriendShopManager::receivedPoints(), 9);
 
@@ -133,7 +133,7 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
   for (int32_t bad : {0, -5, std::numeric_limits<int32_t>::min()}) {
     SCOPED_TRACE(bad);
     SharedManager::Sethearts(10);
-    FriendsManager::OnPointsCollected({bad, {}});
+    Zuli2Social::FriendsManager::OnPointsCollected({bad, {}});
     EXPECT_EQ(SharedManager::hearts(), 10);
     EXPECT_EQ(FriendShopManager::receivedPoints(), 9);
   }
@@ -141,22 +141,22 @@ TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) 
 
   // The daily count never wraps into a negative one.
   FriendShopManager::SetreceivedPoints(std::numeric_limits<int32_t>::max() - 1);
-  FriendsManager::OnPointsCollected({5, {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({5, {}});
   EXPECT_EQ(FriendShopManager::receivedPoints(), std::numeric_limits<int32_t>::max());
   // Nor does the heart balance before its limit applies.
   SharedManager::Sethearts(10);
-  FriendsManager::OnPointsCollected({std::numeric_limits<int32_t>::max(), {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({std::numeric_limits<int32_t>::max(), {}});
   EXPECT_EQ(SharedManager::hearts(), SharedManager::heartsLimit());
-  FriendsManager::FriendPointsModified -= onModified;
+  Zuli2Social::FriendsManager::FriendPointsModified -= onModified;
 }
 
 TEST_F(FriendsShopTab, ANewDayStartsTheReceivedHeartsAtNone) {
-  FriendsManager::OnPointsCollected({6, {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({6, {}});
   ASSERT_EQ(FriendShopManager::receivedPoints(), 6);
   SharedManagerNeighbours::FriendShopOnDayChange();
   EXPECT_EQ(FriendShopManager::receivedPoints(), 0);
   EXPECT_EQ(friends->dailyMaxText, "0/50") << "the open screen follows the new day";
-  FriendsManager::OnPointsCollected({1, {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({1, {}});
   EXPECT_EQ(friends->dailyMaxText, "1/50");
 }
 
@@ -166,7 +166,7 @@ TEST_F(FriendsShopTab, WithoutTheFriendShopTheHeartsAreStillCredited) {
   Engine::GameObject::Destroy(shop->GetGameObject());
   host.Step();
 
-  FriendsManager::OnPointsCollected({4, {}});
+  Zuli2Social::FriendsManager::OnPointsCollected({4, {}});
   EXPECT_EQ(SharedManager::hearts(), 5);
   EXPECT_EQ(FriendShopManager::receivedPoints(), 0);
   // A hidden screen does not follow the count.

@@ -1,0 +1,538 @@
+#include "screens/clans/ClanViewChatController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/VARNUtils.h"
+#include "config/analytics/ExponeaManager.h"
+#include "config/tuning/ClansTunables.h"
+#include "core/logging/Log.h"
+#include "engine/core/Time.h"
+#include "engine/text/BadWordFilter.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/UITextInput.h"
+#include "net/cloud/chat/ChatModule.h"
+#include "net/cloud/chat/ClanRoom.h"
+#include "net/cloud/chat/Room.h"
+#include "net/cloud/PayloadReader.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "net/server/OPLUXRequests.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanUtils.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/shop/ShopManager.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+namespace {
+
+using ::TarvoskCloud::Chat::ClanMessageData;
+using ChatDelegate = ::Engine::Delegate<void(const ::TarvoskCloud::Chat::Message&)>;
+using ClanMessage = OPLUX::ClanMessage;
+
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+void Toast(const char* key) {
+  SharedManager::ShowMessage(VARNPopupManager::Localized(key), ClanViewChatController::ToastSeconds);
+}
+
+std::vector<std::string_view> SplitAtDollars(std::string_view text) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The index of the message whose timestamp reads `last`; -1 when none.
+int32_t IndexOfTimestamp(const std::vector<::TarvoskCloud::Chat::Message>& messages, const std::string& last) {
+  if (last.empty()) return -1;
+  int64_t wanted = 0;
+  const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), wanted);
+  if (error != std::errc() || end != last.data() + last.size()) return -1;
+  for (size_t i = 0; i < messages.size(); ++i)
+    if (messages[i].timestamp == wanted) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void SortByTimestamp(std::vector<::TarvoskCloud::Chat::Message>& messages) {
+  std::stable_sort(messages.begin(), messages.end(),
+                   [](const auto& a, const auto& b) { return a.timestamp < b.timestamp; });
+}
+
+bool PanelShown() {
+  const ClansViewManager* panel = ClansViewManager::Instance();
+  return panel && panel->IsActive();
+}
+
+}  // namespace
+
+// ---- the message's custom data -------------------------------------------------------
+
+::TarvoskCloud::JObject MessageMetaData::ToJObject() const {
+  ::TarvoskCloud::JObject object;
+  object.container.Set("role", role);
+  object.container.Set("avatar", avatar);
+  object.container.Set("type", type);
+  object.container.Set("vipLvl", vipLvl);
+  return object;
+}
+
+MessageMetaData MessageMetaData::FromJson(const ::Engine::JsonValue& json) {
+  const ::TarvoskCloud::PayloadReader read(json, "MessageMetaData");
+  MessageMetaData meta;
+  meta.role = read.Int("role");
+  meta.avatar = read.Value("avatar") ? read.Int("avatar") : -1;
+  meta.type = read.Int("type");
+  meta.vipLvl = read.Int("vipLvl");
+  return meta;
+}
+
+MessageMetaData ClanViewChatController::GetMyMessageMetaData() {
+  MessageMetaData meta;
+  if (ClanManager::myMember) meta.role = static_cast<int32_t>(ClanManager::myMember->PlayerRole);
+  if (const AvatarManager* avatars = AvatarManager::Instance()) meta.avatar = avatars->CurrentlySelectedAvatar();
+  if (const ShopManager* shop = ShopManager::instance()) meta.type = shop->subscriptionAvatarFrameType + 1;
+  if (const VipManager* vip = VipManager::Current()) meta.vipLvl = vip->currentVipLevel;
+  return meta;
+}
+
+// ---- rooms and tabs ------------------------------------------------------------------
+
+std::string ClanViewChatController::LastMessageKey(ChatFilter tab) {
+  switch (tab) {
+    case ChatFilter::Clan:
+      return std::string(LastMessageKeyPrefix) + "CLAN";
+    case ChatFilter::Country:
+      return std::string(LastMessageKeyPrefix) + "COUNTRY";
+    case ChatFilter::World:
+      return std::string(LastMessageKeyPrefix) + "WORLD";
+    case ChatFilter::Friends:
+      break;
+  }
+  return {};
+}
+
+ClanViewChatController::Room* ClanViewChatController::RoomOf(ChatFilter tab) const {
+  switch (tab) {
+    case ChatFilter::Clan:
+      return chatRoomClan_TarvoskCloud.get();
+    case ChatFilter::Country:
+      return chatRoomCountry_TarvoskCloud.get();
+    case ChatFilter::World:
+      return chatRoomWorld_TarvoskCloud.get();
+    case ChatFilter::Friends:
+      break;
+  }
+  return nullptr;
+}
+
+ClanViewChatController::Room* ClanViewChatController::currentChatRoom() const { return RoomOf(_chatFilter); }
+
+int32_t ClanViewChatController::GetFriendsMessagesSum() const {
+  int64_t sum = 0;
+  for (const auto& [room, count] : amountOfMessagesPerFriendRoom) sum += count;
+  return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+}
+
+int32_t ClanViewChatController::GetCurrentRoomAmountOfMessages() const {
+  if (_chatFilter == ChatFilter::Friends) return GetFriendsMessagesSum();
+  const Room* room = currentChatRoom();
+  return room ? static_cast<int32_t>(room->messages.size()) : 0;
+}
+
+int32_t ClanViewChatController::GetMessagesAmountPerRoom(const std::string& roomId) const {
+  const auto found = amountOfMessagesPerFriendRoom.find(roomId);
+  return found == amountOfMessagesPerFriendRoom.end() ? 0 : found->second;
+}
+
+void ClanViewChatController::SetChatFilter(ChatFilter tab) {
+  _chatFilter = tab;
+  Save().SetInt(FilterKey, static_cast<int32_t>(tab));
+  OnChatFilterChange.Raise(tab, GetCurrentRoomAmountOfMessages());
+  if (auto* button = buttonFriendlyFight.Get())
+    button->SetActive(::PMBindings::Tuning::Read(::PMBindings::Tuning::Clans::PVP_FRIENDLY_BATTLE_AVAILABLE));
+}
+
+void ClanViewChatController::SetupChatListener(bool initAlsoFriends) {
+  if (!::Zuli2Social::ChatManager::isReadyToConnectToChats) return;
+  Setup();
+  SetupCurrentFilter();
+  for (ChatFilter tab : {ChatFilter::Clan, ChatFilter::Country, ChatFilter::World})
+    if (!RoomOf(tab)) SetupSpecificChatListener(tab);
+  if (initAlsoFriends && _isActive && _chatFilter != ChatFilter::Friends) ShowMessages_TarVoskCloud();
+}
+
+void ClanViewChatController::Setup() {
+  const int32_t saved = Save().GetInt(FilterKey, 0);
+  SetChatFilter(saved >= 0 && saved <= 3 ? static_cast<ChatFilter>(saved) : ChatFilter::Clan);
+  if (_isChatInputSetupDone) return;
+  _isChatInputSetupDone = true;
+  if (auto* input = chatInput.Get())
+    input->OnTextFinished += ::Engine::Delegate<void(bool)>::Bind(this, &ClanViewChatController::OnInputFinished);
+}
+
+void ClanViewChatController::OnInputFinished(bool confirmed) {
+  if (confirmed) SendMessage();
+}
+
+void ClanViewChatController::SetupCurrentFilter() {
+  if (ClanManager::myClan) {
+    if (DoSendJoinedClanMessage) SetChatFilter(ChatFilter::Clan);
+  } else if (_chatFilter == ChatFilter::Clan) {
+    SetChatFilter(ChatFilter::Country);
+  }
+}
+
+void ClanViewChatController::Subscribe(Room& room, ChatFilter tab) {
+  ChatDelegate handler = tab == ChatFilter::Clan      ? ChatDelegate::Bind(this, &ClanViewChatController::OnClanRoomMessage)
+                         : tab == ChatFilter::Country ? ChatDelegate::Bind(this, &ClanViewChatController::OnCountryRoomMessage)
+                                                      : ChatDelegate::Bind(this, &ClanViewChatController::OnWorldRoomMessage);
+  room.MessageReceived += handler;
+  room.MessageRemoved += handler;
+}
+
+void ClanViewChatController::Unsubscribe(Room& room, ChatFilter tab, int32_t& counter) {
+  ChatDelegate handler = tab == ChatFilter::Clan      ? ChatDelegate::Bind(this, &ClanViewChatController::OnClanRoomMessage)
+                         : tab == ChatFilter::Country ? ChatDelegate::Bind(this, &ClanViewChatController::OnCountryRoomMessage)
+                                                      : ChatDelegate::Bind(this, &ClanViewChatController::OnWorldRoomMessage);
+  for (int32_t i = 0; i < counter; ++i) {
+    room.MessageReceived -= handler;
+    room.MessageRemoved -= handler;
+  }
+  counter = 0;
+}
+
+void ClanViewChatController::OnClanRoomMessage(const ChatMessage&) {
+  ShowMessages_TarVoskCloud(chatRoomClan_TarvoskCloud.get());
+}
+void ClanViewChatController::OnCountryRoomMessage(const ChatMessage&) {
+  ShowMessages_TarVoskCloud(chatRoomCountry_TarvoskCloud.get());
+}
+void ClanViewChatController::OnWorldRoomMessage(const ChatMessage&) {
+  ShowMessages_TarVoskCloud(chatRoomWorld_TarvoskCloud.get());
+}
+
+void ClanViewChatController::SetupSpecificChatListener(ChatFilter tab) {
+  ::TarvoskCloud::Chat::ChatModule* chat = ::Zuli2Social::ChatManager::Module();
+  if (!chat || tab == ChatFilter::Friends) return;
+  const ::Engine::Handle<ClanViewChatController> self(this);
+  if (tab == ChatFilter::Clan) {
+    if (!ClanManager::myClan || isWhileConnectingToRoom_Clan) return;
+    isWhileConnectingToRoom_Clan = true;
+    const std::string name = "clan_" + ::Engine::ToLowerInvariant(ClanManager::myClan->ClanID);
+    chat->ConnectToRoom<ClanRoom>(
+        [self, name](ClanRoom& room) {
+          ClanViewChatController* view = self.Get();
+          if (!view) return;
+          view->isWhileConnectingToRoom_Clan = false;
+          view->chatRoomClan_TarvoskCloud = std::static_pointer_cast<ClanRoom>(room.shared_from_this());
+          view->Subscribe(room, ChatFilter::Clan);
+          ++view->chatRoomClan_Delegates;
+          ::Orvandel::Log::Info("Chat: joined " + name);
+          if (std::function<void()> connected = std::move(view->OnConnectedToClanChat)) {
+            view->OnConnectedToClanChat = nullptr;
+            connected();
+          }
+        },
+        name);
+    return;
+  }
+  const bool world = tab == ChatFilter::World;
+  bool& joining = world ? isWhileConnectingToRoom_World : isWhileConnectingToRoom_Country;
+  if (joining) return;
+  joining = true;
+  const std::string name = world ? ClansViewManager::WorldChatRoomID() : ClansViewManager::CountryChatRoomID();
+  chat->ConnectToRoom<Room>(
+      [self, name, world](Room& room) {
+        ClanViewChatController* view = self.Get();
+        if (!view) return;
+        (world ? view->isWhileConnectingToRoom_World : view->isWhileConnectingToRoom_Country) = false;
+        (world ? view->chatRoomWorld_TarvoskCloud : view->chatRoomCountry_TarvoskCloud) = room.shared_from_this();
+        view->Subscribe(room, world ? ChatFilter::World : ChatFilter::Country);
+        ++(world ? view->chatRoomWorld_Delegates : view->chatRoomCountry_Delegates);
+        ::Orvandel::Log::Info("Chat: joined " + name);
+      },
+      name);
+}
+
+void ClanViewChatController::ClearClanChatRoom() {
+  if (chatRoomClan_TarvoskCloud) Unsubscribe(*chatRoomClan_TarvoskCloud, ChatFilter::Clan, chatRoomClan_Delegates);
+  chatRoomClan_Delegates = 0;
+  chatRoomClan_TarvoskCloud.reset();
+}
+
+void ClanViewChatController::ClearAllChats() {
+  ClearClanChatRoom();
+  if (chatRoomCountry_TarvoskCloud)
+    Unsubscribe(*chatRoomCountry_TarvoskCloud, ChatFilter::Country, chatRoomCountry_Delegates);
+  chatRoomCountry_Delegates = 0;
+  chatRoomCountry_TarvoskCloud.reset();
+  if (chatRoomWorld_TarvoskCloud) Unsubscribe(*chatRoomWorld_TarvoskCloud, ChatFilter::World, chatRoomWorld_Delegates);
+  chatRoomWorld_Delegates = 0;
+  chatRoomWorld_TarvoskCloud.reset();
+  isWhileConnectingToRoom_Clan = isWhileConnectingToRoom_World = isWhileConnectingToRoom_Country = false;
+}
+
+void ClanViewChatController::OnDestroy() {
+  // The rooms outlive the view: its handlers go with it.
+  ClearAllChats();
+}
+
+// ---- sending -------------------------------------------------------------------------
+
+void ClanViewChatController::Update() {
+  const float elapsed = ::Engine::Time::DeltaTime();
+  for (float& countdown : messagesTimes)
+    if (countdown > 0) countdown -= elapsed;
+}
+
+void ClanViewChatController::SendMessage() {
+  ::Engine::UITextInput* input = chatInput.Get();
+  if (!input || input->Text().empty()) return;
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial && tutorial->currentTutorialFightAndInventoryStep != EnumTutorialFightAndInventoryStep::Finished) {
+    Toast("ID_CHAT_AFTER_FINISHING_TUTORIAL");
+    input->SetText("");
+    return;
+  }
+  const auto slot = std::find_if(messagesTimes.begin(), messagesTimes.end(), [](float t) { return t <= 0; });
+  if (slot == messagesTimes.end()) {
+    Toast("ID_MESSAGE_SPAM_DETECTED");
+    input->SetText("");
+    return;
+  }
+  *slot = timeToNextAvailableMessage;
+  const std::string text = ::Engine::BadWordFilter::Shipped()->Filter(
+      input->Text(), ::Engine::BadWordFilter::BadWords | ::Engine::BadWordFilter::Domains |
+                         ::Engine::BadWordFilter::Punctuation);
+  const ::TarvoskCloud::JObject meta = GetMyMessageMetaData().ToJObject();
+  if (_chatFilter == ChatFilter::Friends) {
+    if (const std::shared_ptr<Room> friendRoom = currentFriendRoom.lock())
+      friendRoom->SendMessage(text, "normal_friend_message", meta);
+  } else if (Room* room = currentChatRoom()) {
+    room->SendMessage(text, "normal_clan_message", meta);
+  }
+  if (ExponeaManager* analytics = ExponeaManager::Instance()) {
+    const std::shared_ptr<OPLUX::Clan> clan = ClanManager::myClan;
+    const std::string playerId = ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string();
+    analytics->OnChatMessage(_chatFilter == ChatFilter::Clan, clan ? clan->ClanID : "", clan ? clan->ClanName : "",
+                             clan ? clan->ClanCountry : "", clan ? clan->MembersCount : 0, 0, 0, 0,
+                             clan ? ClanUtils::GetClanLevel(*clan) : 0, playerId, "", "");
+  }
+  input->SetText("");
+}
+
+// ---- display rows --------------------------------------------------------------------
+
+ClanMessage::Type ClanViewChatController::ClanMessageTypeFromTarvoskCloudMessageType(int32_t type) {
+  return type >= 1 && type <= 9 ? static_cast<ClanMessage::Type>(type) : ClanMessage::Type::Normal;
+}
+
+ClanMessage ClanViewChatController::GetClanMessageFromTarvoskCloudMessage(const ChatMessage& message) {
+  ClanMessage row;
+  row.CreatorName = message.sender ? message.sender->name : std::string();
+  row.CreatorID = message.user_id;
+  row.Text = message.text;
+  const std::string kind = message.custom_data_type.value_or("");
+  if (kind == "clan_message" && message.custom_data) {
+    const ClanMessageData data = ClanMessageData::FromJson(message.custom_data->container);
+    const int32_t type = static_cast<int32_t>(data.message_type);
+    row.MessageType = ClanMessageTypeFromTarvoskCloudMessageType(type);
+    row.Text = data.subject_id;
+    using T = ClanMessage::Type;
+    switch (row.MessageType) {
+      case T::JoinRequest:
+        row.CreatorName = data.subject_nickname;
+        row.CreatorLvl = data.power;
+        row.CreatorID = data.subject_id;
+        break;
+      case T::MemberJoined:
+      case T::MemberLeft:
+        row.Text = data.subject_id + RealTimePvPManager::IdAndNameSeparator + data.subject_nickname;
+        break;
+      case T::MemberKicked:
+      case T::MemberPromoted:
+      case T::MemberDemoted:
+        row.Text = data.subject_id + RealTimePvPManager::IdAndNameSeparator + data.subject_nickname;
+        row.CreatorName = data.caller_nickname;
+        break;
+      default:
+        break;
+    }
+  } else {
+    row.MessageType = ClanMessage::Type::Normal;
+    if (message.custom_data) {
+      const MessageMetaData meta = MessageMetaData::FromJson(message.custom_data->container);
+      row.CreatorRole = static_cast<OPLUX::ClanMember::Role>(meta.role);
+      row.WinnerName =
+          std::to_string(meta.avatar) + "," + std::to_string(meta.type) + "," + std::to_string(meta.vipLvl);
+    }
+    // The clan's own record of the author's role wins over the message's.
+    if (const std::shared_ptr<OPLUX::Clan> clan = ClanManager::myClan) {
+      const auto byId = [&](const OPLUX::ClanMember& member) { return member.PlayerID == row.CreatorID; };
+      if (auto it = std::find_if(clan->Elders.begin(), clan->Elders.end(), byId); it != clan->Elders.end())
+        row.CreatorRole = it->PlayerRole;
+      else if (auto at = std::find_if(clan->Members.begin(), clan->Members.end(), byId); at != clan->Members.end())
+        row.CreatorRole = at->PlayerRole;
+    }
+    if (kind == "battle_message") {
+      row.MessageType = ClanMessage::Type::Battle;
+      row.RoomID = message.text;
+      const std::vector<std::string_view> parts = SplitAtDollars(message.text);
+      int32_t role = 0;
+      const std::string_view last = parts.back();
+      const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), role);
+      row.CreatorRole = static_cast<OPLUX::ClanMember::Role>(
+          error == std::errc() && end == last.data() + last.size() ? role : 0);
+    } else if (kind == "battle_result_message") {
+      row.MessageType = ClanMessage::Type::FightResult;
+      row.RoomID = message.text;
+      const std::vector<std::string_view> parts = SplitAtDollars(message.text);
+      row.WinnerName = std::string(parts[0]);
+      row.LoserName = parts.size() > 1 ? std::string(parts[1]) : std::string();
+    }
+  }
+  const std::string stamp = std::to_string(message.timestamp);
+  int64_t seconds = 0;
+  const bool dated = stamp.size() >= 10 && stamp[0] != '-' &&
+                     std::from_chars(stamp.data(), stamp.data() + 10, seconds).ec == std::errc();
+  row.Date = dated ? ClanMessage::GetDateTime(seconds) : ::Engine::DateTime::Now();
+  row.IsDateSet = true;
+  row.MessageID = stamp;
+  return row;
+}
+
+void ClanViewChatController::Render(Room& room) {
+  renderedRows.clear();
+  renderedRows.reserve(room.messages.size());
+  for (const ChatMessage& message : room.messages) renderedRows.push_back(GetClanMessageFromTarvoskCloudMessage(message));
+}
+
+// ---- showing a room's messages -------------------------------------------------------
+
+void ClanViewChatController::ShowMessages_TarVoskCloud(Room* room) {
+  Room* current = currentChatRoom();
+  if (!room) room = current;
+  if (!room) return;
+  if (room != current) {
+    RefreshIndicators(room);
+    return;
+  }
+  bool ownInvitation = false;
+  const RealTimePvPManager* pvp = RealTimePvPManager::Instance();
+  if (!(pvp && pvp->IsSearching())) {
+    const std::string& me = OPLUX::OPLUXRequests::playerID();
+    ownInvitation = std::any_of(room->messages.begin(), room->messages.end(), [&](const ChatMessage& message) {
+      if (message.custom_data_type.value_or("") != "clan_message" || !message.custom_data) return false;
+      return message.user_id == me &&
+             ClanMessageData::FromJson(message.custom_data->container).message_type == ClanMessageData::Type::Battle;
+    });
+  }
+  if (_isActive && PanelShown()) {
+    Render(*room);
+    if (!room->messages.empty()) {
+      std::string seen = std::to_string(room->messages.back().timestamp);
+      for (auto it = room->messages.rbegin(); it != room->messages.rend(); ++it) {
+        const ClanMessage row = GetClanMessageFromTarvoskCloudMessage(*it);
+        if (row.MessageType != ClanMessage::Type::Battle) {
+          seen = row.MessageID;
+          break;
+        }
+      }
+      Save().SetString(LastMessageKey(_chatFilter), seen);
+    }
+  }
+  if (DoSendJoinedClanMessage) SendJoinedMessage();
+  if (DoSendBossVictoryClanMessage) DoSendBossVictoryClanMessage = false;
+  if (DoSendPvPFightResultMessage) SendPvPFightResultMessage();
+  RefreshIndicators(room);
+  if (ownInvitation) RemoveBattleMessages(room);
+}
+
+void ClanViewChatController::SendJoinedMessage() {
+  DoSendJoinedClanMessage = false;
+  if (ClanManager::myClan) Save().SetString(JoinedClanMessageKey, ClanManager::myClan->ClanID);
+}
+
+void ClanViewChatController::SendPvPFightResultMessage() {
+  DoSendPvPFightResultMessage = false;
+  if (Room* room = currentChatRoom())
+    room->SendMessage(fightResultWinner + "$" + fightResultLoser, "battle_result_message",
+                      GetMyMessageMetaData().ToJObject());
+}
+
+void ClanViewChatController::ShowMessages(Room& room, bool forced) {
+  const std::shared_ptr<Room> shown = currentFriendRoom.lock();
+  if (forced || (_chatFilter == ChatFilter::Friends && (!shown || shown.get() == &room))) {
+    if (room.messages.empty()) {
+      currentFriendRoom = room.shared_from_this();
+      renderedRows.clear();
+      return;
+    }
+    if (_isActive && PanelShown()) {
+      currentFriendRoom = room.shared_from_this();
+      SortByTimestamp(room.messages);
+      Render(room);
+      Save().SetString(LastMessageKeyPrefix + room.name, std::to_string(room.messages.back().timestamp));
+    }
+  }
+  RefreshIndicators(&room);
+}
+
+// ---- unread counts -------------------------------------------------------------------
+
+void ClanViewChatController::RefreshIndicators(Room* room) {
+  if (!room || room->messages.empty()) return;
+  const auto count = static_cast<int32_t>(room->messages.size());
+  for (ChatFilter tab : {ChatFilter::Clan, ChatFilter::Country, ChatFilter::World}) {
+    if (RoomOf(tab) != room) continue;
+    const int32_t last = IndexOfTimestamp(room->messages, Save().GetString(LastMessageKey(tab), ""));
+    ClansViewManager::TriggerMessagesRefreshed(tab, count - last - 1);
+    return;
+  }
+  SortByTimestamp(room->messages);
+  const int32_t last = IndexOfTimestamp(room->messages, Save().GetString(LastMessageKeyPrefix + room->name, ""));
+  const int32_t unread = count - last - 1;
+  ClansViewManager::TriggerFriendsMessagesRefreshed(room, unread);
+  amountOfMessagesPerFriendRoom[room->name] = unread;
+  ClansViewManager::TriggerMessagesRefreshed(ChatFilter::Friends, GetFriendsMessagesSum());
+}
+
+void ClanViewChatController::ForceRefreshIndicators() {
+  if (ClanManager::myClan) ForceRefreshIndicator(ChatFilter::Clan);
+  ForceRefreshIndicator(ChatFilter::Country);
+  ForceRefreshIndicator(ChatFilter::World);
+}
+
+void ClanViewChatController::ForceRefreshIndicator(ChatFilter tab) {
+  if (Room* room = RoomOf(tab)) {
+    RefreshIndicators(room);
+    return;
+  }
+  // One retry waits per tab, however often the connection came up.
+  ::Engine::RoutineHandle& pending = indicatorRetries_[static_cast<size_t>(tab)];
+  if (pending.IsRunning()) return;
+  SharedManager* host = SharedManager::Instance();
+  if (!host || !host->GetGameObject() || !host->GetGameObject()->ActiveInHierarchy()) return;
+  const ::Engine::Handle<ClanViewChatController> self(this);
+  pending = host->StartRoutine(VARNUtils::WaitForSecondsMethod(IndicatorRetrySeconds, VARNUtils::Action([self, tab] {
+    ClanViewChatController* view = self.Get();
+    if (!view) return;
+    view->indicatorRetries_[static_cast<size_t>(tab)] = {};
+    view->ForceRefreshIndicator(tab);
+  })));
+}
+
+}  // namespace Quenthal
