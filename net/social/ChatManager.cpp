@@ -20,6 +20,8 @@ ChatModule* ChatManager::Module() {
   return module && module->IsInitialized() ? module : nullptr;
 }
 
+void ChatManager::Init() { ::Orvandel::Log::Info("Social: chat started"); }
+
 void ChatManager::ConnectToFriendsRooms() {
   std::set<std::string> friendRooms;
   if (const auto* friends = FriendsManager::Module()) {

@@ -34,8 +34,9 @@ class ChatManager {
 
   // The running chat module; null when the core has none.
   static ::TarvoskCloud::Chat::ChatModule* Module();
-  // Nothing to start: the rooms join on the friends data and the chat view.
-  static void Init() {}
+  // Nothing to start but the log line: the rooms join on the friends data
+  // and the chat view.
+  static void Init();
   static void ConnectToServer() {}
   static void ConnectToFriendsRooms();
   static void OnConnectToRoom(const std::string& id, Room& room);

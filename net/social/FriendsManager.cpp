@@ -37,6 +37,7 @@ FriendsModule* FriendsManager::GetFriends() {
 void FriendsManager::Init() {
   if (isInitialized) return;
   isInitialized = true;
+  ::Orvandel::Log::Info("Social: friends started");
   if (::OPLUX::MultiplayerState::isInitialized) {
     InitHelper();
     return;

@@ -56,6 +56,7 @@ MatchmakingModule* MatchmakingManagerKVR::Module() {
 void MatchmakingManagerKVR::Init() {
   if (isInitialized) return;
   isInitialized = true;
+  ::Orvandel::Log::Info("Social: matchmaking started");
   if (::OPLUX::MultiplayerState::isInitialized) {
     InitHelper();
     return;

@@ -155,6 +155,7 @@ bool MailboxManager::Connected() { return isConnectedToServer && Module(); }
 void MailboxManager::Init() {
   if (isInitialized) return;
   isInitialized = true;
+  ::Orvandel::Log::Info("Social: mailbox started");
   if (::OPLUX::MultiplayerState::isInitialized) {
     InitHelper();
     return;

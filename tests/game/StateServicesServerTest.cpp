@@ -15,6 +15,7 @@
 #include "net/server/Client.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "net/cloud/chat/Room.h"
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
 #include "net/server/api/Configuration.h"
@@ -79,9 +80,11 @@ TEST_F(ServerServices, ThePlayersProfileIsWrittenBeforeItsUpdateIsQueued) {
 }
 
 TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
-  Quenthal::ChatManager::messages = {"hello"};
+  Zuli2Social::ChatManager::rooms["friend-room"] = std::make_shared<TarvoskCloud::Chat::Room>();
+  Zuli2Social::ChatManager::roomsWhileConnect = {"other-room"};
   N::ClearChat();
-  EXPECT_TRUE(Quenthal::ChatManager::messages.empty());
+  EXPECT_TRUE(Zuli2Social::ChatManager::rooms.empty());
+  EXPECT_TRUE(Zuli2Social::ChatManager::roomsWhileConnect.empty());
 
   N::ClearClanChat();  // no clans: nothing to do
   N::GetPlayerProfile();
@@ -90,12 +93,12 @@ TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
   EXPECT_FALSE(clans->clanRefresh) << "no chat view, nothing to refresh for";
 
   auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<Quenthal::ClanViewChatController>();
-  chat->chats = {"clan"};
-  chat->entries = {"a", "b"};
+  chat->chatRoomWorld_TarvoskCloud = std::make_shared<TarvoskCloud::Chat::Room>();
+  chat->renderedRows.resize(2);
   clans->clanViewChat = Engine::Handle<Quenthal::ClanViewChatController>(chat);
   N::ClearClanChat();
-  EXPECT_TRUE(chat->chats.empty());
-  EXPECT_TRUE(chat->entries.empty());
+  EXPECT_EQ(chat->chatRoomWorld_TarvoskCloud, nullptr);
+  EXPECT_TRUE(chat->renderedRows.empty());
   EXPECT_TRUE(clans->clanRefresh);
 
   Quenthal::Testing::HeldServerRequests held;

@@ -33,7 +33,6 @@
 #include "screens/shop/FriendShopManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
-#include "screens/social/MailboxManager.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -117,7 +116,6 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
       {"friend shop",
        Make<FriendShopManager>,
        {[] { return bool(N::LoadFriendShop); }, [] { return bool(N::FriendShopOnDayChange); }}},
-      {"mailbox", Make<MailboxManager>, {[] { return bool(N::RemoveMailboxInvitations); }}},
       {"colosseum", Make<ColosseumManager>, {[] { return bool(N::ColosseumOnDayChange); }}},
       {"hub screen", Make<MainMenuController>, {[] { return bool(N::CheckModesMapIndicator); }}},
   };

@@ -1,8 +1,7 @@
 #pragma once
-// Cloud users and the cloud friends module as the social screens' tests set
-// them up: the module registered, as the game registers it, among the
-// services of the cores started meanwhile, and held stopped until a test
-// gives the player friends data.
+// Cloud users and the cloud modules as the social screens' tests set them
+// up: a module registered, as the game registers it, among the services of
+// the cores started meanwhile.
 
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "net/cloud/TarvoskCloudModule.h"
 #include "net/cloud/User.h"
 #include "net/cloud/friends/FriendsModule.h"
+#include "net/cloud/mailbox/MailboxModule.h"
 
 namespace TestSupport {
 
@@ -24,41 +24,52 @@ T Named(const std::string& id, const std::string& name = "") {
   return user;
 }
 
-// While it lives, a core that starts has the friends module among its
-// services. A program that registered the cloud modules already keeps them.
-class CoreFriendsModule {
+// While it lives, a core that starts has the cloud module Module (registered
+// under its type name) among its services. A program that registered the
+// cloud modules already keeps them.
+template <class Module>
+class CoreCloudModule {
  public:
-  CoreFriendsModule() {
+  explicit CoreCloudModule(const char* name) {
     using Orvandel::TypeRegistry;
-    if (TypeRegistry::Find(kName)) return;
-    base_ = &TypeRegistry::Register<TarvoskCloud::TarvoskCloudModule>(kBaseName)
-                 .Abstract()
-                 .Implements<Orvandel::ICoreService>()
-                 .Info();
-    module_ = &TypeRegistry::Register<TarvoskCloud::Friends::FriendsModule>(kName)
-                   .Base<TarvoskCloud::TarvoskCloudModule>()
+    if (TypeRegistry::Find(name)) return;
+    if (!TypeRegistry::Find(kBaseName))
+      base_ = &TypeRegistry::Register<TarvoskCloud::TarvoskCloudModule>(kBaseName)
+                   .Abstract()
+                   .Implements<Orvandel::ICoreService>()
                    .Info();
+    module_ = &TypeRegistry::Register<Module>(name).template Base<TarvoskCloud::TarvoskCloudModule>().Info();
   }
-  ~CoreFriendsModule() {
+  ~CoreCloudModule() {
     if (module_) Orvandel::TypeRegistry::Unregister(*module_);
     if (base_) Orvandel::TypeRegistry::Unregister(*base_);
   }
-  CoreFriendsModule(const CoreFriendsModule&) = delete;
-  CoreFriendsModule& operator=(const CoreFriendsModule&) = delete;
+  CoreCloudModule(const CoreCloudModule&) = delete;
+  CoreCloudModule& operator=(const CoreCloudModule&) = delete;
 
   // The started core's module, stopped; its Initialize starts it again.
   // Null while no core runs.
-  static TarvoskCloud::Friends::FriendsModule* Stopped() {
-    auto* module = Orvandel::Core::GetService<TarvoskCloud::Friends::FriendsModule>();
+  static Module* Stopped() {
+    auto* module = Orvandel::Core::GetService<Module>();
     if (module) module->Deinitialize();
     return module;
   }
 
  private:
   static constexpr const char* kBaseName = "TarvoskCloud.TarvoskCloudModule";
-  static constexpr const char* kName = "TarvoskCloud.Friends.FriendsModule";
   const Orvandel::TypeInfo* base_ = nullptr;
   const Orvandel::TypeInfo* module_ = nullptr;
+};
+
+// The friends module, held stopped until a test gives the player friends data.
+class CoreFriendsModule : public CoreCloudModule<TarvoskCloud::Friends::FriendsModule> {
+ public:
+  CoreFriendsModule() : CoreCloudModule("TarvoskCloud.Friends.FriendsModule") {}
+};
+
+class CoreMailboxModule : public CoreCloudModule<TarvoskCloud::Mailbox::MailboxModule> {
+ public:
+  CoreMailboxModule() : CoreCloudModule("TarvoskCloud.Mailbox.MailboxModule") {}
 };
 
 }  // namespace TestSupport

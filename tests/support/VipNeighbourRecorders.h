@@ -1,8 +1,8 @@
 #pragma once
-// Recording fakes of the neighbours the VIP manager asks: the avatar
-// manager's avatar updates and the mailbox's reward mails. Each is added in
-// place of its stand-in (it is one, so Instance finds it) and keeps what it
-// was asked, in order; the stand-in's own least work still runs. Main thread.
+// What the VIP manager asks of its neighbours: the avatar manager's avatar
+// updates, recorded by a fake added in place of it (it is one, so Instance
+// finds it; its own work still runs), and the reward mails, read back from
+// the mailbox's offline cache. Main thread.
 
 #include <cstdint>
 #include <map>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/heroes/AvatarManager.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "screens/social/MailboxManager.h"
 
 namespace Quenthal::Testing {
@@ -23,14 +24,29 @@ class RecordingAvatarManager final : public AvatarManager {
   int32_t updates = 0;
 };
 
-class RecordingMailboxManager final : public MailboxManager {
+// The reward mails sent while no mailbox is connected, as the mailbox keeps
+// them in its offline cache until the next connection.
+class OfflineRewardMails {
  public:
-  bool SendRewardMessage(const std::string& title, const std::string& text,
-                         const std::map<std::string, int32_t>& items, const std::string& type) override {
-    sent.push_back({title, text, items, type});
-    return MailboxManager::SendRewardMessage(title, text, items, type);
+  struct Mail {
+    std::string title, text;
+    std::map<std::string, int32_t> items;
+    std::string type;
+  };
+  std::vector<Mail> Sent() const {
+    std::vector<Mail> mails;
+    const auto cache = Zuli2Social::MessageDataCollection::Parse(
+        VARNSaveLoadManager::Instance().GetString(Zuli2Social::MailboxManager::CacheKey, ""));
+    if (!cache) return mails;
+    for (const auto& entry : cache->messages) {
+      if (entry.messageType != "reward_message") continue;
+      Mail& mail = mails.emplace_back(Mail{entry.title, entry.text, {}, entry.type});
+      for (size_t i = 0; i < entry.dicKeys.size() && i < entry.dicVals.size(); ++i)
+        mail.items[entry.dicKeys[i]] = entry.dicVals[i];
+    }
+    return mails;
   }
-  std::vector<MailboxRewardMessage> sent;
+  void Clear() const { VARNSaveLoadManager::Instance().SetString(Zuli2Social::MailboxManager::CacheKey, ""); }
 };
 
 }  // namespace Quenthal::Testing

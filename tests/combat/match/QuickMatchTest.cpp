@@ -103,7 +103,7 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
   ASSERT_TRUE(core.Started());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Kvr::lastMatch.reset();
+    Kvr::forceBot = false;
     SharedManager::IsWhileCheckingPing = false;
     pvp.search->isVisible = false;
     noInternetPopups = 0;
@@ -120,12 +120,8 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
     EXPECT_EQ(noInternetPopups, c.outcome == Outcome::Popup ? 1 : 0);
     EXPECT_EQ(pvp.Shown(), c.outcome != Outcome::Popup);
     EXPECT_EQ(SharedManager::IsWhileCheckingPing, c.outcome == Outcome::Pings);
-    ASSERT_EQ(Kvr::lastMatch.has_value(), c.outcome == Outcome::Bot);
-    if (c.outcome == Outcome::Bot) {
-      EXPECT_TRUE(Kvr::forceBot);
-      EXPECT_EQ(Kvr::lastMatch->heroId, std::to_string(static_cast<int>(shared->currentPvpCharacter())));
-      EXPECT_FALSE(Kvr::lastMatch->noHighscore);
-    }
+    // What the search then asks of the cloud is the matchmaking manager's own test's.
+    EXPECT_EQ(Kvr::forceBot, c.outcome == Outcome::Bot);
     shared->StopPing();
   }
 }
@@ -153,7 +149,7 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
   Testing::PvpSessionStandIn session;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Kvr::lastMatch.reset();
+    Kvr::forceBot = !c.forceBot;
     // The kit comes with the region list below; without a best ping, none.
     PhotonConnection::kitFactory = nullptr;
     rooms.emplace();
@@ -167,16 +163,15 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
 
     shared->StartMatchmakingPvP(false);
     const bool pinged = std::string(c.pinging) == "true" && c.peer;
-    EXPECT_EQ(Kvr::lastMatch.has_value(), !pinged) << "an impossible ping answers at once";
+    EXPECT_EQ(SharedManager::IsWhileCheckingPing, pinged) << "an impossible ping answers at once";
     if (pinged) {
       EXPECT_EQ(RealtimeKitClient::appId, "app-7");
       EXPECT_EQ(RealtimeKitClient::state, RealtimeKitClient::ClientState::ConnectingToNameServer);
       // The relay answers with its one region.
       if (c.bestPing) PhotonConnection::kitFactory = [&] { return rooms->MakeKit(); };
       RealtimeKitClient::SetRegions({{"eu"}});
-      host.RunUntil([] { return Kvr::lastMatch.has_value(); }, 200);
+      host.RunUntil([] { return !SharedManager::IsWhileCheckingPing; }, 200);
     }
-    ASSERT_TRUE(Kvr::lastMatch.has_value());
     EXPECT_EQ(Kvr::forceBot, c.forceBot);
     EXPECT_EQ(session.Listening(), !c.forceBot) << "a live search sets the session up";
     EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
@@ -195,13 +190,14 @@ TEST_F(QuickMatch, AStoppedPingNeverAnswers) {
   rooms.emplace();
   rooms->SetRegionRoundTripMs(Orvandel::Networking::Region::eu, 30);
   PhotonConnection::kitFactory = [&] { return rooms->MakeKit(); };
+  Kvr::forceBot = true;
   shared->StartMatchmakingPvP(false);
   ASSERT_TRUE(SharedManager::pingCoroutine);
   shared->StopPing();
   host.Step();
   host.Step();
   EXPECT_FALSE(SharedManager::pingCoroutine);
-  EXPECT_FALSE(Kvr::lastMatch.has_value());
+  EXPECT_TRUE(Kvr::forceBot) << "the ping never answered: its fast region would have asked a live search";
 }
 
 TEST_F(QuickMatch, EveryBotMatchAcceptsASlowerPingUpToTwiceTheBaseLimit) {

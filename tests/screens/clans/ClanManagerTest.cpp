@@ -22,6 +22,7 @@
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
+#include "net/cloud/chat/ClanRoom.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/clans/RequestManager.h"
@@ -93,8 +94,6 @@ TEST_F(ClanManagerTest, NothingIsAskedBeforeTheClientThenTheClanThenTheProfileAn
   EXPECT_EQ(SocialStarts(log), (std::vector<std::string>{"friends started", "chat started", "mailbox started",
                                                           "matchmaking started"}))
       << "after a failed first load too, in this order";
-  EXPECT_TRUE(chat->listening);
-  EXPECT_TRUE(chat->listensAlsoFriends);
   EXPECT_TRUE(log.Contains("Clan: none"));
 
   OPLUX::OPLUXHandler::Initialized.Raise();
@@ -191,18 +190,18 @@ TEST_F(ClanManagerTest, AClanChangeTellsTheChatWhatToSendAndNoClanClearsTheClanR
   };
   for (const Case& c : {Case{"", false}, Case{"C-1", false}, Case{"C-0", true}}) {
     SCOPED_TRACE(c.stored);
-    chat->sendJoinedClanMessage = false;
+    ClanViewChatController::DoSendJoinedClanMessage = false;
     Save().SetString(ClanManager::JoinedClanMessageKey, c.stored);
     clans->SetMyClan(clan);
-    EXPECT_EQ(chat->sendJoinedClanMessage, c.asked);
+    EXPECT_EQ(ClanViewChatController::DoSendJoinedClanMessage, c.asked);
   }
   EXPECT_EQ(updates, 3);
   EXPECT_TRUE(refreshed.empty());
 
-  chat->clanRoom = "clan:C-1";
+  chat->chatRoomClan_TarvoskCloud = std::make_shared<TarvoskCloud::Chat::ClanRoom>();
   Save().SetString(ClanManager::LastClanMessageKey, "m-41");
   clans->SetMyClan(nullptr);
-  EXPECT_TRUE(chat->clanRoom.empty());
+  EXPECT_EQ(chat->chatRoomClan_TarvoskCloud, nullptr);
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey(ClanManager::LastClanMessageKey));
   ASSERT_EQ(refreshed.size(), 1u);
   EXPECT_EQ(refreshed[0].first, ClansViewManager::MessagesFilter::Clan);

@@ -68,9 +68,9 @@ TEST_F(VipDailyBonus, TheBonusAddsTheSubscriptionShareAndTheSupportFlagFixesOnly
   vip->AddVipPoints(0);
   vip->CheckDailyBonuses();
   EXPECT_EQ(vip->vipPoints(), 2200);
-  ASSERT_EQ(mailbox->sent.size(), 1u);
+  ASSERT_EQ(mailbox->Sent().size(), 1u);
   // Day 3 comes next, worth the last entry of the table.
-  EXPECT_EQ(mailbox->sent[0].text, "Level 1 gifts\nDay 3 gives 50\nCome back");
+  EXPECT_EQ(mailbox->Sent()[0].text, "Level 1 gifts\nDay 3 gives 50\nCome back");
 }
 
 // An empty table, or a counter of 0 or below, never reads outside the table.
@@ -118,13 +118,13 @@ TEST_F(VipDailyBonus, TheDayChangeReportsRefillsNotesTheServerDayAndMailsTheLeve
   EXPECT_EQ(Save().GetIntFromCore("lastDayVipBonus", -1), 812);
   EXPECT_GT(data->saveRequests.size(), saves);
 
-  ASSERT_EQ(mailbox->sent.size(), 1u);
-  const MailboxRewardMessage& mail = mailbox->sent[0];
+  ASSERT_EQ(mailbox->Sent().size(), 1u);
+  const auto mail = mailbox->Sent()[0];
   EXPECT_EQ(mail.title, "VIP gifts");
   EXPECT_EQ(mail.text, "Level 1 gifts\nDay 3 gives 30\nCome back");
   EXPECT_EQ(mail.items, (std::map<std::string, int32_t>{{"gems", 40}, {"big", 2}, {"boss", 1}}));
   EXPECT_EQ(mail.type, "custom");
-  EXPECT_EQ(mailbox->heldBackRewardMessages.size(), 1u) << "no mailbox is connected on the desktop";
+  
   OPLUX::MultiplayerState::day = 0;
 }
 
@@ -132,13 +132,13 @@ TEST_F(VipDailyBonus, AFirstLoginMailAsksToComeBackAndALevelWithoutItemsSendsNon
   Apply(TwoLevels("[10,20,30]"), 1000);
   vip->SetConsecutiveDailyLogin(0);
   vip->PrepareDailyMail();
-  ASSERT_EQ(mailbox->sent.size(), 1u);
-  EXPECT_EQ(mailbox->sent[0].text, "Level 1 gifts\nTomorrow 10\nCome back");
+  ASSERT_EQ(mailbox->Sent().size(), 1u);
+  EXPECT_EQ(mailbox->Sent()[0].text, "Level 1 gifts\nTomorrow 10\nCome back");
 
   Apply(TwoLevels("[10,20,30]"), 0);
   vip->CheckDailyBonuses();
   EXPECT_EQ(vip->vipPoints(), 10) << "the points come all the same";
-  EXPECT_EQ(mailbox->sent.size(), 1u);
+  EXPECT_EQ(mailbox->Sent().size(), 1u);
 }
 
 TEST_F(VipDailyBonus, TheMailCarriesEachDailyItemAboveZeroUnderItsOwnKey) {
@@ -163,10 +163,10 @@ TEST_F(VipDailyBonus, TheMailCarriesEachDailyItemAboveZeroUnderItsOwnKey) {
     std::vector<std::string> level = AllKinds();
     for (const auto& [kind, count] : c.daily) level[static_cast<size_t>(kind)] = std::to_string(count);
     Apply(VipDocument({{0, AllKinds()}, {1000, level}}), 1000);
-    mailbox->sent.clear();
+    mailbox->Clear();
     vip->PrepareDailyMail();
-    ASSERT_EQ(mailbox->sent.size(), 1u);
-    EXPECT_EQ(mailbox->sent[0].items, c.items);
+    ASSERT_EQ(mailbox->Sent().size(), 1u);
+    EXPECT_EQ(mailbox->Sent()[0].items, c.items);
   }
 }
 

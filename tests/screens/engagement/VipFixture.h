@@ -1,7 +1,7 @@
 #pragma once
 // The VIP manager on a test host with the module core (the cloud save fake,
 // a locale with the daily mail's texts) and the neighbours it asks, the
-// avatar manager, chests and mailbox as recording fakes, the shop and the
+// avatar manager and chests as recording fakes, the mailbox offline, the shop and the
 // special events as they are; and VIP documents built from a few numbers.
 
 #include <gtest/gtest.h>
@@ -79,7 +79,6 @@ class VipFixture : public CloudSaveFixture {
     Engine::GameObject* neighbours = Engine::GameObject::Create("VipNeighbours");
     avatars = neighbours->AddComponent<RecordingAvatarManager>();
     chests = neighbours->AddComponent<RecordingChestManager>();
-    mailbox = neighbours->AddComponent<RecordingMailboxManager>();
     events = neighbours->AddComponent<SpecialEventsManager>();
     shop = neighbours->AddComponent<ShopManager>();
     vip = VipManager::Instance();
@@ -113,7 +112,9 @@ class VipFixture : public CloudSaveFixture {
   VipManager* vip = nullptr;
   RecordingAvatarManager* avatars = nullptr;
   RecordingChestManager* chests = nullptr;
-  RecordingMailboxManager* mailbox = nullptr;
+  // No mailbox is connected: the reward mails wait in its offline cache.
+  const OfflineRewardMails* mailbox = &offlineMails_;
+  OfflineRewardMails offlineMails_;
   SpecialEventsManager* events = nullptr;
   ShopManager* shop = nullptr;
   int32_t levelChanges = 0;

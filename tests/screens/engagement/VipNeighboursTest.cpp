@@ -1,6 +1,5 @@
-// The least forms the VIP manager leans on: the avatar update that waits
-// for the game-server client, and reward mails held back while no mailbox
-// is connected.
+// The least form the VIP manager leans on: the avatar update that waits
+// for the game-server client.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/heroes/AvatarManager.h"
-#include "screens/social/MailboxManager.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal::Testing {
@@ -52,26 +50,6 @@ TEST(VipNeighbours, TheAvatarIsSentAtOnceWithAnInitializedServerElseOnceWhenItRe
   host.Step();
   OPLUX::OPLUXHandler::Initialized.Raise();
   EXPECT_EQ(log.Count(Engine::LogType::Info, kSent), 2u);
-}
-
-TEST(VipNeighbours, RewardMailsNeedItemsAndWaitForAConnectedMailbox) {
-  Engine::TestHost host;
-  auto* mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
-  LogCapture log;
-  EXPECT_FALSE(mailbox->SendRewardMessage("T", "B", {}, "custom"));
-  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty());
-
-  EXPECT_TRUE(mailbox->SendRewardMessage("T", "B", {{"gems", 5}}, "custom"));
-  EXPECT_TRUE(mailbox->SendRewardMessage("U", "C", {{"big", 1}}, "custom"));
-  ASSERT_EQ(mailbox->heldBackRewardMessages.size(), 2u);
-  EXPECT_FALSE(log.Contains("Mailbox: reward mail"));
-
-  mailbox->SetMails(MailboxData{});
-  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty());
-  EXPECT_TRUE(log.Contains("Mailbox: reward mail \"T\" (custom) sent with gems 5"));
-  EXPECT_TRUE(log.Contains("Mailbox: reward mail \"U\" (custom) sent with big 1"));
-  EXPECT_TRUE(mailbox->SendRewardMessage("V", "D", {{"boss", 2}}, "custom"));
-  EXPECT_TRUE(mailbox->heldBackRewardMessages.empty()) << "a connected mailbox sends at once";
 }
 
 }  // namespace

@@ -36,6 +36,13 @@
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
 #include "screens/social/MailboxManager.h"
+#include "tests/support/LogCapture.h"
+#include "net/cloud/matchmaking/MatchmakingModule.h"
+#include "core/Core.h"
+#include "net/cloud/mailbox/MailboxModule.h"
+#include "net/server/PlayerProfile.h"
+#include "net/server/MultiplayerState.h"
+#include "tests/support/LoopbackCloud.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -73,8 +80,9 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     OPLUX::Configuration::SetPlayerId("");
     VARNSaveLoadManager::Instance().SetInt("already_reported_player-5", 0);
     Engine::Object::Destroy(hub);
-    if (mailbox) Engine::Object::Destroy(mailbox->GetGameObject());
     host.Step();
+    cloud.reset();
+    OPLUX::PlayerProfile::SetPlayerId("");
     Engine::RunWideState::Reset();
     held.reset();
     core.reset();
@@ -113,15 +121,39 @@ class ProfileCardActions : public PopupTests::PopupFixture {
     button->GetComponent<Engine::UIItem>()->OnClick.Raise();
   }
   static bool Shown(const Handle& part) { return part->ActiveInHierarchy(); }
+  // The friends and the mailbox connected for the player, against a
+  // loopback cloud.
   void ConnectSocial() {
     friends->Initialize();
-    mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
-    mailbox->SetMails(MailboxData{});
+    OPLUX::PlayerProfile::SetPlayerId("player-1");
+    OPLUX::MultiplayerState::isInitialized = true;
+    Zuli2Social::FriendsManager::Init();
+    Zuli2Social::MailboxManager::Init();
+    cloud = std::make_unique<TestSupport::LoopbackCloud>(host);
+    ASSERT_TRUE(cloud->Connect("player-1"));
+    auto* mails = Orvandel::Core::GetService<TarvoskCloud::Mailbox::MailboxModule>();
+    ASSERT_TRUE(cloud->Wait([&] { return friends->dataReceived && mails && mails->mailbox; }));
   }
+  // The frames of this push the cloud received, waited for.
+  std::vector<std::string> Pushed(const std::string& event, size_t count) {
+    EXPECT_TRUE(cloud->Wait([&] { return cloud->Server().Count(event) >= count; })) << event;
+    std::vector<std::string> ids;
+    for (const auto& frame : cloud->Server().Frames(event)) {
+      const Engine::JsonValue& payload = frame.payload;
+      ids.push_back(payload.Has("friend_id") ? payload["friend_id"].AsString() : payload["user_id"].AsString());
+    }
+    return ids;
+  }
+  // The service's full refresh after a change, as the friends list it sends.
+  void Refreshed() { friends->FriendsDataRefreshed.Raise(); }
   static std::string Localized(const char* key) { return VARNPopupManager::Localized(key); }
 
   TestSupport::CoreFriendsModule friendsModule;
+  TestSupport::CoreMailboxModule mailboxModule;
+  TestSupport::CoreCloudModule<TarvoskCloud::Matchmaking::MatchmakingModule> matchmakingModule{
+      "TarvoskCloud.Matchmaking.MatchmakingModule"};
   std::unique_ptr<Testing::ShippedCoreHost> core;
+  std::unique_ptr<TestSupport::LoopbackCloud> cloud;
   // The core's, stopped until ConnectSocial.
   TarvoskCloud::Friends::FriendsModule* friends = nullptr;
   std::unique_ptr<Testing::HeldServerRequests> held;
@@ -129,7 +161,6 @@ class ProfileCardActions : public PopupTests::PopupFixture {
   std::vector<std::shared_ptr<OPLUX::OPLUXRequest>> Members() const {
     return held->OfAny({"RemoveMember", "PromoteMember", "DemoteMember"});
   }
-  MailboxManager* mailbox = nullptr;
   Engine::GameObject* hub = nullptr;
   ProfileDetailsController* card = nullptr;
 };
@@ -469,18 +500,22 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
   friends->sentInvitations.pop_back();
   friends->receivedInvitations.push_back(Named("player-5", "Isolde"));
   Tap(card->addFriendButton);
-  EXPECT_EQ(friends->sentInvitations.size(), 1u);
-  EXPECT_TRUE(friends->receivedInvitations.empty());
-  EXPECT_EQ(friends->friends.back().id, "player-5");
+  EXPECT_EQ(Pushed("accept", 1), std::vector<std::string>{"player-5"});
+  EXPECT_EQ(cloud->Server().Count("invite"), 0u);
   EXPECT_FALSE(Shown(card->addFriendButton));
+  friends->receivedInvitations.clear();
+  friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("player-5"));
+  Refreshed();
   EXPECT_TRUE(Shown(card->removeFriendButton)) << "the friends data changed";
 
   Tap(card->removeFriendButton);
-  EXPECT_EQ(friends->friends.size(), 48u);
+  EXPECT_EQ(Pushed("remove_friend", 1), std::vector<std::string>{"player-5"});
   EXPECT_FALSE(Shown(card->removeFriendButton));
+  friends->friends.pop_back();
+  Refreshed();
   EXPECT_TRUE(Shown(card->addFriendButton));
   Tap(card->addFriendButton);
-  EXPECT_EQ(friends->sentInvitations.back().id, "player-5") << "invited";
+  EXPECT_EQ(Pushed("invite", 1), std::vector<std::string>{"player-5"}) << "invited";
   card->SetEnabled(false);
 }
 
@@ -494,14 +529,20 @@ TEST_F(ProfileCardActions, BlockingSwapsTheTwoButtonsAtOnceAndNeedsBothServices)
   Tap(card->addToBlackListButton);
   EXPECT_FALSE(Shown(card->addToBlackListButton));
   EXPECT_TRUE(Shown(card->removeFromBlackListButton));
-  EXPECT_TRUE(MailboxManager::IsInBlackList("player-5"));
-  EXPECT_TRUE(Zuli2Social::FriendsManager::IsInBlackList("player-5"));
+  // Both services are told, and the block comes back from each.
+  EXPECT_EQ(Pushed("blacklist", 2), (std::vector<std::string>{"player-5", "player-5"}));
+  ASSERT_TRUE(cloud->Wait([] {
+    return Zuli2Social::MailboxManager::IsInBlackList("player-5") && Zuli2Social::FriendsManager::IsInBlackList("player-5");
+  }));
 
   Tap(card->removeFromBlackListButton);
   EXPECT_TRUE(Shown(card->addToBlackListButton));
   EXPECT_FALSE(Shown(card->removeFromBlackListButton));
-  EXPECT_FALSE(MailboxManager::IsInBlackList("player-5"));
-  EXPECT_FALSE(Zuli2Social::FriendsManager::IsInBlackList("player-5"));
+  EXPECT_EQ(Pushed("cancel_blacklist", 2), (std::vector<std::string>{"player-5", "player-5"}));
+  ASSERT_TRUE(cloud->Wait([] {
+    return !Zuli2Social::MailboxManager::IsInBlackList("player-5") &&
+           !Zuli2Social::FriendsManager::IsInBlackList("player-5");
+  }));
 }
 
 TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent) {
@@ -518,12 +559,12 @@ TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->playerId, "player-5");
   EXPECT_TRUE(message->isInvitationMessage);
-  EXPECT_FALSE(MailboxManager::IsExistInvitation("player-5")) << "not before it is sent";
+  EXPECT_FALSE(Zuli2Social::MailboxManager::IsExistInvitation("player-5")) << "not before it is sent";
   message->successAction();
-  EXPECT_TRUE(MailboxManager::IsExistInvitation("player-5"));
-  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(MailboxManager::InvitationsKey, ""), "player-5");
+  EXPECT_TRUE(Zuli2Social::MailboxManager::IsExistInvitation("player-5"));
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(Zuli2Social::MailboxManager::InvitationsKey, ""), ";player-5");
   EXPECT_FALSE(Shown(card->inviteButton));
-  VARNSaveLoadManager::Instance().SetString(MailboxManager::InvitationsKey, "");
+  VARNSaveLoadManager::Instance().SetString(Zuli2Social::MailboxManager::InvitationsKey, "");
 }
 
 // ---- the challenge ------------------------------------------------------------------------
@@ -533,6 +574,9 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   auto* internet = Engine::GameObject::Create("Internet")->AddComponent<InternetReachabilityManager>();
   internet->connectedToInternet(true);
   auto* popup = Engine::GameObject::Create("FriendlyBattlePopup")->AddComponent<FriendlyBattlePopupNew>();
+  OPLUX::MultiplayerState::isInitialized = true;
+  Zuli2Social::MatchmakingManagerKVR::Init();
+  Testing::LogCapture log;
   Open(Member(R::None));
   Tap(card->friendlyBattleButton);
   ASSERT_TRUE(popup->isVisible);
@@ -549,7 +593,7 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   EXPECT_TRUE(Shown(card->StatusOffline)) << "refilled";
   EXPECT_FALSE(pvp.Shown());
   EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
-  EXPECT_TRUE(Zuli2Social::MatchmakingManagerKVR::invitedPlayerId.empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "Invite"), 0u) << "no challenge sent";
 
   // Still active: the challenge goes out; offline on the card: refused at once.
   SharedManager::lastMessage.clear();
@@ -561,7 +605,7 @@ TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSays
   reply.clanMemberData = Member(R::None);
   held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   held->Clear();
-  EXPECT_EQ(Zuli2Social::MatchmakingManagerKVR::invitedPlayerId, "player-5");
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "Invite"), 1u) << "the challenge went to the cloud";
   card->Setup(Member(R::None, OPLUX::UserStatus::Playing));
   Tap(card->friendlyBattleButton);
   EXPECT_FALSE(popup->isVisible);

@@ -279,8 +279,6 @@ TEST_F(ProfileCardOpening, ClanOfficersFromTheMemberListGetTheButtonsTheirRoleAl
 TEST_F(ProfileCardOpening, AClanlessPlayerFromARankingShowsTheNoClanBlockAndTheInviteForLeaders) {
   using R = OPLUX::ClanMemberRole;
   OPLUX::Configuration::SetPlayerId("player-1");
-  Engine::GameObject* mailboxObject = Engine::GameObject::Create("Mailbox");
-  MailboxManager* mailbox = mailboxObject->AddComponent<MailboxManager>();
   const std::pair<R, bool> cases[] = {
       {R::Leader, true}, {R::CoLeader, true}, {R::Elder, false}, {R::Member, false}, {R::None, false}};
   for (const auto& [own, invite] : cases) {
@@ -296,7 +294,7 @@ TEST_F(ProfileCardOpening, AClanlessPlayerFromARankingShowsTheNoClanBlockAndTheI
   }
   // One already invited is not invited twice.
   Viewer(R::Leader);
-  mailbox->invitations.insert("player-5");
+  Zuli2Social::MailboxManager::AddInvitation("player-5");
   card->Setup(Member(R::None), nullptr, false);
   EXPECT_FALSE(Shown(card->inviteButton));
 
@@ -309,7 +307,7 @@ TEST_F(ProfileCardOpening, AClanlessPlayerFromARankingShowsTheNoClanBlockAndTheI
   EXPECT_FALSE(Shown(card->NoClanObject));
   EXPECT_TRUE(Shown(card->JoinIcon));
   EXPECT_FALSE(Shown(card->inviteButton));
-  Engine::Object::Destroy(mailboxObject);
+  Zuli2Social::MailboxManager::RemoveInvitations();
 }
 
 TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
@@ -340,6 +338,9 @@ TEST_F(ProfileCardOpening, FriendAndBlockButtonsFollowTheSocialLists) {
   EXPECT_FALSE(Shown(card->addFriendButton));
   EXPECT_TRUE(Shown(card->removeFriendButton));
 
+  // The block list counts once the connection was handled and its data came.
+  Zuli2Social::FriendsManager::isConnectedToServer = true;
+  friends->dataReceived = true;
   friends->blacklist.push_back(Named("player-5", "Isolde"));
   card->Setup(Member(OPLUX::ClanMemberRole::None));
   EXPECT_FALSE(Shown(card->addToBlackListButton));

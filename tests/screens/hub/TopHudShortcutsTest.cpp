@@ -19,6 +19,10 @@
 #include "screens/shop/ShopPopupController.h"
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxManager.h"
+#include "core/Core.h"
+#include "net/server/MultiplayerState.h"
+#include "net/cloud/CloudClient.h"
+#include "net/cloud/mailbox/MailboxModule.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/screens/hub/HubScreenFixture.h"
 #include "tests/screens/hub/TopHudFixture.h"
@@ -307,23 +311,37 @@ TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
 }
 
 TEST_F(TopHudShortcuts, TheMailboxBadgeShowsWhileAMessageIsUnread) {
-  auto* mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
   EXPECT_FALSE(bar->hud->mailboxNotyfication->ActiveSelf());
+  TestSupport::CoreMailboxModule mailboxModule;
+  Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  auto* module = Orvandel::Core::GetService<TarvoskCloud::Mailbox::MailboxModule>();
+  ASSERT_TRUE(module);
+  // The mailbox manager sees the cloud come up (for the stored player).
+  OPLUX::MultiplayerState::isInitialized = true;
+  Zuli2Social::MailboxManager::Init();
+  TarvoskCloud::Client::Connected.Raise();
+  const auto mail = [](const char* timestamp, bool read) {
+    TarvoskCloud::Mailbox::Message message;
+    message.timestamp = timestamp;
+    message.read = read;
+    return message;
+  };
   struct Case {
     const char* name;
-    std::optional<MailboxData> mails;
+    std::optional<TarvoskCloud::Mailbox::MailboxData> mails;
     bool shown;
   };
   const Case cases[] = {
       {"no mailbox", std::nullopt, false},
-      {"no message list", MailboxData{}, false},
-      {"empty list", MailboxData{std::vector<MailboxMessage>{}}, false},
-      {"one unread", MailboxData{std::vector<MailboxMessage>{{"a", true}, {"b", false}}}, true},
-      {"all read", MailboxData{std::vector<MailboxMessage>{{"a", true}, {"b", true}}}, false},
+      {"empty list", TarvoskCloud::Mailbox::MailboxData{}, false},
+      {"one unread", TarvoskCloud::Mailbox::MailboxData{{}, {mail("1", true), mail("2", false)}}, true},
+      {"all read", TarvoskCloud::Mailbox::MailboxData{{}, {mail("1", true), mail("2", true)}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    mailbox->SetMails(c.mails);
+    module->mailbox = c.mails;
+    module->MailboxRefreshed.Raise();
     EXPECT_EQ(bar->hud->mailboxNotyfication->ActiveSelf(), c.shown);
   }
 }

@@ -225,9 +225,9 @@ TEST_F(IAPManagerStore, TheStoresEventsReachTheManagerOnceAndNeverAfterItGoes) {
 
 TEST_F(IAPManagerStore, TheMailboxsFlagCountsAsRestoredPurchases) {
   EXPECT_FALSE(iap->restorePurchasesSucceeded());
-  Save().SetBoolFromCore(MailboxManager::RestoredPurchasesFlag, true);
+  Save().SetBoolFromCore(Zuli2Social::MailboxManager::RestoredPurchasesFlag, true);
   EXPECT_TRUE(iap->restorePurchasesSucceeded());
-  Save().SetBoolFromCore(MailboxManager::RestoredPurchasesFlag, false);
+  Save().SetBoolFromCore(Zuli2Social::MailboxManager::RestoredPurchasesFlag, false);
   EXPECT_FALSE(iap->restorePurchasesSucceeded());
 }
 

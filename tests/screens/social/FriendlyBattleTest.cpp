@@ -18,6 +18,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "net/social/MatchmakingManagerKVR.h"
+#include "net/cloud/matchmaking/MatchmakingModule.h"
+#include "net/server/MultiplayerState.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/CloudUsers.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
@@ -32,6 +36,13 @@ using Kvr = Zuli2Social::MatchmakingManagerKVR;
 using Label = Orvandel::Localization::TextMeshOutline;
 
 constexpr const char* kFriendlyBattlesOption = "_is_friendly_battle_popups_enabled";
+constexpr const char* kMatchmakingModule = "TarvoskCloud.Matchmaking.MatchmakingModule";
+
+// The matchmaking manager started on the core's module, as after the clan's load.
+void StartMatchmaking() {
+  OPLUX::MultiplayerState::isInitialized = true;
+  Kvr::Init();
+}
 
 class FriendlyBattle : public ::testing::Test {
  protected:
@@ -173,7 +184,10 @@ TEST_F(FriendlyBattle, AMatchWithABotStartsNoConnectionAndKeepsTheMatch) {
 
 TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
   // A save to keep the player's friendly-battle option in.
+  TestSupport::CoreCloudModule<TarvoskCloud::Matchmaking::MatchmakingModule> matchmaking{kMatchmakingModule};
   Testing::CloudSaveCore core{host};
+  StartMatchmaking();
+  Testing::LogCapture log;
   struct Case {
     const char* name;
     void (*set)(FriendlyBattle& t);
@@ -188,10 +202,10 @@ TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.set(*this);
-    const int32_t rejected = Kvr::invitationsRejected;
+    log.Clear();
     Zuli2Matchmaking::OnInvitationFromAFriendReceived(Invitation());
     EXPECT_FALSE(popup->isVisible);
-    EXPECT_EQ(Kvr::invitationsRejected, rejected + 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "RejectInvitation"), 1u);
     // Back to an answerable hub.
     scenes->currentSceneName = "Main_Scene";
     pvp.session->ToggleLoadingIndicator(false);
@@ -203,19 +217,23 @@ TEST_F(FriendlyBattle, AnInvitationThePlayerCannotAnswerIsRejectedUnseen) {
   ASSERT_TRUE(popup->isVisible);
   host.StepSeconds(0.3);
   popup->ClickFight();
-  EXPECT_EQ(Kvr::invitationsAccepted, 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "AcceptInvitation"), 1u);
   EXPECT_TRUE(Zuli2Matchmaking::isVsFriend);
   EXPECT_TRUE(pvp.search->waitForOpponent);
   host.StepSeconds(0.4);
 }
 
 TEST_F(FriendlyBattle, AChallengeDeclinedWhileTheRequestShowsWithdrawsItThenHidesThenToasts) {
+  TestSupport::CoreCloudModule<TarvoskCloud::Matchmaking::MatchmakingModule> matchmaking{kMatchmakingModule};
+  Testing::CloudSaveCore core{host};
+  StartMatchmaking();
+  Testing::LogCapture log;
   popup->Show(nullptr, {}, {}, FriendlyBattlePopupNew::EnumLocation::Request, std::string("Nadia"));
   host.StepSeconds(0.3);
   pvp.session->ToggleLoadingIndicator(true);  // waiting for the friend
   SharedManager::lastMessage.clear();
   Zuli2Matchmaking::OnFriendInvitationFailed();
-  EXPECT_EQ(Kvr::invitationsWithdrawn, 1);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "CancelInvitation"), 1u) << "withdrawn";
   EXPECT_TRUE(SharedManager::lastMessage.empty()) << "the toast waits for the popup to go";
   host.StepSeconds(0.4);
   EXPECT_FALSE(popup->isVisible);

@@ -1,0 +1,273 @@
+// The mailbox manager against the loopback channel server: the mails sent
+// or kept offline until the next connection, the current player's mailbox,
+// and the support commands the service sends (which run, when, how often,
+// and what they write).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "core/Core.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
+#include "net/cloud/CloudModuleTypes.h"
+#include "net/cloud/mailbox/MailboxModule.h"
+#include "net/server/MultiplayerState.h"
+#include "net/server/PlayerProfile.h"
+#include "net/server/api/Configuration.h"
+#include "screens/social/MailboxManager.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
+#include "tests/net/cloud/CloudClientFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+using Mailbox = Zuli2Social::MailboxManager;
+using Result = Mailbox::CommandResult;
+
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+// A "cmd" mail as the service holds it.
+std::string CommandMail(const std::string& timestamp, const std::string& command, const std::string& value,
+                        int autoConsumable, const std::string& sender = "system") {
+  return R"({"user":{"id":")" + sender + R"(","name":"S"},"type":"cmd","read":false,"timestamp":")" + timestamp +
+         R"(","data":{"title":"t","text":"x","command":")" + command + R"(","value":")" + value +
+         R"(","auto_consumable":)" + std::to_string(autoConsumable) + "}}";
+}
+
+class MailboxManagerTest : public CloudClientFixture {
+ protected:
+  void RegisterServiceTypes() override { TarvoskCloud::RegisterCloudModuleTypes(); }
+  void SetUp() override {
+    CloudClientFixture::SetUp();
+    OPLUX::MultiplayerState::isInitialized = true;
+    OPLUX::PlayerProfile::SetPlayerId("me");
+    OPLUX::Configuration::SetPlayerId("me");
+    module = Orvandel::Core::GetService<TarvoskCloud::Mailbox::MailboxModule>();
+    ASSERT_NE(module, nullptr);
+    scenes = Engine::GameObject::Create("Scenes")->AddComponent<VARNScenesManager>();
+    scenes->currentSceneName = "Main_Scene";
+    Save().SetString(Mailbox::CacheKey, "");
+    Save().SetString(Mailbox::CommandsRunKey, "");
+    Mailbox::Init();
+  }
+  void TearDown() override {
+    OPLUX::PlayerProfile::SetPlayerId("");
+    OPLUX::Configuration::SetPlayerId("");
+    CloudClientFixture::TearDown();
+  }
+  bool ConnectWithMails(const std::vector<std::string>& mails) {
+    std::string list;
+    for (const std::string& mail : mails) list += (list.empty() ? "" : ",") + mail;
+    if (!server->SeedMailbox("me", R"({"messages":[)" + list + "]}")) return false;
+    return Connect("me") && WaitNet([&] { return module->mailbox.has_value(); });
+  }
+  size_t MailsHeld() const { return module->mailbox ? module->mailbox->messages.size() : 0; }
+
+  TarvoskCloud::Mailbox::MailboxModule* module = nullptr;
+  VARNScenesManager* scenes = nullptr;
+  RemoteParametersFake remote;
+};
+
+// ---- sending ---------------------------------------------------------------------------
+
+TEST_F(MailboxManagerTest, ATextMailSentOfflineWaitsInTheCacheAndGoesOutAtTheNextConnection) {
+  EXPECT_FALSE(Mailbox::SendTextMessage("p2", "Hi", "Hello", "3,1,2,0"));
+  const std::string cached = Save().GetString(Mailbox::CacheKey, "");
+  EXPECT_NE(cached.find(R"("messageType":"text_message","userId":"p2")"), std::string::npos) << cached;
+
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+  const Engine::JsonValue sent = server->Frames("send_message")[0].payload;
+  EXPECT_EQ(sent["user_id"].AsString(), "p2");
+  EXPECT_EQ(sent["type"].AsString(), "player_message");
+  EXPECT_EQ(sent["data"].ToJson(), R"({"text":"Hello","title":"Hi","customData":"3,1,2,0"})");
+  EXPECT_EQ(Save().GetString(Mailbox::CacheKey, ""), R"({"messages":[]})");
+  Settle();
+  EXPECT_EQ(server->Count("send_message"), 1u) << "sent once";
+}
+
+TEST_F(MailboxManagerTest, TheSecondConnectedWithoutADisconnectRaisesNoSecondMailboxIsReady) {
+  int ready = 0;
+  Mailbox::MailboxIsReady += Engine::Delegate<void()>([&] { ++ready; });
+  ASSERT_TRUE(Connect("me"));
+  TarvoskCloud::Client::Connected.Raise();
+  EXPECT_EQ(ready, 1);
+}
+
+TEST_F(MailboxManagerTest, ARewardWithoutItemsIsNeitherSentNorCached) {
+  EXPECT_FALSE(Mailbox::SendRewardMessage("T", "X", {}, "custom"));
+  ASSERT_TRUE(Connect("me"));
+  EXPECT_FALSE(Mailbox::SendRewardMessage("T", "X", {}, "custom"));
+  Settle();
+  EXPECT_EQ(server->Count("send_message"), 0u);
+  EXPECT_EQ(Save().GetString(Mailbox::CacheKey, ""), "");
+}
+
+TEST_F(MailboxManagerTest, ARewardMailGoesToThePlayersOwnIdWithItsTitleAndTextInItsInfo) {
+  ASSERT_TRUE(Connect("me"));
+  EXPECT_TRUE(Mailbox::SendRewardMessage("Title", "Text", {{"gems", 5}, {"regular", 1}}, "custom"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+  const Engine::JsonValue sent = server->Frames("send_message")[0].payload;
+  EXPECT_EQ(sent["user_id"].AsString(), "me");
+  EXPECT_EQ(sent["type"].AsString(), "reward");
+  EXPECT_EQ(sent["data"]["ranking_type"].AsString(), "custom");
+  EXPECT_EQ(sent["data"]["items"].ToJson(), R"({"gems":5,"regular":1})");
+  EXPECT_EQ(sent["data"]["info"]["category"].AsString(), "Title");
+  EXPECT_EQ(sent["data"]["info"]["scope"].AsString(), "Text");
+  // It comes back into the player's own mailbox.
+  ASSERT_TRUE(WaitNet([&] { return MailsHeld() == 1; }));
+}
+
+TEST_F(MailboxManagerTest, AnOfflineRewardAndInvitationKeepTheirFieldsThroughTheCache) {
+  EXPECT_FALSE(Mailbox::SendRewardMessage("T", "X", {{"gems", 5}}, "event"));
+  EXPECT_FALSE(Mailbox::SendInvitationMessage("p3", "C-1", "Clan", "Join us", "1;0;4"));
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 2; }));
+  const auto sent = server->Frames("send_message");
+  EXPECT_EQ(sent[0].payload["data"]["items"].ToJson(), R"({"gems":5})");
+  EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "event");
+  EXPECT_EQ(sent[1].payload["user_id"].AsString(), "p3");
+  EXPECT_EQ(sent[1].payload["type"].AsString(), "invitation");
+  EXPECT_EQ(sent[1].payload["data"].ToJson(),
+            R"({"text":"Join us","name":"Clan","clanID":"C-1","customData":"1;0;4"})");
+}
+
+TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
+  Save().SetString(Mailbox::CacheKey, "{not json");
+  EXPECT_FALSE(Mailbox::SendTextMessage("p2", "a", "b", ""));
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+}
+
+TEST_F(MailboxManagerTest, TheMailboxShowsOnlyWhileTheCloudRunsForTheStoredPlayer) {
+  OPLUX::PlayerProfile::SetPlayerId("someone-else");
+  ASSERT_TRUE(ConnectWithMails({CommandMail("1700000000001", "nothing", "", 0)}));
+  EXPECT_EQ(Mailbox::GetMails(), nullptr);
+  EXPECT_EQ(Mailbox::GetBlackList(), nullptr);
+  OPLUX::PlayerProfile::SetPlayerId("me");
+  ASSERT_NE(Mailbox::GetMails(), nullptr);
+  EXPECT_EQ(Mailbox::GetMails()->messages.size(), 1u);
+}
+
+TEST_F(MailboxManagerTest, TheDaysInvitationsAreKeptJoinedBySemicolonsUntilTheDayChange) {
+  Mailbox::AddInvitation("p5");
+  EXPECT_EQ(Save().GetString(Mailbox::InvitationsKey, ""), ";p5");
+  EXPECT_TRUE(Mailbox::IsExistInvitation("p5"));
+  EXPECT_TRUE(Mailbox::IsExistInvitation(""));
+  EXPECT_FALSE(Mailbox::IsExistInvitation("p6"));
+  Mailbox::RemoveInvitations();
+  EXPECT_FALSE(Mailbox::IsExistInvitation("p5"));
+}
+
+// ---- support commands: what each writes ------------------------------------------------
+
+TEST_F(MailboxManagerTest, ChangeRealmAsksTheGameServerAndOnSuccessMovesTheRealmAndReloadsTheProfile) {
+  using N = SharedManagerNeighbours;
+  std::string asked;
+  bool paid = false;
+  std::function<void()> succeed;
+  NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
+      N::SelectRealm, [&](const std::string& id, bool paidChange, std::function<void()> ok, std::function<void()>) {
+        asked = id;
+        paid = paidChange;
+        succeed = std::move(ok);
+      }};
+  int profiles = 0;
+  NeighbourEntry<void()> profile{N::GetPlayerProfile, [&] { ++profiles; }};
+  EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "change realm", "3", 1}), Result::Run);
+  EXPECT_EQ(asked, "3");
+  EXPECT_TRUE(paid) << "the change-type flag is set";
+  EXPECT_EQ(profiles, 0) << "nothing before the server agrees";
+  ASSERT_TRUE(succeed);
+  succeed();
+  EXPECT_EQ(SharedManager::realmId(), 3);
+  EXPECT_EQ(profiles, 1);
+}
+
+TEST_F(MailboxManagerTest, DebugOpensTheMenuOnlyInADeveloperBuild) {
+  LogCapture log;
+  {
+    Engine::ScopedDeveloperBuild release(false);
+    EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "debug", "", 0}), Result::Refused);
+    EXPECT_TRUE(log.Contains("Mailbox: command debug refused: not a developer build"));
+  }
+  Engine::ScopedDeveloperBuild developer(true);
+  VARNPopupManager* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "debug", "", 0}), Result::Run);
+  EXPECT_TRUE(log.Contains("Mailbox: command debug run"));
+}
+
+// ---- support commands: which mails run, and when ---------------------------------------
+
+TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSystemInTheHub) {
+  struct Case {
+    const char* name;
+    std::string mail;
+    bool inHub;
+    const char* sw;  // the remote switch
+    bool runs;
+  };
+  const Case cases[] = {
+      {"new day", CommandMail("11", "new day", "", 1), true, "", true},
+      {"not auto-consumable", CommandMail("12", "new day", "", 0), true, "", false},
+      {"from a player", CommandMail("13", "new day", "", 1, "p9"), true, "", false},
+      {"outside the hub", CommandMail("14", "new day", "", 1), false, "", false},
+      {"switched off", CommandMail("15", "new day", "", 1), true, "false", false},
+      {"delete local data", CommandMail("16", "delete local data", "", 1), true, "", false},
+      {"fix save", CommandMail("17", "fix save", "int;a;1", 1), true, "", false},
+      {"debug", CommandMail("18", "debug", "", 1), true, "", false},
+  };
+  server->Silence("remove_message", true);
+  std::vector<std::string> mails;
+  for (const Case& c : cases) mails.push_back(c.mail);
+  scenes->currentSceneName = "FightScene";
+  remote.remote["GAME_ENABLED_AUTO_EXECUTE_COMMAND"] = "false";
+  ASSERT_TRUE(ConnectWithMails(mails));
+  Settle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scenes->currentSceneName = c.inHub ? "Main_Scene" : "FightScene";
+    remote.remote["GAME_ENABLED_AUTO_EXECUTE_COMMAND"] = c.sw;
+    Save().SetString(Mailbox::CommandsRunKey, "");
+    const size_t removals = server->Count("remove_message");
+    // Only this case's mail may run: the others count as run already.
+    std::string others;
+    for (const Case& other : cases)
+      if (&other != &c) others += (others.empty() ? "" : ";") + std::string(other.mail.substr(other.mail.find("timestamp\":\"") + 12, 2));
+    Save().SetString(Mailbox::CommandsRunKey, others);
+    Mailbox::CheckExecuteCommand();
+    Settle();
+    EXPECT_EQ(server->Count("remove_message") - removals, c.runs ? 1u : 0u);
+    EXPECT_EQ(MailsHeld(), mails.size()) << "nothing else is deleted";
+  }
+  const auto* held = Mailbox::GetMails();
+  ASSERT_NE(held, nullptr);
+  std::vector<bool> listed;
+  for (const auto& mail : held->messages) listed.push_back(Mailbox::IsListed(mail));
+  EXPECT_EQ(listed, (std::vector<bool>{false, true, false, false, false, true, true, true}))
+      << "the automatic ones are not listed, those that ask the player are";
+}
+
+TEST_F(MailboxManagerTest, DebugFromTheMailViewInADeveloperBuildOpensTheMenuAndTheMailStays) {
+  Engine::ScopedDeveloperBuild developer(true);
+  Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+  LogCapture log;
+  ASSERT_TRUE(ConnectWithMails({CommandMail("31", "debug", "", 0)}));
+  Mailbox::RunCommandFromMailView(module->mailbox->messages.front());
+  Settle();
+  EXPECT_TRUE(log.Contains("Mailbox: command debug run"));
+  EXPECT_EQ(server->Count("remove_message"), 0u);
+  EXPECT_EQ(MailsHeld(), 1u);
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing

@@ -1,0 +1,78 @@
+// The mail view's command button on a support command that deletes or
+// overwrites data: it asks the player first, and only a yes runs it, once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "screens/social/MailboxManager.h"
+#include "tests/app/popups/PopupFixture.h"
+
+namespace PopupTests {
+namespace {
+
+using Mailbox = Zuli2Social::MailboxManager;
+
+TarvoskCloud::Mailbox::Message CommandMail(const std::string& command, int autoConsumable) {
+  TarvoskCloud::Mailbox::Message mail;
+  mail.user.id = "system";
+  mail.type = "cmd";
+  mail.timestamp = "1700000000021";
+  mail.data = Zuli2Social::CMDMessage("t", "x", command, "", autoConsumable).ToJObject();
+  return mail;
+}
+
+class SupportCommandConfirmation : public PopupFixture {
+ protected:
+  Quenthal::VARNSaveLoadManager& Save() { return Quenthal::VARNSaveLoadManager::Instance(); }
+};
+
+TEST_F(SupportCommandConfirmation, DeleteLocalDataRunsOnlyAfterAYes) {
+  Save().SetString("keep", "me");
+  const auto mail = CommandMail("delete local data", 1);
+  int hidden = 0;
+  const auto hide = [&] { ++hidden; };
+
+  Mailbox::RunCommandFromMailView(mail, hide);
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Confirmation);
+  EXPECT_EQ(Save().GetString("keep", ""), "me") << "asked first";
+  Click(Front(), 0);  // no
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(Save().GetString("keep", ""), "me") << "a no runs nothing";
+  EXPECT_EQ(hidden, 0);
+
+  Mailbox::RunCommandFromMailView(mail, hide);
+  Settle();
+  Click(Front(), 1);  // yes
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(Save().GetString("keep", ""), "") << "a yes runs it";
+  EXPECT_EQ(hidden, 1);
+
+  Save().SetString("keep", "again");
+  Mailbox::RunCommandFromMailView(mail, hide);
+  Settle();
+  EXPECT_EQ(Front(), nullptr) << "a mail runs once";
+  EXPECT_EQ(Save().GetString("keep", ""), "again");
+  Save().SetString(Mailbox::CommandsRunKey, "");
+}
+
+TEST_F(SupportCommandConfirmation, AHarmlessCommandRunsAtOnceAndACommandFromAPlayerNever) {
+  auto fromPlayer = CommandMail("new day", 0);
+  fromPlayer.user.id = "p9";
+  int hidden = 0;
+  Mailbox::RunCommandFromMailView(fromPlayer, [&] { ++hidden; });
+  EXPECT_EQ(hidden, 0);
+  Mailbox::RunCommandFromMailView(CommandMail("new day", 0), [&] { ++hidden; });
+  Settle();
+  EXPECT_EQ(Front(), nullptr) << "nothing to confirm";
+  EXPECT_EQ(hidden, 1);
+  Save().SetString(Mailbox::CommandsRunKey, "");
+}
+
+}  // namespace
+}  // namespace PopupTests
