@@ -285,6 +285,12 @@ void ClanViewChatController::ClearAllChats() {
   isWhileConnectingToRoom_Clan = isWhileConnectingToRoom_World = isWhileConnectingToRoom_Country = false;
 }
 
+void ClanViewChatController::SetupIfConnected() {
+  if (!::Zuli2Social::ChatManager::isReadyToConnectToChats) return;
+  SetupChatListener(true);
+  ForceRefreshIndicators();
+}
+
 void ClanViewChatController::OnDestroy() {
   // The rooms outlive the view: its handlers go with it.
   ClearAllChats();

@@ -157,6 +157,10 @@ class ClanViewChatController : public ClanView {
   // Forgets the rows shown, as after a move to another realm.
   void ClearEntries() { renderedRows.clear(); }
 
+  // The hub builds the view at each arrival: one made while the cloud is up
+  // joins its rooms at once, as the connection's set-up would.
+  void SetupIfConnected();
+
  protected:
   void Update() override;
   void OnDestroy() override;

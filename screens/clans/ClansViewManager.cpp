@@ -44,6 +44,10 @@ ClansViewManager::~ClansViewManager() = default;
 // ---- start ---------------------------------------------------------------------------
 
 void ClansViewManager::Start() {
+  // The chat view waits hidden in the panel: one built while the cloud is up
+  // joins its rooms now, not when the panel first opens.
+  if (ClanManager* clans = ClanManager::Instance())
+    if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->SetupIfConnected();
   if (SharedManager::IsOfflineMode()) return;
   if (OPLUX::MultiplayerState::isInitialized) {
     Setup();

@@ -49,6 +49,39 @@ TEST(CloudConnectionProgram, ConnectsAsTheGuestTheGameServerMade) {
   EXPECT_EQ(run.output.find("TarvoskCloud: offline"), std::string::npos);
 }
 
+TEST(CloudConnectionProgram, TheSocialManagersFollowTheCloudOnceTheClanHasLoaded) {
+  using Fake = TestSupport::GameServerFake;
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
+                               "GetPlayerProfile"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12})"));
+  TestSupport::CloudChannelServer cloud({ShippedConfigValue("TarvoskCloud", "localApplicationId"),
+                                         ShippedConfigValue("TarvoskCloud", "localApplicationCode")});
+  TempFolder folder;
+  const std::string file = (folder / "social.txt").string();
+  std::ofstream(file, std::ios::binary) << "0 wait Friends: connected, 0 friends\n+0 wait Mailbox: connected, \n"
+                                           "+0 wait Chat: joined world_chat\n+0 wait Chat: joined clan_c-7\n+1 quit\n";
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "Main_Scene", "--seed", "7", "--ui-script", file}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", cloud.Url()}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string id = game.PlayerId();
+  ASSERT_FALSE(id.empty()) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Social: matchmaking started", "Friends: connected, 0 friends"})) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Social: mailbox started", "Mailbox: connected, 0 mails"})) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Friends: connected, 0 friends", "Chat: joined clan_c-7"})) << run.output;
+  for (const std::string topic : {"mm:0:", "mailbox:0:", "friends:0:"})
+    EXPECT_EQ(cloud.Count("phx_join", topic + id), 1u) << topic;
+  EXPECT_EQ(cloud.Count("phx_join", "room:0:world_chat"), 1u) << "joined once";
+  EXPECT_EQ(cloud.Count("phx_join", "room:0:clan_c-7"), 1u);
+}
+
 TEST(CloudConnectionProgram, WithThePlaceholderEndpointsItSaysOnceThatItIsOfflineAndOpensNoSocket) {
   struct Case {
     const char* name;

@@ -503,15 +503,15 @@ TEST_F(ProfileCardActions, AddingAFriendKeepsTheLimitAndAcceptsHisInvitation) {
   EXPECT_EQ(Pushed("accept", 1), std::vector<std::string>{"player-5"});
   EXPECT_EQ(cloud->Server().Count("invite"), 0u);
   EXPECT_FALSE(Shown(card->addFriendButton));
-  friends->receivedInvitations.clear();
-  friends->friends.push_back(Named<TarvoskCloud::Friends::Friend>("player-5"));
+  // The service adds him; its next refresh redraws the card.
+  ASSERT_TRUE(cloud->Wait([&] { return !friends->friends.empty() && friends->friends.back().id == "player-5"; }));
   Refreshed();
   EXPECT_TRUE(Shown(card->removeFriendButton)) << "the friends data changed";
 
   Tap(card->removeFriendButton);
   EXPECT_EQ(Pushed("remove_friend", 1), std::vector<std::string>{"player-5"});
   EXPECT_FALSE(Shown(card->removeFriendButton));
-  friends->friends.pop_back();
+  ASSERT_TRUE(cloud->Wait([&] { return friends->friends.empty() || friends->friends.back().id != "player-5"; }));
   Refreshed();
   EXPECT_TRUE(Shown(card->addFriendButton));
   Tap(card->addFriendButton);
