@@ -425,17 +425,22 @@ void MailboxManager::CheckExecuteCommand() {
   const MailboxModule* module = Module();
   if (!module || !module->mailbox) return;
   PruneCommandsRun();
-  // A copy: a command may change the mailbox while it runs.
-  const std::vector<Message> mails = module->mailbox->messages;
-  for (const Message& mail : mails) {
-    if (!IsCommandMail(mail)) continue;
-    const CMDMessage command = mail.GetData<CMDMessage>();
+  const std::vector<std::string> run = CommandsRun();
+  for (size_t i = 0;; ++i) {
+    if (!module || !module->mailbox || i >= module->mailbox->messages.size()) return;
+    const Message& candidate = module->mailbox->messages[i];
+    if (candidate.type != "cmd" || candidate.user.id != SystemSender) continue;
+    if (std::find(run.begin(), run.end(), candidate.timestamp) != run.end()) continue;
+    const CMDMessage command = candidate.GetData<CMDMessage>();
     if (command.auto_consumable != 1 || !IsAutoCommand(command.command)) continue;
+    const Message mail = candidate;
     // Marked before it runs, so a check its effects start cannot run it again.
     Consume(mail);
     const CommandResult result = ExecuteCommand(command);
     MailboxRefreshed.Raise();
     if (result != CommandResult::Unreadable) return;
+    // The command may have changed the mailbox, or the core, while it ran.
+    module = Module();
   }
 }
 

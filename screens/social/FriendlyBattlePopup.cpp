@@ -1,4 +1,4 @@
-#include "screens/social/FriendlyBattlePopupNew.h"
+#include "screens/social/FriendlyBattlePopup.h"
 
 #include <utility>
 
@@ -29,9 +29,9 @@ struct LocationLook {
   const char* confirmKey;
 };
 
-constexpr LocationLook kInvitation{FriendlyBattlePopupNew::InvitationConfirmY, true, "ID_YOU_HAVE_BEEN_CHALLENGED",
+constexpr LocationLook kInvitation{FriendlyBattlePopup::InvitationConfirmY, true, "ID_YOU_HAVE_BEEN_CHALLENGED",
                                    "ID_FIGHT"};
-constexpr LocationLook kRequest{FriendlyBattlePopupNew::RequestConfirmY, false, "ID_CHALLENGE_INVITATION",
+constexpr LocationLook kRequest{FriendlyBattlePopup::RequestConfirmY, false, "ID_CHALLENGE_INVITATION",
                                 "ID_CLAN_INVITE"};
 
 template <class T>
@@ -41,15 +41,15 @@ void SetShown(const ::Engine::Handle<T>& part, bool shown) {
 
 }  // namespace
 
-FriendlyBattlePopupNew::~FriendlyBattlePopupNew() = default;
+FriendlyBattlePopup::~FriendlyBattlePopup() = default;
 
-void FriendlyBattlePopupNew::OnEnable() { BindButtons(true); }
+void FriendlyBattlePopup::OnEnable() { BindButtons(true); }
 
-void FriendlyBattlePopupNew::OnDisable() { BindButtons(false); }
+void FriendlyBattlePopup::OnDisable() { BindButtons(false); }
 
-void FriendlyBattlePopupNew::BindButtons(bool bind) {
-  const auto fight = Action::Bind(this, &FriendlyBattlePopupNew::ClickFight);
-  const auto cancel = Action::Bind(this, &FriendlyBattlePopupNew::ClickCancel);
+void FriendlyBattlePopup::BindButtons(bool bind) {
+  const auto fight = Action::Bind(this, &FriendlyBattlePopup::ClickFight);
+  const auto cancel = Action::Bind(this, &FriendlyBattlePopup::ClickCancel);
   if (::Engine::UIItem* button = buttonConfirmation.Get()) {
     button->OnClick.Remove(fight);
     if (bind) button->OnClick.Add(fight);
@@ -60,7 +60,7 @@ void FriendlyBattlePopupNew::BindButtons(bool bind) {
   }
 }
 
-void FriendlyBattlePopupNew::OnDestroy() {
+void FriendlyBattlePopup::OnDestroy() {
   fade_.Kill();
   rise_.Kill();
   riseScale_.Kill();
@@ -68,12 +68,12 @@ void FriendlyBattlePopupNew::OnDestroy() {
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
 }
 
-void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData* opponent, Action accept,
+void FriendlyBattlePopup::Show(const TarvoskCloud::Matchmaking::UserMatchData* opponent, Action accept,
                                   Action cancel, EnumLocation location, const std::optional<std::string>& nickname) {
   if (isWhileAnimation || isVisible) return;
   if (auto* back = VARNBackButtonManager::Instance()) {
     if (backAction_) back->RemoveAction(backAction_);
-    backAction_ = Action::Bind(this, &FriendlyBattlePopupNew::HideFromBack);
+    backAction_ = Action::Bind(this, &FriendlyBattlePopup::HideFromBack);
     back->AddBackAction(backAction_);
   }
   fadeLock_ = VARNBackButtonManager::Hold("FriendlyBattlePopup: fade in");
@@ -122,7 +122,7 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
   cancelChallenge = std::move(cancel);
 }
 
-void FriendlyBattlePopupNew::Hide(std::function<void()> onHidden) {
+void FriendlyBattlePopup::Hide(std::function<void()> onHidden) {
   if (isWhileAnimation) return;
   fadeLock_ = VARNBackButtonManager::Hold("FriendlyBattlePopup: fade out");
   isWhileAnimation = true;
@@ -160,26 +160,26 @@ void FriendlyBattlePopupNew::Hide(std::function<void()> onHidden) {
 
 // A tap while the popup comes or goes is ignored: a double tap would
 // otherwise accept (and invite) twice.
-void FriendlyBattlePopupNew::ClickFight() {
+void FriendlyBattlePopup::ClickFight() {
   if (isWhileAnimation) return;
   acceptChallenge.InvokeIfSet();
   HideClick();
 }
 
-void FriendlyBattlePopupNew::ClickCancel() {
+void FriendlyBattlePopup::ClickCancel() {
   if (isWhileAnimation) return;
   cancelChallenge.InvokeIfSet();
   HideClick();
 }
 
-void FriendlyBattlePopupNew::HideClick() {
+void FriendlyBattlePopup::HideClick() {
   if (isWhileAnimation) return;
   if (auto* back = VARNBackButtonManager::Instance()) back->PopAction();
   backAction_ = {};
   Hide();
 }
 
-void FriendlyBattlePopupNew::HideFromBack() {
+void FriendlyBattlePopup::HideFromBack() {
   ::Engine::Debug::LogError("HIDE FROM BACK");
   // The back key has taken this action off the stack already.
   backAction_ = {};
