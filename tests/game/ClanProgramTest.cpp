@@ -21,12 +21,7 @@ TEST(ClanProgram, OnceTheClientIsUpTheClanIsLoadedAndNamedThenTheSocialManagersS
   using Fake = TestSupport::GameServerFake;
   Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
              ShippedConfigValue("OPLUX", "sessionSecret")});
-  game.Declare("StartSession", {Fake::FormKind::Session, {}});
-  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
-                               "GetPlayerProfile"})
-    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  ASSERT_TRUE(game.DeclareGuestStart({"GetClanInfo", "GetPlayerProfile"}));
   game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600}})"));
   game.Script("GetPlayerProfile", Fake::Reply::Success(R"({"PP":{"N":"Ola","CL":2}})"));
 

@@ -31,11 +31,7 @@ TEST(CloudConnectionProgram, ConnectsAsTheGuestTheGameServerMade) {
   using Fake = TestSupport::GameServerFake;
   Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
              ShippedConfigValue("OPLUX", "sessionSecret")});
-  game.Declare("StartSession", {Fake::FormKind::Session, {}});
-  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
-    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  ASSERT_TRUE(game.DeclareGuestStart());
   TestSupport::CloudChannelServer cloud({ShippedConfigValue("TarvoskCloud", "localApplicationId"),
                                          ShippedConfigValue("TarvoskCloud", "localApplicationCode")});
 
@@ -53,12 +49,7 @@ TEST(CloudConnectionProgram, TheSocialManagersFollowTheCloudOnceTheClanHasLoaded
   using Fake = TestSupport::GameServerFake;
   Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
              ShippedConfigValue("OPLUX", "sessionSecret")});
-  game.Declare("StartSession", {Fake::FormKind::Session, {}});
-  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
-                               "GetPlayerProfile"})
-    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  ASSERT_TRUE(game.DeclareGuestStart({"GetClanInfo", "GetPlayerProfile"}));
   game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12})"));
   TestSupport::CloudChannelServer cloud({ShippedConfigValue("TarvoskCloud", "localApplicationId"),
                                          ShippedConfigValue("TarvoskCloud", "localApplicationCode")});

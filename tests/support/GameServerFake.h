@@ -122,6 +122,11 @@ class GameServerFake {
   // Declares a table endpoint whose own fields may take any values, in the
   // table's key order; false for an endpoint the table lacks.
   bool DeclareAnyValuesFromTable(const std::string& endpoint);
+  // What a new player's start asks, as the game asks it: the session, the
+  // application information (the end of time at 5000), a guest id, the
+  // player data, the status and the reward check; then these endpoints of
+  // the table with any values. False when the table lacks one.
+  bool DeclareGuestStart(const std::vector<std::string>& more = {});
   // Queued: each accepted request of the endpoint takes the next one.
   void Script(const std::string& endpoint, Reply reply);
   // Reward checks (GameServerFakeRewards.cpp). The next CheckReward gets

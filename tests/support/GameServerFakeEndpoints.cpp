@@ -212,6 +212,17 @@ bool GameServerFake::DeclareFromTable(const std::string& endpoint, const std::ma
   return false;
 }
 
+bool GameServerFake::DeclareGuestStart(const std::vector<std::string>& more) {
+  Declare("StartSession", {FormKind::Session, {}});
+  Declare("GetApplicationInfo", {FormKind::Anonymous, {}});
+  Script("GetApplicationInfo", Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  std::vector<std::string> endpoints{"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"};
+  endpoints.insert(endpoints.end(), more.begin(), more.end());
+  for (const std::string& endpoint : endpoints)
+    if (!DeclareAnyValuesFromTable(endpoint)) return false;
+  return true;
+}
+
 bool GameServerFake::DeclareAnyValuesFromTable(const std::string& endpoint) {
   for (const EndpointForm& form : EndpointTable()) {
     if (form.endpoint != endpoint) continue;
