@@ -72,15 +72,17 @@ std::optional<int32_t> ParseListInt(std::string_view piece) {
   return Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   size_t start = 0;
   for (;;) {
-    const size_t comma = text.find(',', start);
-    pieces.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return pieces;
-    start = comma + 1;
+    const size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return pieces;
+    start = at + 1;
   }
 }
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) { return SplitAt(text, ','); }
 
 }  // namespace Quenthal::TextNumbers

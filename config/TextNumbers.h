@@ -15,6 +15,9 @@ bool TryParseFloat(std::string_view text, float& result);
 // Each piece a whole number; nothing for an empty or non-numeric piece
 // (logged), an empty list for an empty text.
 std::optional<std::vector<int32_t>> CommaStringToIntList(std::string_view text);
+// The pieces between the separators, empty ones included (an empty text is
+// one empty piece).
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 // The pieces between the commas, empty ones included.
 std::vector<std::string_view> SplitAtCommas(std::string_view text);
 // One piece of such a list: a signed whole number, spaces around allowed.

@@ -8,12 +8,14 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/VARNUtils.h"
+#include "config/TextNumbers.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/ClansTunables.h"
 #include "core/logging/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/BadWordFilter.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/NumberParse.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/UITextInput.h"
 #include "net/cloud/chat/ChatModule.h"
@@ -44,25 +46,15 @@ void Toast(const char* key) {
   SharedManager::ShowMessage(VARNPopupManager::Localized(key), ClanViewChatController::ToastSeconds);
 }
 
-std::vector<std::string_view> SplitAtDollars(std::string_view text) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
+std::vector<std::string_view> SplitAtDollars(std::string_view text) { return TextNumbers::SplitAt(text, '$'); }
 
 // The index of the message whose timestamp reads `last`; -1 when none.
 int32_t IndexOfTimestamp(const std::vector<::TarvoskCloud::Chat::Message>& messages, const std::string& last) {
-  if (last.empty()) return -1;
-  int64_t wanted = 0;
-  const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), wanted);
-  if (error != std::errc() || end != last.data() + last.size()) return -1;
+  // Read as a number once: compared as text, every message would be formatted.
+  const std::optional<int64_t> wanted = ::Engine::ParseLong(last);
+  if (!wanted) return -1;
   for (size_t i = 0; i < messages.size(); ++i)
-    if (messages[i].timestamp == wanted) return static_cast<int32_t>(i);
+    if (messages[i].timestamp == *wanted) return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -195,18 +187,25 @@ void ClanViewChatController::SetupCurrentFilter() {
   }
 }
 
+ChatDelegate ClanViewChatController::HandlerOf(ChatFilter tab) {
+  switch (tab) {
+    case ChatFilter::Clan:
+      return ChatDelegate::Bind(this, &ClanViewChatController::OnClanRoomMessage);
+    case ChatFilter::Country:
+      return ChatDelegate::Bind(this, &ClanViewChatController::OnCountryRoomMessage);
+    default:
+      return ChatDelegate::Bind(this, &ClanViewChatController::OnWorldRoomMessage);
+  }
+}
+
 void ClanViewChatController::Subscribe(Room& room, ChatFilter tab) {
-  ChatDelegate handler = tab == ChatFilter::Clan      ? ChatDelegate::Bind(this, &ClanViewChatController::OnClanRoomMessage)
-                         : tab == ChatFilter::Country ? ChatDelegate::Bind(this, &ClanViewChatController::OnCountryRoomMessage)
-                                                      : ChatDelegate::Bind(this, &ClanViewChatController::OnWorldRoomMessage);
+  const ChatDelegate handler = HandlerOf(tab);
   room.MessageReceived += handler;
   room.MessageRemoved += handler;
 }
 
 void ClanViewChatController::Unsubscribe(Room& room, ChatFilter tab, int32_t& counter) {
-  ChatDelegate handler = tab == ChatFilter::Clan      ? ChatDelegate::Bind(this, &ClanViewChatController::OnClanRoomMessage)
-                         : tab == ChatFilter::Country ? ChatDelegate::Bind(this, &ClanViewChatController::OnCountryRoomMessage)
-                                                      : ChatDelegate::Bind(this, &ClanViewChatController::OnWorldRoomMessage);
+  const ChatDelegate handler = HandlerOf(tab);
   for (int32_t i = 0; i < counter; ++i) {
     room.MessageReceived -= handler;
     room.MessageRemoved -= handler;
@@ -397,11 +396,7 @@ ClanMessage ClanViewChatController::GetClanMessageFromTarvoskCloudMessage(const 
       row.MessageType = ClanMessage::Type::Battle;
       row.RoomID = message.text;
       const std::vector<std::string_view> parts = SplitAtDollars(message.text);
-      int32_t role = 0;
-      const std::string_view last = parts.back();
-      const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), role);
-      row.CreatorRole = static_cast<OPLUX::ClanMember::Role>(
-          error == std::errc() && end == last.data() + last.size() ? role : 0);
+      row.CreatorRole = static_cast<OPLUX::ClanMember::Role>(TextNumbers::ParseListInt(parts.back()).value_or(0));
     } else if (kind == "battle_result_message") {
       row.MessageType = ClanMessage::Type::FightResult;
       row.RoomID = message.text;

@@ -171,6 +171,8 @@ class ClanViewChatController : public ClanView {
   void Render(Room& room);
   void SendJoinedMessage();
   void SendPvPFightResultMessage();
+  // The view's handler of a shared tab's room.
+  ::Engine::Delegate<void(const ChatMessage&)> HandlerOf(ChatFilter tab);
   void Subscribe(Room& room, ChatFilter tab);
   void Unsubscribe(Room& room, ChatFilter tab, int32_t& counter);
   void OnClanRoomMessage(const ChatMessage&);

@@ -1,7 +1,6 @@
 #include "screens/social/MailboxManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "core/logging/Log.h"
 #include "engine/core/Application.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/text/NumberParse.h"
 #include "engine/text/TextCase.h"
 #include "net/cloud/CloudClient.h"
 #include "net/cloud/mailbox/MailboxModule.h"
@@ -40,15 +40,9 @@ using MailDelegate = ::Engine::Delegate<void(const ::TarvoskCloud::Mailbox::Mess
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
+std::vector<std::string> Split(std::string_view text, char separator) {
+  const std::vector<std::string_view> pieces = ::Quenthal::TextNumbers::SplitAt(text, separator);
+  return {pieces.begin(), pieces.end()};
 }
 
 std::string Join(const std::vector<std::string>& parts, char separator) {
@@ -66,12 +60,7 @@ std::optional<bool> ReadBool(const std::string& text) {
 }
 
 std::optional<int64_t> ReadLong(const std::string& text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
-  return value;
+  return ::Engine::ParseLong(text, ::Engine::ParseStyle::Whitespace | ::Engine::ParseStyle::Sign);
 }
 
 void LogRun(const std::string& command) { ::Orvandel::Log::Info("Mailbox: command " + command + " run"); }
