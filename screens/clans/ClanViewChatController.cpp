@@ -291,8 +291,10 @@ void ClanViewChatController::SetupIfConnected() {
 }
 
 void ClanViewChatController::OnDestroy() {
-  // The rooms outlive the view: its handlers go with it.
+  // The rooms outlive the view: its handlers go with it. The next hub's view
+  // hooks its own input.
   ClearAllChats();
+  _isChatInputSetupDone = false;
 }
 
 // ---- sending -------------------------------------------------------------------------

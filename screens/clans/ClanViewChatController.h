@@ -147,9 +147,9 @@ class ClanViewChatController : public ClanView {
 
   // ---- the chat screen's side ----
   // Debt: the chat screen shows and reloads the view, draws the rows, and
-  // removes the player's own old fight invitations; until then they show
-  // nothing.
-  void ReloadView() override {}
+  // removes the player's own old fight invitations; until then a reload
+  // only joins the rooms not held (a clan joined meanwhile).
+  void ReloadView() override { SetupChatListener(true); }
   void RemoveBattleMessages(Room* = nullptr) {}
   void ClickFilterClanGlobal() { SetChatFilter(ChatFilter::Clan); }
   // The rows of the room last rendered (the chat screen draws them).

@@ -132,8 +132,32 @@ std::string MessageDataCollection::ToJsonText() const {
   return collection.ToJson();
 }
 
+// The cache an earlier version of the game kept: a list of
+// {"reward_message":{"title","text","items":{name: amount},"type"}}.
+MessageDataCollection FromEarlierList(const JsonValue& list) {
+  MessageDataCollection collection;
+  for (const JsonValue& item : list.Items()) {
+    const JsonValue* mail = item.Find("reward_message");
+    if (!mail || !mail->IsObject()) continue;
+    const PayloadReader read(*mail, "cached reward mail");
+    MessageCache& entry = collection.messages.emplace_back();
+    entry.messageType = "reward_message";
+    entry.title = read.String("title");
+    entry.text = read.String("text");
+    entry.type = read.String("type");
+    if (const std::optional<JObject> items = read.Object("items"))
+      for (const ::Engine::JsonMember& member : items->container.Members())
+        if (const std::optional<int32_t> amount = member.value.GetInt()) {
+          entry.dicKeys.push_back(member.key);
+          entry.dicVals.push_back(*amount);
+        }
+  }
+  return collection;
+}
+
 std::optional<MessageDataCollection> MessageDataCollection::Parse(const std::string& text) {
   const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
+  if (read && read.value.IsArray()) return FromEarlierList(read.value);
   if (!read || !read.value.IsObject()) return std::nullopt;
   MessageDataCollection collection;
   collection.messages = PayloadReader(read.value, "MessageDataCollection").List<MessageCache>("messages");

@@ -7,7 +7,9 @@
 //     "invitation_message","userId":..,"clanId":..,"title":..,"text":..,
 //     "type":..,"customData":..,"dicKeys":[..],"dicVals":[..]}]}
 // A string left out is written empty, a list left out as []; a cache that
-// does not read back is taken as empty.
+// does not read back is taken as empty. The list an earlier version kept,
+// [{"reward_message":{"title","text","items":{..},"type"}}], still reads:
+// as its reward mails.
 
 #include <cstdint>
 #include <map>
@@ -101,7 +103,7 @@ struct MessageCache {
 struct MessageDataCollection {
   std::vector<MessageCache> messages;
   std::string ToJsonText() const;
-  // None when the text is no JSON object.
+  // None when the text is neither this object nor the earlier list.
   static std::optional<MessageDataCollection> Parse(const std::string& text);
 };
 

@@ -140,6 +140,22 @@ TEST_F(MailboxManagerTest, AnOfflineRewardAndInvitationKeepTheirFieldsThroughThe
             R"({"text":"Join us","name":"Clan","clanID":"C-1","customData":"1;0;4"})");
 }
 
+TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) {
+  Save().SetString(Mailbox::CacheKey,
+                   R"([{"reward_message":{"title":"Boss","text":"Rank 3","items":{"gems":20},"type":"wb"}},)"
+                   R"({"reward_message":{"title":"Empty","text":"","items":{},"type":"wb"}}])");
+  EXPECT_FALSE(Mailbox::SendTextMessage("p2", "a", "b", ""));
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 2; }));
+  Settle();
+  const auto sent = server->Frames("send_message");
+  ASSERT_EQ(sent.size(), 2u) << "the reward without items is dropped";
+  EXPECT_EQ(sent[0].payload["data"]["items"].ToJson(), R"({"gems":20})");
+  EXPECT_EQ(sent[0].payload["data"]["info"]["category"].AsString(), "Boss");
+  EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "wb");
+  EXPECT_EQ(sent[1].payload["type"].AsString(), "player_message");
+}
+
 TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
   Save().SetString(Mailbox::CacheKey, "{not json");
   EXPECT_FALSE(Mailbox::SendTextMessage("p2", "a", "b", ""));
