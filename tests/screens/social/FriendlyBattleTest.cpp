@@ -163,6 +163,21 @@ TEST_F(FriendlyBattle, ATapWhileItShowsOrHidesRunsNoAction) {
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+TEST_F(FriendlyBattle, TheBackKeyWhileThePopupOpensDoesNothing) {
+  int cancels = 0;
+  popup->Show(
+      nullptr, {}, [&] { ++cancels; }, FriendlyBattlePopupNew::EnumLocation::Invitation, std::string("Nadia"));
+  back->PerformBack();    // the key is held while it opens
+  popup->HideFromBack();  // and the popup itself refuses while animating
+  host.StepSeconds(0.3);
+  EXPECT_TRUE(popup->isVisible);
+  EXPECT_EQ(cancels, 0);
+  back->PerformBack();
+  host.StepSeconds(0.4);
+  EXPECT_FALSE(popup->isVisible);
+  EXPECT_EQ(cancels, 1) << "once open, the back key cancels";
+}
+
 // ---- the glue ----
 
 TEST_F(FriendlyBattle, AMatchWithABotStartsNoConnectionAndKeepsTheMatch) {
