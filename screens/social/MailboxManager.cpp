@@ -1,6 +1,7 @@
 #include "screens/social/MailboxManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,14 +52,6 @@ std::string Join(const std::vector<std::string>& parts, char separator) {
   return joined;
 }
 
-// "true" or "false" in any letter case.
-std::optional<bool> ReadBool(const std::string& text) {
-  const std::string lower = ::Engine::ToLowerInvariant(text);
-  if (lower == "true") return true;
-  if (lower == "false") return false;
-  return std::nullopt;
-}
-
 std::optional<int64_t> ReadLong(const std::string& text) {
   return ::Engine::ParseLong(text, ::Engine::ParseStyle::Whitespace | ::Engine::ParseStyle::Sign);
 }
@@ -73,7 +66,7 @@ enum class Written { Yes, Unreadable, NoSuchType };
 Written WriteFixedValue(const std::string& type, const std::string& key, const std::string& value) {
   VARNSaveLoadManager& save = Save();
   const auto asBool = [&](auto write) {
-    const std::optional<bool> read = ReadBool(value);
+    const std::optional<bool> read = ::Engine::ParseBool(value);
     if (!read) return Written::Unreadable;
     write(*read);
     return Written::Yes;
@@ -198,8 +191,7 @@ void MailboxManager::OnMailChanged(const Message&) { OnMailboxChanged(); }
 // ---- the mailbox ---------------------------------------------------------------------
 
 const MailboxData* MailboxManager::GetMails() {
-  if (!Connected()) return nullptr;
-  if (::TarvoskCloud::Client::userId() != ::OPLUX::PlayerProfile::playerId()) return nullptr;
+  if (!Connected() || !ForThisPlayer()) return nullptr;
   const MailboxModule* module = Module();
   return module->mailbox ? &*module->mailbox : nullptr;
 }
@@ -373,13 +365,26 @@ void MailboxManager::PruneCommandsRun() {
   if (run.size() != before) Save().SetString(CommandsRunKey, Join(run, ';'));
 }
 
-void MailboxManager::Consume(const Message& message) {
+void MailboxManager::MarkRun(const std::string& timestamp) {
   std::vector<std::string> run = CommandsRun();
-  if (std::find(run.begin(), run.end(), message.timestamp) == run.end()) {
-    run.push_back(message.timestamp);
-    Save().SetString(CommandsRunKey, Join(run, ';'));
-  }
+  if (std::find(run.begin(), run.end(), timestamp) != run.end()) return;
+  run.push_back(timestamp);
+  Save().SetString(CommandsRunKey, Join(run, ';'));
+}
+
+void MailboxManager::UnmarkRun(const std::string& timestamp) {
+  std::vector<std::string> run = CommandsRun();
+  if (std::erase(run, timestamp) > 0) Save().SetString(CommandsRunKey, Join(run, ';'));
+}
+
+void MailboxManager::Consume(const Message& message) {
+  MarkRun(message.timestamp);
   RemoveMessage(message.timestamp);
+}
+
+// The cloud may still run for the account played before this one.
+bool MailboxManager::ForThisPlayer() {
+  return ::TarvoskCloud::Client::userId() == ::OPLUX::PlayerProfile::playerId();
 }
 
 bool MailboxManager::IsCommandMail(const Message& message) {
@@ -412,7 +417,7 @@ void MailboxManager::CheckExecuteCommand() {
       ::Quenthal::VARNScenesManager::IsWhileChangingScene)
     return;
   const MailboxModule* module = Module();
-  if (!module || !module->mailbox) return;
+  if (!module || !module->mailbox || !ForThisPlayer()) return;
   PruneCommandsRun();
   const std::vector<std::string> run = CommandsRun();
   for (size_t i = 0;; ++i) {
@@ -424,12 +429,18 @@ void MailboxManager::CheckExecuteCommand() {
     if (command.auto_consumable != 1 || !IsAutoCommand(command.command)) continue;
     const Message mail = candidate;
     // Marked before it runs, so a check its effects start cannot run it again.
-    Consume(mail);
+    MarkRun(mail.timestamp);
     const CommandResult result = ExecuteCommand(command);
-    MailboxRefreshed.Raise();
-    if (result != CommandResult::Unreadable) return;
     // The command may have changed the mailbox, or the core, while it ran.
     module = Module();
+    if (result == CommandResult::Refused) {
+      // Kept for a later check, once what it needs is there.
+      UnmarkRun(mail.timestamp);
+      continue;
+    }
+    MailboxRefreshed.Raise();
+    RemoveMessage(mail.timestamp);
+    if (result != CommandResult::Unreadable) return;
   }
 }
 
@@ -463,7 +474,7 @@ MailboxManager::CommandResult MailboxManager::ExecuteCommand(const CMDMessage& c
     const std::vector<std::string> parts = Split(value, ';');
     if (parts.size() < 2) return unreadable("\"" + value + "\" is no flag;bool");
     if (parts[0] == VipBonusFlag || parts[0] == RestoredPurchasesFlag) {
-      const std::optional<bool> flag = ReadBool(parts[1]);
+      const std::optional<bool> flag = ::Engine::ParseBool(parts[1]);
       if (!flag) return unreadable("\"" + parts[1] + "\" is no bool");
       Save().SetBoolFromCore(parts[0], *flag);
     }
@@ -483,10 +494,17 @@ MailboxManager::CommandResult MailboxManager::ExecuteCommand(const CMDMessage& c
       LogRefused(name, "no content bundles are kept");
       return CommandResult::Refused;
     }
-    if (name == "delete bundle")
-      downloads->DeleteCachedBundle(value);
-    else
+    if (name == "delete all bundles") {
       downloads->DeleteCachedBundle();
+      return run(false);
+    }
+    // The id comes from the cloud: one the assets do not know, or assets not
+    // started, refuses the mail and still consumes it, as it cannot run later.
+    try {
+      downloads->DeleteCachedBundle(value);
+    } catch (const std::exception& e) {
+      return unreadable(e.what());
+    }
     return run(false);
   }
   if (name == "new day") {

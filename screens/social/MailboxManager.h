@@ -95,7 +95,7 @@ class MailboxManager {
   enum class CommandResult {
     Run,         // done (and saved where the command saves)
     Refused,     // not allowed here; nothing done, the mail stays
-    Unreadable,  // its value does not read as its type; nothing written
+    Unreadable,  // its value does not read, or names nothing known; nothing written
     Unknown,     // no such command
   };
   // A "cmd" mail whose command may run here (from "system", not run yet).
@@ -120,8 +120,11 @@ class MailboxManager {
   static void OnMailboxChanged();
   static void OnMailChanged(const Message&);
   static bool Connected();
+  static void MarkRun(const std::string& timestamp);
+  static void UnmarkRun(const std::string& timestamp);
   // Marks the mail run, then asks the service to remove it.
   static void Consume(const Message& message);
+  static bool ForThisPlayer();
   static std::vector<std::string> CommandsRun();
   static void PruneCommandsRun();
 

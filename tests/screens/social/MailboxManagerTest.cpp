@@ -222,6 +222,12 @@ TEST_F(MailboxManagerTest, DebugOpensTheMenuOnlyInADeveloperBuild) {
   EXPECT_TRUE(log.Contains("Mailbox: command debug run"));
 }
 
+TEST_F(MailboxManagerTest, DeleteBundleOfAnIdTheAssetsDoNotKnowIsRefusedAndConsumed) {
+  LogCapture log;
+  EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "delete bundle", "no_such_bundle", 0}), Result::Unreadable);
+  EXPECT_TRUE(log.Contains("Mailbox: command delete bundle refused: ")) << "refused with its line, not thrown";
+}
+
 // ---- support commands: which mails run, and when ---------------------------------------
 
 TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSystemInTheHub) {
@@ -260,9 +266,11 @@ TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSyste
     for (const Case& other : cases)
       if (&other != &c) others += (others.empty() ? "" : ";") + std::string(other.mail.substr(other.mail.find("timestamp\":\"") + 12, 2));
     Save().SetString(Mailbox::CommandsRunKey, others);
+    SharedManager::SetNewDayFlag(0);
     Mailbox::CheckExecuteCommand();
     Settle();
     EXPECT_EQ(server->Count("remove_message") - removals, c.runs ? 1u : 0u);
+    EXPECT_EQ(SharedManager::NewDayFlag(), c.runs ? 1 : 0) << "what ran, and only that";
     EXPECT_EQ(MailsHeld(), mails.size()) << "nothing else is deleted";
   }
   const auto* held = Mailbox::GetMails();
@@ -271,6 +279,34 @@ TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSyste
   for (const auto& mail : held->messages) listed.push_back(Mailbox::IsListed(mail));
   EXPECT_EQ(listed, (std::vector<bool>{false, true, false, false, false, true, true, true}))
       << "the automatic ones are not listed, those that ask the player are";
+}
+
+TEST_F(MailboxManagerTest, ACommandTheCheckCannotRunYetKeepsItsMailAndTheNextMailRuns) {
+  LogCapture log;
+  SharedManager::SetNewDayFlag(0);
+  // No game state here: "force new day" is refused.
+  ASSERT_TRUE(ConnectWithMails({CommandMail("51", "force new day", "", 1), CommandMail("52", "new day", "", 1)}));
+  ASSERT_TRUE(WaitNet([&] { return MailsHeld() == 1; }));
+  Settle();
+  EXPECT_TRUE(log.Contains("Mailbox: command force new day refused: no game state"));
+  EXPECT_EQ(SharedManager::NewDayFlag(), 1) << "the next mail ran";
+  ASSERT_EQ(server->Count("remove_message"), 1u);
+  EXPECT_EQ(module->mailbox->messages.front().timestamp, "51") << "the refused mail stays";
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, "").find("51"), std::string::npos) << "and may run later";
+}
+
+TEST_F(MailboxManagerTest, TheAutomaticCheckRunsNothingWhileTheCloudRunsForAnotherAccount) {
+  Save().SetString(Mailbox::CommandsRunKey, "77");
+  OPLUX::PlayerProfile::SetPlayerId("other");
+  SharedManager::SetNewDayFlag(0);
+  ASSERT_TRUE(ConnectWithMails({CommandMail("11", "new day", "", 1)}));
+  Settle();
+  Mailbox::CheckExecuteCommand();
+  Settle();
+  EXPECT_EQ(SharedManager::NewDayFlag(), 0);
+  EXPECT_EQ(server->Count("remove_message"), 0u);
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "77")
+      << "this player's record is not pruned against another account's mailbox";
 }
 
 TEST_F(MailboxManagerTest, DebugFromTheMailViewInADeveloperBuildOpensTheMenuAndTheMailStays) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
 #include "screens/social/MailboxManager.h"
+#include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 
 namespace PopupTests {
@@ -14,12 +16,13 @@ namespace {
 
 using Mailbox = Zuli2Social::MailboxManager;
 
-TarvoskCloud::Mailbox::Message CommandMail(const std::string& command, int autoConsumable) {
+TarvoskCloud::Mailbox::Message CommandMail(const std::string& command, int autoConsumable,
+                                           const std::string& value = "") {
   TarvoskCloud::Mailbox::Message mail;
   mail.user.id = "system";
   mail.type = "cmd";
   mail.timestamp = "1700000000021";
-  mail.data = Zuli2Social::CMDMessage("t", "x", command, "", autoConsumable).ToJObject();
+  mail.data = Zuli2Social::CMDMessage("t", "x", command, value, autoConsumable).ToJObject();
   return mail;
 }
 
@@ -61,15 +64,45 @@ TEST_F(SupportCommandConfirmation, DeleteLocalDataRunsOnlyAfterAYes) {
   Save().SetString(Mailbox::CommandsRunKey, "");
 }
 
+TEST_F(SupportCommandConfirmation, DebugInADeveloperBuildOpensTheDebugMenuAndLeavesTheMail) {
+  Engine::ScopedDeveloperBuild developer(true);
+  int hidden = 0;
+  Mailbox::RunCommandFromMailView(CommandMail("debug", 0), [&] { ++hidden; });
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Debug);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "") << "the mail stays";
+}
+
+TEST_F(SupportCommandConfirmation, AnUnreadableFixSaveIsConsumedAfterTheYesAndWritesNothing) {
+  Save().SetInt("k", 1);
+  int hidden = 0;
+  Mailbox::RunCommandFromMailView(CommandMail("fix save", 0, "int;k;abc"), [&] { ++hidden; });
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  Click(Front(), 1);  // yes
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(Save().GetInt("k", 0), 1);
+  EXPECT_EQ(hidden, 1) << "consumed";
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "1700000000021");
+  Save().SetString(Mailbox::CommandsRunKey, "");
+}
+
 TEST_F(SupportCommandConfirmation, AHarmlessCommandRunsAtOnceAndACommandFromAPlayerNever) {
   auto fromPlayer = CommandMail("new day", 0);
   fromPlayer.user.id = "p9";
   int hidden = 0;
+  Quenthal::SharedManager::SetNewDayFlag(0);
   Mailbox::RunCommandFromMailView(fromPlayer, [&] { ++hidden; });
+  Settle();
+  EXPECT_EQ(Quenthal::SharedManager::NewDayFlag(), 0) << "nothing ran";
   EXPECT_EQ(hidden, 0);
   Mailbox::RunCommandFromMailView(CommandMail("new day", 0), [&] { ++hidden; });
   Settle();
   EXPECT_EQ(Front(), nullptr) << "nothing to confirm";
+  EXPECT_EQ(Quenthal::SharedManager::NewDayFlag(), 1);
   EXPECT_EQ(hidden, 1);
   Save().SetString(Mailbox::CommandsRunKey, "");
 }
