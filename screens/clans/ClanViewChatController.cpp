@@ -445,16 +445,12 @@ void ClanViewChatController::ShowMessages_TarVoskCloud(Room* room) {
   }
   if (_isActive && PanelShown()) {
     Render(*room);
-    if (!room->messages.empty()) {
-      std::string seen = std::to_string(room->messages.back().timestamp);
-      for (auto it = room->messages.rbegin(); it != room->messages.rend(); ++it) {
-        const ClanMessage row = GetClanMessageFromTarvoskCloudMessage(*it);
-        if (row.MessageType != ClanMessage::Type::Battle) {
-          seen = row.MessageID;
-          break;
-        }
-      }
-      Save().SetString(LastMessageKey(_chatFilter), seen);
+    if (!renderedRows.empty()) {
+      // The last message seen is the newest one that is not a fight invitation.
+      const auto seen = std::find_if(renderedRows.rbegin(), renderedRows.rend(),
+                                     [](const ClanMessage& row) { return row.MessageType != ClanMessage::Type::Battle; });
+      Save().SetString(LastMessageKey(_chatFilter),
+                       seen != renderedRows.rend() ? seen->MessageID : renderedRows.back().MessageID);
     }
   }
   if (DoSendJoinedClanMessage) SendJoinedMessage();

@@ -86,6 +86,24 @@ TEST_F(FriendsManagerTest, AReconnectRaisesNoDuplicateEvents) {
   EXPECT_EQ(module->PointsCollected.Count(), 1u);
 }
 
+TEST_F(FriendsManagerTest, ConnectionsBeforeTheFriendsDataCameWaitForItOnce) {
+  OPLUX::MultiplayerState::isInitialized = true;
+  server->Silence("refreshed", true);
+  LogCapture log;
+  Friends::Init();
+  ASSERT_TRUE(Connect("me"));
+  server->DropAll();
+  ASSERT_TRUE(WaitNet([&] { return disconnected > 1; }));
+  Pass(31);
+  ASSERT_TRUE(WaitNet([] { return Client::connectedToServer; }));
+  Settle();
+  EXPECT_FALSE(log.Contains("Friends: connected, ")) << "still waiting";
+  module->dataReceived = true;
+  Settle();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Friends: connected, 0 friends"), 1u) << "one wait, not one per connection";
+  server->Silence("refreshed", false);
+}
+
 TEST_F(FriendsManagerTest, CollectedHeartsReachTheHeartsAndTheShopsCountAndAreSavedOnce) {
   OPLUX::MultiplayerState::isInitialized = true;
   int shopCount = 0;
@@ -97,10 +115,17 @@ TEST_F(FriendsManagerTest, CollectedHeartsReachTheHeartsAndTheShopsCountAndAreSa
   Settle();
   ASSERT_TRUE(WaitNet([] { return !VARNSaveLoadManager::Instance().IsSaving(); }));
   pointsModified = 0;
+  int saves = 0;
+  const Engine::Delegate<void(bool)> countSaves([&](bool) { ++saves; });
+  VARNSaveLoadManager::Instance().SaveResult += countSaves;
   Friends::CollectReceivedPoints(Friends::GetReceivedPoints());
-  ASSERT_TRUE(WaitNet([&] { return pointsModified > 0; }));
-  EXPECT_TRUE(VARNSaveLoadManager::Instance().IsSaving()) << "saved";
+  EXPECT_TRUE(WaitNet([&] { return pointsModified > 0; }));
+  // The data service gathers saves for a while before it writes them.
+  for (int second = 0; second < 30 && VARNSaveLoadManager::Instance().IsSaving(); ++second) Pass(1);
   Settle();
+  // The save manager outlives the test.
+  VARNSaveLoadManager::Instance().SaveResult -= countSaves;
+  EXPECT_EQ(saves, 1) << "saved once";
   EXPECT_EQ(SharedManager::hearts(), 13);
   EXPECT_EQ(shopCount, 3);
   EXPECT_EQ(pointsModified, 1);

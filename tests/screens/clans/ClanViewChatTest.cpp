@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -213,6 +214,20 @@ TEST_F(ClanViewChat, AFightResultWaitsForASharedTabAndIsPostedOnce) {
   chat->SetChatFilter(Filter::World);
   chat->ShowMessages_TarVoskCloud(world.get());
   EXPECT_FALSE(Chat::DoSendPvPFightResultMessage);
+}
+
+TEST_F(ClanViewChat, ATabWithoutItsRoomWaitsWithOneRetryHoweverOftenTheConnectionCameUp) {
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  const auto worldCounts = [&] {
+    return std::count_if(counts.begin(), counts.end(), [](const auto& count) { return count.first == Filter::World; });
+  };
+  for (int connection = 0; connection < 3; ++connection) chat->ForceRefreshIndicators();
+  host.StepSeconds(Chat::IndicatorRetrySeconds * 0.5);
+  chat->ForceRefreshIndicators();
+  EXPECT_EQ(worldCounts(), 0) << "no room yet";
+  chat->chatRoomWorld_TarvoskCloud = RoomOf("world_chat", 2);
+  host.StepSeconds(Chat::IndicatorRetrySeconds * 3);
+  EXPECT_EQ(worldCounts(), 1) << "one retry found the room";
 }
 
 // ---- against the loopback cloud ------------------------------------------------------------
