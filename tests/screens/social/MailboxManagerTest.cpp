@@ -233,24 +233,28 @@ TEST_F(MailboxManagerTest, DeleteBundleOfAnIdTheAssetsDoNotKnowIsRefusedAndConsu
 TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSystemInTheHub) {
   struct Case {
     const char* name;
-    std::string mail;
+    const char* timestamp;
+    const char* command;
+    const char* value;
+    int autoConsumable;
+    const char* sender;
     bool inHub;
     const char* sw;  // the remote switch
     bool runs;
   };
   const Case cases[] = {
-      {"new day", CommandMail("11", "new day", "", 1), true, "", true},
-      {"not auto-consumable", CommandMail("12", "new day", "", 0), true, "", false},
-      {"from a player", CommandMail("13", "new day", "", 1, "p9"), true, "", false},
-      {"outside the hub", CommandMail("14", "new day", "", 1), false, "", false},
-      {"switched off", CommandMail("15", "new day", "", 1), true, "false", false},
-      {"delete local data", CommandMail("16", "delete local data", "", 1), true, "", false},
-      {"fix save", CommandMail("17", "fix save", "int;a;1", 1), true, "", false},
-      {"debug", CommandMail("18", "debug", "", 1), true, "", false},
+      {"new day", "11", "new day", "", 1, "system", true, "", true},
+      {"not auto-consumable", "12", "new day", "", 0, "system", true, "", false},
+      {"from a player", "13", "new day", "", 1, "p9", true, "", false},
+      {"outside the hub", "14", "new day", "", 1, "system", false, "", false},
+      {"switched off", "15", "new day", "", 1, "system", true, "false", false},
+      {"delete local data", "16", "delete local data", "", 1, "system", true, "", false},
+      {"fix save", "17", "fix save", "int;a;1", 1, "system", true, "", false},
+      {"debug", "18", "debug", "", 1, "system", true, "", false},
   };
   server->Silence("remove_message", true);
   std::vector<std::string> mails;
-  for (const Case& c : cases) mails.push_back(c.mail);
+  for (const Case& c : cases) mails.push_back(CommandMail(c.timestamp, c.command, c.value, c.autoConsumable, c.sender));
   scenes->currentSceneName = "FightScene";
   remote.remote["GAME_ENABLED_AUTO_EXECUTE_COMMAND"] = "false";
   ASSERT_TRUE(ConnectWithMails(mails));
@@ -264,7 +268,7 @@ TEST_F(MailboxManagerTest, TheAutomaticCheckRunsOnlyHarmlessCommandsFromTheSyste
     // Only this case's mail may run: the others count as run already.
     std::string others;
     for (const Case& other : cases)
-      if (&other != &c) others += (others.empty() ? "" : ";") + std::string(other.mail.substr(other.mail.find("timestamp\":\"") + 12, 2));
+      if (&other != &c) others += (others.empty() ? "" : ";") + std::string(other.timestamp);
     Save().SetString(Mailbox::CommandsRunKey, others);
     SharedManager::SetNewDayFlag(0);
     Mailbox::CheckExecuteCommand();

@@ -28,6 +28,12 @@ TarvoskCloud::Mailbox::Message CommandMail(const std::string& command, int autoC
 
 class SupportCommandConfirmation : public PopupFixture {
  protected:
+  // The record of mails run lives in the process's store: cleared even after
+  // a failed assertion.
+  void TearDown() override {
+    Save().SetString(Mailbox::CommandsRunKey, "");
+    PopupFixture::TearDown();
+  }
   Quenthal::VARNSaveLoadManager& Save() { return Quenthal::VARNSaveLoadManager::Instance(); }
 };
 
@@ -61,7 +67,6 @@ TEST_F(SupportCommandConfirmation, DeleteLocalDataRunsOnlyAfterAYes) {
   Settle();
   EXPECT_EQ(Front(), nullptr) << "a mail runs once";
   EXPECT_EQ(Save().GetString("keep", ""), "again");
-  Save().SetString(Mailbox::CommandsRunKey, "");
 }
 
 TEST_F(SupportCommandConfirmation, DebugInADeveloperBuildOpensTheDebugMenuAndLeavesTheMail) {
@@ -87,7 +92,6 @@ TEST_F(SupportCommandConfirmation, AnUnreadableFixSaveIsConsumedAfterTheYesAndWr
   EXPECT_EQ(Save().GetInt("k", 0), 1);
   EXPECT_EQ(hidden, 1) << "consumed";
   EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "1700000000021");
-  Save().SetString(Mailbox::CommandsRunKey, "");
 }
 
 TEST_F(SupportCommandConfirmation, AHarmlessCommandRunsAtOnceAndACommandFromAPlayerNever) {
@@ -104,7 +108,6 @@ TEST_F(SupportCommandConfirmation, AHarmlessCommandRunsAtOnceAndACommandFromAPla
   EXPECT_EQ(Front(), nullptr) << "nothing to confirm";
   EXPECT_EQ(Quenthal::SharedManager::NewDayFlag(), 1);
   EXPECT_EQ(hidden, 1);
-  Save().SetString(Mailbox::CommandsRunKey, "");
 }
 
 }  // namespace
