@@ -5,21 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/device/PreferenceStore.h"
 #include "net/realtime/relay/RelayServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/TempFolder.h"
@@ -27,83 +19,21 @@
 namespace {
 
 using Quenthal::Testing::CountInOutput;
+using Quenthal::Testing::GameProgramStart;
+using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::TempFolder;
-using Clock = std::chrono::steady_clock;
+using Game = Quenthal::Testing::RunningGameProgram;
+using Clock = Game::Clock;
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A game on a fresh save of its own (tutorial off), its log in a file.
-class Game {
- public:
-  Game(const std::string& name, std::vector<std::string> args) : log_(folder_.Path() / (name + ".log")) {
-    const std::filesystem::path data = folder_.Path() / "data";
-    std::filesystem::create_directories(data);
-    {
-      Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
-      prefs.SetInt("is_tutorial_disabled", 1);
-      EXPECT_TRUE(prefs.Commit());
-    }
-    args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--headless"});
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, STDOUT_FILENO);
-      dup2(out, STDERR_FILENO);
-      setenv("QUENTHAL_DATA", data.c_str(), 1);
-      unsetenv("DISPLAY");
-      unsetenv("WAYLAND_DISPLAY");
-      unsetenv("QUENTHAL_REALTIME_RELAY");
-      // The other game may boot slowly on a busy machine: no bot takes its
-      // place meanwhile.
-      setenv("QUENTHAL_REMOTE_PARAMETERS", "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT=600", 1);
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~Game() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  std::string Log() const { return ReadAll(log_); }
-  std::filesystem::path Folder() const { return folder_.Path(); }
-  // The exit status once it ended before the deadline; none otherwise.
-  std::optional<int> WaitExit(Clock::time_point deadline) {
-    while (!exited_) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        exited_ = true;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        break;
-      }
-      if (Clock::now() > deadline) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return status_;
-  }
-
- private:
-  TempFolder folder_;
-  std::filesystem::path log_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  int status_ = -1;
-};
-
-bool Until(Clock::time_point deadline, const std::function<bool()>& done) {
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
+// A game on a fresh save of its own (tutorial off), headless.
+GameProgramStart Duelist(std::vector<std::string> args) {
+  return {.executable = QUENTHAL_EXECUTABLE,
+          .args = std::move(args),
+          .tutorialOff = true,
+          // The other game may boot slowly on a busy machine: no bot takes
+          // its place meanwhile.
+          .environment = {{"QUENTHAL_REALTIME_RELAY", std::nullopt},
+                          {"QUENTHAL_REMOTE_PARAMETERS", "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT=600"}}};
 }
 
 // The background id a game started its fight on; empty when none.
@@ -132,6 +62,13 @@ class RealTimeDuel : public ::testing::Test {
     address = "127.0.0.1:" + std::to_string(relay.Port());
     attack = AttackScript(scripts);
   }
+  std::vector<std::string> Attacker() const {
+    return {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
+            "duel-1"};
+  }
+  std::vector<std::string> Standing() const {
+    return {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"};
+  }
   Orvandel::Networking::Relay::RelayServer relay{[](const std::string&) {}};
   std::string address;
   TempFolder scripts;
@@ -140,17 +77,15 @@ class RealTimeDuel : public ::testing::Test {
 };
 
 TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
-  Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
-               "duel-1"});
+  Game a(Duelist(Attacker()));
   // A is in the room first: it is the master, on the left.
-  ASSERT_TRUE(Until(deadline, [&] { return a.Log().find("room duel-1 joined as actor 1") != std::string::npos; }))
-      << a.Log();
-  Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+  ASSERT_TRUE(a.WaitForOutput("room duel-1 joined as actor 1", deadline)) << a.Output();
+  Game b(Duelist(Standing()));
 
   const std::optional<int> aExit = a.WaitExit(deadline);
   const std::optional<int> bExit = b.WaitExit(deadline);
-  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
-  const std::string aLog = a.Log(), bLog = b.Log();
+  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
+  const std::string aLog = a.Output(), bLog = b.Output();
   EXPECT_FALSE(Background(aLog).empty());
   EXPECT_EQ(Background(bLog), Background(aLog)) << "one start on the master's background";
   EXPECT_EQ(CountInOutput(aLog, "Fight result: won"), 1u) << aLog;
@@ -165,21 +100,18 @@ TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
 }
 
 TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
-  Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
-               "duel-1"});
-  Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+  Game a(Duelist(Attacker()));
+  Game b(Duelist(Standing()));
 
-  const bool counting = Until(deadline, [&] {
-    return a.Log().find("Real-time PvP: countdown") != std::string::npos &&
-           b.Log().find("Real-time PvP: countdown") != std::string::npos;
-  });
-  ASSERT_TRUE(counting) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
+  const bool counting = a.WaitForOutput("Real-time PvP: countdown", deadline) &&
+                        b.WaitForOutput("Real-time PvP: countdown", deadline);
+  ASSERT_TRUE(counting) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
   // Both fight on the master's background, from one start.
-  const std::string background = Background(a.Log());
+  const std::string background = Background(a.Output());
   EXPECT_FALSE(background.empty());
-  EXPECT_EQ(Background(b.Log()), background);
+  EXPECT_EQ(Background(b.Output()), background);
   for (const Game* game : {&a, &b}) {
-    const std::string log = game->Log();
+    const std::string log = game->Output();
     EXPECT_EQ(CountInOutput(log, "Real-time PvP: start on background"), 1u);
     EXPECT_NE(log.find("Live match: room duel-1"), std::string::npos);
     EXPECT_NE(log.find("Real-time PvP: room duel-1 in eu"), std::string::npos);
@@ -192,17 +124,17 @@ TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFig
 
   const std::optional<int> aExit = a.WaitExit(deadline);
   const std::optional<int> bExit = b.WaitExit(deadline);
-  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
+  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
   for (const Game* game : {&a, &b}) {
-    const std::string log = game->Log();
+    const std::string log = game->Output();
     EXPECT_EQ(CountInOutput(log, "Real-time fight: connection lost ("), 1u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight result: lost"), 1u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight result: won"), 0u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight rewards:"), 0u) << log;
     EXPECT_EQ(log.find("damage record is dropped"), std::string::npos) << "every hit record reads";
   }
-  EXPECT_EQ(*aExit, 0) << a.Log();
-  EXPECT_EQ(*bExit, 0) << b.Log();
+  EXPECT_EQ(*aExit, 0) << a.Output();
+  EXPECT_EQ(*bExit, 0) << b.Output();
 }
 
 }  // namespace
@@ -210,8 +142,6 @@ TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFig
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
-using Quenthal::Testing::GameProgramStart;
-using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 // A search alone: its cancel button ends it with no fight; left alone, it
