@@ -43,28 +43,41 @@ std::string Background(const std::string& log) {
   return std::regex_search(log, found, start) ? found[1].str() : std::string();
 }
 
-// The attacker's script: it walks in (the room's master stands on the left)
-// and attacks every 20 frames.
-std::filesystem::path AttackScript(const TempFolder& folder) {
-  const std::filesystem::path attack = folder.Path() / "attack.txt";
-  std::ofstream out(attack);
-  out << "0 press RightArrow\n330 release RightArrow\n";
-  for (int frame = 340; frame < 9000; frame += 20) out << frame << " tap J\n";
-  return attack;
+// The attacker's scripts. Its keys attack every 20 frames of the fight
+// from its first frame on, so whenever the fight opens they go on. Its walk
+// in waits for the countdown, which begins only once the other game has
+// loaded too, and holds the right half of the move arrows (the room's master
+// stands on the left) for a second after the countdown's end.
+struct AttackScripts {
+  std::filesystem::path keys, walk;
+};
+AttackScripts WriteAttackScripts(const TempFolder& folder) {
+  AttackScripts scripts{folder.Path() / "attack.txt", folder.Path() / "walk.txt"};
+  std::ofstream keys(scripts.keys);
+  for (int frame = 0; frame < 9000; frame += 20) keys << frame << " tap J\n";
+  std::ofstream walk(scripts.walk);
+  // The arrows' area is centred on the line between them; a finger there
+  // counts as the right arrow.
+  walk << "0 wait Real-time PvP: countdown\n+100 press LeftRightButtons\n+60 release\n";
+  return scripts;
 }
 
-// A relay on a free port of this machine, and the attacker's script.
+// A relay on a free port of this machine, and the attacker's scripts.
 class RealTimeDuel : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(relay.Start(0, error)) << error;
     address = "127.0.0.1:" + std::to_string(relay.Port());
-    attack = AttackScript(scripts);
+    attack = WriteAttackScripts(scripts);
   }
-  std::vector<std::string> Attacker() const {
-    return {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
-            "duel-1"};
+  // The walk is for the fight to its end: a fight cut short may end
+  // before the walk's steps have all run, which fails the run.
+  std::vector<std::string> Attacker(bool walking) const {
+    std::vector<std::string> args = {"--seed", "7", "--script", attack.keys.string()};
+    if (walking) args.insert(args.end(), {"--ui-script", attack.walk.string()});
+    args.insert(args.end(), {"--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+    return args;
   }
   std::vector<std::string> Standing() const {
     return {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"};
@@ -72,20 +85,26 @@ class RealTimeDuel : public ::testing::Test {
   Orvandel::Networking::Relay::RelayServer relay{[](const std::string&) {}};
   std::string address;
   TempFolder scripts;
-  std::filesystem::path attack;
+  AttackScripts attack;
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(90);
 };
 
 TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
-  Game a(Duelist(Attacker()));
+  Game a(Duelist(Attacker(true)));
   // A is in the room first: it is the master, on the left.
   ASSERT_TRUE(a.WaitForOutput("room duel-1 joined as actor 1", deadline)) << a.Output();
   Game b(Duelist(Standing()));
+  // The fight's countdown, after which A walks in and its attacks land.
+  ASSERT_TRUE(a.WaitForOutput("Real-time PvP: countdown", deadline)) << "A:\n" << a.Output() << "\nB:\n"
+                                                                      << b.Output();
 
   const std::optional<int> aExit = a.WaitExit(deadline);
   const std::optional<int> bExit = b.WaitExit(deadline);
   ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
   const std::string aLog = a.Output(), bLog = b.Output();
+  // The attacker walked in once the fight was on its way, however late the
+  // other game came.
+  ASSERT_TRUE(LinesInOrder(aLog, {"Real-time PvP: countdown", "press LeftRightButtons", "release"}));
   EXPECT_FALSE(Background(aLog).empty());
   EXPECT_EQ(Background(bLog), Background(aLog)) << "one start on the master's background";
   EXPECT_EQ(CountInOutput(aLog, "Fight result: won"), 1u) << aLog;
@@ -100,7 +119,7 @@ TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
 }
 
 TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
-  Game a(Duelist(Attacker()));
+  Game a(Duelist(Attacker(false)));
   Game b(Duelist(Standing()));
 
   const bool counting = a.WaitForOutput("Real-time PvP: countdown", deadline) &&
