@@ -43,11 +43,14 @@ std::string Background(const std::string& log) {
   return std::regex_search(log, found, start) ? found[1].str() : std::string();
 }
 
+// The fight HUD's right move arrow, which has a hit area of its own.
+constexpr const char* kRightArrow = "GameManager/InputContainer/InputMovementContainer/LeftRightButtons/RightButton";
+
 // The attacker's scripts. Its keys attack every 20 frames of the fight
 // from its first frame on, so whenever the fight opens they go on. Its walk
 // in waits for the countdown, which begins only once the other game has
-// loaded too, and holds the right half of the move arrows (the room's master
-// stands on the left) for a second after the countdown's end.
+// loaded too, and holds the right move arrow (the room's master stands on
+// the left) for a second after the countdown's end.
 struct AttackScripts {
   std::filesystem::path keys, walk;
 };
@@ -56,9 +59,9 @@ AttackScripts WriteAttackScripts(const TempFolder& folder) {
   std::ofstream keys(scripts.keys);
   for (int frame = 0; frame < 9000; frame += 20) keys << frame << " tap J\n";
   std::ofstream walk(scripts.walk);
-  // The arrows' area is centred on the line between them; a finger there
-  // counts as the right arrow.
-  walk << "0 wait Real-time PvP: countdown\n+100 press LeftRightButtons\n+60 release\n";
+  // The right arrow's own area: the shared area's centre is the line
+  // between the arrows, which only a tie reads as right.
+  walk << "0 wait Real-time PvP: countdown\n+100 press " << kRightArrow << "\n+60 release\n";
   return scripts;
 }
 
@@ -104,7 +107,7 @@ TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
   const std::string aLog = a.Output(), bLog = b.Output();
   // The attacker walked in once the fight was on its way, however late the
   // other game came.
-  ASSERT_TRUE(LinesInOrder(aLog, {"Real-time PvP: countdown", "press LeftRightButtons", "release"}));
+  ASSERT_TRUE(LinesInOrder(aLog, {"Real-time PvP: countdown", "press " + std::string(kRightArrow), "release"}));
   EXPECT_FALSE(Background(aLog).empty());
   EXPECT_EQ(Background(bLog), Background(aLog)) << "one start on the master's background";
   EXPECT_EQ(CountInOutput(aLog, "Fight result: won"), 1u) << aLog;
