@@ -143,7 +143,6 @@ UITrophyRoadSection* UITrophyRoadSectionsController::CenterOnNextSection() {
     p.x = -target->GetRightEdgeHorizPos(1, false);
     content->SetLocalPosition(p);
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->SyncToContent();
   return target;
 }
 
@@ -174,8 +173,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
     view->SetActive(true);
     posHorizLastSectionRightEdge += sectionWidth;
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get())
-    scroll->SetContentLength(posHorizLastSectionRightEdge);
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->RefreshContentOverflow();
   road->RefreshTrophiesAmount();
   setWithBeforeGamesTrophies = road->trophiesCollected != road->trophiesCollectedBeforeGames;
   if (setWithBeforeGamesTrophies) progressWillTween = true;

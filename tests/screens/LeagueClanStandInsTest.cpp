@@ -13,7 +13,6 @@
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 
 namespace {
 
@@ -46,11 +45,6 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
        [&](Engine::GameObject& o) {
          return tweens(o.AddComponent<PVPLastLeaguePopupTweens>(),
                        [](auto& t) { t.TweenPopup(PVPLastLeaguePopupTweens::EnumTweenDirection::In); });
-       }},
-      {"trophy road", 0.4f,
-       [&](Engine::GameObject& o) {
-         return tweens(o.AddComponent<TrophyRoadPopupTweens>(),
-                       [](auto& t) { t.TweenScreen(TrophyRoadPopupTweens::EnumTweenDirection::In); });
        }},
       {"rankings", 0.4f,
        [&](Engine::GameObject& o) {

@@ -282,7 +282,7 @@ TEST_F(TrophyRoadScreenTest, TheScrollGlidesToASectionWithTouchOffAndThenRunsIts
   Strip* strip = Open(kThree, 0, 0);
   ASSERT_NE(strip, nullptr);
   TrophyRoadScrollManager* scroll = strip->scrollManager.Get();
-  Engine::UIItem* touch = scroll->scrollArea->backgroundUIItem.Get();
+  Engine::UIItem* touch = scroll->backgroundUIItem.Get();
   int done = 0;
   scroll->GoToSection(2, 0.5f, TrophyRoadScrollManager::Action([&] { ++done; }));
   Step();
@@ -569,9 +569,8 @@ TEST_F(TrophyRoadScreenTest, TheAnimationHoldsTheKeyAndInputAndGivesBackOnlyItsO
 TEST_F(TrophyRoadScreenTest, TheRankingsButtonOpensTheRankingsOverTheRoadOnceTheBackKeyIsFree) {
   ASSERT_NE(Open(kThree, 120, 120), nullptr);
   TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
-  Engine::Transform* button = screen->GetTransform()->Find("ButtonRankings");
-  ASSERT_NE(button, nullptr);
-  Engine::UIItem* tap = button->GetGameObject()->GetComponent<Engine::UIItem>();
+  Engine::UIItem* tap = screen->buttonRnakings.Get();
+  ASSERT_NE(tap, nullptr);
   tap->SimulateClick();
   EXPECT_TRUE(popups->Queue().empty()) << "not during the entrance";
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
@@ -598,7 +597,7 @@ TEST_F(TrophyRoadScreenTest, OverTheRoadTheRankingsPanelHidesTheRoadsCloseButton
   PopupController* road = Front();
   ASSERT_TRUE(road && road->CloseButton);
   const Engine::Rect roadClose = road->CloseButton->GetComponent<Engine::Sprite>()->WorldBounds();
-  road->GetTransform()->Find("ButtonRankings")->GetGameObject()->GetComponent<Engine::UIItem>()->SimulateClick();
+  TrophyRoadPopupController::instance()->buttonRnakings->SimulateClick();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::Rankings; }, 200));
   host.StepSeconds(2);
   PopupController* rankings = Front();

@@ -1,0 +1,511 @@
+// The trophy road as the PvP hub, on its shipped template: the season
+// countdown and the special-rule line, Fight against the per-hero limit,
+// the hero picker's slots, bars, countdown and panel, the player card's
+// values and pictures, the screen's motion (tooltip, toast, shake, exit)
+// and its texts in every language.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/widgets/CameraShake.h"
+#include "app/widgets/icons/UIClassAvatarSetter.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/constants/VARNConstants.h"
+#include "balance/utils/Converters.h"
+#include "balance/utils/CharactersManager.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/UIProgressBar.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadCharacterSelectSlot.h"
+#include "screens/league/UITrophyRoadProfile.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+#include "tests/screens/league/TrophyRoadFixture.h"
+#include "tests/support/ShippedTexts.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/StandInRecorders.h"
+
+namespace Quenthal {
+namespace {
+
+using Screen = TrophyRoadPopupController;
+using Picker = UITrophyRoadCharacterSelect;
+using Slot = UITrophyRoadCharacterSelectSlot;
+using State = Slot::EnumCharacterState;
+using OPLUX::MultiplayerState;
+
+constexpr const char* kRoad = R"({"jsonRevision":1,"settings":{"trophiesResetThreshold":1500,"trophiesResetPercentage":40},
+  "trophyRoad":[{"id":0,"trophiesReq":100,"rank":1,"reward":0,"currency":0,"quantity":50,"fallId":-1},
+                {"id":1,"trophiesReq":300,"rank":4,"reward":0,"currency":0,"quantity":60,"fallId":-1}],
+  "fallbacks":[]})";
+
+std::string Text(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
+  return label ? label->labelController.nonLocalizedText : "<none>";
+}
+bool Shown(const Engine::GameObject* object) { return object && object->ActiveSelf(); }
+template <class T>
+bool Shown(const Engine::Handle<T>& part) {
+  return part && part->GetGameObject()->ActiveSelf();
+}
+
+class TrophyRoadHubTest : public TrophyRoadTests::TrophyRoadFixture {
+ protected:
+  void SetUp() override {
+    TrophyRoadFixture::SetUp();
+    for (const char* key : {TrophyRoadManager::SectionsStatesKey, TrophyRoadManager::FallbacksStatesKey})
+      Save().SetStringFromCore(key, "{}");
+    road->SetSeasonResetAvailable(false);
+    road->SetSectionsData(TrophyRoadTests::Parse(kRoad));
+    road->SetRewardFallbacks(TrophyRoadTests::Parse(kRoad));
+    shared->trophiesPerClass = {{EnumClass::WeaponShield, 120}, {EnumClass::Archer, 40}};
+    road->trophiesCollectedBeforeGames = 160;
+    CharactersManager::amountOfGamesInPvPPerCharacter.clear();
+    MultiplayerState::highscoreResetRemainingTime = 5 * 86400;
+    MultiplayerState::remainingDayTime = 3 * 3600;
+  }
+  void TearDown() override {
+    CharactersManager::amountOfGamesInPvPPerCharacter.clear();
+    TrophyRoadFixture::TearDown();
+  }
+
+  Screen* Open() {
+    popups->ShowTrophyRoadPopup();
+    EXPECT_TRUE(host.RunUntil([] { return Screen::instance() != nullptr; }, 100));
+    return Screen::instance();
+  }
+  Screen* OpenSettled() {
+    Screen* screen = Open();
+    EXPECT_TRUE(host.RunUntil([&] { return screen && !screen->tweensController->popupIsTweening; }, 200));
+    Settle();
+    return screen;
+  }
+  void CloseAll() {
+    Settle();
+    while (Front()) CloseFront();
+    ASSERT_TRUE(host.RunUntil([] { return Screen::instance() == nullptr; }, 200));
+    Settle();
+  }
+  static void FightsLeft(EnumClass heroClass, int32_t left) {
+    const auto id = static_cast<size_t>(Converters::GetIdInJSONByClass(heroClass));
+    auto& list = CharactersManager::amountOfGamesInPvPPerCharacter;
+    if (list.size() <= id) list.resize(id + 1, 3);
+    list[id] = left;
+  }
+  static Slot* SlotOf(Picker& picker, EnumClass heroClass) {
+    for (const auto& slot : picker.characterSlots)
+      if (slot && slot->currentClassInSlot == heroClass) return slot.Get();
+    return nullptr;
+  }
+  void OpenPanel(Picker& picker) {
+    picker.buttonSelectGladiator->SimulateClick();
+    ASSERT_TRUE(host.RunUntil([&] { return picker.isAllCharactersVisible; }, 40));
+  }
+};
+
+// ---------------------------------------------------------------- the screen
+
+TEST_F(TrophyRoadHubTest, TheSeasonCountdownReadsDaysThenHoursThenMinutesAndSeconds) {
+  const std::string days = Engine::ToUpper(VARNPopupManager::Localized("ID_DAYS"));
+  ASSERT_FALSE(days.empty());
+  struct Case {
+    int32_t seconds;
+    std::string text;
+  };
+  const Case cases[] = {{49 * 3600, "2 " + days},     {48 * 3600 + 1800, "2d 0h"}, {25 * 3600, "1d 1h"},
+                        {24 * 3600, "24h 00m"},       {3599, "59m 59s"},          {60, "1m 00s"},
+                        {30, "30s"}};
+  for (const Case& c : cases) EXPECT_EQ(Screen::SeasonResetText(c.seconds), c.text) << c.seconds;
+
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  // The server's timer counts down meanwhile: far enough from a change of text.
+  MultiplayerState::highscoreResetRemainingTime = 49 * 3600 + 600;
+  Step();
+  EXPECT_EQ(Text(screen->labelTimeToSeasonReset), "2 " + days);
+  EXPECT_TRUE(Shown(screen->containerSeasonResetTimer.Get()));
+  Step(10);
+  // The same text is neither written again nor its icon moved.
+  screen->labelTimeToSeasonReset->SetTextDirectly("kept");
+  Engine::Transform* icon = screen->labelTimeToSeasonResetPosToTm->GetTransform();
+  icon->SetLocalPosition({-77, 0, 0});
+  Step(3);
+  EXPECT_EQ(Text(screen->labelTimeToSeasonReset), "kept");
+  EXPECT_FLOAT_EQ(icon->LocalPosition().x, -77);
+
+  MultiplayerState::highscoreResetRemainingTime = 0;
+  Step();
+  EXPECT_FALSE(Shown(screen->containerSeasonResetTimer.Get()));
+  EXPECT_TRUE(Shown(screen->labelSeasonFinished));
+  MultiplayerState::highscoreResetRemainingTime = 90;
+  Step();
+  EXPECT_TRUE(Shown(screen->containerSeasonResetTimer.Get())) << "the server timer restarted";
+  EXPECT_FALSE(Shown(screen->labelSeasonFinished));
+  EXPECT_EQ(Text(screen->labelTimeToSeasonReset),
+            Screen::SeasonResetText(MultiplayerState::highscoreResetRemainingTime));
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, TheSetupFillsTheTooltipAndTheRuleSwitchHidesTheRuleLine) {
+  road->seasonResetTrophiesResetThreshold = 1500;
+  road->seasonResetTrophiesResetPercentage = 40;
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->labelTooltipSeasonEndDesc->Parameters(), (std::vector<std::string>{"1500", "40%"}));
+  auto* rule = screen->tweensController->labelTrophyRoadInfo.Get();
+  EXPECT_TRUE(rule->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(rule->Parameters(),
+            (std::vector<std::string>{VARNPopupManager::LocalizedFormat("ID_CONSUMABLE_ITEM_DMGREDUCTION_DSC", "50%"),
+                                      VARNPopupManager::Localized("ID_HEALING_HAS_NO_EFFECT")}));
+  EXPECT_NE(rule->Parameters()[0].find("50%"), std::string::npos);
+  EXPECT_TRUE(screen->tweensController->popupIsTweening) << "from the set-up";
+  EXPECT_EQ(screen->characterSelect->currentlySelectedCharacter, shared->currentPvpCharacter());
+  CloseAll();
+
+  plugins.remote["_GAME_PATH_OF_GODS_USE_SPECIAL_RULE"] = "0";
+  screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->tweensController->labelTrophyRoadInfo->GetGameObject()->ActiveSelf());
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, FightChecksTheHerosFightsFirstEvenInTheQuickFightTutorial) {
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+  SharedManager::IsOfflineGameMode = false;
+  tutorial->currentTutorialQuickFightStep = EnumTutorialQuickFightStep::QuickFight;
+  shared->SetcurrentPvpCharacter(EnumClass::WeaponShield);
+  FightsLeft(EnumClass::WeaponShield, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Testing::LogCapture log;
+  screen->buttonFight->SimulateClick();
+  EXPECT_TRUE(log.Contains("Trophy road: no fights left for WeaponShield"));
+  EXPECT_FALSE(log.Contains("Trophy road: fight with"));
+  EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"));
+  EXPECT_EQ(mentor->currentAudioID, "ID_PVP_LIMIT_REACHED");
+  mentor->DisableMentor();
+  CloseAll();
+  Engine::Object::Destroy(mentor->GetGameObject());
+  Engine::Object::Destroy(tutorial->GetGameObject());
+  Step();
+}
+
+TEST_F(TrophyRoadHubTest, CloseAndBackWaitForTheBackKeyAndTheExitEndsWithTheHide) {
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  const Engine::Handle<Screen> handle(screen);
+  {
+    Engine::LockToken other = VARNBackButtonManager::Hold("another screen");
+    screen->buttonClose->SimulateClick();
+    PressBack();
+    StepSeconds(1.5);
+    ASSERT_TRUE(handle) << "refused while the key is held";
+    EXPECT_FALSE(screen->tweensController->popupIsTweening);
+  }
+  Testing::LogCapture log;
+  PressBack();
+  EXPECT_TRUE(log.Contains("Trophy road: closed"));
+  EXPECT_TRUE(screen->tweensController->popupIsTweening);
+  StepSeconds(1.0);
+  ASSERT_TRUE(handle) << "the exit lasts 1.1 s";
+  EXPECT_TRUE(screen->tweensController->isTweening);
+  ASSERT_TRUE(host.RunUntil([&] { return !handle; }, 100));
+  Settle();
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow());
+}
+
+// ---------------------------------------------------------------- the picker
+
+TEST_F(TrophyRoadHubTest, ThePickerShowsFightsLeftAsStonesAndBarsBlendingToTheFullColour) {
+  CharactersManager::SetCharacterAsUnlocked(EnumClass::Archer, false, 0, false, "test");
+  shared->SetcurrentPvpCharacter(EnumClass::WeaponShield);
+  FightsLeft(EnumClass::WeaponShield, 2);
+  FightsLeft(EnumClass::Archer, 0);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Picker& picker = *screen->characterSelect;
+  EXPECT_EQ(Text(picker.labelSelectedCharacterTrophies), "120");
+  EXPECT_EQ(picker.spriteIconGameLimit->SpriteName(), Picker::FullStoneSprite);
+  EXPECT_TRUE(Shown(picker.psGameLimit));
+  OpenPanel(picker);
+
+  Slot* two = SlotOf(picker, EnumClass::WeaponShield);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->currentCharacterState, State::Selected);
+  EXPECT_NEAR(two->progressbarGamesLimit->Value(), 2.0f / 3, 1e-3);
+  const Engine::Color blend = Engine::Color::Lerp(Slot::BarEmptyColor, Slot::BarFullColor, 2.0f / 3);
+  EXPECT_NEAR(two->spriteProgressGamesLimit->GetColor().r, blend.r, 1e-3);
+  EXPECT_NEAR(two->spriteProgressGamesLimit->GetColor().b, blend.b, 1e-3);
+  EXPECT_NEAR(two->spriteIconGamesLimitFull->GetColor().a, 2.0f / 3, 1e-3);
+  EXPECT_EQ(Text(two->labelCharacterGamesLimit), "2");
+  EXPECT_EQ(two->labelCharacterClass->Color(), UIConstants::colorSkillNameLabelSelected);
+  EXPECT_EQ(two->spriteBackgroundFrame->GetColor(), UIConstants::colorCircleCharacterFrameSelected);
+
+  Slot* none = SlotOf(picker, EnumClass::Archer);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->currentCharacterState, State::Unlocked);
+  EXPECT_EQ(none->progressbarGamesLimit->Value(), 0);
+  EXPECT_EQ(none->spriteProgressGamesLimit->GetColor(), Slot::BarEmptyColor);
+  EXPECT_EQ(none->spriteIconGamesLimitFull->GetColor().a, 0);
+  EXPECT_EQ(Text(none->labelCharacterTrophies), "40");
+
+  // Choosing the Archer: stored, shown, the empty stone without its glow.
+  Testing::LogCapture log;
+  none->buttonCharacter->SimulateClick();
+  EXPECT_TRUE(log.Contains("Trophy road: hero Archer chosen"));
+  EXPECT_EQ(shared->currentPvpCharacter(), EnumClass::Archer);
+  EXPECT_EQ(Text(picker.labelSelectedCharacterTrophies), "40");
+  EXPECT_EQ(picker.spriteIconGameLimit->SpriteName(), Picker::EmptyStoneSprite);
+  EXPECT_FALSE(Shown(picker.psGameLimit));
+  ASSERT_TRUE(host.RunUntil([&] { return !picker.isAllCharactersTweening && !picker.isAllCharactersVisible; }, 40))
+      << "the panel closes after a choice";
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow()) << "its lock went with it";
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, SlotsThatCannotBeChosenLeaveThePanelOpenAndTheSameHeroSendsNoSwitch) {
+  shared->SetcurrentPvpCharacter(EnumClass::WeaponShield);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Picker& picker = *screen->characterSelect;
+  OpenPanel(picker);
+  Slot* locked = SlotOf(picker, EnumClass::Shinobi);
+  Slot* soon = SlotOf(picker, EnumClass::Count);
+  Slot* selected = SlotOf(picker, EnumClass::WeaponShield);
+  ASSERT_TRUE(locked && soon && selected);
+  EXPECT_EQ(locked->currentCharacterState, State::Locked);
+  EXPECT_TRUE(Shown(locked->spriteLock));
+  EXPECT_EQ(soon->labelCharacterClass->LocalizedStringKey(), "ID_COMING_SOON");
+  EXPECT_EQ(Text(soon->labelCharacterTrophies), "0");
+  EXPECT_EQ(soon->progressbarGamesLimit->Value(), 1);
+  EXPECT_EQ(Text(soon->labelCharacterGamesLimit), "0");
+
+  Testing::LogCapture log;
+  for (Slot* slot : {locked, selected}) slot->buttonCharacter->SimulateClick();
+  SharedManager::lastMessage.clear();
+  soon->buttonCharacter->SimulateClick();
+  EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_COMING_SOON"));
+  EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 2.5f);
+  Step(10);
+  EXPECT_TRUE(picker.isAllCharactersVisible) << "the panel stays";
+  EXPECT_EQ(shared->currentPvpCharacter(), EnumClass::WeaponShield);
+  picker.SetSelectedCharacter(EnumClass::WeaponShield, false);
+  EXPECT_FALSE(log.Contains("chosen")) << "no switch reported";
+  EXPECT_EQ(Text(picker.labelSelectedCharacterTrophies), "120") << "but the display is refreshed";
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, ThePanelsCountdownTooltipAndBackKey) {
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Picker& picker = *screen->characterSelect;
+  OpenPanel(picker);
+  // The server's day timer counts down meanwhile.
+  MultiplayerState::remainingDayTime = 3900 + 30;
+  Step();
+  EXPECT_EQ(Text(picker.labelTimeToGameLimitReset), "1h 05m");
+  MultiplayerState::remainingDayTime = 59;
+  Step();
+  const int32_t left = MultiplayerState::remainingDayTime;
+  EXPECT_GE(left, 58);
+  EXPECT_EQ(Text(picker.labelTimeToGameLimitReset), std::to_string(left) + "s");
+
+  picker.buttonGameLimitInfo->SimulateClick();
+  EXPECT_TRUE(picker.tooltipGameLimitActive);
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(picker.containerTooltipGameLimit->LocalScale().x, 1);
+  // The back key closes the tooltip and the panel together; the screen stays.
+  const Engine::Handle<Screen> handle(screen);
+  PressBack();
+  StepSeconds(0.8);
+  EXPECT_FALSE(picker.tooltipGameLimitActive);
+  EXPECT_FALSE(picker.isAllCharactersVisible);
+  EXPECT_TRUE(handle) << "the panel's lock kept the screen's own back action off";
+  ASSERT_NE(Front(), nullptr);
+
+  // With hideEnergy: no countdown, the back key still closes the panel.
+  picker.hideEnergy = true;
+  OpenPanel(picker);
+  picker.labelTimeToGameLimitReset->SetTextDirectly("untouched");
+  MultiplayerState::remainingDayTime = 7200;
+  Step(2);
+  EXPECT_EQ(Text(picker.labelTimeToGameLimitReset), "untouched");
+  PressBack();
+  StepSeconds(0.8);
+  EXPECT_FALSE(picker.isAllCharactersVisible);
+  EXPECT_TRUE(handle);
+  CloseAll();
+}
+
+// At the day's end the server time is asked for once a second at most and
+// the slots re-read their fights, where every frame used to ask again.
+TEST_F(TrophyRoadHubTest, AtTheDaysEndTheServerTimeIsAskedOnceASecond) {
+  auto* packs = Engine::GameObject::Create("FreePacks")->AddComponent<Testing::RecordingFreePacksManager>();
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  Picker& picker = *screen->characterSelect;
+  OpenPanel(picker);
+  packs->loads.clear();
+  MultiplayerState::remainingDayTime = 0;
+  host.SetFrameTime(1.0f / 60);
+  Slot* slot = SlotOf(picker, EnumClass::WeaponShield);
+  FightsLeft(EnumClass::WeaponShield, 1);
+  Step(150);
+  EXPECT_LE(packs->loads.size(), 3u) << "2.5 s at 60 frames a second";
+  EXPECT_GE(packs->loads.size(), 1u);
+  for (bool fake : packs->loads) EXPECT_FALSE(fake);
+  EXPECT_EQ(Text(slot->labelCharacterGamesLimit), "1") << "the slots re-read";
+  host.SetFrameTime(kFrame);
+  CloseAll();
+  Engine::Object::Destroy(packs->GetGameObject());
+  Step();
+}
+
+// ---------------------------------------------------------------- the card
+
+TEST_F(TrophyRoadHubTest, TheCardReadsItsSourcesAndNamesItsPictures) {
+  SharedManager::SetpreviousHighestPosition(10000);
+  SharedManager::SetpreviousMostWins(-1);
+  SharedManager::SetpreviousHighestPositionLeague(0);
+  SharedManager::SetpreviousMostWinsLeague(0);
+  Save().SetIntFromCore(TrophyRoadManager::TrophiesHighestAmountKey, 0);
+  shared->trophiesPerClass.clear();
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  UITrophyRoadProfile* card = screen->sectionsController->trophyRoadPlayerProfile.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(Text(card->labelHighestPosition), "N/A");
+  EXPECT_EQ(Text(card->labelMostWins), "0");
+  EXPECT_EQ(card->spriteHighestPosition->SpriteName(), "badge1");
+  EXPECT_EQ(card->spriteMostWins->SpriteName(), "badge1");
+  EXPECT_FALSE(Shown(card->spriteHighestRank)) << "below every threshold";
+  EXPECT_EQ(Text(card->labelHighestRank), "N/A");
+  EXPECT_EQ(card->avatarFavoriteCharacter->currentClass, EnumClass::WeaponShield) << "nobody has trophies";
+
+  // The best positions in English, the rank reached, the favourite with a tie.
+  struct Case {
+    int32_t position;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "1st"}, Case{12, "12th"}, Case{23, "23rd"}}) {
+    SharedManager::SetpreviousHighestPosition(c.position);
+    card->SetProfileInformations();
+    EXPECT_EQ(Text(card->labelHighestPosition), c.text);
+  }
+  SharedManager::SetpreviousHighestPositionLeague(4);
+  SharedManager::SetpreviousMostWins(7);
+  Save().SetIntFromCore(TrophyRoadManager::TrophiesHighestAmountKey, 320);
+  // The table runs in class order: the Reaper comes before the Mage.
+  shared->trophiesPerClass = {{EnumClass::WeaponShield, 10}, {EnumClass::Mage, 50}, {EnumClass::Reaper, 50}};
+  card->SetProfileInformations();
+  EXPECT_EQ(card->spriteHighestPosition->SpriteName(), "badge5");
+  EXPECT_EQ(Text(card->labelMostWins), "7");
+  EXPECT_EQ(Text(card->labelHighestTrophies), "320");
+  EXPECT_TRUE(Shown(card->spriteHighestRank));
+  EXPECT_EQ(card->spriteHighestRank->SpriteName(), "trophyRoadRankSilver3") << "the last threshold reached";
+  EXPECT_EQ(card->avatarFavoriteCharacter->currentClass, EnumClass::Reaper) << "the first of a tie";
+
+  card->SetAvatar(-1);
+  EXPECT_EQ(card->spritePlayerAvatar->SpriteName(), "playerAvatarSimple1");
+  card->SetAvatar(7);
+  EXPECT_EQ(card->spritePlayerAvatar->SpriteName(), "playerAvatar7");
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, TheRankIsTheLastThresholdReachedInStoredOrder) {
+  const std::map<TrophyRoadRank, int32_t> thresholds = {
+      {TrophyRoadRank::Bronze3, 100}, {TrophyRoadRank::Bronze2, 200}, {TrophyRoadRank::Silver3, 150}};
+  EXPECT_EQ(UITrophyRoadProfile::GetHighestRank(99, thresholds), TrophyRoadRank::None);
+  EXPECT_EQ(UITrophyRoadProfile::GetHighestRank(160, thresholds), TrophyRoadRank::Silver3);
+  EXPECT_EQ(UITrophyRoadProfile::GetHighestRank(250, thresholds), TrophyRoadRank::Silver3);
+  EXPECT_EQ(UITrophyRoadProfile::GetHighestRank(180, {}), TrophyRoadRank::None);
+}
+
+// ---------------------------------------------------------------- motion
+
+TEST_F(TrophyRoadHubTest, APressHidesTheTooltipAndItsShowWaitsForTheHidesEnd) {
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  TrophyRoadPopupTweens& tweens = *screen->tweensController;
+  screen->buttonSeasonEndInfo->SimulateClick();
+  EXPECT_TRUE(tweens.tooltipSeasonEndActive);
+  EXPECT_TRUE(Shown(tweens.containerTooltipSeasonEnd));
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(tweens.containerTooltipSeasonEnd->LocalScale().x, 1);
+  keys->BeginTouch(0, {20, 20});
+  Step();
+  keys->EndTouch(0);
+  tweens.TooltipSeasonEndShow();
+  Step();
+  EXPECT_TRUE(tweens.tooltipSeasonEndActive) << "still hiding";
+  StepSeconds(0.3);
+  EXPECT_FALSE(tweens.tooltipSeasonEndActive);
+  EXPECT_FALSE(Shown(tweens.containerTooltipSeasonEnd)) << "the show asked meanwhile was refused";
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, AToastAskedForDuringTheEntranceWaitsAndThenPlaysItsWholeRun) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  TrophyRoadPopupTweens& tweens = *screen->tweensController;
+  tweens.showSeasonEndToast = true;
+  ASSERT_TRUE(host.RunUntil([&] { return !tweens.popupIsTweening; }, 200));
+  ASSERT_TRUE(Shown(tweens.containerSeasonEndToast)) << "shown at the entrance's end";
+  EXPECT_FALSE(tweens.showSeasonEndToast);
+  StepSeconds(1.0);
+  EXPECT_NEAR(tweens.containerSeasonEndToast->LocalPosition().y, tweens.ePosContainerSeasonEndToast, 1e-3);
+  EXPECT_FLOAT_EQ(tweens.containerSeasonEndToast->LocalScale().x, 1);
+  StepSeconds(1.8);
+  EXPECT_TRUE(Shown(tweens.containerSeasonEndToast)) << "until 3.2 s";
+  StepSeconds(0.5);
+  EXPECT_FALSE(Shown(tweens.containerSeasonEndToast));
+  CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, ShakeLevelsOutsideTwoToFourShakeAsLevelOne) {
+  const CameraShakeSpec one = CameraShakeOfLevel(1);
+  for (int level : {0, 5, -3}) {
+    const CameraShakeSpec spec = CameraShakeOfLevel(level);
+    EXPECT_EQ(spec.positionStrength, one.positionStrength) << level;
+    EXPECT_EQ(spec.rotationStrength, one.rotationStrength) << level;
+    EXPECT_EQ(spec.fadeOut, one.fadeOut) << level;
+  }
+  EXPECT_EQ(one.rotationStrength, 3);
+  EXPECT_EQ(one.positionStrength, 10);
+  EXPECT_EQ(CameraShakeOfLevel(4).positionStrength, 25);
+}
+
+TEST_F(TrophyRoadHubTest, TheScreensTextsExistInEveryLanguage) {
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+  TestSupport::ExpectTextsInEveryLanguage(
+      *locale,
+      {"ID_DAYS", "ID_HEALING_HAS_NO_EFFECT", "ID_COMING_SOON", "ID_TROPHY_ROAD_SEASON_END_DESC",
+       "ID_TROPHY_ROAD_SPECIAL_RULE", "ID_TROPHY_ROAD_GAMES_LIMIT_DESC", "ID_TROPHY_ROAD_SEASON_ENDS",
+       "ID_TROPHY_ROAD_FAVORITE", "ID_TROPHY_ROAD_HIGHEST_RANK"},
+      true);
+}
+
+}  // namespace
+}  // namespace Quenthal
