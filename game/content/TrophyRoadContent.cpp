@@ -170,6 +170,8 @@ void BuildStrip(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens
   tweens.containerTrophyRoad = stripObject->GetTransform();
   Transform* s = stripObject->GetTransform();
   auto* manager = stripObject->AddComponent<TrophyRoadScrollManager>();
+  // A dark band behind the sections hides whatever the screen opened over.
+  AddUISprite(UIChild("Backdrop", s, {0, -86, 0.8f}), kL, "trophyRoadBackdrop", 1400, 600);
   manager->backgroundUIItem = AddTapArea(UIChild("Background", s, {0, 0, 0.6f}), kVisible, 440);
   GameObject* content = UIChild("Content", s, {0, 0, 0});
   manager->scrollTransform = content->GetTransform();
@@ -197,8 +199,9 @@ void BuildStrip(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens
   strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {-kVisible / 2, 0, 0})->GetTransform();
   strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible / 2, 0, 0})->GetTransform();
 
-  // The jump buttons slide between their rest and shown heights in this anchor.
-  Transform* buttons = UIChild("JumpButtons", s, {0, -127, -3})->GetTransform();
+  // The jump buttons slide between their rest and shown heights in this
+  // anchor, at the strip's top corners, clear of the parts below the strip.
+  Transform* buttons = UIChild("JumpButtons", s, {0, 328, -3})->GetTransform();
   GameObject* current = UIChild("ButtonGoToCurrentSection", buttons, {0, Strip::ButtonHiddenY, 0});
   strip->spriteButtonCurrentSectionBg =
       AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
@@ -265,6 +268,11 @@ void BuildSlot(UITrophyRoadCharacterSelect& picker, Transform* grid, int index) 
   Engine::Sprite* frame = nullptr;
   Engine::Sprite* inside = nullptr;
   slot->avatarSetter = Portrait(t, {-kSlotW / 2 + 64, 0, -0.1f}, 104, &frame, &inside);
+  if (slot->IsComingSoon()) {
+    // No face yet for the hero to come: a question mark in its place.
+    slot->avatarSetter->GetGameObject()->SetActive(false);
+    LabelAt("Unknown", t, {-kSlotW / 2 + 64, 0, -0.3f}, 64, 80, 80)->SetTextDirectly("?");
+  }
   slot->spriteBackgroundFrame = frame;
   slot->spriteBackgroundInside = inside;
   slot->spriteLock = AddUISprite(UIChild("Lock", t, {-kSlotW / 2 + 64, 0, -0.5f}), kL, "trophyRoadLock", 44, 44);
@@ -307,8 +315,8 @@ void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
   // Taps on the panel itself stay on it.
   AddTapArea(UIChild("Blocker", m, {0, 0, 0.15f}), 960, 560);
   LabelAt("Title", m, {0, 240, -0.1f}, 34, 600, 44)->SetText("ID_SELECT_HERO");
-  GameObject* close = UIChild("ButtonClose", m, {452, 252, -0.3f});
-  AddUISprite(close, kL, "rankingArrowDown", 44, 44);
+  GameObject* close = UIChild("ButtonClose", m, {446, 246, -0.3f});
+  AddUISprite(close, kUICollection, "buttonClose", 56, 56);
   AddTapArea(close, 64, 64)->OnClick.Add(
       Engine::Delegate<void()>::Bind(&picker, &UITrophyRoadCharacterSelect::HideAllCharacters));
   Transform* grid = UIChild("Slots", m, {0, -6, -0.2f})->GetTransform();
@@ -334,7 +342,6 @@ void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
       AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", 406, 106, 10);
   GameObject* arrow = UIChild("Arrow", tt, {90, -68, 0.1f});
   picker.spriteTooltipGameLimitArrow = AddUISprite(arrow, kL, "leagueTooltipArrow", 32, 20);
-  arrow->GetTransform()->SetLocalEulerZ(180);
   picker.labelTooltipGameLimitDesc = LabelAt("Description", tt, {0, 0, 0}, 18, 390, 100, true);
   picker.labelTooltipGameLimitDesc->SetText("ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
   tooltip->SetActive(false);
@@ -491,7 +498,6 @@ void BuildLeaderboards(TrophyRoadPopupController& screen, TrophyRoadPopupTweens&
       AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", 426, 116, 10);
   GameObject* arrow = UIChild("Arrow", tt, {86, -73, 0.1f});
   tweens.spriteTooltipSeasonEndArrow = AddUISprite(arrow, kL, "leagueTooltipArrow", 32, 20);
-  arrow->GetTransform()->SetLocalEulerZ(180);
   tweens.labelTooltipSeasonEndDesc = LabelAt("Description", tt, {0, 0, 0}, 18, 410, 110, true);
   tweens.labelTooltipSeasonEndDesc->SetText("ID_TROPHY_ROAD_SEASON_END_DESC");
   screen.labelTooltipSeasonEndDesc = tweens.labelTooltipSeasonEndDesc;

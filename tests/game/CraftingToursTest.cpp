@@ -87,13 +87,13 @@ using Testing::RunGameProgram;
   return ::testing::AssertionSuccess();
 }
 
-GameProgramRun PlayTour(const char* file, const std::function<void()>& more = {}) {
+GameProgramRun PlayTour(const char* file, const std::function<void()>& more = {}, int frames = 3600) {
   Testing::TempFolder save;
   EXPECT_TRUE(BuildSave(save.Path(), more));
   const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + file;
   return RunGameProgram(
       {.executable = QUENTHAL_EXECUTABLE,
-       .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "3600", "--ui-script", script},
+       .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", std::to_string(frames), "--ui-script", script},
        .startFrom = save.Path()});
 }
 
@@ -114,14 +114,19 @@ TEST(CraftingTours, TheEnchantingTourEnchantsTheWeaponAndOpensATalismansDetails)
                                         "quit cleanly"}));
 }
 
-// The same save reaches the trophy road; the rankings open over it.
-TEST(CraftingTours, TheTrophyRoadTourOpensTheRankingsOverTheRoadAndClosesBoth) {
-  const GameProgramRun run = PlayTour("trophy-road-tour.txt");
+// The same save reaches the trophy road and fights from it offline; back
+// from the fight the road opens over the map again, and the rankings over it.
+TEST(CraftingTours, TheTrophyRoadTourFightsOfflineComesBackToTheRoadAndOpensTheRankings) {
+  // A fight and the game's reload after it, offline.
+  const GameProgramRun run = PlayTour("trophy-road-tour.txt", {}, 7200);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: trophy road", "Trophy road: opened, 30 sections, ",
-                                        "Trophy road: rankings", "Rankings: opened",
-                                        "Rankings: board TrueTheroes:trp around the player", "Modes map: closed",
-                                        "quit cleanly"}));
+                                        "Trophy road: fight with WeaponShield, 3 fights left",
+                                        "Result: QuickMatch lost", "Scene change: done in Main_Scene",
+                                        "Modes map: trophy road", "Trophy road: opened, 30 sections, ",
+                                        "Rankings: opened",
+                                        "Trophy road: closed", "quit cleanly"}))
+      << run.output;
 }
 
 // Past level 10 the theatre plays the later cutscenes from the game's own
