@@ -19,6 +19,8 @@
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
@@ -127,6 +129,24 @@ TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
       60 * 30))
       << Log();
   EXPECT_TRUE(Logged("Clan view: Join")) << "its first view came in before it was left";
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+// The road's hero panel holds the back key: it is closed first, then the road.
+TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsHeroPanelIsClosedBeforeTheRoad) {
+  Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->ShowTrophyRoadPopup();
+  ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::TrophyRoadPopupController::instance() != nullptr; }, 120))
+      << Log();
+  Quenthal::TrophyRoadPopupController* road = Quenthal::TrophyRoadPopupController::instance();
+  ASSERT_TRUE(hub.host.RunUntil([&] { return !road->tweensController->popupIsTweening; }, 300)) << Log();
+  road->characterSelect->ShowAllCharacters();
+  EXPECT_TRUE(hub.host.RunUntil(
+      [&] { return Logged("Scripted player: trophy road: close") && !Quenthal::TrophyRoadPopupController::instance(); },
+      60 * 30))
+      << Log();
+  EXPECT_TRUE(Logged("Scripted player: trophy road: hero panel close"));
   EXPECT_FALSE(player->Failed()) << Log();
 }
 

@@ -641,6 +641,15 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (popupSeconds_ < SettleSeconds) return {};
     if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "clan screen: close"};
   }
+  // The trophy road is left by its own close once its entrance is over; its
+  // hero panel, when open, holds the back key and is closed first.
+  if (kind == "VARNPopupTrophyRoad") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const GameObject* panel = ShownNamed(popup, "ContainerAllCharacters"))
+      if (const UIHitArea* area = TappableNamed(*panel, "ButtonClose")) return {area, {}, "trophy road: hero panel close"};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, "trophy road: close"};
+    return {};
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.
