@@ -18,6 +18,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/FightButtonArt.h"
 #include "game/content/MissionsContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -299,6 +300,28 @@ void BuildSlot(UITrophyRoadCharacterSelect& picker, Transform* grid, int index) 
   picker.characterSlots.emplace_back(slot);
 }
 
+// An info bubble above its button, its arrow down at it: frame, inside,
+// arrow and wrapped text, hidden until it is asked for.
+struct Bubble {
+  Transform* container;
+  Engine::SlicedSprite *frame, *inside;
+  Engine::Sprite* arrow;
+  TextMeshOutline* text;
+};
+Bubble BuildBubble(const char* name, Transform* parent, Vector3 at, float width, float height, float arrowX,
+                   const char* textKey) {
+  GameObject* tooltip = UIChild(name, parent, at);
+  Transform* tt = tooltip->GetTransform();
+  Bubble b{tt, nullptr, nullptr, nullptr, nullptr};
+  b.frame = AddUISlicedSprite(UIChild("Frame", tt, {0, 0, 0.1f}), kL, "trophyRoadTooltip", width, height, 12);
+  b.inside = AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", width - 14, height - 14, 10);
+  b.arrow = AddUISprite(UIChild("Arrow", tt, {arrowX, -height / 2 - 8, 0.1f}), kL, "leagueTooltipArrow", 32, 20);
+  b.text = LabelAt("Description", tt, {0, 0, 0}, 18, width - 30, height - 20, true);
+  b.text->SetText(textKey);
+  tooltip->SetActive(false);
+  return b;
+}
+
 void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
   GameObject* all = UIChild("ContainerAllCharacters", root, {0, 0, -10});
   picker.containerAllCharacters = all;
@@ -333,18 +356,12 @@ void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
   GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
   AddUISprite(info, kL, "leagueInfoButton", 34, 34);
   picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
-  GameObject* tooltip = UIChild("ContainerTooltipGameLimit", r, {110, 92, -2});
-  Transform* tt = tooltip->GetTransform();
-  picker.containerTooltipGameLimit = tt;
-  picker.spriteTooltipGameLimitBackgroundFrame =
-      AddUISlicedSprite(UIChild("Frame", tt, {0, 0, 0.1f}), kL, "trophyRoadTooltip", 420, 120, 12);
-  picker.spriteTooltipGameLimitBackgroundInside =
-      AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", 406, 106, 10);
-  GameObject* arrow = UIChild("Arrow", tt, {90, -68, 0.1f});
-  picker.spriteTooltipGameLimitArrow = AddUISprite(arrow, kL, "leagueTooltipArrow", 32, 20);
-  picker.labelTooltipGameLimitDesc = LabelAt("Description", tt, {0, 0, 0}, 18, 390, 100, true);
-  picker.labelTooltipGameLimitDesc->SetText("ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
-  tooltip->SetActive(false);
+  const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
+  picker.containerTooltipGameLimit = tip.container;
+  picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
+  picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
+  picker.spriteTooltipGameLimitArrow = tip.arrow;
+  picker.labelTooltipGameLimitDesc = tip.text;
   dimmer->SetActive(false);
   all->SetActive(false);
 }
@@ -435,18 +452,12 @@ void BuildFightButton(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& 
   // exit moves it down to its start height.
   GameObject* fight = UIChild("ButtonFight", bottomRight, {-200, 78, -3});
   tweens.buttonFight = fight->GetTransform();
-  GameObject* art = UIChild("Art", fight->GetTransform(), {0, 0, 0});
-  art->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
-  Transform* a = art->GetTransform();
-  tweens.spriteButtonFightBackground =
-      AddUISlicedSprite(UIChild("Background", a, {0, 0, 0}), kL, "leagueButtonFight", 560, 150, 24);
-  tweens.spriteButtonFightOutline =
-      AddUISlicedSprite(UIChild("Outline", a, {0, 0, -0.1f}), kL, "leagueButtonFightOutline", 586, 172, 24);
-  tweens.spriteButtonFightMask = AddUISlicedSprite(UIChild("Mask", a, {0, 0, -0.3f}), kL, "leagueButtonFightMask", 560, 150, 24);
-  tweens.spriteButtonFightMaskOutline =
-      AddUISlicedSprite(UIChild("MaskOutline", a, {0, 0, -0.2f}), kL, "leagueButtonFightMaskOutline", 586, 172, 24);
-  tweens.labelFight = LabelAt("Label", a, {0, 4, -0.25f}, 72, 480, 100);
-  tweens.labelFight->SetText("ID_PVP_FIGHT");
+  const FightButtonArt art = AddFightButtonArt(fight->GetTransform());
+  tweens.spriteButtonFightBackground = art.background;
+  tweens.spriteButtonFightOutline = art.outline;
+  tweens.spriteButtonFightMask = art.mask;
+  tweens.spriteButtonFightMaskOutline = art.maskOutline;
+  tweens.labelFight = art.label;
   const Engine::Color gold = Engine::Color::FromBytes(255, 214, 110, 255);
   Transform* f = fight->GetTransform();
   tweens.psGlowBelow = BarEffect("GlowBelow", f, 3, 1, 0, 180, gold.WithAlpha(0.35f));
@@ -489,19 +500,13 @@ void BuildLeaderboards(TrophyRoadPopupController& screen, TrophyRoadPopupTweens&
   AddUISprite(info, kL, "leagueInfoButton", 30, 30);
   screen.buttonSeasonEndInfo = AddTapArea(info, 44, 44);
   // The bubble opens above, its arrow down at the info button.
-  GameObject* tooltip = UIChild("ContainerTooltipSeasonEnd", s, {60, 96, -4});
-  Transform* tt = tooltip->GetTransform();
-  tweens.containerTooltipSeasonEnd = tt;
-  tweens.spriteTooltipSeasonEndBackgroundFrame =
-      AddUISlicedSprite(UIChild("Frame", tt, {0, 0, 0.1f}), kL, "trophyRoadTooltip", 440, 130, 12);
-  tweens.spriteTooltipSeasonEndBackgroundInside =
-      AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", 426, 116, 10);
-  GameObject* arrow = UIChild("Arrow", tt, {86, -73, 0.1f});
-  tweens.spriteTooltipSeasonEndArrow = AddUISprite(arrow, kL, "leagueTooltipArrow", 32, 20);
-  tweens.labelTooltipSeasonEndDesc = LabelAt("Description", tt, {0, 0, 0}, 18, 410, 110, true);
-  tweens.labelTooltipSeasonEndDesc->SetText("ID_TROPHY_ROAD_SEASON_END_DESC");
-  screen.labelTooltipSeasonEndDesc = tweens.labelTooltipSeasonEndDesc;
-  tooltip->SetActive(false);
+  const Bubble tip = BuildBubble("ContainerTooltipSeasonEnd", s, {60, 96, -4}, 440, 130, 86, "ID_TROPHY_ROAD_SEASON_END_DESC");
+  tweens.containerTooltipSeasonEnd = tip.container;
+  tweens.spriteTooltipSeasonEndBackgroundFrame = tip.frame;
+  tweens.spriteTooltipSeasonEndBackgroundInside = tip.inside;
+  tweens.spriteTooltipSeasonEndArrow = tip.arrow;
+  tweens.labelTooltipSeasonEndDesc = tip.text;
+  screen.labelTooltipSeasonEndDesc = tip.text;
 }
 
 void BuildTop(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,

@@ -463,7 +463,7 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
 // they end so a repeated show or hide of a button at rest does nothing.
 void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run,
                                                  bool& showing, const char* id,
-                                                 const std::vector<::Engine::Sprite*>& sprites) {
+                                                 const ButtonSprites& sprites) {
   if (!button) return;
   ::Engine::GameObject* object = button->GetGameObject();
   const bool towardsShown = run.IsActive() ? showing : object->ActiveSelf();
@@ -516,7 +516,7 @@ void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
               {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(), chosen});
 }
 
-std::vector<::Engine::Sprite*> UITrophyRoadSectionsController::ProfileButtonSprites() const {
+UITrophyRoadSectionsController::ButtonSprites UITrophyRoadSectionsController::ProfileButtonSprites() const {
   return {spriteButtonGoToProfileBg.Get(), spriteButtonGoToProfileIcon1.Get(), spriteButtonGoToProfileIcon2.Get(),
           spriteButtonGoToProfileArrow.Get()};
 }
