@@ -415,9 +415,9 @@ UITrophyRoadProfile* BuildCard(Transform* c) {
   profile->buttonProfileAvatar = AddTapArea(UIChild("ButtonAvatar", a, {0, 0, -0.3f}), 96, 96);
   profile->labelPlayerNickname = LeftLabel("Nickname", pc, {-40, 160, -0.1f}, 26, 190, 32);
   // The highest rank's badge, or "N/A" in its place.
-  profile->spriteHighestRank = AddUISprite(UIChild("HighestRank", pc, {0, 112, -0.1f}), kL, "trophyRoadRankBronze3", 40, 44);
-  profile->labelHighestRank = LabelAt("HighestRankNone", pc, {0, 112, -0.1f}, 20, 60, 26);
-  LeftLabel("HighestRankCaption", pc, {-40, 118, -0.1f}, 16, 80, 20)->SetText("ID_TROPHY_ROAD_HIGHEST_RANK");
+  profile->spriteHighestRank = AddUISprite(UIChild("HighestRank", pc, {kW / 2 - 60, 120, -0.1f}), kL, "trophyRoadRankBronze3", 40, 44);
+  profile->labelHighestRank = LabelAt("HighestRankNone", pc, {kW / 2 - 60, 118, -0.1f}, 20, 60, 26);
+  LeftLabel("HighestRankCaption", pc, {-40, 118, -0.1f}, 16, 120, 20)->SetText("ID_TROPHY_ROAD_HIGHEST_RANK");
   using Row = std::pair<const char*, Engine::Handle<UITrophyRoadProfile::Label> UITrophyRoadProfile::*>;
   const Row rows[] = {{"ID_TROPHY_ROAD_HIGHEST", &UITrophyRoadProfile::labelHighestTrophies},
                       {"ID_TOTAL_POWER", &UITrophyRoadProfile::labelTeamPower},

@@ -17,7 +17,6 @@
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -95,20 +94,9 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     bool hook;           // the set-up sets the after-back-action hook
     bool enablesInput;   // the entry animation's end switches touch input back on
   };
-  // The standings, the league result and the rankings are whole screens,
-  // seen opening and closing in tests/screens/league.
+  // The standings, the league result, the rankings and the trophy road are
+  // whole screens, seen opening and closing in tests/screens/league.
   const Case cases[] = {
-      {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
-       [](PopupController& p) {
-         Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
-         // Tweening from the set-up until InPopupFinished.
-         probe.arguments =
-             std::string("in finished ") + (p.GetComponent<TrophyRoadPopupTweens>()->popupIsTweening ? "no" : "yes");
-         return probe;
-       },
-       // Its entrance gives back only what its request held: someone else's
-       // lock and switch stay.
-       Entry::AfterShown, false, true, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
          auto* screen = p.GetComponent<ClanPopupController>();
@@ -178,7 +166,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
-      {EnumPopup::TrophyRoad, "in finished yes"},
       {EnumPopup::Clan, "first view Join"},
       {EnumPopup::ClanInfo, "clan join joinAction"},
       {EnumPopup::LeavePopup, "accept"},
