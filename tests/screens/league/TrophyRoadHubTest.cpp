@@ -32,7 +32,10 @@
 #include "engine/text/TextCase.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/server/MultiplayerState.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "screens/league/TrophyRoadManager.h"
+#include "screens/shop/ShopManager.h"
+#include "balance/types/BonusType.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "screens/league/UITrophyRoadCharacterSelectSlot.h"
@@ -431,6 +434,42 @@ TEST_F(TrophyRoadHubTest, TheCardReadsItsSourcesAndNamesItsPictures) {
   card->SetAvatar(7);
   EXPECT_EQ(card->spritePlayerAvatar->SpriteName(), "playerAvatar7");
   CloseAll();
+}
+
+TEST_F(TrophyRoadHubTest, TheCardsFrameBadgeAndNameColourFollowTheSubscriptionAndVipLevel) {
+  auto* shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+  auto* vip = Engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  vip->vipLevels.resize(7);
+  vip->vipLevels[5].bonuses[BonusType::DifferentNickNameColorOnChats] = 2.7f;
+  vip->vipLevels[6].bonuses[BonusType::DifferentNickNameColorOnChats] = 9;
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  UITrophyRoadProfile* card = screen->sectionsController->trophyRoadPlayerProfile.Get();
+  struct Case {
+    int32_t frameType, vipLevel;
+    bool badge;
+    Engine::Color name;
+  };
+  const Case cases[] = {
+      {-1, 4, false, Engine::Color::white()},                        // below the badge limit, no colour bonus
+      {2, 5, true, VARNConstants::vipNameColor.at(2)},               // 2.7 takes entry 2
+      {0, 6, true, Engine::Color::white()},                          // past the table: white
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vipLevel);
+    shop->subscriptionAvatarFrameType = c.frameType;
+    vip->currentVipLevel = c.vipLevel;
+    card->SetAvatarFrame();
+    EXPECT_EQ(Shown(card->spritePlayerAvatarFrame), c.frameType >= 0);
+    if (c.frameType >= 0) EXPECT_EQ(card->spritePlayerAvatarFrame->SpriteName(), "playerAvatarFrameType" + std::to_string(c.frameType));
+    EXPECT_EQ(Shown(card->vipBadge.Get()), c.badge);
+    if (c.badge) EXPECT_EQ(Text(card->vipLvl), std::to_string(c.vipLevel));
+    EXPECT_EQ(card->labelPlayerNickname->Color(), c.name);
+  }
+  CloseAll();
+  Engine::Object::Destroy(shop->GetGameObject());
+  Engine::Object::Destroy(vip->GetGameObject());
+  Step();
 }
 
 TEST_F(TrophyRoadHubTest, TheRankIsTheLastThresholdReachedInStoredOrder) {
