@@ -68,13 +68,8 @@ void UITrophyRoadCharacterSelect::SetSelectedCharacter(EnumClass characterClass,
     label->SetTextDirectly(VARNExtensions::KiloFormat(selectedCharacterPower));
   SetTrophies();
   if (!hideEnergy) SetGamesLimit();
-  const bool nonBasic = CharactersManager::GetCharacterTier(characterClass) == 1;
-  if (auto* frame = spriteBackgroundFrame.Get())
-    frame->SetColor(nonBasic ? UIConstants::colorCircleNonBasicCharacterFrameDeselected
-                             : UIConstants::colorCircleBasicCharacterFrameDeselected);
-  if (auto* inside = spriteBackgroundInside.Get())
-    inside->SetColor(nonBasic ? UIConstants::colorCircleNonBasicCharacterInsideDeselected
-                              : UIConstants::colorCircleBasicCharacterInsideDeselected);
+  UITrophyRoadCharacterSelectSlot::PaintDeselected(characterClass, spriteBackgroundFrame.Get(),
+                                                   spriteBackgroundInside.Get());
 }
 
 void UITrophyRoadCharacterSelect::SetTrophies() {

@@ -105,12 +105,16 @@ void UITrophyRoadCharacterSelectSlot::MarkBackgroundAsDeselected() {
     label->SetColor(UIConstants::colorSkillNameLabelDeselected);
     label->SetOutlineColor(UIConstants::colorSkillNameLabelOutlineDeselected);
   }
-  // Every tier but the non-basic one takes the basic colours.
-  const bool nonBasic = CharactersManager::GetCharacterTier(currentClassInSlot) == 1;
-  if (auto* frame = spriteBackgroundFrame.Get())
+  PaintDeselected(currentClassInSlot, spriteBackgroundFrame.Get(), spriteBackgroundInside.Get());
+}
+
+void UITrophyRoadCharacterSelectSlot::PaintDeselected(EnumClass heroClass, ::Engine::Sprite* frame,
+                                                      ::Engine::Sprite* inside) {
+  const bool nonBasic = CharactersManager::GetCharacterTier(heroClass) == 1;
+  if (frame)
     frame->SetColor(nonBasic ? UIConstants::colorCircleNonBasicCharacterFrameDeselected
                              : UIConstants::colorCircleBasicCharacterFrameDeselected);
-  if (auto* inside = spriteBackgroundInside.Get())
+  if (inside)
     inside->SetColor(nonBasic ? UIConstants::colorCircleNonBasicCharacterInsideDeselected
                               : UIConstants::colorCircleBasicCharacterInsideDeselected);
 }

@@ -65,6 +65,9 @@ class UITrophyRoadCharacterSelectSlot : public ::Engine::Behaviour {
   void MarkBackgroundAsDeselected();
 
   bool IsComingSoon() const { return currentClassInSlot == EnumClass::Count; }
+  // A portrait's frame and inside in the not-selected colours of the hero's
+  // tier: every tier but the non-basic one takes the basic colours.
+  static void PaintDeselected(EnumClass heroClass, ::Engine::Sprite* frame, ::Engine::Sprite* inside);
 
  protected:
   void Awake() override;
