@@ -67,8 +67,6 @@ class FreePacksManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // else. A server reload asked while another one waits joins it. Virtual,
   // so a test can record the loads.
   virtual void LoadLastUpdateTime(bool forceFakeTime);
-  // A server time asked for has not answered yet.
-  bool ServerTimeLoadWaiting() const { return !serverLoad_.expired(); }
   // The last load got a server time.
   bool IsTimeLoaded = false;
 

@@ -159,13 +159,12 @@ void UITrophyRoadCharacterSelect::HideAllCharacters() {
 void UITrophyRoadCharacterSelect::UpdateTimeToGameLimitReset() {
   const int32_t left = OPLUX::MultiplayerState::remainingDayTime;
   if (left < 1) {
-    // The day has ended here but not yet at the server: ask it for its time,
-    // once a second at most, and never over an ask that still waits.
+    // The day has ended here but not yet at the server: ask it for its time
+    // once a second at most (an ask made while one waits joins it).
     const double now = ::Engine::Time::RealtimeSinceStartup();
     if (now < dayEndQuietUntil_) return;
     dayEndQuietUntil_ = now + 1;
-    if (FreePacksManager* packs = FreePacksManager::Instance())
-      if (!packs->ServerTimeLoadWaiting()) packs->LoadLastUpdateTime(false);
+    if (FreePacksManager* packs = FreePacksManager::Instance()) packs->LoadLastUpdateTime(false);
     RefreshCharactersGameLimit();
     return;
   }
