@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -533,6 +537,42 @@ TEST_F(TrophyRoadHubTest, ShakeLevelsOutsideTwoToFourShakeAsLevelOne) {
   EXPECT_EQ(one.rotationStrength, 3);
   EXPECT_EQ(one.positionStrength, 10);
   EXPECT_EQ(CameraShakeOfLevel(4).positionStrength, 25);
+
+  // The screen itself: the main camera standing when it is made is the one
+  // shaken, mildly (at most 10 units and 3 degrees) and for the whole half
+  // second, where level 2 would stop at 0.3 s, then back at rest.
+  Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  const Engine::Vector3 rest{0, 40, -300};
+  eye->GetTransform()->SetLocalPosition(rest);
+  Screen* screen = OpenSettled();
+  ASSERT_NE(screen, nullptr);
+  TrophyRoadPopupTweens& tweens = *screen->tweensController;
+  EXPECT_EQ(tweens.camera.Get(), camera);
+  for (int level : {0, 5}) {
+    SCOPED_TRACE(level);
+    tweens.ShakeCamera(level);
+    float farthest = 0, turned = 0, lastMove = 0;
+    const float start = Engine::Time::CurrentTime();
+    while (Engine::Time::CurrentTime() - start < 0.7f) {
+      Step();
+      const Engine::Vector3 by = camera->ViewShakeOffset();
+      const float away = std::max(std::abs(by.x), std::abs(by.y));
+      if (away > 1e-4f) lastMove = Engine::Time::CurrentTime() - start;
+      farthest = std::max(farthest, away);
+      turned = std::max(turned, std::abs(camera->ViewShakeRotation()));
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, one.positionStrength + 1e-3f);
+    EXPECT_LE(turned, one.rotationStrength + 1e-3f);
+    EXPECT_GT(lastMove, 0.35f);
+    EXPECT_EQ(camera->ViewShakeOffset(), Engine::Vector3::zero());
+    EXPECT_EQ(eye->GetTransform()->LocalPosition(), rest);
+  }
+  CloseAll();
+  Engine::Object::Destroy(eye);
+  Step();
 }
 
 TEST_F(TrophyRoadHubTest, TheScreensTextsExistInEveryLanguage) {
