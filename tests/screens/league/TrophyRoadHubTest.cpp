@@ -509,11 +509,21 @@ TEST_F(TrophyRoadHubTest, APressHidesTheTooltipAndItsShowWaitsForTheHidesEnd) {
 }
 
 TEST_F(TrophyRoadHubTest, AToastAskedForDuringTheEntranceWaitsAndThenPlaysItsWholeRun) {
+  // A season reset waiting when the road opens: the strip resets while the
+  // entrance plays and asks for the toast, which must wait for its end.
+  road->SetSeasonResetAvailable(true);
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   TrophyRoadPopupTweens& tweens = *screen->tweensController;
-  tweens.showSeasonEndToast = true;
-  ASSERT_TRUE(host.RunUntil([&] { return !tweens.popupIsTweening; }, 200));
+  EXPECT_FALSE(road->SeasonResetAvailable()) << "the strip took the reset";
+  EXPECT_TRUE(tweens.showSeasonEndToast);
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        if (!tweens.popupIsTweening) return true;
+        EXPECT_FALSE(Shown(tweens.containerSeasonEndToast)) << "not during the entrance";
+        return false;
+      },
+      200));
   ASSERT_TRUE(Shown(tweens.containerSeasonEndToast)) << "shown at the entrance's end";
   EXPECT_FALSE(tweens.showSeasonEndToast);
   StepSeconds(1.0);
