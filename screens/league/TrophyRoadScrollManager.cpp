@@ -23,7 +23,7 @@ float TrophyRoadScrollManager::SectionWidth() const {
 }
 
 float TrophyRoadScrollManager::SectionPosition(int section) const {
-  return section < 0 ? LeftLimit() : -SectionWidth() * static_cast<float>(section + 1);
+  return section < 0 ? CardPosition : -SectionWidth() * static_cast<float>(section + 1);
 }
 
 void TrophyRoadScrollManager::RefreshContentOverflow() {

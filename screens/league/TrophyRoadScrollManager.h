@@ -71,6 +71,9 @@ class TrophyRoadScrollManager : public ::Engine::Behaviour {
   void EnableTouch();
   void DisableTouch();
 
+  // Where GoToSection(-1) puts the content: the player card with its margin,
+  // whatever the content's scroll margins.
+  static constexpr float CardPosition = 30;
   float LeftLimit() const { return transitionXLeft - visibleAreaRangeX / 2; }
   float RightLimit() const { return transitionXRight + visibleAreaRangeX / 2 - contentOverflow; }
   // The content's x at the end of GoToSection(section).

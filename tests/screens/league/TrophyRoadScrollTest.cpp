@@ -71,6 +71,13 @@ TEST_F(TrophyRoadScrollTest, TheLimitsAndJumpsComeFromTheSections) {
     EXPECT_NEAR(X(), j.x, 1e-3) << j.section;
     EXPECT_TRUE(background->Enabled());
   }
+  // Other margins move the left limit, not the card's jump.
+  scroll->transitionXLeft = 400;
+  scroll->GoToSection(-1, 0.5f);
+  Step(41);
+  EXPECT_NEAR(X(), 30, 1e-3) << "the card";
+  EXPECT_NEAR(scroll->LeftLimit(), 63.8f, 1e-3);
+  scroll->transitionXLeft = 366.2f;
   scroll->GoToFinish();
   Step(20);
   EXPECT_NEAR(X(), -2200, 1e-3);
