@@ -310,6 +310,8 @@ void UITrophyRoadSectionsController::TweenProgress() {
   TweenCollectedTrophies(edge);
   if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
     const int32_t p = from == to ? from->orderId : std::max(to->orderId - 1, 0);
+    // A flick still sliding would spring over the jump and leave the touch off.
+    scroll->isSwipeScrollingInProgress = false;
     scroll->GoToSection(p, durationTweenProgressBarTotal);
   }
   // Only a rise sparkles; a loss falls quietly.
