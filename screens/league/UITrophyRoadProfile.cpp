@@ -12,6 +12,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -125,7 +126,8 @@ void UITrophyRoadProfile::SetAvatarFrame() {
   if (data) {
     const auto bonus = data->bonuses.find(BonusType::DifferentNickNameColorOnChats);
     if (bonus != data->bonuses.end() && bonus->second > 0) {
-      const auto found = VARNConstants::vipNameColor.find(static_cast<int32_t>(bonus->second));
+      // Saturating: level data past an int (or infinite) finds no colour.
+      const auto found = VARNConstants::vipNameColor.find(::Engine::Mathf::ToInt(bonus->second));
       if (found != VARNConstants::vipNameColor.end()) colour = found->second;
     }
   }

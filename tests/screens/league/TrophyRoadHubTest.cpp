@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -443,9 +444,12 @@ TEST_F(TrophyRoadHubTest, TheCardReadsItsSourcesAndNamesItsPictures) {
 TEST_F(TrophyRoadHubTest, TheCardsFrameBadgeAndNameColourFollowTheSubscriptionAndVipLevel) {
   auto* shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
   auto* vip = Engine::GameObject::Create("Vip")->AddComponent<VipManager>();
-  vip->vipLevels.resize(7);
+  vip->vipLevels.resize(9);
   vip->vipLevels[5].bonuses[BonusType::DifferentNickNameColorOnChats] = 2.7f;
   vip->vipLevels[6].bonuses[BonusType::DifferentNickNameColorOnChats] = 9;
+  // Level data beyond any colour, and beyond an int.
+  vip->vipLevels[7].bonuses[BonusType::DifferentNickNameColorOnChats] = 1e20f;
+  vip->vipLevels[8].bonuses[BonusType::DifferentNickNameColorOnChats] = std::numeric_limits<float>::infinity();
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   UITrophyRoadProfile* card = screen->sectionsController->trophyRoadPlayerProfile.Get();
@@ -458,6 +462,8 @@ TEST_F(TrophyRoadHubTest, TheCardsFrameBadgeAndNameColourFollowTheSubscriptionAn
       {-1, 4, false, Engine::Color::white()},                        // below the badge limit, no colour bonus
       {2, 5, true, VARNConstants::vipNameColor.at(2)},               // 2.7 takes entry 2
       {0, 6, true, Engine::Color::white()},                          // past the table: white
+      {0, 7, true, Engine::Color::white()},                          // past an int: white
+      {0, 8, true, Engine::Color::white()},                          // infinite: white
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vipLevel);
