@@ -121,6 +121,8 @@ void TrophyRoadPopupController::UpdateSeasonResetTime() {
   if (left < 1) {
     if (auto* timer = containerSeasonResetTimer.Get()) timer->SetActive(false);
     if (auto* finished = labelSeasonFinished.Get()) finished->GetGameObject()->SetActive(true);
+    // Forgotten, so a restart on the text last shown still brings the timer back.
+    currentTimeToSeasonReset.clear();
     return;
   }
   std::string text = SeasonResetText(left);

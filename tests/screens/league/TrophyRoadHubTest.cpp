@@ -171,6 +171,21 @@ TEST_F(TrophyRoadHubTest, TheSeasonCountdownReadsDaysThenHoursThenMinutesAndSeco
   EXPECT_FALSE(Shown(screen->labelSeasonFinished));
   EXPECT_EQ(Text(screen->labelTimeToSeasonReset),
             Screen::SeasonResetText(MultiplayerState::highscoreResetRemainingTime));
+  // A restart showing the very text shown before the timer hit 0 still
+  // brings the countdown back.
+  for (const int32_t left : {49 * 3600 + 600, 25 * 3600 + 600}) {
+    SCOPED_TRACE(left);
+    MultiplayerState::highscoreResetRemainingTime = left;
+    Step();
+    MultiplayerState::highscoreResetRemainingTime = 0;
+    Step();
+    EXPECT_TRUE(Shown(screen->labelSeasonFinished));
+    MultiplayerState::highscoreResetRemainingTime = left;
+    Step();
+    EXPECT_TRUE(Shown(screen->containerSeasonResetTimer.Get()));
+    EXPECT_FALSE(Shown(screen->labelSeasonFinished));
+    EXPECT_EQ(Text(screen->labelTimeToSeasonReset), Screen::SeasonResetText(left));
+  }
   CloseAll();
 }
 
