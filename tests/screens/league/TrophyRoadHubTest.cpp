@@ -27,6 +27,7 @@
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/core/Time.h"
@@ -93,8 +94,20 @@ class TrophyRoadHubTest : public TrophyRoadTests::TrophyRoadFixture {
     MultiplayerState::remainingDayTime = 3 * 3600;
   }
   void TearDown() override {
+    // A test's own managers go first, also when an ASSERT ended it early.
+    for (const auto& object : owned_)
+      if (object) Engine::Object::Destroy(object.Get());
+    owned_.clear();
+    Step();
     CharactersManager::amountOfGamesInPvPPerCharacter.clear();
     TrophyRoadFixture::TearDown();
+  }
+  // An object of the test's own, with its component, destroyed in TearDown.
+  template <class T>
+  T* Own(const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    owned_.emplace_back(object);
+    return object->AddComponent<T>();
   }
 
   Screen* Open() {
@@ -129,6 +142,9 @@ class TrophyRoadHubTest : public TrophyRoadTests::TrophyRoadFixture {
     picker.buttonSelectGladiator->SimulateClick();
     ASSERT_TRUE(host.RunUntil([&] { return picker.isAllCharactersVisible; }, 40));
   }
+
+ private:
+  std::vector<Engine::Handle<Engine::GameObject>> owned_;
 };
 
 // ---------------------------------------------------------------- the screen
@@ -213,8 +229,8 @@ TEST_F(TrophyRoadHubTest, TheSetupFillsTheTooltipAndTheRuleSwitchHidesTheRuleLin
 }
 
 TEST_F(TrophyRoadHubTest, FightChecksTheHerosFightsFirstEvenInTheQuickFightTutorial) {
-  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-  auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+  auto* tutorial = Own<TutorialManager>("Tutorial");
+  auto* mentor = Own<MentorController>("Mentor");
   SharedManager::IsOfflineGameMode = false;
   tutorial->currentTutorialQuickFightStep = EnumTutorialQuickFightStep::QuickFight;
   shared->SetcurrentPvpCharacter(EnumClass::WeaponShield);
@@ -229,9 +245,6 @@ TEST_F(TrophyRoadHubTest, FightChecksTheHerosFightsFirstEvenInTheQuickFightTutor
   EXPECT_EQ(mentor->currentAudioID, "ID_PVP_LIMIT_REACHED");
   mentor->DisableMentor();
   CloseAll();
-  Engine::Object::Destroy(mentor->GetGameObject());
-  Engine::Object::Destroy(tutorial->GetGameObject());
-  Step();
 }
 
 TEST_F(TrophyRoadHubTest, CloseAndBackWaitForTheBackKeyAndTheExitEndsWithTheHide) {
@@ -384,7 +397,7 @@ TEST_F(TrophyRoadHubTest, ThePanelsCountdownTooltipAndBackKey) {
 // At the day's end the server time is asked for once a second at most and
 // the slots re-read their fights, where every frame used to ask again.
 TEST_F(TrophyRoadHubTest, AtTheDaysEndTheServerTimeIsAskedOnceASecond) {
-  auto* packs = Engine::GameObject::Create("FreePacks")->AddComponent<Testing::RecordingFreePacksManager>();
+  auto* packs = Own<Testing::RecordingFreePacksManager>("FreePacks");
   Screen* screen = OpenSettled();
   ASSERT_NE(screen, nullptr);
   Picker& picker = *screen->characterSelect;
@@ -401,8 +414,6 @@ TEST_F(TrophyRoadHubTest, AtTheDaysEndTheServerTimeIsAskedOnceASecond) {
   EXPECT_EQ(Text(slot->labelCharacterGamesLimit), "1") << "the slots re-read";
   host.SetFrameTime(kFrame);
   CloseAll();
-  Engine::Object::Destroy(packs->GetGameObject());
-  Step();
 }
 
 // ---------------------------------------------------------------- the card
@@ -457,8 +468,8 @@ TEST_F(TrophyRoadHubTest, TheCardReadsItsSourcesAndNamesItsPictures) {
 }
 
 TEST_F(TrophyRoadHubTest, TheCardsFrameBadgeAndNameColourFollowTheSubscriptionAndVipLevel) {
-  auto* shop = Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
-  auto* vip = Engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  auto* shop = Own<ShopManager>("Shop");
+  auto* vip = Own<VipManager>("Vip");
   vip->vipLevels.resize(9);
   vip->vipLevels[5].bonuses[BonusType::DifferentNickNameColorOnChats] = 2.7f;
   vip->vipLevels[6].bonuses[BonusType::DifferentNickNameColorOnChats] = 9;
@@ -492,9 +503,6 @@ TEST_F(TrophyRoadHubTest, TheCardsFrameBadgeAndNameColourFollowTheSubscriptionAn
     EXPECT_EQ(card->labelPlayerNickname->Color(), c.name);
   }
   CloseAll();
-  Engine::Object::Destroy(shop->GetGameObject());
-  Engine::Object::Destroy(vip->GetGameObject());
-  Step();
 }
 
 TEST_F(TrophyRoadHubTest, TheRankIsTheLastThresholdReachedInStoredOrder) {
@@ -572,9 +580,9 @@ TEST_F(TrophyRoadHubTest, ShakeLevelsOutsideTwoToFourShakeAsLevelOne) {
   // The screen itself: the main camera standing when it is made is the one
   // shaken, mildly (at most 10 units and 3 degrees) and for the whole half
   // second, where level 2 would stop at 0.3 s, then back at rest.
-  Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+  auto* camera = Own<Engine::Camera>("Eye");
+  Engine::GameObject* eye = camera->GetGameObject();
   eye->SetTag("MainCamera");
-  auto* camera = eye->AddComponent<Engine::Camera>();
   const Engine::Vector3 rest{0, 40, -300};
   eye->GetTransform()->SetLocalPosition(rest);
   Screen* screen = OpenSettled();
@@ -602,8 +610,6 @@ TEST_F(TrophyRoadHubTest, ShakeLevelsOutsideTwoToFourShakeAsLevelOne) {
     EXPECT_EQ(eye->GetTransform()->LocalPosition(), rest);
   }
   CloseAll();
-  Engine::Object::Destroy(eye);
-  Step();
 }
 
 TEST_F(TrophyRoadHubTest, TheScreensTextsExistInEveryLanguage) {
