@@ -302,26 +302,21 @@ void TrophyRoadPopupTweens::ShowSeasonEndToast() {
 
 // ---------------------------------------------------------------- tooltip
 
-TooltipBubbleParts TrophyRoadPopupTweens::TooltipParts() const {
-  return {containerTooltipSeasonEnd, ::Engine::Handle<::Engine::Sprite>(spriteTooltipSeasonEndBackgroundFrame.Get()),
-          ::Engine::Handle<::Engine::Sprite>(spriteTooltipSeasonEndBackgroundInside.Get()), spriteTooltipSeasonEndArrow,
-          labelTooltipSeasonEndDesc};
+TooltipBubble TrophyRoadPopupTweens::Bubble() const {
+  return {containerTooltipSeasonEnd, spriteTooltipSeasonEndBackgroundFrame, spriteTooltipSeasonEndBackgroundInside,
+          spriteTooltipSeasonEndArrow, labelTooltipSeasonEndDesc};
 }
 
-void TrophyRoadPopupTweens::TooltipSeasonEndPrepare() { PrepareTooltipBubble(TooltipParts()); }
+void TrophyRoadPopupTweens::TooltipSeasonEndPrepare() { Bubble().Prepare(); }
 
 void TrophyRoadPopupTweens::TooltipSeasonEndShow() {
   if (tooltipSeasonEndActive) return;
   tooltipSeasonEndActive = true;
-  Tweens::Kill(HideTooltipId);
-  tooltip_ = OpenTooltipBubble(TooltipParts(), ShowTooltipId);
-  tooltip_.SetTarget(this);
+  Bubble().Show(ShowTooltipId, HideTooltipId, GetGameObject());
 }
 
 void TrophyRoadPopupTweens::TooltipSeasonEndHide() {
-  Tweens::Kill(ShowTooltipId);
-  tooltip_ = CloseTooltipBubble(TooltipParts(), HideTooltipId);
-  tooltip_.SetTarget(this).AppendCallback([self = ::Engine::Handle<Self>(this)] {
+  Bubble().Hide(ShowTooltipId, HideTooltipId, GetGameObject(), [self = ::Engine::Handle<Self>(this)] {
     if (self) self->tooltipSeasonEndActive = false;
   });
 }
@@ -374,7 +369,6 @@ void TrophyRoadPopupTweens::OnDestroy() {
   screen_.Kill();
   fightButton_.Kill();
   toast_.Kill();
-  tooltip_.Kill();
   // A shake the screen leaves behind ends on its camera by itself.
 }
 

@@ -21,11 +21,11 @@
 
 #include <cstdint>
 
-#include "app/widgets/TooltipBubble.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/heroes/TooltipBubble.h"
 
 namespace Engine {
 class Camera;
@@ -114,9 +114,9 @@ class TrophyRoadPopupTweens final : public ScreenTweens {
 
  private:
   void EntranceEnded();
-  TooltipBubbleParts TooltipParts() const;
+  TooltipBubble Bubble() const;
 
-  ::Engine::Sequence screen_, fightButton_, toast_, tooltip_, shake_;
+  ::Engine::Sequence screen_, fightButton_, toast_, shake_;
   ::Engine::Vector3 cameraRestPosition_{};
   float cameraRestRotation_ = 0;
 };

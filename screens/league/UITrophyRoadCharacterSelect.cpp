@@ -184,26 +184,21 @@ void UITrophyRoadCharacterSelect::RefreshCharactersGameLimit() {
 
 // ---------------------------------------------------------------- tooltip
 
-TooltipBubbleParts UITrophyRoadCharacterSelect::TooltipParts() const {
-  return {containerTooltipGameLimit, ::Engine::Handle<::Engine::Sprite>(spriteTooltipGameLimitBackgroundFrame.Get()),
-          ::Engine::Handle<::Engine::Sprite>(spriteTooltipGameLimitBackgroundInside.Get()), spriteTooltipGameLimitArrow,
-          labelTooltipGameLimitDesc};
+TooltipBubble UITrophyRoadCharacterSelect::Bubble() const {
+  return {containerTooltipGameLimit, spriteTooltipGameLimitBackgroundFrame, spriteTooltipGameLimitBackgroundInside,
+          spriteTooltipGameLimitArrow, labelTooltipGameLimitDesc};
 }
 
-void UITrophyRoadCharacterSelect::TooltipGameLimitPrepare() { PrepareTooltipBubble(TooltipParts()); }
+void UITrophyRoadCharacterSelect::TooltipGameLimitPrepare() { Bubble().Prepare(); }
 
 void UITrophyRoadCharacterSelect::TooltipGameLimitShow() {
   if (tooltipGameLimitActive) return;
   tooltipGameLimitActive = true;
-  Tweens::Kill(HideTooltipId);
-  tooltip_ = OpenTooltipBubble(TooltipParts(), ShowTooltipId);
-  tooltip_.SetTarget(this);
+  Bubble().Show(ShowTooltipId, HideTooltipId, GetGameObject());
 }
 
 void UITrophyRoadCharacterSelect::TooltipGameLimitHide() {
-  Tweens::Kill(ShowTooltipId);
-  tooltip_ = CloseTooltipBubble(TooltipParts(), HideTooltipId);
-  tooltip_.SetTarget(this).AppendCallback([self = ::Engine::Handle<Self>(this)] {
+  Bubble().Hide(ShowTooltipId, HideTooltipId, GetGameObject(), [self = ::Engine::Handle<Self>(this)] {
     if (self) self->tooltipGameLimitActive = false;
   });
 }
@@ -245,7 +240,6 @@ void UITrophyRoadCharacterSelect::Update() {
 void UITrophyRoadCharacterSelect::OnDestroy() {
   Bind(false);
   panel_.Kill();
-  tooltip_.Kill();
 }
 
 }  // namespace Quenthal

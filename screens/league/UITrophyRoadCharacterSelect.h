@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/TooltipBubble.h"
 #include "balance/types/EnumClass.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Sequence.h"
+#include "screens/heroes/TooltipBubble.h"
 
 namespace Engine {
 class GameObject;
@@ -114,10 +114,9 @@ class UITrophyRoadCharacterSelect : public ::Engine::Behaviour {
 
  private:
   void Bind(bool on);
-  TooltipBubbleParts TooltipParts() const;
+  TooltipBubble Bubble() const;
 
   ::Engine::Sequence panel_;
-  ::Engine::Sequence tooltip_;
   ::Engine::LockToken backKey_;
   // Real time before which the day's end asks nothing again.
   double dayEndQuietUntil_ = -1;
