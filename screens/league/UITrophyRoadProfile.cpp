@@ -4,25 +4,22 @@
 
 #include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/AvatarSpriteNames.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
-#include "balance/constants/VARNConstants.h"
-#include "balance/types/BonusType.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/VARNUtils.h"
-#include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/PlayerProfile.h"
+#include "screens/engagement/vip/VipLooks.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
-#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -102,36 +99,16 @@ void UITrophyRoadProfile::SetCharacterWithMostTrophies() {
 }
 
 void UITrophyRoadProfile::SetAvatar(int32_t avatarId) {
-  if (auto* avatar = spritePlayerAvatar.Get())
-    avatar->SetSprite(avatarId < 0 ? "playerAvatarSimple" + std::to_string(-int64_t{avatarId})
-                                   : "playerAvatar" + std::to_string(avatarId));
+  if (auto* avatar = spritePlayerAvatar.Get()) avatar->SetSprite(AvatarSpriteName(avatarId));
 }
 
 void UITrophyRoadProfile::SetAvatarFrame() {
-  const ShopManager* shop = ShopManager::instance();
-  const int32_t frameType = shop ? shop->subscriptionAvatarFrameType : -1;
-  if (auto* frame = spritePlayerAvatarFrame.Get()) {
-    frame->GetGameObject()->SetActive(frameType >= 0);
-    if (frameType >= 0) frame->SetSprite("playerAvatarFrameType" + std::to_string(frameType));
-  }
-  const VipManager* vip = VipManager::Current();
-  const int32_t level = vip ? vip->currentVipLevel : 0;
-  const bool badged = level >= PMBindings::PM_RemoteParameters::VIP_LEVEL_IN_AVATAR_LIMIT();
-  if (auto* badge = vipBadge.Get()) badge->SetActive(badged);
-  if (badged) SetLabel(vipLvl, std::to_string(level));
+  ShowOwnAvatarFrameAndVipBadge(spritePlayerAvatarFrame, vipBadge, vipLvl);
   // The nickname takes the colour the level's bonus names; white without one
   // and, past the colour table, white too.
-  ::Engine::Color colour = ::Engine::Color::white();
-  const VipLevelData* data = vip ? vip->GetVipLevelData(level) : nullptr;
-  if (data) {
-    const auto bonus = data->bonuses.find(BonusType::DifferentNickNameColorOnChats);
-    if (bonus != data->bonuses.end() && bonus->second > 0) {
-      // Saturating: level data past an int (or infinite) finds no colour.
-      const auto found = VARNConstants::vipNameColor.find(::Engine::Mathf::ToInt(bonus->second));
-      if (found != VARNConstants::vipNameColor.end()) colour = found->second;
-    }
-  }
-  if (auto* name = labelPlayerNickname.Get()) name->SetColor(colour);
+  const VipManager* vip = VipManager::Current();
+  const int32_t colour = VipNameColourId(vip ? vip->currentVipLevel : 0);
+  if (auto* name = labelPlayerNickname.Get()) name->SetColor(VipNameColour(colour));
 }
 
 void UITrophyRoadProfile::ChangeAvatar() {
