@@ -23,6 +23,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/Converters.h"
 #include "balance/utils/CharactersManager.h"
+#include "config/NeighbourSlot.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
@@ -50,9 +51,11 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/screens/league/TrophyRoadFixture.h"
 #include "tests/support/ShippedTexts.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/StandInRecorders.h"
 
 namespace Quenthal {
@@ -243,8 +246,46 @@ TEST_F(TrophyRoadHubTest, FightChecksTheHerosFightsFirstEvenInTheQuickFightTutor
   EXPECT_FALSE(log.Contains("Trophy road: fight with"));
   EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"));
   EXPECT_EQ(mentor->currentAudioID, "ID_PVP_LIMIT_REACHED");
+  // On the left, in full, the bubble up, the screen dimmed, a tap hides it.
+  EXPECT_EQ(mentor->currentMentorSide, EnumMentorSide::Left);
+  EXPECT_EQ(mentor->currentMentorVisibility, EnumMentorVisibility::Full);
+  EXPECT_EQ(mentor->currentSpeechBubblePosition, EnumSpeechBubblePosition::Up);
+  EXPECT_TRUE(mentor->dimBackground);
+  EXPECT_TRUE(mentor->tapScreenToHide);
   mentor->DisableMentor();
   CloseAll();
+}
+
+// With fights left Fight starts the match: a bot in the first quick fight's
+// tutorial step, else the quick match, which off line asks about the
+// internet first.
+TEST_F(TrophyRoadHubTest, FightWithFightsLeftStartsABotInTheTutorialElseTheQuickMatch) {
+  auto* tutorial = Own<TutorialManager>("Tutorial");
+  TestSupport::NetworkReachabilityFake internet;
+  internet.Set(false);
+  int32_t noInternet = 0;
+  const NeighbourEntry<void()> popup{SharedManagerNeighbours::ShowNoInternetPopup, [&] { ++noInternet; }};
+  struct Case {
+    EnumTutorialQuickFightStep step;
+    bool bot;
+  };
+  for (const Case& c : {Case{EnumTutorialQuickFightStep::QuickFight, true},
+                        Case{EnumTutorialQuickFightStep::Finished, false}}) {
+    SCOPED_TRACE(c.bot ? "bot" : "quick match");
+    tutorial->currentTutorialQuickFightStep = c.step;
+    shared->SetcurrentPvpCharacter(EnumClass::WeaponShield);
+    FightsLeft(EnumClass::WeaponShield, 2);
+    Screen* screen = OpenSettled();
+    ASSERT_NE(screen, nullptr);
+    const int32_t threshold = SharedManager::matchmakingThreshold;
+    noInternet = 0;
+    Testing::LogCapture log;
+    screen->buttonFight->SimulateClick();
+    EXPECT_TRUE(log.Contains("Trophy road: fight with WeaponShield, 2 fights left"));
+    EXPECT_EQ(SharedManager::matchmakingThreshold > threshold, c.bot) << "a bot match widens the ping allowance";
+    EXPECT_EQ(noInternet, c.bot ? 0 : 1);
+    CloseAll();
+  }
 }
 
 TEST_F(TrophyRoadHubTest, CloseAndBackWaitForTheBackKeyAndTheExitEndsWithTheHide) {
