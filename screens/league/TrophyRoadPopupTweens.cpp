@@ -20,6 +20,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "screens/FightButtonFlash.h"
 #include "screens/ScreenParts.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -48,8 +49,6 @@ constexpr Ease easeOut = UIConstants::tweenEaseOut;
 constexpr float kMaskIn = 0.5f, kFightAt = 0.6f, kGroupsAt = 1.0f;
 // The exit: the strip leaves after the groups, the mask after the strip.
 constexpr float kMaskParticlesAt = 0.1f, kStripOutAt = 0.3f, kMaskParticlesStopAt = 0.5f, kMaskOutAt = 0.6f;
-// The Fight button's flash: its scale, the burst, the outline's ring.
-constexpr float kFlareAt = 0.3f, kRingAt = 0.65f;
 
 void SetLocalScale(Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, 1});
@@ -70,19 +69,6 @@ void Insert(Sequence& s, float at, ::Engine::Tween tween) {
 void Slide(Sequence& s, float at, Transform* t, Transform* scaled, float y, float scale, float seconds, Ease ease) {
   Insert(s, at, MoveY(t, y, seconds, ease));
   Insert(s, at, ScaleTo(scaled, scale, seconds, ease));
-}
-::Engine::Tween Fade(const ::Engine::Handle<SlicedSprite>& sprite, float alpha, float seconds) {
-  return sprite ? SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(sprite.Get()), alpha, seconds).SetEase(Ease::InOutSine)
-                : ::Engine::Tween();
-}
-::Engine::Tween Size(const ::Engine::Handle<SlicedSprite>& sprite, ::Engine::Vector2 size, float seconds) {
-  if (!sprite) return {};
-  return Tweens::To([sprite] { return sprite ? sprite->Dimensions() : ::Engine::Vector2{}; },
-                    [sprite](::Engine::Vector2 v) {
-                      if (sprite) sprite->SetDimensions(v);
-                    },
-                    size, seconds)
-      .SetEase(Ease::OutQuart);
 }
 void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
   if (auto* e = effect.Get()) {
@@ -185,42 +171,15 @@ void TrophyRoadPopupTweens::InPopup(Callback callback) {
 void TrophyRoadPopupTweens::InButtonFight() {
   StopParticleWithQuickFade(psMaskParticles1, 8);
   StopParticleWithQuickFade(psMaskParticles2, 8);
-  for (const auto* layer : {&spriteButtonFightBackground, &spriteButtonFightOutline, &spriteButtonFightMask,
-                            &spriteButtonFightMaskOutline})
-    Show(*layer, true);
-  Show(labelFight, true);
   fightButton_.Kill();
   fightButton_ = Tweens::NewSequence();
   const ::Engine::Handle<Self> self(this);
-  fightButton_.InsertCallback(0, [self] {
-    if (!self) return;
-    PlayEffect(self->psInsideRaysBelow);
-    PlayEffect(self->psWanderingSparksAbove);
-    PlayEffect(self->psGlowBelow);
-    if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::SpecialOffer);
-  });
-  Insert(fightButton_, 0, ScaleTo(Tr(buttonFight), 1, 0.3f, easeIn));
-  Insert(fightButton_, 0, Fade(spriteButtonFightBackground, 1, 0.25f));
-  Insert(fightButton_, 0, Fade(spriteButtonFightOutline, 0.5f, 0.25f));
-  if (labelFight) Insert(fightButton_, 0, LabelAlphaTween(labelFight, 1, 0.25f).SetEase(Ease::InOutSine));
-  Insert(fightButton_, 0, Fade(spriteButtonFightMask, 0.9f, 0.25f));
-  Insert(fightButton_, 0, Fade(spriteButtonFightMaskOutline, 0.1f, 0.25f));
-  fightButton_.InsertCallback(kFlareAt, [self] {
-    if (!self) return;
-    self->ShakeCamera(2);
-    PlayEffect(self->psExplodeSparksAbove);
-    PlayEffect(self->psWanderingSparksOutsideAbove);
-  });
-  Insert(fightButton_, kFlareAt, Fade(spriteButtonFightMask, 0, 0.2f));
-  Insert(fightButton_, kFlareAt, Size(spriteButtonFightMaskOutline, {734, 322}, 0.35f));
-  Insert(fightButton_, kFlareAt, Fade(spriteButtonFightMaskOutline, 0, 0.3f));
-  Insert(fightButton_, kRingAt, Size(spriteButtonFightOutline, {634, 222}, 0.35f));
-  Insert(fightButton_, kRingAt, Fade(spriteButtonFightOutline, 0, 0.3f));
-  fightButton_.InsertCallback(FightButtonSeconds, [self] {
-    if (!self) return;
-    Show(self->spriteButtonFightOutline, false);
-    Show(self->spriteButtonFightMask, false);
-    Show(self->spriteButtonFightMaskOutline, false);
+  const FightButtonFlash flash{buttonFight,          spriteButtonFightBackground, spriteButtonFightOutline,
+                               spriteButtonFightMask, spriteButtonFightMaskOutline, labelFight,
+                               psInsideRaysBelow,     psWanderingSparksAbove,      psGlowBelow,
+                               psExplodeSparksAbove,  psWanderingSparksOutsideAbove, easeIn};
+  flash.Insert(fightButton_, 0, [self] {
+    if (self) self->ShakeCamera(2);
   });
   fightButton_.SetUpdate(true).SetTarget(this);
 }
