@@ -1,49 +1,238 @@
 #include "state/WorldBossData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/VARNUtils.h"
+#include "core/logging/Log.h"
+#include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
-#include "state/SharedManager.h"
+#include "state/LocalText.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
+namespace {
+
 using N = SharedManagerNeighbours;
+using W = WorldBossNeighbours;
 
-void WorldBossData::UpdateWorldBossInfo(std::map<int32_t, int32_t> freeFights, std::map<int32_t, int32_t> paidFights,
-                                        std::map<int32_t, float> heroesDamage, int32_t fighters) {
-  bossFreeFights = std::move(freeFights);
-  bossPaidFights = std::move(paidFights);
-  bossHeroesDamage = std::move(heroesDamage);
-  numberOfFighters = fighters;
-  heroesInfoLoaded_ = true;
-  onInfoUpdate.Raise();
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+std::string ClassKey(EnumClass heroClass) { return std::to_string(static_cast<int32_t>(heroClass)); }
+
+// The fights rule: 0 while not ready, 1 for a class the map leaves out.
+int32_t FightsOf(const std::map<std::string, int32_t>& fights, EnumClass heroClass) {
+  const auto found = fights.find(ClassKey(heroClass));
+  return found == fights.end() ? 1 : found->second;
 }
 
-int32_t WorldBossData::GetBossFreeFights(EnumClass heroClass) const {
-  if (!heroesInfoLoaded_) return 0;
-  const auto found = bossFreeFights.find(SharedManager::GetClassId(heroClass));
-  return found == bossFreeFights.end() ? 1 : found->second;
-}
+}  // namespace
 
-float WorldBossData::GetBossHeroesDamage(EnumClass heroClass) const {
-  const auto found = bossHeroesDamage.find(SharedManager::GetClassId(heroClass));
-  return found == bossHeroesDamage.end() ? 0.0f : found->second;
-}
+// ---------------------------------------------------------------- queries
 
-void WorldBossData::SetBossInfo(int32_t bossId, int64_t periodEnd) {
-  bossId_ = bossId;
-  periodEnd_ = periodEnd;
-  infoReady_ = true;
-  onInfoUpdate.Raise();
+int32_t WorldBossData::GetBossID() const { return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossType : 0; }
+
+int32_t WorldBossData::BCurrentIndex() const {
+  return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossCurrentIndex : 0;
 }
 
 int32_t WorldBossData::GetRemainingTimeInSeconds() const {
   const int64_t now = N::ServerTimeNow ? N::ServerTimeNow() : 0;
-  return ::Engine::Mathf::SaturateToInt(periodEnd_ - now);
+  return ::Engine::Mathf::SaturateToInt(int64_t{endSessonTime} - now);
 }
+
+int32_t WorldBossData::GetBossFreeFights(EnumClass heroClass) const {
+  return isReady && getWorldBossInfoArgs ? FightsOf(getWorldBossInfoArgs->bossFreeFights, heroClass) : 0;
+}
+
+int32_t WorldBossData::GetBossPaidFights(EnumClass heroClass) const {
+  return isReady && getWorldBossInfoArgs ? FightsOf(getWorldBossInfoArgs->bossPaidFights, heroClass) : 0;
+}
+
+int32_t WorldBossData::GetBossFreeFights_ForAvailableClasses() const {
+  if (!isReady || !getWorldBossInfoArgs) return 0;
+  int64_t sum = 0;
+  for (EnumClass heroClass : CharactersManager::GetAvailableClasses(false)) {
+    const auto found = getWorldBossInfoArgs->bossFreeFights.find(ClassKey(heroClass));
+    if (found != getWorldBossInfoArgs->bossFreeFights.end()) sum += found->second;
+  }
+  return ::Engine::Mathf::SaturateToInt(sum);
+}
+
+float WorldBossData::GetBossHeroesDamage() const {
+  if (!isReady || !getWorldBossInfoArgs) return 0;
+  float sum = 0;
+  for (const auto& [heroClass, damage] : getWorldBossInfoArgs->bossHeroesDamage) sum += damage;
+  return sum;
+}
+
+float WorldBossData::GetBossHeroesDamage(EnumClass heroClass) const {
+  if (!isReady || !getWorldBossInfoArgs) return 0;
+  const auto found = getWorldBossInfoArgs->bossHeroesDamage.find(ClassKey(heroClass));
+  return found == getWorldBossInfoArgs->bossHeroesDamage.end() ? 0.0f : found->second;
+}
+
+int32_t WorldBossData::GetBossFightersAmount() const {
+  return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossFightersAmount : 0;
+}
+
+int32_t WorldBossData::LastBCurrentIndex() const { return Save().GetIntFromCore(LastBCurrentIndexKey, BCurrentIndex()); }
 
 bool WorldBossData::IsRewardAvailable() const {
   if (!N::ServerRewardWaiting) return false;
   return N::ServerRewardWaiting("world_boss") || N::ServerRewardWaiting("rwd_wboss");
+}
+
+// ---------------------------------------------------------------- changes
+
+void WorldBossData::SetBossFreeFights(EnumClass heroClass, int32_t count) {
+  if (!isReady || !getWorldBossInfoArgs) return;
+  auto found = getWorldBossInfoArgs->bossFreeFights.find(ClassKey(heroClass));
+  if (found != getWorldBossInfoArgs->bossFreeFights.end()) found->second = count;
+}
+
+void WorldBossData::SetBossHeroesDamage(EnumClass heroClass, float damage) {
+  if (!isReady || !getWorldBossInfoArgs) return;
+  auto found = getWorldBossInfoArgs->bossHeroesDamage.find(ClassKey(heroClass));
+  if (found != getWorldBossInfoArgs->bossHeroesDamage.end()) found->second = damage;
+}
+
+void WorldBossData::SetLastBCurrentIndex(int32_t index) { Save().SetIntFromCore(LastBCurrentIndexKey, index); }
+
+// ---------------------------------------------------------------- requests
+
+void WorldBossData::UpdateWorldBossInfo() {
+  if (!W::GameServerInitialized || !W::GameServerInitialized()) {
+    if (!loggedOffline_) ::Orvandel::Log::Info("World boss: offline, no session from the game server");
+    loggedOffline_ = true;
+    return;
+  }
+  StopTimer();
+  if (host_ && retry_.IsRunning()) host_->StopRoutine(retry_);
+  retry_ = {};
+  if (!W::GetWorldBossInfo) return;
+  W::GetWorldBossInfo(guard_.Wrap([this](const WorldBossSessionInfo& info) { OnInfo(info); }),
+                      guard_.Wrap([this] { retry_ = OnRequestFailed([this] { UpdateWorldBossInfo(); }); }));
+}
+
+void WorldBossData::OnInfo(const WorldBossSessionInfo& info) {
+  retryDelay_ = FirstRetryDelay;
+  getWorldBossInfoArgs = info;
+  isReady = true;
+  const int64_t now = N::ServerTimeNow ? N::ServerTimeNow() : 0;
+  endSessonTime = ::Engine::Mathf::SaturateToInt(now + info.bossRemainingTime);
+  ::Orvandel::Log::Info(fmt::format("World boss: session boss {}, index {}, {}s left", info.bossType,
+                                    info.bossCurrentIndex, info.bossRemainingTime));
+  AfterInfo();
+}
+
+void WorldBossData::UpdateWorldBossInfo(std::map<std::string, int32_t> freeFights,
+                                        std::map<std::string, int32_t> paidFights,
+                                        std::map<std::string, float> heroesDamage, int32_t fightersAmount) {
+  // A report answered before any session information starts an empty one.
+  if (!getWorldBossInfoArgs) getWorldBossInfoArgs.emplace();
+  getWorldBossInfoArgs->bossFreeFights = std::move(freeFights);
+  getWorldBossInfoArgs->bossPaidFights = std::move(paidFights);
+  getWorldBossInfoArgs->bossHeroesDamage = std::move(heroesDamage);
+  getWorldBossInfoArgs->bossFightersAmount = fightersAmount;
+  AfterInfo();
+}
+
+void WorldBossData::AfterInfo() {
+  if (LastBCurrentIndex() == BCurrentIndex()) {
+    Save().SetFloatFromCore(LastDmgKey, GetBossHeroesDamage());
+    Save().SetIntFromCore(LastBossIdKey, GetBossID());
+  }
+  CheckMissedRewards();
+  onInfoUpdate.Raise();
+  StopTimer();
+  if (host_) timer_ = host_->StartRoutine(UpdateTime());
+}
+
+void WorldBossData::ReportWorldBossFightResult(float damageDealt) {
+  if (!W::ReportWorldBossFightResult) return;
+  W::ReportWorldBossFightResult(
+      damageDealt,
+      guard_.Wrap([this, damageDealt](const WorldBossReportReply& reply) {
+        retryDelay_ = FirstRetryDelay;
+        ::Orvandel::Log::Info(fmt::format("World boss: damage {} reported", damageDealt));
+        UpdateWorldBossInfo(reply.bossFreeFights, {}, reply.bossHeroesDamage, reply.bossFightersAmount);
+      }),
+      guard_.Wrap([this, damageDealt] { OnRequestFailed([this, damageDealt] { ReportWorldBossFightResult(damageDealt); }); }));
+}
+
+// A server that errs answers at once: waiting before each new try, longer
+// after every failure, keeps the game from hammering it.
+::Engine::RoutineHandle WorldBossData::OnRequestFailed(std::function<void()> again) {
+  const float wait = retryDelay_;
+  retryDelay_ = std::min(retryDelay_ * 2, LongestRetryDelay);
+  if (!host_) {
+    ::Orvandel::Log::Warning("World boss: a request failed and nothing can wait to send it again");
+    return {};
+  }
+  ::Orvandel::Log::Info(fmt::format("World boss: a request failed; sent again in {}s", wait));
+  return host_->StartRoutine(RetryLater(wait, guard_.Wrap(std::move(again))));
+}
+
+::Engine::Routine WorldBossData::RetryLater(float seconds, std::function<void()> again) {
+  co_await ::Engine::WaitForSeconds{seconds};
+  again();
+}
+
+// ---------------------------------------------------------------- timer
+
+void WorldBossData::StopTimer() {
+  if (host_ && timer_.IsRunning()) host_->StopRoutine(timer_);
+  timer_ = {};
+}
+
+::Engine::Routine WorldBossData::UpdateTime() {
+  while (true) {
+    const bool inFight = N::CurrentSceneName && N::CurrentSceneName() == "FightScene";
+    if (GetRemainingTimeInSeconds() <= -AskAgainAfterEnd && !inFight) {
+      // This routine ends here; the request's answer starts a new one.
+      timer_ = {};
+      UpdateWorldBossInfo();
+      co_return;
+    }
+    co_await ::Engine::WaitForSeconds{1.0f};
+  }
+}
+
+// ---------------------------------------------------------------- session change
+
+void WorldBossData::CheckMissedRewards() {
+  W::WaitForMailbox.IfPresent(false);
+  const int32_t current = BCurrentIndex();
+  if (current <= LastBCurrentIndex()) return;
+  const std::vector<int32_t> claimed =
+      VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, "")).value_or(std::vector<int32_t>{});
+  const float damage = Save().GetFloatFromCore(LastDmgKey, 0);
+  const std::vector<WorldBossDamageReward> rewards =
+      W::GetDmgRewards ? W::GetDmgRewards(Save().GetIntFromCore(LastBossIdKey, 1)) : std::vector<WorldBossDamageReward>{};
+  for (const WorldBossDamageReward& reward : rewards) {
+    if (std::find(claimed.begin(), claimed.end(), reward.position) != claimed.end()) continue;
+    if (reward.requiredValue > damage) continue;
+    if (!W::MailboxReady || !W::MailboxReady()) {
+      // Nothing is reset: the check runs again once the mailbox is there.
+      W::WaitForMailbox.IfPresent(true);
+      return;
+    }
+    const std::map<std::string, int32_t> items{{reward.item, reward.quantity}};
+    if (W::SendRewardMessage)
+      W::SendRewardMessage(LocalText("ID_MISSED_REWARD_TITLE"), LocalText("ID_MISSED_REWARD_MESSAGE"), items,
+                           "world_boss_dmg");
+    ::Orvandel::Log::Info(fmt::format("World boss: mailed a missed reward of {} {}", reward.item, reward.quantity));
+  }
+  Save().SetFloatFromCore(LastDmgKey, 0);
+  SetLastBCurrentIndex(current);
+  Save().SetStringFromCore(ClaimedRewardsKey, "");
+  Save().Save();
 }
 
 }  // namespace Quenthal

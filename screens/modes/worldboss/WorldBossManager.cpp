@@ -1,0 +1,203 @@
+#include "screens/modes/worldboss/WorldBossManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LevelRewards.h"
+#include "balance/loader/ModeDataHandlers.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/records/StoryManager.h"
+#include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
+
+namespace Quenthal {
+
+namespace {
+
+using Json = ::Engine::JsonValue;
+using Reward = WorldBossManager::Reward;
+using RewardType = WorldBossManager::WorldBossRewardType;
+
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+const Json* Member(const Json* object, std::string_view key) {
+  return object && object->IsObject() ? object->Find(key) : nullptr;
+}
+
+// Missing keys read 0: a reward without "rewardType" is a currency, without
+// "currencyType" gold.
+int32_t IntOf(const Json* object, std::string_view key) {
+  const Json* value = Member(object, key);
+  return value ? value->AsInt() : 0;
+}
+
+int32_t SaturatedProduct(int32_t a, int32_t b) {
+  const int64_t product = int64_t{a} * b;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Null for a skipped entry.
+std::optional<Reward> ParseReward(const Json& entry) {
+  const int32_t type = IntOf(&entry, "rewardType");
+  if (type == -1) return std::nullopt;
+  Reward reward;
+  reward.requirementType = static_cast<WorldBossManager::RequirementType>(IntOf(&entry, "requirementType"));
+  const Json* bound = Member(&entry, "requiredValue");
+  reward.requiredValue = bound ? bound->AsFloat() : 0.0f;
+  reward.rewardType = static_cast<RewardType>(type);
+  reward.quantity = reward.multiplier = IntOf(&entry, "quantity");
+  reward.currencyType = static_cast<EnumCurrencyType>(IntOf(&entry, "currencyType"));
+  reward.chestType = static_cast<EnumChestType>(IntOf(&entry, "chestType"));
+  const int32_t resource = IntOf(&entry, "resourceType");
+  reward.resourceType = resource == -1 ? ItemResourceType::None : static_cast<ItemResourceType>(resource);
+  return reward;
+}
+
+bool IsGold(const Reward& reward) {
+  return reward.rewardType == RewardType::Currency && reward.currencyType == EnumCurrencyType::Gold;
+}
+
+// The gold of the player's reward level in a quick fight; 0 without the
+// level rewards.
+int32_t LevelGold() {
+  const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  return rewards ? rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::Quickfight,
+                                    false, false, false, false)
+                 : 0;
+}
+
+// Fills in the boss token and reads gold at the level gold. Each gold
+// reward reads from its document multiplier, so a level gold of 0 spoils
+// this read only.
+void Adjust(Reward& reward, ItemResourceType token, int32_t gold, bool goldMoved) {
+  if (reward.rewardType == RewardType::Resource && reward.resourceType == ItemResourceType::None)
+    reward.resourceType = token;
+  if (goldMoved && IsGold(reward)) reward.quantity = SaturatedProduct(reward.multiplier, gold);
+}
+
+ItemResourceType TokenOf(int32_t bossId, ItemResourceType otherwise) {
+  switch (bossId) {
+    case 1: return ItemResourceType::WorldBoss1;
+    case 2: return ItemResourceType::WorldBoss2;
+    case 3: return ItemResourceType::WorldBoss3;
+    default: return otherwise;
+  }
+}
+
+}  // namespace
+
+WorldBossManager* WorldBossManager::Instance() {
+  return FindOrCreate([] {
+    ::Engine::GameObject* carrier = ::Engine::GameObject::FindOrCreate("WorldBossManager");
+    WorldBossManager* found = carrier->GetComponent<WorldBossManager>();
+    return found ? found : carrier->AddComponent<WorldBossManager>();
+  });
+}
+
+WorldBossManager::WorldBossManager()
+    : documentEntry_(WorldBossDataHandler::ApplyDocument, [this](const Json& document) { SetRemoteData(document); }) {
+  // A loader that ran before this manager was made still holds its document.
+  using LoaderSingleton = ::Engine::SceneSingleton<WorldBossDataHandler, ::Engine::Registration::WhenFound>;
+  if (WorldBossDataHandler* loader = LoaderSingleton::Instance(); loader && loader->jsonParsedData)
+    SetRemoteData(*loader->jsonParsedData);
+}
+
+void WorldBossManager::SetRemoteData() {
+  using LoaderSingleton = ::Engine::SceneSingleton<WorldBossDataHandler, ::Engine::Registration::WhenFound>;
+  const WorldBossDataHandler* loader = LoaderSingleton::Instance();
+  if (!loader || !loader->jsonParsedData) {
+    ::Orvandel::Log::Error("World boss: no document has been prepared; the reward tables stay as they are");
+    return;
+  }
+  SetRemoteData(*loader->jsonParsedData);
+}
+
+void WorldBossManager::SetRemoteData(const Json& document) {
+  rankingRewards.clear();
+  dmgRewards.clear();
+  if (const Json* tiers = Member(&document, "rankingRewards"); tiers && tiers->IsArray()) {
+    int32_t index = 0;
+    for (const Json& tier : tiers->Items()) {
+      std::vector<Reward>& rows = rankingRewards[index++];
+      const Json* list = Member(&tier, "rewards");
+      if (!list || !list->IsArray()) continue;
+      for (const Json& entry : list->Items())
+        if (std::optional<Reward> reward = ParseReward(entry)) rows.push_back(*reward);
+    }
+  }
+  lastGoldBase = 1;
+  if (const Json* list = Member(&document, "dmgRewards"); list && list->IsArray()) {
+    int32_t position = 0;
+    for (const Json& entry : list->Items()) {
+      if (std::optional<Reward> reward = ParseReward(entry)) dmgRewards[position] = *reward;
+      ++position;
+    }
+  }
+  lastGoldBaseDmg = 1;
+  ::Orvandel::Log::Info(
+      fmt::format("World boss: {} damage rewards, {} ranking tiers", dmgRewards.size(), rankingRewards.size()));
+}
+
+const std::map<int32_t, Reward>& WorldBossManager::GetDmgRewards(int32_t bossId) {
+  const int32_t gold = LevelGold();
+  const int32_t boss = bossId != 0 ? bossId : Save().GetIntFromCore(LastBossIdKey, 1);
+  const ItemResourceType token = TokenOf(boss, ItemResourceType::None);
+  for (auto& [position, reward] : dmgRewards) Adjust(reward, token, gold, gold != lastGoldBaseDmg);
+  lastGoldBaseDmg = gold;
+  return dmgRewards;
+}
+
+const WorldBossManager::Tiers& WorldBossManager::GetRankingRewards(int32_t bossId) {
+  const int32_t gold = LevelGold();
+  const ItemResourceType token = TokenOf(bossId, ItemResourceType::WorldBoss1);
+  for (auto& [tier, rewards] : rankingRewards)
+    for (Reward& reward : rewards) Adjust(reward, token, gold, gold != lastGoldBase);
+  lastGoldBase = gold;
+  return rankingRewards;
+}
+
+std::optional<int32_t> WorldBossManager::GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters) {
+  for (const auto& [tier, rewards] : tiers) {
+    if (rewards.empty()) continue;
+    const Reward& first = rewards.front();
+    if (first.requirementType == RequirementType::Percentage) {
+      // With no fighters the share is no number and never matches.
+      const double percent = static_cast<double>(rank) / static_cast<double>(fighters) * 100.0;
+      if (std::isfinite(percent) && percent <= first.requiredValue) return tier;
+      continue;
+    }
+    if (static_cast<float>(rank) <= first.requiredValue) return tier;
+  }
+  return std::nullopt;
+}
+
+std::string WorldBossManager::ItemName(const Reward& reward) {
+  switch (reward.rewardType) {
+    case RewardType::Currency: return std::string(EnumName(reward.currencyType));
+    case RewardType::Chest: return std::string(EnumName(reward.chestType));
+    case RewardType::Resource: return "resource_" + std::string(EnumName(reward.resourceType));
+    case RewardType::None: break;
+  }
+  return "";
+}
+
+std::vector<int32_t> WorldBossManager::GetClaimRewards() {
+  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
+      .value_or(std::vector<int32_t>{});
+}
+
+void WorldBossManager::AddClaimRewards(int32_t position) {
+  std::vector<int32_t> claimed = GetClaimRewards();
+  if (std::find(claimed.begin(), claimed.end(), position) != claimed.end()) return;
+  claimed.push_back(position);
+  Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
+}
+
+void WorldBossManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
+
+}  // namespace Quenthal
