@@ -142,8 +142,11 @@ void GameManager::Start() {
     Engine::Handle<Engine::GameObject> input = InputContainer;
     VARNUtils::WaitForSecondsGlobal(this, InputHideDelay, Action([input] { SetActive(input, false); }));
   }
-  if (TimerInGameplay* timer = timerInGameplay.Get())
-    timer->GetGameObject()->SetActive(CurrentGameType == GameType::WorldBoss);
+  if (TimerInGameplay* timer = timerInGameplay.Get()) {
+    const bool worldBoss = CurrentGameType == GameType::WorldBoss;
+    timer->GetGameObject()->SetActive(worldBoss);
+    timer->SetActive(worldBoss);
+  }
 
   // A refusal found while the scene was built (the sandbox) leaves no
   // fighters to make; one found while they are made stops after the set-up.
@@ -451,7 +454,7 @@ void GameManager::OnCountdownFinished() {
   isGameStarted = true;
   if (CurrentGameType == GameType::SurvivalTower) FightNeighbours::SurvivalTowerStartTimer.IfPresent();
   if (CurrentGameType == GameType::WorldBoss) {
-    if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer(Tuning::Read(Tuning::Fights::WORLD_BOSS_TIME));
+    if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer();
   }
   manuallyMovePlayersOutOfScreen();
   HandleDisconnectEnemyBot();
