@@ -11,6 +11,7 @@
 
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/FightPhysics.h"
+#include "combat/fighters/FighterNeighbours.h"
 #include "combat/rig/RigClipTable.h"
 #include "combat/rig/RigLegsContact.h"
 #include "combat/rig/RigTable.h"
@@ -315,6 +316,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->SetClassType(type, outfit);
   // A world boss takes no clip requests: its own idle plays by itself.
   if (rig->isWorldBoss) {
+    FighterNeighbours::WorldBossRigCreated.IfPresent(*rig);
     if (Engine::Animation* player = rig->Animation_component())
       player->Play(std::string(EnumName(EnumSkeletonAnimation::Idle)), Engine::PlayMode::StopAll);
   } else {

@@ -3,9 +3,20 @@
 #include <functional>
 #include <utility>
 
+#include "combat/fighters/FighterNeighbours.h"
+#include "combat/rig/RigClipTable.h"
+#include "combat/rig/SkeletonController.h"
+#include "core/logging/Log.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/models/WorldBossArgs.h"
 #include "screens/clans/RequestManager.h"
+#include "screens/modes/worldboss/WorldBossController.h"
 #include "screens/modes/worldboss/WorldBossManager.h"
 #include "screens/social/MailboxManager.h"
 #include "state/SharedManager.h"
@@ -73,9 +84,93 @@ bool SendRewardMessage(const std::string& title, const std::string& text, const 
   return mailbox && mailbox->SendRewardMessage(title, text, items, type);
 }
 
+// ---------------------------------------------------------------- the dragon
+
+using Clips = std::vector<std::shared_ptr<::Engine::AnimationClip>>;
+
+// The dragon's six clips, read once; none (logged) when the table is refused.
+const Clips& DragonClips() {
+  static const Clips clips = [] {
+    std::string error = "unreadable";
+    const auto text = ::Engine::Resources::LoadText("Rig/clips/Dragon");
+    auto parsed = text ? RigClipTable::Parse(*text, error) : std::nullopt;
+    if (!parsed) ::Orvandel::Log::Error("World boss: the dragon's clip table is refused (" + error + ")");
+    return parsed.value_or(Clips{});
+  }();
+  return clips;
+}
+
+// The dragon's fire: flames that stay where they were breathed, each
+// living a second or so, coloured from yellow to a dark red.
+::Engine::ParticleSystem* MakeFire(::Engine::Transform* mouth) {
+  ::Engine::GameObject* object = ::Engine::GameObject::Create("FlameParticles", mouth);
+  auto* fire = object->AddComponent<::Engine::ParticleSystem>();
+  fire->SetPlayOnAwake(false);
+  fire->SetLoop(true);
+  fire->SetDuration(2.5f);
+  fire->SetMaxParticles(500);
+  fire->SetRateOverTime(160);
+  fire->SetStartLifetime(1.1f);
+  fire->SetStartSpeed(520);
+  fire->SetStartSize(70);
+  fire->SetStartColor(::Engine::MinMaxGradient(::Engine::Color{1, 0.85f, 0.3f, 0.95f}, ::Engine::Color{1, 0.45f, 0.1f, 0.9f}));
+  ::Engine::ParticleLook look;
+  look.picture = "Fight/WorldBoss/flame";
+  look.direction = 195;
+  look.spread = 24;
+  look.radius = 12;
+  look.gravity = 260;
+  look.endSize = 2.2f;
+  look.endAlpha = 0;
+  look.endTint = {0.55f, 0.12f, 0.05f, 1};
+  look.spin = 90;
+  look.flicker = 0.35f;
+  look.space = ::Engine::ParticleSimulationSpace::World;
+  fire->SetLook(look);
+  return fire;
+}
+
+// Puts the fight's dragon on a world boss rig: its clips, its fire and the
+// controller, whose operations the clips' key frames call.
+void PutDragonOn(SkeletonController& rig) {
+  ::Engine::GameObject* object = rig.GetGameObject();
+  if (object->GetComponent<WorldBossController>()) return;
+  ::Engine::Animation* clips = rig.Animation_component();
+  if (clips)
+    for (const auto& clip : DragonClips()) clips->AddClip(clip);
+  ::Engine::Transform* head = object->GetTransform()->Find("Container/Hips/Body/Head");
+  ::Engine::ParticleSystem* fire = MakeFire(head ? head : object->GetTransform());
+  auto* dragon = object->AddComponent<WorldBossController>();
+  dragon->animationController = clips;
+  dragon->flameParticles = fire;
+  dragon->EffectsContainer = rig.EffectsContainer;
+  ::Engine::AnimationEventReceiver& receiver = ::Engine::AnimationEventReceiver::On(*object);
+  const ::Engine::Handle<WorldBossController> handle(dragon);
+  using Operation = void (WorldBossController::*)();
+  const std::pair<const char*, Operation> operations[] = {
+      {"DragonRoar", &WorldBossController::DragonRoar},
+      {"ShakeShort", &WorldBossController::ShakeShort},
+      {"ShakeLong", &WorldBossController::ShakeLong},
+      {"ShakeWhileEarthquake", &WorldBossController::ShakeWhileEarthquake},
+      {"ShakeWhileNapalm", &WorldBossController::ShakeWhileNapalm},
+      {"ShakeWhileFlameBreath", &WorldBossController::ShakeWhileFlameBreath},
+      {"PlayTailSlapSfx", &WorldBossController::PlayTailSlapSfx},
+      {"PlayEarthquakeSfx", &WorldBossController::PlayEarthquakeSfx},
+      {"TryDealDamageWithTail", &WorldBossController::TryDealDamageWithTail},
+      {"TryDealDamageWithEarthquake", &WorldBossController::TryDealDamageWithEarthquake},
+      {"Idle", &WorldBossController::Idle},
+      {"AttackWithTail", &WorldBossController::AttackWithTail}};
+  static_assert(std::size(operations) == 12, "one entry per clip operation");
+  for (const auto& [name, operation] : operations)
+    receiver.Register(name, ::Engine::AnimationEventReceiver::Handler([handle, operation](const ::Engine::AnimationEvent&) {
+                        if (WorldBossController* target = handle.Get()) (target->*operation)();
+                      }));
+}
+
 }  // namespace
 
 void RegisterWorldBossServices() {
+  static NeighbourEntry<void(SkeletonController&)> dragon{FighterNeighbours::WorldBossRigCreated, &PutDragonOn};
   static NeighbourEntry<bool()> initialized{W::GameServerInitialized, &GameServerInitialized};
   static NeighbourEntry<void(std::function<void(const WorldBossSessionInfo&)>, std::function<void()>)> info{
       W::GetWorldBossInfo, &GetWorldBossInfo};
