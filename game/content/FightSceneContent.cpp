@@ -409,7 +409,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
   Engine::GameObject* colosseumCounter = BuildColosseumCounter(fight);
-  fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
+  fight.timerInGameplay = BuildWorldBossTimer(fight);
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);

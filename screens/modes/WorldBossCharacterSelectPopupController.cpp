@@ -1,6 +1,33 @@
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 
+#include <fmt/format.h>
+
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/utils/GameUtils.h"
+#include "combat/fight/GameManager.h"
+#include "config/tuning/FightsTunables.h"
+#include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
+#include "engine/text/GeneralFormat.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/UIItem.h"
+#include "screens/hub/IntroSceneManager.h"
+#include "state/SharedManager.h"
+
 namespace Quenthal {
+
+namespace {
+
+namespace Tuning = PMBindings::Tuning;
+
+int32_t BossType() {
+  const SharedManager* state = SharedManager::Instance();
+  return state ? state->worldBossData.GetBossID() : 0;
+}
+
+}  // namespace
 
 void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
   Play(direction, {}, [this] { ReleaseEntranceLocks(); });
@@ -8,7 +35,81 @@ void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directi
 
 void WorldBossCharacterSelectPopupController::Setup() {
   HookBackButton();
+  WriteBonusLine();
+  SetFightButton();
   SetupPartyRow(EnumPartySelectionMode::WorldBoss, GameType::WorldBoss);
+}
+
+std::string WorldBossCharacterSelectPopupController::BonusLine(int32_t bossType) {
+  const char* key = bossType == 1 ? "ID_BONUSHEROES_DEXTERITY"
+                    : bossType == 2 ? "ID_BONUSHEROES_STRENGTH"
+                    : bossType == 3 ? "ID_BONUSHEROES_MAGIC"
+                                    : nullptr;
+  if (!key) return bossType == 0 ? InactiveText : "";
+  const float bonus = Tuning::Read(Tuning::Fights::WORLD_BOSS_DMG_BONUS_FOR_CLASS) * 100;
+  return ::Engine::ToUpper(VARNPopupManager::Localized(key)) + " - +" + ::Engine::FloatToText(bonus) + "% " +
+         ::Engine::ToUpper(VARNPopupManager::Localized("ID_DMG_BONUS"));
+}
+
+void WorldBossCharacterSelectPopupController::WriteBonusLine() {
+  Label* line = labelHeroesBasedDamageBonus.Get();
+  if (!line) return;
+  const int32_t boss = BossType();
+  const std::string text = BonusLine(boss);
+  // Another boss type keeps the line as it was.
+  if (text.empty()) return;
+  line->SetTextDirectly(text);
+  line->SetColor(boss == 1   ? UIConstants::colorClassAttributeDexterity
+                 : boss == 2 ? UIConstants::colorClassAttributeStrength
+                 : boss == 3 ? UIConstants::colorClassAttributeMagic
+                             : ::Engine::Color::white());
+}
+
+void WorldBossCharacterSelectPopupController::SetFightAvailability(bool isAvailable) {
+  UIPartyFormationHost::SetFightAvailability(isAvailable);
+  SetFightButton();
+}
+
+void WorldBossCharacterSelectPopupController::SetFightButton() {
+  if (::Engine::SlicedSprite* background = spriteButtonFightBg.Get())
+    background->SetSprite(isFightAvailable ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
+  if (Label* label = labelButtonFight.Get()) {
+    label->SetColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
+    label->SetOutlineColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabelOutline
+                                            : UIConstants::colorUILabelOutlineDisabled);
+  }
+}
+
+void WorldBossCharacterSelectPopupController::OnEnable() {
+  if (::Engine::UIItem* button = buttonFight.Get())
+    button->OnClick += ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
+}
+
+void WorldBossCharacterSelectPopupController::OnDisable() {
+  if (::Engine::UIItem* button = buttonFight.Get())
+    button->OnClick -= ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
+}
+
+void WorldBossCharacterSelectPopupController::FightWorldBoss() {
+  if (!isFightAvailable) return;
+  SharedManager* state = SharedManager::Instance();
+  if (!state) return;
+  int32_t classId = SelectedClassId();
+  if (classId < 0) classId = SharedManager::currentSelectedPlayerInFormation();
+  const EnumClass hero = SharedManager::GetClassEnumFromClassId(classId);
+  state->SetPlayerForSingleFight(hero);
+  const int32_t boss = BossType();
+  std::optional<::Engine::JsonValue> record = GameUtils::CreateWorldBossJSON(boss);
+  if (!record) {
+    ::Orvandel::Log::Error(fmt::format("World boss: boss {} has no fighter record; the fight does not start", boss));
+    return;
+  }
+  GameManager::CurrentGameType = GameType::WorldBoss;
+  GameManager::CurrentGameMode = GameMode::SinglePlayer;
+  ::Engine::JsonValue enemies = ::Engine::JsonValue::MakeArray();
+  enemies.Append(std::move(*record));
+  GameManager::ForcedEnemiesJSON = std::move(enemies);
+  IntroSceneManager::Continue_Static();
 }
 
 }  // namespace Quenthal

@@ -115,7 +115,7 @@ const Clips& DragonClips() {
   fire->SetStartSize(70);
   fire->SetStartColor(::Engine::MinMaxGradient(::Engine::Color{1, 0.85f, 0.3f, 0.95f}, ::Engine::Color{1, 0.45f, 0.1f, 0.9f}));
   ::Engine::ParticleLook look;
-  look.picture = "Fight/WorldBoss/flame";
+  look.picture = "Fight/worldBossFlame";
   look.direction = 195;
   look.spread = 24;
   look.radius = 12;
