@@ -16,6 +16,9 @@
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/text/DateTime.h"
 #include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
@@ -79,7 +82,16 @@ int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {
 
 void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
   PlayerUIController* helper = playerHelper.Get();
-  if (!helper) return;
+  // The hub keeps no spare hero model: one is made for the run, out of every
+  // camera's sight, so that the chosen hero, not the party's first, fights.
+  if (!helper) {
+    ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerHelper");
+    ::Engine::GameObject::DontDestroyOnLoad(object);
+    object->GetTransform()->SetPosition({0, 100000, 0});
+    object->AddComponent<::Engine::Rigidbody>()->SetGravityScale(0);
+    helper = object->AddComponent<PlayerUIController>();
+    playerHelper = helper;
+  }
   const ::Engine::JsonValue record = GetCharacterJson(enumClass);
   // Without a saved record the fight brings no hero of its own.
   if (record.IsNull()) {

@@ -28,6 +28,7 @@
 #include "game/content/StoryMapContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/TopHudContent.h"
+#include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/TrophyRoadContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -97,6 +98,7 @@ void BuildHub() {
   AttachModesMapCauldronEntry(*modesMap);
   AttachModesMapMythicForgeEntry(*modesMap);
   AttachModesMapTrophyRoadEntry(*modesMap);
+  AttachModesMapWorldBossEntry(*modesMap);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
   // Another player's profile card, hidden until one is opened.

@@ -66,6 +66,12 @@ void ModesMapPopupController::ShowPotionsCreation() {
   Open("potion cauldron", &VARNPopupManager::ShowPotionsCreationPopup);
 }
 
+void ModesMapPopupController::ShowWorldBoss() {
+  if (!isShown || isTweening) return;
+  if (LockedBelow(PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS(), "world boss")) return;
+  Open("world boss", &VARNPopupManager::ShowWorldBossCharacterSelect);
+}
+
 void ModesMapPopupController::ShowMythicForge() {
   if (!isShown || isTweening) return;
   if (LockedBelow(PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE(), "mythic forge")) return;

@@ -59,6 +59,13 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // cauldron's entrance to give back and the cauldron opens over the map.
   void ShowPotionsCreation();
 
+  // The world boss entry: below the remote unlock level (reward level,
+  // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS") the mentor says when it
+  // opens; otherwise the world boss hero selection opens over the map.
+  // Debt: the world boss screen, with its rewards and board, comes between
+  // them with its own issue.
+  void ShowWorldBoss();
+
   // The mythic forge entry: below the remote unlock level (reward level,
   // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE") the mentor says when it
   // opens; otherwise the forge opens, the back key held until its entrance

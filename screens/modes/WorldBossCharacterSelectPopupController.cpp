@@ -98,6 +98,9 @@ void WorldBossCharacterSelectPopupController::FightWorldBoss() {
   if (classId < 0) classId = SharedManager::currentSelectedPlayerInFormation();
   const EnumClass hero = SharedManager::GetClassEnumFromClassId(classId);
   state->SetPlayerForSingleFight(hero);
+  if (!GameManager::ForcedPlayerJSON.IsObject())
+    ::Orvandel::Log::Warning(fmt::format("World boss: no saved {} to send into the fight (class id {})",
+                                         EnumName(hero), classId));
   const int32_t boss = BossType();
   std::optional<::Engine::JsonValue> record = GameUtils::CreateWorldBossJSON(boss);
   if (!record) {

@@ -1,0 +1,86 @@
+// The world boss toured as a player taps it, headless, against the loopback
+// game server: on a save past the world boss's unlock level the session
+// arrives, the modes map's world boss entry opens the hero selection, whose
+// Fight button starts the fight against the session's dragon with a hero
+// that has free fights; the start is told to the server.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/testing/TestHost.h"
+#include "state/SharedManager.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/NetWait.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StoryProgressSave.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal {
+namespace {
+
+using Fake = TestSupport::GameServerFake;
+
+// Past the world boss's level, the tutorial off and the skill-point reminder
+// seen, written to `folder` as the game keeps it.
+::testing::AssertionResult BuildSave(const std::filesystem::path& folder) {
+  Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
+                         .dataFolder = folder});
+  if (!Testing::ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
+  Testing::ShippedCoreHost core(host);
+  if (!core.Started()) return ::testing::AssertionFailure() << "the core did not start";
+  SharedManager::IsOfflineGameMode = false;
+  Testing::SetRewardLevel(45);
+  SharedManager::SetskillRemainderStep(2);
+  Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
+  VARNSaveLoadManager::Instance().Save();
+  if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
+    return ::testing::AssertionFailure() << "the save did not finish";
+  host.StepSeconds(1.0);
+  Engine::PlayerPrefs::Save();
+  SharedManager::IsOfflineGameMode = true;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
+  Fake game({Testing::ShippedConfigValue("OPLUX", "localApplicationId"),
+             Testing::ShippedConfigValue("OPLUX", "localApplicationCode"),
+             Testing::ShippedConfigValue("OPLUX", "sessionSecret")});
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo",
+                               "StartWorldBossFight"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  // Boss 1 for two hours; the WeaponShield has no free fight left, the
+  // others one each.
+  game.Script("GetWorldBossInfo", Fake::Reply::Success(
+                                      R"({"BType":1,"BRemTime":7200,"BFreeF":{"0":0},"BFightersAmount":40,)"
+                                      R"("BHeroesDmg":{"0":5200},"BCurrentIndex":3})"));
+  game.Script("StartWorldBossFight", Fake::Reply::Success());
+
+  Testing::TempFolder save;
+  ASSERT_TRUE(BuildSave(save.Path()));
+  const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/world-boss-tour.txt";
+  Testing::GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                                  .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "4000", "--ui-script",
+                                           script},
+                                  .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const Testing::GameProgramRun run = Testing::RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Testing::LinesInOrder(run.output, {"World boss: session boss 1, index 3, 7200s left",
+                                                 "Modes map: world boss", "World boss: fight against boss 1 with Archer",
+                                                 "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("fight against boss 1 with WeaponShield"), std::string::npos) << "it has no free fight";
+  ASSERT_EQ(game.ExchangeCount("StartWorldBossFight"), 1u) << run.output;
+}
+
+}  // namespace
+}  // namespace Quenthal
