@@ -110,10 +110,12 @@ class WorldBossController : public ::Engine::Behaviour {
   static std::string ClipName(WorldBossAnimation animation);
   static const std::vector<std::string>& ClipOperations();
 
+  // One frame of the dragon (public: the benchmark times it).
+  void Update() override;
+
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   void StartFire(bool flameBreath);

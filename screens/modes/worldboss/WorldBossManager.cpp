@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/loader/ModeDataHandlers.h"
-#include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "screens/modes/ModeRewardReading.h"
 
 namespace Quenthal {
 
@@ -21,25 +20,11 @@ namespace {
 using Json = ::Engine::JsonValue;
 using Reward = WorldBossManager::Reward;
 using RewardType = WorldBossManager::WorldBossRewardType;
+using ModeRewardReading::IntOf;
+using ModeRewardReading::Member;
+using ModeRewardReading::SaturatedProduct;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-
-const Json* Member(const Json* object, std::string_view key) {
-  return object && object->IsObject() ? object->Find(key) : nullptr;
-}
-
-// Missing keys read 0: a reward without "rewardType" is a currency, without
-// "currencyType" gold.
-int32_t IntOf(const Json* object, std::string_view key) {
-  const Json* value = Member(object, key);
-  return value ? value->AsInt() : 0;
-}
-
-int32_t SaturatedProduct(int32_t a, int32_t b) {
-  const int64_t product = int64_t{a} * b;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Null for a skipped entry.
 std::optional<Reward> ParseReward(const Json& entry) {
@@ -186,16 +171,10 @@ std::string WorldBossManager::ItemName(const Reward& reward) {
   return "";
 }
 
-std::vector<int32_t> WorldBossManager::GetClaimRewards() {
-  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
-      .value_or(std::vector<int32_t>{});
-}
+std::vector<int32_t> WorldBossManager::GetClaimRewards() { return ModeRewardReading::ClaimedPositions(ClaimedRewardsKey); }
 
 void WorldBossManager::AddClaimRewards(int32_t position) {
-  std::vector<int32_t> claimed = GetClaimRewards();
-  if (std::find(claimed.begin(), claimed.end(), position) != claimed.end()) return;
-  claimed.push_back(position);
-  Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
+  ModeRewardReading::AddClaimedPosition(ClaimedRewardsKey, position);
 }
 
 void WorldBossManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
