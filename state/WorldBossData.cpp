@@ -144,7 +144,9 @@ void WorldBossData::UpdateWorldBossInfo(std::map<std::string, int32_t> freeFight
 }
 
 void WorldBossData::AfterInfo() {
-  if (LastBCurrentIndex() == BCurrentIndex()) {
+  // Before any session information a read would record index 0 as the
+  // saved session, and the first real one would look like a new session.
+  if (isReady && LastBCurrentIndex() == BCurrentIndex()) {
     Save().SetFloatFromCore(LastDmgKey, GetBossHeroesDamage());
     Save().SetIntFromCore(LastBossIdKey, GetBossID());
   }
@@ -208,6 +210,7 @@ void WorldBossData::StopTimer() {
 
 void WorldBossData::CheckMissedRewards() {
   W::WaitForMailbox.IfPresent(false);
+  if (!isReady) return;
   const int32_t current = BCurrentIndex();
   if (current <= LastBCurrentIndex()) return;
   const std::vector<int32_t> claimed =
