@@ -369,7 +369,8 @@ void WorldBossController::StartFire(bool flameBreath) {
   isWhileFire = true;
   distToDealDamageFromFire = flameBreath ? 150.0f : 120.0f;
   Shake(50, 1.5f);
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayStopableSFX(sfxDragonFire, false, true);
+  if (VARNAudioManager* audio = VARNAudioManager::Instance(); audio && sfxDragonFire)
+    audio->PlayStopableSFX(sfxDragonFire, false, true);
   // The breath sweeps low along the ground; napalm is thrown high and rains
   // down on the near half.
   if (::Engine::ParticleSystem* fire = flameParticles.Get()) {
@@ -435,8 +436,8 @@ void WorldBossController::Shake(float strength, float time) const {
   if (GamePlayCameraManager* camera = GamePlayCameraManager::Instance()) camera->Shake(strength, time);
 }
 
-void WorldBossController::PlaySound(const std::string& clip) const {
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
+void WorldBossController::PlaySound(const Sound& clip) const {
+  if (VARNAudioManager* audio = VARNAudioManager::Instance(); audio && clip) audio->PlayOneShoot(clip);
 }
 
 void WorldBossController::DragonRoar() { PlaySound(sfxDragonRoar); }

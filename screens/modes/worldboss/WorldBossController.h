@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 
 namespace Engine {
 class Animation;
+class AudioClip;
 class GameObject;
 class Sprite;
 }  // namespace Engine
@@ -69,9 +71,9 @@ class WorldBossController : public ::Engine::Behaviour {
   float flameBreathParticleOffsetY = 50, napalmParticleOffsetY = 50;
   ::Engine::Handle<::Engine::Sprite> spriteRenderer, flameRenderer;
   std::map<WorldBossAttackType, float> damagePerAttack;
-  std::string sfxDragonStomp = "DragonStomp", sfxDragonEarthquake = "DragonEarthquake", sfxDragonFire = "DragonFire",
-              sfxDragonRoar = "DragonRoar", sfxDragonTailSlap = "DragonTailSlap",
-              sfxDragonBeforeFire = "DragonBeforeFire";
+  // Set with the dragon's content; a sound left unset stays silent.
+  using Sound = std::shared_ptr<::Engine::AudioClip>;
+  Sound sfxDragonStomp, sfxDragonEarthquake, sfxDragonFire, sfxDragonRoar, sfxDragonTailSlap, sfxDragonBeforeFire;
   float overallAnimationSpeed = 1;
   int32_t amountOfBreath = 0, amountOfNapalm = 0;
   ::Engine::Vector2 position2d{240, 100};
@@ -123,7 +125,7 @@ class WorldBossController : public ::Engine::Behaviour {
   void EarthquakeTry();
   void Hit(WorldBossAttackType type, bool reduced);
   void Shake(float strength, float time) const;
-  void PlaySound(const std::string& clip) const;
+  void PlaySound(const Sound& clip) const;
   float ElapsedShare() const;
   // The share of the fight time left: 1 minus the elapsed share.
   float TimeLeftShare() const { return 1 - ElapsedShare(); }

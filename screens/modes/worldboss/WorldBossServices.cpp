@@ -9,6 +9,8 @@
 #include "core/logging/Log.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationEventReceiver.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -144,6 +146,14 @@ void PutDragonOn(SkeletonController& rig) {
   dragon->animationController = clips;
   dragon->flameParticles = fire;
   dragon->EffectsContainer = rig.EffectsContainer;
+  // The dragon's own sounds, by their names in the clip table.
+  ::Engine::AudioSystem& audio = ::Engine::AudioSystem::Install(::Engine::Runtime::Require());
+  dragon->sfxDragonStomp = audio.FindClip("DragonStomp");
+  dragon->sfxDragonEarthquake = audio.FindClip("DragonEarthquake");
+  dragon->sfxDragonFire = audio.FindClip("DragonFire");
+  dragon->sfxDragonRoar = audio.FindClip("DragonRoar");
+  dragon->sfxDragonTailSlap = audio.FindClip("DragonTailSlap");
+  dragon->sfxDragonBeforeFire = audio.FindClip("DragonBeforeFire");
   ::Engine::AnimationEventReceiver& receiver = ::Engine::AnimationEventReceiver::On(*object);
   const ::Engine::Handle<WorldBossController> handle(dragon);
   using Operation = void (WorldBossController::*)();

@@ -91,6 +91,9 @@ TEST_F(DragonFight, TheDragonHasItsSixClipsAndItsFire) {
                          Animation::TailSlap, Animation::Earthquake})
     EXPECT_NE(clips->GetState(WorldBossController::ClipName(clip)), nullptr) << WorldBossController::ClipName(clip);
   EXPECT_NE(dragon->flameParticles.Get(), nullptr);
+  for (const auto* sound : {&dragon->sfxDragonStomp, &dragon->sfxDragonEarthquake, &dragon->sfxDragonFire,
+                            &dragon->sfxDragonRoar, &dragon->sfxDragonTailSlap, &dragon->sfxDragonBeforeFire})
+    EXPECT_NE(*sound, nullptr);
   EXPECT_EQ(dragon->owner.Get(), enemy);
   EXPECT_EQ(dragon->opponent.Get(), hero);
 }
