@@ -1,13 +1,15 @@
 // The dragon of a world boss fight on fixed draws and the test host's clock:
 // its attack choices and their counts, the close-range attack, the tail's and
 // the earthquake's hits, the damage of a hit, the delay between attacks as
-// the time runs out and the damage on the countdown bar.
+// the time runs out, the damage on the countdown bar, and the fight result
+// recorded and reported.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
@@ -23,8 +25,11 @@
 #include "engine/ui/UIProgressBar.h"
 #include "screens/modes/worldboss/WorldBossController.h"
 #include "screens/modes/worldboss/WorldBossServices.h"
+#include "state/SharedManager.h"
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/WorldBossServerFake.h"
 
 namespace Quenthal {
 namespace {
@@ -214,6 +219,31 @@ TEST_F(DragonFight, TheBarShowsTheDamageAndInABigEventTheFightEndsWhenTheTargetI
   dragon->GotDamage(55);
   EXPECT_TRUE(fight->IsGameFinished) << "in the frame the target is reached";
   EXPECT_EQ(line.parameters.at(0), "0");
+}
+
+}  // namespace
+}  // namespace Quenthal
+
+namespace Quenthal {
+namespace {
+
+// The fight's result through the slot the dragon fills: the hero class's
+// damage becomes this fight's, and the damage goes to the game server.
+TEST(DragonFightResult, TheResultRecordsTheClassesDamageAndReportsIt) {
+  Testing::ShippedCoreHost core{Engine::TestHostOptions{.frameTime = 0.1f}};
+  ASSERT_TRUE(core.Started());
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  Testing::WorldBossServerFake server;
+  Testing::SetWorldBossSession(shared->worldBossData, {{"4", 1}}, {{"4", 100.0f}}, 2);
+  Engine::GameObject::Create("Dragon")->AddComponent<WorldBossController>();
+  ASSERT_TRUE(FightResultNeighbours::ReportWorldBossFight);
+  FightResultNeighbours::ReportWorldBossFight(static_cast<int32_t>(EnumClass::Archer), 812.5f);
+  EXPECT_FLOAT_EQ(shared->worldBossData.GetBossHeroesDamage(EnumClass::Archer), 812.5f);
+  ASSERT_EQ(server.reports.size(), 1u);
+  EXPECT_FLOAT_EQ(server.reports[0].damage, 812.5f);
+  server.reports[0].done({{{"4", 0}}, {{"4", 912.5f}}, 41});
+  EXPECT_EQ(shared->worldBossData.GetBossFreeFights(EnumClass::Archer), 0) << "the session is refreshed";
+  EXPECT_FLOAT_EQ(shared->worldBossData.GetBossHeroesDamage(), 912.5f);
 }
 
 }  // namespace
