@@ -282,8 +282,9 @@ void WorldBossController::EarthquakeTry() {
   if (rig->IsWhileCharge && !rig->IsWhileShadowStrike) rig->StopSkill_StopCharge();
   rig->ReleaseBlock();
   if (CanDealDamage()) Hit(AttackType::Earthquake, false);
-  // A dodged earthquake still stuns.
-  if (!rig->IsVulnerableToHurtStrong || hero->IsWhileStun) return;
+  // A dodged earthquake still stuns; a hero that a strong hit knocks over
+  // is not stunned on top.
+  if (rig->IsVulnerableToHurtStrong || hero->IsWhileStun) return;
   if (EffectsFactory* effects = EffectsFactory::Instance()) {
     const EffectData stun{0.5f};
     effects->CreateEffect(EnumEffect::Stun, owner.Get(), hero, &stun, false);

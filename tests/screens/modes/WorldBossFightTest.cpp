@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/TimerInGameplay.h"
@@ -23,6 +24,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
+#include "game/content/EffectTemplates.h"
 #include "screens/modes/worldboss/WorldBossController.h"
 #include "screens/modes/worldboss/WorldBossServices.h"
 #include "state/SharedManager.h"
@@ -178,6 +180,33 @@ TEST_F(DragonFight, AJumpingHeroTakesNoEarthquakeAndNoStun) {
   EXPECT_EQ(hero->HP, 1000);
   EXPECT_FALSE(hero->IsWhileStun);
   EXPECT_FALSE(dragon->isDamageDealtFromEarthquake);
+}
+
+TEST_F(DragonFight, AHeroWhoDodgesTheEarthquakeIsStunnedUnlessAStrongHitWouldKnockItOver) {
+  RegisterEffectTemplates();
+  Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
+  host.Step();
+  PlaceHero(0);
+  hero->Skeleton->CurrentAnimation = EnumSkeletonAnimation::Idle;
+  // Every hit test's draw falls within the hero's dodge chance.
+  hero->IS_FORCED_DODGE = true;
+  hero->FORCED_DODGE = 1;
+  struct Case {
+    bool knockedOver;
+    bool stunned;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.knockedOver);
+    hero->Skeleton->IsVulnerableToHurtStrong = c.knockedOver;
+    dragon->isDamageDealtFromEarthquake = false;
+    dragon->TryDealDamageWithEarthquake();
+    host.Step();
+    EXPECT_EQ(hero->HP, 1000) << "dodged";
+    EXPECT_TRUE(dragon->isDamageDealtFromEarthquake);
+    EXPECT_EQ(hero->IsWhileStun, c.stunned);
+    host.StepSeconds(2);
+  }
+  UnregisterEffectTemplates();
 }
 
 TEST_F(DragonFight, AHitTakesItsShareOfTheHerosHpWithoutItsBoostAndNeverLessThanOne) {
