@@ -117,11 +117,11 @@ void WorldBossData::UpdateWorldBossInfo() {
   retry_ = {};
   if (!W::GetWorldBossInfo) return;
   W::GetWorldBossInfo(guard_.Wrap([this](const WorldBossSessionInfo& info) { OnInfo(info); }),
-                      guard_.Wrap([this] { retry_ = OnRequestFailed([this] { UpdateWorldBossInfo(); }); }));
+                      guard_.Wrap([this] { retry_ = OnRequestFailed(infoRetryDelay_, [this] { UpdateWorldBossInfo(); }); }));
 }
 
 void WorldBossData::OnInfo(const WorldBossSessionInfo& info) {
-  retryDelay_ = FirstRetryDelay;
+  infoRetryDelay_ = FirstRetryDelay;
   getWorldBossInfoArgs = info;
   isReady = true;
   const int64_t now = N::ServerTimeNow ? N::ServerTimeNow() : 0;
@@ -161,18 +161,20 @@ void WorldBossData::ReportWorldBossFightResult(float damageDealt) {
   W::ReportWorldBossFightResult(
       damageDealt,
       guard_.Wrap([this, damageDealt](const WorldBossReportReply& reply) {
-        retryDelay_ = FirstRetryDelay;
+        reportRetryDelay_ = FirstRetryDelay;
         ::Orvandel::Log::Info(fmt::format("World boss: damage {} reported", damageDealt));
         UpdateWorldBossInfo(reply.bossFreeFights, {}, reply.bossHeroesDamage, reply.bossFightersAmount);
       }),
-      guard_.Wrap([this, damageDealt] { OnRequestFailed([this, damageDealt] { ReportWorldBossFightResult(damageDealt); }); }));
+      guard_.Wrap([this, damageDealt] {
+        OnRequestFailed(reportRetryDelay_, [this, damageDealt] { ReportWorldBossFightResult(damageDealt); });
+      }));
 }
 
 // A server that errs answers at once: waiting before each new try, longer
 // after every failure, keeps the game from hammering it.
-::Engine::RoutineHandle WorldBossData::OnRequestFailed(std::function<void()> again) {
-  const float wait = retryDelay_;
-  retryDelay_ = std::min(retryDelay_ * 2, LongestRetryDelay);
+::Engine::RoutineHandle WorldBossData::OnRequestFailed(float& delay, std::function<void()> again) {
+  const float wait = delay;
+  delay = std::min(delay * 2, LongestRetryDelay);
   if (!host_) {
     ::Orvandel::Log::Warning("World boss: a request failed and nothing can wait to send it again");
     return {};

@@ -11,7 +11,8 @@
 //     after it a class missing from a fights map has 1 fight;
 //   - fights close 600 s before the session ends;
 //   - a failed request or report is sent again after 5 s, the wait doubling
-//     up to 60 s while failures come back; a report keeps its damage until
+//     up to 60 s while failures come back (the information request and the
+//     reports each keep their own wait); a report keeps its damage until
 //     one is answered;
 //   - saved through the save facade: "LastBCurrentIndex" (the session whose
 //     damage "LastDmg" holds), "LastDmg", "LastBossID"; "CR" is cleared at a
@@ -137,13 +138,15 @@ class WorldBossData {
   // damage rewards, then starts the new session's bookkeeping.
   void CheckMissedRewards();
 
-  // The seconds the next retry of a failed request waits.
-  float RetryDelay() const { return retryDelay_; }
+  // The seconds the next retry of a failed information request, or of a
+  // failed report, waits.
+  float InfoRetryDelay() const { return infoRetryDelay_; }
+  float ReportRetryDelay() const { return reportRetryDelay_; }
 
  private:
   void OnInfo(const WorldBossSessionInfo& info);
   void AfterInfo();
-  ::Engine::RoutineHandle OnRequestFailed(std::function<void()> again);
+  ::Engine::RoutineHandle OnRequestFailed(float& delay, std::function<void()> again);
   ::Engine::Routine UpdateTime();
   ::Engine::Routine RetryLater(float seconds, std::function<void()> again);
   void StopTimer();
@@ -151,7 +154,8 @@ class WorldBossData {
   ::Engine::Behaviour* host_ = nullptr;
   ::Engine::RoutineHandle timer_;
   ::Engine::RoutineHandle retry_;
-  float retryDelay_ = FirstRetryDelay;
+  float infoRetryDelay_ = FirstRetryDelay;
+  float reportRetryDelay_ = FirstRetryDelay;
   bool loggedOffline_ = false;
   // Last: the replies and retries it hands out end with it.
   ::Engine::LifetimeGuard guard_;

@@ -181,14 +181,23 @@ TEST_F(WorldBoss, FailedRequestsAreSentAgainAfterAWaitThatDoublesUpToAMinute) {
     host->StepSeconds(0.6);
   }
   ASSERT_EQ(bossServer.infoRequests.size(), 1u);
-  bossServer.Answer(Session());
-  EXPECT_FLOAT_EQ(boss().RetryDelay(), 5) << "an answer starts the pacing afresh";
 
+  // A report paces itself, whatever the information requests went through.
   boss().ReportWorldBossFightResult(300);
   bossServer.reports[0].failed();
   host->StepSeconds(5.1);
   ASSERT_EQ(bossServer.reports.size(), 2u);
   EXPECT_FLOAT_EQ(bossServer.reports[1].damage, 300);
+  bossServer.reports[1].failed();
+  EXPECT_FLOAT_EQ(boss().ReportRetryDelay(), 20);
+  host->StepSeconds(10.1);
+  ASSERT_EQ(bossServer.reports.size(), 3u);
+  bossServer.reports[2].done({{{"4", 1}}, {{"4", 300.0f}}, 1});
+  EXPECT_FLOAT_EQ(boss().ReportRetryDelay(), 5) << "an answered report starts its pacing afresh";
+  EXPECT_FLOAT_EQ(boss().InfoRetryDelay(), 60) << "and leaves the information request's alone";
+
+  bossServer.Answer(Session());
+  EXPECT_FLOAT_EQ(boss().InfoRetryDelay(), 5) << "an answer starts the pacing afresh";
 }
 
 TEST_F(WorldBoss, OfflineNothingIsAskedAndTheBossStaysInactive) {
