@@ -182,27 +182,33 @@ TEST_F(DragonFight, AJumpingHeroTakesNoEarthquakeAndNoStun) {
   EXPECT_FALSE(dragon->isDamageDealtFromEarthquake);
 }
 
-TEST_F(DragonFight, AHeroWhoDodgesTheEarthquakeIsStunnedUnlessAStrongHitWouldKnockItOver) {
+TEST_F(DragonFight, AGroundedHeroIsStunnedByTheEarthquakeHitOrDodgedUnlessAStrongHitWouldKnockItOver) {
   RegisterEffectTemplates();
   Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
   host.Step();
   PlaceHero(0);
-  hero->Skeleton->CurrentAnimation = EnumSkeletonAnimation::Idle;
-  // Every hit test's draw falls within the hero's dodge chance.
-  hero->IS_FORCED_DODGE = true;
-  hero->FORCED_DODGE = 1;
   struct Case {
+    bool dodges;
     bool knockedOver;
     bool stunned;
   };
-  for (const Case& c : {Case{true, false}, Case{false, true}}) {
-    SCOPED_TRACE(c.knockedOver);
+  for (const Case& c : {Case{true, true, false}, Case{true, false, true}, Case{false, false, true},
+                        Case{false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "dodges " << c.dodges << ", knocked over " << c.knockedOver);
+    hero->HP = 1000;
+    hero->Skeleton->CurrentAnimation = EnumSkeletonAnimation::Idle;
     hero->Skeleton->IsVulnerableToHurtStrong = c.knockedOver;
+    // A forced dodge chance of 1 takes every hit test's draw; 0 none.
+    hero->IS_FORCED_DODGE = true;
+    hero->FORCED_DODGE = c.dodges ? 1 : 0;
     dragon->isDamageDealtFromEarthquake = false;
     dragon->TryDealDamageWithEarthquake();
     host.Step();
-    EXPECT_EQ(hero->HP, 1000) << "dodged";
     EXPECT_TRUE(dragon->isDamageDealtFromEarthquake);
+    if (c.dodges)
+      EXPECT_EQ(hero->HP, 1000);
+    else
+      EXPECT_LT(hero->HP, 1000) << "the earthquake hit";
     EXPECT_EQ(hero->IsWhileStun, c.stunned);
     host.StepSeconds(2);
   }
