@@ -27,6 +27,13 @@ int32_t BossType() {
   return state ? state->worldBossData.GetBossID() : 0;
 }
 
+// Fights close ten minutes before the session ends, and stay closed until
+// the next session's information arrives.
+bool FightsOpen() {
+  const SharedManager* state = SharedManager::Instance();
+  return state && state->worldBossData.GetBossID() != 0 && state->worldBossData.GetRemainingTimeToFightInSeconds() > 0;
+}
+
 }  // namespace
 
 void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
@@ -71,12 +78,13 @@ void WorldBossCharacterSelectPopupController::SetFightAvailability(bool isAvaila
 }
 
 void WorldBossCharacterSelectPopupController::SetFightButton() {
+  const bool open = isFightAvailable && FightsOpen();
   if (::Engine::SlicedSprite* background = spriteButtonFightBg.Get())
-    background->SetSprite(isFightAvailable ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
+    background->SetSprite(open ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
   if (Label* label = labelButtonFight.Get()) {
-    label->SetColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
-    label->SetOutlineColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabelOutline
-                                            : UIConstants::colorUILabelOutlineDisabled);
+    label->SetColor(open ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
+    label->SetOutlineColor(open ? UIConstants::colorUIButtonYellowLabelOutline
+                                : UIConstants::colorUILabelOutlineDisabled);
   }
 }
 
@@ -92,6 +100,11 @@ void WorldBossCharacterSelectPopupController::OnDisable() {
 
 void WorldBossCharacterSelectPopupController::FightWorldBoss() {
   if (!isFightAvailable) return;
+  if (!FightsOpen()) {
+    ::Orvandel::Log::Info("World boss: fights are closed until the next session");
+    SetFightButton();
+    return;
+  }
   SharedManager* state = SharedManager::Instance();
   if (!state) return;
   int32_t classId = SelectedClassId();

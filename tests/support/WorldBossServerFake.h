@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/SharedManagerNeighbours.h"
 #include "state/WorldBossData.h"
 
 namespace Quenthal::Testing {
@@ -86,11 +87,15 @@ class WorldBossServerFake {
 };
 
 // The state as a session's information leaves it, without the server: boss
-// 1 with those fights and damage per class number.
+// 1 with those fights and damage per class number, an hour left.
 inline void SetWorldBossSession(WorldBossData& boss, std::map<std::string, int32_t> freeFights,
-                                std::map<std::string, float> damage = {}, int32_t bossType = 1) {
+                                std::map<std::string, float> damage = {}, int32_t bossType = 1,
+                                int32_t remainingSeconds = 3600) {
   WorldBossSessionInfo info;
   info.bossType = bossType;
+  info.bossRemainingTime = remainingSeconds;
+  const int64_t now = SharedManagerNeighbours::ServerTimeNow ? SharedManagerNeighbours::ServerTimeNow() : 0;
+  boss.endSessonTime = static_cast<int32_t>(now + remainingSeconds);
   info.bossFreeFights = std::move(freeFights);
   info.bossHeroesDamage = std::move(damage);
   boss.getWorldBossInfoArgs = std::move(info);

@@ -102,5 +102,24 @@ TEST_F(WorldBossPicker, TheFightButtonSetsUpAWorldBossFightAgainstTheSessionsBos
   EXPECT_EQ(*GameManager::ForcedEnemiesJSON.At(0), *boss);
 }
 
+TEST_F(WorldBossPicker, NoFightStartsInTheSessionsLastTenMinutesOrAfterItsEnd) {
+  SetParty({C::WeaponShield}, {C::Archer});
+  struct Case {
+    int32_t remaining;
+    bool starts;
+  };
+  for (const Case& c : {Case{601, true}, Case{600, false}, Case{-100, false}}) {
+    SCOPED_TRACE(c.remaining);
+    GameManager::CurrentGameType = GameType::ArenaBattle;
+    Testing::SetWorldBossSession(shared->worldBossData, {{"4", 2}}, {}, 1, c.remaining);
+    picker->Setup();
+    core.Host().Step();
+    ASSERT_TRUE(picker->isFightAvailable) << "the Archer has free fights";
+    EXPECT_EQ(picker->spriteButtonFightBg->SpriteName(), c.starts ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
+    picker->FightWorldBoss();
+    EXPECT_EQ(GameManager::CurrentGameType == GameType::WorldBoss, c.starts);
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal::PartyFormationTests
