@@ -121,14 +121,24 @@ void WorldBossData::UpdateWorldBossInfo() {
 }
 
 void WorldBossData::OnInfo(const WorldBossSessionInfo& info) {
-  infoRetryDelay_ = FirstRetryDelay;
+  // A session already past the time to ask again would have the timer ask
+  // at once, and again at every such reply: it waits as after a failure.
+  float timerFirstWait = 0;
+  if (info.bossRemainingTime <= -AskAgainAfterEnd) {
+    timerFirstWait = infoRetryDelay_;
+    infoRetryDelay_ = std::min(infoRetryDelay_ * 2, LongestRetryDelay);
+    ::Orvandel::Log::Warning(fmt::format("World boss: the session sent ended {}s ago; asked again in {}s",
+                                         -int64_t{info.bossRemainingTime}, timerFirstWait));
+  } else {
+    infoRetryDelay_ = FirstRetryDelay;
+  }
   getWorldBossInfoArgs = info;
   isReady = true;
   const int64_t now = N::ServerTimeNow ? N::ServerTimeNow() : 0;
   endSessonTime = ::Engine::Mathf::SaturateToInt(now + info.bossRemainingTime);
   ::Orvandel::Log::Info(fmt::format("World boss: session boss {}, index {}, {}s left", info.bossType,
                                     info.bossCurrentIndex, info.bossRemainingTime));
-  AfterInfo();
+  AfterInfo(timerFirstWait);
 }
 
 void WorldBossData::UpdateWorldBossInfo(std::map<std::string, int32_t> freeFights,
@@ -143,7 +153,7 @@ void WorldBossData::UpdateWorldBossInfo(std::map<std::string, int32_t> freeFight
   AfterInfo();
 }
 
-void WorldBossData::AfterInfo() {
+void WorldBossData::AfterInfo(float timerFirstWait) {
   // Before any session information a read would record index 0 as the
   // saved session, and the first real one would look like a new session.
   if (isReady && LastBCurrentIndex() == BCurrentIndex()) {
@@ -153,7 +163,7 @@ void WorldBossData::AfterInfo() {
   CheckMissedRewards();
   onInfoUpdate.Raise();
   StopTimer();
-  if (host_) timer_ = host_->StartRoutine(UpdateTime());
+  if (host_) timer_ = host_->StartRoutine(UpdateTime(timerFirstWait));
 }
 
 void WorldBossData::ReportWorldBossFightResult(float damageDealt) {
@@ -195,7 +205,8 @@ void WorldBossData::StopTimer() {
   timer_ = {};
 }
 
-::Engine::Routine WorldBossData::UpdateTime() {
+::Engine::Routine WorldBossData::UpdateTime(float firstWait) {
+  if (firstWait > 0) co_await ::Engine::WaitForSeconds{firstWait};
   while (true) {
     const bool inFight = N::CurrentSceneName && N::CurrentSceneName() == "FightScene";
     if (GetRemainingTimeInSeconds() <= -AskAgainAfterEnd && !inFight) {

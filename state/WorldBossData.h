@@ -13,7 +13,8 @@
 //   - a failed request or report is sent again after 5 s, the wait doubling
 //     up to 60 s while failures come back (the information request and the
 //     reports each keep their own wait); a report keeps its damage until
-//     one is answered;
+//     one is answered; a reply whose session is already past the time to
+//     ask again is paced the same way;
 //   - saved through the save facade: "LastBCurrentIndex" (the session whose
 //     damage "LastDmg" holds), "LastDmg", "LastBossID"; "CR" is cleared at a
 //     session change.
@@ -145,9 +146,9 @@ class WorldBossData {
 
  private:
   void OnInfo(const WorldBossSessionInfo& info);
-  void AfterInfo();
+  void AfterInfo(float timerFirstWait = 0);
   ::Engine::RoutineHandle OnRequestFailed(float& delay, std::function<void()> again);
-  ::Engine::Routine UpdateTime();
+  ::Engine::Routine UpdateTime(float firstWait);
   ::Engine::Routine RetryLater(float seconds, std::function<void()> again);
   void StopTimer();
 

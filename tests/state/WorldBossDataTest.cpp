@@ -103,6 +103,22 @@ TEST_F(WorldBoss, TheTimerAsksAgainThirtySecondsAfterTheEndAndNotInsideTheFight)
   EXPECT_TRUE(bossServer.infoRequests.empty()) << "a new session's timer waits for its end";
 }
 
+TEST_F(WorldBoss, ARepliedSessionAlreadyPastItsEndIsAskedForAgainAfterTheRetryWait) {
+  boss().UpdateWorldBossInfo();
+  const double waits[] = {5, 10, 20};
+  for (double wait : waits) {
+    SCOPED_TRACE(wait);
+    ASSERT_EQ(bossServer.infoRequests.size(), 1u);
+    bossServer.Answer(Session(5, -30));
+    host->StepSeconds(wait - 0.5);
+    EXPECT_TRUE(bossServer.infoRequests.empty()) << "not yet";
+    host->StepSeconds(1.1);
+  }
+  ASSERT_EQ(bossServer.infoRequests.size(), 1u);
+  bossServer.Answer(Session(6, 3600));
+  EXPECT_FLOAT_EQ(boss().InfoRetryDelay(), 5) << "a live session starts the pacing afresh";
+}
+
 TEST_F(WorldBoss, TheFirstReplyStartsTheBookkeepingWithoutAMail) {
   Testing::LogCapture log;
   boss().UpdateWorldBossInfo();
