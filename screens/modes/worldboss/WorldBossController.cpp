@@ -357,9 +357,13 @@ void WorldBossController::GotDamage(float damage) {
   damageDealt += damage;
   GameManager* fight = GameManager::Instance();
   const float target = Event_Manager::fightInfo.dmg;
-  if (TimerInGameplay* bar = fight ? fight->timerInGameplay.Get() : nullptr)
-    bar->SetDamageDone(GameManager::IsBigEvent ? target - damageDealt : damageDealt);
-  if (GameManager::IsBigEvent && target - damageDealt <= 0 && fight) fight->OnTimeEnd();
+  TimerInGameplay* bar = fight ? fight->timerInGameplay.Get() : nullptr;
+  if (bar) bar->SetDamageDone(GameManager::IsBigEvent ? target - damageDealt : damageDealt);
+  // The fight ends once: later hits and the countdown's own end would zoom
+  // and show the result again.
+  if (!GameManager::IsBigEvent || target - damageDealt > 0 || !fight || fight->IsGameFinished) return;
+  if (bar) bar->StopTimer();
+  fight->OnTimeEnd();
 }
 
 // ---------------------------------------------------------------- fire

@@ -13,6 +13,7 @@
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/TimerInGameplay.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/analytics/Event_Manager.h"
@@ -21,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
+#include "engine/core/Time.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
@@ -247,6 +249,13 @@ TEST_F(DragonFight, TheBarShowsTheDamageAndInABigEventTheFightEndsWhenTheTargetI
 
   GameManager::IsBigEvent = true;
   Event_Manager::fightInfo.dmg = 13000;
+  TimerInGameplay* bar = fight->timerInGameplay.Get();
+  bar->duration = 3;
+  bar->StartTimer();
+  int barEnds = 0;
+  bar->OnTimeEnd.Add(Engine::Delegate<void()>([&] { ++barEnds; }));
+  Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
+  const float fixedStep = Engine::Time::FixedDeltaTime();
   dragon->GotDamage(600);
   EXPECT_EQ(line.localizedStringKey, "ID_DAMAGE_TO_BE_DONE");
   EXPECT_EQ(line.parameters.at(0), "55");
@@ -254,6 +263,17 @@ TEST_F(DragonFight, TheBarShowsTheDamageAndInABigEventTheFightEndsWhenTheTargetI
   dragon->GotDamage(55);
   EXPECT_TRUE(fight->IsGameFinished) << "in the frame the target is reached";
   EXPECT_EQ(line.parameters.at(0), "0");
+  EXPECT_FALSE(bar->IsRunning()) << "the countdown stops with the fight";
+  ASSERT_LT(Engine::Time::TimeScale(), 1.0f) << "the end's zoom slows the fight";
+
+  // A later hit does not end the fight again: no second zoom.
+  Engine::Time::SetTimeScale(1);
+  dragon->GotDamage(100);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+  host.StepSeconds(4);
+  EXPECT_EQ(barEnds, 0) << "nor does the countdown";
+  Engine::Time::SetTimeScale(1);
+  Engine::Time::SetFixedDeltaTime(fixedStep);
 }
 
 }  // namespace
