@@ -82,24 +82,25 @@ int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {
 
 void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
   PlayerUIController* helper = playerHelper.Get();
-  // The hub keeps no spare hero model: one is made for the run, out of every
-  // camera's sight, so that the chosen hero, not the party's first, fights.
+  // The hub keeps no spare hero model: one is made out of every camera's
+  // sight only to write the chosen hero's record, so that he, not the
+  // party's first, fights, and it leaves with this frame.
+  ::Engine::GameObject* spare = nullptr;
   if (!helper) {
-    ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerHelper");
-    ::Engine::GameObject::DontDestroyOnLoad(object);
-    object->GetTransform()->SetPosition({0, 100000, 0});
-    object->AddComponent<::Engine::Rigidbody>()->SetGravityScale(0);
-    helper = object->AddComponent<PlayerUIController>();
-    playerHelper = helper;
+    spare = ::Engine::GameObject::Create("PlayerHelper");
+    spare->GetTransform()->SetPosition({0, 100000, 0});
+    spare->AddComponent<::Engine::Rigidbody>()->SetGravityScale(0);
+    helper = spare->AddComponent<PlayerUIController>();
   }
   const ::Engine::JsonValue record = GetCharacterJson(enumClass);
   // Without a saved record the fight brings no hero of its own.
   if (record.IsNull()) {
     CurrentFight::ForcedPlayerJSON = {};
-    return;
+  } else {
+    helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
+    CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
   }
-  helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
-  CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
+  if (spare) ::Engine::Object::Destroy(spare);
 }
 
 void SharedManager::StartSurvivalTower() {
