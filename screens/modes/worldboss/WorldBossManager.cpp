@@ -40,6 +40,19 @@ std::optional<Reward> ParseReward(const Json& entry) {
   reward.chestType = static_cast<EnumChestType>(IntOf(&entry, "chestType"));
   const int32_t resource = IntOf(&entry, "resourceType");
   reward.resourceType = resource == -1 ? ItemResourceType::None : static_cast<ItemResourceType>(resource);
+  // The document comes from the network: a kind this game does not know
+  // would be mailed as a nameless item, a negative amount would take.
+  const bool known = reward.rewardType == RewardType::Currency   ? !EnumName(reward.currencyType).empty()
+                     : reward.rewardType == RewardType::Chest    ? !EnumName(reward.chestType).empty()
+                     : reward.rewardType == RewardType::Resource ? reward.resourceType == ItemResourceType::None ||
+                                                                       !EnumName(reward.resourceType).empty()
+                                                                 : false;
+  if (!known || reward.quantity < 0) {
+    ::Orvandel::Log::Warning(fmt::format("World boss: a reward of type {} and quantity {} is not one this game gives; "
+                                         "skipped",
+                                         type, reward.quantity));
+    return std::nullopt;
+  }
   return reward;
 }
 
@@ -147,6 +160,8 @@ const WorldBossManager::Tiers& WorldBossManager::GetRankingRewards(int32_t bossI
 }
 
 std::optional<int32_t> WorldBossManager::GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters) {
+  // Places start at 1; the server's numbers are not trusted to.
+  if (rank < 1 || fighters < 1) return std::nullopt;
   for (const auto& [tier, rewards] : tiers) {
     if (rewards.empty()) continue;
     const Reward& first = rewards.front();

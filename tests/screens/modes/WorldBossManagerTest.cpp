@@ -13,6 +13,7 @@
 #include "engine/json/JsonReader.h"
 #include "screens/modes/worldboss/WorldBossManager.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/QuickFightGold.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -135,11 +136,33 @@ TEST_F(WorldBossRewards, APlaceEarnsTheFirstTierItsFirstRewardCovers) {
     std::optional<int32_t> tier;
   };
   const Case cases[] = {{8, 1000, 0},   {10, 1000, 0},           {40, 1000, 2},
-                        {51, 1000, 3},  {600, 1000, std::nullopt}, {11, 0, std::nullopt}};
+                        {51, 1000, 3},  {600, 1000, std::nullopt}, {11, 0, std::nullopt},
+                        {0, 1000, std::nullopt}, {-3, 1000, std::nullopt}, {8, -1, std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "rank " << c.rank << " of " << c.fighters);
     EXPECT_EQ(WorldBossManager::GetRankingTier(tiers, c.rank, c.fighters), c.tier);
   }
+}
+
+TEST_F(WorldBossRewards, RewardsOfAKindThisGameDoesNotGiveOrOfANegativeQuantityAreSkipped) {
+  Testing::LogCapture log;
+  Engine::JsonReadResult read = Engine::JsonReader::Parse(R"({"dmgRewards":[
+    {"rewardType":3,"requiredValue":100,"quantity":1},
+    {"rewardType":0,"requiredValue":200,"quantity":1,"currencyType":99},
+    {"rewardType":1,"requiredValue":300,"quantity":1,"chestType":99},
+    {"rewardType":2,"requiredValue":400,"quantity":1,"resourceType":999},
+    {"rewardType":0,"requiredValue":500,"quantity":-5,"currencyType":1},
+    {"rewardType":0,"requiredValue":600,"quantity":0,"currencyType":1}],
+    "rankingRewards":[{"rewards":[{"rewardType":7,"requirementType":0,"requiredValue":10,"quantity":1}]}]})");
+  ASSERT_TRUE(read) << read.error;
+  manager->SetRemoteData(read.value);
+  std::vector<int32_t> positions;
+  for (const auto& [position, reward] : manager->dmgRewards) positions.push_back(position);
+  EXPECT_EQ(positions, (std::vector<int32_t>{5}));
+  ASSERT_EQ(manager->rankingRewards.size(), 1u);
+  EXPECT_TRUE(manager->rankingRewards.at(0).empty());
+  EXPECT_TRUE(log.Contains("World boss: a reward of type 3 and quantity 1 is not one this game gives; skipped"));
+  EXPECT_TRUE(log.Contains("World boss: a reward of type 0 and quantity -5 is not one this game gives; skipped"));
 }
 
 TEST_F(WorldBossRewards, MailItemsAreNamedByTheirKind) {
