@@ -226,7 +226,7 @@ void WorldBossData::CheckMissedRewards() {
   if (!isReady) return;
   const int32_t current = BCurrentIndex();
   if (current <= LastBCurrentIndex()) return;
-  const std::vector<int32_t> claimed =
+  std::vector<int32_t> claimed =
       VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, "")).value_or(std::vector<int32_t>{});
   const float damage = Save().GetFloatFromCore(LastDmgKey, 0);
   const std::vector<WorldBossDamageReward> rewards =
@@ -240,9 +240,19 @@ void WorldBossData::CheckMissedRewards() {
       return;
     }
     const std::map<std::string, int32_t> items{{reward.item, reward.quantity}};
-    if (W::SendRewardMessage)
-      W::SendRewardMessage(LocalText("ID_MISSED_REWARD_TITLE"), LocalText("ID_MISSED_REWARD_MESSAGE"), items,
-                           "world_boss_dmg");
+    const bool sent = W::SendRewardMessage && W::SendRewardMessage(LocalText("ID_MISSED_REWARD_TITLE"),
+                                                                   LocalText("ID_MISSED_REWARD_MESSAGE"), items,
+                                                                   "world_boss_dmg");
+    if (!sent) {
+      // The reward and the bookkeeping stay for the next check (the next
+      // session information); those mailed already count as claimed.
+      ::Orvandel::Log::Warning(fmt::format("World boss: the missed reward of {} {} could not be mailed; kept for later",
+                                           reward.item, reward.quantity));
+      Save().Save();
+      return;
+    }
+    claimed.push_back(reward.position);
+    Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
     ::Orvandel::Log::Info(fmt::format("World boss: mailed a missed reward of {} {}", reward.item, reward.quantity));
   }
   Save().SetFloatFromCore(LastDmgKey, 0);

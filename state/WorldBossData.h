@@ -17,7 +17,9 @@
 //     ask again is paced the same way;
 //   - saved through the save facade: "LastBCurrentIndex" (the session whose
 //     damage "LastDmg" holds), "LastDmg", "LastBossID"; "CR" is cleared at a
-//     session change.
+//     session change;
+//   - a missed reward the mailbox does not take stays, with that
+//     bookkeeping, for the next check; those mailed meanwhile join "CR".
 // The requests, the reward table and the mailbox are reached through
 // WorldBossNeighbours. The timer and the retries run on the central game
 // state's object. Main thread.

@@ -161,6 +161,35 @@ TEST_F(WorldBoss, ANewSessionMailsTheReachedUnclaimedDamageRewardsOfTheLastOne) 
   EXPECT_EQ(bossServer.mails.size(), 1u) << "mailed once";
 }
 
+TEST_F(WorldBoss, AMissedRewardTheMailboxRefusesIsKeptWithTheBookkeepingAndMailedOnceLater) {
+  bossServer.dmgRewards = {{0, 5000, "Gold", 3000}, {1, 10000, "resource_WorldBoss2", 3}, {2, 11000, "Diamonds", 40}};
+  boss().UpdateWorldBossInfo();
+  bossServer.Answer(Session(5));
+  bossServer.refusedItems = {"Gold", "Diamonds"};
+  Testing::LogCapture log;
+  boss().UpdateWorldBossInfo();
+  bossServer.Answer(Session(6));
+  EXPECT_TRUE(bossServer.mails.empty());
+  EXPECT_FALSE(log.Contains("World boss: mailed a missed reward"));
+  EXPECT_TRUE(log.Contains("World boss: the missed reward of Gold 3000 could not be mailed; kept for later"));
+  EXPECT_EQ(Save().GetIntFromCore("LastBCurrentIndex", -1), 5);
+  EXPECT_FLOAT_EQ(Save().GetFloatFromCore("LastDmg", -1), 12000.0f);
+
+  // The first two go, the third is refused: only the third waits.
+  bossServer.refusedItems = {"Diamonds"};
+  boss().CheckMissedRewards();
+  EXPECT_EQ(bossServer.mails.size(), 2u);
+  EXPECT_EQ(Save().GetIntFromCore("LastBCurrentIndex", -1), 5) << "one reward still waits";
+  EXPECT_EQ(Save().GetStringFromCore("CR", ""), "0,1") << "the mailed ones count as claimed";
+
+  bossServer.refusedItems.clear();
+  boss().CheckMissedRewards();
+  ASSERT_EQ(bossServer.mails.size(), 3u) << "none mailed twice";
+  EXPECT_EQ(bossServer.mails[2].items, (std::map<std::string, int32_t>{{"Diamonds", 40}}));
+  EXPECT_EQ(Save().GetIntFromCore("LastBCurrentIndex", -1), 6);
+  EXPECT_EQ(Save().GetStringFromCore("CR", "<none>"), "");
+}
+
 TEST_F(WorldBoss, AReportsRefreshTakesItsFightsAndDamageAndEmptiesThePaidFights) {
   boss().UpdateWorldBossInfo();
   bossServer.Answer(Session());

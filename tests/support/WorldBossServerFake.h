@@ -4,6 +4,7 @@
 // test answers them, the damage reward table, the mailbox's readiness and
 // the mails sent. Filled while the fake lives.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ class WorldBossServerFake {
     Fill(W::WaitForMailbox, [this](bool wait) { waitsForMailbox = wait; });
     Fill(W::SendRewardMessage, [this](const std::string& title, const std::string& text,
                                       const std::map<std::string, int32_t>& items, const std::string& type) {
+      for (const auto& [item, quantity] : items)
+        if (std::find(refusedItems.begin(), refusedItems.end(), item) != refusedItems.end()) return false;
       mails.push_back({title, text, items, type});
       return true;
     });
@@ -71,6 +74,8 @@ class WorldBossServerFake {
 
   bool online = true;
   bool mailboxReady = true;
+  // The mailbox refuses a mail holding one of these.
+  std::vector<std::string> refusedItems;
   bool waitsForMailbox = false;
   std::vector<InfoRequest> infoRequests;
   std::vector<Report> reports;
