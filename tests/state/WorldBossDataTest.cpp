@@ -130,6 +130,17 @@ TEST_F(WorldBoss, TheFirstReplyStartsTheBookkeepingWithoutAMail) {
   EXPECT_TRUE(log.Contains("World boss: session boss 2, index 5, 601s left"));
 }
 
+TEST_F(WorldBoss, AReportAnsweredBeforeAnySessionLeavesTheFirstSessionWithoutAMail) {
+  bossServer.dmgRewards = {{0, 0, "Gold", 10}};
+  boss().ReportWorldBossFightResult(100);
+  ASSERT_EQ(bossServer.reports.size(), 1u);
+  bossServer.reports[0].done({{{"4", 1}}, {{"4", 100.0f}}, 1});
+  boss().UpdateWorldBossInfo();
+  bossServer.Answer(Session(5));
+  EXPECT_TRUE(bossServer.mails.empty()) << "the first session is no session change";
+  EXPECT_EQ(Save().GetIntFromCore("LastBCurrentIndex", -1), 5);
+}
+
 TEST_F(WorldBoss, ANewSessionMailsTheReachedUnclaimedDamageRewardsOfTheLastOne) {
   bossServer.dmgRewards = {{0, 5000, "Gold", 3000}, {1, 10000, "resource_WorldBoss2", 3}, {2, 20000, "Diamonds", 40}};
   boss().UpdateWorldBossInfo();
