@@ -31,8 +31,8 @@ class UIButtonModesMapTest : public Testing::HubButtonsFixture {
   WorldBossData& Boss() { return shared->worldBossData; }
   // The session information of that boss ending at that server second.
   void SetBossInfo(int32_t bossType, int32_t sessionEnd) {
-    Boss().endSessonTime = sessionEnd;
-    Testing::SetWorldBossSession(Boss(), {}, {}, bossType);
+    // The server's clock reads 0: the time left is the session's end.
+    Testing::SetWorldBossSession(Boss(), {}, {}, bossType, sessionEnd);
   }
 
   SharedManager* shared = nullptr;
