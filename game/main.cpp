@@ -38,7 +38,8 @@
 // hook, thrown-item, swarm, falling, gas and stunning skills
 // (resources/Fight/skills-3.json). --fight colosseum starts this week's
 // colosseum run on a scratch copy of the save, whose perk choices wait
-// for a tap (--ui-script), so it ends with --frames only. A fight whose content is refused does
+// for a tap (--ui-script), so it ends with --frames only; only a developer
+// build (the test build) carries it out. A fight whose content is refused does
 // not start: the game says so and goes back to the hub, and a headless or
 // traced run quits with status 1, the refusal its last error line. A
 // headless run, or one that takes a screenshot, taps through the first
@@ -240,6 +241,12 @@ int main(int argc, char** argv) {
 #endif
   if (args.scriptedPlayer && (!carriesScriptedPlayer || !Engine::Application::IsDeveloperBuild())) {
     std::cerr << "quenthal: --scripted-player is refused: only the test build carries it out\n";
+    return 2;
+  }
+  // A colosseum run from the command line passes by the colosseum screen's
+  // entry check: a developer's tour, not a way onto the week's board.
+  if (args.fight == "colosseum" && !Engine::Application::IsDeveloperBuild()) {
+    std::cerr << "quenthal: --fight colosseum is refused: only the test build carries it out\n";
     return 2;
   }
   if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {

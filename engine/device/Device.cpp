@@ -35,6 +35,10 @@ std::optional<std::string>& FakeCulture() {
   static std::optional<std::string> value;
   return value;
 }
+std::optional<Device::ScreenOrientation>& FakeOrientation() {
+  static std::optional<Device::ScreenOrientation> value;
+  return value;
+}
 std::optional<NetworkReachability>& FakeReachability() {
   static std::optional<NetworkReachability> value;
   return value;
@@ -281,6 +285,15 @@ void Device::SetOperatingSystem(std::optional<std::string> description) {
 
 void Device::SetDeviceModel(std::optional<std::string> model) {
   SetFake(FakeDeviceModel(), std::move(model));
+}
+
+Device::ScreenOrientation Device::Orientation() {
+  if (auto fake = ReadFake(FakeOrientation())) return *fake;
+  return ScreenOrientation::Unknown;
+}
+
+void Device::SetOrientation(std::optional<ScreenOrientation> orientation) {
+  SetFake(FakeOrientation(), orientation);
 }
 
 }  // namespace Engine

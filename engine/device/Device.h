@@ -56,6 +56,12 @@ class Device {
   // Test fakes: fixed answers until reset with nullopt.
   static void SetOperatingSystem(std::optional<std::string> description);
   static void SetDeviceModel(std::optional<std::string> model);
+  // How the device is held. The desktop's screen never turns, and it
+  // reports Unknown, which a caller that follows turns takes as no turn.
+  enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+  static ScreenOrientation Orientation();
+  // Test fake: a fixed answer until reset with nullopt.
+  static void SetOrientation(std::optional<ScreenOrientation> orientation);
   // Test fake: addresses and mail links go to the opener instead; empty for
   // the desktop's.
   using URLOpener = std::function<bool(const std::string&)>;

@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
+#include "game/content/ClansViewContent.h"
 #include "game/content/EnchantmentsContent.h"
 #include "game/content/MythicForgeContent.h"
 #include "game/content/PotionsContent.h"
@@ -116,6 +117,8 @@ void BuildHub() {
   // The run's clan manager takes the hub's objects anew at each arrival.
   Engine::GameObject* social = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
   if (ClanManager* clans = ClanManager::Instance()) clans->socialContainer = social;
+  // The clan side panel, closed until the top bar's chat button opens it.
+  BuildClansView(*root);
 
   // The idle dimmer, hidden until the player has left the screen untouched
   // for the remote time; its controller stays active while it hides.

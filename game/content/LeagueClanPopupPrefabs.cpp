@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "game/content/ClanPopupContent.h"
 #include "game/content/LeagueEndContent.h"
 #include "game/content/PVPChangeTierContent.h"
 #include "game/content/PartyFormationContent.h"
@@ -13,7 +14,6 @@
 #include "game/content/RankingsContent.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
-#include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
@@ -43,8 +43,7 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterPopupTemplate("VARNPopupRankings", RankingsPopupFrame(), RankingsScreenParts());
 
   // ---- Clans ----
-  RegisterPopupTemplate("VARNPopupClan", TitledPanel("ID_CLAN", 1000, 600),
-                        ScreenPair<ClanPopupController, ClanPopupTweens>());
+  RegisterPopupTemplate("VARNPopupClan", ClanPopupFrame(), ClanScreenParts());
 
   PopupFrameSpec card = TitledPanel("ID_CLAN_INFO", 600, 400);
   card.buttons = {{"ID_JOIN", "buttonYellow", {0, card.height / -2 + 70, -1}}};

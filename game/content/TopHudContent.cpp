@@ -16,6 +16,9 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/UITutorialElementContent.h"
+#include "engine/ui/UIProgressBar.h"
+#include "screens/clans/ClanButtonManager.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -56,6 +59,9 @@ constexpr float kSkipTokensZ = -5;
 constexpr float kCounterWidth = 200;
 constexpr float kCounterHeight = 52;
 constexpr float kButtonSize = 72;
+constexpr float kClanFaceWidth = 240;
+constexpr float kClanFaceHeight = 84;
+constexpr const char* kClanCollection = "Clans";
 
 void Scale(Engine::Transform* transform, float scale) { transform->SetLocalScale({scale, scale, scale}); }
 
@@ -120,6 +126,68 @@ Engine::Transform* SocialContainer(const char* name, Engine::Transform* group, f
   Engine::Transform* container = UIChild(name, group, {hiddenX, y, 0})->GetTransform();
   Scale(container, kHiddenScale);
   return container;
+}
+
+// A thin bar of the clan face that fills from its left end.
+Engine::UIProgressBar* FaceBar(Engine::Transform* face, const char* name, Engine::Vector3 at, float width,
+                               Engine::Color fill) {
+  Engine::GameObject* bar = UIChild(name, face, at);
+  AddUISlicedSprite(UIChild("Back", bar->GetTransform(), {width / 2, 0, 0.05f}), kClanCollection, "clanFaceBarBack",
+                    width, 10, 4);
+  auto* sprite = AddUISlicedSprite(UIChild("Fill", bar->GetTransform(), {0, 0, 0}), kClanCollection,
+                                   "clanFaceBarFill", width, 10, 4);
+  sprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
+  sprite->SetColor(fill);
+  auto* progress = bar->AddComponent<Engine::UIProgressBar>();
+  progress->slicedSpriteBar = sprite;
+  progress->slicedFullWidth = width;
+  return progress;
+}
+
+// The hub's clan button in the clan slot: the loading, clan and no-clan
+// faces over one tap area; the clan manager picks the face.
+ClanButtonManager* BuildClanButton(Engine::GameObject* clanMain) {
+  Engine::Transform* m = clanMain->GetTransform();
+  auto* button = clanMain->AddComponent<ClanButtonManager>();
+  // The face reaches right of the slot, where the round buttons leave room.
+  const float faceX = kClanFaceWidth / 2 - kButtonSize / 2;
+  button->button = AddTapArea(clanMain, kClanFaceWidth, kClanFaceHeight);
+  clanMain->GetComponent<Engine::UIHitArea>()->SetCenter({faceX, 0, 0});
+
+  Engine::GameObject* loading = UIChild("Loading", m, {faceX, 0, 0});
+  AddUISprite(UIChild("Plate", loading->GetTransform(), {0, 0, 0.1f}), kClanCollection, "clanFaceNoClan",
+              kClanFaceWidth, kClanFaceHeight);
+  Label(UIChild("Label", loading->GetTransform(), {0, 0, 0}), 22, kClanFaceWidth - 20, 30)->SetText("ID_LOADING");
+  button->Loading = loading;
+
+  Engine::GameObject* noClan = UIChild("NoClan", m, {faceX, 0, 0});
+  Engine::Transform* n = noClan->GetTransform();
+  AddUISprite(UIChild("Plate", n, {0, 0, 0.1f}), kClanCollection, "clanFaceNoClan", kClanFaceWidth, kClanFaceHeight);
+  Label(UIChild("Title", n, {10, 16, 0}), 24, kClanFaceWidth - 70, 30)->SetText("ID_NO_CLAN");
+  button->myTeamPowerLabel_NoClan = Label(UIChild("TeamPower", n, {10, -18, 0}), 18, kClanFaceWidth - 70, 24);
+  Engine::GameObject* padlock = UIChild("Padlock", n, {-kClanFaceWidth / 2 + 26, 0, -0.1f});
+  AddUISprite(padlock, kClanCollection, "clanPadlock", 30, 36);
+  button->spriteTutorialPadlock = padlock;
+  button->NoClan = noClan;
+
+  Engine::GameObject* clan = UIChild("Clan", m, {faceX, 0, 0});
+  Engine::Transform* c = clan->GetTransform();
+  AddUISprite(UIChild("Plate", c, {0, 0, 0.1f}), kClanCollection, "clanFace", kClanFaceWidth, kClanFaceHeight);
+  Engine::GameObject* shield = UIChild("Level", c, {-kClanFaceWidth / 2 + 26, 10, 0});
+  AddUISprite(UIChild("Shield", shield->GetTransform(), {0, 0, 0.05f}), kClanCollection, "clanLevelBadge", 36, 36);
+  button->levelLabel = Label(UIChild("LevelLabel", shield->GetTransform(), {0, 0, 0}), 20, 30, 26);
+  button->levelProgressBar = FaceBar(c, "LevelBar", {-kClanFaceWidth / 2 + 8, -24, 0}, 40,
+                                     Engine::Color::FromBytes(242, 193, 78, 255));
+  const float textX = 22;
+  button->name = Label(UIChild("Name", c, {textX, 26, 0}), 22, kClanFaceWidth - 70, 26);
+  button->membersAmountLabel = Label(UIChild("Members", c, {textX - 40, 4, 0}), 16, 80, 20);
+  button->onlineAmountLabel = Label(UIChild("Online", c, {textX + 48, 4, 0}), 16, 96, 20);
+  button->membersProgressBar = FaceBar(c, "MembersBar", {textX - 84, -12, 0}, 170,
+                                       Engine::Color::FromBytes(110, 200, 120, 255));
+  button->myTeamPowerLabel = Label(UIChild("TeamPower", c, {textX, -28, 0}), 16, kClanFaceWidth - 70, 20);
+  button->Clan = clan;
+  button->SetButtonState(ClanButtonState::Loading);
+  return button;
 }
 
 // The screen's edges as the scene manager measures them, else the bar's own.
@@ -240,9 +308,11 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   controller->friendsNotyficationText = Label(UIChild("Count", friendsBadge->GetTransform(), {0, 1, -0.5f}), 20, 24, 24);
   // The social toggle shows and hides the clan's button inside its sliding slot.
   Engine::GameObject* clanMain = UIChild("ClanMain", clan, {0, 0, 0});
-  AddUISprite(clanMain, kHudCollection, "hudButtonClan");
+  ClanButtonManager* clanButton = BuildClanButton(clanMain);
+  // The run's clan manager keeps the hub's button, each arrival's anew.
+  if (ClanManager* clans = ClanManager::Instance()) clans->TakeClanButton(clanButton);
   tweens->containerClanMainButton = clanMain->GetTransform();
-  AddTutorialHighlight(clanMain, EnumUITutorialElements::buttonClans, kButtonSize, kButtonSize);
+  AddTutorialHighlight(clanMain, EnumUITutorialElements::buttonClans, kClanFaceWidth, kClanFaceHeight);
 
   // Gains fly into the counters' icons, in front of the bar.
   CurrencyAnimationManager* flyIn = BuildCurrencyAnimationManager(*top);

@@ -1,35 +1,62 @@
 #pragma once
-// The hub's clan button: for now its line with the total power of the
-// player's heroes; the clan badge and its count-downs come with the clans.
-// Main thread.
+// The hub's clan button, on the top bar: one of three faces, the loading
+// face until the clan manager says whether the player has a clan, then the
+// clan's face (name, level with its bar, members of the limit, how many are
+// online, the team power) or the no-clan face (the team power, a padlock
+// while clans are not yet open to the player). A press opens the clan
+// screen, after the guest's name question and the online features' check;
+// while clans are locked the mentor says so instead. Main thread.
 
+#include <cstdint>
 #include <string>
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
+namespace Engine {
+class UIItem;
+class UIProgressBar;
+}  // namespace Engine
+
+namespace OPLUX {
+class Clan;
+}
 
 namespace Quenthal {
 
+enum class ClanButtonState : int32_t { NoClan = 0, Clan = 1, Loading = 2 };
+
 class ClanButtonManager : public ::Engine::Behaviour {
  public:
+  template <class T>
+  using H = ::Engine::Handle<T>;
   using Label = ::Orvandel::Localization::TextMeshOutline;
 
-  // Content: the power line ("ID_TEAM_POWER" with the power).
-  ::Engine::Handle<Label> labelTeamPower;
-
-  // Shows the party's power as the game state last computed it, whole.
-  void SetTeamPower();
-
-  // The button's look: loading until the first clan load, then with or
-  // without a clan. Debt: the hub button's issue draws the states and the
-  // badge; until then they are kept.
-  enum class ButtonState { Loading, NoClan, Clan };
-  void SetButtonState(ButtonState state) { buttonState = state; }
+  // The three faces; exactly one is active.
+  H<::Engine::GameObject> NoClan, Clan, Loading;
+  H<Label> name, myTeamPowerLabel, myTeamPowerLabel_NoClan, membersAmountLabel, levelLabel, onlineAmountLabel;
+  H<::Engine::UIProgressBar> membersProgressBar, levelProgressBar;
+  H<::Engine::GameObject> spriteTutorialPadlock;
+  H<::Engine::UIItem> button;
+  ClanButtonState currentState = ClanButtonState::Loading;
   // The clan's badge text (colour, pattern and icon numbers joined by ";").
-  void SetBadge(const std::string& badge) { this->badge = badge; }
-  ButtonState buttonState = ButtonState::Loading;
+  // Debt: the badge widget comes with clan creation; until then it is kept.
   std::string badge;
+
+  // Called by the clan manager whenever the player's clan is set or cleared.
+  void SetButtonState(ClanButtonState state);
+  // The face's power line ("ID_TEAM_POWER", the power as "N0"); nothing
+  // while loading.
+  void SetTeamPower();
+  void SetMembersLevelAndOnlineStatus(const OPLUX::Clan& clan);
+  void SetBadge(const std::string& text) { badge = text; }
+  void OnClick();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Quenthal

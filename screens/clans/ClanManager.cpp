@@ -9,6 +9,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/VARNUtils.h"
+#include "config/PM_RemoteParameters.h"
 #include "config/tuning/ClansTunables.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/logging/Log.h"
@@ -23,6 +24,7 @@
 #include "net/social/ChatManager.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanScreenEntry.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewRaidsController.h"
 #include "screens/clans/ClansViewManager.h"
@@ -38,9 +40,25 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 }  // namespace
 
-ClanManager::ClanManager() = default;
+ClanManager::ClanManager() {
+  // The hub invites the player to the clan button only once a tap on it
+  // leads into the clan screen: the button knows the clan, clans are open
+  // and the online features' check would let the tap through. That check is
+  // asked in its quiet form: the loud one shows the maintenance popup
+  // whatever it is asked, at every pass.
+  ClanScreenEntry::opensFromTheHub = [] {
+    const ClanManager* clans = Instance();
+    const ClanButtonManager* button = clans ? clans->clanButtonManager.Get() : nullptr;
+    return button && button->currentState != ClanButtonState::Loading && IsClanAvailable() &&
+           SharedManager::CanEnterPvPAndClansQuietly(false);
+  };
+}
 
-ClanManager::~ClanManager() = default;
+ClanManager::~ClanManager() {
+  // The hub's question goes with the manager that answers it; an older copy
+  // dying late leaves the newer one's answer alone.
+  if (IsInstance()) ClanScreenEntry::opensFromTheHub = nullptr;
+}
 
 // ---- creation and start ------------------------------------------------------------
 
@@ -105,7 +123,15 @@ void ClanManager::GetMyClan(::Engine::Delegate<void(bool)> callback) {
       });
 }
 
+void ClanManager::TakeClanButton(ClanButtonManager* button) {
+  clanButtonManager = button;
+  if (!button || !clanKnown_) return;
+  button->SetButtonState(myClan ? ClanButtonState::Clan : ClanButtonState::NoClan);
+  button->SetBadge(myClan ? myClan->ClanBadge : std::string());
+}
+
 void ClanManager::SetMyClan(std::shared_ptr<OPLUX::Clan> clan) {
+  clanKnown_ = true;
   const bool force = !clan || !myClan || clan->ClanID != myClan->ClanID;
   myClan = clan;
   if (clan) {
@@ -117,7 +143,7 @@ void ClanManager::SetMyClan(std::shared_ptr<OPLUX::Clan> clan) {
     else
       timeToFirstEntry = 0;
     if (auto* button = clanButtonManager.Get()) {
-      button->SetButtonState(ClanButtonManager::ButtonState::Clan);
+      button->SetButtonState(ClanButtonState::Clan);
       button->SetBadge(clan->ClanBadge);
     }
     ::Orvandel::Log::Info([&] {
@@ -128,7 +154,7 @@ void ClanManager::SetMyClan(std::shared_ptr<OPLUX::Clan> clan) {
   } else {
     myMember = nullptr;
     getClanBattlegroundArgs = nullptr;
-    if (auto* button = clanButtonManager.Get()) button->SetButtonState(ClanButtonManager::ButtonState::NoClan);
+    if (auto* button = clanButtonManager.Get()) button->SetButtonState(ClanButtonState::NoClan);
     ::Orvandel::Log::Info("Clan: none");
   }
   const std::string sentFor = Save().GetString(JoinedClanMessageKey, "");
@@ -171,7 +197,7 @@ void ClanManager::RefreshClanWars(bool force) {
   if (ClanUtils::GetClanDonationsSum(*myClan) < info->donationsThreshold) return;
   auto announce = [] {
     const ClanPopupController* popup = ClanPopupController::Instance();
-    if (popup && popup->currentView == ClanPopupController::View::ClanWars) MyClanWarsUpdate.Raise();
+    if (popup && popup->currentView == ClanContentView::ClanWars) MyClanWarsUpdate.Raise();
   };
   RequestManager::Callback<OPLUX::GetClanBattlegroundArgs> done = [announce](const OPLUX::GetClanBattlegroundArgs&) {
     announce();

@@ -80,6 +80,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   bool clanRefresh = false;
   bool lockButtons = false;
 
+  // The hub's clan button of this arrival, showing the clan already known.
+  void TakeClanButton(ClanButtonManager* button);
   // Reloads the player's clan; the callback (may be empty) hears whether it loaded.
   void GetMyClan(::Engine::Delegate<void(bool)> callback = {});
   // Makes the clan (none: no clan) the player's and updates all that shows it.
@@ -126,6 +128,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   bool profileAskAgain_ = false;
   ::Engine::Delegate<void()> profileCallback_;
   bool setupDone_ = false;
+  // A clan, or none, has been set since the run started.
+  bool clanKnown_ = false;
   // The back-key level taken by LockButtons, given back by UnlockButtons.
   bool backKeyLocked_ = false;
   NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshMyClan, [this] { GetMyClan(); }};

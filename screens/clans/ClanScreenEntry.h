@@ -8,8 +8,9 @@
 namespace Quenthal {
 
 struct ClanScreenEntry {
-  // Filled by the clan screen once it is built; empty until then, while the
-  // clan button opens nothing.
+  // Filled by ClanManager while it lives (set when it is made, emptied when
+  // it goes): true once the hub's clan button knows the player's clan and
+  // clans are open to the player.
   static inline std::function<bool()> opensFromTheHub;
 
   static bool OpensFromTheHub() { return opensFromTheHub && opensFromTheHub(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The clan view's chat panel: for now its chats (one per clan channel), the
-// entries it shows, as texts, and what it is asked to do. Drawing and
+// The clan side panel's chat view: for now its chats (one per clan channel),
+// the entries it shows, as texts, and what it is asked to do. Drawing and
 // sending come with the clans' chat. Main thread.
 
 #include <cstdint>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/RunWide.h"
+#include "screens/clans/ClanView.h"
 
 namespace Quenthal {
 
-class ClanViewChatController : public ::Engine::Behaviour {
+class ClanViewChatController : public ClanView {
  public:
   void ClearAllChats() { chats.clear(); }
   void ClearEntries() { entries.clear(); }
@@ -37,11 +37,11 @@ class ClanViewChatController : public ::Engine::Behaviour {
   // room listeners, posts the joined, left and fight-result messages,
   // switches the filter, shows a room's messages and leaves the clan room;
   // until then the asks are kept.
-  void Show(const std::function<void()>& callback = {}) {
+  void Show(Callback callback = {}) override {
     ++shows;
-    if (callback) callback();
+    ClanView::Show(callback);
   }
-  void ReloadView() { ++reloads; }
+  void ReloadView() override { ++reloads; }
   void SetupChatListener(bool initAlsoFriends) {
     listening = true;
     listensAlsoFriends = initAlsoFriends;

@@ -21,7 +21,6 @@
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Screen.h"
-#include "net/server/Client.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/modes/PerksPopupController.h"
 #include "state/SharedManager.h"
@@ -243,8 +242,9 @@ void CompetitiveGameplayManager::SetValue(int32_t value) {
   if (auto* label = winsCounter.Get()) label->SetText(WinsKey, std::to_string(value));
 }
 
-void CompetitiveGameplayManager::SpawnEnemy() {
-  if (GameManager* fight = GameManager::Instance()) fight->InitEnemy(false);
+bool CompetitiveGameplayManager::SpawnEnemy() {
+  GameManager* fight = GameManager::Instance();
+  return fight && fight->InitEnemy(false);
 }
 
 void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
@@ -256,12 +256,17 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
     // Immunity works per opponent.
     hero->FORCED_IMMUNE_TO_HITS_RECEIVED = 0;
   }
-  // The last victory ends the run: the death rule shows the result.
-  if (!IsAvailableToSpawnNextEnemy()) return;
+  // The last victory ends the run with its result at once.
+  if (!IsAvailableToSpawnNextEnemy()) {
+    ShowResult();
+    return;
+  }
   const int32_t interval = CompetitiveModePerksPerLevelsAmount();
   // An interval below 1 offers no choice (and takes no remainder by 0).
   if (interval < 1 || WIN % interval != 0) {
-    SpawnEnemy();
+    // A next opponent that does not come (its record is missing or broken)
+    // ends the run where it stands.
+    if (!SpawnEnemy()) ShowResult();
     return;
   }
   ::Engine::Debug::Log(fmt::format("Colosseum: perk choice after {} victories", WIN));
@@ -269,19 +274,32 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
 }
 
 ::Engine::Routine CompetitiveGameplayManager::PerkChoice() {
-  choosing_ = true;
   co_await ::Engine::WaitForSeconds{1};
-  GamePlayCameraManager* camera = GamePlayCameraManager::Instance();
-  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = false;
-  SpawnEnemy();
-  GameManager* fight = GameManager::Instance();
-  waitingOpponent_ = fight ? fight->Enemy : ::Engine::Handle<CharacterBase>{};
+  // The hero may fall meanwhile (to a bleed or a projectile still flying):
+  // the result is then up, and neither an opponent nor the choice comes.
+  if (!RunGoesOn()) co_return;
+  SetCameraFollow(false);
+  // Without a next opponent the run ends here, and the fighter standing is
+  // the one just beaten: nobody waits and no choice comes.
+  if (!SpawnEnemy()) {
+    SetCameraFollow(true);
+    ShowResult();
+    co_return;
+  }
+  waitingOpponent_ = GameManager::Instance()->Enemy;
   if (CharacterBase* opponent = waitingOpponent_.Get()) {
     if (SkeletonController* rig = opponent->Skeleton.Get()) rig->IsProtectedByShield = true;
     opponent->isControlsAvailable = false;
     opponent->GoIntoScreen = false;
   }
   co_await ::Engine::WaitForSeconds{0.1f};
+  if (!RunGoesOn()) {
+    // The death shot follows the fallen hero; the opponent stays held, as
+    // the death camera wants every fighter.
+    SetCameraFollow(true);
+    waitingOpponent_ = {};
+    co_return;
+  }
   backLock_ = VARNBackButtonManager::Hold("colosseum: perk choice");
   if (VARNPopupManager* popups = VARNPopupManager::Instance())
     popups->ShowPerksPopup({}, VARNPopupManager::Action::Bind(this, &CompetitiveGameplayManager::OnPerksPopupHidden));
@@ -289,13 +307,36 @@ void CompetitiveGameplayManager::OnEnemyDie(CharacterBase*) {
     OnPerksPopupHidden();
 }
 
-void CompetitiveGameplayManager::OnPerksPopupHidden() {
+bool CompetitiveGameplayManager::RunGoesOn() {
+  const GameManager* fight = GameManager::Instance();
+  const CharacterBase* hero = Hero();
+  return fight && !fight->IsResultPopupShown && hero && hero->IsAliveBypassGoIntoScreen();
+}
+
+void CompetitiveGameplayManager::ShowResult() {
+  GameManager* fight = GameManager::Instance();
+  if (!fight) return;
+  // The fight is over, as after a death that ends it.
+  fight->IsGameFinished = true;
+  fight->ShowVicoryDefeatScreen();
+}
+
+void CompetitiveGameplayManager::SetCameraFollow(bool active) {
   GamePlayCameraManager* camera = GamePlayCameraManager::Instance();
-  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = true;
-  ReleaseWaitingOpponent();
+  if (CameraFollowController* follow = camera ? camera->CameraFollowScript.Get() : nullptr) follow->IsActive = active;
+}
+
+void CompetitiveGameplayManager::OnPerksPopupHidden() {
+  SetCameraFollow(true);
+  // The screen does not stop the fight: a hero who fell while it was up
+  // (a bleed, a poison) has ended it, and the opponent must not wake up
+  // after the result.
+  if (RunGoesOn())
+    ReleaseWaitingOpponent();
+  else
+    waitingOpponent_ = {};
   backLock_.Release();
   if (CharacterBase* hero = Hero()) hero->RefreshCDOnSkills();
-  choosing_ = false;
 }
 
 void CompetitiveGameplayManager::ReleaseWaitingOpponent() {
@@ -324,12 +365,11 @@ void CompetitiveGameplayManager::ReportScore() {
     ::Engine::Debug::Log("Colosseum: no victory, no score");
     return;
   }
-  if (!OPLUX::Client::Instance()) {
+  if (!RequestManager::ReportWeeklyResult(WIN, ScoreCategory)) {
     if (!offlineToldOnce_) ::Engine::Debug::Log("Game server: offline, mode reports are not sent");
     offlineToldOnce_ = true;
     return;
   }
-  RequestManager::ReportResult(WIN, ScoreCategory);
   ::Engine::Debug::Log(fmt::format("Colosseum: score {} reported", WIN));
 }
 

@@ -101,11 +101,10 @@ class CompetitiveGameplayManager : public ::Engine::Behaviour,
   void SetValue(int32_t value);
   // Every opponent enters at the same depth: one stands at a time.
   float GetAvailableZOrder() const { return 5; }
-  void SpawnEnemy();
+  // Whether the next opponent came.
+  bool SpawnEnemy();
   void OnEnemyDie(CharacterBase* character);
   bool IsAvailableToSpawnNextEnemy() const { return WIN < CompetitiveMaxAmountOfEnemies(); }
-  // While the perk screen is up: the next opponent waits shielded.
-  bool IsChoosingPerk() const { return choosing_; }
   // Sends the score when there is one; the result screen calls it once.
   static void HandleReportScore();
   static void ReportScore();
@@ -136,11 +135,16 @@ class CompetitiveGameplayManager : public ::Engine::Behaviour,
  private:
   static int32_t Draw(const std::vector<int32_t>& numbers, int32_t& index, int32_t min, int32_t max);
   ::Engine::Routine PerkChoice();
+  // A fight whose hero stands and whose result is not up yet.
+  static bool RunGoesOn();
   void OnPerksPopupHidden();
+  // Ends the run with its result; the death camera's later ask for it is
+  // then the second and is not taken.
+  static void ShowResult();
+  static void SetCameraFollow(bool active);
   // Gives the waiting opponent back its controls and walk-in.
   void ReleaseWaitingOpponent();
 
-  bool choosing_ = false;
   ::Engine::Handle<CharacterBase> waitingOpponent_;
   ::Engine::LockToken backLock_;
   static inline bool offlineToldOnce_ = false;

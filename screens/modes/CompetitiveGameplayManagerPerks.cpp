@@ -24,10 +24,6 @@ float ReadValue(const PMBindings::Tuning::Tunable<float>& value) {
   return value.key ? PMBindings::Tuning::Read(value) : value.defaultValue;
 }
 
-bool IsShare(EnumPerkType perk) {
-  return static_cast<int32_t>(perk) >= 0 && perk <= EnumPerkType::HealAfterKill;
-}
-
 // An offer rejects this many draws in a row, a whole period of the perk
 // numbers, before it gives up on the open slots.
 constexpr int32_t kRejectedDrawsLimit = CompetitiveGameplayManager::randomSize - 1;
@@ -121,7 +117,7 @@ void CompetitiveGameplayManager::AddPerk(EnumPerkType perk) {
   const ColosseumPerk* row = ColosseumPerkRow(perk);
   if (!hero || !row || (!row->share && !row->count)) return;
   const float cap = PerkMaxValue(perk);
-  if (IsShare(perk)) {
+  if (row->share) {
     const float v = PerkValues(perk) / 100;
     const float maxHPBefore = hero->MaxHP();
     if (row->flag) hero->*(row->flag) = true;

@@ -2,36 +2,22 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-
+#include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "config/EnumNames.h"
-#include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/text/TextCase.h"
+#include "engine/ui/ClickBindings.h"
 #include "screens/modes/ColosseumPerkTable.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 
 namespace Quenthal {
 namespace {
-
-using Handler = ::Engine::Delegate<void()>;
-
-std::string Localized(const std::string& key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  return locale ? locale->GetString(key) : key;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::string WholeNumber(float value) { return std::to_string(::Engine::Mathf::ToLong(value)); }
 
@@ -70,20 +56,13 @@ void PerksPopupController::OnDisable() {
 }
 
 void PerksPopupController::Bind(bool on) {
-  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (PerksPopupController::*)()> bindings[] = {
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, void (PerksPopupController::*)()> bindings[] = {
       {&buttonPerk1, &PerksPopupController::PickPerk1},           {&buttonPerk2, &PerksPopupController::PickPerk2},
       {&buttonPerk3, &PerksPopupController::PickPerk3},           {&buttonHeal, &PerksPopupController::PickHeal},
       {&checkFullStatsButton, &PerksPopupController::ShowFullStats},
       {&closeFullStatsButton, &PerksPopupController::HideFullStats},
   };
-  for (const auto& [button, method] : bindings) {
-    ::Engine::UIItem* item = button->Get();
-    if (!item) continue;
-    if (on)
-      item->OnClick += Handler::Bind(this, method);
-    else
-      item->OnClick -= Handler::Bind(this, method);
-  }
+  ::Engine::BindClicks(this, bindings, on);
 }
 
 void PerksPopupController::OnDestroy() {
@@ -99,11 +78,12 @@ void PerksPopupController::OnSceneLoaded(::Engine::Scene*, ::Engine::LoadSceneMo
 // ---- the offer -----------------------------------------------------------------------
 
 std::string PerksPopupController::PerkNameKey(EnumPerkType perk) {
-  return fmt::format("ID_STAT_{}_TITLE", Upper(EnumName(perk)));
+  return fmt::format("ID_STAT_{}_TITLE", ::Engine::ToUpperInvariant(EnumName(perk)));
 }
 
 std::string PerksPopupController::PerkValueText(EnumPerkType perk) {
-  const bool share = perk <= EnumPerkType::HealAfterKill;
+  const ColosseumPerk* row = ColosseumPerkRow(perk);
+  const bool share = row && row->share;
   return "+" + WholeNumber(CompetitiveGameplayManager::GetPerkValue(perk)) + (share ? "%" : "");
 }
 
@@ -203,14 +183,14 @@ void PerksPopupController::SetupFullStats() {
     Label* label = perkPercent[i].Get();
     const ColosseumPerk& row = ColosseumPerks[i];
     if (!label) continue;
-    std::string text = Localized(LineTitleKey(row.perk));
+    std::string text = VARNPopupManager::Localized(LineTitleKey(row.perk));
     bool lit = false;
     if (row.share) {
       const float share = hero->*(row.share);
       text += " +" + ::Engine::FloatToText(share * 100) + "%";
       lit = share > 0;
     } else if (row.perk == EnumPerkType::Rage) {
-      text += ": " + Localized(hero->FORCED_RAGE > 0 ? "ID_SKILLS_ACTIVE" : "ID_INACTIVE");
+      text += ": " + VARNPopupManager::Localized(hero->FORCED_RAGE > 0 ? "ID_SKILLS_ACTIVE" : "ID_INACTIVE");
       lit = hero->FORCED_RAGE >= 1;
     } else {
       const int32_t count = hero->*(row.count);
@@ -218,7 +198,7 @@ void PerksPopupController::SetupFullStats() {
       lit = count >= 1;
     }
     if (run && run->IsMaxValueReached(*hero, row.perk))
-      text += fmt::format(" <color=red>({})</color>", Localized("ID_FULL_STAMINA"));
+      text += fmt::format(" <color=red>({})</color>", VARNPopupManager::Localized("ID_FULL_STAMINA"));
     label->SetTextDirectly(text);
     label->SetColor(lit ? Yellow : Grey);
   }

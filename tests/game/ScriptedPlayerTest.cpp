@@ -18,6 +18,7 @@
 #include "screens/engagement/missions/MissionsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/clans/ClanPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
@@ -113,6 +114,19 @@ TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
   EXPECT_TRUE(hub.host.RunUntil([&] { return mentor->currentMentorState == Quenthal::EnumMentorState::Hidden; }, 900))
       << Log();
   EXPECT_TRUE(Logged("Scripted player: mentor: tap to hide"));
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
+  Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->ShowClanPopup();
+  ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::ClanPopupController::Instance() != nullptr; }, 120)) << Log();
+  EXPECT_TRUE(hub.host.RunUntil(
+      [&] { return Logged("Scripted player: clan screen: close") && !Quenthal::ClanPopupController::Instance(); },
+      60 * 30))
+      << Log();
+  EXPECT_TRUE(Logged("Clan view: Join")) << "its first view came in before it was left";
   EXPECT_FALSE(player->Failed()) << Log();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestHost.h"
-#include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
@@ -57,11 +56,6 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
        [&](Engine::GameObject& o) {
          return tweens(o.AddComponent<RankingsPopupTweens>(),
                        [](auto& t) { t.TweenPopup(RankingsPopupTweens::EnumTweenDirection::In); });
-       }},
-      {"clan", 0.4f,
-       [&](Engine::GameObject& o) {
-         return tweens(o.AddComponent<ClanPopupTweens>(),
-                       [](auto& t) { t.TweenScreen(ClanPopupTweens::EnumTweenDirection::In); });
        }},
       {"clan wars heroes", 0.4f,
        [&](Engine::GameObject& o) {

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
-#include "screens/clans/ClanPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/league/PVPMainViewPopupController.h"
 #include "screens/league/TrophyRoadPopupController.h"
@@ -61,13 +60,6 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
          return static_cast<ScreenTweens*>(t);
        },
        false},
-      {"locks its own buttons", [](Engine::GameObject& o, Action done) {
-         auto* t = o.AddComponent<ClanPopupTweens>();
-         t->TweenScreen(Direction::Out, done);
-         EXPECT_FALSE(t->clanButtonsLocked);
-         return static_cast<ScreenTweens*>(t);
-       },
-       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -187,15 +187,6 @@ TEST_F(ScreenStandIn, ProfileCardShowMarksItVisibleAndCallsBack) {
 
 // ---------------------------------------------------------------- clans
 
-TEST_F(ScreenStandIn, ClanPanelIsActiveFromShowUntilHide) {
-  auto* view = Create<ClansViewManager>();
-  EXPECT_FALSE(view->IsActive());
-  view->Show();
-  EXPECT_TRUE(view->IsActive());
-  view->Hide();
-  EXPECT_FALSE(view->IsActive());
-}
-
 TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
   auto* clans = Create<ClanManager>();
   auto* social = Engine::GameObject::Create("Social");

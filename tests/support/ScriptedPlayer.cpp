@@ -634,6 +634,13 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       }
     if (popupSeconds_ < WheelTurnSeconds) return {};
   }
+  // The clan screen is looked at once its first view is in, then left by
+  // its close button, which plays its own exit; its views hold nothing to
+  // play yet.
+  if (kind == "VARNPopupClan") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "clan screen: close"};
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.

@@ -111,10 +111,14 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        Entry::AfterShown, false, true, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
-         Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
-         // The entry animation's end runs this popup's SetupFinished.
-         probe.arguments =
-             std::string("setup finished ") + (p.GetComponent<ClanPopupController>()->setupFinished ? "yes" : "no");
+         auto* screen = p.GetComponent<ClanPopupController>();
+         Probe probe = Recorded(p, *screen, screen->tweensController.Get());
+         // Its own hook: the back key starts the animated close.
+         auto* recorder = p.GetComponent<Testing::ScreenRecorder>();
+         probe.setups = recorder->Hook() == Action::Bind(screen, &ClanPopupController::SetupBack) ? 1 : 0;
+         // The entry animation's end routes to the first view.
+         probe.arguments = std::string("first view ") +
+                           std::string(ClanContentViewName(screen->tweensController->currentView));
          return probe;
        },
        Entry::AfterShown, false, true, false},
@@ -175,7 +179,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
       {EnumPopup::TrophyRoad, "in finished yes"},
-      {EnumPopup::Clan, "setup finished yes"},
+      {EnumPopup::Clan, "first view Join"},
       {EnumPopup::ClanInfo, "clan join joinAction"},
       {EnumPopup::LeavePopup, "accept"},
       {EnumPopup::ChooseBadge, "finish yes"},
@@ -236,6 +240,8 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
 
     back->Unlock();
     PressBack();
+    // The clan screen's own exit runs before its popup hides.
+    if (c.kind == EnumPopup::Clan) StepSeconds(0.3);
     Settle();
     EXPECT_FALSE(handle) << "destroyed on hide";
     EXPECT_EQ(hidden, 1);
@@ -265,9 +271,11 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   EXPECT_EQ(popups->PopupsParent->GetTransform()->ChildCount(), 1) << "no new instance";
   EXPECT_EQ(kept->GetTransform()->Parent(), popups->PopupsParent->GetTransform());
   EXPECT_EQ(kept->Type, EnumPopup::Clan);
-  EXPECT_TRUE(kept->GetComponent<ClanPopupController>()->setupFinished);
+  EXPECT_EQ(kept->GetComponent<ClanPopupController>()->tweensController->currentView, ClanContentView::Join)
+      << "its entrance routed to the first view";
 
   PressBack();
+  StepSeconds(0.3);
   Settle();
   EXPECT_FALSE(keptHandle);
   EXPECT_FALSE(popups->ClanPopup);
@@ -277,9 +285,7 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   Settle();
   ASSERT_NE(Front(), nullptr);
   auto* fresh = Front()->GetComponent<ClanPopupController>();
-  EXPECT_EQ(Front()->AfterAddBackButtonAction,
-            Action::Bind(static_cast<ScreenControllerBase*>(fresh), &ScreenControllerBase::SetupBackButton))
-      << "set up";
+  EXPECT_EQ(Front()->AfterAddBackButtonAction, Action::Bind(fresh, &ClanPopupController::SetupBack)) << "set up";
   EXPECT_FALSE(popups->ClanPopup) << "a new clan screen is not kept";
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/fight/GameManager.h"
 #include "core/utility/TextUtility.h"
+#include "engine/ui/Sprite.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/tutorial/MentorController.h"
@@ -196,12 +197,17 @@ TEST_F(BackButtonTest, AScreenThatHandlesTheKeyItselfKeepsItsActionWhileItStaysO
   ASSERT_EQ(back->BackActions().size(), 2u);
   EXPECT_TRUE(back->BackActions()[1] == inner);
 
-  // Not while the clan panel is active or the profile card shows.
+  // Not while the clan panel is active or the profile card shows: the
+  // panel's own Hide, which its Show pushed, is not kept while it fades out.
   auto* clans = Engine::GameObject::Create("Clans")->AddComponent<Quenthal::ClansViewManager>();
+  clans->Dimmer = Engine::GameObject::Create("Dimmer")->AddComponent<Engine::Sprite>();
   clans->Show();
+  ASSERT_EQ(back->BackActions().size(), 3u);
+  StepSeconds(0.3);  // its fade in holds the key
   back->PerformBack();
-  EXPECT_EQ(back->BackActions().size(), 1u);
-  clans->Hide();
+  EXPECT_EQ(back->BackActions().size(), 2u);
+  StepSeconds(0.3);
+  EXPECT_FALSE(clans->IsActive());
 
   auto* shared = Engine::GameObject::Create("Shared")->AddComponent<Quenthal::SharedManager>();
   auto* card = Engine::GameObject::Create("Card")->AddComponent<Quenthal::ProfileDetailsController>();
@@ -209,8 +215,8 @@ TEST_F(BackButtonTest, AScreenThatHandlesTheKeyItselfKeepsItsActionWhileItStaysO
   card->isVisible = true;
   back->AddBackAction(inner);
   back->PerformBack();
-  EXPECT_EQ(back->BackActions().size(), 1u);
-  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(back->BackActions().size(), 2u);
+  EXPECT_EQ(steps, 2);
 }
 
 // The quit question's texts come from the shipped English texts.

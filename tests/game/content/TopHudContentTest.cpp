@@ -49,9 +49,18 @@ class TopHudContentTest : public ::testing::Test {
     UnregisterCurrencyFlyInTemplates();
   }
 
-  // The picture that shows where a part is.
+  // The picture that shows where a part is; a part drawn by its children
+  // (the clan button's face) is where they are.
   static Engine::Rect Bounds(Engine::GameObject* object) {
-    return object->GetComponent<Engine::Sprite>()->WorldBounds();
+    if (auto* sprite = object->GetComponent<Engine::Sprite>()) return sprite->WorldBounds();
+    std::vector<Engine::Vector2> corners;
+    for (auto* sprite : object->GetComponentsInChildren<Engine::Sprite>()) {
+      const Engine::Rect r = sprite->WorldBounds();
+      corners.push_back({r.xMin(), r.yMin()});
+      corners.push_back({r.xMax(), r.yMax()});
+    }
+    EXPECT_FALSE(corners.empty()) << object->Name() << " shows nothing";
+    return corners.empty() ? Engine::Rect() : Engine::Rect::Enclosing(corners);
   }
   // A part by its parent's name and its own, for the messages.
   static std::string Where(const Engine::GameObject* part) {

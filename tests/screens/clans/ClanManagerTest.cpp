@@ -112,7 +112,7 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
   EXPECT_TRUE(log.Contains("Clan: C-1 \"Wolves\" level 3, 2/50 members"));
   ASSERT_TRUE(ClanManager::myMember);
   EXPECT_EQ(ClanManager::myMember->PlayerName, "Me as leader") << "the leader's entry wins";
-  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::Clan);
+  EXPECT_EQ(button->currentState, ClanButtonState::Clan);
   EXPECT_EQ(button->badge, "1;2;3");
   EXPECT_FLOAT_EQ(ClanUtils::ClansUpgradeValues.at(EnumItemStat::Damage), 3) << "the fighters' bonus filled";
 
@@ -128,13 +128,13 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
   hold.Release();
   EXPECT_EQ(ClanManager::myClan->ClanID, "C-1") << "a time-out says nothing about the clan";
   EXPECT_TRUE(ClanManager::myMember);
-  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::Clan);
+  EXPECT_EQ(button->currentState, ClanButtonState::Clan);
 
   fake->Script("GetClanInfo", Fake::Reply::Failure("500"));
   EXPECT_FALSE(Reload());
   EXPECT_FALSE(ClanManager::myClan);
   EXPECT_FALSE(ClanManager::myMember);
-  EXPECT_EQ(button->buttonState, ClanButtonManager::ButtonState::NoClan);
+  EXPECT_EQ(button->currentState, ClanButtonState::NoClan);
   EXPECT_TRUE(ClanUtils::ClansUpgradeValues.empty());
 }
 

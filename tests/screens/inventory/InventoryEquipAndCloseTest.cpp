@@ -179,14 +179,16 @@ TEST_F(InventoryEquipAndClose, ClosingStopsTheFloatingTextsSavesTheHeroRecordsOn
   ClanManager* clans = ClanManager::Instance();
   ASSERT_NE(clans, nullptr);
   auto* clanButton = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
-  clanButton->labelTeamPower = AddUILabel(UIChild("LabelTeamPower", clanButton->GetTransform(), {0, 0, 0}), 20, 200, 30);
+  clanButton->myTeamPowerLabel_NoClan =
+      AddUILabel(UIChild("LabelTeamPower", clanButton->GetTransform(), {0, 0, 0}), 20, 200, 30);
+  clanButton->currentState = ClanButtonState::NoClan;
   clans->clanButtonManager = clanButton;
   shared->saveCharacterIsDirty = true;
   Testing::LogCapture log;
   screen->buttonBack->SimulateClick();
   screen->buttonBack->SimulateClick();
   EXPECT_FALSE(Engine::Tweens::IsTweening("FloatingStatistics"));
-  const auto& teamPower = clanButton->labelTeamPower->labelController;
+  const auto& teamPower = clanButton->myTeamPowerLabel_NoClan->labelController;
   EXPECT_EQ(teamPower.localizedStringKey, "ID_TEAM_POWER") << "the hub's clan button shows the party's power";
   EXPECT_EQ(teamPower.parameters, std::vector<std::string>{Engine::FormatNumber(shared->MyTeamPower(), "N0")});
   EXPECT_FALSE(shared->saveCharacterIsDirty);

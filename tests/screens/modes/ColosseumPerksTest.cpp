@@ -11,13 +11,19 @@
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "combat/fight/FightNeighbours.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/EnemyController.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/FightCameraContent.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
@@ -259,8 +265,15 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   BuildFightCamera(*fight);
   CameraFollowController* follow = GamePlayCameraManager::Instance()->CameraFollowScript.Get();
   follow->IsActive = true;
-  CharacterBase* opponent = Testing::AddFightTestFighter(*fight, 175, true, EnumSkeleton::HumanMale);
-  opponent->GoIntoScreen = true;
+  // The one just beaten, and the template of the chain's opponents: the
+  // fourth of them is the next, prepared as the fight prepares it.
+  CharacterBase* beaten = Testing::AddFightTestFighter(*fight, 175, true, EnumSkeleton::HumanMale);
+  const Engine::JsonValue record =
+      Engine::JsonReader::Parse(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(1, true)).value_or("{}"))
+          .value;
+  ASSERT_TRUE(record.IsObject());
+  GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+  for (int id = 0; id < 4; ++id) GameManager::ForcedEnemiesJSON.Append(record);
   hero->IS_FORCED_HEAL_AFTER_KILL = true;
   hero->FORCED_HEAL_AFTER_KILL = 0.2f;
   hero->HP = 50;
@@ -270,10 +283,14 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   hero->Skeleton->Skills[EnumSkillType::A_Fury] = skill;
 
   FighterNeighbours::CompetitiveSetValue(3);
-  FighterNeighbours::CompetitiveOnEnemyDie(opponent);
+  FighterNeighbours::CompetitiveOnEnemyDie(beaten);
   EXPECT_FLOAT_EQ(hero->HP, 70) << "heal after kill";
   EXPECT_EQ(hero->FORCED_IMMUNE_TO_HITS_RECEIVED, 0);
   host.StepSeconds(1.05f);
+  CharacterBase* opponent = fight->Enemy.Get();
+  ASSERT_NE(opponent, beaten) << "the next opponent came";
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_FALSE(beaten->Skeleton->IsProtectedByShield) << "only the one who came waits";
   EXPECT_TRUE(opponent->Skeleton->IsProtectedByShield);
   EXPECT_FALSE(opponent->isControlsAvailable);
   EXPECT_FALSE(opponent->GoIntoScreen);
@@ -292,9 +309,39 @@ TEST_F(ColosseumPerks, DuringTheChoiceTheNextOpponentWaitsShieldedAndAllComesBac
   EXPECT_TRUE(opponent->GoIntoScreen);
   EXPECT_TRUE(follow->IsActive);
   EXPECT_FALSE(back->isLocked());
-  EXPECT_FALSE(run->IsChoosingPerk());
   EXPECT_FALSE(FighterNeighbours::PerksPopupActive());
   EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, 0) << "the hero's skills are ready";
+}
+
+// The fight reaches the run only through its slots: the real manager
+// answers them at a fight's start, at a starting perk and at the result.
+TEST_F(ColosseumPerks, TheFightsSlotsReachTheRunsStartItsPerksAndItsScore) {
+  Engine::GameObject* container = Engine::GameObject::Create("WinsContainer");
+  container->AddComponent<Engine::TextMesh>();
+  run->container = container;
+  run->winsCounter = container->AddComponent<Orvandel::Localization::LocalizedTextMesh>();
+  container->SetActive(false);
+  Colosseum::WIN = 4;
+  Colosseum::enemyId = 5;
+  ASSERT_TRUE(FightNeighbours::CompetitiveInit);
+  FightNeighbours::CompetitiveInit();
+  EXPECT_EQ(Colosseum::WIN, 0);
+  EXPECT_EQ(Colosseum::enemyId, 0);
+  EXPECT_TRUE(container->ActiveSelf()) << "the counter shows";
+  EXPECT_EQ(run->winsCounter->LocalizedStringKey(), Colosseum::WinsKey);
+  EXPECT_EQ(run->winsCounter->Parameters(), std::vector<std::string>{"0"});
+
+  // The fight's starting heal after kill, twice for most classes.
+  hero->IS_FORCED_HEAL_AFTER_KILL = false;
+  hero->FORCED_HEAL_AFTER_KILL = 0;
+  for (int i = 0; i < 2; ++i) FightNeighbours::CompetitiveAddPerk(P::HealAfterKill);
+  EXPECT_TRUE(hero->IS_FORCED_HEAL_AFTER_KILL);
+  EXPECT_FLOAT_EQ(hero->FORCED_HEAL_AFTER_KILL, 0.10f);
+
+  Testing::LogCapture log;
+  ASSERT_TRUE(FightResultNeighbours::CompetitiveReportScore);
+  FightResultNeighbours::CompetitiveReportScore();
+  EXPECT_TRUE(log.Contains("Colosseum: no victory, no score"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/PlayerPrefs.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
@@ -93,6 +94,22 @@ TEST_F(ModeServerRequests, ARunsVictoriesAreReportedOnceUnderColosseumAndNoVicto
     EXPECT_EQ(Last("ReportHighscore").Field("C"), "colosseum");
     EXPECT_TRUE(log.Contains("Colosseum: score 7 reported"));
   }
+}
+
+// The board starts afresh each week: a later week's lower score is sent
+// too, though the device's best of all weeks is higher.
+TEST_F(ModeServerRequests, ALaterWeeksLowerScoreIsSentToo) {
+  ASSERT_TRUE(fake->DeclareAnyValuesFromTable("ReportHighscore"));
+  fake->Script("ReportHighscore", Fake::Reply::Success("{}"));
+  Engine::PlayerPrefs::SetFloat("Highscorecolosseum", 9);
+  CompetitiveGameplayManager::WIN = 5;
+  CompetitiveGameplayManager::HandleReportScore();
+  ASSERT_TRUE(WaitNet([&] { return Posts("ReportHighscore") == 1; }));
+  Pass(1);
+  EXPECT_EQ(Requests("ReportHighscore"), 1u);
+  EXPECT_EQ(Last("ReportHighscore").Field("S"), "5");
+  EXPECT_EQ(Last("ReportHighscore").Field("C"), "colosseum");
+  EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Highscorecolosseum"), 9) << "the device's best stays";
 }
 
 }  // namespace
