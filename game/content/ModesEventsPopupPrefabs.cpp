@@ -17,7 +17,6 @@
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
-#include "screens/modes/ModesMapPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "screens/modes/SurvivalTowerPopupController.h"
@@ -45,17 +44,6 @@ PopupFinish WorldBossPickerParts() {
 }
 
 }  // namespace
-
-void AttachModesMapWorldBossEntry(ModesMapPopupController& map) {
-  Engine::GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  Engine::GameObject* button = UIChild("ButtonWorldBoss", entries->GetTransform(), {-300, -190, 0});
-  AddUISlicedSprite(button, kUICollection, "buttonSlicedBigYellow", 260, 150, 20);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), "Fight", "worldBossFlame", 64, 64);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_WORLD_BOSS");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowWorldBoss));
-}
 
 void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),

@@ -8,10 +8,6 @@
 
 namespace Quenthal {
 
-class ModesMapPopupController;
-
 void RegisterModesEventsPopupTemplates();
-// The modes map's world boss entry, which opens the world boss hero selection.
-void AttachModesMapWorldBossEntry(ModesMapPopupController& map);
 
 }  // namespace Quenthal

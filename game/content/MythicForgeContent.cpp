@@ -34,7 +34,6 @@
 #include "screens/crafting/UIMythicForgeResourceSlot.h"
 #include "screens/crafting/UIMythicItemForgeTweens.h"
 #include "screens/crafting/UIMythicItemsController.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -327,17 +326,6 @@ void FinishScreen(GameObject& root) {
 }
 
 }  // namespace
-
-void AttachModesMapMythicForgeEntry(ModesMapPopupController& map) {
-  GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  GameObject* button = UIChild("ButtonMythicForge", entries->GetTransform(), {-300, -20, 0});
-  AddUISlicedSprite(button, kC, "forgePanel", 260, 150, 20);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kC, "anvil", 110, 64);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_MYTHIC_FORGE");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowMythicForge));
-}
 
 PopupFinish MythicForgeScreenParts() {
   Engine::Templates::Register(kForgeBubbleTemplate, &BuildBubble);

@@ -23,7 +23,8 @@
 #include "net/server/OPLUXRequests.h"
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/modes/ModesMapPopupController.h"
-#include "screens/modes/UIButtonModesBadges.h"
+#include "screens/modes/map/UIButtonModesPlainBuildings.h"
+#include "screens/modes/map/UIButtonModesWorldBoss.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

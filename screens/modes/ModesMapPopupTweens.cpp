@@ -1,0 +1,164 @@
+#include "screens/modes/ModesMapPopupTweens.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "app/widgets/SpriteTweens.h"
+#include "app/widgets/UIBackgroundCleanerController.h"
+#include "balance/constants/UIConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TransformAxes.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/modes/ModesMapPopupController.h"
+#include "screens/modes/map/ModesMapHousePacing.h"
+#include "screens/modes/map/UIButtonModesEnchantments.h"
+#include "screens/modes/map/UIButtonModesPlainBuildings.h"
+#include "screens/modes/map/UIButtonModesPotions.h"
+#include "screens/modes/map/UIButtonModesWorldBoss.h"
+
+namespace Quenthal {
+namespace {
+
+using ::Engine::Ease;
+using ::Engine::Tweens;
+
+void SetActive(::Engine::GameObject* object, bool active) {
+  if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+void SetAlpha(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha) {
+  if (sprite) sprite->SetAlpha(alpha);
+}
+
+void TweenHub(MainMenuTweens::EnumTweenDirection direction) {
+  if (MainMenuTweens* hub = MainMenuTweens::Instance()) hub->TweenScreen(direction);
+}
+
+void Cleaner(bool on) {
+  if (UIBackgroundCleanerController* cleaner = UIBackgroundCleanerController::Instance()) on ? cleaner->Enable() : cleaner->Disable();
+}
+
+}  // namespace
+
+void ModesMapPopupTweens::PrepareScreen() {
+  if (::Engine::Transform* close = buttonClose.Get()) {
+    SetActive(close->GetGameObject(), false);
+    ::Engine::SetLocalY(close, sPosButtonClose);
+    close->SetLocalScale({HiddenCloseScale, HiddenCloseScale, HiddenCloseScale});
+  }
+  SetActive(containerArenaMap.Get(), false);
+  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  SetAlpha(spriteOverlay, 0);
+  SetAlpha(spriteLogo, 0);
+  SetAlpha(spriteLavaGlow, LavaDimAlpha);
+  isTweeningOut = false;
+}
+
+void ModesMapPopupTweens::TweenScreen(EnumTweenDirection direction, Callback onComplete) {
+  if (direction == EnumTweenDirection::In) InPopup(std::move(onComplete));
+  else OutPopup(std::move(onComplete));
+}
+
+void ModesMapPopupTweens::InPopup(Callback onComplete) {
+  run_.Kill();
+  if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), true);
+  if (buttonClose) SetActive(buttonClose->GetGameObject(), true);
+  ::Engine::Sequence in = Tweens::NewSequence();
+  const auto cover = [&](float alpha) {
+    // The cover and the logo fade together: the first joins, the second runs with it.
+    bool first = true;
+    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
+      if (!*sprite) continue;
+      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
+      first ? in.Append(fade) : in.Join(fade);
+      first = false;
+    }
+    if (first) in.AppendInterval(CoverSeconds);
+  };
+  cover(1);
+  in.AppendCallback([this] {
+    TweenHub(MainMenuTweens::EnumTweenDirection::Out);
+    Cleaner(true);
+    SetActive(containerArenaMap.Get(), true);
+  });
+  in.AppendInterval(HoldSeconds);
+  cover(0);
+  in.AppendCallback([this] {
+    ShowRibbons();
+    TweenLavaGlow();
+  });
+  if (::Engine::Transform* close = buttonClose.Get()) {
+    in.Append(Tweens::LocalMoveY(close, ePosButtonClose, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+    in.Join(Tweens::Scale(close, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
+  }
+  in.OnComplete([this, onComplete = std::move(onComplete)] {
+    if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), false);
+    if (onComplete) onComplete();
+  });
+  in.SetTarget(this).SetUpdate(true);
+  run_ = in;
+}
+
+void ModesMapPopupTweens::OutPopup(Callback onComplete) {
+  run_.Kill();
+  isTweeningOut = true;
+  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  ::Engine::Sequence out = Tweens::NewSequence();
+  const auto cover = [&](float alpha, bool joinFirst) {
+    bool first = !joinFirst;
+    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
+      if (!*sprite) continue;
+      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
+      first ? out.Append(fade) : out.Join(fade);
+      first = false;
+    }
+  };
+  ::Engine::Transform* close = buttonClose.Get();
+  if (close) {
+    out.Append(Tweens::LocalMoveY(close, sPosButtonClose, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
+    out.Join(Tweens::Scale(close, HiddenCloseScale, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
+  }
+  cover(1, close != nullptr);
+  out.AppendCallback([this] {
+    Cleaner(false);
+    TweenHub(MainMenuTweens::EnumTweenDirection::In);
+    SetActive(containerArenaMap.Get(), false);
+  });
+  out.AppendInterval(HoldSeconds);
+  cover(0, false);
+  out.OnComplete([this, onComplete = std::move(onComplete)] {
+    if (buttonClose) SetActive(buttonClose->GetGameObject(), false);
+    isTweeningOut = false;
+    if (onComplete) onComplete();
+    if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), false);
+  });
+  out.SetTarget(this).SetUpdate(true);
+  run_ = out;
+}
+
+void ModesMapPopupTweens::ShowRibbons() {
+  if (auto* b = buttonModesPotions.Get()) b->ShowRibbon();
+  if (auto* b = buttonModesWorldBoss.Get()) b->ShowRibbon();
+  if (auto* b = buttonModesTower.Get()) b->ShowRibbon();
+  if (auto* b = buttonPathOfGods.Get()) b->ShowRibbon();
+  if (auto* b = buttonEnchantments.Get()) b->ShowRibbon();
+  if (auto* b = buttonMythicForge.Get()) b->ShowRibbon();
+  if (auto* b = buttonColosseum.Get()) b->ShowRibbon();
+}
+
+void ModesMapPopupTweens::TweenLavaGlow() {
+  if (!spriteLavaGlow) return;
+  Tweens::NewSequence()
+      .Append(SpriteAlphaTween(spriteLavaGlow, 1, LavaBrightSeconds).SetEase(Ease::InOutSine))
+      .Append(SpriteAlphaTween(spriteLavaGlow, LavaDimAlpha, LavaDimSeconds).SetEase(Ease::InOutSine))
+      .SetLoops(-1, ::Engine::LoopType::Restart)
+      .SetId(ModesMapHouses::TweenId)
+      .SetTarget(this)
+      .SetUpdate(true);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,52 @@
+// The hero valley toured as a player taps it, headless, against the
+// loopback game server, on the modes tours' save: its buildings open their
+// screens over the map, the mythic forge below its level has the mentor name
+// it, and the close button takes the map away.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/ModesSave.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quenthal {
+namespace {
+
+using Fake = TestSupport::GameServerFake;
+
+TEST(ModesMapTour, TheBuildingsOpenTheirScreensOrNameTheirLevelAndTheMapCloses) {
+  Fake game({Testing::ShippedConfigValue("OPLUX", "localApplicationId"),
+             Testing::ShippedConfigValue("OPLUX", "localApplicationCode"),
+             Testing::ShippedConfigValue("OPLUX", "sessionSecret")});
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  game.Script("GetWorldBossInfo", Fake::Reply::Success(
+                                      R"({"BType":1,"BRemTime":7200,"BFreeF":{},"BFightersAmount":40,)"
+                                      R"("BHeroesDmg":{},"BCurrentIndex":3})"));
+
+  Testing::TempFolder save;
+  ASSERT_TRUE(Testing::BuildModesSave(save.Path()));
+  Testing::GameProgramStart start{
+      .executable = QUENTHAL_EXECUTABLE,
+      .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "4000", "--ui-script",
+               std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/modes-map-tour.txt"},
+      .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const Testing::GameProgramRun run = Testing::RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Testing::LinesInOrder(run.output, {"Modes map: opened", "Modes map: world boss",
+                                                 "Modes map: survival tower",
+                                                 "Modes map: mythic forge locked until level 120",
+                                                 "Modes map: colosseum", "Modes map: closed", "quit cleanly"}))
+      << run.output;
+}
+
+}  // namespace
+}  // namespace Quenthal
