@@ -43,11 +43,23 @@ PopupFinish WorldBossPickerParts() {
   };
 }
 
+// The world boss screen with its fight button under the panel.
+PopupFinish WorldBossScreenParts() {
+  return [](Engine::GameObject& root) {
+    ScreenPair<WorldBossPopupController, WorldBossPopupTweens>()(root);
+    auto* screen = root.GetComponent<WorldBossPopupController>();
+    Engine::GameObject* button = UIChild("ButtonFight", root.GetTransform(), {0, -215, -1});
+    AddUISlicedSprite(button, kUICollection, "buttonSlicedBigYellow", 220, 64, 20);
+    screen->buttonFight = AddTapArea(button, 220, 64);
+    LabelAt("LabelButtonFight", button->GetTransform(), {0, 2, -0.1f}, 30, 190, 50)->SetText("ID_PVP_FIGHT");
+  };
+}
+
 }  // namespace
 
 void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),
-                        ScreenPair<WorldBossPopupController, WorldBossPopupTweens>());
+                        WorldBossScreenParts());
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
                         WorldBossPickerParts());
   RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),

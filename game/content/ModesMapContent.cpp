@@ -289,7 +289,9 @@ ModesMapPopupController* BuildModesMap(Transform& parent) {
   map->mapOverlay = overlay;
   overlay->SetActive(false);
 
-  Transform* closeAnchor = UIChild("AnchorClose", r, {kUIHalfWidth - 56, kUIHalfHeight, -0.4f})->GetTransform();
+  // Under the top bar's settings button; it drops in from above the screen.
+  Transform* closeAnchor =
+      UIChild("AnchorClose", r, {kUIHalfWidth - 60, 232 - tweens->ePosButtonClose, -0.4f})->GetTransform();
   GameObject* close = UIChild("ButtonClose", closeAnchor, {0, tweens->sPosButtonClose, 0});
   AddUISprite(close, kUICollection, "buttonClose", 64, 64);
   map->buttonClose = AddTapArea(close, 72, 72);

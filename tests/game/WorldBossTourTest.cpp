@@ -1,8 +1,9 @@
 // The world boss toured as a player taps it, headless, against the loopback
 // game server: on a save past the world boss's unlock level the session
-// arrives, the modes map's world boss entry opens the hero selection, whose
-// Fight button starts the fight against the session's dragon with a hero
-// that has free fights; the start is told to the server.
+// arrives, the modes map's world boss lair opens the world boss screen, its
+// fight button the hero selection, whose Fight button starts the fight
+// against the session's dragon with a hero that has free fights; the start
+// is told to the server. The lair needs the "world_bosses" bundle.
 
 #include <gtest/gtest.h>
 
