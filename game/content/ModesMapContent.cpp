@@ -232,6 +232,9 @@ ModesMapPopupController* BuildModesMap(Transform& parent) {
   map->mapScroll = scroll;
 
   GameObject* arena = UIChild("ContainerArenaMap", r, {0, 0, 0});
+  // Hidden before the buildings join it: their activation steps (the lock
+  // test among them) belong to the map's opening, not to its making.
+  arena->SetActive(false);
   map->mapContainerWithoutScroll = arena;
   tweens->containerArenaMap = arena;
   Transform* a = arena->GetTransform();
@@ -281,7 +284,6 @@ ModesMapPopupController* BuildModesMap(Transform& parent) {
   tweens->buttonEnchantments = enchantments;
   tweens->buttonMythicForge = forge;
   tweens->buttonColosseum = colosseum;
-  arena->SetActive(false);
 
   // The narrow screens' hint that the map goes on past the edges.
   GameObject* overlay = UIChild("MapOverlay", r, {0, 0, -0.3f});
