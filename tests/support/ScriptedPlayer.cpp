@@ -741,7 +741,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   }
   // Another of the hub's own screens (the modes map) is left as a popup
   // without a rule is: its close, else the back key.
-  // It stays active off the screen: shown is when its entries can be tapped.
+  // It stays active off the screen: shown is when its buildings can be tapped.
   if (const GameObject* modes = GameObject::Find("Hub/ModesMap");
       modes && modes->ActiveInHierarchy() && TappableNamed(*modes, "ButtonEnchantments")) {
     if (idleSeconds_ < SettleSeconds) return {};
