@@ -139,9 +139,10 @@ TEST_F(ModesMapHouseAnimations, TheDragonBreathesFlameOrSmokeByItsDrawAndWaitsAg
   }
 }
 
-std::vector<Color> ColoursOfARound(UIButtonModesEnchantments& house) {
+// The runes' colour now and after each of `flashes` window flashes.
+std::vector<Color> ColoursShown(UIButtonModesEnchantments& house, int flashes) {
   std::vector<Color> seen{house.spriteRocksRunes->GetColor()};
-  for (int flash = 0; flash < 3; ++flash) {
+  for (int flash = 0; flash < flashes; ++flash) {
     house.TweenWindowLight();
     seen.push_back(house.spriteRocksRunes->GetColor());
   }
@@ -158,11 +159,12 @@ TEST_F(ModesMapHouseAnimations, TheRunesShowEachColourOnceInEveryRoundOfFour) {
   const std::vector<Color> open = {Color::FromBytes(255, 235, 0), Color::FromBytes(56, 211, 255),
                                    Color::FromBytes(255, 37, 0), Color::FromBytes(157, 255, 41)};
   UIButtonModesEnchantments& house = enchantments();
-  const std::vector<Color> first = ColoursOfARound(house);
-  EXPECT_EQ(AsSet(first), AsSet(open)) << "the colour of the activation and of the first three flashes";
+  const std::vector<Color> seen = ColoursShown(house, 7);
+  EXPECT_EQ(AsSet({seen.begin(), seen.begin() + 4}), AsSet(open))
+      << "the colour of the activation and of the first three flashes";
+  EXPECT_EQ(AsSet({seen.begin() + 4, seen.end()}), AsSet(open)) << "the fourth flash starts a new round";
   EXPECT_EQ(house.spriteHouseRunes->GetColor(), house.spriteRocksRunes->GetColor());
   EXPECT_FLOAT_EQ(house.spriteHouseWindowLight->GetColor().r, house.spriteRocksRunes->GetColor().r);
-  EXPECT_EQ(AsSet(ColoursOfARound(house)), AsSet(open)) << "the fourth flash starts a new round";
 }
 
 TEST_F(ModesMapHouseAnimations, ALockedEnchantmentsHouseUsesTheDimColours) {
@@ -172,7 +174,7 @@ TEST_F(ModesMapHouseAnimations, ALockedEnchantmentsHouseUsesTheDimColours) {
   stage.Open();
   const std::vector<Color> dim = {Color::FromBytes(178, 164, 0), Color::FromBytes(39, 147, 178),
                                   Color::FromBytes(178, 26, 0), Color::FromBytes(110, 178, 28)};
-  EXPECT_EQ(AsSet(ColoursOfARound(enchantments())), AsSet(dim));
+  EXPECT_EQ(AsSet(ColoursShown(enchantments(), 3)), AsSet(dim));
   EXPECT_TRUE(Engine::Tweens::IsTweening(UIButtonModesEnchantments::ChangeMainColorId))
       << "the colour timer runs as when open";
 }
