@@ -30,6 +30,7 @@
 #include "game/content/UIAtlases.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/modes/ModesMapPopupTweens.h"
+#include "screens/modes/map/ModesMapHousePacing.h"
 #include "screens/modes/map/UIButtonModesEnchantments.h"
 #include "screens/modes/map/UIButtonModesPlainBuildings.h"
 #include "screens/modes/map/UIButtonModesPotions.h"
@@ -132,17 +133,26 @@ void BM_ModesMapHousesFrame(benchmark::State& state) {
   core.Host().Step();
   valley.Activate();
   core.Host().StepSeconds(1);
-  UIButtonModesEnchantments& runes = *valley.tweens->buttonEnchantments.Get();
-  const Engine::Color before = runes.spriteRocksRunes->GetColor();
-  int explosions = 0, breaths = 0, frames = 0;
+  const Engine::Sprite& runes = *valley.tweens->buttonEnchantments->spriteRocksRunes.Get();
+  const Engine::Sprite& flash = *valley.tweens->buttonModesPotions->spriteWindowLightsExplosion.Get();
+  const Engine::Sprite& flame = *valley.tweens->buttonModesWorldBoss->spriteDragonFlame.Get();
+  Engine::Color shown = runes.GetColor();
+  int explosions = 0, breaths = 0, colours = 0, frames = 0;
   for (auto _ : state) {
     core.Host().Step();
     ++frames;
-    explosions += valley.tweens->buttonModesPotions->psWindowExplosion->IsPlaying() ? 1 : 0;
-    breaths += valley.tweens->buttonModesWorldBoss->spriteDragonFlame->GetColor().a > 0.5f ? 1 : 0;
+    explosions += flash.GetColor().a > 0.5f ? 1 : 0;
+    breaths += flame.GetColor().a > 0.5f ? 1 : 0;
+    if (!(runes.GetColor() == shown)) {
+      ++colours;
+      shown = runes.GetColor();
+    }
   }
+  state.counters["explosion_frames"] = explosions;
+  state.counters["breath_frames"] = breaths;
+  state.counters["colour_changes"] = colours;
   // A run long enough for a cycle of each (the colour's first flash waits 10 s).
-  if (frames > 60 * 12 && (explosions == 0 || breaths == 0 || runes.spriteRocksRunes->GetColor() == before))
+  if (frames > 60 * 12 && (explosions == 0 || breaths == 0 || colours == 0))
     state.SkipWithError("a house stopped animating");
   state.SetLabel("goal: < 30 us");
   Engine::Tweens::KillAll();
