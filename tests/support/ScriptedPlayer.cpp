@@ -468,10 +468,24 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
   // One walk over the objects, which is most of what a look costs.
+  // A hub screen of its own (the story map, the modes map) covers the hub's
+  // buttons: one pointed at under it waits until the screen has closed.
+  const ArenaMapPopupController* story = ArenaMapPopupController::Instance();
+  const GameObject* modes = GameObject::Find("Hub/ModesMap");
+  const GameObject* hubButtons = ((story && story->GetGameObject()->ActiveInHierarchy()) ||
+                                  (modes && modes->ActiveInHierarchy()))
+                                     ? GameObject::Find("Hub/MainMenu")
+                                     : nullptr;
+  const auto under = [](const GameObject& object, const GameObject& screen) {
+    for (const Engine::Transform* t = object.GetTransform(); t; t = t->Parent())
+      if (t->GetGameObject() == &screen) return true;
+    return false;
+  };
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
     if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
+    if (hubButtons && under(*object, *hubButtons)) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
@@ -863,8 +877,9 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
 void ScriptedPlayer::CheckIdleHub() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
+  const GameObject* modes = GameObject::Find("Hub/ModesMap");
   const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
-                    !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->ActiveInHierarchy()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();
   // Checked once the hub has stayed idle a moment: a popup's close gives its
