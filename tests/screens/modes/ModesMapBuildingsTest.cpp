@@ -71,7 +71,9 @@ TEST_F(ModesMapBuildings, ABuildingOpensAtItsUnlockLevelAndLooksLockedOneBelow) 
       EXPECT_FLOAT_EQ(b.spritesOnLockState.front()->GetColor().g, locked ? UIButtonModesBuilding::LockedGrey : 1);
       EXPECT_FLOAT_EQ(b.labelModeName->Color().b, locked ? UIButtonModesBuilding::LockedGrey : 1);
       EXPECT_EQ(Pulses(b), !locked) << "only an open building pulses";
-      if (locked) EXPECT_FLOAT_EQ(b.spriteModeButtonOutline->GetColor().a, 0) << "its outline stays invisible";
+      if (locked) {
+        EXPECT_FLOAT_EQ(b.spriteModeButtonOutline->GetColor().a, 0) << "its outline stays invisible";
+      }
       EXPECT_NE(LevelText(b).find(std::to_string(c.unlock)), std::string::npos) << LevelText(b);
     }
   }
@@ -156,8 +158,9 @@ TEST_F(ModesMapBuildings, EachBadgeFollowsItsOwnRule) {
     EXPECT_EQ(tweens().buttonModesTower->containerNotification->ActiveSelf(), c.towerBadge);
     EXPECT_EQ(tweens().buttonPathOfGods->containerNotification->ActiveSelf(), c.roadBadge);
     EXPECT_EQ(tweens().buttonColosseum->containerNotification->ActiveSelf(), c.colosseumBadge);
-    if (c.colosseumBadge)
+    if (c.colosseumBadge) {
       EXPECT_NEAR(tweens().buttonColosseum->spriteNotification->GetColor().a, 1, 1e-4) << "faded in with the ribbon";
+    }
   }
   tower->SetdailyRewardsReadyForCollect(0);
 }
