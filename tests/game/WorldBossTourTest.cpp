@@ -78,6 +78,8 @@ TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
                                                  "Modes map: world boss", "World boss: fight against boss 1 with Archer",
                                                  "quit cleanly"}))
       << run.output;
+  // The dragon and its arena come from the bundle shipped with the game.
+  EXPECT_EQ(run.output.find("bundle is not loaded"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("fight against boss 1 with WeaponShield"), std::string::npos) << "it has no free fight";
   ASSERT_EQ(game.ExchangeCount("StartWorldBossFight"), 1u) << run.output;
 }

@@ -73,7 +73,9 @@ TEST_F(RigCreate, TheTemplateFollowsTheBodysArtItsOutfitAndItsClass) {
     EXPECT_EQ(rig->Type, c.type);
     EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
     if (c.errors) {
-      EXPECT_EQ(log.Count(Engine::LogType::Error, "ERROR"), 1u);
+      EXPECT_EQ(log.Count(Engine::LogType::Error,
+                          "Rig: the \"world_bosses\" bundle is not loaded; RedDragon stands on its built-in rig."),
+                1u);
     }
     Engine::Object::Destroy(rig->GetGameObject());
   }
