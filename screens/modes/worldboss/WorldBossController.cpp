@@ -94,6 +94,8 @@ void StartWorldBossFight(int32_t heroClass) {
                                         if (!state) return;
                                         WorldBossData& boss = state->worldBossData;
                                         boss.SetBossFreeFights(hero, std::max(0, boss.GetBossFreeFights(hero) - 1));
+                                        ::Orvandel::Log::Info(fmt::format("World boss: {} has {} free fights left",
+                                                                          EnumName(hero), boss.GetBossFreeFights(hero)));
                                         boss.onInfoUpdate.Raise();
                                       }));
 }
