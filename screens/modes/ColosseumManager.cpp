@@ -3,17 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/loader/ModeDataHandlers.h"
-#include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "screens/modes/ModeRewardReading.h"
 #include "screens/shop/ShopManager.h"
 
 namespace Quenthal {
@@ -22,23 +21,11 @@ namespace {
 
 namespace Tuning = PMBindings::Tuning;
 using Json = ::Engine::JsonValue;
+using ModeRewardReading::IntOf;
+using ModeRewardReading::Member;
+using ModeRewardReading::SaturatedProduct;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-
-const Json* Member(const Json* object, std::string_view key) {
-  return object && object->IsObject() ? object->Find(key) : nullptr;
-}
-
-int32_t IntOf(const Json* object, std::string_view key) {
-  const Json* value = Member(object, key);
-  return value ? value->AsInt() : 0;
-}
-
-int32_t SaturatedProduct(int32_t a, int32_t b) {
-  const int64_t product = int64_t{a} * b;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 bool IsGoldRow(const ColosseumManager::Reward& row) {
   return row.rewardType == ColosseumManager::ColosseumRewardType::Currency &&
@@ -173,16 +160,10 @@ const std::map<int32_t, std::vector<ColosseumManager::Reward>>& ColosseumManager
 }
 
 std::vector<int32_t> ColosseumManager::GetClaimRewards() {
-  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
-      .value_or(std::vector<int32_t>{});
+  return ModeRewardReading::ClaimedPositions(ClaimedRewardsKey);
 }
 
-void ColosseumManager::AddClaimRewards(int32_t i) {
-  std::vector<int32_t> claimed = GetClaimRewards();
-  if (std::find(claimed.begin(), claimed.end(), i) != claimed.end()) return;
-  claimed.push_back(i);
-  Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
-}
+void ColosseumManager::AddClaimRewards(int32_t i) { ModeRewardReading::AddClaimedPosition(ClaimedRewardsKey, i); }
 
 void ColosseumManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
 
