@@ -226,8 +226,7 @@ void WorldBossData::CheckMissedRewards() {
   if (!isReady) return;
   const int32_t current = BCurrentIndex();
   if (current <= LastBCurrentIndex()) return;
-  std::vector<int32_t> claimed =
-      VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, "")).value_or(std::vector<int32_t>{});
+  const std::vector<int32_t> claimed = VARNUtils::ClaimedPositions(ClaimedRewardsKey);
   const float damage = Save().GetFloatFromCore(LastDmgKey, 0);
   const std::vector<WorldBossDamageReward> rewards =
       W::GetDmgRewards ? W::GetDmgRewards(Save().GetIntFromCore(LastBossIdKey, 1)) : std::vector<WorldBossDamageReward>{};
@@ -251,8 +250,7 @@ void WorldBossData::CheckMissedRewards() {
       Save().Save();
       return;
     }
-    claimed.push_back(reward.position);
-    Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
+    VARNUtils::AddClaimedPosition(ClaimedRewardsKey, reward.position);
     ::Orvandel::Log::Info(fmt::format("World boss: mailed a missed reward of {} {}", reward.item, reward.quantity));
   }
   Save().SetFloatFromCore(LastDmgKey, 0);
