@@ -16,6 +16,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/GroundQuake.h"
 #include "config/analytics/Event_Manager.h"
 #include "config/tuning/FightsTunables.h"
 #include "core/logging/Log.h"
@@ -40,19 +41,6 @@ namespace Tuning = PMBindings::Tuning;
 namespace Fights = PMBindings::Tuning::Fights;
 using Animation = WorldBossController::WorldBossAnimation;
 using AttackType = WorldBossController::WorldBossAttackType;
-
-// The clips a hero can stand, fight, block or lie in: an earthquake reaches
-// only a hero on the ground.
-bool IsGrounded(EnumSkeletonAnimation clip) {
-  using A = EnumSkeletonAnimation;
-  switch (clip) {
-    case A::Attack01: case A::Attack02: case A::Attack03: case A::Block: case A::BlockLoop: case A::Hurt01:
-    case A::Hurt02: case A::Idle: case A::Lay: case A::Run: case A::Stand:
-      return true;
-    default:
-      return false;
-  }
-}
 
 SkeletonController* RigOf(CharacterBase* fighter) { return fighter ? fighter->Skeleton.Get() : nullptr; }
 
@@ -276,10 +264,7 @@ void WorldBossController::TryDealDamageWithEarthquake() {
 void WorldBossController::EarthquakeTry() {
   CharacterBase* hero = opponent.Get();
   SkeletonController* rig = RigOf(hero);
-  if (!hero || !rig || !rig->IsVulnerable()) return;
-  if (!rig->IsVulnurableToEarthquake && !IsGrounded(rig->CurrentAnimation)) return;
-  if (isDamageDealtFromEarthquake || rig->IsWhileJumpBack) return;
-  if (GameManager::CurrentGameMode == GameMode::ClanFights && !hero->ClanFightsControlsAvailable) return;
+  if (!hero || !rig || isDamageDealtFromEarthquake || !GroundQuake::Reaches(*hero, *rig)) return;
   isDamageDealtFromEarthquake = true;
   if (rig->IsWhileCharge && !rig->IsWhileShadowStrike) rig->StopSkill_StopCharge();
   rig->ReleaseBlock();
