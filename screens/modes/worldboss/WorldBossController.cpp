@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectBase.h"
@@ -27,7 +28,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/clans/RequestManager.h"
 #include "state/ConsumableItemsManager.h"
@@ -444,17 +444,6 @@ void WorldBossController::PlayEarthquakeSfx() { PlaySound(sfxDragonEarthquake); 
 
 namespace {
 
-// Fades a sprite's alpha, keeping its colour; nothing without the sprite.
-void FadeSprite(const ::Engine::Handle<::Engine::Sprite>& handle, float alpha, float seconds) {
-  ::Engine::Sprite* sprite = handle.Get();
-  if (!sprite) return;
-  ::Engine::Tweens::ToAlpha([handle] { return handle.Get() ? handle->GetColor() : ::Engine::Color::white(); },
-                            [handle](::Engine::Color color) {
-                              if (::Engine::Sprite* target = handle.Get()) target->SetColor(color);
-                            },
-                            alpha, seconds);
-}
-
 EnvironmentController* EnvironmentOf() {
   GameManager* fight = GameManager::Instance();
   ::Engine::GameObject* environment = fight ? fight->Environment.Get() : nullptr;
@@ -464,13 +453,15 @@ EnvironmentController* EnvironmentOf() {
 }  // namespace
 
 void WorldBossController::ToggleBurnedGround(bool on) {
-  if (EnvironmentController* environment = EnvironmentOf())
-    FadeSprite(environment->burnedGround, on ? 0.75f : 0.0f, on ? 1.0f : 3.0f);
+  EnvironmentController* environment = EnvironmentOf();
+  if (environment && environment->burnedGround)
+    SpriteAlphaTween(environment->burnedGround, on ? 0.75f : 0.0f, on ? 1.0f : 3.0f);
 }
 
 void WorldBossController::ToggleDimmerShadow(bool on) {
-  if (EnvironmentController* environment = EnvironmentOf())
-    FadeSprite(environment->dimmerTexture, on ? 1.0f : 0.0f, on ? 3.0f : 2.5f);
+  EnvironmentController* environment = EnvironmentOf();
+  if (environment && environment->dimmerTexture)
+    SpriteAlphaTween(environment->dimmerTexture, on ? 1.0f : 0.0f, on ? 3.0f : 2.5f);
 }
 
 }  // namespace Quenthal
