@@ -298,11 +298,8 @@ float WorldBossController::GetRandomDamage(WorldBossAttackType type, bool reduce
   const GameManager* fight = GameManager::Instance();
   if (fight && fight->currentConsumableItemUsed == ConsumableItemType::HPBoost)
     if (const ConsumableItemsManager* potions = ConsumableItemsManager::Instance())
-      for (const ConsumableItem& potion : potions->allConsumableItems)
-        if (potion.type == ConsumableItemType::HPBoost) {
-          damage /= 1 + potion.activeBonus;
-          break;
-        }
+      if (const ConsumableItem* potion = potions->GetConsumableItem(ConsumableItemType::HPBoost))
+        damage /= 1 + potion->activeBonus;
   damage = std::max(damage, 1.0f);
   if (reduced) damage /= Tuning::Read(Fights::WORLD_BOSS_ATTACK_NAPALM_CLOSE_RANGE_DAMAGE_REDUCTION);
   return damage;
