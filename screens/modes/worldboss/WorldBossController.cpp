@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
@@ -22,6 +23,8 @@
 #include "config/tuning/FightsTunables.h"
 #include "core/logging/Log.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -58,12 +61,46 @@ std::string WorldBossController::ClipName(WorldBossAnimation animation) {
   return "Idle";
 }
 
-const std::vector<std::string>& WorldBossController::ClipOperations() {
-  static const std::vector<std::string> operations{
-      "DragonRoar",      "ShakeShort",           "ShakeLong",           "ShakeWhileEarthquake",
-      "ShakeWhileNapalm", "ShakeWhileFlameBreath", "PlayTailSlapSfx",     "PlayEarthquakeSfx",
-      "TryDealDamageWithTail", "TryDealDamageWithEarthquake", "Idle", "AttackWithTail"};
-  return operations;
+namespace {
+
+using Operation = void (WorldBossController::*)();
+
+struct NamedEvent {
+  std::string_view name;
+  Operation operation;
+};
+
+// The key-frame events of the dragon's clips, each naming the operation of
+// that name.
+constexpr NamedEvent kClipEvents[] = {
+    {"DragonRoar", &WorldBossController::DragonRoar},
+    {"ShakeShort", &WorldBossController::ShakeShort},
+    {"ShakeLong", &WorldBossController::ShakeLong},
+    {"ShakeWhileEarthquake", &WorldBossController::ShakeWhileEarthquake},
+    {"ShakeWhileNapalm", &WorldBossController::ShakeWhileNapalm},
+    {"ShakeWhileFlameBreath", &WorldBossController::ShakeWhileFlameBreath},
+    {"PlayTailSlapSfx", &WorldBossController::PlayTailSlapSfx},
+    {"PlayEarthquakeSfx", &WorldBossController::PlayEarthquakeSfx},
+    {"TryDealDamageWithTail", &WorldBossController::TryDealDamageWithTail},
+    {"TryDealDamageWithEarthquake", &WorldBossController::TryDealDamageWithEarthquake},
+    {"Idle", &WorldBossController::Idle},
+    {"AttackWithTail", &WorldBossController::AttackWithTail},
+};
+
+}  // namespace
+
+void WorldBossController::RegisterClipEvents(::Engine::AnimationEventReceiver& receiver) {
+  for (const NamedEvent& event : kClipEvents)
+    receiver.Register(std::string(event.name),
+                      ::Engine::AnimationEventReceiver::Handler::Bind(this, &WorldBossController::OnClipEvent));
+}
+
+void WorldBossController::OnClipEvent(const ::Engine::AnimationEvent& event) {
+  for (const NamedEvent& named : kClipEvents)
+    if (named.name == event.functionName) {
+      (this->*named.operation)();
+      return;
+    }
 }
 
 // ---------------------------------------------------------------- set-up

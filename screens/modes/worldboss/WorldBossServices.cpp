@@ -154,27 +154,7 @@ void PutDragonOn(SkeletonController& rig) {
   dragon->sfxDragonRoar = audio.FindClip("DragonRoar");
   dragon->sfxDragonTailSlap = audio.FindClip("DragonTailSlap");
   dragon->sfxDragonBeforeFire = audio.FindClip("DragonBeforeFire");
-  ::Engine::AnimationEventReceiver& receiver = ::Engine::AnimationEventReceiver::On(*object);
-  const ::Engine::Handle<WorldBossController> handle(dragon);
-  using Operation = void (WorldBossController::*)();
-  const std::pair<const char*, Operation> operations[] = {
-      {"DragonRoar", &WorldBossController::DragonRoar},
-      {"ShakeShort", &WorldBossController::ShakeShort},
-      {"ShakeLong", &WorldBossController::ShakeLong},
-      {"ShakeWhileEarthquake", &WorldBossController::ShakeWhileEarthquake},
-      {"ShakeWhileNapalm", &WorldBossController::ShakeWhileNapalm},
-      {"ShakeWhileFlameBreath", &WorldBossController::ShakeWhileFlameBreath},
-      {"PlayTailSlapSfx", &WorldBossController::PlayTailSlapSfx},
-      {"PlayEarthquakeSfx", &WorldBossController::PlayEarthquakeSfx},
-      {"TryDealDamageWithTail", &WorldBossController::TryDealDamageWithTail},
-      {"TryDealDamageWithEarthquake", &WorldBossController::TryDealDamageWithEarthquake},
-      {"Idle", &WorldBossController::Idle},
-      {"AttackWithTail", &WorldBossController::AttackWithTail}};
-  static_assert(std::size(operations) == 12, "one entry per clip operation");
-  for (const auto& [name, operation] : operations)
-    receiver.Register(name, ::Engine::AnimationEventReceiver::Handler([handle, operation](const ::Engine::AnimationEvent&) {
-                        if (WorldBossController* target = handle.Get()) (target->*operation)();
-                      }));
+  dragon->RegisterClipEvents(::Engine::AnimationEventReceiver::On(*object));
 }
 
 }  // namespace
