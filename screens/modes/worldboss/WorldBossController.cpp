@@ -380,11 +380,7 @@ void WorldBossController::GotDamage(float damage) {
   const float target = Event_Manager::fightInfo.dmg;
   TimerInGameplay* bar = fight ? fight->timerInGameplay.Get() : nullptr;
   if (bar) bar->SetDamageDone(GameManager::IsBigEvent ? target - damageDealt : damageDealt);
-  // The fight ends once: later hits and the countdown's own end would zoom
-  // and show the result again.
-  if (!GameManager::IsBigEvent || target - damageDealt > 0 || !fight || fight->IsGameFinished) return;
-  if (bar) bar->StopTimer();
-  fight->OnTimeEnd();
+  if (GameManager::IsBigEvent && target - damageDealt <= 0 && fight) fight->OnTimeEnd();
 }
 
 // ---------------------------------------------------------------- fire
