@@ -11,6 +11,7 @@
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/TextCase.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/hub/IntroSceneManager.h"
@@ -97,14 +98,14 @@ void WorldBossCharacterSelectPopupController::SetFightButton() {
   }
 }
 
-void WorldBossCharacterSelectPopupController::OnEnable() {
-  if (::Engine::UIItem* button = buttonFight.Get())
-    button->OnClick += ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
-}
+void WorldBossCharacterSelectPopupController::OnEnable() { BindButtons(true); }
 
-void WorldBossCharacterSelectPopupController::OnDisable() {
-  if (::Engine::UIItem* button = buttonFight.Get())
-    button->OnClick -= ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
+void WorldBossCharacterSelectPopupController::OnDisable() { BindButtons(false); }
+
+void WorldBossCharacterSelectPopupController::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (WorldBossCharacterSelectPopupController::*)()>
+      buttons[] = {{&buttonFight, &WorldBossCharacterSelectPopupController::FightWorldBoss}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 void WorldBossCharacterSelectPopupController::FightWorldBoss() {
