@@ -158,7 +158,11 @@ class WorldBossData {
   void AfterInfo(float timerFirstWait = 0);
   ::Engine::RoutineHandle OnRequestFailed(float& delay, std::function<void()> again);
   ::Engine::Routine UpdateTime(float firstWait);
-  ::Engine::Routine RetryLater(float seconds, std::function<void()> again);
+  // The wait a paced retry takes now; doubles the next one, up to the longest.
+  static float NextWait(float& delay);
+  // The session information once ready; null before.
+  const WorldBossSessionInfo* Session() const;
+  WorldBossSessionInfo* Session();
   void StopTimer();
 
   ::Engine::Behaviour* host_ = nullptr;
