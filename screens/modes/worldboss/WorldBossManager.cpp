@@ -58,12 +58,12 @@ bool IsGold(const Reward& reward) {
 }
 
 // Fills in the boss token and reads gold at the level gold. Each gold
-// reward reads from its document multiplier, so a level gold of 0 spoils
-// this read only.
-void Adjust(Reward& reward, ItemResourceType token, int32_t gold, bool goldMoved) {
+// reward reads from its document multiplier at every read, so a level gold
+// of 0 spoils this read only.
+void Adjust(Reward& reward, ItemResourceType token, int32_t gold) {
   if (reward.rewardType == RewardType::Resource && reward.resourceType == ItemResourceType::None)
     reward.resourceType = token;
-  if (goldMoved && IsGold(reward)) reward.quantity = ::Engine::Mathf::SaturateToInt(int64_t{reward.multiplier} * gold);
+  if (IsGold(reward)) reward.quantity = ::Engine::Mathf::SaturateToInt(int64_t{reward.multiplier} * gold);
 }
 
 ItemResourceType TokenOf(int32_t bossId, ItemResourceType otherwise) {
@@ -127,7 +127,7 @@ const std::map<int32_t, Reward>& WorldBossManager::GetDmgRewards(int32_t bossId)
   const int32_t gold = GMCalculator::LevelRewards::LevelGold();
   const int32_t boss = bossId != 0 ? bossId : Save().GetIntFromCore(WorldBossData::LastBossIdKey, 1);
   const ItemResourceType token = TokenOf(boss, ItemResourceType::None);
-  for (auto& [position, reward] : dmgRewards) Adjust(reward, token, gold, gold != lastGoldBaseDmg);
+  for (auto& [position, reward] : dmgRewards) Adjust(reward, token, gold);
   lastGoldBaseDmg = gold;
   return dmgRewards;
 }
@@ -136,7 +136,7 @@ const WorldBossManager::Tiers& WorldBossManager::GetRankingRewards(int32_t bossI
   const int32_t gold = GMCalculator::LevelRewards::LevelGold();
   const ItemResourceType token = TokenOf(bossId, ItemResourceType::WorldBoss1);
   for (auto& [tier, rewards] : rankingRewards)
-    for (Reward& reward : rewards) Adjust(reward, token, gold, gold != lastGoldBase);
+    for (Reward& reward : rewards) Adjust(reward, token, gold);
   lastGoldBase = gold;
   return rankingRewards;
 }
