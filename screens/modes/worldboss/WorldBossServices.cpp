@@ -41,8 +41,7 @@ void GetWorldBossInfo(std::function<void(const WorldBossSessionInfo&)> done, std
   RequestManager::GetWorldBossInfo(
       RequestManager::Callback<OPLUX::GetWorldBossInfoArgs>(
           [done = std::move(done)](const OPLUX::GetWorldBossInfoArgs& args) { done(SessionOf(args)); }),
-      RequestManager::RequestFailure(
-          [failed = std::move(failed)](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { failed(); }));
+      RequestManager::PlainCallback(std::move(failed)));
 }
 
 void ReportWorldBossFightResult(float damage, std::function<void(const WorldBossReportReply&)> done,
@@ -53,8 +52,7 @@ void ReportWorldBossFightResult(float damage, std::function<void(const WorldBoss
       RequestManager::Callback<Reply>([done = std::move(done)](const Reply& reply) {
         done({reply.bossFreeFights, reply.bossHeroesDamage, reply.bossFightersAmount});
       }),
-      RequestManager::RequestFailure(
-          [failed = std::move(failed)](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { failed(); }));
+      RequestManager::PlainCallback(std::move(failed)));
 }
 
 std::vector<WorldBossDamageReward> GetDmgRewards(int32_t bossId) {
