@@ -160,7 +160,6 @@ void WorldBossController::Start() {
     opponent = fight->Player;
   }
   if (SkeletonController* rig = GetGameObject()->GetComponent<SkeletonController>()) owner = rig->ReferencedCharacter;
-  if (!animationController.Get()) animationController = GetGameObject()->GetComponent<::Engine::Animation>();
   auto place = [](const ::Engine::Handle<::Engine::GameObject>& part, float x) {
     if (::Engine::GameObject* object = part.Get()) {
       ::Engine::Vector3 at = object->GetTransform()->Position();
@@ -197,9 +196,6 @@ void WorldBossController::Update() {
   }
   CharacterBase* hero = opponent.Get();
   if (hero && hero->X() >= CloseRangeX && currentAnimation == Animation::Idle) AttackWhenCloseRange();
-  if (const ::Engine::ParticleSystem* fire = flameParticles.Get();
-      fire && particles.size() < static_cast<size_t>(fire->MaxParticles()))
-    particles.resize(static_cast<size_t>(fire->MaxParticles()));
   FireStep(deltaTime);
   overallAnimationSpeed = std::clamp(ElapsedShare() + 0.75f, 1.0f, 1.5f);
 }
@@ -422,6 +418,9 @@ void WorldBossController::FireStep(float deltaTime) {
       isOpponentInFire = isOpponentInFirePrevious;
     } else {
       const ::Engine::ParticleSystem* fire = flameParticles.Get();
+      // Sized only here, before the one read that needs it.
+      if (fire && particles.size() < static_cast<size_t>(fire->MaxParticles()))
+        particles.resize(static_cast<size_t>(fire->MaxParticles()));
       const int count = fire ? fire->GetParticles(particles) : 0;
       const float heroX = hero->X(), heroY = hero->YCenter();
       const bool near = heroX > NearHalfX;
