@@ -25,21 +25,38 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 std::string ClassKey(EnumClass heroClass) { return std::to_string(static_cast<int32_t>(heroClass)); }
 
+// The class's entry in one of the session's maps; null when it has none.
+template <class Value>
+Value* Lookup(std::map<std::string, Value>& map, EnumClass heroClass) {
+  const auto found = map.find(ClassKey(heroClass));
+  return found == map.end() ? nullptr : &found->second;
+}
+template <class Value>
+const Value* Lookup(const std::map<std::string, Value>& map, EnumClass heroClass) {
+  return Lookup(const_cast<std::map<std::string, Value>&>(map), heroClass);
+}
+
 // The fights rule: 0 while not ready, 1 for a class the map leaves out.
 int32_t FightsOf(const std::map<std::string, int32_t>& fights, EnumClass heroClass) {
-  const auto found = fights.find(ClassKey(heroClass));
-  return found == fights.end() ? 1 : found->second;
+  const int32_t* found = Lookup(fights, heroClass);
+  return found ? *found : 1;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- queries
 
-int32_t WorldBossData::GetBossID() const { return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossType : 0; }
-
-int32_t WorldBossData::BCurrentIndex() const {
-  return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossCurrentIndex : 0;
+const WorldBossSessionInfo* WorldBossData::Session() const {
+  return isReady && getWorldBossInfoArgs ? &*getWorldBossInfoArgs : nullptr;
 }
+
+WorldBossSessionInfo* WorldBossData::Session() {
+  return const_cast<WorldBossSessionInfo*>(static_cast<const WorldBossData&>(*this).Session());
+}
+
+int32_t WorldBossData::GetBossID() const { return Session() ? Session()->bossType : 0; }
+
+int32_t WorldBossData::BCurrentIndex() const { return Session() ? Session()->bossCurrentIndex : 0; }
 
 int32_t WorldBossData::GetRemainingTimeInSeconds() const {
   const int64_t now = N::ServerTimeNow ? N::ServerTimeNow() : 0;
@@ -47,38 +64,37 @@ int32_t WorldBossData::GetRemainingTimeInSeconds() const {
 }
 
 int32_t WorldBossData::GetBossFreeFights(EnumClass heroClass) const {
-  return isReady && getWorldBossInfoArgs ? FightsOf(getWorldBossInfoArgs->bossFreeFights, heroClass) : 0;
+  return Session() ? FightsOf(Session()->bossFreeFights, heroClass) : 0;
 }
 
 int32_t WorldBossData::GetBossPaidFights(EnumClass heroClass) const {
-  return isReady && getWorldBossInfoArgs ? FightsOf(getWorldBossInfoArgs->bossPaidFights, heroClass) : 0;
+  return Session() ? FightsOf(Session()->bossPaidFights, heroClass) : 0;
 }
 
 int32_t WorldBossData::GetBossFreeFights_ForAvailableClasses() const {
-  if (!isReady || !getWorldBossInfoArgs) return 0;
+  const WorldBossSessionInfo* session = Session();
+  if (!session) return 0;
   int64_t sum = 0;
-  for (EnumClass heroClass : CharactersManager::GetAvailableClasses(false)) {
-    const auto found = getWorldBossInfoArgs->bossFreeFights.find(ClassKey(heroClass));
-    if (found != getWorldBossInfoArgs->bossFreeFights.end()) sum += found->second;
-  }
+  for (EnumClass heroClass : CharactersManager::GetAvailableClasses(false))
+    if (const int32_t* fights = Lookup(session->bossFreeFights, heroClass)) sum += *fights;
   return ::Engine::Mathf::SaturateToInt(sum);
 }
 
 float WorldBossData::GetBossHeroesDamage() const {
-  if (!isReady || !getWorldBossInfoArgs) return 0;
+  const WorldBossSessionInfo* session = Session();
+  if (!session) return 0;
   float sum = 0;
-  for (const auto& [heroClass, damage] : getWorldBossInfoArgs->bossHeroesDamage) sum += damage;
+  for (const auto& [heroClass, damage] : session->bossHeroesDamage) sum += damage;
   return sum;
 }
 
 float WorldBossData::GetBossHeroesDamage(EnumClass heroClass) const {
-  if (!isReady || !getWorldBossInfoArgs) return 0;
-  const auto found = getWorldBossInfoArgs->bossHeroesDamage.find(ClassKey(heroClass));
-  return found == getWorldBossInfoArgs->bossHeroesDamage.end() ? 0.0f : found->second;
+  const float* damage = Session() ? Lookup(Session()->bossHeroesDamage, heroClass) : nullptr;
+  return damage ? *damage : 0.0f;
 }
 
 int32_t WorldBossData::GetBossFightersAmount() const {
-  return isReady && getWorldBossInfoArgs ? getWorldBossInfoArgs->bossFightersAmount : 0;
+  return Session() ? Session()->bossFightersAmount : 0;
 }
 
 int32_t WorldBossData::LastBCurrentIndex() const { return Save().GetIntFromCore(LastBCurrentIndexKey, BCurrentIndex()); }
@@ -91,15 +107,11 @@ bool WorldBossData::IsRewardAvailable() const {
 // ---------------------------------------------------------------- changes
 
 void WorldBossData::SetBossFreeFights(EnumClass heroClass, int32_t count) {
-  if (!isReady || !getWorldBossInfoArgs) return;
-  auto found = getWorldBossInfoArgs->bossFreeFights.find(ClassKey(heroClass));
-  if (found != getWorldBossInfoArgs->bossFreeFights.end()) found->second = count;
+  if (int32_t* fights = Session() ? Lookup(Session()->bossFreeFights, heroClass) : nullptr) *fights = count;
 }
 
 void WorldBossData::SetBossHeroesDamage(EnumClass heroClass, float damage) {
-  if (!isReady || !getWorldBossInfoArgs) return;
-  auto found = getWorldBossInfoArgs->bossHeroesDamage.find(ClassKey(heroClass));
-  if (found != getWorldBossInfoArgs->bossHeroesDamage.end()) found->second = damage;
+  if (float* dealt = Session() ? Lookup(Session()->bossHeroesDamage, heroClass) : nullptr) *dealt = damage;
 }
 
 void WorldBossData::SetLastBCurrentIndex(int32_t index) { Save().SetIntFromCore(LastBCurrentIndexKey, index); }
@@ -125,8 +137,7 @@ void WorldBossData::OnInfo(const WorldBossSessionInfo& info) {
   // at once, and again at every such reply: it waits as after a failure.
   float timerFirstWait = 0;
   if (info.bossRemainingTime <= -AskAgainAfterEnd) {
-    timerFirstWait = infoRetryDelay_;
-    infoRetryDelay_ = std::min(infoRetryDelay_ * 2, LongestRetryDelay);
+    timerFirstWait = NextWait(infoRetryDelay_);
     ::Orvandel::Log::Warning(fmt::format("World boss: the session sent ended {}s ago; asked again in {}s",
                                          -int64_t{info.bossRemainingTime}, timerFirstWait));
   } else {
@@ -183,19 +194,20 @@ void WorldBossData::ReportWorldBossFightResult(float damageDealt) {
 // A server that errs answers at once: waiting before each new try, longer
 // after every failure, keeps the game from hammering it.
 ::Engine::RoutineHandle WorldBossData::OnRequestFailed(float& delay, std::function<void()> again) {
-  const float wait = delay;
-  delay = std::min(delay * 2, LongestRetryDelay);
+  const float wait = NextWait(delay);
   if (!host_) {
     ::Orvandel::Log::Warning("World boss: a request failed and nothing can wait to send it again");
     return {};
   }
   ::Orvandel::Log::Info(fmt::format("World boss: a request failed; sent again in {}s", wait));
-  return host_->StartRoutine(RetryLater(wait, guard_.Wrap(std::move(again))));
+  return host_->StartRoutine(
+      VARNUtils::WaitForSecondsMethod(wait, VARNUtils::Action(guard_.Wrap(std::move(again)))));
 }
 
-::Engine::Routine WorldBossData::RetryLater(float seconds, std::function<void()> again) {
-  co_await ::Engine::WaitForSeconds{seconds};
-  again();
+float WorldBossData::NextWait(float& delay) {
+  const float wait = delay;
+  delay = std::min(delay * 2, LongestRetryDelay);
+  return wait;
 }
 
 // ---------------------------------------------------------------- timer
@@ -226,8 +238,7 @@ void WorldBossData::CheckMissedRewards() {
   if (!isReady) return;
   const int32_t current = BCurrentIndex();
   if (current <= LastBCurrentIndex()) return;
-  std::vector<int32_t> claimed =
-      VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, "")).value_or(std::vector<int32_t>{});
+  const std::vector<int32_t> claimed = VARNUtils::ClaimedPositions(ClaimedRewardsKey);
   const float damage = Save().GetFloatFromCore(LastDmgKey, 0);
   const std::vector<WorldBossDamageReward> rewards =
       W::GetDmgRewards ? W::GetDmgRewards(Save().GetIntFromCore(LastBossIdKey, 1)) : std::vector<WorldBossDamageReward>{};
@@ -251,8 +262,7 @@ void WorldBossData::CheckMissedRewards() {
       Save().Save();
       return;
     }
-    claimed.push_back(reward.position);
-    Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
+    VARNUtils::AddClaimedPosition(ClaimedRewardsKey, reward.position);
     ::Orvandel::Log::Info(fmt::format("World boss: mailed a missed reward of {} {}", reward.item, reward.quantity));
   }
   Save().SetFloatFromCore(LastDmgKey, 0);

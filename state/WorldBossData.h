@@ -36,6 +36,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
+#include "engine/text/TimeSpan.h"
 
 namespace Engine {
 class Behaviour;
@@ -116,6 +117,9 @@ class WorldBossData {
   // The session's end minus the server time now; negative after it.
   int32_t GetRemainingTimeInSeconds() const;
   int32_t GetRemainingTimeToFightInSeconds() const { return GetRemainingTimeInSeconds() - FightsCloseBeforeEnd; }
+  // The same two as time spans, for the screens' countdown texts.
+  ::Engine::TimeSpan GetRemainingTime() const { return SecondsSpan(GetRemainingTimeInSeconds()); }
+  ::Engine::TimeSpan GetRemainingTimeToFight() const { return SecondsSpan(GetRemainingTimeToFightInSeconds()); }
   int32_t GetBossFreeFights(EnumClass heroClass) const;
   int32_t GetBossPaidFights(EnumClass heroClass) const;
   int32_t GetBossFreeFights_ForAvailableClasses() const;
@@ -147,11 +151,18 @@ class WorldBossData {
   float ReportRetryDelay() const { return reportRetryDelay_; }
 
  private:
+  static ::Engine::TimeSpan SecondsSpan(int32_t seconds) {
+    return ::Engine::TimeSpan::FromTicks(int64_t{seconds} * ::Engine::TimeSpan::TicksPerSecond);
+  }
   void OnInfo(const WorldBossSessionInfo& info);
   void AfterInfo(float timerFirstWait = 0);
   ::Engine::RoutineHandle OnRequestFailed(float& delay, std::function<void()> again);
   ::Engine::Routine UpdateTime(float firstWait);
-  ::Engine::Routine RetryLater(float seconds, std::function<void()> again);
+  // The wait a paced retry takes now; doubles the next one, up to the longest.
+  static float NextWait(float& delay);
+  // The session information once ready; null before.
+  const WorldBossSessionInfo* Session() const;
+  WorldBossSessionInfo* Session();
   void StopTimer();
 
   ::Engine::Behaviour* host_ = nullptr;

@@ -461,7 +461,11 @@ void GameManager::OnCountdownFinished() {
   HandleGameTimeScale();
 }
 
+// The countdown's end and a world boss's reached target both end the fight
+// here: only the first ends it, and the countdown stops with it.
 void GameManager::OnTimeEnd() {
+  if (IsGameFinished) return;
+  if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StopTimer();
   IsGameFinished = true;
   if (GamePlayCameraManager* cameras = GamePlayCameraManager::Instance())
     cameras->ZoomToPlayerWithDieAnimation(Enemy.Get(), true, true);

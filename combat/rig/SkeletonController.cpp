@@ -287,7 +287,10 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     if (assets && assets->AssetBundleExist("world_bosses")) {
       rig = FromBundle("world_bosses", body);
     } else {
-      Engine::Debug::LogError("ERROR");
+      // The bundle ships with the game: without it loaded the content is
+      // incomplete, though the built-in rig still lets the fight run.
+      Engine::Debug::LogError(fmt::format("Rig: the \"world_bosses\" bundle is not loaded; {} stands on its built-in rig.",
+                                          BodyName(body)));
     }
     if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
   } else {

@@ -312,6 +312,10 @@ void RequestManager::GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> call
   Queue(OPLUX::OPLUXRequests::GetWorldBossInfo(std::move(callback)), std::move(callbackFailed));
 }
 
+void RequestManager::GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, PlainCallback callbackFailed) {
+  GetWorldBossInfo(std::move(callback), WithoutDetails(std::move(callbackFailed)));
+}
+
 void RequestManager::StartWorldBossFight(int32_t heroType, PlainCallback callback, RequestFailure callbackFailed) {
   Queue(OPLUX::OPLUXRequests::StartWorldBossFight(std::move(callback), false, heroType), std::move(callbackFailed));
 }
@@ -321,6 +325,12 @@ void RequestManager::ReportWorldBossFightResult(
     RequestFailure callbackFailed) {
   Queue(OPLUX::OPLUXRequests::ReportWorldBossFightResult(std::move(callback), score, "100", "1", false, true),
         std::move(callbackFailed));
+}
+
+void RequestManager::ReportWorldBossFightResult(
+    float score, Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+    PlainCallback callbackFailed) {
+  ReportWorldBossFightResult(score, std::move(callback), WithoutDetails(std::move(callbackFailed)));
 }
 
 namespace {

@@ -107,11 +107,16 @@ class RequestManager {
   static OPLUX::GetPlayerProfileArgs ProfileWithMember(const std::string& playerId,
                                                        const OPLUX::GetPlayerProfileArgs& reply);
   static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, RequestFailure callbackFailed = {});
+  // The failure without its details, as the world boss state takes it.
+  static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, PlainCallback callbackFailed);
   static void StartWorldBossFight(int32_t heroType, PlainCallback callback, RequestFailure callbackFailed = {});
   // Answers the boss's board: 100 rows from place 1, without user data.
   static void ReportWorldBossFightResult(float score,
                                          Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
                                          RequestFailure callbackFailed = {});
+  static void ReportWorldBossFightResult(float score,
+                                         Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+                                         PlainCallback callbackFailed);
   static void ReportSurvivalFloor(int32_t score, Callback<OPLUX::ReportScoreArgs> result = {},
                                   RequestFailure callbackFailed = {});
   static void ReportStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result = {},

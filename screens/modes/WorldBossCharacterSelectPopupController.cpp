@@ -11,6 +11,7 @@
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/TextCase.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/hub/IntroSceneManager.h"
@@ -34,6 +35,20 @@ bool FightsOpen() {
   return state && state->worldBossData.GetBossID() != 0 && state->worldBossData.GetRemainingTimeToFightInSeconds() > 0;
 }
 
+// The heroes a boss type favours: bosses 1 to 3 each give the heroes of
+// one attribute a damage bonus.
+struct BonusHeroes {
+  const char* key;
+  EnumClassAttribute attribute;
+};
+
+const BonusHeroes* BonusHeroesOf(int32_t bossType) {
+  static constexpr BonusHeroes kBonusHeroes[] = {{"ID_BONUSHEROES_DEXTERITY", EnumClassAttribute::Dexterity},
+                                                 {"ID_BONUSHEROES_STRENGTH", EnumClassAttribute::Strength},
+                                                 {"ID_BONUSHEROES_MAGIC", EnumClassAttribute::Magic}};
+  return bossType >= 1 && bossType <= 3 ? &kBonusHeroes[bossType - 1] : nullptr;
+}
+
 }  // namespace
 
 void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
@@ -48,13 +63,10 @@ void WorldBossCharacterSelectPopupController::Setup() {
 }
 
 std::string WorldBossCharacterSelectPopupController::BonusLine(int32_t bossType) {
-  const char* key = bossType == 1 ? "ID_BONUSHEROES_DEXTERITY"
-                    : bossType == 2 ? "ID_BONUSHEROES_STRENGTH"
-                    : bossType == 3 ? "ID_BONUSHEROES_MAGIC"
-                                    : nullptr;
-  if (!key) return bossType == 0 ? InactiveText : "";
+  const BonusHeroes* heroes = BonusHeroesOf(bossType);
+  if (!heroes) return bossType == 0 ? InactiveText : "";
   const float bonus = Tuning::Read(Tuning::Fights::WORLD_BOSS_DMG_BONUS_FOR_CLASS) * 100;
-  return ::Engine::ToUpper(VARNPopupManager::Localized(key)) + " - +" + ::Engine::FloatToText(bonus) + "% " +
+  return ::Engine::ToUpper(VARNPopupManager::Localized(heroes->key)) + " - +" + ::Engine::FloatToText(bonus) + "% " +
          ::Engine::ToUpper(VARNPopupManager::Localized("ID_DMG_BONUS"));
 }
 
@@ -66,10 +78,8 @@ void WorldBossCharacterSelectPopupController::WriteBonusLine() {
   // Another boss type keeps the line as it was.
   if (text.empty()) return;
   line->SetTextDirectly(text);
-  line->SetColor(boss == 1   ? UIConstants::colorClassAttributeDexterity
-                 : boss == 2 ? UIConstants::colorClassAttributeStrength
-                 : boss == 3 ? UIConstants::colorClassAttributeMagic
-                             : ::Engine::Color::white());
+  const BonusHeroes* heroes = BonusHeroesOf(boss);
+  line->SetColor(heroes ? UIConstants::ClassAttributeColor(heroes->attribute) : ::Engine::Color::white());
 }
 
 void WorldBossCharacterSelectPopupController::SetFightAvailability(bool isAvailable) {
@@ -88,14 +98,14 @@ void WorldBossCharacterSelectPopupController::SetFightButton() {
   }
 }
 
-void WorldBossCharacterSelectPopupController::OnEnable() {
-  if (::Engine::UIItem* button = buttonFight.Get())
-    button->OnClick += ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
-}
+void WorldBossCharacterSelectPopupController::OnEnable() { BindButtons(true); }
 
-void WorldBossCharacterSelectPopupController::OnDisable() {
-  if (::Engine::UIItem* button = buttonFight.Get())
-    button->OnClick -= ::Engine::Delegate<void()>::Bind(this, &WorldBossCharacterSelectPopupController::FightWorldBoss);
+void WorldBossCharacterSelectPopupController::OnDisable() { BindButtons(false); }
+
+void WorldBossCharacterSelectPopupController::BindButtons(bool bind) {
+  const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (WorldBossCharacterSelectPopupController::*)()>
+      buttons[] = {{&buttonFight, &WorldBossCharacterSelectPopupController::FightWorldBoss}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 void WorldBossCharacterSelectPopupController::FightWorldBoss() {

@@ -61,6 +61,7 @@ class WorldBossCharacterSelectPopupController final : public ScreenController<Wo
  private:
   void SetFightButton();
   void WriteBonusLine();
+  void BindButtons(bool bind);
 };
 
 }  // namespace Quenthal

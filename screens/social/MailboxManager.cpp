@@ -36,18 +36,13 @@ std::vector<MailboxRewardMessage> ReadOfflineCache(const std::string& text) {
     return held;
   }
   for (const ::Engine::JsonValue& entry : read.value.Items()) {
-    const ::Engine::JsonValue* mail = entry.IsObject() ? entry.Find(MailboxManager::RewardMessageEntry) : nullptr;
-    if (!mail || !mail->IsObject()) continue;
+    const ::Engine::JsonValue& mail = entry[MailboxManager::RewardMessageEntry];
+    if (!mail.IsObject()) continue;
     MailboxRewardMessage message;
-    auto text_of = [&](std::string_view key) {
-      const ::Engine::JsonValue* value = mail->Find(key);
-      return value ? value->AsString() : std::string();
-    };
-    message.title = text_of("title");
-    message.text = text_of("text");
-    message.type = text_of("type");
-    if (const ::Engine::JsonValue* items = mail->Find("items"); items && items->IsObject())
-      for (const auto& member : items->Members()) message.items[member.key] = member.value.AsInt();
+    message.title = mail["title"].AsString();
+    message.text = mail["text"].AsString();
+    message.type = mail["type"].AsString();
+    for (const auto& member : mail["items"].Members()) message.items[member.key] = member.value.AsInt();
     if (!message.items.empty()) held.push_back(std::move(message));
   }
   return held;

@@ -3,7 +3,8 @@
 // arrives, the modes map's world boss lair opens the world boss screen, its
 // fight button the hero selection, whose Fight button starts the fight
 // against the session's dragon with a hero that has free fights; the start
-// is told to the server. The lair needs the "world_bosses" bundle.
+// is told to the server, and its answer takes one of the hero's free fights.
+// The lair needs the "world_bosses" bundle.
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,9 @@ TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
                                "StartWorldBossFight"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
   // Boss 1 for two hours; the WeaponShield has no free fight left, the
-  // others one each.
+  // Archer one by its entry, the others one each by having none.
   game.Script("GetWorldBossInfo", Fake::Reply::Success(
-                                      R"({"BType":1,"BRemTime":7200,"BFreeF":{"0":0},"BFightersAmount":40,)"
+                                      R"({"BType":1,"BRemTime":7200,"BFreeF":{"0":0,"4":1},"BFightersAmount":40,)"
                                       R"("BHeroesDmg":{"0":5200},"BCurrentIndex":3})"));
   game.Script("StartWorldBossFight", Fake::Reply::Success());
 
@@ -77,8 +78,10 @@ TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Testing::LinesInOrder(run.output, {"World boss: session boss 1, index 3, 7200s left",
                                                  "Modes map: world boss", "World boss: fight against boss 1 with Archer",
-                                                 "quit cleanly"}))
+                                                 "World boss: Archer has 0 free fights left", "quit cleanly"}))
       << run.output;
+  // The dragon and its arena come from the bundle shipped with the game.
+  EXPECT_EQ(run.output.find("bundle is not loaded"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("fight against boss 1 with WeaponShield"), std::string::npos) << "it has no free fight";
   ASSERT_EQ(game.ExchangeCount("StartWorldBossFight"), 1u) << run.output;
 }

@@ -74,8 +74,14 @@ TEST_F(WorldBoss, QueriesAnswerNothingBeforeTheServersInformationAndItsMapsAfter
   EXPECT_FLOAT_EQ(boss().GetBossHeroesDamage(EnumClass::Mage), 5000.0f);
   EXPECT_EQ(boss().GetBossFightersAmount(), 1000);
   EXPECT_EQ(boss().GetRemainingTimeToFightInSeconds(), 1);
+  EXPECT_EQ(boss().GetRemainingTime(), Engine::TimeSpan(0, 10, 1));
+  EXPECT_EQ(boss().GetRemainingTimeToFight(), Engine::TimeSpan(0, 0, 1));
   server.serverTime = 1001;
   EXPECT_EQ(boss().GetRemainingTimeToFightInSeconds(), 0) << "fights close 600 s before the end";
+  EXPECT_EQ(boss().GetRemainingTimeToFight(), Engine::TimeSpan::Zero());
+  server.serverTime = 1631;
+  EXPECT_EQ(boss().GetRemainingTime(), Engine::TimeSpan(0, 0, -30)) << "negative after the end";
+  EXPECT_EQ(boss().GetRemainingTimeToFight(), Engine::TimeSpan(0, -10, -30));
 
   boss().SetBossFreeFights(EnumClass::Archer, 1);
   boss().SetBossFreeFights(EnumClass::Shinobi, 5);

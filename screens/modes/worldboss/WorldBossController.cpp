@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectBase.h"
@@ -16,17 +18,19 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/GroundQuake.h"
 #include "config/analytics/Event_Manager.h"
 #include "config/tuning/FightsTunables.h"
 #include "core/logging/Log.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "screens/clans/RequestManager.h"
 #include "state/ConsumableItemsManager.h"
@@ -40,19 +44,6 @@ namespace Tuning = PMBindings::Tuning;
 namespace Fights = PMBindings::Tuning::Fights;
 using Animation = WorldBossController::WorldBossAnimation;
 using AttackType = WorldBossController::WorldBossAttackType;
-
-// The clips a hero can stand, fight, block or lie in: an earthquake reaches
-// only a hero on the ground.
-bool IsGrounded(EnumSkeletonAnimation clip) {
-  using A = EnumSkeletonAnimation;
-  switch (clip) {
-    case A::Attack01: case A::Attack02: case A::Attack03: case A::Block: case A::BlockLoop: case A::Hurt01:
-    case A::Hurt02: case A::Idle: case A::Lay: case A::Run: case A::Stand:
-      return true;
-    default:
-      return false;
-  }
-}
 
 SkeletonController* RigOf(CharacterBase* fighter) { return fighter ? fighter->Skeleton.Get() : nullptr; }
 
@@ -70,12 +61,46 @@ std::string WorldBossController::ClipName(WorldBossAnimation animation) {
   return "Idle";
 }
 
-const std::vector<std::string>& WorldBossController::ClipOperations() {
-  static const std::vector<std::string> operations{
-      "DragonRoar",      "ShakeShort",           "ShakeLong",           "ShakeWhileEarthquake",
-      "ShakeWhileNapalm", "ShakeWhileFlameBreath", "PlayTailSlapSfx",     "PlayEarthquakeSfx",
-      "TryDealDamageWithTail", "TryDealDamageWithEarthquake", "Idle", "AttackWithTail"};
-  return operations;
+namespace {
+
+using Operation = void (WorldBossController::*)();
+
+struct NamedEvent {
+  std::string_view name;
+  Operation operation;
+};
+
+// The key-frame events of the dragon's clips, each naming the operation of
+// that name.
+constexpr NamedEvent kClipEvents[] = {
+    {"DragonRoar", &WorldBossController::DragonRoar},
+    {"ShakeShort", &WorldBossController::ShakeShort},
+    {"ShakeLong", &WorldBossController::ShakeLong},
+    {"ShakeWhileEarthquake", &WorldBossController::ShakeWhileEarthquake},
+    {"ShakeWhileNapalm", &WorldBossController::ShakeWhileNapalm},
+    {"ShakeWhileFlameBreath", &WorldBossController::ShakeWhileFlameBreath},
+    {"PlayTailSlapSfx", &WorldBossController::PlayTailSlapSfx},
+    {"PlayEarthquakeSfx", &WorldBossController::PlayEarthquakeSfx},
+    {"TryDealDamageWithTail", &WorldBossController::TryDealDamageWithTail},
+    {"TryDealDamageWithEarthquake", &WorldBossController::TryDealDamageWithEarthquake},
+    {"Idle", &WorldBossController::Idle},
+    {"AttackWithTail", &WorldBossController::AttackWithTail},
+};
+
+}  // namespace
+
+void WorldBossController::RegisterClipEvents(::Engine::AnimationEventReceiver& receiver) {
+  for (const NamedEvent& event : kClipEvents)
+    receiver.Register(std::string(event.name),
+                      ::Engine::AnimationEventReceiver::Handler::Bind(this, &WorldBossController::OnClipEvent));
+}
+
+void WorldBossController::OnClipEvent(const ::Engine::AnimationEvent& event) {
+  for (const NamedEvent& named : kClipEvents)
+    if (named.name == event.functionName) {
+      (this->*named.operation)();
+      return;
+    }
 }
 
 // ---------------------------------------------------------------- set-up
@@ -94,6 +119,8 @@ void StartWorldBossFight(int32_t heroClass) {
                                         if (!state) return;
                                         WorldBossData& boss = state->worldBossData;
                                         boss.SetBossFreeFights(hero, std::max(0, boss.GetBossFreeFights(hero) - 1));
+                                        ::Orvandel::Log::Info(fmt::format("World boss: {} has {} free fights left",
+                                                                          EnumName(hero), boss.GetBossFreeFights(hero)));
                                         boss.onInfoUpdate.Raise();
                                       }));
 }
@@ -133,7 +160,6 @@ void WorldBossController::Start() {
     opponent = fight->Player;
   }
   if (SkeletonController* rig = GetGameObject()->GetComponent<SkeletonController>()) owner = rig->ReferencedCharacter;
-  if (!animationController.Get()) animationController = GetGameObject()->GetComponent<::Engine::Animation>();
   auto place = [](const ::Engine::Handle<::Engine::GameObject>& part, float x) {
     if (::Engine::GameObject* object = part.Get()) {
       ::Engine::Vector3 at = object->GetTransform()->Position();
@@ -170,9 +196,6 @@ void WorldBossController::Update() {
   }
   CharacterBase* hero = opponent.Get();
   if (hero && hero->X() >= CloseRangeX && currentAnimation == Animation::Idle) AttackWhenCloseRange();
-  if (const ::Engine::ParticleSystem* fire = flameParticles.Get();
-      fire && particles.size() < static_cast<size_t>(fire->MaxParticles()))
-    particles.resize(static_cast<size_t>(fire->MaxParticles()));
   FireStep(deltaTime);
   overallAnimationSpeed = std::clamp(ElapsedShare() + 0.75f, 1.0f, 1.5f);
 }
@@ -274,10 +297,7 @@ void WorldBossController::TryDealDamageWithEarthquake() {
 void WorldBossController::EarthquakeTry() {
   CharacterBase* hero = opponent.Get();
   SkeletonController* rig = RigOf(hero);
-  if (!hero || !rig || !rig->IsVulnerable()) return;
-  if (!rig->IsVulnurableToEarthquake && !IsGrounded(rig->CurrentAnimation)) return;
-  if (isDamageDealtFromEarthquake || rig->IsWhileJumpBack) return;
-  if (GameManager::CurrentGameMode == GameMode::ClanFights && !hero->ClanFightsControlsAvailable) return;
+  if (!hero || !rig || isDamageDealtFromEarthquake || !GroundQuake::Reaches(*hero, *rig)) return;
   isDamageDealtFromEarthquake = true;
   if (rig->IsWhileCharge && !rig->IsWhileShadowStrike) rig->StopSkill_StopCharge();
   rig->ReleaseBlock();
@@ -311,11 +331,8 @@ float WorldBossController::GetRandomDamage(WorldBossAttackType type, bool reduce
   const GameManager* fight = GameManager::Instance();
   if (fight && fight->currentConsumableItemUsed == ConsumableItemType::HPBoost)
     if (const ConsumableItemsManager* potions = ConsumableItemsManager::Instance())
-      for (const ConsumableItem& potion : potions->allConsumableItems)
-        if (potion.type == ConsumableItemType::HPBoost) {
-          damage /= 1 + potion.activeBonus;
-          break;
-        }
+      if (const ConsumableItem* potion = potions->GetConsumableItem(ConsumableItemType::HPBoost))
+        damage /= 1 + potion->activeBonus;
   damage = std::max(damage, 1.0f);
   if (reduced) damage /= Tuning::Read(Fights::WORLD_BOSS_ATTACK_NAPALM_CLOSE_RANGE_DAMAGE_REDUCTION);
   return damage;
@@ -359,11 +376,7 @@ void WorldBossController::GotDamage(float damage) {
   const float target = Event_Manager::fightInfo.dmg;
   TimerInGameplay* bar = fight ? fight->timerInGameplay.Get() : nullptr;
   if (bar) bar->SetDamageDone(GameManager::IsBigEvent ? target - damageDealt : damageDealt);
-  // The fight ends once: later hits and the countdown's own end would zoom
-  // and show the result again.
-  if (!GameManager::IsBigEvent || target - damageDealt > 0 || !fight || fight->IsGameFinished) return;
-  if (bar) bar->StopTimer();
-  fight->OnTimeEnd();
+  if (GameManager::IsBigEvent && target - damageDealt <= 0 && fight) fight->OnTimeEnd();
 }
 
 // ---------------------------------------------------------------- fire
@@ -405,6 +418,9 @@ void WorldBossController::FireStep(float deltaTime) {
       isOpponentInFire = isOpponentInFirePrevious;
     } else {
       const ::Engine::ParticleSystem* fire = flameParticles.Get();
+      // Sized only here, before the one read that needs it.
+      if (fire && particles.size() < static_cast<size_t>(fire->MaxParticles()))
+        particles.resize(static_cast<size_t>(fire->MaxParticles()));
       const int count = fire ? fire->GetParticles(particles) : 0;
       const float heroX = hero->X(), heroY = hero->YCenter();
       const bool near = heroX > NearHalfX;
@@ -457,17 +473,6 @@ void WorldBossController::PlayEarthquakeSfx() { PlaySound(sfxDragonEarthquake); 
 
 namespace {
 
-// Fades a sprite's alpha, keeping its colour; nothing without the sprite.
-void FadeSprite(const ::Engine::Handle<::Engine::Sprite>& handle, float alpha, float seconds) {
-  ::Engine::Sprite* sprite = handle.Get();
-  if (!sprite) return;
-  ::Engine::Tweens::ToAlpha([handle] { return handle.Get() ? handle->GetColor() : ::Engine::Color::white(); },
-                            [handle](::Engine::Color color) {
-                              if (::Engine::Sprite* target = handle.Get()) target->SetColor(color);
-                            },
-                            alpha, seconds);
-}
-
 EnvironmentController* EnvironmentOf() {
   GameManager* fight = GameManager::Instance();
   ::Engine::GameObject* environment = fight ? fight->Environment.Get() : nullptr;
@@ -477,13 +482,15 @@ EnvironmentController* EnvironmentOf() {
 }  // namespace
 
 void WorldBossController::ToggleBurnedGround(bool on) {
-  if (EnvironmentController* environment = EnvironmentOf())
-    FadeSprite(environment->burnedGround, on ? 0.75f : 0.0f, on ? 1.0f : 3.0f);
+  EnvironmentController* environment = EnvironmentOf();
+  if (environment && environment->burnedGround)
+    SpriteAlphaTween(environment->burnedGround, on ? 0.75f : 0.0f, on ? 1.0f : 3.0f);
 }
 
 void WorldBossController::ToggleDimmerShadow(bool on) {
-  if (EnvironmentController* environment = EnvironmentOf())
-    FadeSprite(environment->dimmerTexture, on ? 1.0f : 0.0f, on ? 3.0f : 2.5f);
+  EnvironmentController* environment = EnvironmentOf();
+  if (environment && environment->dimmerTexture)
+    SpriteAlphaTween(environment->dimmerTexture, on ? 1.0f : 0.0f, on ? 3.0f : 2.5f);
 }
 
 }  // namespace Quenthal

@@ -26,6 +26,8 @@
 
 namespace Engine {
 class Animation;
+class AnimationEventReceiver;
+struct AnimationEvent;
 class AudioClip;
 class GameObject;
 class Sprite;
@@ -108,9 +110,10 @@ class WorldBossController : public ::Engine::Behaviour {
   void ToggleBurnedGround(bool on);
   void ToggleDimmerShadow(bool on);
 
-  // The clips' names, and the operations they may call.
+  // The clips' names.
   static std::string ClipName(WorldBossAnimation animation);
-  static const std::vector<std::string>& ClipOperations();
+  // Has the receiver call the operation each clip event names.
+  void RegisterClipEvents(::Engine::AnimationEventReceiver& receiver);
 
   // One frame of the dragon (public: the benchmark times it).
   void Update() override;
@@ -120,6 +123,7 @@ class WorldBossController : public ::Engine::Behaviour {
   void Start() override;
 
  private:
+  void OnClipEvent(const ::Engine::AnimationEvent& event);
   void StartFire(bool flameBreath);
   void FireStep(float deltaTime);
   void EarthquakeTry();

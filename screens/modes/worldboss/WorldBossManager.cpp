@@ -8,10 +8,11 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/loader/ModeDataHandlers.h"
-#include "combat/records/StoryManager.h"
+#include "balance/utils/VARNUtils.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
-#include "screens/modes/ModeRewardReading.h"
+#include "engine/math/Mathf.h"
+#include "state/WorldBossData.h"
 
 namespace Quenthal {
 
@@ -20,25 +21,21 @@ namespace {
 using Json = ::Engine::JsonValue;
 using Reward = WorldBossManager::Reward;
 using RewardType = WorldBossManager::WorldBossRewardType;
-using ModeRewardReading::IntOf;
-using ModeRewardReading::Member;
-using ModeRewardReading::SaturatedProduct;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 // Null for a skipped entry.
 std::optional<Reward> ParseReward(const Json& entry) {
-  const int32_t type = IntOf(&entry, "rewardType");
+  const int32_t type = entry["rewardType"].AsInt();
   if (type == -1) return std::nullopt;
   Reward reward;
-  reward.requirementType = static_cast<WorldBossManager::RequirementType>(IntOf(&entry, "requirementType"));
-  const Json* bound = Member(&entry, "requiredValue");
-  reward.requiredValue = bound ? bound->AsFloat() : 0.0f;
+  reward.requirementType = static_cast<WorldBossManager::RequirementType>(entry["requirementType"].AsInt());
+  reward.requiredValue = entry["requiredValue"].AsFloat();
   reward.rewardType = static_cast<RewardType>(type);
-  reward.quantity = reward.multiplier = IntOf(&entry, "quantity");
-  reward.currencyType = static_cast<EnumCurrencyType>(IntOf(&entry, "currencyType"));
-  reward.chestType = static_cast<EnumChestType>(IntOf(&entry, "chestType"));
-  const int32_t resource = IntOf(&entry, "resourceType");
+  reward.quantity = reward.multiplier = entry["quantity"].AsInt();
+  reward.currencyType = static_cast<EnumCurrencyType>(entry["currencyType"].AsInt());
+  reward.chestType = static_cast<EnumChestType>(entry["chestType"].AsInt());
+  const int32_t resource = entry["resourceType"].AsInt();
   reward.resourceType = resource == -1 ? ItemResourceType::None : static_cast<ItemResourceType>(resource);
   // The document comes from the network: a kind this game does not know
   // would be mailed as a nameless item, a negative amount would take.
@@ -60,22 +57,13 @@ bool IsGold(const Reward& reward) {
   return reward.rewardType == RewardType::Currency && reward.currencyType == EnumCurrencyType::Gold;
 }
 
-// The gold of the player's reward level in a quick fight; 0 without the
-// level rewards.
-int32_t LevelGold() {
-  const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
-  return rewards ? rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::Quickfight,
-                                    false, false, false, false)
-                 : 0;
-}
-
 // Fills in the boss token and reads gold at the level gold. Each gold
-// reward reads from its document multiplier, so a level gold of 0 spoils
-// this read only.
-void Adjust(Reward& reward, ItemResourceType token, int32_t gold, bool goldMoved) {
+// reward reads from its document multiplier at every read, so a level gold
+// of 0 spoils this read only.
+void Adjust(Reward& reward, ItemResourceType token, int32_t gold) {
   if (reward.rewardType == RewardType::Resource && reward.resourceType == ItemResourceType::None)
     reward.resourceType = token;
-  if (goldMoved && IsGold(reward)) reward.quantity = SaturatedProduct(reward.multiplier, gold);
+  if (IsGold(reward)) reward.quantity = ::Engine::Mathf::SaturateToInt(int64_t{reward.multiplier} * gold);
 }
 
 ItemResourceType TokenOf(int32_t bossId, ItemResourceType otherwise) {
@@ -118,23 +106,17 @@ void WorldBossManager::SetRemoteData() {
 void WorldBossManager::SetRemoteData(const Json& document) {
   rankingRewards.clear();
   dmgRewards.clear();
-  if (const Json* tiers = Member(&document, "rankingRewards"); tiers && tiers->IsArray()) {
-    int32_t index = 0;
-    for (const Json& tier : tiers->Items()) {
-      std::vector<Reward>& rows = rankingRewards[index++];
-      const Json* list = Member(&tier, "rewards");
-      if (!list || !list->IsArray()) continue;
-      for (const Json& entry : list->Items())
-        if (std::optional<Reward> reward = ParseReward(entry)) rows.push_back(*reward);
-    }
+  int32_t index = 0;
+  for (const Json& tier : document["rankingRewards"].Items()) {
+    std::vector<Reward>& rows = rankingRewards[index++];
+    for (const Json& entry : tier["rewards"].Items())
+      if (std::optional<Reward> reward = ParseReward(entry)) rows.push_back(*reward);
   }
   lastGoldBase = 1;
-  if (const Json* list = Member(&document, "dmgRewards"); list && list->IsArray()) {
-    int32_t position = 0;
-    for (const Json& entry : list->Items()) {
-      if (std::optional<Reward> reward = ParseReward(entry)) dmgRewards[position] = *reward;
-      ++position;
-    }
+  int32_t position = 0;
+  for (const Json& entry : document["dmgRewards"].Items()) {
+    if (std::optional<Reward> reward = ParseReward(entry)) dmgRewards[position] = *reward;
+    ++position;
   }
   lastGoldBaseDmg = 1;
   ::Orvandel::Log::Info(
@@ -142,19 +124,19 @@ void WorldBossManager::SetRemoteData(const Json& document) {
 }
 
 const std::map<int32_t, Reward>& WorldBossManager::GetDmgRewards(int32_t bossId) {
-  const int32_t gold = LevelGold();
-  const int32_t boss = bossId != 0 ? bossId : Save().GetIntFromCore(LastBossIdKey, 1);
+  const int32_t gold = GMCalculator::LevelRewards::LevelGold();
+  const int32_t boss = bossId != 0 ? bossId : Save().GetIntFromCore(WorldBossData::LastBossIdKey, 1);
   const ItemResourceType token = TokenOf(boss, ItemResourceType::None);
-  for (auto& [position, reward] : dmgRewards) Adjust(reward, token, gold, gold != lastGoldBaseDmg);
+  for (auto& [position, reward] : dmgRewards) Adjust(reward, token, gold);
   lastGoldBaseDmg = gold;
   return dmgRewards;
 }
 
 const WorldBossManager::Tiers& WorldBossManager::GetRankingRewards(int32_t bossId) {
-  const int32_t gold = LevelGold();
+  const int32_t gold = GMCalculator::LevelRewards::LevelGold();
   const ItemResourceType token = TokenOf(bossId, ItemResourceType::WorldBoss1);
   for (auto& [tier, rewards] : rankingRewards)
-    for (Reward& reward : rewards) Adjust(reward, token, gold, gold != lastGoldBase);
+    for (Reward& reward : rewards) Adjust(reward, token, gold);
   lastGoldBase = gold;
   return rankingRewards;
 }
@@ -186,12 +168,14 @@ std::string WorldBossManager::ItemName(const Reward& reward) {
   return "";
 }
 
-std::vector<int32_t> WorldBossManager::GetClaimRewards() { return ModeRewardReading::ClaimedPositions(ClaimedRewardsKey); }
-
-void WorldBossManager::AddClaimRewards(int32_t position) {
-  ModeRewardReading::AddClaimedPosition(ClaimedRewardsKey, position);
+std::vector<int32_t> WorldBossManager::GetClaimRewards() {
+  return VARNUtils::ClaimedPositions(WorldBossData::ClaimedRewardsKey);
 }
 
-void WorldBossManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
+void WorldBossManager::AddClaimRewards(int32_t position) {
+  VARNUtils::AddClaimedPosition(WorldBossData::ClaimedRewardsKey, position);
+}
+
+void WorldBossManager::ResetClaimRewards() { Save().SetStringFromCore(WorldBossData::ClaimedRewardsKey, ""); }
 
 }  // namespace Quenthal

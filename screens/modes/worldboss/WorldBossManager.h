@@ -15,7 +15,8 @@
 //     read only);
 //   - a boss token ("resourceType" -1) becomes the token of the boss named
 //     at the first read after a parse and stays so until the next parse;
-//   - the claimed damage rewards of the session are saved in "CR".
+//   - the claimed damage rewards of the session are saved in the world
+//     boss state's "CR".
 // Main thread.
 
 #include <cstdint>
@@ -55,9 +56,6 @@ class WorldBossManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
     int32_t multiplier = 0;
   };
   using Tiers = std::map<int32_t, std::vector<Reward>>;
-
-  static constexpr const char* ClaimedRewardsKey = "CR";
-  static constexpr const char* LastBossIdKey = "LastBossID";
 
   static WorldBossManager* Instance();
 

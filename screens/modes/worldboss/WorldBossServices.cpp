@@ -41,8 +41,7 @@ void GetWorldBossInfo(std::function<void(const WorldBossSessionInfo&)> done, std
   RequestManager::GetWorldBossInfo(
       RequestManager::Callback<OPLUX::GetWorldBossInfoArgs>(
           [done = std::move(done)](const OPLUX::GetWorldBossInfoArgs& args) { done(SessionOf(args)); }),
-      RequestManager::RequestFailure(
-          [failed = std::move(failed)](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { failed(); }));
+      RequestManager::PlainCallback(std::move(failed)));
 }
 
 void ReportWorldBossFightResult(float damage, std::function<void(const WorldBossReportReply&)> done,
@@ -53,8 +52,7 @@ void ReportWorldBossFightResult(float damage, std::function<void(const WorldBoss
       RequestManager::Callback<Reply>([done = std::move(done)](const Reply& reply) {
         done({reply.bossFreeFights, reply.bossHeroesDamage, reply.bossFightersAmount});
       }),
-      RequestManager::RequestFailure(
-          [failed = std::move(failed)](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) { failed(); }));
+      RequestManager::PlainCallback(std::move(failed)));
 }
 
 std::vector<WorldBossDamageReward> GetDmgRewards(int32_t bossId) {
@@ -154,27 +152,7 @@ void PutDragonOn(SkeletonController& rig) {
   dragon->sfxDragonRoar = audio.FindClip("DragonRoar");
   dragon->sfxDragonTailSlap = audio.FindClip("DragonTailSlap");
   dragon->sfxDragonBeforeFire = audio.FindClip("DragonBeforeFire");
-  ::Engine::AnimationEventReceiver& receiver = ::Engine::AnimationEventReceiver::On(*object);
-  const ::Engine::Handle<WorldBossController> handle(dragon);
-  using Operation = void (WorldBossController::*)();
-  const std::pair<const char*, Operation> operations[] = {
-      {"DragonRoar", &WorldBossController::DragonRoar},
-      {"ShakeShort", &WorldBossController::ShakeShort},
-      {"ShakeLong", &WorldBossController::ShakeLong},
-      {"ShakeWhileEarthquake", &WorldBossController::ShakeWhileEarthquake},
-      {"ShakeWhileNapalm", &WorldBossController::ShakeWhileNapalm},
-      {"ShakeWhileFlameBreath", &WorldBossController::ShakeWhileFlameBreath},
-      {"PlayTailSlapSfx", &WorldBossController::PlayTailSlapSfx},
-      {"PlayEarthquakeSfx", &WorldBossController::PlayEarthquakeSfx},
-      {"TryDealDamageWithTail", &WorldBossController::TryDealDamageWithTail},
-      {"TryDealDamageWithEarthquake", &WorldBossController::TryDealDamageWithEarthquake},
-      {"Idle", &WorldBossController::Idle},
-      {"AttackWithTail", &WorldBossController::AttackWithTail}};
-  static_assert(std::size(operations) == 12, "one entry per clip operation");
-  for (const auto& [name, operation] : operations)
-    receiver.Register(name, ::Engine::AnimationEventReceiver::Handler([handle, operation](const ::Engine::AnimationEvent&) {
-                        if (WorldBossController* target = handle.Get()) (target->*operation)();
-                      }));
+  dragon->RegisterClipEvents(::Engine::AnimationEventReceiver::On(*object));
 }
 
 }  // namespace
