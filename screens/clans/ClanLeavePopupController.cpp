@@ -2,17 +2,40 @@
 
 #include <utility>
 
+#include "engine/ui/ClickBindings.h"
+
 namespace Quenthal {
 
-void ClanLeavePopupController::Show(Action accept) {
-  acceptAction = std::move(accept);
-  HookBackButton();
-  confirmed = false;
+void ClanLeavePopupController::Show(Action acceptAction) {
+  accept = std::move(acceptAction);
+  HookSetupBack();
+  okClick = false;
 }
 
-void ClanLeavePopupController::Accept() {
-  confirmed = true;
-  acceptAction.InvokeIfSet();
+void ClanLeavePopupController::OKClick() {
+  InitiateHidePopup();
+  okClick = true;
+}
+
+void ClanLeavePopupController::Hidden() {
+  if (!okClick || !accept) return;
+  // Once only: the popup goes at the end of this frame.
+  const Action run = std::exchange(accept, Action{});
+  run();
+}
+
+void ClanLeavePopupController::OnEnable() {
+  using Method = void (ClanLeavePopupController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonClose, &ClanLeavePopupController::CloseClick}, {&buttonOk, &ClanLeavePopupController::OKClick}};
+  ::Engine::BindClicks(this, buttons, true);
+}
+
+void ClanLeavePopupController::OnDisable() {
+  using Method = void (ClanLeavePopupController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonClose, &ClanLeavePopupController::CloseClick}, {&buttonOk, &ClanLeavePopupController::OKClick}};
+  ::Engine::BindClicks(this, buttons, false);
 }
 
 }  // namespace Quenthal
