@@ -40,9 +40,9 @@ const Color kCream = Color::FromBytes(255, 243, 214, 255);
 // The form's columns: captions from the left edge, controls beside them,
 // and the badge and buttons on the right.
 constexpr float kCaptionX = -440;
-constexpr float kControlX = -110;
+constexpr float kControlX = -60;
 constexpr float kRightX = 320;
-constexpr float kRowY[] = {110, 52, -6, -64, -122, -172};
+constexpr float kRowY[] = {140, 82, 24, -34, -92, -150};
 
 Engine::UIItem* SlicedButton(GameObject* button, const char* sprite, float width, float height, const char* key,
                              int pixels = 28) {
@@ -53,7 +53,7 @@ Engine::UIItem* SlicedButton(GameObject* button, const char* sprite, float width
 }
 
 Label* Caption(const char* name, Transform* parent, float y, const char* key) {
-  Label* label = LeftLabel(name, parent, {kCaptionX, y, 0}, 24, 150, 36);
+  Label* label = LeftLabel(name, parent, {kCaptionX, y, 0}, 22, 190, 36);
   label->SetText(key);
   label->SetColor(kGold);
   return label;
@@ -82,7 +82,7 @@ UITextOutlineInput* Field(const char* name, Transform* parent, float y, int maxC
 void BuildRequiredPower(Form& form, Transform* v) {
   Caption("CaptionPower", v, kRowY[3], "ID_CLAN_REQUIRED_POWER");
   Engine::UIItem* tap = nullptr;
-  form.RequiredPowerTick = TickButton("ButtonTick", v, {kControlX - 185, kRowY[3], 0}, nullptr, tap, 44);
+  form.RequiredPowerTick = TickButton("ButtonTick", v, {kControlX - 180, kRowY[3], 0}, nullptr, tap, 44);
   form.buttonTick = tap;
   GameObject* content = UIChild("RequiredPowerSlider", v, {kControlX + 20, kRowY[3], 0});
   Transform* c = content->GetTransform();
@@ -141,7 +141,6 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
   form->Container = &container;
   Transform* v = container.GetTransform();
   AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
-  LabelAt("Title", v, {0, 160, 0}, 32, 600, 44)->SetText("ID_CREATE");
 
   Caption("CaptionName", v, kRowY[0], "ID_CLAN_NAME");
   form->NameInput = Field("NameInput", v, kRowY[0], 20);

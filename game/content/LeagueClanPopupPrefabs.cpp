@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ClanFormContent.h"
+#include "game/content/ClanJoinContent.h"
 #include "game/content/ClanPopupContent.h"
 #include "game/content/LeagueEndContent.h"
 #include "game/content/PVPChangeTierContent.h"
@@ -13,7 +14,6 @@
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/TrophyRoadContent.h"
 #include "game/content/RankingsContent.h"
-#include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/PVPChangeTierPopupController.h"
@@ -33,18 +33,7 @@ void RegisterLeagueClanPopupTemplates() {
   // ---- Clans ----
   RegisterPopupTemplate("VARNPopupClan", ClanPopupFrame(), ClanScreenParts());
 
-  PopupFrameSpec card = TitledPanel("ID_CLAN_INFO", 600, 400);
-  card.buttons = {{"ID_JOIN", "buttonYellow", {0, card.height / -2 + 70, -1}}};
-  RegisterPopupTemplate("VARNPopupClanInfo", card, [](Engine::GameObject& root) {
-    auto* controller = root.AddComponent<ClanSmallInfoController>();
-    auto* popup = root.GetComponent<PopupController>();
-    if (!popup->buttons.empty()) {
-      Engine::UIItem* join = popup->buttons.front().Get();
-      controller->joinButtonObject = join->GetGameObject();
-      join->OnClick.Add(ClanSmallInfoController::Action::Bind(controller, &ClanSmallInfoController::Join));
-    }
-  });
-
+  RegisterClanJoinTemplates();
   RegisterClanFormTemplates();
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
                         PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());

@@ -331,6 +331,11 @@ void ClanViewCreateController::CreateClanClick() {
 }
 
 void ClanViewCreateController::Created(ClanViewCreateController* view, const OPLUX::Clan& clan) {
+  // The price as it stands now; never more than the player holds.
+  const int32_t price = CreationPrice();
+  SharedManager* shared = SharedManager::Instance();
+  const int32_t charged = shared ? std::clamp(price, 0, std::max(0, shared->Diamonds())) : 0;
+  ::Orvandel::Log::Info("Clan created: " + clan.ClanID + " for " + std::to_string(charged) + " diamonds");
   ClanViewChatController* chat = Chat();
   if (chat) chat->SetToSendJoinedClanMessage();
   if (ClanManager* clans = ClanManager::Instance()) clans->SetMyClan(std::make_shared<OPLUX::Clan>(clan));
@@ -346,14 +351,9 @@ void ClanViewCreateController::Created(ClanViewCreateController* view, const OPL
       }
     };
   }
-  // The price as it stands now; never more than the player holds.
-  const int32_t price = CreationPrice();
-  SharedManager* shared = SharedManager::Instance();
-  const int32_t charged = shared ? std::clamp(price, 0, std::max(0, shared->Diamonds())) : 0;
   ExponeaManager* analytics = ExponeaManager::Instance();
   if (analytics) analytics->OnVirtualPayment("Clan_create", price, "create", 1, EnumCurrencyType::Diamonds);
   if (shared) shared->SetDiamonds(static_cast<int64_t>(shared->Diamonds()) - charged, "_");
-  ::Orvandel::Log::Info("Clan created: " + clan.ClanID + " for " + std::to_string(charged) + " diamonds");
   if (analytics)
     analytics->OnCreateClan(clan.ClanID, clan.ClanName, clan.ClanCountry, clan.MembersCount,
                             ClanUtils::MaxClanMembersAmount(),

@@ -36,40 +36,6 @@ struct ClanTour {
   std::vector<std::string> lines;
 };
 
-TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
-  // The first guest the loopback server names is "g_1": the clan's leader.
-  const ClanTour tours[] = {
-      {"no clan", "clans-tour.txt", Fake::Reply::Failure("502"),
-       {"Clan: none", "Hub: clans", "Clan screen: opened", "Clan view: Join", "Clan view: Create", "Clan view: Ranks",
-        "Clan screen: closed", "Clan panel: shown", "Clan panel: hidden", "quit cleanly"}},
-      {"a clan", "clan-member-tour.txt",
-       Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
-                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"),
-       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan view: Ranks",
-        "Clan view: Create", "Clan screen: closed", "quit cleanly"}},
-  };
-  for (const ClanTour& tour : tours) {
-    SCOPED_TRACE(tour.name);
-    Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
-               ShippedConfigValue("OPLUX", "sessionSecret")});
-    game.Declare("StartSession", {Fake::FormKind::Session, {}});
-    game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-    game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-    for (const char* endpoint :
-         {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo", "GetPlayerProfile"})
-      ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
-    game.Script("GetClanInfo", tour.clan);
-
-    GameProgramStart start = HubTourStart(tour.script, 1400);
-    start.tutorialOff = true;
-    start.deviceInts = {{"EnterNameWasShowed", 1}};
-    start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
-    const GameProgramRun run = RunGameProgram(start);
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(LinesInOrder(run.output, tour.lines)) << run.output;
-  }
-}
-
 // A save past the tutorial holding `diamonds`, whose guest has been asked
 // for a name, written to `folder` as the game keeps it.
 ::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds) {
@@ -102,6 +68,36 @@ void DeclareClanServer(Fake& game) {
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
                                "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+}
+
+TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
+  // The first guest the loopback server names is "g_1": the clan's leader.
+  const ClanTour tours[] = {
+      {"no clan", "clans-tour.txt", Fake::Reply::Failure("502"),
+       {"Clan: none", "Hub: clans", "Clan screen: opened", "Clan view: Join", "Clan view: Create", "Clan view: Ranks",
+        "Clan screen: closed", "Clan panel: shown", "Clan panel: hidden", "quit cleanly"}},
+      {"a clan", "clan-member-tour.txt",
+       Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
+                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"),
+       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan view: Ranks",
+        "Clan view: Create", "Clan screen: closed", "quit cleanly"}},
+  };
+  for (const ClanTour& tour : tours) {
+    SCOPED_TRACE(tour.name);
+    Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+               ShippedConfigValue("OPLUX", "sessionSecret")});
+    DeclareClanServer(game);
+    game.Script("GetClanInfo", tour.clan);
+    game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[]})"));
+
+    GameProgramStart start = HubTourStart(tour.script, 1400);
+    start.tutorialOff = true;
+    start.deviceInts = {{"EnterNameWasShowed", 1}};
+    start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, tour.lines)) << run.output;
+  }
 }
 
 TEST(ClanTours, AClanIsFoundedWithANameABadgeAndACountryFor1000Diamonds) {

@@ -13,6 +13,7 @@
 #include "screens/clans/ClanChooseBadgeController.h"
 #include "screens/clans/ClanChooseRegionController.h"
 #include "screens/clans/ClanLeavePopupController.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
@@ -44,6 +45,12 @@ enum class Entry { None, AtSetUp, AfterShown };
 
 class LeagueClanPopupsTest : public PopupFixture {
  protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    // The clan screen opens on its join view: kept suggestions spare it a
+    // request, which without a game-server client would fail into an error popup.
+    ClanManager::searchClans = {OPLUX::Clan{}};
+  }
   void TearDown() override {
     SharedManager::EnableUiInput();
     PopupFixture::TearDown();
@@ -139,12 +146,11 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [&](Action c, Action h) { popups->ShowClanInfoPopup(clan, joinAction, true, c, h); },
        [&](PopupController& p) {
          auto* card = p.GetComponent<ClanSmallInfoController>();
-         std::string arguments = card->clan == clan ? "clan" : "other clan";
-         arguments += card->joinButton ? " join" : " no join";
+         std::string arguments = card->ShownClan() == clan ? "clan" : "other clan";
          arguments += card->joinCallback == joinAction ? " joinAction" : " other action";
          // The card's slide is its entry animation, started by its Show.
          const int shown = card->IsVisible() ? 1 : 0;
-         return Probe{shown, arguments, 0, shown, shown && !card->IsAnimating()};
+         return Probe{shown, arguments, 0, shown, shown && !card->IsWhileAnimation()};
        },
        Entry::AtSetUp, false, false, false},
       {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
@@ -193,7 +199,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   const std::map<EnumPopup, std::string> argumentsAfter = {
       {EnumPopup::TrophyRoad, "in finished yes"},
       {EnumPopup::Clan, "first view Join"},
-      {EnumPopup::ClanInfo, "clan join joinAction"},
+      {EnumPopup::ClanInfo, "clan joinAction"},
       {EnumPopup::LeavePopup, "accept"},
       {EnumPopup::ChooseBadge, "entries 30"},
       {EnumPopup::ChooseRegion, "entries 249"},
@@ -410,33 +416,34 @@ TEST_F(LeagueClanPopupsTest, AChooserBuildsItsListBeforeTheBookkeepingAndTheCall
   }
 }
 
-TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndHidesTheJoinButtonWhenNotAsked) {
+TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndCoversTheJoinButtonsWhenNotAsked) {
+  clan->ClanType = OPLUX::Clan::Type::Open;
   int joined = 0;
   popups->ShowClanInfoPopup(clan, Action([&] { ++joined; }), false);
   Settle();
   auto* card = Front()->GetComponent<ClanSmallInfoController>();
-  EXPECT_FALSE(card->joinButtonObject->ActiveSelf());
+  EXPECT_TRUE(card->JoinNotAvailableContainer->ActiveSelf());
 
   // Shown already: a second Show only replaces the join action.
-  int other = 0;
-  card->Show(nullptr, true, {}, Action([&] { ++other; }));
+  const Action other([] {});
+  card->Show(nullptr, true, {}, other);
   EXPECT_TRUE(card->IsVisible());
-  EXPECT_EQ(card->clan, clan);
-  card->Join();
-  EXPECT_EQ(joined, 0);
-  EXPECT_EQ(other, 1);
+  EXPECT_EQ(card->ShownClan(), clan);
+  EXPECT_EQ(card->joinCallback, other);
+  EXPECT_TRUE(card->JoinNotAvailableContainer->ActiveSelf());
   PressBack();
   Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
 
-  // With the button: a click joins and closes the card.
-  popups->ShowClanInfoPopup(nullptr, Action([&] { ++joined; }), true);
+  // With the buttons: uncovered; its close button closes it and leaves nothing behind.
+  popups->ShowClanInfoPopup(clan, Action([&] { ++joined; }), true);
   Settle();
   card = Front()->GetComponent<ClanSmallInfoController>();
-  EXPECT_EQ(card->clan, nullptr) << "an empty clan is passed on as empty";
-  ASSERT_TRUE(card->joinButtonObject->ActiveSelf());
-  Click(Front(), 0);
+  EXPECT_FALSE(card->JoinNotAvailableContainer->ActiveSelf());
+  ASSERT_TRUE(card->buttonClose);
+  card->buttonClose->SimulateClick();
   Settle();
-  EXPECT_EQ(joined, 1);
+  EXPECT_EQ(joined, 0);
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
   EXPECT_TRUE(back->BackActions().empty()) << "the card's own back action went with it";
   EXPECT_EQ(back->LockCounter(), 0);

@@ -1,0 +1,130 @@
+#include "screens/clans/ClanViewWithClanEntries.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIScrollArea.h"
+#include "screens/clans/ClanListEntryController.h"
+
+namespace Quenthal {
+namespace {
+
+// Below this world height an opened row scrolls the list to follow it.
+constexpr float kFollowBelowY = -60;
+// The rows a view shows at once without scrolling.
+constexpr int32_t kRowsInView = 4;
+
+float LengthChange(int32_t count) {
+  if (count == kRowsInView) return 45;
+  return count > kRowsInView ? 160.0f : 0.0f;
+}
+
+}  // namespace
+
+int32_t ClanViewWithClanEntries::EntriesCount() const {
+  const ::Engine::Transform* container = ClanEntriesContainer.Get();
+  if (!container) return 0;
+  int32_t count = 0;
+  for (const ::Engine::Transform* child : container->Children())
+    if (!child->GetGameObject()->IsBeingDestroyed()) ++count;
+  return count;
+}
+
+void ClanViewWithClanEntries::ClearEntries() {
+  ::Engine::Transform* container = ClanEntriesContainer.Get();
+  if (!container) return;
+  // Taken first: outside a frame a destroy takes effect at once.
+  std::vector<::Engine::Handle<::Engine::GameObject>> rows;
+  for (::Engine::Transform* child : container->Children()) rows.emplace_back(child->GetGameObject());
+  for (const auto& handle : rows) {
+    ::Engine::GameObject* row = handle.Get();
+    if (!row) continue;
+    // Going now for the player: it neither shows nor answers until the frame's end.
+    row->SetActive(false);
+    ::Engine::Object::Destroy(row);
+  }
+}
+
+void ClanViewWithClanEntries::PlaceRowsAfter(int32_t index, float sunk) {
+  ::Engine::Transform* container = ClanEntriesContainer.Get();
+  if (!container) return;
+  const float d = DistanceBetweenElements;
+  int32_t j = 0;
+  for (::Engine::Transform* child : container->Children()) {
+    if (child->GetGameObject()->IsBeingDestroyed()) continue;
+    if (j > index) {
+      ::Engine::Vector3 p = child->LocalPosition();
+      p.y = -d * static_cast<float>(j) - kSinkRows * d * sunk;
+      child->SetLocalPosition(p);
+    }
+    ++j;
+  }
+}
+
+void ClanViewWithClanEntries::ShowClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
+  ClanListEntryController* open = CurrentClanListEntry.Get();
+  if (open && open != clanEntry) {
+    const ::Engine::Handle<ClanViewWithClanEntries> self(this);
+    const ::Engine::Handle<ClanListEntryController> entry(clanEntry);
+    open->HideDetails(Callback([self, entry, index, callback] {
+      ClanViewWithClanEntries* view = self.Get();
+      if (view && entry) view->OpenDetails(entry.Get(), index, callback);
+    }));
+    return;
+  }
+  OpenDetails(clanEntry, index, callback);
+}
+
+void ClanViewWithClanEntries::OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback) {
+  callback.InvokeIfSet();
+  const int32_t count = EntriesCount();
+  ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
+  const float startLength = area ? area->ContentLength() : 0;
+  const float startPosition = area ? area->Value() : 0;
+  // With four rows or fewer nothing scrolls, so the position is left as it is.
+  const bool follow = count > kRowsInView && clanEntry && clanEntry->GetTransform()->Position().y < kFollowBelowY;
+  const float target = follow ? (static_cast<float>(index) + 1.35f - kRowsInView) / static_cast<float>(count - kRowsInView)
+                              : startPosition;
+  CurrentClanListEntry = clanEntry;
+  const float change = LengthChange(count);
+  move_.Kill();
+  const ::Engine::Handle<ClanViewWithClanEntries> self(this);
+  move_ = ::Engine::Tweens::To([] { return 0.0f; },
+                              [self, index, startLength, startPosition, target, change, follow](float t) {
+                                ClanViewWithClanEntries* view = self.Get();
+                                if (!view) return;
+                                view->PlaceRowsAfter(index, t);
+                                if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get()) {
+                                  a->SetContentLength(startLength + change * t);
+                                  if (follow) a->SetValue(startPosition + (target - startPosition) * t);
+                                }
+                              },
+                              1.0f, kMoveSeconds)
+              .SetUpdate(true)
+              .SetTarget(this);
+}
+
+void ClanViewWithClanEntries::HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
+  if (CurrentClanListEntry.Get() == clanEntry) CurrentClanListEntry.Reset();
+  const int32_t count = EntriesCount();
+  ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
+  const float startLength = area ? area->ContentLength() : 0;
+  const float change = -LengthChange(count);
+  move_.Kill();
+  const ::Engine::Handle<ClanViewWithClanEntries> self(this);
+  move_ = ::Engine::Tweens::To([] { return 0.0f; },
+                              [self, index, startLength, change](float t) {
+                                ClanViewWithClanEntries* view = self.Get();
+                                if (!view) return;
+                                view->PlaceRowsAfter(index, 1.0f - t);
+                                if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get())
+                                  a->SetContentLength(startLength + change * t);
+                              },
+                              1.0f, kMoveSeconds)
+              .SetUpdate(true)
+              .SetTarget(this);
+  callback.InvokeIfSet();
+}
+
+}  // namespace Quenthal

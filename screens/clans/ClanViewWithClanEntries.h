@@ -1,0 +1,53 @@
+#pragma once
+// The base of the clan views that list clans (the join view, the rankings
+// view): it owns the rows under its container, `DistanceBetweenElements`
+// apart, and moves them when one opens or closes its details. At most one
+// row has its details open: opening another first closes that one, and the
+// new one opens once it has closed (0.2 s). Opening sinks the rows after it
+// by 1.63 row distances over 0.2 s and lengthens the list (by 45 with four
+// rows, 160 with more, nothing with fewer); with more than four rows a row
+// opened low in the view scrolls the list to keep it in sight. Closing
+// reverses both and answers at once. Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "screens/clans/ClanView.h"
+
+namespace Engine {
+class UIScrollArea;
+}
+
+namespace Quenthal {
+
+class ClanListEntryController;
+
+class ClanViewWithClanEntries : public ClanView {
+ public:
+  static constexpr float kMoveSeconds = 0.2f;
+  static constexpr float kSinkRows = 1.63f;
+
+  ::Engine::Handle<::Engine::UIScrollArea> ClanEntriesArea;
+  ::Engine::Handle<::Engine::Transform> ClanEntriesContainer;
+  float DistanceBetweenElements = 100;
+  ::Engine::Handle<ClanListEntryController> CurrentClanListEntry;
+
+  // Destroys every row (at the end of the frame).
+  virtual void ClearEntries();
+  virtual void ShowClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback);
+  virtual void HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback);
+
+  // The rows not being destroyed.
+  int32_t EntriesCount() const;
+
+ private:
+  void OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback);
+  // Places the rows after `index` at their sunk share `sunk` (0 to 1).
+  void PlaceRowsAfter(int32_t index, float sunk);
+
+  ::Engine::Tween move_;
+};
+
+}  // namespace Quenthal

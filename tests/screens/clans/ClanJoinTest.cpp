@@ -1,0 +1,377 @@
+// Finding and joining a clan over the shipped clan screen, against the
+// loopback game server: the suggestions and the name and id searches, the
+// rows' list lengths and their details' motion, the join checks and buttons
+// on rows and on the clan card, the leave question before a member joins
+// elsewhere, a join recorded as a request, and the card's slide.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/widgets/text/UITextOutlineInput.h"
+#include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/clans/ClanListEntryController.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanSmallInfoController.h"
+#include "screens/clans/ClanViewJoinController.h"
+#include "screens/clans/RequestManager.h"
+#include "tests/screens/clans/ClanServerFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal {
+namespace {
+
+using Type = OPLUX::Clan::Type;
+
+// n clans as the server lists them: ids "c-0" on, open, five members, no requirement.
+std::string ClansJson(int n) {
+  std::string json = R"({"Cs":[)";
+  for (int i = 0; i < n; ++i)
+    json += std::string(i ? "," : "") + R"({"CId":"c-)" + std::to_string(i) + R"(","CN":"Clan )" +
+            std::to_string(i) + R"(","CT":2,"MCt":5,"Co":"PL","CB":"1;0;2"})";
+  return json + "]}";
+}
+
+class ClanJoinTest : public ClanTests::ClanServerFixture {
+ protected:
+  void SetUp() override {
+    ClanServerFixture::SetUp();
+    for (const char* endpoint : {"AbandonClan", "GetFilteredClans"})
+      ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
+    PMBindings::PM_RemoteParameters::SetSource([this](const std::string& key) {
+      auto found = remote.find(key);
+      return found == remote.end() ? std::string() : found->second;
+    });
+    clans = MakeClanManager();
+    OPLUX::MultiplayerState::isInitialized = true;
+    // No join bonus unless a test offers it.
+    remote["_GAME_JOIN_TO_CLAN_BRIBE"] = "0";
+  }
+  void TearDown() override {
+    OPLUX::MultiplayerState::isInitialized = false;
+    PMBindings::PM_RemoteParameters::SetSource({});
+    ClanServerFixture::TearDown();
+  }
+
+  // The screen open on the join view, its suggestions answered with `clans` rows.
+  ClanViewJoinController* OpenJoin(int clanCount) {
+    Testing::LogCapture listed;
+    fake->Script("GetClans", Fake::Reply::Success(ClansJson(clanCount)));
+    popups->ShowClanPopup();
+    Step();
+    screen = ClanPopupController::Instance();
+    if (!screen) return nullptr;
+    EXPECT_TRUE(host.RunUntil([&] { return screen->tweensController->currentView != ClanContentView::Length; }, 200));
+    StepSeconds(0.6);
+    auto* view = dynamic_cast<ClanViewJoinController*>(screen->views[1].Get());
+    EXPECT_TRUE(WaitNet([&] { return listed.Contains("Clan list: " + std::to_string(clanCount) + " clans"); }));
+    EXPECT_TRUE(view && view->EntriesCount() == clanCount);
+    Step();
+    Step();
+    return view;
+  }
+  void Press(const Engine::Handle<Engine::UIItem>& button) {
+    ASSERT_TRUE(button);
+    button->SimulateClick();
+    StepSeconds(0.6);
+  }
+  void Close() {
+    PressBack();
+    StepSeconds(1);
+    Settle();
+  }
+  std::vector<ClanListEntryController*> Rows(ClanViewJoinController& view) const {
+    std::vector<ClanListEntryController*> rows;
+    for (Engine::Transform* child : view.ClanEntriesContainer->Children())
+      if (!child->GetGameObject()->IsBeingDestroyed())
+        rows.push_back(child->GetGameObject()->GetComponent<ClanListEntryController>());
+    return rows;
+  }
+  void Search(ClanViewJoinController& view, const std::string& text) {
+    view.SearchInput->SetText(text);
+    view.buttonSearch->SimulateClick();
+  }
+  static std::string Shown(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
+    const Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr;
+    return mesh ? mesh->Text() : std::string();
+  }
+  static bool Active(const Engine::Handle<Engine::GameObject>& part) { return part && part->ActiveSelf(); }
+  static OPLUX::Clan ClanOf(const std::string& id, Type type, int32_t members, const std::string& required) {
+    OPLUX::Clan clan;
+    clan.ClanID = id;
+    clan.ClanName = "Clan " + id;
+    clan.ClanType = type;
+    clan.MembersCount = members;
+    clan.RequiredLevel = required;
+    return clan;
+  }
+  ClanSmallInfoController* Card() {
+    auto* card = Engine::GameObject::Create("Card")->AddComponent<ClanSmallInfoController>();
+    card->Container = Engine::GameObject::Create("Container", card->GetTransform())->GetTransform();
+    card->JoinNotAvailableContainer = Engine::GameObject::Create("Cover", card->GetTransform());
+    card->ClosedClan = Engine::GameObject::Create("Closed", card->GetTransform());
+    card->Dimmer = Engine::GameObject::Create("Dimmer", card->GetTransform())->AddComponent<Engine::Sprite>();
+    return card;
+  }
+
+  std::map<std::string, std::string> remote;
+  ClanManager* clans = nullptr;
+  ClanPopupController* screen = nullptr;
+};
+
+TEST_F(ClanJoinTest, SuggestionsAreKeptUntilASearchAndTheSearchAsksByIdOrNameInLowerCase) {
+  // Opened once the suggestions' line, "Clan list: 2 clans (suggestions)", is logged.
+  ClanViewJoinController* view = OpenJoin(2);
+  ASSERT_NE(view, nullptr);
+  Testing::LogCapture log;
+  EXPECT_EQ(Requests("GetClans"), 1u);
+  EXPECT_FALSE(view->usedSearch);
+
+  // Back on the view: the kept suggestions, without a request.
+  Press(screen->buttonCreate);
+  Press(screen->buttonJoin);
+  EXPECT_EQ(Requests("GetClans"), 1u);
+  EXPECT_EQ(view->EntriesCount(), 2);
+
+  fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"abc12","CN":"Found"})"));
+  Search(*view, "#AbC12");
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: 1 clans (id)"); }));
+  EXPECT_EQ(Last("GetClanInfo").Field("CId"), "abc12");
+  EXPECT_TRUE(view->usedSearch);
+
+  fake->Script("GetFilteredClans", Fake::Reply::Success(ClansJson(3)));
+  Search(*view, "Knights");
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: 3 clans (name)"); }));
+  EXPECT_EQ(Last("GetFilteredClans").Field("CN"), "knights");
+
+  // A typed search is never reused: the view asks for suggestions again.
+  fake->Script("GetClans", Fake::Reply::Success(ClansJson(2)));
+  Press(screen->buttonCreate);
+  Press(screen->buttonJoin);
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClans") == 2u; }));
+  EXPECT_EQ(view->SearchInput->Text(), "") << "the search field is emptied";
+
+  // An empty text asks for the suggestions again.
+  fake->Script("GetClans", Fake::Reply::Success(ClansJson(2)));
+  Search(*view, "");
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClans") == 3u; }));
+}
+
+TEST_F(ClanJoinTest, AnEmptyListGrowsTheNoDataLabelAndOnlyATypedSearchToastsIt) {
+  ClanViewJoinController* view = OpenJoin(0);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Active(view->NoDataLabel));
+  EXPECT_EQ(SharedManager::lastMessage, "") << "an empty suggestion list says nothing";
+  StepSeconds(0.3);
+  EXPECT_EQ(view->NoDataLabel->GetTransform()->LocalScale(), (Engine::Vector3{1, 1, 1}));
+
+  struct Case {
+    const char* text;
+    Fake::Reply reply;
+    const char* endpoint;
+  };
+  for (const Case& c : {Case{"Nobody", Fake::Reply::Success(ClansJson(0)), "GetFilteredClans"},
+                        Case{"#zz9", Fake::Reply::Failure("503"), "GetClanInfo"}}) {
+    SCOPED_TRACE(c.text);
+    SharedManager::lastMessage.clear();
+    fake->Script(c.endpoint, c.reply);
+    Search(*view, c.text);
+    ASSERT_TRUE(WaitNet([&] { return !SharedManager::lastMessage.empty(); }));
+    EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_NOT_FOUND_ONLY"));
+    EXPECT_TRUE(Active(view->NoDataLabel));
+    Step();
+    EXPECT_LT(view->NoDataLabel->GetTransform()->LocalScale().x, 1.0f) << "grown again from nothing";
+  }
+}
+
+TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
+  struct Case {
+    int rows;
+    float added;
+  };
+  for (const Case& c : {Case{3, 0}, Case{4, 45}, Case{5, 160}, Case{6, 160}}) {
+    SCOPED_TRACE(c.rows);
+    ClanManager::searchClans.clear();
+    ClanViewJoinController* view = OpenJoin(c.rows);
+    ASSERT_NE(view, nullptr);
+    Engine::UIScrollArea* area = view->ClanEntriesArea.Get();
+    const float base = c.rows > 5 ? area->MeasureContentLength() - 490 : 0.0f;
+    EXPECT_FLOAT_EQ(area->ContentLength(), base);
+    EXPECT_EQ(area->Value(), 0);
+
+    std::vector<ClanListEntryController*> rows = Rows(*view);
+    rows[0]->buttonClick->SimulateClick();
+    StepSeconds(0.1);
+    // Halfway the rows after it have sunk half of 1.63 row distances.
+    const float halfway = rows[1]->GetTransform()->LocalPosition().y;
+    EXPECT_LT(halfway, -100.0f);
+    EXPECT_GT(halfway, -100.0f - 163);
+    StepSeconds(0.2);
+    EXPECT_TRUE(rows[0]->IsDetailsVisible());
+    EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -100.0f - 163);
+    EXPECT_FLOAT_EQ(rows[0]->GetTransform()->LocalPosition().y, 0) << "the opened row stays";
+    EXPECT_FLOAT_EQ(area->ContentLength(), base + c.added);
+
+    // Row 2 while row 0 is open: row 0 closes first, row 2 opens 0.2 s later.
+    rows[2]->buttonClick->SimulateClick();
+    StepSeconds(0.1);
+    EXPECT_FALSE(rows[0]->IsDetailsVisible());
+    EXPECT_FALSE(rows[2]->IsDetailsVisible());
+    StepSeconds(0.15);
+    EXPECT_TRUE(rows[2]->IsDetailsVisible());
+    EXPECT_EQ(view->CurrentClanListEntry.Get(), rows[2]);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -100.0f) << "back in place";
+    EXPECT_FLOAT_EQ(area->ContentLength(), base + c.added);
+    Close();
+  }
+}
+
+TEST_F(ClanJoinTest, AJoinFromARowChecksPowerThenMembersAndMakesTheClanThePlayers) {
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  ClanListEntryController* row = Rows(*view)[0];
+  struct Check {
+    float power;
+    int32_t members;
+    const char* required;
+    const char* toast;  // none: the join goes
+  };
+  // A full clan whose power the player misses says the power on a row.
+  for (const Check& c : {Check{9999.9f, 5, "10000", "ID_CLAN_MORE_TEAM_POWER_REQUIRED"},
+                         Check{10000.0f, 50, "10000", "ID_CLAN_IS_FULL"},
+                         Check{100.0f, 50, "10000", "ID_CLAN_MORE_TEAM_POWER_REQUIRED"}}) {
+    SCOPED_TRACE(c.toast);
+    shared->lastTeamPower = c.power;
+    row->Setup(ClanOf("c-0", Type::Open, c.members, c.required), {}, {}, view, 0, RankingFilter::Xp, -1, true);
+    row->buttonJoin->SimulateClick();
+    EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized(c.toast));
+    Settle();
+    EXPECT_EQ(Posts("JoinClan"), 0u);
+  }
+
+  // 10000.0 against "10000" and 49 of 50: the join goes, and the answer's clan is the player's.
+  shared->lastTeamPower = 10000.0f;
+  row->Setup(ClanOf("c-0", Type::Open, 49, "10000"), {}, {}, view, 0, RankingFilter::Xp, -1, true);
+  fake->Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-0","CN":"Clan c-0","MCt":50})"));
+  Testing::LogCapture log;
+  row->buttonJoin->SimulateClick();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan join: c-0 joined"); }));
+  ASSERT_NE(ClanManager::myClan, nullptr);
+  EXPECT_EQ(ClanManager::myClan->ClanID, "c-0");
+  StepSeconds(0.6);
+  EXPECT_EQ(screen->currentView, ClanContentView::Members);
+}
+
+TEST_F(ClanJoinTest, AMemberJoiningFromARowIsAskedToLeaveFirstAndAJoinWithoutAClanIsARequest) {
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  ClanListEntryController* row = Rows(*view)[0];
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>(ClanOf("old", Type::Open, 3, ""));
+  row->buttonJoin->SimulateClick();
+  Settle();
+  StepSeconds(0.6);
+  ASSERT_EQ(Front()->Type, EnumPopup::LeavePopup);
+  Click(Front(), 0);
+  StepSeconds(0.6);
+  Settle();
+  EXPECT_EQ(Posts("AbandonClan") + Posts("JoinClan"), 0u) << "closing the question sends nothing";
+
+  row->buttonJoin->SimulateClick();
+  Settle();
+  StepSeconds(0.6);
+  fake->Script("AbandonClan", Fake::Reply::Success("{}"));
+  fake->Script("JoinClan", Fake::Reply::Success(R"({"CId":""})"));
+  Testing::LogCapture log;
+  Click(Front(), 1);
+  StepSeconds(0.6);
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan join: c-0 requested"); }));
+  EXPECT_EQ(Posts("AbandonClan"), 1u);
+  EXPECT_EQ(ClanManager::myClan, nullptr);
+  EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_REQUEST_JOIN_SENT"));
+}
+
+TEST_F(ClanJoinTest, ClosedClansAreCoveredAndPrivateOnesAskToJoinWithoutTheBonus) {
+  remote["_GAME_JOIN_TO_CLAN_BRIBE"] = "200";
+  RequestManager::SetisActiveBribe(true);
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  ClanListEntryController* row = Rows(*view)[0];
+  ClanSmallInfoController* card = Card();
+  struct Case {
+    Type type;
+    bool covered, bonus;
+    const char* key;
+  };
+  for (const Case& c : {Case{Type::Closed, true, true, nullptr}, Case{Type::Private, false, false, "ID_CLAN_REQUEST_JOIN"},
+                        Case{Type::Open, false, true, nullptr}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const OPLUX::Clan clan = ClanOf("c-3", c.type, 5, "");
+    row->Setup(clan, {}, {}, view, 0, RankingFilter::Xp, -1, true);
+    // The buttons' labels are drawn once the details are open.
+    row->ShowDetails();
+    StepSeconds(0.3);
+    EXPECT_EQ(Active(row->JoinNotAvailableContainer), c.covered);
+    EXPECT_EQ(Active(row->ClosedClan), c.type == Type::Closed);
+    EXPECT_EQ(Active(row->BribeButton), c.bonus);
+    EXPECT_EQ(Active(row->JoinButton), !c.bonus);
+    if (c.bonus) EXPECT_EQ(Shown(row->BribeValueText), "200");
+    if (c.key) EXPECT_EQ(Shown(row->JoinButtonText), VARNPopupManager::Localized(c.key));
+    card->Setup(std::make_shared<OPLUX::Clan>(clan), true);
+    EXPECT_EQ(Active(card->JoinNotAvailableContainer), c.covered);
+    EXPECT_EQ(Active(card->ClosedClan), c.type == Type::Closed);
+    row->HideDetails();
+    StepSeconds(0.3);
+  }
+}
+
+TEST_F(ClanJoinTest, TheCardSaysTheLimitFirstAndIsCoveredFromClanWarsAndForTheOwnClan) {
+  ClanSmallInfoController* card = Card();
+  shared->lastTeamPower = 100;
+  card->Show(std::make_shared<OPLUX::Clan>(ClanOf("c-5", Type::Open, 50, "10000")), true, {}, {});
+  // It slides from 605 to 0 over 0.15 s, the dimmer to 0.8.
+  EXPECT_FLOAT_EQ(card->Container->LocalPosition().y, ClanSmallInfoController::kHiddenY);
+  EXPECT_EQ(back->LockCounter(), 1);
+  StepSeconds(0.07);
+  EXPECT_GT(card->Container->LocalPosition().y, 0);
+  card->buttonJoin = Engine::GameObject::Create("Join")->AddComponent<Engine::UIItem>();
+  card->ClickJoin();
+  EXPECT_EQ(SharedManager::lastMessage, "") << "ignored while it moves";
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(card->Container->LocalPosition().y, 0);
+  EXPECT_NEAR(card->Dimmer->GetColor().a, 0.8f, 1e-4f);
+  EXPECT_EQ(back->LockCounter(), 0);
+  card->ClickJoin();
+  EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_IS_FULL"));
+
+  // From clan wars (no joining), and the player's own clan even with joining asked.
+  card->Setup(std::make_shared<OPLUX::Clan>(ClanOf("enemy", Type::Open, 5, "")), false);
+  EXPECT_TRUE(Active(card->JoinNotAvailableContainer));
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>(ClanOf("mine", Type::Open, 5, ""));
+  card->Setup(std::make_shared<OPLUX::Clan>(ClanOf("mine", Type::Open, 5, "")), true);
+  EXPECT_TRUE(Active(card->JoinNotAvailableContainer));
+  card->Setup(std::make_shared<OPLUX::Clan>(ClanOf("other", Type::Open, 5, "")), true);
+  EXPECT_FALSE(Active(card->JoinNotAvailableContainer));
+
+  PressBack();
+  StepSeconds(0.3);
+  EXPECT_FALSE(card->IsVisible());
+  EXPECT_FLOAT_EQ(card->Container->LocalPosition().y, ClanSmallInfoController::kHiddenY);
+  EXPECT_TRUE(back->BackActions().empty());
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+}  // namespace
+}  // namespace Quenthal
