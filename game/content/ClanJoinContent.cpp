@@ -36,7 +36,7 @@ const Color kInk = Color::FromBytes(42, 30, 20, 255);
 // The list is drawn at this scale, so five rows 100 apart fill the view under the search bar.
 constexpr float kListScale = 0.68f;
 constexpr float kRowWidth = 800, kRowHeight = 90;
-constexpr float kWindowRows = 4.9f;
+constexpr float kWindowRows = 4.75f;
 
 Label* Dark(Label* label) {
   label->SetColor(kInk);
@@ -98,12 +98,13 @@ GameObject* BuildRow() {
   // The details panel opens under the row, behind it.
   GameObject* details = UIChild("DetailsContent", r, {0, 40, 0.4f});
   Transform* d = details->GetTransform();
-  auto* panel = AddUISlicedSprite(UIChild("Panel", d, {0, -40, 0.1f}), kC, "clanRow", kRowWidth - 20, 150, 14);
+  // Down to the sunk row below it.
+  auto* panel = AddUISlicedSprite(UIChild("Panel", d, {0, -75, 0.1f}), kC, "clanRow", kRowWidth - 20, 220, 14);
   panel->SetColor(Color::FromBytes(214, 196, 160, 255));
   row->BackgroundExtension = AddUISprite(UIChild("Stripe", d, {0, 28, 0.05f}), kC, "clanRow", kRowWidth - 20, 10);
-  row->Description = Dark(LeftLabel("Description", d, {-kRowWidth / 2 + 30, -25, -0.1f}, 20, 460, 60, true));
-  row->RequiredPower = Dark(LeftLabel("RequiredPower", d, {-kRowWidth / 2 + 30, -85, -0.1f}, 20, 460, 28));
-  GameObject* joins = UIChild("JoinButtons", d, {260, -55, -0.1f});
+  row->Description = Dark(LeftLabel("Description", d, {-kRowWidth / 2 + 30, -55, -0.1f}, 22, 460, 80, true));
+  row->RequiredPower = Dark(LeftLabel("RequiredPower", d, {-kRowWidth / 2 + 30, -140, -0.1f}, 22, 460, 30));
+  GameObject* joins = UIChild("JoinButtons", d, {260, -95, -0.1f});
   Transform* j = joins->GetTransform();
   row->JoinButton = JoinFace("JoinButton", j, {0, 0, 0}, 200, 64, row->JoinButtonText, nullptr, row->buttonJoin, 24);
   row->BribeButton = JoinFace("BribeButton", j, {0, 0, 0}, 200, 64, row->BribeButtonText, &row->BribeValueText,

@@ -125,5 +125,26 @@ TEST(ClanTours, AClanIsFoundedWithANameABadgeAndACountryFor1000Diamonds) {
   EXPECT_EQ(game.Exchanges("CreateClan").back().Field("CN"), "Tour Knights");
 }
 
+TEST(ClanTours, AClanIsJoinedFromTheSuggestionsWithTheJoinBonus) {
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  game.Script("GetClanInfo", Fake::Reply::Failure("502"));
+  game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[{"CId":"c-31","CN":"Wolves","CT":2,"MCt":12,"CB":"2;0;7"},)"
+                                               R"({"CId":"c-32","CN":"Ravens","CT":1,"MCt":40,"CRst":"500"}]})"));
+  game.Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-31","CN":"Wolves","MCt":13,)"
+                                               R"("CLD":{"Id":"g_9","N":"Leader","CPos":"leader"}})"));
+  GameProgramStart start = HubTourStart("clan-join-tour.txt", 1800);
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: none", "Clan view: Join", "Clan list: 2 clans (suggestions)",
+                                        "Clan join: c-31 joined", "Clan view: Members", "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("JoinClan").empty());
+  EXPECT_EQ(game.Exchanges("JoinClan").back().Field("CId"), "c-31");
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing
