@@ -120,6 +120,34 @@ void BuildTypes(Form& form, Transform* v) {
   }
 }
 
+struct ChooserList {
+  Engine::UIScrollArea* area = nullptr;
+  Transform* container = nullptr;
+};
+
+// A chooser's popup wiring and its scrolling list under the title,
+// "<prefix>Area" holding "<prefix>Container", whose first entry's top
+// (`entryHalf` above its centre) meets the list's top.
+ChooserList BuildChooserList(GameObject& root, ClanFormPopupController& chooser, const std::string& prefix,
+                             float entryHalf) {
+  constexpr float kListTop = 170, kListHeight = 400;
+  auto* popup = root.GetComponent<PopupController>();
+  chooser.popupController = popup;
+  if (Engine::UIItem* close = TakeFrameCloseButton(popup))
+    close->OnClick.Add(ClanFormPopupController::Action::Bind(&chooser, &ClanFormPopupController::InitiateHidePopup));
+  Transform* panel = popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  chooser.Container = panel->GetGameObject();
+  GameObject* area = UIChild((prefix + "Area").c_str(), panel, {0, kListTop - entryHalf, -1});
+  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
+  scroll->backgroundUIItem = AddTapArea(
+      UIChild("Background", area->GetTransform(), {0, entryHalf - kListHeight / 2, 0.3f}), 600, kListHeight);
+  GameObject* content = UIChild((prefix + "Container").c_str(), area->GetTransform(), {0, 0, 0});
+  scroll->contentContainer = content->GetTransform();
+  // The choosers set the list's length as its scroll range (its measure less the window).
+  scroll->SetVisibleAreaLength(0);
+  return {scroll, content->GetTransform()};
+}
+
 }  // namespace
 
 ClanBadgeEntryController* AddClanBadge(GameObject& object, float size) {
@@ -223,43 +251,18 @@ void RegisterClanFormTemplates() {
     return root;
   });
 
-  const float listTop = 170, listHeight = 400;
-  RegisterPopupTemplate("VARNPopupChooseBadge", TitledPanel("ID_CHOOSE_BADGE", 700, 560), [=](GameObject& root) {
+  RegisterPopupTemplate("VARNPopupChooseBadge", TitledPanel("ID_CHOOSE_BADGE", 700, 560), [](GameObject& root) {
     auto* chooser = root.AddComponent<ClanChooseBadgeController>();
-    auto* popup = root.GetComponent<PopupController>();
-    chooser->popupController = popup;
-    if (Engine::UIItem* close = TakeFrameCloseButton(popup))
-      close->OnClick.Add(ClanFormPopupController::Action::Bind(chooser, &ClanFormPopupController::InitiateHidePopup));
-    Transform* panel = popup->Content ? popup->Content->GetTransform() : root.GetTransform();
-    chooser->Container = panel->GetGameObject();
-    GameObject* area = UIChild("ClanBadgeEntriesArea", panel, {0, listTop - 75, -1});
-    auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-    scroll->backgroundUIItem =
-        AddTapArea(UIChild("Background", area->GetTransform(), {0, 75 - listHeight / 2, 0.3f}), 600, listHeight);
-    GameObject* content = UIChild("ClanBadgeEntriesContainer", area->GetTransform(), {0, 0, 0});
-    scroll->contentContainer = content->GetTransform();
-    scroll->SetVisibleAreaLength(listHeight);
-    chooser->ClanBadgeEntriesArea = scroll;
-    chooser->ClanBadgeEntriesContainer = content->GetTransform();
+    const ChooserList list = BuildChooserList(root, *chooser, "ClanBadgeEntries", 75);
+    chooser->ClanBadgeEntriesArea = list.area;
+    chooser->ClanBadgeEntriesContainer = list.container;
     chooser->ClanBadgeEntryPrefab = kClanBadgeEntryTemplate;
   });
-  RegisterPopupTemplate("VARNPopupChooseRegion", TitledPanel("ID_CHOOSE_REGION", 700, 560), [=](GameObject& root) {
+  RegisterPopupTemplate("VARNPopupChooseRegion", TitledPanel("ID_CHOOSE_REGION", 700, 560), [](GameObject& root) {
     auto* chooser = root.AddComponent<ClanChooseRegionController>();
-    auto* popup = root.GetComponent<PopupController>();
-    chooser->popupController = popup;
-    if (Engine::UIItem* close = TakeFrameCloseButton(popup))
-      close->OnClick.Add(ClanFormPopupController::Action::Bind(chooser, &ClanFormPopupController::InitiateHidePopup));
-    Transform* panel = popup->Content ? popup->Content->GetTransform() : root.GetTransform();
-    chooser->Container = panel->GetGameObject();
-    GameObject* area = UIChild("ClanRegionEntriesArea", panel, {0, listTop - 25, -1});
-    auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-    scroll->backgroundUIItem =
-        AddTapArea(UIChild("Background", area->GetTransform(), {0, 25 - listHeight / 2, 0.3f}), 600, listHeight);
-    GameObject* content = UIChild("ClanRegionEntriesContainer", area->GetTransform(), {0, 0, 0});
-    scroll->contentContainer = content->GetTransform();
-    scroll->SetVisibleAreaLength(listHeight);
-    chooser->ClanRegionEntriesArea = scroll;
-    chooser->ClanRegionEntriesContainer = content->GetTransform();
+    const ChooserList list = BuildChooserList(root, *chooser, "ClanRegionEntries", 25);
+    chooser->ClanRegionEntriesArea = list.area;
+    chooser->ClanRegionEntriesContainer = list.container;
     chooser->ClanRegionEntryPrefab = kClanRegionEntryTemplate;
     chooser->ClanRegionEntriesColors = {Color::FromBytes(255, 243, 214, 255), Color::FromBytes(226, 206, 170, 255)};
   });
