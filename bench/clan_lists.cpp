@@ -14,8 +14,11 @@
 #include "bench/DataCoreWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "game/content/BackdropPrefabs.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
+#include "game/content/UIAtlases.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanChooseRegionController.h"
 #include "screens/clans/ClanUtils.h"
@@ -40,6 +43,10 @@ std::vector<OPLUX::Clan> FiftyClans() {
 
 void BM_ClanJoinViewFill(benchmark::State& state) {
   Bench::DataCoreWorld core(Bench::CloudContainerOptions("clan_lists_join"));
+  // The shipped fonts and atlases, as the game draws the rows.
+  Engine::Resources::SetRoot({});
+  Quenthal::RegisterUIAtlases();
+  Quenthal::RegisterBackdropTemplates();
   Quenthal::RegisterClanFormTemplates();
   Quenthal::RegisterClanJoinTemplates();
   Quenthal::ClanViewJoinController* view = Quenthal::BuildClanJoinView(*Engine::GameObject::Create("Join"));
@@ -61,6 +68,8 @@ BENCHMARK(BM_ClanJoinViewFill)->Unit(benchmark::kMillisecond);
 
 void BM_ClanCountryChooserFill(benchmark::State& state) {
   Bench::DataCoreWorld core(Bench::CloudContainerOptions("clan_lists_countries"));
+  Engine::Resources::SetRoot({});
+  Quenthal::RegisterUIAtlases();
   Quenthal::RegisterClanFormTemplates();
   auto* chooser = Engine::GameObject::Create("ChooseRegion")->AddComponent<Quenthal::ClanChooseRegionController>();
   chooser->ClanRegionEntryPrefab = Quenthal::kClanRegionEntryTemplate;

@@ -150,14 +150,16 @@ ChooserList BuildChooserList(GameObject& root, ClanFormPopupController& chooser,
 
 }  // namespace
 
-ClanBadgeEntryController* AddClanBadge(GameObject& object, float size) {
+ClanBadgeEntryController* AddClanBadge(GameObject& object, float size, bool withButtonLook) {
   Transform* r = object.GetTransform();
   auto* badge = object.AddComponent<ClanBadgeEntryController>();
-  GameObject* frame = UIChild("ButtonLook", r, {0, 0, 0.2f});
-  AddUISlicedSprite(frame, kUICollection, "buttonSlicedBigBW", size * 1.3f, size * 1.3f, 16)
-      ->SetColor(Color::FromBytes(90, 70, 50, 255));
-  frame->SetActive(false);
-  badge->buttonObject = frame;
+  if (withButtonLook) {
+    GameObject* frame = UIChild("ButtonLook", r, {0, 0, 0.2f});
+    AddUISlicedSprite(frame, kUICollection, "buttonSlicedBigBW", size * 1.3f, size * 1.3f, 16)
+        ->SetColor(Color::FromBytes(90, 70, 50, 255));
+    frame->SetActive(false);
+    badge->buttonObject = frame;
+  }
   badge->patternLayer = AddUISprite(UIChild("Pattern", r, {0, 0, 0.1f}), kC, "kolory_00", size, size * 1.1f);
   badge->iconLayer = AddUISprite(UIChild("Icon", r, {0, size * 0.05f, 0}), kC, "ikony_00", size * 0.6f, size * 0.6f);
   badge->Setup(ClanBadgeEntryController::Badge(), nullptr);
@@ -235,7 +237,7 @@ void RegisterClanFormTemplates() {
   Engine::Templates::Register(kClanBadgeEntryTemplate, [] {
     GameObject* root = GameObject::Create("ClanBadgeEntry");
     root->SetLayer(kUILayer);
-    AddClanBadge(*root, 100)->button = AddTapArea(root, 130, 130);
+    AddClanBadge(*root, 100, true)->button = AddTapArea(root, 130, 130);
     return root;
   });
   Engine::Templates::Register(kClanRegionEntryTemplate, [] {
@@ -245,7 +247,9 @@ void RegisterClanFormTemplates() {
     row->Background = AddUISprite(UIChild("Background", root->GetTransform(), {0, 0, 0.1f}), kC, "clanRow", 560, 46);
     Label* name = LeftLabel("CountryLabel", root->GetTransform(), {-260, 0, 0}, 24, 520, 34);
     name->SetColor(Color::FromBytes(42, 30, 20, 255));
-    name->outlineColor = Color::FromBytes(255, 255, 255, 0);
+    // Ink on the light row: no outline copies.
+    name->outlinesCount = 0;
+    name->outlinesEnabledAtStart = false;
     row->CountryLabel = name;
     row->buttonClick = AddTapArea(root, 560, 46);
     return root;

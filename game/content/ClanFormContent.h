@@ -21,8 +21,9 @@ inline constexpr const char* kClanRegionEntryTemplate = "Zuli2/UIPrefabs/Clans/C
 // The form's view on its container under the clan screen's "Views".
 ClanViewCreateController* BuildClanCreateView(Engine::GameObject& container);
 
-// The badge widget on `object`, `size` wide; its button look shows only in the chooser.
-ClanBadgeEntryController* AddClanBadge(Engine::GameObject& object, float size);
+// The badge widget on `object`, `size` wide; a chooser's entry has a button
+// look, which shows only in the chooser.
+ClanBadgeEntryController* AddClanBadge(Engine::GameObject& object, float size, bool withButtonLook = false);
 
 void RegisterClanFormTemplates();
 

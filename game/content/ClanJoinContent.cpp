@@ -37,10 +37,14 @@ const Color kInk = Color::FromBytes(42, 30, 20, 255);
 constexpr float kListScale = 0.68f;
 constexpr float kRowWidth = 800, kRowHeight = 90;
 constexpr float kWindowRows = 4.75f;
+constexpr int kButtonOutlines = 4;
 
+// Ink on the row's light plate needs no outline: none is made (a list of
+// fifty rows would otherwise build eight copies of each of its labels).
 Label* Dark(Label* label) {
   label->SetColor(kInk);
-  label->outlineColor = Color::FromBytes(255, 255, 255, 0);
+  label->outlinesCount = 0;
+  label->outlinesEnabledAtStart = false;
   return label;
 }
 
@@ -51,11 +55,15 @@ GameObject* JoinFace(const char* name, Transform* parent, Engine::Vector3 at, fl
   GameObject* button = UIChild(name, parent, at);
   Transform* b = button->GetTransform();
   AddUISlicedSprite(UIChild("Background", b, {0, 0, 0.1f}), kUICollection, "buttonSlicedBigYellow", width, height, 20);
-  caption = LabelAt("Label", b, {0, value ? height * 0.18f : 0.0f, -0.1f}, pixels, width - 20, height * 0.5f);
+  // Four outline copies are enough at these sizes; a list makes these by the fifty.
+  Label* text = LabelAt("Label", b, {0, value ? height * 0.18f : 0.0f, -0.1f}, pixels, width - 20, height * 0.5f);
+  text->outlinesCount = kButtonOutlines;
+  caption = text;
   if (value) {
     Label* amount = LabelAt("Value", b, {-12, -height * 0.22f, -0.1f}, pixels - 4, width - 60, height * 0.4f);
     amount->SetTextDirectly("{0}", std::string("0"));
     amount->SetColor(kCream);
+    amount->outlinesCount = kButtonOutlines;
     *value = amount;
     AddUISprite(UIChild("Diamond", b, {width / 2 - 34, -height * 0.22f, -0.1f}), kC, "clanDiamond", 22, 20);
   }
@@ -87,7 +95,7 @@ GameObject* BuildRow() {
   GameObject* normal = UIChild("normalInfo", r, {0, 0, 0});
   row->Members = Dark(LabelAt("Members", normal->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));
   AddUISprite(UIChild("LevelBadge", normal->GetTransform(), {300, 0, -0.05f}), kC, "clanLevelBadge", 52, 58);
-  row->Level = LabelAt("Level", normal->GetTransform(), {300, 2, -0.1f}, 26, 44, 34);
+  row->Level = Dark(LabelAt("Level", normal->GetTransform(), {300, 2, -0.1f}, 26, 44, 34));
   row->normalInfo = normal;
   GameObject* raids = UIChild("bossRaidsInfo", r, {0, 0, 0});
   row->Members2 = Dark(LabelAt("Members2", raids->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));

@@ -223,6 +223,8 @@ TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
     EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -100.0f - 163);
     EXPECT_FLOAT_EQ(rows[0]->GetTransform()->LocalPosition().y, 0) << "the opened row stays";
     EXPECT_FLOAT_EQ(area->ContentLength(), base + c.added);
+    // Four rows or fewer have nothing to scroll: the position stays.
+    if (c.rows <= 4) EXPECT_EQ(area->Value(), 0);
 
     // Row 2 while row 0 is open: row 0 closes first, row 2 opens 0.2 s later.
     rows[2]->buttonClick->SimulateClick();
