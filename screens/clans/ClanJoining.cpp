@@ -76,7 +76,7 @@ void ClanJoining::SetJoinButton(const Buttons& buttons, const OPLUX::Clan& clan)
   if (Label* text = buttons.JoinButtonText.Get()) text->SetText(privateClan ? "ID_CLAN_REQUEST_JOIN" : "ID_CLAN_JOIN");
 }
 
-void ClanJoining::Joined(const OPLUX::Clan& clan) {
+void ClanJoining::Joined(const OPLUX::Clan& clan, bool filterOnceConnected) {
   ::Orvandel::Log::Info("Clan join: " + clan.ClanID + " joined");
   ClanViewChatController* chat = Chat();
   if (chat) chat->SetToSendJoinedClanMessage();
@@ -86,10 +86,13 @@ void ClanJoining::Joined(const OPLUX::Clan& clan) {
   chat->ClearClanChatRoom();
   ClansViewManager::ReloadChatView();
   const ::Engine::Handle<ClanViewChatController> room(chat);
-  chat->OnConnectedToClanChat = [room] {
-    if (ClanViewChatController* live = room.Get()) live->ShowMessages_TarVoskCloud();
+  chat->OnConnectedToClanChat = [room, filterOnceConnected] {
+    ClanViewChatController* live = room.Get();
+    if (!live) return;
+    live->ShowMessages_TarVoskCloud();
+    if (filterOnceConnected) live->ClickFilterClanGlobal();
   };
-  chat->ClickFilterClanGlobal();
+  if (!filterOnceConnected) chat->ClickFilterClanGlobal();
 }
 
 void ClanJoining::Requested(const std::string& clanId) {

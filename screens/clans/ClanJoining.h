@@ -45,8 +45,9 @@ class ClanJoining {
 
   // A join answered with a clan: the chat told, the clan made the player's,
   // the chat's clan room forgotten and the panel's chat reloaded, the clan
-  // chat shown once connected.
-  static void Joined(const OPLUX::Clan& clan);
+  // room's messages shown once connected; the chat's clan filter chosen then
+  // (a row's join) or at once (the card's).
+  static void Joined(const OPLUX::Clan& clan, bool filterOnceConnected);
   // A join answered without one: a request was recorded.
   static void Requested(const std::string& clanId);
   // A failed join or leave: the player's clan reloaded (then the panel's

@@ -288,7 +288,7 @@ void ClanListEntryController::Join(const OPLUX::Clan& clan, View view) {
           return;
         }
         if (ClanViewWithClanEntries* list = view.Get()) list->ClearEntries();
-        ClanJoining::Joined(joined);
+        ClanJoining::Joined(joined, true);
         HideLoading(view);
         if (ClanPopupController* screen = ClanPopupController::Instance()) screen->ButtonMembers();
       }),

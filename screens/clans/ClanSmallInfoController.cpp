@@ -280,7 +280,7 @@ void ClanSmallInfoController::Join(const OPLUX::Clan& clan, Card card, Action su
           HideClanLoading();
           ClanJoining::Requested(id);
         } else {
-          ClanJoining::Joined(joined);
+          ClanJoining::Joined(joined, false);
           HideClanLoading();
           ExponeaManager::Setattempts_amount(0);
           ExponeaManager::Setattempts_amount_free(0);
