@@ -36,7 +36,10 @@
 // --fight skills-2 against a spearman, a reaper, an assassin and a paladin
 // (resources/Fight/skills-2.json), --fight skills-3 against the bosses'
 // hook, thrown-item, swarm, falling, gas and stunning skills
-// (resources/Fight/skills-3.json). A fight whose content is refused does
+// (resources/Fight/skills-3.json). --fight colosseum starts this week's
+// colosseum run on a scratch copy of the save, whose perk choices wait
+// for a tap (--ui-script), so it ends with --frames only; only a developer
+// build (the test build) carries it out. A fight whose content is refused does
 // not start: the game says so and goes back to the hub, and a headless or
 // traced run quits with status 1, the refusal its last error line. A
 // headless run, or one that takes a screenshot, taps through the first
@@ -95,6 +98,7 @@
 #include "net/cloud/console/CloudConsoleScene.h"
 #endif
 #include "game/content/FightSceneContent.h"
+#include "state/SharedManager.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tools/VARNDebugManager.h"
@@ -187,14 +191,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
-          args.fight != "skills-3") {
-        std::cerr << "quenthal: --fight knows only quick-bot, skills-1, skills-2 and skills-3\n";
+          args.fight != "skills-3" && args.fight != "colosseum") {
+        std::cerr << "quenthal: --fight knows only quick-bot, skills-1, skills-2, skills-3 and colosseum\n";
         return false;
       }
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
+                   "                [--fight quick-bot|skills-1|skills-2|skills-3|colosseum] [--ui-script FILE]\n"
                    "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
                    "                [--scripted-player LEVEL]\n"
                    "       quenthal --relay-server PORT\n"
@@ -237,6 +241,12 @@ int main(int argc, char** argv) {
 #endif
   if (args.scriptedPlayer && (!carriesScriptedPlayer || !Engine::Application::IsDeveloperBuild())) {
     std::cerr << "quenthal: --scripted-player is refused: only the test build carries it out\n";
+    return 2;
+  }
+  // A colosseum run from the command line passes by the colosseum screen's
+  // entry check: a developer's tour, not a way onto the week's board.
+  if (args.fight == "colosseum" && !Engine::Application::IsDeveloperBuild()) {
+    std::cerr << "quenthal: --fight colosseum is refused: only the test build carries it out\n";
     return 2;
   }
   if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {
@@ -291,7 +301,9 @@ int main(int argc, char** argv) {
     replay.trace = std::move(out);
   }
   // A traced run and a quick-bot fight without --frames end with the fight.
-  const bool untilResult = (!args.trace.empty() || !args.fight.empty()) && args.frames < 0;
+  // A colosseum run waits for its perk choices: it ends with --frames only.
+  const bool untilResult =
+      (!args.trace.empty() || (!args.fight.empty() && args.fight != "colosseum")) && args.frames < 0;
   replay.quitAfterResult = untilResult;
   // Nobody can close a refused fight's popup in a headless run.
   // A run nobody plays ends on a refused fight; a player is led back to the hub.
@@ -302,7 +314,8 @@ int main(int argc, char** argv) {
   if (dataFolder.empty()) return 1;
   // Declared before the runtime, so it outlives everything that writes in it.
   std::optional<Quenthal::ScratchSave> scratch;
-  if (!args.trace.empty() || !args.script.empty() || !args.uiScript.empty()) {
+  // A colosseum run from the command line spends entries: it plays on a copy too.
+  if (!args.trace.empty() || !args.script.empty() || !args.uiScript.empty() || args.fight == "colosseum") {
     std::string error;
     scratch = Quenthal::ScratchSave::CopyOf(dataFolder, error);
     if (!scratch) {
@@ -393,6 +406,13 @@ int main(int argc, char** argv) {
     scenes->LoadLevel(args.scene, {}, Quenthal::TransitionType::BackgroundIn, Quenthal::TransitionType::BackgroundOut);
   } else if (args.fight == "quick-bot" && !Quenthal::StartQuickBotFight()) {
     return 1;
+  } else if (args.fight == "colosseum") {
+    Quenthal::SharedManager* state = Quenthal::SharedManager::Instance();
+    if (!state) {
+      std::cerr << "quenthal: --fight colosseum needs the central state\n";
+      return 1;
+    }
+    state->StartCompetitiveGameMode();
   }
 
   runtime.Run(untilResult ? Quenthal::FightReplay::MostFramesToResult : args.frames);

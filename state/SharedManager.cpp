@@ -69,15 +69,39 @@ void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const st
   video->Show(videoVariant);
 }
 
+namespace {
+// Why the online features are closed now, if they are: one set of rules for
+// the quiet and the loud check.
+enum class OnlineGate { Open, Banned, Maintenance, Outdated };
+
+OnlineGate OnlineGateNow(bool skipVersionChecking) {
+  if (RequestManager::isPlayerBanned) return OnlineGate::Banned;
+  if (!PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC().empty()) return OnlineGate::Maintenance;
+  if (!skipVersionChecking && !SharedManager::DoIHaveNewestVersion(false)) return OnlineGate::Outdated;
+  return OnlineGate::Open;
+}
+}  // namespace
+
+bool SharedManager::CanEnterPvPAndClansQuietly(bool skipVersionChecking) {
+  return OnlineGateNow(skipVersionChecking) == OnlineGate::Open;
+}
+
 bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking) {
-  if (RequestManager::isPlayerBanned) return false;
-  const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
-  if (!maintenanceEnd.empty()) {
-    // Told whatever the caller asked: the player must know why nothing opens.
-    SharedManagerNeighbours::ShowInformationPopup.IfPresent(MaintenancePopup(maintenanceEnd));
-    return false;
+  switch (OnlineGateNow(skipVersionChecking)) {
+    case OnlineGate::Open:
+      return true;
+    case OnlineGate::Banned:
+      return false;
+    case OnlineGate::Maintenance:
+      // Told whatever the caller asked: the player must know why nothing opens.
+      SharedManagerNeighbours::ShowInformationPopup.IfPresent(
+          MaintenancePopup(PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC()));
+      return false;
+    case OnlineGate::Outdated:
+      if (showPopupOnFalse) DoIHaveNewestVersion(true);
+      return false;
   }
-  return skipVersionChecking || DoIHaveNewestVersion(showPopupOnFalse);
+  return false;
 }
 
 void SharedManager::GiveClanJoinReward() {

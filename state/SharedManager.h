@@ -596,6 +596,9 @@ class SharedManager : public ::Engine::Behaviour,
   // announced (told in its popup, whatever showPopupOnFalse says), nor with
   // an outdated application unless skipVersionChecking.
   static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
+  // The same rules asked without a popup, for a screen that only wants to
+  // know whether a tap would get through (the hub's clan invitation).
+  static bool CanEnterPvPAndClansQuietly(bool skipVersionChecking);
   // The popup that tells of a maintenance window ending at that time.
   static StateInformationPopup MaintenancePopup(const std::string& maintenanceEnd);
   // Whether this is the store's newest version (true while the remote check

@@ -53,6 +53,7 @@ struct FightNeighbours {
   // and the tower's spawn timer. Empty: nothing.
   static inline NeighbourSlot<void()> SurvivalTowerInit;
   static inline NeighbourSlot<void()> SurvivalTowerStartTimer;
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<void()> CompetitiveInit;
   // The world boss walks into the arena, then next runs. Empty: next runs
   // at once.
@@ -90,6 +91,7 @@ struct FightNeighbours {
   static inline NeighbourSlot<float()> SurvivalTowerAvailableZOrder;
   // The colosseum: a free depth, the pool's batch size, a perk given to
   // the player. Empty: depth 0, batch 250, no perk.
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<float()> CompetitiveAvailableZOrder;
   static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemiesLoad;
   static inline NeighbourSlot<void(EnumPerkType perk)> CompetitiveAddPerk;

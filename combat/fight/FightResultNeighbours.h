@@ -100,6 +100,7 @@ struct FightResultNeighbours {
   static inline NeighbourSlot<void()> SurvivalTowerFloorPass;
   static inline NeighbourSlot<float()> SurvivalTowerGoldNotPassed;
   // The colosseum reports its score. Empty: not reported.
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<void()> CompetitiveReportScore;
   // The world boss's counted damage; its report for a hero class. Empty: 0,
   // not reported.

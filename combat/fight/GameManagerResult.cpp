@@ -227,7 +227,10 @@ void GameManager::EventMapResult() {
 
 void GameManager::RunOrColosseumResult() {
   IsResultPopupShown = isWhileVictoryDefeatScreen = true;
-  isWon = HealthComparisonWon();
+  // A colosseum run's result comes inside its last opponent's death, before
+  // that one's HP is zeroed (a ring-out kills at any HP): the hero standing
+  // is what the comparison would say once it is.
+  isWon = CurrentGameType == GameType::Competitive ? HeroAlive() : HealthComparisonWon();
   LogResult();
   if (CurrentGameType == GameType::SurvivalTower) {
     const int32_t beaten = N::SurvivalTowerWins ? N::SurvivalTowerWins() : 0;

@@ -105,7 +105,9 @@ DeathFlags ChooseDeathFlags(CharacterBase& dying, GameManager* fight) {
     const int32_t maximum = FighterNeighbours::CompetitiveMaxAmountOfEnemies
                                 ? FighterNeighbours::CompetitiveMaxAmountOfEnemies()
                                 : kDefaultCompetitiveMaxAmountOfEnemies;
-    return RunEnemyDied(fight, CompetitiveGameplayCounters::enemyId >= maximum);
+    // The run may have ended in that call: its last victory, or a next
+    // opponent that did not come.
+    return RunEnemyDied(fight, CompetitiveGameplayCounters::enemyId >= maximum || (fight && fight->IsResultPopupShown));
   }
   if (type == GameType::SurvivalTower) {
     if (!dying.IsEnemy) return kFightEnds;

@@ -29,6 +29,7 @@ struct FighterNeighbours {
   // clans hold no such bonus. Empty: no clan bonus.
   static inline NeighbourSlot<std::optional<float>(EnumItemStat stat)> ClansUpgradeValue;
   // The colosseum's cap of a perk. Empty: no cap.
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<float(EnumPerkType perk)> PerkMaxValue;
   // The bought level of an event bonus, and a bonus's value at a level.
   // Empty: level 0, value 0.
@@ -49,6 +50,7 @@ struct FighterNeighbours {
   static inline NeighbourSlot<bool()> IsCharacterGallery;
   // The colosseum: shows its counter, takes an enemy's death, and the
   // enemies of one run. Empty: nothing shown, 250 enemies.
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<void(int32_t value)> CompetitiveSetValue;
   static inline NeighbourSlot<void(CharacterBase* fighter)> CompetitiveOnEnemyDie;
   static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemies;
@@ -71,6 +73,7 @@ struct FighterNeighbours {
 
   // ---- status effects ----
   // The colosseum's perk-choice popup is open. Empty: it is not.
+  // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<bool()> PerksPopupActive;
 
   // ---- weapons ----

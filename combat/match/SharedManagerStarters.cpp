@@ -113,6 +113,8 @@ int32_t SharedManager::GetWeekSeed() {
       week = timer.Week();
       break;
     }
+  // A timer that has no week yet reads -1: the run is week 0's.
+  if (week < 0) week = 0;
   StarterNeighbours::SetupColosseumSeed.IfPresent(week, ::Engine::DateTime::Now().DayOfYear());
   return week;
 }

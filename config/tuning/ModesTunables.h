@@ -38,5 +38,16 @@ inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES{
     "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES", 50};
 inline constexpr Tunable<int32_t> COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES{
     "_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES", 250};
+// The colosseum run: the opponents the fight prepares at once, a perk choice
+// after every this many victories, perk offers that change each day of the
+// week, the week hero's talisman chance (a draw of 0..9 at most this) and
+// the later opponents' stage factors.
+inline constexpr Tunable<int32_t> COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES_LOAD{
+    "_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES_LOAD", 30};
+inline constexpr Tunable<int32_t> COMPETITIVE_PERKS_PER_LEVELS_AMOUNT{"_GAME_COMPETITIVE_PERKS_PER_LEVELS_AMOUNT", 3};
+inline constexpr Tunable<bool> COLOSSEUM_DIFFERENT_PERKS_EVERY_DAY{"_GAME_COLOSSEUM_DIFFERENT_PERKS_EVERY_DAY", false};
+inline constexpr Tunable<int32_t> COLOSSEUM_CHANCE_FOR_TALISMAN_SKILL{"_GAME_COLOSSEUM_CHANCE_FOR_TALISMAN_SKILL", 10};
+inline constexpr Tunable<bool> COLOSSEUM_USE_DIFFICULTY_MULTIPLIER_ON_LATER_STAGES{
+    "_GAME_COLOSSEUM_USE_DIFFICULTY_MULTIPLIER_ON_LATER_STAGES", true};
 
 }  // namespace PMBindings::Tuning::Modes

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/resources/RuntimePictures.h"
 
 namespace Orvandel::Assets {
 
@@ -15,6 +17,21 @@ std::array<uint8_t, 4> Texture2D::GetPixel(int32_t x, int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
   const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
   return {pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]};
+}
+
+void Texture2D::SetPixel(int32_t x, int32_t y, std::array<uint8_t, 4> rgba) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  std::copy(rgba.begin(), rgba.end(), pixels_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::optional<std::vector<uint8_t>> Texture2D::EncodeToPNG() const {
+  if (width_ == 0 || height_ == 0) return std::nullopt;
+  return ::Engine::ImageEncoder::EncodePng(width_, height_, pixels_);
+}
+
+bool Texture2D::ShowAs(const std::string& resourcePath) const {
+  return ::Engine::RuntimePictures::Register(resourcePath, width_, height_, pixels_);
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) {

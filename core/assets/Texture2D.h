@@ -1,9 +1,11 @@
 #pragma once
 // A picture in memory: 8-bit RGBA pixels, rows from the top, decoded from
-// PNG or JPEG bytes. The renderer is not wired to it yet.
+// PNG or JPEG bytes or set pixel by pixel, written out as PNG, and shown by
+// the window under a resource path of its choosing.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,15 @@ class Texture2D {
   // texture unchanged, the reason in LastError) for anything else.
   bool LoadImage(const std::vector<uint8_t>& bytes);
   const std::string& LastError() const { return lastError_; }
+
+  // R, G, B, A of the pixel at column x, row y from the top; ignored outside.
+  void SetPixel(int32_t x, int32_t y, std::array<uint8_t, 4> rgba);
+  // The picture as PNG bytes; nothing for an empty picture.
+  std::optional<std::vector<uint8_t>> EncodeToPNG() const;
+  // Lets the window draw the picture as it stands now in place of the
+  // resource file at the path ("Sprites/<collection>/<sprite>"); call
+  // again after a change. False for an empty picture.
+  bool ShowAs(const std::string& resourcePath) const;
 
  private:
   int32_t width_;

@@ -25,6 +25,9 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector2 origin, Vector2 direction, f
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, int layerMask) {
   return World().Raycast(ray, distance, layerMask);
 }
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float distance, int layerMask) {
+  return World().RaycastAll(ray, distance, layerMask);
+}
 std::vector<Collider*> Physics::OverlapPoint(Vector2 point, int layerMask) {
   return World().OverlapPoint(point, layerMask);
 }

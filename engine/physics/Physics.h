@@ -30,6 +30,8 @@ class Physics {
                                             int layerMask = DefaultRaycastLayers);
   static std::optional<RaycastHit> Raycast(const Ray& ray, float distance = Infinity,
                                            int layerMask = DefaultRaycastLayers);
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float distance = Infinity,
+                                            int layerMask = DefaultRaycastLayers);
   static std::vector<Collider*> OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
 };
 

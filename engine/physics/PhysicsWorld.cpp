@@ -663,10 +663,18 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float distance, int layerMask,
                                                 bool hitTriggers) const {
+  std::vector<RaycastHit> hits = RaycastAll(ray, distance, layerMask, hitTriggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float distance, int layerMask,
+                                                 bool hitTriggers) const {
   const Vector3 d = ray.direction.normalized();
-  if (std::fabs(d.z) < 1e-6f) return Raycast(Vector2{ray.origin.x, ray.origin.y}, Vector2{d.x, d.y}, distance,
-                                             layerMask, hitTriggers);
-  std::optional<RaycastHit> best;
+  if (std::fabs(d.z) < 1e-6f) return RaycastAll(Vector2{ray.origin.x, ray.origin.y}, Vector2{d.x, d.y}, distance,
+                                                layerMask, hitTriggers);
+  // A ray through the depths: each shape is met at its own depth.
+  std::vector<RaycastHit> hits;
   for (const Handle<Collider>& handle : colliders_) {
     Collider* c = handle.Get();
     if (!c || !Accepts(*c, layerMask, hitTriggers)) continue;
@@ -674,15 +682,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float distance, 
     if (t < 0 || t > distance) continue;
     const Vector2 p{ray.origin.x + d.x * t, ray.origin.y + d.y * t};
     if (!c->Bounds().Contains(p)) continue;
-    if (best && best->distance <= t) continue;
     RaycastHit h;
     h.collider = c;
     h.rigidbody = c->AttachedRigidbody();
     h.distance = t;
     h.point = {p.x, p.y, c->Depth()};
-    best = h;
+    hits.push_back(h);
   }
-  return best;
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+  return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) const {

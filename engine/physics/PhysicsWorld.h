@@ -61,6 +61,8 @@ class PhysicsWorld final : public FrameSystem {
   // A ray in depth (for example from a camera through the pointer): each box
   // is a flat rectangle at its object's world z.
   std::optional<RaycastHit> Raycast(const Ray& ray, float distance, int layerMask, bool hitTriggers = true) const;
+  // Every shape the ray meets, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float distance, int layerMask, bool hitTriggers = true) const;
   std::vector<Collider*> OverlapPoint(Vector2 point, int layerMask) const;
 
   // Pairs currently in contact (triggers and solid), for tests and tools.

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/GraphicsMemory.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/GlFunctions.h"
@@ -17,6 +18,33 @@
 #include "engine/ui/Screen.h"
 
 namespace Engine {
+namespace {
+
+// What the driver says of its memory, in MB: NVIDIA's and AMD's extensions
+// tell; other drivers (Mesa's) say nothing, which reads as 0.
+int ReportedGraphicsMemory() {
+  constexpr GLenum kNvidiaTotalKb = 0x9048;  // GPU_MEMORY_INFO_TOTAL_AVAILABLE_MEMORY_NVX
+  constexpr GLenum kAmdFreeKb = 0x87FC;      // TEXTURE_FREE_MEMORY_ATI
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (!name) continue;
+    const std::string extension = name;
+    GLint values[4] = {};
+    if (extension == "GL_NVX_gpu_memory_info") {
+      glGetIntegerv(kNvidiaTotalKb, values);
+      return values[0] / 1024;
+    }
+    if (extension == "GL_ATI_meminfo") {
+      glGetIntegerv(kAmdFreeKb, values);
+      return values[0] / 1024;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 // Draws a frame at the render point of the loop. The runtime owns it and may
 // outlive the window, which detaches itself when it closes.
@@ -183,6 +211,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
   }
   Sdl().SDL_GL_MakeCurrent(impl->window, impl->context);
   if (!LoadGlFunctions(Sdl().SDL_GL_GetProcAddress)) return nullptr;
+  GraphicsMemory::SetMegabytes(ReportedGraphicsMemory());
   if (options.vsync) Sdl().SDL_GL_SetSwapInterval(1);
   impl->ReadSize();
   impl->SizeFramebuffer();

@@ -32,6 +32,7 @@ namespace Engine {
   X(PFNGLGETATTRIBLOCATIONPROC, glGetAttribLocation) X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)                 \
   X(PFNGLGETPROGRAMIVPROC, glGetProgramiv) X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                             \
   X(PFNGLGETSHADERIVPROC, glGetShaderiv) X(PFNGLGETSTRINGPROC, glGetString)                                             \
+  X(PFNGLGETINTEGERVPROC, glGetIntegerv) X(PFNGLGETSTRINGIPROC, glGetStringi)                                           \
   X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation) X(PFNGLLINKPROGRAMPROC, glLinkProgram)                           \
   X(PFNGLPIXELSTOREIPROC, glPixelStorei) X(PFNGLREADPIXELSPROC, glReadPixels)                                           \
   X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage) X(PFNGLSCISSORPROC, glScissor)                                 \

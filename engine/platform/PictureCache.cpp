@@ -9,6 +9,7 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/platform/SdlPictures.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/RuntimePictures.h"
 
 namespace Engine {
 namespace {
@@ -54,11 +55,13 @@ PictureCache::~PictureCache() {
   glDeleteTextures(1, &placeholder_);
   for (auto& [path, texture] : files_)
     if (texture) glDeleteTextures(1, &texture);
+  for (auto& [path, made] : runtime_)
+    if (made.second) glDeleteTextures(1, &made.second);
 }
 
-GLuint PictureCache::Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
+GLuint PictureCache::Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth, GLuint into) {
+  GLuint texture = into;
+  if (!texture) glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   std::vector<uint8_t> flipped(rgba.size());
   const size_t row = static_cast<size_t>(width) * 4;
@@ -81,6 +84,18 @@ Color PictureCache::PlaceholderColor(std::string_view name) {
   return FromHsv(static_cast<float>(hash % 360u) / 360.0f, 0.65f, 0.95f);
 }
 
+void PictureCache::RefreshRuntimePictures() {
+  for (auto& [path, uploaded] : runtime_)
+    if (const RuntimePicture* made = RuntimePictures::Find(path)) UploadRuntime(*made, uploaded);
+}
+
+void PictureCache::UploadRuntime(const RuntimePicture& made, std::pair<uint64_t, GLuint>& uploaded) {
+  if (uploaded.second && uploaded.first == made.version) return;
+  uploaded.second = Upload(made.width, made.height, made.rgba, true, uploaded.second);
+  uploaded.first = made.version;
+  ++loads_;
+}
+
 int PictureCache::TakeLoadCount() {
   const int n = loads_;
   loads_ = 0;
@@ -88,6 +103,11 @@ int PictureCache::TakeLoadCount() {
 }
 
 GLuint PictureCache::LoadFile(const std::string& resourcePath) {
+  if (const RuntimePicture* made = RuntimePictures::Find(resourcePath)) {
+    auto& uploaded = runtime_[resourcePath];
+    UploadRuntime(*made, uploaded);
+    return uploaded.second;
+  }
   if (auto it = files_.find(resourcePath); it != files_.end()) return it->second;
   GLuint texture = 0;
   for (const char* ext : {".png", ".svg", ".jpg"}) {

@@ -6,7 +6,10 @@
 // with neither gets the shared placeholder picture (a white framed box) and a
 // colour derived from its name, with one warning per name. A material's
 // texture slot names a picture "Textures/<name>"; a missing one is white,
-// with one warning per name. Needs a current GL context.
+// with one warning per name. A picture made at run time under a resource
+// path (RuntimePictures) takes that file's place when made before its first
+// draw; changed later, its new pixels show from the next frame on. Needs a
+// current GL context.
 
 #include "engine/platform/GlFunctions.h"
 
@@ -14,12 +17,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace Engine {
+
+struct RuntimePicture;
 
 struct SpritePicture {
   GLuint texture = 0;
@@ -45,16 +51,26 @@ class PictureCache {
   // Pictures read from files since the last call.
   int TakeLoadCount();
 
-  // RGBA rows from the top, uploaded with the first row at v = 1.
-  static GLuint Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth);
+  // Uploads again the pictures made at run time that changed since they
+  // were drawn; once a frame, before anything is looked up.
+  void RefreshRuntimePictures();
+
+  // RGBA rows from the top, uploaded with the first row at v = 1: into a
+  // new texture, or into `into` (keeping its name) when given.
+  static GLuint Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth, GLuint into = 0);
   // The colour a missing sprite's placeholder takes: the same for the same name.
   static Color PlaceholderColor(std::string_view name);
 
  private:
   // 0 when there is no such picture file.
   GLuint LoadFile(const std::string& resourcePath);
+  // Uploads a run-time picture into its texture name (the renderer keeps
+  // the name it once looked up) unless that upload is of its version.
+  void UploadRuntime(const RuntimePicture& made, std::pair<uint64_t, GLuint>& uploaded);
 
   std::unordered_map<std::string, GLuint> files_;           // resource path -> texture (0: none)
+  // Pictures made at run time: resource path -> (the version uploaded, texture).
+  std::unordered_map<std::string, std::pair<uint64_t, GLuint>> runtime_;
   std::unordered_map<std::string, SpritePicture> sprites_;  // "collection/sprite"
   std::unordered_map<std::string, GLuint> textures_;        // texture name -> texture (white: none)
   GLuint white_ = 0;

@@ -983,6 +983,7 @@ WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::Draw(int width, int height) {
   Impl& r = *impl_;
+  r.pictures.RefreshRuntimePictures();
   r.Gather();
   r.glyphs.Upload();
   stats_ = {};

@@ -27,6 +27,10 @@ class Camera final : public Behaviour {
   static Camera* ForLayer(int layer);
 
   float OrthographicSize() const { return orthographicSize_; }
+  // A camera marked perspective is still drawn flat by the window; the
+  // helpers that size things to an orthographic view refuse it.
+  bool Orthographic() const { return orthographic_; }
+  void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
   int CullingMask() const { return cullingMask_; }
   void SetCullingMask(int mask) { cullingMask_ = mask; }
@@ -77,6 +81,7 @@ class Camera final : public Behaviour {
 
  private:
   float orthographicSize_ = 5;
+  bool orthographic_ = true;
   int cullingMask_ = -1;
   float depth_ = 0;
   Rect viewport_{0, 0, 1, 1};

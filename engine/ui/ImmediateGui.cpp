@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameSystem.h"
@@ -34,8 +35,21 @@ class ImmediateGuiSystem final : public FrameSystem {
   int next = 0;         // the id of the next control in the pass
   int pressed = -1;     // the control the pointer went down on
   int focused = -1;     // the field that takes typing
-  bool wentDown = false, wentUp = false;
+  bool wentDown = false, wentUp = false, held = false;
   Vector2 pointer;      // top-left pixels
+  Vector2 lastPointer;  // the previous frame's
+  // Scroll views and windows: where their controls start, and what of the
+  // screen shows them (a tap outside reaches none of them).
+  struct Frame {
+    Vector2 origin;
+    Rect clip;
+  };
+  std::vector<Frame> frames;
+  std::string nextName;
+  std::string focusName;    // asked for by FocusControl, until a control of that name is laid out
+  std::string focusedName;  // the focused control's
+  int dragging = -1;        // the scroll view or window being dragged
+  Vector2 grab;             // a dragged window's corner from the pointer
   Handle<GameObject> root;
   std::vector<Handle<GameObject>> drawn;
 
@@ -56,36 +70,111 @@ class ImmediateGuiSystem final : public FrameSystem {
       current = p;
       next = 0;
       pass.clear();
+      frames.clear();  // a panel that left a scroll view open ends it with the pass
       GUI::depth = 0;
       for (const Handle<ImmediateGuiBehaviour>& handle : std::vector<Handle<ImmediateGuiBehaviour>>(behaviours))
         if (ImmediateGuiBehaviour* b = handle.Get(); b && b->IsActiveAndEnabled())
           Guarded("DrawImmediateGui", [&] { b->DrawImmediateGui(); });
     }
     current = GUI::Pass::None;
-    if (wentUp) pressed = -1;
+    frames.clear();
+    if (wentUp) {
+      pressed = -1;
+      dragging = -1;
+    }
     lastPass = pass;
+    focusedName = focused >= 0 && focused < static_cast<int>(pass.size()) ? pass[static_cast<size_t>(focused)].name : "";
+    lastPointer = pointer;
     Draw();
   }
 
   void ReadPointer() {
     wentDown = Input::PrimaryPointerWentDown();
     wentUp = Input::PrimaryPointerWentUp();
+    held = Input::TouchCount() > 0 || Input::GetMouseButton(0);
     Vector2 at = Input::MousePosition();
     if (Input::TouchCount() > 0) at = Input::GetTouch(0).position;
     pointer = {at.x, static_cast<float>(Screen::Height()) - at.y};
+    if (wentDown) lastPointer = pointer;
+  }
+
+  // A rectangle given inside the current scroll view or window, on the screen.
+  Rect Place(const Rect& rect) const {
+    if (frames.empty()) return rect;
+    return {rect.x + frames.back().origin.x, rect.y + frames.back().origin.y, rect.width, rect.height};
+  }
+  bool Reaches(const Rect& screenRect) const {
+    return screenRect.Contains(pointer) && (frames.empty() || frames.back().clip.Contains(pointer));
+  }
+  // A new frame shows only what every frame around it shows too.
+  void PushFrame(Vector2 origin, const Rect& rect) {
+    Rect clip = rect;
+    if (!frames.empty()) {
+      const Rect& outer = frames.back().clip;
+      const float x = std::max(clip.x, outer.x), y = std::max(clip.y, outer.y);
+      clip = {x, y, std::max(std::min(clip.xMax(), outer.xMax()) - x, 0.0f),
+              std::max(std::min(clip.yMax(), outer.yMax()) - y, 0.0f)};
+    }
+    frames.push_back({origin, clip});
   }
 
   // A control of the pass; in the layout pass, whether it was tapped.
-  bool Add(GUI::Kind kind, const Rect& rect, const std::string& text) {
+  bool Add(GUI::Kind kind, const Rect& given, const std::string& text, const std::optional<GUIStyle>& style = {},
+           bool on = false) {
     const int id = next++;
-    pass.push_back({kind, text, rect, GUI::depth});
-    if (current != GUI::Pass::Layout || kind == GUI::Kind::Label) return false;
-    const bool inside = rect.Contains(pointer);
+    const Rect rect = Place(given);
+    GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on};
+    if (!frames.empty()) control.clip = frames.back().clip;
+    if (!focusName.empty() && control.name == focusName && current == GUI::Pass::Layout) {
+      focused = id;
+      focusName.clear();
+    }
+    pass.push_back(std::move(control));
+    if (current != GUI::Pass::Layout || kind == GUI::Kind::Label || kind == GUI::Kind::Box) return false;
+    const bool inside = Reaches(rect);
     if (wentDown && inside) pressed = id;
     if (wentDown && !inside && focused == id) focused = -1;
+    if (kind == GUI::Kind::RepeatButton) return held && inside && pressed == id;
     if (!(wentUp && inside && pressed == id)) return false;
-    if (kind != GUI::Kind::Button) focused = id;
+    if (kind == GUI::Kind::TextField || kind == GUI::Kind::TextArea) focused = id;
     return true;
+  }
+
+  Vector2 BeginScroll(const Rect& given, Vector2 scroll, const Rect& view) {
+    const int id = next;
+    const Rect rect = Place(given);
+    Add(GUI::Kind::ScrollView, given, "");
+    if (current == GUI::Pass::Layout) {
+      if (wentDown && Reaches(rect)) dragging = id;
+      if (dragging == id && held) scroll = scroll + (lastPointer - pointer);
+      scroll.x = std::clamp(scroll.x, 0.0f, std::max(view.width - rect.width, 0.0f));
+      scroll.y = std::clamp(scroll.y, 0.0f, std::max(view.height - rect.height, 0.0f));
+    }
+    PushFrame({rect.x + view.x - scroll.x, rect.y + view.y - scroll.y}, rect);
+    return scroll;
+  }
+
+  Rect BeginWindow(const Rect& given, const std::string& title) {
+    const int id = next;
+    Rect rect = given;
+    if (current == GUI::Pass::Layout) {
+      const Rect onScreen = Place(given);
+      const Rect bar{onScreen.x, onScreen.y, onScreen.width, GUI::TitleBarHeight};
+      if (wentDown && Reaches(bar)) {
+        dragging = id;
+        grab = Vector2{onScreen.x, onScreen.y} - pointer;
+      }
+      if (dragging == id && held) {
+        const Vector2 corner = pointer + grab;
+        const Vector2 origin = frames.empty() ? Vector2{} : frames.back().origin;
+        rect.x = corner.x - origin.x;
+        rect.y = corner.y - origin.y;
+      }
+    }
+    Add(GUI::Kind::Window, rect, title);
+    const Rect placed = Place(rect);
+    PushFrame({placed.x, placed.y}, placed);
+    return rect;
   }
 
   std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text) {
@@ -153,6 +242,11 @@ class ImmediateGuiSystem final : public FrameSystem {
   }
 
   void Show(GameObject& object, const GUI::Control& control, int index) {
+    // Scrolled out of its view: nothing of it shows, and nothing taps it.
+    if (control.clip && !control.clip->Overlaps(control.rect)) {
+      object.SetActive(false);
+      return;
+    }
     object.SetActive(true);
     object.SetName(GUI::ObjectName(control));
     const Rect& r = control.rect;
@@ -164,21 +258,43 @@ class ImmediateGuiSystem final : public FrameSystem {
     box->SetColor(BoxColor(control, index));
     auto* area = object.GetComponent<UIHitArea>();
     area->SetSize({r.width, r.height, 0});
-    area->SetEnabled(control.kind != GUI::Kind::Label);
+    area->SetEnabled(control.kind != GUI::Kind::Label && control.kind != GUI::Kind::Box &&
+                     control.kind != GUI::Kind::ScrollView);
     auto* text = object.GetTransform()->Children().front()->GetGameObject()->GetComponent<TextMesh>();
-    const bool centred = control.kind == GUI::Kind::Button;
-    text->SetAnchor(centred ? TextAnchor::MiddleCenter : TextAnchor::UpperLeft);
-    text->SetAlignment(centred ? TextAlignment::Center : TextAlignment::Left);
-    text->SetWrapWidth(control.kind == GUI::Kind::TextArea || control.kind == GUI::Kind::Label ? r.width * 10 : 0);
-    text->GetTransform()->SetLocalPosition(centred ? Vector3{0, 0, -0.005f}
-                                                   : Vector3{-r.width / 2 + 4, r.height / 2 - 4, -0.005f});
-    text->SetText(control.text);
+    const bool centred = control.kind == GUI::Kind::Button || control.kind == GUI::Kind::RepeatButton;
+    TextAnchor anchor = centred ? TextAnchor::MiddleCenter : TextAnchor::UpperLeft;
+    bool wrap = control.kind == GUI::Kind::TextArea || control.kind == GUI::Kind::Label;
+    text->SetFontSize(GUI::FontSize);
+    text->SetColor(Color::white());
+    text->SetRichText(true);
+    if (const std::optional<GUIStyle>& style = control.style) {
+      anchor = style->alignment;
+      wrap = style->wordWrap;
+      if (style->fontSize > 0) text->SetFontSize(style->fontSize);
+      text->SetColor(style->textColor);
+      text->SetRichText(style->richText);
+      if (style->background) box->SetColor(*style->background);
+    }
+    text->SetAnchor(anchor);
+    const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
+    text->SetWrapWidth(wrap ? r.width * 10 : 0);
+    const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
+    const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
+    text->GetTransform()->SetLocalPosition({x, y, -0.005f});
+    text->SetText(control.kind == GUI::Kind::Toggle ? std::string(control.on ? "[x] " : "[ ] ") + control.text
+                                                     : control.text);
   }
 
   Color BoxColor(const GUI::Control& control, int index) const {
     switch (control.kind) {
       case GUI::Kind::Label: return {0, 0, 0, 0};
-      case GUI::Kind::Button: return pressed == index ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.3f, 0.3f, 0.35f, 1};
+      case GUI::Kind::Button:
+      case GUI::Kind::RepeatButton:
+      case GUI::Kind::Toggle: return pressed == index ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.3f, 0.3f, 0.35f, 1};
+      case GUI::Kind::Box:
+      case GUI::Kind::Window: return {0.08f, 0.08f, 0.1f, 0.9f};
+      case GUI::Kind::ScrollView: return {0, 0, 0, 0};
       case GUI::Kind::TextField:
       case GUI::Kind::TextArea: return focused == index ? Color{0.2f, 0.2f, 0.3f, 1} : Color{0.12f, 0.12f, 0.15f, 1};
     }
@@ -228,6 +344,73 @@ std::string GUI::TextArea(const Rect& rect, const std::string& text) {
   return system->Field(Kind::TextArea, rect, text);
 }
 
+void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && system->current != Pass::None)
+    system->Add(Kind::Label, rect, text, style);
+}
+
+bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system && system->current != Pass::None && system->Add(Kind::Button, rect, text, style);
+}
+
+void GUI::Box(const Rect& rect, const std::string& text) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && system->current != Pass::None)
+    system->Add(Kind::Box, rect, text);
+}
+
+void GUI::Box(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && system->current != Pass::None)
+    system->Add(Kind::Box, rect, text, style);
+}
+
+bool GUI::RepeatButton(const Rect& rect, const std::string& text) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text);
+}
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return value;
+  const bool tapped = system->Add(Kind::Toggle, rect, text, std::nullopt, value);
+  if (!tapped) return value;
+  system->pass.back().on = !value;
+  return !value;
+}
+
+Vector2 GUI::BeginScrollView(const Rect& rect, Vector2 scrollPosition, const Rect& view) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return scrollPosition;
+  return system->BeginScroll(rect, scrollPosition, view);
+}
+
+void GUI::EndScrollView() {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && !system->frames.empty())
+    system->frames.pop_back();
+}
+
+Rect GUI::Window(int id, const Rect& rect, const std::function<void(int)>& draw, const std::string& title) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return rect;
+  const Rect moved = system->BeginWindow(rect, title);
+  if (draw) draw(id);
+  if (!system->frames.empty()) system->frames.pop_back();
+  return moved;
+}
+
+void GUI::SetNextControlName(const std::string& name) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find()) system->nextName = name;
+}
+
+void GUI::FocusControl(const std::string& name) {
+  if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find()) system->focusName = name;
+}
+
+std::string GUI::GetNameOfFocusedControl() {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system ? system->focusedName : std::string();
+}
+
 const std::vector<GUI::Control>& GUI::LastPass() {
   static const std::vector<Control> none;
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
@@ -239,12 +422,22 @@ GUI::Pass GUI::CurrentPass() {
   return system ? system->current : Pass::None;
 }
 
+int GUI::HotControl() {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system ? system->pressed + 1 : 0;
+}
+
 const char* GUI::KindName(Kind kind) {
   switch (kind) {
     case Kind::Label: return "label";
     case Kind::Button: return "button";
     case Kind::TextField: return "field";
     case Kind::TextArea: return "area";
+    case Kind::Box: return "box";
+    case Kind::RepeatButton: return "repeat";
+    case Kind::Toggle: return "toggle";
+    case Kind::ScrollView: return "scroll";
+    case Kind::Window: return "window";
   }
   return "control";
 }

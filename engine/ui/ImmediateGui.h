@@ -11,13 +11,23 @@
 // focus (the last one tapped). The window draws the pass as objects of its
 // own under "ImmediateGui" (one per control, named "<kind> <text>" and
 // tappable, so a UI script can reach them), with the UI font at FontSize, in
-// front of every camera. Main thread.
+// front of every camera. Boxes, toggles, repeat buttons (true in every
+// layout pass while held), scroll views (dragged inside their rectangle)
+// and windows (dragged by their title bar) list too; a style gives a
+// control its font size, text colour, a one-pixel background colour,
+// wrapping, alignment and the <b> and <color=...> tags. Controls named
+// with SetNextControlName can take the focus by name. Main thread.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StdFunction.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/TextMesh.h"
 
 namespace Engine {
 
@@ -30,16 +40,36 @@ class ImmediateGuiBehaviour : public Behaviour {
   void OnDisable() override;
 };
 
+// How a control's text and background look.
+struct GUIStyle {
+  int fontSize = 0;  // 0: GUI::FontSize
+  Color textColor = Color::white();
+  // A one-pixel picture of this colour stretched behind the control.
+  std::optional<Color> background;
+  bool wordWrap = false;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  // <b> and <color=...> tags shape the text.
+  bool richText = true;
+};
+
 class GUI {
  public:
-  enum class Kind { Label, Button, TextField, TextArea };
+  enum class Kind { Label, Button, TextField, TextArea, Box, RepeatButton, Toggle, ScrollView, Window };
   enum class Pass { None, Layout, Repaint };
   struct Control {
     Kind kind = Kind::Label;
     std::string text;
-    Rect rect;
+    Rect rect;  // screen pixels, inside scroll views and windows too
     int depth = 0;
+    std::string name;  // SetNextControlName's, or empty
+    std::optional<GUIStyle> style;
+    bool on = false;  // a toggle's state
+    // The screen rectangle of the scroll views and windows around it; a
+    // control wholly outside it is neither drawn nor reached.
+    std::optional<Rect> clip;
   };
+  // The height of a window's title bar, by which it is dragged.
+  static constexpr float TitleBarHeight = 40;
   static constexpr int FontSize = 32;
   // The depth the next controls get (a smaller depth draws in front).
   static inline int depth = 0;
@@ -52,10 +82,34 @@ class GUI {
   static bool Button(const Rect& rect, const std::string& text);
   static std::string TextField(const Rect& rect, const std::string& text);
   static std::string TextArea(const Rect& rect, const std::string& text);
+  static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
+  static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
+  static void Box(const Rect& rect, const std::string& text);
+  static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
+  // True in every layout pass while the pointer holds it.
+  static bool RepeatButton(const Rect& rect, const std::string& text);
+  // The value, turned over in the pass that takes the tap.
+  static bool Toggle(const Rect& rect, bool value, const std::string& text);
+  // Controls until EndScrollView sit in `view`, shown through `rect` moved
+  // by the scroll position; a drag inside the rectangle scrolls, held to
+  // the view's size. Returns the new scroll position.
+  static Vector2 BeginScrollView(const Rect& rect, Vector2 scrollPosition, const Rect& view);
+  static void EndScrollView();
+  // A window: draw(id) lays out its controls from its top-left corner; a
+  // drag on its title bar moves it. Returns where it now stands.
+  static Rect Window(int id, const Rect& rect, const std::function<void(int)>& draw, const std::string& title);
+
+  // The name the next control gets, for focusing it by name.
+  static void SetNextControlName(const std::string& name);
+  static void FocusControl(const std::string& name);
+  static std::string GetNameOfFocusedControl();
 
   // The controls of the last repaint pass, in drawing order.
   static const std::vector<Control>& LastPass();
   static Pass CurrentPass();
+  // The control the pointer went down on and still holds (its place in the
+  // pass, from 1); 0 when none.
+  static int HotControl();
   // The object name a control is drawn under: "button connect".
   static std::string ObjectName(const Control& control);
   static const char* KindName(Kind kind);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector4.h"
+
 namespace Engine {
 
 struct Material {
@@ -23,6 +25,9 @@ struct Material {
   // meshes of one shader together, so a shader reads per-mesh numbers from
   // its mesh's channels; these are the values the material was made with.
   std::map<std::string, float, std::less<>> floats = {};
+  // Four-number inputs by their shader name ("_ClipRect"), as set at run
+  // time.
+  std::map<std::string, Vector4, std::less<>> vectors = {};
 
   static constexpr const char* MainTextureSlot = "_MainTex";
   // A second picture the window binds for shaders that sample one.

@@ -17,6 +17,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
+#include "screens/modes/CompetitiveGameplayManager.h"
 #include "state/ConsumableItemType.h"
 
 namespace Quenthal {
@@ -127,6 +128,18 @@ void BuildSpecialEventPanels(GameManager& fight) {
   container->SetActive(false);
   fight.SpecialGameEventUI_Container = container;
   fight.SpecialGameEventUI_Survival = survival;
+}
+
+Engine::GameObject* BuildColosseumCounter(GameManager& fight) {
+  // The run's rules live with its counter: every fight scene has them, and
+  // only a colosseum fight's start shows the counter.
+  Engine::GameObject* run = UIChild("CompetitiveGameplayManager", fight.GetTransform(), {0, 235, 0});
+  auto* colosseum = run->AddComponent<CompetitiveGameplayManager>();
+  Engine::GameObject* container = UIChild("WinsContainer", run->GetTransform(), {0, 0, 0});
+  colosseum->container = container;
+  colosseum->winsCounter = ComboLabel("WinsCounter", container->GetTransform(), {0, 0, 0}, 34, 0.3f);
+  container->SetActive(false);
+  return run;
 }
 
 }  // namespace Quenthal

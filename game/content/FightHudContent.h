@@ -9,6 +9,7 @@
 // bar's inner end.
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
@@ -23,5 +24,10 @@ HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool p
 // The special events' panels, hidden until an event fight shows its own:
 // the Survival event's counter, centred under the health bars.
 void BuildSpecialEventPanels(GameManager& fight);
+
+// The colosseum run's manager with its win counter, centred under the
+// health bars, hidden until a colosseum fight starts; answers the manager's
+// object, for the fight's content to place in depth.
+Engine::GameObject* BuildColosseumCounter(GameManager& fight);
 
 }  // namespace Quenthal

@@ -130,14 +130,83 @@ void FinishBoosts(Engine::GameObject& root) {
   boosts->labelPotionEffect = AddUILabel(UIChild("PotionEffect", onBadge, {30, -18, 0}), 22, 320, 30, true);
 }
 
+// ---- Perks ------------------------------------------------------------------------------
+
+constexpr float kPerkCardWidth = 220, kPerkCardHeight = 300, kPerkCardSpacing = 240;
+constexpr float kHealX = 360;
+
+// A pick button: its card, its hit area and its press.
+Engine::UIItem* PerkCard(Engine::GameObject* card, float width, float height) {
+  AddUISlicedSprite(card, kUICollection, "popupFrame", width, height, 14);
+  return AddTapArea(card, width, height);
+}
+
+Engine::UIItem* PerkButton(const char* name, Engine::Transform* parent, Engine::Vector3 at, const char* face,
+                           const char* captionKey, float width = 240, float height = 64) {
+  Engine::GameObject* object = UIChild(name, parent, at);
+  AddUISprite(object, kUICollection, face, width, height);
+  LabelAt("Label", object->GetTransform(), {0, 0, -0.3f}, 28, width - 20, height - 10)->SetText(captionKey);
+  return AddTapArea(object, width, height);
+}
+
 void FinishPerks(Engine::GameObject& root) {
   auto* perks = root.AddComponent<PerksPopupController>();
   perks->ReferencedPopup = root.GetComponent<PopupController>();
+  if (PopupController* popup = perks->ReferencedPopup.Get()) popup->AddDefaultOverlayClick = false;
   Engine::Transform* panel = Panel(root);
+
+  // The three picks; the row moves left when the heal stands beside it.
+  Engine::GameObject* row = UIChild("Perks", panel, {0, -10, -1});
+  perks->perks = row;
+  Engine::Handle<Engine::UIItem>* buttons[] = {&perks->buttonPerk1, &perks->buttonPerk2, &perks->buttonPerk3};
+  Engine::Handle<Engine::Sprite>* sprites[] = {&perks->spritePerk1, &perks->spritePerk2, &perks->spritePerk3};
+  Engine::Handle<PerksPopupController::Label>* names[] = {&perks->namePerk1, &perks->namePerk2, &perks->namePerk3};
+  Engine::Handle<PerksPopupController::Label>* values[] = {&perks->valuePerk1, &perks->valuePerk2,
+                                                           &perks->valuePerk3};
   for (int slot = 0; slot < 3; ++slot) {
-    Engine::GameObject* object = UIChild("PerkSlot", panel, {-260.0f + 260.0f * static_cast<float>(slot), -30, -1});
-    AddUISprite(object, kUICollection, "popupFrame", 220, 320);
+    static const char* const kNames[] = {"Perk1", "Perk2", "Perk3"};
+    Engine::GameObject* card =
+        UIChild(kNames[slot], row->GetTransform(), {kPerkCardSpacing * static_cast<float>(slot - 1), 0, -0.2f});
+    *buttons[slot] = PerkCard(card, kPerkCardWidth, kPerkCardHeight);
+    Engine::Transform* on = card->GetTransform();
+    *sprites[slot] =
+        AddUISprite(UIChild("Icon", on, {0, 60, -0.3f}), kIconsCollection, "iconBaseStatisticDamage", 110, 110);
+    *names[slot] = LabelAt("Name", on, {0, -30, -0.3f}, 26, kPerkCardWidth - 20, 60, true);
+    *values[slot] = LabelAt("Value", on, {0, -100, -0.3f}, 40, kPerkCardWidth - 20, 50);
   }
+
+  // The heal, shown once the run has a victory.
+  Engine::GameObject* heal = UIChild("HealContainer", panel, {kHealX, -10, -1});
+  perks->healContainer = heal;
+  perks->buttonHeal = PerkCard(UIChild("ButtonHeal", heal->GetTransform(), {0, 0, -0.2f}), 150, kPerkCardHeight);
+  Engine::Transform* onHeal = perks->buttonHeal->GetTransform();
+  AddUISprite(UIChild("Icon", onHeal, {0, 60, -0.3f}), kIconsCollection, "iconEffectHpRegeneration", 90, 90);
+  LabelAt("Label", onHeal, {0, -40, -0.3f}, 28, 140, 80, true)->SetText("ID_PERK_HEAL");
+  heal->SetActive(false);
+
+  // The full-stats button goes with the picks while the stats are open.
+  perks->checkFullStatsButton =
+      PerkButton("ButtonCheckFullStats", row->GetTransform(), {0, -205, 0}, "buttonBlue", "ID_PERK_FULL_STATS", 300);
+
+  // The hero's colosseum stats: base and current damage and HP on top, one
+  // line per perk kind in two columns below.
+  Engine::GameObject* stats = UIChild("FullStatsContainer", panel, {0, 0, -2});
+  perks->fullStatsContainer = stats;
+  Engine::Transform* onStats = stats->GetTransform();
+  AddUISlicedSprite(UIChild("Background", onStats, {0, -10, 0.2f}), kUICollection, "popupFrame", kPanelWidth - 40,
+                    kPanelHeight - 110, 14);
+  perks->baseDmg = LeftLabel("BaseDmg", onStats, {-410, 180, -0.3f}, 24, 400, 30);
+  perks->baseMaxHP = LeftLabel("BaseMaxHP", onStats, {-410, 150, -0.3f}, 24, 400, 30);
+  perks->currentDmg = LeftLabel("CurrentDmg", onStats, {10, 180, -0.3f}, 24, 400, 30);
+  perks->currentMaxHP = LeftLabel("CurrentMaxHP", onStats, {10, 150, -0.3f}, 24, 400, 30);
+  for (size_t i = 0; i < PerksPopupController::PerkLines; ++i) {
+    const float x = i < 11 ? -410.0f : 10.0f;
+    const float y = 110.0f - 27.0f * static_cast<float>(i % 11);
+    perks->perkPercent[i] = LeftLabel("PerkLine", onStats, {x, y, -0.3f}, 20, 400, 26);
+  }
+  perks->closeFullStatsButton =
+      PerkButton("ButtonCloseFullStats", onStats, {0, -215, -0.3f}, "buttonYellow", "ID_OK");
+  stats->SetActive(false);
 }
 
 }  // namespace
@@ -146,7 +215,10 @@ void RegisterFightPopupTemplates() {
   RegisterSummaryEnemiesTemplate();
   RegisterGameResultTemplate();
   RegisterPopupTemplate("VARNPopupBoosts", TitledPanel("ID_BOOSTS", 800, 520), FinishBoosts);
-  RegisterPopupTemplate("VARNPopupPerks", TitledPanel("ID_PERKS", kPanelWidth, kPanelHeight), FinishPerks);
+  // A choice is made by a pick: no close button, and a tap beside the panel does nothing.
+  PopupFrameSpec perks = TitledPanel("ID_PERKS", kPanelWidth, kPanelHeight);
+  perks.closeButton = false;
+  RegisterPopupTemplate("VARNPopupPerks", std::move(perks), FinishPerks);
 }
 
 }  // namespace Quenthal

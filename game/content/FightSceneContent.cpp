@@ -164,12 +164,12 @@ void BuildControls(GameManager& fight) {
 // 20 in front of the HUD, still lies behind the popups.
 constexpr float kFightUIDepth = 30;
 
-void PlaceBehindPopups(GameManager& fight) {
+void PlaceBehindPopups(GameManager& fight, Engine::GameObject* colosseumCounter) {
   for (Engine::GameObject* part :
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get()}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter}) {
     if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
@@ -209,9 +209,10 @@ void BuildWeatherAndOverlay(GameManager& fight) {
 
 // A fight scene loaded first or straight from the start-up scene (the
 // command line's --scene) has no starter before it: the sandbox is its
-// request; a quick match's request (the command line's bot fight) is kept.
+// request; a quick match's or a colosseum run's request (the command
+// line's bot fight and colosseum run) is kept.
 bool NoStarterWroteARequest() {
-  if (GameManager::IsMatchmakingGame) return false;
+  if (GameManager::IsMatchmakingGame || GameManager::CurrentGameType == GameType::Competitive) return false;
   const VARNScenesManager* scenes = VARNScenesManager::Instance();
   return !scenes || scenes->GetPreviousScene().empty() || scenes->GetPreviousScene() == kFirstScene;
 }
@@ -407,11 +408,12 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
+  Engine::GameObject* colosseumCounter = BuildColosseumCounter(fight);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);
-  PlaceBehindPopups(fight);
+  PlaceBehindPopups(fight, colosseumCounter);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);

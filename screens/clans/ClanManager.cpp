@@ -44,14 +44,13 @@ ClanManager::ClanManager() {
   // The hub invites the player to the clan button only once a tap on it
   // leads into the clan screen: the button knows the clan, clans are open
   // and the online features' check would let the tap through. That check is
-  // asked quietly here (no ban, no maintenance, the newest version): its own
-  // form shows the maintenance popup whatever it is asked, at every pass.
+  // asked in its quiet form: the loud one shows the maintenance popup
+  // whatever it is asked, at every pass.
   ClanScreenEntry::opensFromTheHub = [] {
     const ClanManager* clans = Instance();
     const ClanButtonManager* button = clans ? clans->clanButtonManager.Get() : nullptr;
     return button && button->currentState != ClanButtonState::Loading && IsClanAvailable() &&
-           !RequestManager::isPlayerBanned && PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC().empty() &&
-           SharedManager::DoIHaveNewestVersion(false);
+           SharedManager::CanEnterPvPAndClansQuietly(false);
   };
 }
 

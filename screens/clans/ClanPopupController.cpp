@@ -41,7 +41,6 @@ using PMBindings::PM_RemoteParameters;
 
 constexpr float kToastSeconds = 2.5f;
 constexpr float kHideSeconds = 0.35f;
-constexpr const char* kClanWarsOffKey = "_GAME_CLAN_WARS_DEACTIVATED_";
 
 template <class T>
 void SetShown(const ::Engine::Handle<T>& part, bool shown) {
@@ -53,11 +52,8 @@ void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
 
 void Toast(std::string_view key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastSeconds); }
 
-// Clan wars switched off for the player's realm ("..._03" for realm 3).
-bool ClanWarsOffForRealm() {
-  return PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(
-      std::string(kClanWarsOffKey) + ::Engine::FormatNumber(SharedManager::realmId(), "D2"), false);
-}
+// Clan wars switched off for the player's realm.
+bool ClanWarsOffForRealm() { return PM_RemoteParameters::CLAN_WARS_DEACTIVATED(SharedManager::realmId()); }
 
 }  // namespace
 
@@ -302,9 +298,7 @@ void ClanPopupController::InitiateHidePopup() {
     HidePopup();
     return;
   }
-  tweens->TweenScreen(ClanContentView::Length, Callback([] {
-                        if (ClanManager* clans = ClanManager::Instance()) clans->LockButtons();
-                      }));
+  tweens->TweenScreen(ClanContentView::Length, Callback(&ClanPopupTweens::LockClanButtons));
   SharedManagerNeighbours::PlayOneShot.IfPresent("ShowPopup");
   tweens->TweenScreen(ClanPopupTweens::EnumTweenDirection::Out);
 }
@@ -314,9 +308,8 @@ void ClanPopupController::HidePopup() {
   if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, kHideSeconds, false);
   if (MenuManager* menu = MenuManager::Instance()) menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
   if (MainMenuTweens* hub = MainMenuTweens::Instance())
-    hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In, MainMenuTweens::Callback([] {
-                       if (ClanManager* clans = ClanManager::Instance()) clans->UnlockButtons();
-                     }));
+    hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In,
+                     MainMenuTweens::Callback(&ClanPopupTweens::UnlockClanButtons));
   if (MainMenuCharactersTweens* figures = MainMenuCharactersTweens::Instance()) figures->TweenCharacters(false, 0);
 }
 

@@ -77,6 +77,10 @@ class ClanPopupTweens final : public ScreenTweens {
   // Every element hidden and at its start place.
   void Prepare();
 
+ // The clan buttons held while the screen moves (also the close's follow-ups).
+  static void LockClanButtons();
+  static void UnlockClanButtons();
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -92,8 +96,6 @@ class ClanPopupTweens final : public ScreenTweens {
   void BarsOutAtTheEnd(ClanContentView leaving, int32_t towardsBar) const;
   void ResetClanWarsParts() const;
   H<::Engine::Transform>* ContainerOf(ClanContentView view);
-  static void LockClanButtons();
-  static void UnlockClanButtons();
   Sequence switch_;
   Sequence screen_;
   Sequence lines_;

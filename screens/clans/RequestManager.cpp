@@ -363,13 +363,31 @@ void RequestManager::GetRankingsEntries(const std::string& category, Callback<OP
                      WithoutDetails(std::move(callbackFailed)));
 }
 
+namespace {
+
+bool ProxyTookScore(int32_t score, const std::string& category) {
+  if (!::Orvandel::Core::IsInitialized()) return false;
+  auto* proxy = ::Orvandel::Core::GetService<::TarvoskCloud::Proxy::ProxyModule>();
+  return proxy && proxy->IsInitialized() && proxy->ReportScore(score, category, OPLUX::Configuration::SessionId());
+}
+
+}  // namespace
+
 void RequestManager::ReportResult(int32_t score, const std::string& category) {
-  if (::Orvandel::Core::IsInitialized())
-    if (auto* proxy = ::Orvandel::Core::GetService<::TarvoskCloud::Proxy::ProxyModule>();
-        proxy && proxy->IsInitialized() && proxy->ReportScore(score, category, OPLUX::Configuration::SessionId()))
-      return;
+  if (ProxyTookScore(score, category)) return;
   // The proxy is down or did not take it: the game server keeps the best.
   OPLUX::OPLUXHandler::ReportScore(static_cast<float>(score), std::nullopt, std::nullopt, category);
+}
+
+bool RequestManager::ReportWeeklyResult(int32_t score, const std::string& category) {
+  if (ProxyTookScore(score, category)) return true;
+  OPLUX::Client* client = OPLUX::Client::Instance();
+  if (!client) return false;
+  // Not the client's best-score report: that one keeps the device's best
+  // of all weeks and would drop a lower score of a later week. The reply
+  // still moves the board's ranks.
+  client->ReportHighscoreRequest(category, static_cast<float>(score), std::nullopt, std::nullopt);
+  return true;
 }
 
 void RequestManager::GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure) {

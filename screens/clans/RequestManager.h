@@ -129,6 +129,10 @@ class RequestManager {
   // Through the cloud proxy when it runs and takes it, else the client's
   // best-score report; no callbacks.
   static void ReportResult(int32_t score, const std::string& category);
+  // A weekly board's score: through the cloud proxy when it runs and takes
+  // it, else to the game server whether or not it beats the device's best
+  // (the board starts afresh every week). False when neither could take it.
+  static bool ReportWeeklyResult(int32_t score, const std::string& category);
   // The failure without its details, as the game state takes it.
   static void GetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure = nullptr);
   static void ResetNewDayFlag(Callback<OPLUX::GetNewDayFlagArgs> callback, PlainCallback failure = nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// The generated fighter record the game modes' runs start from: a random
+// The generated fighter record the survival tower's run starts from: a random
 // power from 50 to 1999 and bot level from 1 to 4 (drawn in that order), a
 // player's trophies of 10000, not offline, the four item rarities rolled
 // and a talisman skill allowed. Main thread.

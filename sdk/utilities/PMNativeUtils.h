@@ -5,12 +5,16 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
+
 namespace PM {
 
 class PMNativeUtils {
  public:
   static constexpr const char* AdvertisingIdPlaceholder = "00000000-0000-0000-0000-000000000000";
   static std::string GetAdvertisingId() { return AdvertisingIdPlaceholder; }
+  // The application's identifier, as the store knows it.
+  static std::string GetBundleIdentifier() { return ::Engine::Application::Identifier(); }
 };
 
 }  // namespace PM

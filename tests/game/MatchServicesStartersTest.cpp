@@ -55,7 +55,7 @@ TEST_F(MatchStarterOwners, TheTowersOpponentsFollowTheClassQueueFromTheRunsStart
 TEST_F(MatchStarterOwners, TheColosseumKeepsItsSeedsAndItsHeroTakesTheWeeksClass) {
   N::SetupColosseumSeed(12, 300);
   EXPECT_EQ(CompetitiveGameplayManager::SEED, 12);
-  EXPECT_EQ(CompetitiveGameplayManager::SEED_DAY, 300);
+  EXPECT_EQ(CompetitiveGameplayManager::SEED_PERKS, 12) << "the perks change by day only when asked";
   EXPECT_EQ(N::ColosseumPlayerJSON(13)["Class"].AsInt(-1), 5) << "week 13 is class 13 mod 8";
   EXPECT_TRUE(N::ColosseumEnemyJSON(0).IsObject());
   EXPECT_EQ(N::CompetitiveMaxAmountOfEnemies(), 250);

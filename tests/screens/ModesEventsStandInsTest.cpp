@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -14,7 +12,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestHost.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
-#include "screens/modes/PerksPopupController.h"
 
 namespace {
 
@@ -35,29 +32,6 @@ class ModesEventsStandIns : public ::testing::Test {
   std::shared_ptr<Engine::InputScript> keys = std::make_shared<Engine::InputScript>();
   VARNBackButtonManager* back = nullptr;
 };
-
-TEST_F(ModesEventsStandIns, PerksDrawThreeDifferentPerksWithTheButtonsLockedUntilFinishSetup) {
-  auto* perks = Create<PerksPopupController>();
-  EXPECT_EQ(PerksPopupController::Instance(), perks);
-  for (int round = 0; round < 20; ++round) {
-    perks->PrepareScreen();
-    EXPECT_TRUE(perks->buttonsLocked);
-    ASSERT_EQ(perks->drawnPerks.size(), 3u);
-    const std::set<int32_t> distinct(perks->drawnPerks.begin(), perks->drawnPerks.end());
-    EXPECT_EQ(distinct.size(), 3u);
-    EXPECT_TRUE(std::all_of(distinct.begin(), distinct.end(),
-                            [&](int32_t p) { return p >= 0 && p < perks->perkCount; }));
-    perks->FinishSetup();
-    EXPECT_FALSE(perks->buttonsLocked);
-  }
-  // Fewer perks than slots: each shown once.
-  perks->perkCount = 2;
-  perks->PrepareScreen();
-  EXPECT_EQ(perks->drawnPerks.size(), 2u);
-  Engine::Object::Destroy(perks->GetGameObject());
-  host.Step();
-  EXPECT_EQ(PerksPopupController::Instance(), nullptr);
-}
 
 TEST_F(ModesEventsStandIns, TheSummaryEntryGivesBackItsOwnLockAndThePresentationsAndNoOther) {
   for (int held : {0, 2}) {

@@ -68,6 +68,9 @@ TEST_F(OnlineState, WithMaintenanceAnnouncedEveryGateCallShowsThePopupAndFails) 
       EXPECT_TRUE(fake.informationPopup->forceOrder);
     }
   EXPECT_EQ(shown, 4);
+  fake.informationPopup.reset();
+  for (bool skipVersion : {true, false}) EXPECT_FALSE(SharedManager::CanEnterPvPAndClansQuietly(skipVersion));
+  EXPECT_FALSE(fake.informationPopup) << "asked quietly, the maintenance window shows nothing";
   EXPECT_TRUE(confirmations.empty());
 }
 
@@ -97,6 +100,7 @@ TEST_F(OnlineState, TheGateFollowsBanAndVersionWithoutAMaintenanceWindow) {
     pm.newestVersion = c.newest;
     fake.informationPopup.reset();
     EXPECT_EQ(SharedManager::CheckIfCanEnterPvPAndClans(false, c.skipVersion), c.passes);
+    EXPECT_EQ(SharedManager::CanEnterPvPAndClansQuietly(c.skipVersion), c.passes) << "the quiet form keeps the rules";
     EXPECT_FALSE(fake.informationPopup);
     EXPECT_TRUE(confirmations.empty()) << "no popup was asked for";
   }

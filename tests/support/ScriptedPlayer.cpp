@@ -16,6 +16,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
 #include "combat/records/StoryManager.h"
 #include "config/EnumNames.h"
 #include "engine/core/Debug.h"
@@ -598,6 +599,18 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (const UIHitArea* area = named("ButtonSkip")) return {area, {}, "boosts: skip"};
     if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "boosts: skip"};
     return {nullptr, Engine::KeyCode::Escape, "boosts: skip"};
+  }
+  // A colosseum perk choice has no way out but a pick: the heal for a hero
+  // below half its HP when it is offered, else the first perk, once the
+  // cards have come in.
+  if (kind == "VARNPopupPerks") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    const GameManager* fight = GameManager::Instance();
+    const CharacterBase* hero = fight ? fight->Player.Get() : nullptr;
+    if (hero && hero->HP < hero->MaxHP() / 2)
+      if (const UIHitArea* area = named("ButtonHeal")) return {area, {}, "perks: heal"};
+    if (const UIHitArea* area = named("Perk1")) return {area, {}, "perks: first perk"};
+    return {};
   }
   // The mentor's hero choice is made by choosing.
   if (kind == "VARNPopupCharactersSelection")

@@ -10,7 +10,8 @@
 //   the mentor's tap-to-hide, a highlighted button or the fight tutorial's
 //   next step; a reward claim's Claim; a chest opening's proceed; the result
 //   screen's chest when full, then Continue, else Menu; the boosts screen's
-//   first free boost, else its skip; the summary's Fight; a full chest on the
+//   first free boost, else its skip; a colosseum perk choice's heal for a hero
+//   below half its HP, else its first perk; the summary's Fight; a full chest on the
 //   hub; the missions badge, then each claim of the missions screen; the
 //   wheel's free spin; in the inventory an item of a rarer frame than the
 //   one worn in its slot, put on, then a worn item the inventory marks

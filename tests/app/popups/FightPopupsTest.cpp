@@ -185,7 +185,7 @@ TEST_F(FightPopupsTest, TheCreatedPotionsButtonShowsOnlyAboveTheHeroValleyLevel)
   }
 }
 
-TEST_F(FightPopupsTest, ThePerksPopupIsMadeOnceAndShownAgainWithItsButtonsLockedUntilShown) {
+TEST_F(FightPopupsTest, ThePerksPopupIsMadeOnceAndShownAgainWithItsPicksOpenOnceShown) {
   int callbacks = 0;
   PopupController* first = nullptr;
   for (int round = 0; round < 2; ++round) {
@@ -194,10 +194,9 @@ TEST_F(FightPopupsTest, ThePerksPopupIsMadeOnceAndShownAgainWithItsButtonsLocked
     popups->ShowPerksPopup(Action([&] { ++callbacks; }));
     ASSERT_TRUE(host.RunUntil([&] { return PerksPopupController::Instance() && popups->IsWhileShowing(); }, 20));
     auto* perks = PerksPopupController::Instance();
-    EXPECT_TRUE(perks->buttonsLocked) << "no pick before the show ends";
-    EXPECT_EQ(perks->drawnPerks.size(), 3u);
+    EXPECT_EQ(perks->currentPerksList.size(), 3u) << "an offer is drawn for every show";
     Settle();
-    EXPECT_FALSE(perks->buttonsLocked);
+    EXPECT_FALSE(perks->lockedButtons) << "the shown popup takes a pick";
     EXPECT_EQ(callbacks, round + 1);
     if (round == 0) {
       first = Front();
@@ -206,8 +205,6 @@ TEST_F(FightPopupsTest, ThePerksPopupIsMadeOnceAndShownAgainWithItsButtonsLocked
       EXPECT_EQ(Front(), first) << "the same popup again";
       EXPECT_EQ(Children(), childrenBefore) << "nothing new was made";
     }
-    // Picks are locked again for the next show.
-    perks->buttonsLocked = true;
     CloseFront();
     ASSERT_EQ(PerksPopupController::Instance(), perks) << "the hidden perks popup lives on";
   }

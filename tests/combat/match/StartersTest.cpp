@@ -28,6 +28,8 @@
 #include "engine/json/JsonReader.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/WallClock.h"
 #include "engine/ui/Camera.h"
 #include "engine/random/ScriptedRandom.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
@@ -264,6 +266,32 @@ TEST_F(Starters, TheColosseumSeedsFromItsWeekAndItsLoadingJobSpendsAnEntryAndFil
   EXPECT_EQ(entries, 1);
   ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 250u);
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[249].AsInt(), 249);
+}
+
+// A colosseum timer that has no week yet (its stored week reads -1) runs
+// week 0's hero and chain, the hero's class included.
+TEST_F(Starters, AColosseumTimerWithoutItsWeekYetRunsWeekZerosHeroAndChain) {
+  std::vector<std::pair<int32_t, int32_t>> seeds;
+  std::vector<int32_t> heroWeeks;
+  NeighbourEntry<void(int32_t, int32_t)> seed{StarterNeighbours::SetupColosseumSeed,
+                                              [&](int32_t week, int32_t day) { seeds.emplace_back(week, day); }};
+  NeighbourEntry<Engine::JsonValue(int32_t)> hero{StarterNeighbours::ColosseumPlayerJSON, [&](int32_t week) {
+                                                    heroWeeks.push_back(week);
+                                                    return Engine::JsonValue::MakeObject();
+                                                  }};
+  auto& timer = OPLUX::MultiplayerState::highscoreResetTimers.emplace_back(
+      static_cast<int32_t>(OPLUX::MultiplayerState::highscoreResetTimers.size()));
+  timer.Name = "colosseum";
+  ASSERT_EQ(timer.Week(), -1);
+  // A clock that stands still: midnight does not pass between the start and
+  // the check. March 5th is the year's 64th day.
+  const Engine::DateTime noon(2027, 3, 5, 12, 0, 0, Engine::DateTimeKind::Utc);
+  Engine::DateTime::SetClock(std::make_shared<Engine::ManualWallClock>(noon.Ticks()));
+
+  shared->StartCompetitiveGameMode();
+  EXPECT_EQ(seeds, (std::vector<std::pair<int32_t, int32_t>>{{0, 64}}));
+  EXPECT_EQ(heroWeeks, std::vector<int32_t>{0});
+  Engine::DateTime::SetClock(nullptr);
 }
 
 TEST_F(Starters, SlowMotionSlowsTheGameFromTheNextFrameAndComesBackInRealTime) {

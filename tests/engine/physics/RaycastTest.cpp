@@ -68,6 +68,13 @@ TEST_F(RaycastTest, RayInDepthHitsTheFrontMostBoxUnderThePoint) {
   EXPECT_FLOAT_EQ(hit->distance, 15.0f);
   EXPECT_FLOAT_EQ(hit->point.z, 5.0f);
   EXPECT_FALSE(Physics::Raycast(Ray{{50, 0, -10}, {0, 0, 1}}));
+  // Every box under the point, nearest first, within the ray's length.
+  BoxCollider* behind = Box("Behind", {0, 0, 30}, {4, 4});
+  const auto all = Physics::RaycastAll(Ray{{0.5f, 0, -10}, {0, 0, 1}});
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider, front);
+  EXPECT_EQ(all[2].collider, behind);
+  EXPECT_EQ(Physics::RaycastAll(Ray{{0.5f, 0, -10}, {0, 0, 1}}, 25).size(), 2u);
 }
 
 TEST_F(RaycastTest, BoundsFollowTheTransformTree) {

@@ -24,6 +24,8 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "engine/resources/RuntimePictures.h"
+#include "engine/ui/ImmediateGui.h"
 #include "tests/engine/platform/WindowTestScene.h"
 #include "tests/support/LogCapture.h"
 
@@ -260,6 +262,52 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   EXPECT_TRUE(Near(WindowTestScene::At(first, -50, 70), inside)) << Hex(WindowTestScene::At(first, -50, 70));
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             1u);
+}
+
+TEST_F(WindowRendererTest, APictureMadeAtRunTimeDrawsInPlaceOfItsFileAndFollowsItsChanges) {
+  Quenthal::Testing::LogCapture log;
+  // Left half red, right half green, as a file of the sprite would be.
+  std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255};
+  ASSERT_TRUE(RuntimePictures::Register("Sprites/Test/missing", 2, 1, pixels));
+  EXPECT_FALSE(RuntimePictures::Register("Sprites/Test/short", 2, 2, pixels)) << "too few pixels";
+  scene.MakeSprite("missing", {0, 0, 0});
+  ExpectPixels(scene.Frame(), {{"left", -15, 0, kRed}, {"right", 15, 0, kGreen}});
+  pixels = {0, 0, 255, 255, 0, 0, 255, 255};
+  RuntimePictures::Register("Sprites/Test/missing", 2, 1, pixels);
+  ExpectPixels(scene.Frame(), {{"changed", -15, 0, kBlue}});
+  EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
+            0u);
+  RuntimePictures::Unregister("Sprites/Test/missing");
+}
+
+class StyledPanel final : public ImmediateGuiBehaviour {
+ public:
+  void DrawImmediateGui() override {
+    GUIStyle red;
+    red.background = Color{1, 0, 0, 1};
+    GUI::Box(GUI::Pixels(10, 10, 100, 60), "", red);
+    GUI::Window(1, GUI::Pixels(170, 120, 120, 100), [](int) {
+      GUIStyle blue;
+      blue.background = Color{0, 0, 1, 1};
+      GUI::Box(GUI::Pixels(10, 50, 60, 30), "", blue);
+    }, "");
+  }
+};
+
+TEST_F(WindowRendererTest, ImmediateModeBoxesShowTheirBackgroundWhereTheyAreListedAlsoInsideAWindow) {
+  // The immediate-mode GUI draws its controls with the game's box picture.
+  std::filesystem::create_directories(scene.resources.Path() / "Sprites" / "ImmediateGui");
+  std::filesystem::copy_file(scene.ShippedResources() / "Sprites" / "ImmediateGui" / "box.svg",
+                             scene.resources.Path() / "Sprites" / "ImmediateGui" / "box.svg");
+  GameObject::Create("panel")->AddComponent<StyledPanel>();
+  scene.Frame();
+  const WindowPixels pixels = scene.Frame();
+  // Pixels from the top left: the red box's middle, the blue box's middle
+  // (window corner (170, 120) plus (40, 65)), and outside both.
+  const auto at = [&](int x, int y) { return pixels.At(x, y); };
+  EXPECT_TRUE(Near(at(60, 40), kRed, 8)) << Hex(at(60, 40));
+  EXPECT_TRUE(Near(at(210, 185), kBlue, 8)) << Hex(at(210, 185));
+  EXPECT_FALSE(Near(at(140, 100), kRed, 40)) << Hex(at(140, 100));
 }
 
 TEST_F(WindowRendererTest, SpritesNamingOneSharedPictureAllDrawItAndTheOthersKeepTheirOwn) {

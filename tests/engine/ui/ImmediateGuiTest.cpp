@@ -116,3 +116,117 @@ TEST_F(ImmediateGuiTest, ADisabledPanelDrawsNothing) {
 }
 
 }  // namespace
+
+// The wider controls: boxes, toggles, repeat buttons, a scroll view, a
+// window dragged by its title, focus by name, the held control and styles.
+class Wide : public Engine::ImmediateGuiBehaviour {
+ public:
+  bool on = false;
+  int repeats = 0;
+  Engine::Vector2 scroll;
+  Engine::Rect window = GUI::Pixels(500, 100, 300, 200);
+  std::string focused;
+  void DrawImmediateGui() override {
+    Engine::GUIStyle bold;
+    bold.fontSize = 20;
+    bold.background = Engine::Color{1, 0, 0, 0.5f};
+    GUI::Box(GUI::Pixels(0, 0, 100, 40), "<b>box</b>", bold);
+    on = GUI::Toggle(GUI::Pixels(0, 50, 100, 40), on, "sound");
+    if (GUI::RepeatButton(GUI::Pixels(0, 100, 100, 40), "more") && GUI::CurrentPass() == GUI::Pass::Layout) ++repeats;
+    scroll = GUI::BeginScrollView(GUI::Pixels(0, 200, 200, 100), scroll, GUI::Pixels(0, 0, 200, 400));
+    GUI::Label(GUI::Pixels(0, 150, 100, 30), "inside");
+    GUI::EndScrollView();
+    window = GUI::Window(7, window, [](int) {
+      GUI::SetNextControlName("name");
+      GUI::TextField(GUI::Pixels(10, 50, 100, 30), "x");
+    }, "settings");
+    focused = GUI::GetNameOfFocusedControl();
+  }
+};
+
+TEST_F(ImmediateGuiTest, WiderControlsListWhereTheyShowAndAnswerThePointer) {
+  panel->SetEnabled(false);
+  auto* wide = Engine::GameObject::Create("Wide")->AddComponent<Wide>();
+  host.Step();
+  const auto& pass = GUI::LastPass();
+  ASSERT_EQ(pass.size(), 7u);
+  EXPECT_EQ(pass[0].kind, GUI::Kind::Box);
+  ASSERT_TRUE(pass[0].style.has_value());
+  EXPECT_EQ(pass[0].style->fontSize, 20);
+  EXPECT_EQ(GUI::ObjectName(pass[1]), "toggle sound");
+  EXPECT_EQ(pass[4].rect, GUI::Pixels(0, 350, 100, 30)) << "inside the scroll view, from its corner";
+  EXPECT_EQ(pass[6].rect, GUI::Pixels(510, 150, 100, 30)) << "inside the window";
+  EXPECT_EQ(pass[6].name, "name");
+
+  Tap(50, 70);
+  EXPECT_TRUE(wide->on);
+  EXPECT_TRUE(GUI::LastPass()[1].on);
+
+  // Held for three frames: the repeat button answers in each.
+  input->BeginTouch(0, {50, 500 - 120});
+  host.Step(3);
+  EXPECT_EQ(wide->repeats, 3);
+  EXPECT_NE(GUI::HotControl(), 0);
+  input->EndTouch(0);
+  host.Step(2);
+  EXPECT_EQ(GUI::HotControl(), 0);
+
+  // A drag up inside the scroll view scrolls it, held to the view.
+  input->BeginTouch(0, {100, 500 - 290});
+  host.Step();
+  input->MoveTouch(0, {100, 500 - 190});
+  host.Step();
+  input->MoveTouch(0, {100, 500 + 500});
+  host.Step();
+  input->EndTouch(0);
+  host.Step();
+  EXPECT_EQ(wide->scroll.y, 300) << "400 high, 100 shown";
+  EXPECT_EQ(GUI::LastPass()[4].rect.y, 50);
+
+  // The title bar drags the window; its field keeps its place inside.
+  input->BeginTouch(0, {600, 500 - 110});
+  host.Step();
+  input->MoveTouch(0, {650, 500 - 130});
+  host.Step();
+  input->EndTouch(0);
+  host.Step();
+  EXPECT_EQ(wide->window.x, 550);
+  EXPECT_EQ(wide->window.y, 120);
+  EXPECT_EQ(GUI::LastPass()[6].rect, GUI::Pixels(560, 170, 100, 30));
+
+  GUI::FocusControl("name");
+  host.Step(2);
+  EXPECT_EQ(wide->focused, "name");
+}
+
+// A scroll view inside another: what lies outside either view is not shown
+// and cannot be tapped.
+class Nested : public Engine::ImmediateGuiBehaviour {
+ public:
+  int beyond = 0, seen = 0;
+  void DrawImmediateGui() override {
+    GUI::BeginScrollView(GUI::Pixels(0, 0, 200, 100), {}, GUI::Pixels(0, 0, 200, 400));
+    if (GUI::Button(GUI::Pixels(0, 10, 80, 30), "seen")) ++seen;
+    GUI::Button(GUI::Pixels(0, 300, 80, 30), "scrolled away");
+    GUI::BeginScrollView(GUI::Pixels(100, 50, 200, 200), {}, GUI::Pixels(0, 0, 200, 200));
+    if (GUI::Button(GUI::Pixels(150, 10, 40, 30), "beyond")) ++beyond;
+    GUI::EndScrollView();
+    GUI::EndScrollView();
+  }
+};
+
+TEST_F(ImmediateGuiTest, ControlsOutsideTheirScrollViewsAreNeitherShownNorTapped) {
+  panel->SetEnabled(false);
+  auto* nested = Engine::GameObject::Create("Nested")->AddComponent<Nested>();
+  host.Step();
+  EXPECT_NE(Engine::GameObject::Find("button seen"), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("button scrolled away"), nullptr);
+  EXPECT_EQ(Engine::GameObject::Find("button beyond"), nullptr) << "inside the inner view, outside the outer";
+  ASSERT_EQ(GUI::LastPass().size(), 5u) << "still listed";
+  EXPECT_EQ(GUI::LastPass()[4].rect, GUI::Pixels(250, 60, 40, 30));
+
+  Tap(260, 70);
+  Tap(20, 20);
+  EXPECT_EQ(nested->beyond, 0);
+  EXPECT_EQ(nested->seen, 1);
+}

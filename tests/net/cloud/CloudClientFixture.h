@@ -32,6 +32,7 @@ class CloudClientFixture : public ::testing::Test {
     ::unsetenv(TarvoskCloud::Config::ServerOverrideVariable);
     Engine::RunWideState::Reset();
     server = std::make_unique<Server>(Server::Settings{"0", "c0de"});
+    RegisterServiceTypes();
     core = std::make_unique<ShippedCoreHost>();
     ASSERT_TRUE(core->Started());
     Host().SetFrameTime(0);
@@ -52,6 +53,8 @@ class CloudClientFixture : public ::testing::Test {
     connected = disconnected = 0;
   }
 
+  // Types of services the core starts besides the shipped framework's.
+  virtual void RegisterServiceTypes() {}
   Engine::TestHost& Host() { return core->Host(); }
   bool WaitNet(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(Host(), predicate); }
   void Settle() { TestSupport::SettleNet(Host()); }

@@ -70,16 +70,13 @@ TEST_F(ModeFightManagers, RunSizesComeFromTheRemoteValuesOrTheBigEventsRecords) 
     EXPECT_EQ(FighterNeighbours::SurvivalTowerMaxAmountOfEnemies(), c.expected);
   }
 
-  auto* colosseum = Engine::GameObject::Create("Colosseum")->AddComponent<CompetitiveGameplayManager>();
+  Engine::GameObject::Create("Colosseum")->AddComponent<CompetitiveGameplayManager>();
   EXPECT_EQ(FighterNeighbours::CompetitiveMaxAmountOfEnemies(), 250);
+  EXPECT_EQ(FightNeighbours::CompetitiveMaxAmountOfEnemiesLoad(), 30);
   remote.remote["_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES"] = "40";
+  remote.remote["_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES_LOAD"] = "12";
   EXPECT_EQ(FighterNeighbours::CompetitiveMaxAmountOfEnemies(), 40);
-  EXPECT_EQ(FightNeighbours::CompetitiveMaxAmountOfEnemiesLoad(), CompetitiveGameplayManager::CompetitiveMaxAmountOfEnemiesLoad);
-  FightNeighbours::CompetitiveAddPerk(EnumPerkType::HealAfterKill);
-  FightNeighbours::CompetitiveAddPerk(EnumPerkType::HealAfterKill);
-  EXPECT_EQ(colosseum->perks[EnumPerkType::HealAfterKill], 2);
-  colosseum->Init();
-  EXPECT_TRUE(colosseum->perks.empty());
+  EXPECT_EQ(FightNeighbours::CompetitiveMaxAmountOfEnemiesLoad(), 12);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The plug-in manager's shared home for routines that outlive a scene: a
+// CoroutineHelper on the object "AbstractGO", made on first use and kept
+// across scene loads.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace PM {
+
+class CoroutineHelper final : public Engine::Behaviour {};
+
+class AbstractManager {
+ public:
+  static PM::CoroutineHelper* CoroutineHelper() {
+    return Engine::GameObject::SurvivingComponent<PM::CoroutineHelper>("AbstractGO");
+  }
+};
+
+}  // namespace PM
