@@ -16,6 +16,7 @@
 #include "engine/text/BadWordFilter.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollBar.h"
@@ -190,7 +191,11 @@ bool ClanViewCreateController::MayEdit(const OPLUX::Clan& clan) {
 
 void ClanViewCreateController::SetupRegion(const std::string& countryCode) {
   shownCountry_ = countryCode;
-  if (auto* label = ClanCountryLabel.Get()) label->SetTextDirectly(countryCode);
+  if (auto* label = ClanCountryLabel.Get()) {
+    // The code may come from the server: drawn as it stands.
+    if (::Engine::TextMesh* mesh = label->TextMesh()) mesh->SetRichText(false);
+    label->SetTextDirectly(countryCode);
+  }
 }
 
 void ClanViewCreateController::SetupBadge() {
@@ -201,11 +206,14 @@ void ClanViewCreateController::SetupBadge() {
                nullptr);
 }
 
+// While a founding runs the back key is held, so a chooser opened then could not close.
 void ClanViewCreateController::SelectBadge() {
+  if (ClanManager::creation != ClanManager::Creation::None) return;
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowChooseBadge();
 }
 
 void ClanViewCreateController::SelectCountry() {
+  if (ClanManager::creation != ClanManager::Creation::None) return;
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->ShowChooseRegion();
 }
 
@@ -297,6 +305,12 @@ void ClanViewCreateController::SetLoading(bool shown) {
 // ---- creating ----------------------------------------------------------------------------------
 
 void ClanViewCreateController::CreateClanClick() {
+  // One founding at a time, also from a form reopened while the first runs:
+  // a second request would pass the diamond check before the first is charged.
+  if (ClanManager::creation != ClanManager::Creation::None) {
+    ::Orvandel::Log::Info("Clan create: refused (already under way)");
+    return;
+  }
   const std::string name = NameText();
   if (name.empty()) {
     ::Orvandel::Log::Info("Clan create: refused (ID_ERROR_NAME_IS_EMPTY)");
@@ -313,6 +327,7 @@ void ClanViewCreateController::CreateClanClick() {
   const std::string country = shownCountry_;
   SetLoading(true);
   createLock_ = VARNBackButtonManager::Hold("clan screen: creating a clan");
+  ClanManager::creation = ClanManager::Creation::Asked;
   const Self self(this);
   RequestManager::CreateClanRequest(
       name, DescriptionText(), _selectedClanType, badge, country, _requiredPowerValue,
@@ -321,21 +336,27 @@ void ClanViewCreateController::CreateClanClick() {
       }),
       RequestManager::RequestFailure(
           [self](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            if (ClanViewCreateController* view = self.Get()) {
-              view->CreateFailed(type, message, request);
-              return;
-            }
-            ::Orvandel::Log::Info("Clan create: refused (" + message + ")");
-            ClanManager::HandleError(type, message, request);
-          }));
+            CreateFailed(self.Get(), type, message, request);
+          }),
+      RequestManager::PlainCallback(&ClanViewCreateController::Charge));
 }
 
-void ClanViewCreateController::Created(ClanViewCreateController* view, const OPLUX::Clan& clan) {
-  // The price as it stands now; never more than the player holds.
+void ClanViewCreateController::Charge() {
+  // The server has made the clan: it is paid for now, whatever becomes of
+  // the load that follows. The price as it stands now; never more than the player holds.
+  ClanManager::creation = ClanManager::Creation::Made;
   const int32_t price = CreationPrice();
   SharedManager* shared = SharedManager::Instance();
   const int32_t charged = shared ? std::clamp(price, 0, std::max(0, shared->Diamonds())) : 0;
-  ::Orvandel::Log::Info("Clan created: " + clan.ClanID + " for " + std::to_string(charged) + " diamonds");
+  lastCharge_ = charged;
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    analytics->OnVirtualPayment("Clan_create", charged, "create", 1, EnumCurrencyType::Diamonds);
+  if (shared) shared->SetDiamonds(static_cast<int64_t>(shared->Diamonds()) - charged, "_");
+}
+
+void ClanViewCreateController::Created(ClanViewCreateController* view, const OPLUX::Clan& clan) {
+  ClanManager::creation = ClanManager::Creation::None;
+  ::Orvandel::Log::Info("Clan created: " + clan.ClanID + " for " + std::to_string(lastCharge_) + " diamonds");
   ClanViewChatController* chat = Chat();
   if (chat) chat->SetToSendJoinedClanMessage();
   if (ClanManager* clans = ClanManager::Instance()) clans->SetMyClan(std::make_shared<OPLUX::Clan>(clan));
@@ -351,21 +372,29 @@ void ClanViewCreateController::Created(ClanViewCreateController* view, const OPL
       }
     };
   }
-  ExponeaManager* analytics = ExponeaManager::Instance();
-  if (analytics) analytics->OnVirtualPayment("Clan_create", price, "create", 1, EnumCurrencyType::Diamonds);
-  if (shared) shared->SetDiamonds(static_cast<int64_t>(shared->Diamonds()) - charged, "_");
-  if (analytics)
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnCreateClan(clan.ClanID, clan.ClanName, clan.ClanCountry, clan.MembersCount,
                             ClanUtils::MaxClanMembersAmount(),
                             ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string());
   if (view) view->createLock_.Release();
 }
 
-void ClanViewCreateController::CreateFailed(OPLUX::ErrorType type, const std::string& message,
-                                            const OPLUX::OPLUXRequest& request) {
-  SetLoading(false);
-  createLock_.Release();
-  ::Orvandel::Log::Info("Clan create: refused (" + message + ")");
+void ClanViewCreateController::CreateFailed(ClanViewCreateController* view, OPLUX::ErrorType type,
+                                            const std::string& message, const OPLUX::OPLUXRequest& request) {
+  const bool made = ClanManager::creation == ClanManager::Creation::Made;
+  ClanManager::creation = ClanManager::Creation::None;
+  if (view) {
+    view->SetLoading(false);
+    view->createLock_.Release();
+  }
+  if (made) {
+    // Made and paid, only its load failed: the clan is loaded at the next chance.
+    ::Orvandel::Log::Info("Clan created for " + std::to_string(lastCharge_) + " diamonds; its load failed (" +
+                          message + ")");
+    if (ClanManager* clans = ClanManager::Instance()) clans->clanRefresh = true;
+  } else {
+    ::Orvandel::Log::Info("Clan create: refused (" + message + ")");
+  }
   ClanManager::HandleError(type, message, request);
 }
 
@@ -387,7 +416,7 @@ void ClanViewCreateController::UpdateClanClick() {
   RequestManager::UpdateClanRequest(
       name, description, type, badge, country, power,
       RequestManager::PlainCallback([self, name, description, type, badge, country, power] {
-        if (ClanViewCreateController* view = self.Get()) view->Saved(name, description, type, badge, country, power);
+        Saved(self.Get(), name, description, type, badge, country, power);
       }),
       RequestManager::RequestFailure(
           [self](OPLUX::ErrorType kind, const std::string& message, const OPLUX::OPLUXRequest& request) {
@@ -396,8 +425,9 @@ void ClanViewCreateController::UpdateClanClick() {
           }));
 }
 
-void ClanViewCreateController::Saved(const std::string& name, const std::string& description, Type type,
-                                     const std::string& badge, const std::string& country, int32_t requiredPower) {
+void ClanViewCreateController::Saved(ClanViewCreateController* view, const std::string& name,
+                                     const std::string& description, Type type, const std::string& badge,
+                                     const std::string& country, int32_t requiredPower) {
   if (OPLUX::Clan* clan = ClanManager::myClan.get()) {
     clan->ClanName = name;
     clan->ClanDescription = description;
@@ -406,7 +436,7 @@ void ClanViewCreateController::Saved(const std::string& name, const std::string&
     clan->ClanCountry = country;
     clan->RequiredLevel = std::to_string(requiredPower);
   }
-  SetLoading(false);
+  if (view) view->SetLoading(false);
   ::Orvandel::Log::Info("Clan settings saved");
   Toast("ID_CLAN_UPDATE_SUCCESSFULLY");
 }

@@ -24,6 +24,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
+#include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
 #include "net/server/OPLUXTypes.h"
 #include "net/server/api/OPLUXRequest.h"
@@ -111,11 +112,18 @@ class ClanViewCreateController final : public ClanView {
   std::string NameText() const;
   std::string DescriptionText() const;
   std::string BadgeText() const;
-  // The server made the clan; the view may be gone by then, the charge is taken anyway.
+  // The create's own success: the one charge. The answers below may find
+  // the view gone (none); they run anyway.
+  static void Charge();
+  // The new clan loaded after the charge.
   static void Created(ClanViewCreateController* view, const OPLUX::Clan& clan);
-  void CreateFailed(OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request);
-  void Saved(const std::string& name, const std::string& description, OPLUX::Clan::Type type,
-             const std::string& badge, const std::string& country, int32_t requiredPower);
+  // The create refused, or the clan made but its load failed.
+  static void CreateFailed(ClanViewCreateController* view, OPLUX::ErrorType type, const std::string& message,
+                           const OPLUX::OPLUXRequest& request);
+  // The server has the new settings: they reach the player's clan even with the screen closed.
+  static void Saved(ClanViewCreateController* view, const std::string& name, const std::string& description,
+                    OPLUX::Clan::Type type, const std::string& badge, const std::string& country,
+                    int32_t requiredPower);
   static void Left(ClanViewCreateController* view);
 
   int32_t _requiredPowerValue = 0;
@@ -125,6 +133,9 @@ class ClanViewCreateController final : public ClanView {
   std::string shownCountry_;
   // Held from a create request until its answer.
   ::Engine::LockToken createLock_;
+  // The diamonds the last founding took, for its log line.
+  static inline int32_t lastCharge_ = 0;
+  static inline ::Engine::RunWide runWide_{lastCharge_};
 };
 
 }  // namespace Quenthal

@@ -270,6 +270,7 @@ TEST_F(ClanFormTest, CreatingChecksTheNameAndDiamondsAndChargesOnceAfterTheServe
   EXPECT_EQ(Last("CreateClan").Field("CN"), "Tour Knights");
   EXPECT_EQ(Last("CreateClan").Field("CB"), "0;0;0");
   EXPECT_EQ(shared->Diamonds(), 0);
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), 0);
   ASSERT_NE(ClanManager::myClan, nullptr);
   EXPECT_EQ(ClanManager::myClan->ClanID, "c-8");
   StepSeconds(0.6);
@@ -290,11 +291,99 @@ TEST_F(ClanFormTest, APriceRaisedWhileTheRequestRunsNeverTakesTheWalletBelowZero
   fake->Script("CreateClan", Fake::Reply::Success("{}").HeldBy(hold));
   fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"c-9","CN":"Knights"})"));
   Testing::LogCapture log;
+  Testing::AnalyticsRecorder analytics;
   form->buttonCreate->SimulateClick();
   remote["_GAME_CREATE_CLAN_PRICE_DIAMONDS"] = "5000";
+  Pass(0.5);
+  EXPECT_EQ(shared->Diamonds(), 1200) << "nothing taken while the server has not answered";
   hold.Release();
   ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan created: c-9 for 1200 diamonds"); }));
   EXPECT_EQ(shared->Diamonds(), 0);
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), 0);
+  ASSERT_EQ(analytics.Named("virtual_payment").size(), 1u);
+  EXPECT_EQ(*analytics.Last("virtual_payment")->own.Find("price"), PM::PropertyValue(1200)) << "what was taken";
+}
+
+TEST_F(ClanFormTest, WhileAFoundingRunsASecondTapOrAReopenedFormSendsNothingAndItsOneChargeIsSaved) {
+  Testing::AnalyticsRecorder analytics;
+  ClanViewCreateController* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  Type(*form, "Knights");
+  shared->SetDiamonds(2500, "test");
+  Fake::Hold hold;
+  // A second request, were it sent, would be made and loaded as well.
+  for (int i = 0; i < 2; ++i) {
+    fake->Script("CreateClan", Fake::Reply::Success("{}").HeldBy(hold));
+    fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"c-9","CN":"Knights","MCt":1})"));
+  }
+  Testing::LogCapture log;
+  form->buttonCreate->SimulateClick();
+  form->buttonCreate->SimulateClick();
+  EXPECT_TRUE(log.Contains("Clan create: refused (already under way)"));
+  // With the back key held a chooser could not close, so none opens.
+  form->buttonBadge->SimulateClick();
+  form->buttonCountry->SimulateClick();
+  Settle();
+  StepSeconds(0.6);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1) << "only the clan screen";
+
+  // The screen gone and opened again before the answer: its fresh form asks nothing either.
+  Engine::Object::Destroy(screen->GetGameObject());
+  Step();
+  form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  Type(*form, "Knights");
+  log.Clear();
+  form->buttonCreate->SimulateClick();
+  EXPECT_TRUE(log.Contains("Clan create: refused (already under way)"));
+
+  hold.Release();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan created: c-9 for 1000 diamonds"); }));
+  Pass(0.5);
+  EXPECT_EQ(Requests("CreateClan"), 1u);
+  EXPECT_EQ(shared->Diamonds(), 1500);
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), 1500);
+  EXPECT_EQ(analytics.Named("gems_payment").size(), 1u);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ClanFormTest, AClanMadeWhoseLoadFailsIsPaidForOnceAndLoadedAtTheNextChance) {
+  ClanViewCreateController* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  Type(*form, "Knights");
+  shared->SetDiamonds(2500, "test");
+  fake->Script("CreateClan", Fake::Reply::Success("{}"));
+  fake->Script("GetClanInfo", Fake::Reply::Failure("500"));
+  Testing::LogCapture log;
+  form->buttonCreate->SimulateClick();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan created for 1000 diamonds; its load failed"); }));
+  EXPECT_FALSE(log.Contains("Clan create: refused"));
+  EXPECT_EQ(shared->Diamonds(), 1500);
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), 1500);
+  EXPECT_TRUE(clans->clanRefresh);
+  EXPECT_EQ(ClanManager::creation, ClanManager::Creation::None);
+  const std::vector<std::string> holders = back->LockHolders();
+  EXPECT_EQ(std::count(holders.begin(), holders.end(), "clan screen: creating a clan"), 0);
+}
+
+TEST_F(ClanFormTest, TheNameAndDescriptionAreFilteredWhenTheyLoseTheFocus) {
+  ClanViewCreateController* form = OpenForm();
+  ASSERT_NE(form, nullptr);
+  struct Case {
+    UITextOutlineInput* field;
+    const char* typed;
+    const char* kept;
+  };
+  for (const Case& c : {Case{form->NameInput.Get(), "Kurwa mać", "***** mać"},
+                        Case{form->DescriptionInput.Get(), "see www.x.com now ???", "see ********* now ***"},
+                        Case{form->DescriptionInput.Get(), "Good fights", "Good fights"}}) {
+    SCOPED_TRACE(c.typed);
+    c.field->SetFocus(true);
+    c.field->SetText(c.typed);
+    EXPECT_EQ(c.field->Text(), c.typed) << "left alone while typed";
+    c.field->SetFocus(false);
+    EXPECT_EQ(c.field->Text(), c.kept);
+  }
 }
 
 TEST_F(ClanFormTest, TheSettingsFormShowsTheClanAndOnlyItsLeadersMaySave) {
@@ -347,6 +436,18 @@ TEST_F(ClanFormTest, ACountryPickedAndNotSavedShowsAgainInTheSameOpeningAndASave
   EXPECT_EQ(ClanManager::myClan->ClanCountry, "PL");
   EXPECT_EQ(ClanManager::myClan->RequiredLevel, "0");
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_UPDATE_SUCCESSFULLY"));
+
+  // A save answered after the screen has closed still reaches the player's clan.
+  Type(*form, "Wolves II");
+  Fake::Hold hold;
+  fake->Script("UpdateClan", Fake::Reply::Success("{}").HeldBy(hold));
+  log.Clear();
+  form->buttonUpdate->SimulateClick();
+  Close();
+  ASSERT_EQ(ClanPopupController::Instance(), nullptr);
+  hold.Release();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan settings saved"); }));
+  EXPECT_EQ(ClanManager::myClan->ClanName, "Wolves II");
 }
 
 TEST_F(ClanFormTest, LeavingRunsOnlyOnceTheConfirmationHasClosedAndRoutesToJoin) {
