@@ -1,5 +1,8 @@
 #include "screens/clans/ClanJoining.h"
 
+#include <optional>
+#include <string>
+
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/BalanceMath.h"
@@ -7,6 +10,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/text/NumberParse.h"
+#include "engine/ui/TextMesh.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewChatController.h"
@@ -36,6 +40,19 @@ ClanViewChatController* Chat() {
 int32_t ClanJoining::RequiredPower(const OPLUX::Clan& clan) {
   // A requirement that is no whole number counts as none.
   return ::Engine::ParseInt(clan.RequiredLevel).value_or(0);
+}
+
+void ClanJoining::PlainText(Label* label) {
+  if (::Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr) mesh->SetRichText(false);
+}
+
+void ClanJoining::ShowRequiredPower(Label* label, const OPLUX::Clan& clan) {
+  if (!label) return;
+  const std::optional<int32_t> required = ::Engine::ParseInt(clan.RequiredLevel);
+  label->GetGameObject()->SetActive(required.has_value());
+  if (!required) return;
+  PlainText(label);
+  label->SetText("ID_CLAN_REQUIRED_POWER_PARAM", std::to_string(*required));
 }
 
 bool ClanJoining::PowerCheck(const OPLUX::Clan& clan) {

@@ -42,6 +42,11 @@ class ClanJoining {
   static void SetJoinButton(const Buttons& buttons, const OPLUX::Clan& clan);
   // The clan is the player's own.
   static bool IsMyClan(const OPLUX::Clan& clan);
+  // A label about to show server text draws it as it stands, markup and all.
+  static void PlainText(Label* label);
+  // The requirement's label: shown only for a whole number, the one the
+  // join checks count, and that number is what it says.
+  static void ShowRequiredPower(Label* label, const OPLUX::Clan& clan);
 
   // A join answered with a clan: the chat told, the clan made the player's,
   // the chat's clan room forgotten and the panel's chat reloaded, the clan

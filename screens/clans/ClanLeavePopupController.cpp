@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "engine/ui/ClickBindings.h"
 
 namespace Quenthal {
@@ -13,8 +14,11 @@ void ClanLeavePopupController::Show(Action acceptAction) {
 }
 
 void ClanLeavePopupController::OKClick() {
-  InitiateHidePopup();
+  // Counted only when the close really starts: one refused (the popup still
+  // entering, or already closing after Close) must not leave the clan.
+  if (VARNBackButtonManager::IsLockedNow()) return;
   okClick = true;
+  InitiateHidePopup();
 }
 
 void ClanLeavePopupController::Hidden() {

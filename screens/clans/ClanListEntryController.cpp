@@ -68,6 +68,13 @@ void HideLoading(const View& view) {
   if (loading && loading->ActiveSelf()) loading->SetActive(false);
 }
 
+// A join (or a leave before one) of the view waits for the server.
+bool Loading(const View& view) {
+  ClanViewWithClanEntries* list = view.Get();
+  const ::Engine::GameObject* loading = list ? list->loading.Get() : nullptr;
+  return loading && loading->ActiveSelf();
+}
+
 void ShowLoading(const View& view) {
   ClanViewWithClanEntries* list = view.Get();
   if (::Engine::GameObject* loading = list ? list->loading.Get() : nullptr) loading->SetActive(true);
@@ -103,11 +110,12 @@ void ClanListEntryController::Setup(const OPLUX::Clan& clan, ::Engine::Color bgC
       break;
   }
   Literal(Name, clan.ClanName);
-  if (auto* country = Country.Get()) country->SetText("ID_CLAN_COUNTRY_PARAM", clan.ClanCountry);
+  if (auto* country = Country.Get()) {
+    ClanJoining::PlainText(country);
+    country->SetText("ID_CLAN_COUNTRY_PARAM", clan.ClanCountry);
+  }
   Literal(Description, clan.ClanDescription);
-  SetShown(RequiredPower, !clan.RequiredLevel.empty());
-  if (auto* power = RequiredPower.Get(); power && !clan.RequiredLevel.empty())
-    power->SetText("ID_CLAN_REQUIRED_POWER_PARAM", clan.RequiredLevel);
+  ClanJoining::ShowRequiredPower(RequiredPower.Get(), clan);
   _parentView = view;
   _index = index;
   _clan = clan;
@@ -255,16 +263,14 @@ void ClanListEntryController::HideDetailsImmediately() {
     }
     SetZ(row->GetTransform(), 0);
   });
-  if (ClanViewWithClanEntries* view = _parentView.Get())
-    view->HideClanDetails(this, _index, closeNow);
-  else
-    closeNow();
+  if (ClanViewWithClanEntries* view = _parentView.Get()) view->HideClanDetailsImmediately(this, _index);
+  closeNow();
 }
 
 // ---- joining -------------------------------------------------------------------------------
 
 void ClanListEntryController::ClickJoin() {
-  if (!hasClan_) return;
+  if (!hasClan_ || Loading(_parentView)) return;
   if (!ClanJoining::PowerCheck(_clan) || !ClanJoining::MembersCheck(_clan)) return;
   const OPLUX::Clan clan = _clan;
   const View view = _parentView;

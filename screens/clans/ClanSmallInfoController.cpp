@@ -136,10 +136,7 @@ void ClanSmallInfoController::Setup(std::shared_ptr<OPLUX::Clan> clan, bool join
     members->SetTextDirectly(std::to_string(c.MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount()));
   if (Label* level = Level.Get()) level->SetTextDirectly(std::to_string(ClanUtils::GetClanLevel(c)));
   if (auto* badge = ClanBadge.Get()) badge->Setup(c.ClanBadge);
-  if (Label* power = RequiredPower.Get()) {
-    power->GetGameObject()->SetActive(!c.RequiredLevel.empty());
-    if (!c.RequiredLevel.empty()) power->SetText("ID_CLAN_REQUIRED_POWER_PARAM", c.RequiredLevel);
-  }
+  ClanJoining::ShowRequiredPower(RequiredPower.Get(), c);
   const bool closed = c.ClanType == OPLUX::Clan::Type::Closed;
   SetShown(JoinNotAvailableContainer, ClanJoining::IsMyClan(c) || !joinButton || closed);
   SetShown(ClosedClan, closed);

@@ -98,7 +98,13 @@ void ClanViewJoinController::ClickSearchButton() {
   if (text[0] == '#') {
     RequestManager::GetClanRequest(::Engine::ToLowerInvariant(text.substr(1)),
                                    RequestManager::Callback<OPLUX::Clan>([self](const OPLUX::Clan& clan) {
-                                     if (ClanViewJoinController* view = self.Get()) view->Searched({clan}, "id");
+                                     ClanViewJoinController* view = self.Get();
+                                     if (!view) return;
+                                     // An empty record is no clan: nothing to show or join.
+                                     if (clan.ClanID.empty())
+                                       view->Searched({}, "id");
+                                     else
+                                       view->Searched({clan}, "id");
                                    }),
                                    failed("id"));
     return;

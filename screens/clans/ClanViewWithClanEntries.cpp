@@ -1,5 +1,6 @@
 #include "screens/clans/ClanViewWithClanEntries.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,6 +33,11 @@ int32_t ClanViewWithClanEntries::EntriesCount() const {
 }
 
 void ClanViewWithClanEntries::ClearEntries() {
+  // No motion or hand-over of the old rows may reach the list that replaces them.
+  move_.Kill();
+  handOverFrom_.Reset();
+  pending_.Reset();
+  pendingCallback_ = {};
   ::Engine::Transform* container = ClanEntriesContainer.Get();
   if (!container) return;
   // Taken first: outside a frame a destroy takes effect at once.
@@ -44,6 +50,7 @@ void ClanViewWithClanEntries::ClearEntries() {
     row->SetActive(false);
     ::Engine::Object::Destroy(row);
   }
+  added_ = 0;
 }
 
 void ClanViewWithClanEntries::PlaceRowsAfter(int32_t index, float sunk) {
@@ -63,24 +70,47 @@ void ClanViewWithClanEntries::PlaceRowsAfter(int32_t index, float sunk) {
 }
 
 void ClanViewWithClanEntries::ShowClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
+  // While one row hands over to another, the row tapped last is the one that opens.
+  if (handOverFrom_) {
+    pending_ = clanEntry;
+    pendingIndex_ = index;
+    pendingCallback_ = callback;
+    return;
+  }
   ClanListEntryController* open = CurrentClanListEntry.Get();
   if (open && open != clanEntry) {
+    handOverFrom_ = open;
+    pending_ = clanEntry;
+    pendingIndex_ = index;
+    pendingCallback_ = callback;
     const ::Engine::Handle<ClanViewWithClanEntries> self(this);
-    const ::Engine::Handle<ClanListEntryController> entry(clanEntry);
-    open->HideDetails(Callback([self, entry, index, callback] {
-      ClanViewWithClanEntries* view = self.Get();
-      if (view && entry) view->OpenDetails(entry.Get(), index, callback);
+    const ::Engine::Handle<ClanListEntryController> closing(open);
+    open->HideDetails(Callback([self, closing] {
+      if (ClanViewWithClanEntries* view = self.Get()) view->HandedOver(closing);
     }));
     return;
   }
   OpenDetails(clanEntry, index, callback);
 }
 
+void ClanViewWithClanEntries::HandedOver(const ::Engine::Handle<ClanListEntryController>& closing) {
+  // A close from before a refill hands over nothing.
+  if (!handOverFrom_ || handOverFrom_ != closing) return;
+  handOverFrom_.Reset();
+  ClanListEntryController* entry = pending_.Get();
+  pending_.Reset();
+  const Callback callback = std::exchange(pendingCallback_, Callback{});
+  if (entry) OpenDetails(entry, pendingIndex_, callback);
+}
+
 void ClanViewWithClanEntries::OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback) {
   callback.InvokeIfSet();
   const int32_t count = EntriesCount();
   ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
-  const float startLength = area ? area->ContentLength() : 0;
+  // Measured from the length without the open share, so an open that cuts
+  // a close short (or the other way round) ends where it should.
+  const float baseLength = (area ? area->ContentLength() : 0) - added_;
+  const float startAdded = added_;
   const float startPosition = area ? area->Value() : 0;
   // With four rows or fewer nothing scrolls, so the position is left as it is.
   const bool follow = count > kRowsInView && clanEntry && clanEntry->GetTransform()->Position().y < kFollowBelowY;
@@ -91,12 +121,13 @@ void ClanViewWithClanEntries::OpenDetails(ClanListEntryController* clanEntry, in
   move_.Kill();
   const ::Engine::Handle<ClanViewWithClanEntries> self(this);
   move_ = ::Engine::Tweens::To([] { return 0.0f; },
-                              [self, index, startLength, startPosition, target, change, follow](float t) {
+                              [self, index, baseLength, startAdded, startPosition, target, change, follow](float t) {
                                 ClanViewWithClanEntries* view = self.Get();
                                 if (!view) return;
                                 view->PlaceRowsAfter(index, t);
+                                view->added_ = startAdded + (change - startAdded) * t;
                                 if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get()) {
-                                  a->SetContentLength(startLength + change * t);
+                                  a->SetContentLength(baseLength + view->added_);
                                   if (follow) a->SetValue(startPosition + (target - startPosition) * t);
                                 }
                               },
@@ -107,24 +138,32 @@ void ClanViewWithClanEntries::OpenDetails(ClanListEntryController* clanEntry, in
 
 void ClanViewWithClanEntries::HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
   if (CurrentClanListEntry.Get() == clanEntry) CurrentClanListEntry.Reset();
-  const int32_t count = EntriesCount();
   ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
-  const float startLength = area ? area->ContentLength() : 0;
-  const float change = -LengthChange(count);
+  const float baseLength = (area ? area->ContentLength() : 0) - added_;
+  const float startAdded = added_;
   move_.Kill();
   const ::Engine::Handle<ClanViewWithClanEntries> self(this);
   move_ = ::Engine::Tweens::To([] { return 0.0f; },
-                              [self, index, startLength, change](float t) {
+                              [self, index, baseLength, startAdded](float t) {
                                 ClanViewWithClanEntries* view = self.Get();
                                 if (!view) return;
                                 view->PlaceRowsAfter(index, 1.0f - t);
+                                view->added_ = startAdded * (1.0f - t);
                                 if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get())
-                                  a->SetContentLength(startLength + change * t);
+                                  a->SetContentLength(baseLength + view->added_);
                               },
                               1.0f, kMoveSeconds)
               .SetUpdate(true)
               .SetTarget(this);
   callback.InvokeIfSet();
+}
+
+void ClanViewWithClanEntries::HideClanDetailsImmediately(ClanListEntryController* clanEntry, int32_t index) {
+  if (CurrentClanListEntry.Get() == clanEntry) CurrentClanListEntry.Reset();
+  move_.Kill();
+  PlaceRowsAfter(index, 0);
+  if (::Engine::UIScrollArea* area = ClanEntriesArea.Get()) area->SetContentLength(area->ContentLength() - added_);
+  added_ = 0;
 }
 
 }  // namespace Quenthal

@@ -38,6 +38,8 @@ class ClanViewWithClanEntries : public ClanView {
   virtual void ClearEntries();
   virtual void ShowClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback);
   virtual void HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback);
+  // The row's details gone at once (the row is going or hidden): the rows and the length snap back.
+  void HideClanDetailsImmediately(ClanListEntryController* clanEntry, int32_t index);
 
   // The rows not being destroyed.
   int32_t EntriesCount() const;
@@ -46,8 +48,17 @@ class ClanViewWithClanEntries : public ClanView {
   void OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback);
   // Places the rows after `index` at their sunk share `sunk` (0 to 1).
   void PlaceRowsAfter(int32_t index, float sunk);
+  // The open row before a hand-over has closed; the pending row opens.
+  void HandedOver(const ::Engine::Handle<ClanListEntryController>& closing);
 
   ::Engine::Tween move_;
+  // The length an open row adds to the list as it stands now.
+  float added_ = 0;
+  // A hand-over under way: the row closing, and the row to open after it.
+  ::Engine::Handle<ClanListEntryController> handOverFrom_;
+  ::Engine::Handle<ClanListEntryController> pending_;
+  int32_t pendingIndex_ = 0;
+  Callback pendingCallback_;
 };
 
 }  // namespace Quenthal

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -371,6 +373,30 @@ TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnceItHasH
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_TRUE(back->BackActions().empty());
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+
+  // An OK whose close is refused counts for nothing: OK while the popup
+  // still enters and then Close, or Close and then OK while it hides.
+  for (bool okWhileEntering : {true, false}) {
+    SCOPED_TRACE(okWhileEntering ? "ok while entering" : "ok while hiding");
+    int ok = 0;
+    popups->ShowClanLeavePopup(Action([&] { ++ok; }));
+    if (okWhileEntering) {
+      Settle();
+      // The back key held as the popup queue holds it while the popup enters.
+      Engine::LockToken entering = VARNBackButtonManager::Hold("test: the popup entering");
+      Click(Front(), 1);
+      entering.Release();
+      Click(Front(), 0);
+    } else {
+      Settle();
+      Click(Front(), 0);
+      Click(Front(), 1);
+    }
+    Settle();
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_EQ(back->LockCounter(), 0);
   }
 }

@@ -150,6 +150,12 @@ TEST_F(ClanJoinTest, SuggestionsAreKeptUntilASearchAndTheSearchAsksByIdOrNameInL
   ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: 1 clans (id)"); }));
   EXPECT_EQ(Last("GetClanInfo").Field("CId"), "abc12");
   EXPECT_TRUE(view->usedSearch);
+  // An id the server answers with an empty record finds no clan: no row to join "no clan" with.
+  fake->Script("GetClanInfo", Fake::Reply::Success("{}"));
+  Search(*view, "#gone");
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: 0 clans (id)"); }));
+  Step();
+  EXPECT_EQ(view->EntriesCount(), 0);
 
   fake->Script("GetFilteredClans", Fake::Reply::Success(ClansJson(3)));
   Search(*view, "Knights");
@@ -241,6 +247,100 @@ TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
   }
 }
 
+TEST_F(ClanJoinTest, TapsDuringAHandOverOpenOnlyTheRowTappedLastAndKeepTheListLength) {
+  ClanViewJoinController* view = OpenJoin(6);
+  ASSERT_NE(view, nullptr);
+  Engine::UIScrollArea* area = view->ClanEntriesArea.Get();
+  const float base = area->MeasureContentLength() - 490;
+  std::vector<ClanListEntryController*> rows = Rows(*view);
+  const auto expectOpen = [&](int open) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i]->IsDetailsVisible(), i == open) << i;
+    EXPECT_EQ(view->CurrentClanListEntry.Get(), open < 0 ? nullptr : rows[open]);
+    EXPECT_FLOAT_EQ(area->ContentLength(), open < 0 ? base : base + 160);
+  };
+  rows[0]->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  expectOpen(0);
+
+  // Row 2 twice and then row 4 while row 0 closes: only row 4 opens.
+  rows[2]->buttonClick->SimulateClick();
+  StepSeconds(0.05);
+  rows[2]->buttonClick->SimulateClick();
+  StepSeconds(0.05);
+  rows[4]->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  expectOpen(4);
+
+  // The row tapped again while the hand-over to it runs opens once.
+  rows[1]->buttonClick->SimulateClick();
+  StepSeconds(0.05);
+  rows[1]->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  expectOpen(1);
+
+  // Closed and opened again halfway through the closing: the list is as long as one open row makes it.
+  rows[1]->buttonClick->SimulateClick();
+  StepSeconds(0.1);
+  rows[1]->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  expectOpen(1);
+  rows[1]->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  expectOpen(-1);
+}
+
+TEST_F(ClanJoinTest, ASearchWhileARowIsOpenGivesTheNewListItsOwnLengthAndPlaces) {
+  for (int found : {1, 7}) {
+    SCOPED_TRACE(found);
+    ClanManager::searchClans.clear();
+    ClanViewJoinController* view = OpenJoin(10);
+    ASSERT_NE(view, nullptr);
+    Rows(*view)[2]->buttonClick->SimulateClick();
+    StepSeconds(0.6);
+    Testing::LogCapture log;
+    fake->Script("GetFilteredClans", Fake::Reply::Success(ClansJson(found)));
+    Search(*view, "Knights");
+    ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: " + std::to_string(found) + " clans (name)"); }));
+    StepSeconds(0.6);
+    Engine::UIScrollArea* area = view->ClanEntriesArea.Get();
+    EXPECT_FLOAT_EQ(area->ContentLength(), found > 5 ? area->MeasureContentLength() - 490 : 0.0f);
+    const std::vector<ClanListEntryController*> rows = Rows(*view);
+    ASSERT_EQ(static_cast<int>(rows.size()), found);
+    for (int i = 0; i < found; ++i) {
+      EXPECT_FLOAT_EQ(rows[i]->GetTransform()->LocalPosition().y, -100.0f * i) << i;
+      EXPECT_FALSE(rows[i]->IsDetailsVisible()) << i;
+    }
+    EXPECT_EQ(view->CurrentClanListEntry.Get(), nullptr);
+    Close();
+  }
+}
+
+TEST_F(ClanJoinTest, ServerTextIsDrawnAsItStandsAndARequirementThatIsNoNumberIsNotShown) {
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  ClanListEntryController* row = Rows(*view)[0];
+  ClanSmallInfoController* card = Card();
+  Engine::GameObject* powerLabel = Engine::GameObject::Create("Power", card->GetTransform());
+  powerLabel->AddComponent<Engine::TextMesh>();
+  card->RequiredPower = powerLabel->AddComponent<Orvandel::Localization::TextMeshOutline>();
+  struct Case {
+    const char* required;
+    bool shown;
+  };
+  for (const Case& c : {Case{"<size=90>5000", false}, Case{"5000", true}}) {
+    SCOPED_TRACE(c.required);
+    OPLUX::Clan clan = ClanOf("c-0", Type::Open, 5, c.required);
+    clan.ClanCountry = "<color=red>PL</color>";
+    row->Setup(clan, {}, {}, view, 0, RankingFilter::Xp, -1, true);
+    card->Setup(std::make_shared<OPLUX::Clan>(clan), true);
+    EXPECT_FALSE(row->Country->TextMesh()->RichText());
+    for (Orvandel::Localization::TextMeshOutline* power : {row->RequiredPower.Get(), card->RequiredPower.Get()}) {
+      EXPECT_EQ(power->GetGameObject()->ActiveSelf(), c.shown);
+      if (c.shown) EXPECT_FALSE(power->TextMesh()->RichText());
+    }
+  }
+}
+
 TEST_F(ClanJoinTest, AJoinFromARowChecksPowerThenMembersAndMakesTheClanThePlayers) {
   ClanViewJoinController* view = OpenJoin(1);
   ASSERT_NE(view, nullptr);
@@ -267,10 +367,16 @@ TEST_F(ClanJoinTest, AJoinFromARowChecksPowerThenMembersAndMakesTheClanThePlayer
   // 10000.0 against "10000" and 49 of 50: the join goes, and the answer's clan is the player's.
   shared->lastTeamPower = 10000.0f;
   row->Setup(ClanOf("c-0", Type::Open, 49, "10000"), {}, {}, view, 0, RankingFilter::Xp, -1, true);
-  fake->Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-0","CN":"Clan c-0","MCt":50})"));
+  Fake::Hold hold;
+  fake->Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-0","CN":"Clan c-0","MCt":50})").HeldBy(hold));
   Testing::LogCapture log;
   row->buttonJoin->SimulateClick();
+  // A second tap while the first join waits sends nothing.
+  row->buttonJoin->SimulateClick();
+  hold.Release();
   ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan join: c-0 joined"); }));
+  Pass(0.5);
+  EXPECT_EQ(Requests("JoinClan"), 1u);
   ASSERT_NE(ClanManager::myClan, nullptr);
   EXPECT_EQ(ClanManager::myClan->ClanID, "c-0");
   StepSeconds(0.6);

@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
+#include "game/content/BackdropPrefabs.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/api/Configuration.h"
@@ -31,6 +32,7 @@ class ClanServerFixture : public LeagueTests::LeagueServerFixture {
   void SetUp() override {
     Engine::RunWideState::Reset();
     PopupFixture::SetUp();
+    RegisterBackdropTemplates();
     StartWith("GetClanInfo");
     for (const char* endpoint : {"GetClans", "UpdateClan", "JoinClan", "SetCharacterBattleground",
                                  "ReportFightResult", "GetClanBattleground", "ReportBossFightResult",
