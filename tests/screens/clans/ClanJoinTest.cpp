@@ -411,6 +411,37 @@ TEST_F(ClanJoinTest, AMemberJoiningFromARowIsAskedToLeaveFirstAndAJoinWithoutACl
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLAN_REQUEST_JOIN_SENT"));
 }
 
+TEST_F(ClanJoinTest, TheJoinBonusIsPaidOnceByItsPopupAndReachesTheSave) {
+  remote["_GAME_JOIN_TO_CLAN_BRIBE"] = "200";
+  RequestManager::SetisActiveBribe(true);
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  shared->SetDiamonds(50, "test");
+  fake->Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-0","CN":"Clan c-0","MCt":6})"));
+  Testing::LogCapture log;
+  Rows(*view)[0]->buttonJoinBribe->SimulateClick();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan join: c-0 joined"); }));
+  Settle();
+  StepSeconds(0.6);
+  PopupController* reward = Front();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_NE(reward->Type, EnumPopup::Clan) << "the bonus popup is shown";
+  EXPECT_EQ(shared->Diamonds(), 50) << "paid by the popup's button, not before";
+  // Its button tapped twice.
+  Click(reward, 0);
+  Click(reward, 0);
+  Settle();
+  StepSeconds(0.6);
+  EXPECT_EQ(shared->Diamonds(), 250);
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::DiamondsSaveKey, -1), 250);
+  EXPECT_FALSE(RequestManager::isAvailableReward());
+  // Asked again, it pays nothing more.
+  shared->GiveClanJoinReward();
+  Settle();
+  StepSeconds(0.6);
+  EXPECT_EQ(shared->Diamonds(), 250);
+}
+
 TEST_F(ClanJoinTest, ClosedClansAreCoveredAndPrivateOnesAskToJoinWithoutTheBonus) {
   remote["_GAME_JOIN_TO_CLAN_BRIBE"] = "200";
   RequestManager::SetisActiveBribe(true);
