@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "balance/utils/VARNUtils.h"
-#include "core/localization/LocalizedLabelController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanManager.h"
@@ -43,13 +40,12 @@ void SetShown(const ::Engine::Handle<T>& part, bool shown) {
   if (T* p = part.Get()) p->GetGameObject()->SetActive(shown);
 }
 
-// Text as typed, shaped right to left when it holds Arabic.
+// Text as typed; the label itself lays out right-to-left text.
 void Literal(const ::Engine::Handle<ClanListEntryController::Label>& label, const std::string& text) {
   ClanListEntryController::Label* l = label.Get();
   if (!l) return;
-  if (::Engine::TextMesh* mesh = l->TextMesh()) mesh->SetRichText(false);
-  using Orvandel::Localization::Internal::LocalizedLabelController;
-  l->SetTextDirectly(VARNUtils::HasArabicCharacter(text) ? LocalizedLabelController::ApplyBidiToText(text) : text);
+  ClanJoining::PlainText(l);
+  l->SetTextDirectly(text);
 }
 
 std::string MembersText(const OPLUX::Clan& clan) {

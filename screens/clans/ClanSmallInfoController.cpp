@@ -6,16 +6,13 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "balance/utils/VARNUtils.h"
 #include "config/analytics/ExponeaManager.h"
-#include "core/localization/LocalizedLabelController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanManager.h"
@@ -127,10 +124,9 @@ void ClanSmallInfoController::Setup(std::shared_ptr<OPLUX::Clan> clan, bool join
   if (!_clan) return;
   const OPLUX::Clan& c = *_clan;
   if (Label* name = ClanName.Get()) {
-    if (::Engine::TextMesh* mesh = name->TextMesh()) mesh->SetRichText(false);
-    using Orvandel::Localization::Internal::LocalizedLabelController;
-    name->SetTextDirectly(VARNUtils::HasArabicCharacter(c.ClanName) ? LocalizedLabelController::ApplyBidiToText(c.ClanName)
-                                                                     : c.ClanName);
+    // The label itself lays out right-to-left text.
+    ClanJoining::PlainText(name);
+    name->SetTextDirectly(c.ClanName);
   }
   if (Label* members = Members.Get())
     members->SetTextDirectly(std::to_string(c.MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount()));

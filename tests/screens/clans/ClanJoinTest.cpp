@@ -341,6 +341,29 @@ TEST_F(ClanJoinTest, ServerTextIsDrawnAsItStandsAndARequirementThatIsNoNumberIsN
   }
 }
 
+TEST_F(ClanJoinTest, AnArabicNameAndDescriptionOnARowShowWhatAPlainLabelShows) {
+  ClanViewJoinController* view = OpenJoin(1);
+  ASSERT_NE(view, nullptr);
+  ClanListEntryController* row = Rows(*view)[0];
+  OPLUX::Clan clan = ClanOf("c-0", Type::Open, 5, "");
+  clan.ClanName = "\u0633\u0644\u0627\u0645";                          // salam
+  clan.ClanDescription = "\u0645\u0631\u062D\u0628\u0627 \u0633\u0644\u0627\u0645 1";  // marhaba salam 1
+  row->Setup(clan, {}, {}, view, 0, RankingFilter::Xp, -1, true);
+  // Open, so the description is laid out too.
+  row->buttonClick->SimulateClick();
+  StepSeconds(0.6);
+  const std::string name = Shown(row->Name);
+  const std::string description = Shown(row->Description);
+  ASSERT_NE(name, "");
+  ASSERT_NE(description, "");
+  // The same labels given the texts as they stand: the label lays right to left itself.
+  row->Name->SetTextDirectly(clan.ClanName);
+  row->Description->SetTextDirectly(clan.ClanDescription);
+  Step();
+  EXPECT_EQ(name, Shown(row->Name));
+  EXPECT_EQ(description, Shown(row->Description));
+}
+
 TEST_F(ClanJoinTest, AJoinFromARowChecksPowerThenMembersAndMakesTheClanThePlayers) {
   ClanViewJoinController* view = OpenJoin(1);
   ASSERT_NE(view, nullptr);
