@@ -58,22 +58,9 @@ void SetZ(::Engine::Transform* t, float z) {
   t->SetLocalPosition(p);
 }
 
-void HideLoading(const View& view) {
-  ClanViewWithClanEntries* list = view.Get();
-  ::Engine::GameObject* loading = list ? list->loading.Get() : nullptr;
-  if (loading && loading->ActiveSelf()) loading->SetActive(false);
-}
-
-// A join (or a leave before one) of the view waits for the server.
-bool Loading(const View& view) {
-  ClanViewWithClanEntries* list = view.Get();
-  const ::Engine::GameObject* loading = list ? list->loading.Get() : nullptr;
-  return loading && loading->ActiveSelf();
-}
-
-void ShowLoading(const View& view) {
-  ClanViewWithClanEntries* list = view.Get();
-  if (::Engine::GameObject* loading = list ? list->loading.Get() : nullptr) loading->SetActive(true);
+// The list's loading icon, for answers that may find the list gone.
+void SetLoading(const View& view, bool shown) {
+  if (ClanViewWithClanEntries* list = view.Get()) list->SetLoading(shown);
 }
 
 }  // namespace
@@ -266,7 +253,9 @@ void ClanListEntryController::HideDetailsImmediately() {
 // ---- joining -------------------------------------------------------------------------------
 
 void ClanListEntryController::ClickJoin() {
-  if (!hasClan_ || Loading(_parentView)) return;
+  // A join (or a leave before one) of the list still waits for the server.
+  const ClanViewWithClanEntries* list = _parentView.Get();
+  if (!hasClan_ || (list && list->IsLoading())) return;
   if (!ClanJoining::PowerCheck(_clan) || !ClanJoining::MembersCheck(_clan)) return;
   const OPLUX::Clan clan = _clan;
   const View view = _parentView;
@@ -275,7 +264,7 @@ void ClanListEntryController::ClickJoin() {
       popups->ShowClanLeavePopup(VARNPopupManager::Action([clan, view] { LeaveThenJoin(clan, view); }));
     return;
   }
-  ShowLoading(view);
+  SetLoading(view, true);
   Join(clan, view);
 }
 
@@ -285,31 +274,31 @@ void ClanListEntryController::Join(const OPLUX::Clan& clan, View view) {
       id,
       RequestManager::Callback<OPLUX::Clan>([view, id](const OPLUX::Clan& joined) {
         if (joined.ClanID.empty()) {
-          HideLoading(view);
+          SetLoading(view, false);
           ClanJoining::Requested(id);
           return;
         }
         if (ClanViewWithClanEntries* list = view.Get()) list->ClearEntries();
         ClanJoining::Joined(joined, true);
-        HideLoading(view);
+        SetLoading(view, false);
         if (ClanPopupController* screen = ClanPopupController::Instance()) screen->ButtonMembers();
       }),
       RequestManager::RequestFailure(
           [view](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            HideLoading(view);
+            SetLoading(view, false);
             ClanJoining::Failed(type, message, request);
           }));
 }
 
 void ClanListEntryController::LeaveThenJoin(const OPLUX::Clan& clan, View view) {
-  ShowLoading(view);
+  SetLoading(view, true);
   ClanJoining::SendLeftMessage();
   const std::string current = ClanManager::myClan ? ClanManager::myClan->ClanID : std::string();
   RequestManager::LeaveClanRequest(
       current, RequestManager::PlainCallback([clan, view] { Join(clan, view); }),
       RequestManager::RequestFailure(
           [view](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            HideLoading(view);
+            SetLoading(view, false);
             ClanJoining::Failed(type, message, request);
           }));
 }

@@ -293,15 +293,6 @@ std::string ClanViewCreateController::BadgeText() const {
   return badge ? badge->badge.ToString() : ClanBadgeEntryController::Badge().ToString();
 }
 
-void ClanViewCreateController::SetLoading(bool shown) {
-  ::Engine::GameObject* indicator = loading.Get();
-  if (!indicator) return;
-  if (shown)
-    indicator->SetActive(true);
-  else if (indicator->ActiveSelf())
-    indicator->SetActive(false);
-}
-
 // ---- creating ----------------------------------------------------------------------------------
 
 void ClanViewCreateController::CreateClanClick() {

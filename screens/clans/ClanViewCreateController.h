@@ -108,7 +108,6 @@ class ClanViewCreateController final : public ClanView {
   void DescriptionFocusChanged(bool focused);
   void RegionSelected(const std::string& code);
   void BadgeSelected(const std::string& code);
-  void SetLoading(bool shown);
   std::string NameText() const;
   std::string DescriptionText() const;
   std::string BadgeText() const;

@@ -62,21 +62,19 @@ void ClanViewJoinController::Hide(Callback callback) {
 void ClanViewJoinController::SearchClansAndShow() {
   if (auto* search = SearchInput.Get()) search->SetText("");
   usedSearch = false;
-  if (auto* indicator = loading.Get()) indicator->SetActive(true);
+  SetLoading(true);
   const Self self(this);
   RequestManager::GetClansRequest(
       RequestManager::Callback<std::vector<OPLUX::Clan>>([self](const std::vector<OPLUX::Clan>& clans) {
         ClanViewJoinController* view = self.Get();
         if (!view) return;
-        if (auto* indicator = view->loading.Get(); indicator && indicator->ActiveSelf()) indicator->SetActive(false);
+        view->SetLoading(false);
         LogList(clans.size(), "suggestions");
         view->FillSearchWithData(clans);
       }),
       RequestManager::RequestFailure(
           [self](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            if (ClanViewJoinController* view = self.Get())
-              if (auto* indicator = view->loading.Get(); indicator && indicator->ActiveSelf())
-                indicator->SetActive(false);
+            if (ClanViewJoinController* view = self.Get()) view->SetLoading(false);
             ClanManager::HandleError(type, message, request);
           }),
       ClanUtils::MyDeviceCountry());
