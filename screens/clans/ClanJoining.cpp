@@ -24,18 +24,20 @@ namespace {
 namespace Tuning = PMBindings::Tuning;
 constexpr float kToastSeconds = 2.5f;
 
-void Toast(std::string_view key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastSeconds); }
-
 void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
   if (::Engine::GameObject* p = part.Get()) p->SetActive(shown);
 }
 
-ClanViewChatController* Chat() {
+}  // namespace
+
+void ClanJoining::Toast(std::string_view key) {
+  SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastSeconds);
+}
+
+ClanViewChatController* ClanJoining::Chat() {
   ClanManager* clans = ClanManager::Instance();
   return clans ? clans->clanViewChat.Get() : nullptr;
 }
-
-}  // namespace
 
 int32_t ClanJoining::RequiredPower(const OPLUX::Clan& clan) {
   // A requirement that is no whole number counts as none.

@@ -6,11 +6,13 @@
 // of the two join buttons (the join bonus on offer and a clan that is not
 // Private: the bonus button; else the plain button, "ID_CLAN_REQUEST_JOIN"
 // for a Private clan), and the steps of a join's answers that do not depend
-// on who asked. Static only; main thread.
+// on who asked; with them the clan screens' toast and their chat panel.
+// Static only; main thread.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -24,6 +26,8 @@ class TextMeshOutline;
 
 namespace Quenthal {
 
+class ClanViewChatController;
+
 class ClanJoining {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
@@ -33,6 +37,11 @@ class ClanJoining {
     ::Engine::Handle<::Engine::GameObject> JoinButton, BribeButton;
     ::Engine::Handle<Label> JoinButtonText, BribeButtonText, BribeValueText;
   };
+
+  // The key's text as a toast for 2.5 s.
+  static void Toast(std::string_view key);
+  // The clan manager's chat panel; none without either.
+  static ClanViewChatController* Chat();
 
   // The clan's requirement as a number; none when empty or no whole number.
   static int32_t RequiredPower(const OPLUX::Clan& clan);

@@ -16,12 +16,12 @@
 #include "engine/text/BadWordFilter.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollBar.h"
 #include "net/server/OPLUXRequests.h"
 #include "screens/clans/ClanBadgeEntryController.h"
+#include "screens/clans/ClanJoining.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanUtils.h"
@@ -36,11 +36,8 @@ namespace Tuning = PMBindings::Tuning;
 using Type = OPLUX::Clan::Type;
 using Self = ::Engine::Handle<ClanViewCreateController>;
 
-constexpr float kToastSeconds = 2.5f;
 constexpr uint32_t kFieldChecks =
     ::Engine::BadWordFilter::BadWords | ::Engine::BadWordFilter::Domains | ::Engine::BadWordFilter::Punctuation;
-
-void Toast(std::string_view key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastSeconds); }
 
 void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
   if (::Engine::GameObject* p = part.Get()) p->SetActive(shown);
@@ -53,11 +50,6 @@ bool Shown(const ::Engine::Handle<::Engine::GameObject>& part) {
 
 int32_t CreationPrice() { return Tuning::Read(Tuning::Clans::CREATE_CLAN_PRICE_DIAMONDS); }
 int32_t TeamMaxPower() { return Tuning::Read(Tuning::Clans::TEAM_MAX_POWER); }
-
-ClanViewChatController* Chat() {
-  ClanManager* clans = ClanManager::Instance();
-  return clans ? clans->clanViewChat.Get() : nullptr;
-}
 
 // The field's text through the bad-word filter, written back (the field cuts it to its length).
 void FilterField(UITextOutlineInput* field) {
@@ -193,7 +185,7 @@ void ClanViewCreateController::SetupRegion(const std::string& countryCode) {
   shownCountry_ = countryCode;
   if (auto* label = ClanCountryLabel.Get()) {
     // The code may come from the server: drawn as it stands.
-    if (::Engine::TextMesh* mesh = label->TextMesh()) mesh->SetRichText(false);
+    ClanJoining::PlainText(label);
     label->SetTextDirectly(countryCode);
   }
 }
@@ -305,13 +297,13 @@ void ClanViewCreateController::CreateClanClick() {
   const std::string name = NameText();
   if (name.empty()) {
     ::Orvandel::Log::Info("Clan create: refused (ID_ERROR_NAME_IS_EMPTY)");
-    Toast("ID_ERROR_NAME_IS_EMPTY");
+    ClanJoining::Toast("ID_ERROR_NAME_IS_EMPTY");
     return;
   }
   SharedManager* shared = SharedManager::Instance();
   if (!shared || shared->Diamonds() < CreationPrice()) {
     ::Orvandel::Log::Info("Clan create: refused (ID_NO_DIAMONDS_AVAILABLE_TITLE)");
-    Toast("ID_NO_DIAMONDS_AVAILABLE_TITLE");
+    ClanJoining::Toast("ID_NO_DIAMONDS_AVAILABLE_TITLE");
     return;
   }
   const std::string badge = BadgeText();
@@ -348,7 +340,7 @@ void ClanViewCreateController::Charge() {
 void ClanViewCreateController::Created(ClanViewCreateController* view, const OPLUX::Clan& clan) {
   ClanManager::creation = ClanManager::Creation::None;
   ::Orvandel::Log::Info("Clan created: " + clan.ClanID + " for " + std::to_string(lastCharge_) + " diamonds");
-  ClanViewChatController* chat = Chat();
+  ClanViewChatController* chat = ClanJoining::Chat();
   if (chat) chat->SetToSendJoinedClanMessage();
   if (ClanManager* clans = ClanManager::Instance()) clans->SetMyClan(std::make_shared<OPLUX::Clan>(clan));
   if (view) view->SetLoading(false);
@@ -394,7 +386,7 @@ void ClanViewCreateController::CreateFailed(ClanViewCreateController* view, OPLU
 void ClanViewCreateController::UpdateClanClick() {
   const std::string name = NameText();
   if (name.empty()) {
-    Toast("ID_ERROR_NAME_IS_EMPTY");
+    ClanJoining::Toast("ID_ERROR_NAME_IS_EMPTY");
     return;
   }
   const std::string badge = BadgeText();
@@ -429,7 +421,7 @@ void ClanViewCreateController::Saved(ClanViewCreateController* view, const std::
   }
   if (view) view->SetLoading(false);
   ::Orvandel::Log::Info("Clan settings saved");
-  Toast("ID_CLAN_UPDATE_SUCCESSFULLY");
+  ClanJoining::Toast("ID_CLAN_UPDATE_SUCCESSFULLY");
 }
 
 // ---- leaving ---------------------------------------------------------------------------------
@@ -442,7 +434,7 @@ void ClanViewCreateController::LeaveClanClick() {
     ClanViewCreateController* view = self.Get();
     if (!view) return;
     view->SetLoading(true);
-    if (ClanViewChatController* chat = Chat()) chat->SendLeftMessage();
+    if (ClanViewChatController* chat = ClanJoining::Chat()) chat->SendLeftMessage();
     RequestManager::LeaveClanRequest(
         "", RequestManager::PlainCallback([self] {
           Left(self.Get());
@@ -461,7 +453,7 @@ void ClanViewCreateController::Left(ClanViewCreateController* view) {
   ClanManager::searchClans.clear();
   ::Orvandel::Log::Info("Clan left");
   if (ClanPopupController* screen = ClanPopupController::Instance()) screen->ButtonJoin();
-  if (ClanViewChatController* chat = Chat()) chat->ClearEntries();
+  if (ClanViewChatController* chat = ClanJoining::Chat()) chat->ClearEntries();
   if (view) view->ResetSettings();
 }
 

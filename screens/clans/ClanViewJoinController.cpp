@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/popups/VARNPopupManager.h"
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "screens/clans/ClanJoining.h"
 #include "screens/clans/ClanListEntryController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
@@ -21,7 +21,6 @@ namespace Quenthal {
 namespace {
 
 using Self = ::Engine::Handle<ClanViewJoinController>;
-constexpr float kToastSeconds = 2.5f;
 constexpr float kGrowSeconds = 0.2f;
 
 void LogList(size_t count, const char* by) {
@@ -120,13 +119,13 @@ void ClanViewJoinController::Searched(const std::vector<OPLUX::Clan>& clans, con
   LogList(clans.size(), by);
   FillSearchWithData(clans);
   // A typed search that finds nothing says so, as a failed one does.
-  if (clans.empty()) SharedManager::ShowMessage(VARNPopupManager::Localized("ID_CLAN_NOT_FOUND_ONLY"), kToastSeconds);
+  if (clans.empty()) ClanJoining::Toast("ID_CLAN_NOT_FOUND_ONLY");
 }
 
 void ClanViewJoinController::SearchFailed(const char* by) {
   LogList(0, by);
   FillSearchWithData({});
-  SharedManager::ShowMessage(VARNPopupManager::Localized("ID_CLAN_NOT_FOUND_ONLY"), kToastSeconds);
+  ClanJoining::Toast("ID_CLAN_NOT_FOUND_ONLY");
 }
 
 void ClanViewJoinController::FillSearchWithData(const std::vector<OPLUX::Clan>& clans) {
