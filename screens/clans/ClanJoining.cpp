@@ -104,14 +104,19 @@ void ClanJoining::Joined(const OPLUX::Clan& clan, bool filterOnceConnected) {
   if (!chat) return;
   chat->ClearClanChatRoom();
   ClansViewManager::ReloadChatView();
+  ShowRoomOnceConnected(chat, filterOnceConnected);
+  if (!filterOnceConnected) chat->ClickFilterClanGlobal();
+}
+
+void ClanJoining::ShowRoomOnceConnected(ClanViewChatController* chat, bool chooseFilter) {
+  if (!chat) return;
   const ::Engine::Handle<ClanViewChatController> room(chat);
-  chat->OnConnectedToClanChat = [room, filterOnceConnected] {
+  chat->OnConnectedToClanChat = [room, chooseFilter] {
     ClanViewChatController* live = room.Get();
     if (!live) return;
     live->ShowMessages_TarVoskCloud();
-    if (filterOnceConnected) live->ClickFilterClanGlobal();
+    if (chooseFilter) live->ClickFilterClanGlobal();
   };
-  if (!filterOnceConnected) chat->ClickFilterClanGlobal();
 }
 
 void ClanJoining::Requested(const std::string& clanId) {

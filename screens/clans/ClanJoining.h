@@ -62,6 +62,9 @@ class ClanJoining {
   // room's messages shown once connected; the chat's clan filter chosen then
   // (a row's join) or at once (the card's).
   static void Joined(const OPLUX::Clan& clan, bool filterOnceConnected);
+  // Once the chat's clan room connects: its messages shown, and the chat's
+  // clan filter chosen when `chooseFilter`. Nothing without a chat.
+  static void ShowRoomOnceConnected(ClanViewChatController* chat, bool chooseFilter);
   // A join answered without one: a request was recorded.
   static void Requested(const std::string& clanId);
   // A failed join or leave: the player's clan reloaded (then the panel's

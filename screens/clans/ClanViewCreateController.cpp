@@ -346,15 +346,7 @@ void ClanViewCreateController::Created(ClanViewCreateController* view, const OPL
   if (view) view->SetLoading(false);
   if (chat) chat->ClearClanChatRoom();
   if (ClanPopupController* screen = ClanPopupController::Instance()) screen->ButtonMembers();
-  if (chat) {
-    const ::Engine::Handle<ClanViewChatController> room(chat);
-    chat->OnConnectedToClanChat = [room] {
-      if (ClanViewChatController* live = room.Get()) {
-        live->ShowMessages_TarVoskCloud();
-        live->ClickFilterClanGlobal();
-      }
-    };
-  }
+  ClanJoining::ShowRoomOnceConnected(chat, true);
   if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnCreateClan(clan.ClanID, clan.ClanName, clan.ClanCountry, clan.MembersCount,
                             ClanUtils::MaxClanMembersAmount(),
@@ -434,7 +426,7 @@ void ClanViewCreateController::LeaveClanClick() {
     ClanViewCreateController* view = self.Get();
     if (!view) return;
     view->SetLoading(true);
-    if (ClanViewChatController* chat = ClanJoining::Chat()) chat->SendLeftMessage();
+    ClanJoining::SendLeftMessage();
     RequestManager::LeaveClanRequest(
         "", RequestManager::PlainCallback([self] {
           Left(self.Get());
