@@ -73,6 +73,10 @@ bool ClanJoining::MembersCheck(const OPLUX::Clan& clan) {
   return false;
 }
 
+std::string ClanJoining::MembersText(const OPLUX::Clan& clan) {
+  return std::to_string(clan.MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount());
+}
+
 bool ClanJoining::IsMyClan(const OPLUX::Clan& clan) {
   return ClanManager::myClan && ClanManager::myClan->ClanID == clan.ClanID;
 }

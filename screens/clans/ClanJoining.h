@@ -49,6 +49,8 @@ class ClanJoining {
   static bool PowerCheck(const OPLUX::Clan& clan);
   static bool MembersCheck(const OPLUX::Clan& clan);
   static void SetJoinButton(const Buttons& buttons, const OPLUX::Clan& clan);
+  // The clan's members against the member limit, "12/50".
+  static std::string MembersText(const OPLUX::Clan& clan);
   // The clan is the player's own.
   static bool IsMyClan(const OPLUX::Clan& clan);
   // A label about to show server text draws it as it stands, markup and all.

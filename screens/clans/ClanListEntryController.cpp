@@ -48,10 +48,6 @@ void Literal(const ::Engine::Handle<ClanListEntryController::Label>& label, cons
   l->SetTextDirectly(text);
 }
 
-std::string MembersText(const OPLUX::Clan& clan) {
-  return std::to_string(clan.MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount());
-}
-
 void SetZ(::Engine::Transform* t, float z) {
   ::Engine::Vector3 p = t->LocalPosition();
   p.z = z;
@@ -81,14 +77,14 @@ void ClanListEntryController::Setup(const OPLUX::Clan& clan, ::Engine::Color bgC
   switch (filter) {
     case RankingFilter::BossRaids:
       if (auto* score = BossRaidsScore.Get()) score->SetText("ID_RAIDS_SCORE", ::Engine::FormatNumber(clan.Score, "N0"));
-      if (auto* members = Members2.Get()) members->SetTextDirectly(MembersText(clan));
+      if (auto* members = Members2.Get()) members->SetTextDirectly(ClanJoining::MembersText(clan));
       break;
     case RankingFilter::Xp:
-      if (auto* members = Members.Get()) members->SetTextDirectly(MembersText(clan));
+      if (auto* members = Members.Get()) members->SetTextDirectly(ClanJoining::MembersText(clan));
       if (auto* level = Level.Get()) level->SetTextDirectly(std::to_string(ClanUtils::GetClanLevel(clan)));
       break;
     case RankingFilter::ClanWars:
-      if (auto* members = Members.Get()) members->SetTextDirectly(MembersText(clan));
+      if (auto* members = Members.Get()) members->SetTextDirectly(ClanJoining::MembersText(clan));
       if (auto* level = Level.Get()) level->SetTextDirectly(std::to_string(clan.Score));
       break;
   }

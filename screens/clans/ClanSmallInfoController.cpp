@@ -128,8 +128,7 @@ void ClanSmallInfoController::Setup(std::shared_ptr<OPLUX::Clan> clan, bool join
     ClanJoining::PlainText(name);
     name->SetTextDirectly(c.ClanName);
   }
-  if (Label* members = Members.Get())
-    members->SetTextDirectly(std::to_string(c.MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount()));
+  if (Label* members = Members.Get()) members->SetTextDirectly(ClanJoining::MembersText(c));
   if (Label* level = Level.Get()) level->SetTextDirectly(std::to_string(ClanUtils::GetClanLevel(c)));
   if (auto* badge = ClanBadge.Get()) badge->Setup(c.ClanBadge);
   ClanJoining::ShowRequiredPower(RequiredPower.Get(), c);

@@ -161,8 +161,7 @@ void ClanViewCreateController::SetupUpdate() {
   SelectType(clan->ClanType);
   SetShown(ButtonCreate, false);
   SetShown(ContentUpdate, true);
-  if (auto* members = MembersLabel.Get())
-    members->SetTextDirectly(std::to_string(clan->MembersCount) + "/" + std::to_string(ClanUtils::MaxClanMembersAmount()));
+  if (auto* members = MembersLabel.Get()) members->SetTextDirectly(ClanJoining::MembersText(*clan));
   if (auto* id = ClanIDLabel.Get()) id->SetText("ID_CLAN_CLAN_ID_PARAM", clan->ClanID);
   const bool mayEdit = MayEdit(*clan);
   SetShown(ButtonUpdate, mayEdit);
