@@ -60,7 +60,7 @@ void ClanJoining::ShowRequiredPower(Label* label, const OPLUX::Clan& clan) {
 bool ClanJoining::PowerCheck(const OPLUX::Clan& clan) {
   SharedManager* shared = SharedManager::Instance();
   const int32_t power = shared ? BalanceMath::Trunc(shared->MyTeamPower()) : 0;
-  if (clan.RequiredLevel.empty() || power >= RequiredPower(clan)) return true;
+  if (power >= RequiredPower(clan)) return true;
   ::Orvandel::Log::Info("Clan join: " + clan.ClanID + " needs more team power");
   Toast("ID_CLAN_MORE_TEAM_POWER_REQUIRED");
   return false;

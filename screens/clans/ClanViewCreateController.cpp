@@ -15,7 +15,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/text/BadWordFilter.h"
 #include "engine/text/NumberFormat.h"
-#include "engine/text/NumberParse.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollBar.h"
@@ -146,8 +145,7 @@ void ClanViewCreateController::SetupCreate() {
 void ClanViewCreateController::SetupUpdate() {
   const std::shared_ptr<OPLUX::Clan> clan = ClanManager::myClan;
   if (!clan) return;
-  // A requirement that is no whole number counts as none.
-  _requiredPowerValue = clan->RequiredLevel.empty() ? 0 : ::Engine::ParseInt(clan->RequiredLevel).value_or(0);
+  _requiredPowerValue = ClanJoining::RequiredPower(*clan);
   _selectedClanType = clan->ClanType;
   if (auto* name = NameInput.Get()) name->SetText(clan->ClanName);
   if (auto* description = DescriptionInput.Get()) description->SetText(clan->ClanDescription);
