@@ -1,10 +1,12 @@
 #include "screens/clans/ClanBadgeEntryController.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIItem.h"
@@ -75,16 +77,14 @@ void ClanBadgeEntryController::Click() {
   if (auto* chooser = clanChooseBadgeController.Get()) chooser->SelectBadge(badge.ToString());
 }
 
-void ClanBadgeEntryController::OnEnable() {
-  if (auto* item = button.Get()) {
-    const auto handler = ::Engine::Delegate<void()>::Bind(this, &ClanBadgeEntryController::Click);
-    item->OnClick.Remove(handler);
-    item->OnClick.Add(handler);
-  }
-}
+void ClanBadgeEntryController::OnEnable() { Bind(true); }
 
-void ClanBadgeEntryController::OnDisable() {
-  if (auto* item = button.Get()) item->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &ClanBadgeEntryController::Click));
+void ClanBadgeEntryController::OnDisable() { Bind(false); }
+
+void ClanBadgeEntryController::Bind(bool bind) {
+  using Method = void (ClanBadgeEntryController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {{&button, &ClanBadgeEntryController::Click}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 }  // namespace Quenthal

@@ -74,6 +74,9 @@ class ClanBadgeEntryController : public ::Engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void Bind(bool bind);
 };
 
 }  // namespace Quenthal

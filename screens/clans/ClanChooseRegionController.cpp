@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
@@ -35,17 +37,15 @@ void ClanRegionEntryController::Click() {
   if (auto* chooser = _parentController.Get()) chooser->SelectRegion(_countryName, _countryCode);
 }
 
-void ClanRegionEntryController::OnEnable() {
-  if (auto* item = buttonClick.Get()) {
-    const auto handler = ::Engine::Delegate<void()>::Bind(this, &ClanRegionEntryController::Click);
-    item->OnClick.Remove(handler);
-    item->OnClick.Add(handler);
-  }
-}
+void ClanRegionEntryController::OnEnable() { Bind(true); }
 
-void ClanRegionEntryController::OnDisable() {
-  if (auto* item = buttonClick.Get())
-    item->OnClick.Remove(::Engine::Delegate<void()>::Bind(this, &ClanRegionEntryController::Click));
+void ClanRegionEntryController::OnDisable() { Bind(false); }
+
+void ClanRegionEntryController::Bind(bool bind) {
+  using Method = void (ClanRegionEntryController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonClick, &ClanRegionEntryController::Click}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 // ---- the chooser --------------------------------------------------------------------------

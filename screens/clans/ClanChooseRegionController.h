@@ -44,6 +44,8 @@ class ClanRegionEntryController final : public ::Engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void Bind(bool bind);
+
   std::string _countryName;
   std::string _countryCode;
   ::Engine::Handle<ClanChooseRegionController> _parentController;

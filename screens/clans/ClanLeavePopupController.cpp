@@ -28,18 +28,15 @@ void ClanLeavePopupController::Hidden() {
   run();
 }
 
-void ClanLeavePopupController::OnEnable() {
-  using Method = void (ClanLeavePopupController::*)();
-  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
-      {&buttonClose, &ClanLeavePopupController::CloseClick}, {&buttonOk, &ClanLeavePopupController::OKClick}};
-  ::Engine::BindClicks(this, buttons, true);
-}
+void ClanLeavePopupController::OnEnable() { Bind(true); }
 
-void ClanLeavePopupController::OnDisable() {
+void ClanLeavePopupController::OnDisable() { Bind(false); }
+
+void ClanLeavePopupController::Bind(bool bind) {
   using Method = void (ClanLeavePopupController::*)();
   const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
       {&buttonClose, &ClanLeavePopupController::CloseClick}, {&buttonOk, &ClanLeavePopupController::OKClick}};
-  ::Engine::BindClicks(this, buttons, false);
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 }  // namespace Quenthal

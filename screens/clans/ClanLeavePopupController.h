@@ -28,6 +28,9 @@ class ClanLeavePopupController final : public ClanFormPopupController {
   void OnEnable() override;
   void OnDisable() override;
   void Hidden() override;
+
+ private:
+  void Bind(bool bind);
 };
 
 }  // namespace Quenthal

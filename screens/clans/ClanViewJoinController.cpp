@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/clans/ClanJoining.h"
@@ -29,16 +30,15 @@ void LogList(size_t count, const char* by) {
 
 }  // namespace
 
-void ClanViewJoinController::OnEnable() {
-  if (auto* search = buttonSearch.Get()) {
-    const Callback click = Callback::Bind(this, &ClanViewJoinController::ClickSearchButton);
-    search->OnClick.Remove(click);
-    search->OnClick.Add(click);
-  }
-}
+void ClanViewJoinController::OnEnable() { Bind(true); }
 
-void ClanViewJoinController::OnDisable() {
-  if (auto* search = buttonSearch.Get()) search->OnClick.Remove(Callback::Bind(this, &ClanViewJoinController::ClickSearchButton));
+void ClanViewJoinController::OnDisable() { Bind(false); }
+
+void ClanViewJoinController::Bind(bool bind) {
+  using Method = void (ClanViewJoinController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonSearch, &ClanViewJoinController::ClickSearchButton}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 void ClanViewJoinController::Show(Callback callback) {

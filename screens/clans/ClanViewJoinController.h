@@ -51,6 +51,7 @@ class ClanViewJoinController final : public ClanViewWithClanEntries {
   void OnDisable() override;
 
  private:
+  void Bind(bool bind);
   void Searched(const std::vector<OPLUX::Clan>& clans, const char* by);
   void SearchFailed(const char* by);
   ::Engine::Tween grow_;
