@@ -59,6 +59,15 @@ void SetLoading(const View& view, bool shown) {
   if (ClanViewWithClanEntries* list = view.Get()) list->SetLoading(shown);
 }
 
+// A join or the leave before it failed: the list stops waiting.
+RequestManager::RequestFailure Failed(const View& view) {
+  return RequestManager::RequestFailure(
+      [view](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
+        SetLoading(view, false);
+        ClanJoining::Failed(type, message, request);
+      });
+}
+
 }  // namespace
 
 // ---- set-up --------------------------------------------------------------------------------
@@ -279,11 +288,7 @@ void ClanListEntryController::Join(const OPLUX::Clan& clan, View view) {
         SetLoading(view, false);
         if (ClanPopupController* screen = ClanPopupController::Instance()) screen->ButtonMembers();
       }),
-      RequestManager::RequestFailure(
-          [view](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            SetLoading(view, false);
-            ClanJoining::Failed(type, message, request);
-          }));
+      Failed(view));
 }
 
 void ClanListEntryController::LeaveThenJoin(const OPLUX::Clan& clan, View view) {
@@ -292,11 +297,7 @@ void ClanListEntryController::LeaveThenJoin(const OPLUX::Clan& clan, View view) 
   const std::string current = ClanManager::myClan ? ClanManager::myClan->ClanID : std::string();
   RequestManager::LeaveClanRequest(
       current, RequestManager::PlainCallback([clan, view] { Join(clan, view); }),
-      RequestManager::RequestFailure(
-          [view](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            SetLoading(view, false);
-            ClanJoining::Failed(type, message, request);
-          }));
+      Failed(view));
 }
 
 }  // namespace Quenthal

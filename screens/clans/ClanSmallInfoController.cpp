@@ -35,6 +35,15 @@ void HideClanLoading() {
   if (SharedManager* shared = SharedManager::Instance()) shared->HideClanLoading();
 }
 
+// A join or the leave before it failed: the clan loading goes.
+RequestManager::RequestFailure Failed() {
+  return RequestManager::RequestFailure(
+      [](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
+        HideClanLoading();
+        ClanJoining::Failed(type, message, request);
+      });
+}
+
 }  // namespace
 
 // ---- life ------------------------------------------------------------------------------
@@ -256,11 +265,7 @@ void ClanSmallInfoController::LeaveThenJoin(const OPLUX::Clan& clan, Card card, 
   const std::string current = ClanManager::myClan ? ClanManager::myClan->ClanID : std::string();
   RequestManager::LeaveClanRequest(
       current, RequestManager::PlainCallback([clan, card, success] { Join(clan, card, success); }),
-      RequestManager::RequestFailure(
-          [](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            HideClanLoading();
-            ClanJoining::Failed(type, message, request);
-          }));
+      Failed());
 }
 
 void ClanSmallInfoController::Join(const OPLUX::Clan& clan, Card card, Action success) {
@@ -281,11 +286,7 @@ void ClanSmallInfoController::Join(const OPLUX::Clan& clan, Card card, Action su
         if (ClanSmallInfoController* live = card.Get()) live->joinCallback = {};
         success.InvokeIfSet();
       }),
-      RequestManager::RequestFailure(
-          [](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            HideClanLoading();
-            ClanJoining::Failed(type, message, request);
-          }));
+      Failed());
 }
 
 }  // namespace Quenthal

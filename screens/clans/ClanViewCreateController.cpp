@@ -50,6 +50,15 @@ bool Shown(const ::Engine::Handle<::Engine::GameObject>& part) {
 int32_t CreationPrice() { return Tuning::Read(Tuning::Clans::CREATE_CLAN_PRICE_DIAMONDS); }
 int32_t TeamMaxPower() { return Tuning::Read(Tuning::Clans::TEAM_MAX_POWER); }
 
+// A save or a leave failed: the form, if still there, stops waiting.
+RequestManager::RequestFailure Failed(const Self& self) {
+  return RequestManager::RequestFailure(
+      [self](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
+        if (ClanViewCreateController* view = self.Get()) view->SetLoading(false);
+        ClanManager::HandleError(type, message, request);
+      });
+}
+
 // The field's text through the bad-word filter, written back (the field cuts it to its length).
 void FilterField(UITextOutlineInput* field) {
   if (!field) return;
@@ -390,11 +399,7 @@ void ClanViewCreateController::UpdateClanClick() {
       RequestManager::PlainCallback([self, name, description, type, badge, country, power] {
         Saved(self.Get(), name, description, type, badge, country, power);
       }),
-      RequestManager::RequestFailure(
-          [self](OPLUX::ErrorType kind, const std::string& message, const OPLUX::OPLUXRequest& request) {
-            if (ClanViewCreateController* view = self.Get()) view->SetLoading(false);
-            ClanManager::HandleError(kind, message, request);
-          }));
+      Failed(self));
 }
 
 void ClanViewCreateController::Saved(ClanViewCreateController* view, const std::string& name,
@@ -428,11 +433,7 @@ void ClanViewCreateController::LeaveClanClick() {
         "", RequestManager::PlainCallback([self] {
           Left(self.Get());
         }),
-        RequestManager::RequestFailure(
-            [self](OPLUX::ErrorType kind, const std::string& message, const OPLUX::OPLUXRequest& request) {
-              if (ClanViewCreateController* live = self.Get()) live->SetLoading(false);
-              ClanManager::HandleError(kind, message, request);
-            }));
+        Failed(self));
   }));
 }
 
