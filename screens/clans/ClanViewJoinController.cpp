@@ -87,9 +87,10 @@ void ClanViewJoinController::ClickSearchButton() {
     return;
   }
   const Self self(this);
+  // A failed search shows as one that found nothing.
   const auto failed = [self](const char* by) {
     return RequestManager::RequestFailure([self, by](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-      if (ClanViewJoinController* view = self.Get()) view->SearchFailed(by);
+      if (ClanViewJoinController* view = self.Get()) view->Searched({}, by);
     });
   };
   if (text[0] == '#') {
@@ -118,14 +119,8 @@ void ClanViewJoinController::Searched(const std::vector<OPLUX::Clan>& clans, con
   usedSearch = true;
   LogList(clans.size(), by);
   FillSearchWithData(clans);
-  // A typed search that finds nothing says so, as a failed one does.
+  // A typed search that finds nothing (or fails) says so.
   if (clans.empty()) ClanJoining::Toast("ID_CLAN_NOT_FOUND_ONLY");
-}
-
-void ClanViewJoinController::SearchFailed(const char* by) {
-  LogList(0, by);
-  FillSearchWithData({});
-  ClanJoining::Toast("ID_CLAN_NOT_FOUND_ONLY");
 }
 
 void ClanViewJoinController::FillSearchWithData(const std::vector<OPLUX::Clan>& clans) {

@@ -53,7 +53,6 @@ class ClanViewJoinController final : public ClanViewWithClanEntries {
  private:
   void Bind(bool bind);
   void Searched(const std::vector<OPLUX::Clan>& clans, const char* by);
-  void SearchFailed(const char* by);
   ::Engine::Tween grow_;
 };
 
