@@ -236,23 +236,17 @@ void ClanListEntryController::HidePanel(const Callback& callback) {
 
 void ClanListEntryController::HideDetailsImmediately() {
   if (!_isDetailsVisible) return;
-  const ::Engine::Handle<ClanListEntryController> self(this);
-  const Callback closeNow([self] {
-    ClanListEntryController* row = self.Get();
-    if (!row) return;
-    row->panelMove_.Kill();
-    row->panelScale_.Kill();
-    row->_isDetailsVisible = false;
-    if (::Engine::GameObject* panel = row->DetailsContent.Get()) {
-      ::Engine::Transform* t = panel->GetTransform();
-      t->SetLocalPosition({t->LocalPosition().x, kPanelClosedY, t->LocalPosition().z});
-      t->SetLocalScale({1, kPanelClosedScaleY, 1});
-      panel->SetActive(false);
-    }
-    SetZ(row->GetTransform(), 0);
-  });
   if (ClanViewWithClanEntries* view = _parentView.Get()) view->HideClanDetailsImmediately(this, _index);
-  closeNow();
+  panelMove_.Kill();
+  panelScale_.Kill();
+  _isDetailsVisible = false;
+  if (::Engine::GameObject* panel = DetailsContent.Get()) {
+    ::Engine::Transform* t = panel->GetTransform();
+    t->SetLocalPosition({t->LocalPosition().x, kPanelClosedY, t->LocalPosition().z});
+    t->SetLocalScale({1, kPanelClosedScaleY, 1});
+    panel->SetActive(false);
+  }
+  SetZ(GetTransform(), 0);
 }
 
 // ---- joining -------------------------------------------------------------------------------
