@@ -33,9 +33,6 @@ using Engine::Transform;
 using Label = Orvandel::Localization::TextMeshOutline;
 using Form = ClanViewCreateController;
 
-constexpr const char* kC = "Clans";
-const Color kGold = Color::FromBytes(242, 193, 78, 255);
-const Color kCream = Color::FromBytes(255, 243, 214, 255);
 
 // The form's columns: captions from the left edge, controls beside them,
 // and the badge and buttons on the right.
@@ -55,7 +52,7 @@ Engine::UIItem* SlicedButton(GameObject* button, const char* sprite, float width
 Label* Caption(const char* name, Transform* parent, float y, const char* key) {
   Label* label = LeftLabel(name, parent, {kCaptionX, y, 0}, 22, 190, 36);
   label->SetText(key);
-  label->SetColor(kGold);
+  label->SetColor(kClanGold);
   return label;
 }
 
@@ -64,9 +61,9 @@ GameObject* TickButton(const char* name, Transform* parent, Engine::Vector3 at, 
                        float width) {
   GameObject* button = UIChild(name, parent, at);
   Transform* b = button->GetTransform();
-  AddUISprite(UIChild("Box", b, {-width / 2 + 20, 0, 0.1f}), kC, "clanTickBox", 34, 34);
+  AddUISprite(UIChild("Box", b, {-width / 2 + 20, 0, 0.1f}), kClansAtlas, "clanTickBox", 34, 34);
   GameObject* tick = UIChild("Tick", b, {-width / 2 + 20, 0, -0.1f});
-  AddUISprite(tick, kC, "clanTick", 34, 34);
+  AddUISprite(tick, kClansAtlas, "clanTick", 34, 34);
   if (key) LeftLabel("Label", b, {-width / 2 + 44, 0, 0}, 22, width - 48, 32)->SetText(key);
   tap = AddTapArea(button, width, 40);
   return tick;
@@ -86,9 +83,9 @@ void BuildRequiredPower(Form& form, Transform* v) {
   form.buttonTick = tap;
   GameObject* content = UIChild("RequiredPowerSlider", v, {kControlX + 20, kRowY[3], 0});
   Transform* c = content->GetTransform();
-  AddUISprite(UIChild("Bar", c, {0, 0, 0.1f}), kC, "clanSliderBar", 240, 16);
+  AddUISprite(UIChild("Bar", c, {0, 0, 0.1f}), kClansAtlas, "clanSliderBar", 240, 16);
   GameObject* thumb = UIChild("Thumb", c, {-120, 0, -0.1f});
-  AddUISprite(thumb, kC, "clanSliderThumb", 30, 34);
+  AddUISprite(thumb, kClansAtlas, "clanSliderThumb", 30, 34);
   auto* slider = content->AddComponent<Engine::UIScrollBar>();
   slider->thumb = thumb->GetTransform();
   slider->barLength = 240;
@@ -150,6 +147,13 @@ ChooserList BuildChooserList(GameObject& root, ClanFormPopupController& chooser,
 
 }  // namespace
 
+Label* ClanInkLabel(Label* label) {
+  label->SetColor(Color::FromBytes(42, 30, 20, 255));
+  label->outlinesCount = 0;
+  label->outlinesEnabledAtStart = false;
+  return label;
+}
+
 ClanBadgeEntryController* AddClanBadge(GameObject& object, float size, bool withButtonLook) {
   Transform* r = object.GetTransform();
   auto* badge = object.AddComponent<ClanBadgeEntryController>();
@@ -160,8 +164,9 @@ ClanBadgeEntryController* AddClanBadge(GameObject& object, float size, bool with
     frame->SetActive(false);
     badge->buttonObject = frame;
   }
-  badge->patternLayer = AddUISprite(UIChild("Pattern", r, {0, 0, 0.1f}), kC, "kolory_00", size, size * 1.1f);
-  badge->iconLayer = AddUISprite(UIChild("Icon", r, {0, size * 0.05f, 0}), kC, "ikony_00", size * 0.6f, size * 0.6f);
+  badge->patternLayer = AddUISprite(UIChild("Pattern", r, {0, 0, 0.1f}), kClansAtlas, "kolory_00", size, size * 1.1f);
+  badge->iconLayer =
+      AddUISprite(UIChild("Icon", r, {0, size * 0.05f, 0}), kClansAtlas, "ikony_00", size * 0.6f, size * 0.6f);
   badge->Setup(ClanBadgeEntryController::Badge(), nullptr);
   return badge;
 }
@@ -170,7 +175,7 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
   auto* form = container.AddComponent<Form>();
   form->Container = &container;
   Transform* v = container.GetTransform();
-  AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
+  AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kClansAtlas, "clanViewPanel", 960, 400);
 
   Caption("CaptionName", v, kRowY[0], "ID_CLAN_NAME");
   form->NameInput = Field("NameInput", v, kRowY[0], 20);
@@ -183,7 +188,7 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
   GameObject* country = UIChild("ButtonCountry", v, {kControlX - 110, kRowY[4], 0});
   form->buttonCountry = SlicedButton(country, "buttonSlicedBigBlue", 200, 46, "ID_CHOOSE_REGION", 20);
   Label* countryLabel = LeftLabel("ClanCountryLabel", v, {kControlX + 10, kRowY[4], 0}, 26, 200, 36);
-  countryLabel->SetColor(kCream);
+  countryLabel->SetColor(kClanCream);
   form->ClanCountryLabel = countryLabel;
 
   // The badge, tapped to choose another.
@@ -196,9 +201,9 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
   form->buttonCreate = SlicedButton(create, "buttonSlicedBigYellow", 240, 66, "ID_CREATE");
   GameObject* price = UIChild("Price", create->GetTransform(), {0, -52, 0});
   Label* priceLabel = LabelAt("ClanCreatePriceLabel", price->GetTransform(), {-14, 0, 0}, 24, 140, 32);
-  priceLabel->SetColor(kGold);
+  priceLabel->SetColor(kClanGold);
   form->ClanCreatePriceLabel = priceLabel;
-  AddUISprite(UIChild("Diamond", price->GetTransform(), {52, 0, 0}), kC, "clanDiamond", 26, 23);
+  AddUISprite(UIChild("Diamond", price->GetTransform(), {52, 0, 0}), kClansAtlas, "clanDiamond", 26, 23);
   form->ButtonCreate = create;
   GameObject* update = UIChild("ButtonUpdate", v, {kRightX, -55, -0.5f});
   form->buttonUpdate = SlicedButton(update, "buttonSlicedBigYellow", 240, 66, "ID_SAVE");
@@ -207,10 +212,10 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
   GameObject* members = UIChild("ContentUpdate", v, {0, 0, 0});
   Transform* m = members->GetTransform();
   Label* membersLabel = LeftLabel("MembersLabel", m, {kCaptionX, kRowY[5], 0}, 24, 150, 34);
-  membersLabel->SetColor(kCream);
+  membersLabel->SetColor(kClanCream);
   form->MembersLabel = membersLabel;
   Label* id = LeftLabel("ClanIDLabel", m, {kControlX - 200, kRowY[5], 0}, 24, 320, 34);
-  id->SetColor(kCream);
+  id->SetColor(kClanCream);
   form->ClanIDLabel = id;
   GameObject* leave = UIChild("ButtonLeave", m, {kRightX, -150, -0.5f});
   form->buttonLeave = SlicedButton(leave, "buttonSlicedBigBlue", 200, 54, "ID_LEAVE", 24);
@@ -218,7 +223,7 @@ ClanViewCreateController* BuildClanCreateView(GameObject& container) {
 
   // Over all but the leave button: a member who may not edit taps nothing of it.
   GameObject* cover = UIChild("EditionDisabledContainer", v, {-15, 12, -1});
-  AddUISprite(cover, kC, "clanCover", 920, 270);
+  AddUISprite(cover, kClansAtlas, "clanCover", 920, 270);
   AddTapArea(cover, 920, 270);
   form->EditionDisabledContainer = cover;
 
@@ -244,13 +249,10 @@ void RegisterClanFormTemplates() {
     GameObject* root = GameObject::Create("ClanRegionEntry");
     root->SetLayer(kUILayer);
     auto* row = root->AddComponent<ClanRegionEntryController>();
-    row->Background = AddUISprite(UIChild("Background", root->GetTransform(), {0, 0, 0.1f}), kC, "clanRow", 560, 46);
+    row->Background =
+        AddUISprite(UIChild("Background", root->GetTransform(), {0, 0, 0.1f}), kClansAtlas, "clanRow", 560, 46);
     Label* name = LeftLabel("CountryLabel", root->GetTransform(), {-260, 0, 0}, 24, 520, 34);
-    name->SetColor(Color::FromBytes(42, 30, 20, 255));
-    // Ink on the light row: no outline copies.
-    name->outlinesCount = 0;
-    name->outlinesEnabledAtStart = false;
-    row->CountryLabel = name;
+    row->CountryLabel = ClanInkLabel(name);
     row->buttonClick = AddTapArea(root, 560, 46);
     return root;
   });

@@ -28,25 +28,11 @@ using Engine::GameObject;
 using Engine::Transform;
 using Label = Orvandel::Localization::TextMeshOutline;
 
-constexpr const char* kC = "Clans";
-const Color kGold = Color::FromBytes(242, 193, 78, 255);
-const Color kCream = Color::FromBytes(255, 243, 214, 255);
-const Color kInk = Color::FromBytes(42, 30, 20, 255);
-
 // The list is drawn at this scale, so five rows 100 apart fill the view under the search bar.
 constexpr float kListScale = 0.68f;
 constexpr float kRowWidth = 800, kRowHeight = 90;
 constexpr float kWindowRows = 4.75f;
 constexpr int kButtonOutlines = 4;
-
-// Ink on the row's light plate needs no outline: none is made (a list of
-// fifty rows would otherwise build eight copies of each of its labels).
-Label* Dark(Label* label) {
-  label->SetColor(kInk);
-  label->outlinesCount = 0;
-  label->outlinesEnabledAtStart = false;
-  return label;
-}
 
 // A join or bonus button: its face, its caption and, for the bonus, the value with a diamond.
 GameObject* JoinFace(const char* name, Transform* parent, Engine::Vector3 at, float width, float height,
@@ -62,10 +48,10 @@ GameObject* JoinFace(const char* name, Transform* parent, Engine::Vector3 at, fl
   if (value) {
     Label* amount = LabelAt("Value", b, {-12, -height * 0.22f, -0.1f}, pixels - 4, width - 60, height * 0.4f);
     amount->SetTextDirectly("{0}", std::string("0"));
-    amount->SetColor(kCream);
+    amount->SetColor(kClanCream);
     amount->outlinesCount = kButtonOutlines;
     *value = amount;
-    AddUISprite(UIChild("Diamond", b, {width / 2 - 34, -height * 0.22f, -0.1f}), kC, "clanDiamond", 22, 20);
+    AddUISprite(UIChild("Diamond", b, {width / 2 - 34, -height * 0.22f, -0.1f}), kClansAtlas, "clanDiamond", 22, 20);
   }
   tap = AddTapArea(button, width, height);
   return button;
@@ -76,30 +62,30 @@ GameObject* BuildRow() {
   root->SetLayer(kUILayer);
   Transform* r = root->GetTransform();
   auto* row = root->AddComponent<ClanListEntryController>();
-  row->Background = AddUISprite(UIChild("Background", r, {0, 0, 0.2f}), kC, "clanRow", kRowWidth, kRowHeight);
+  row->Background = AddUISprite(UIChild("Background", r, {0, 0, 0.2f}), kClansAtlas, "clanRow", kRowWidth, kRowHeight);
   row->buttonClick = AddTapArea(UIChild("ButtonClick", r, {0, 0, 0.1f}), kRowWidth, kRowHeight);
 
   GameObject* head = UIChild("BadgeAndNameContent", r, {0, 0, 0});
   Transform* h = head->GetTransform();
   row->Badge = AddClanBadge(*UIChild("Badge", h, {-kRowWidth / 2 + 55, 0, -0.1f}), 62);
-  row->Name = Dark(LeftLabel("Name", h, {-kRowWidth / 2 + 100, 16, -0.1f}, 30, 300, 40));
-  row->Country = Dark(LeftLabel("Country", h, {-kRowWidth / 2 + 100, -20, -0.1f}, 20, 300, 28));
+  row->Name = ClanInkLabel(LeftLabel("Name", h, {-kRowWidth / 2 + 100, 16, -0.1f}, 30, 300, 40));
+  row->Country = ClanInkLabel(LeftLabel("Country", h, {-kRowWidth / 2 + 100, -20, -0.1f}, 20, 300, 28));
   row->BadgeAndNameContent = head;
   GameObject* rank = UIChild("Rank", r, {-kRowWidth / 2 + 30, 0, -0.1f});
-  row->Rank = Dark(AddUILabel(rank, 28, 60, 40));
+  row->Rank = ClanInkLabel(AddUILabel(rank, 28, 60, 40));
   rank->SetActive(false);
   GameObject* closed = UIChild("ClosedClan", r, {-kRowWidth / 2 + 80, 22, -0.2f});
-  AddUISprite(closed, kC, "clanClosedMark", 28, 31);
+  AddUISprite(closed, kClansAtlas, "clanClosedMark", 28, 31);
   row->ClosedClan = closed;
 
   GameObject* normal = UIChild("normalInfo", r, {0, 0, 0});
-  row->Members = Dark(LabelAt("Members", normal->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));
-  AddUISprite(UIChild("LevelBadge", normal->GetTransform(), {300, 0, -0.05f}), kC, "clanLevelBadge", 52, 58);
-  row->Level = Dark(LabelAt("Level", normal->GetTransform(), {300, 2, -0.1f}, 26, 44, 34));
+  row->Members = ClanInkLabel(LabelAt("Members", normal->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));
+  AddUISprite(UIChild("LevelBadge", normal->GetTransform(), {300, 0, -0.05f}), kClansAtlas, "clanLevelBadge", 52, 58);
+  row->Level = ClanInkLabel(LabelAt("Level", normal->GetTransform(), {300, 2, -0.1f}, 26, 44, 34));
   row->normalInfo = normal;
   GameObject* raids = UIChild("bossRaidsInfo", r, {0, 0, 0});
-  row->Members2 = Dark(LabelAt("Members2", raids->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));
-  row->BossRaidsScore = Dark(LabelAt("BossRaidsScore", raids->GetTransform(), {300, 0, -0.1f}, 22, 180, 34));
+  row->Members2 = ClanInkLabel(LabelAt("Members2", raids->GetTransform(), {150, 0, -0.1f}, 26, 130, 36));
+  row->BossRaidsScore = ClanInkLabel(LabelAt("BossRaidsScore", raids->GetTransform(), {300, 0, -0.1f}, 22, 180, 34));
   raids->SetActive(false);
   row->bossRaidsInfo = raids;
 
@@ -107,18 +93,19 @@ GameObject* BuildRow() {
   GameObject* details = UIChild("DetailsContent", r, {0, 40, 0.4f});
   Transform* d = details->GetTransform();
   // Down to the sunk row below it.
-  auto* panel = AddUISlicedSprite(UIChild("Panel", d, {0, -75, 0.1f}), kC, "clanRow", kRowWidth - 20, 220, 14);
+  auto* panel = AddUISlicedSprite(UIChild("Panel", d, {0, -75, 0.1f}), kClansAtlas, "clanRow", kRowWidth - 20, 220, 14);
   panel->SetColor(Color::FromBytes(214, 196, 160, 255));
-  row->BackgroundExtension = AddUISprite(UIChild("Stripe", d, {0, 28, 0.05f}), kC, "clanRow", kRowWidth - 20, 10);
-  row->Description = Dark(LeftLabel("Description", d, {-kRowWidth / 2 + 30, -55, -0.1f}, 22, 460, 80, true));
-  row->RequiredPower = Dark(LeftLabel("RequiredPower", d, {-kRowWidth / 2 + 30, -140, -0.1f}, 22, 460, 30));
+  row->BackgroundExtension =
+      AddUISprite(UIChild("Stripe", d, {0, 28, 0.05f}), kClansAtlas, "clanRow", kRowWidth - 20, 10);
+  row->Description = ClanInkLabel(LeftLabel("Description", d, {-kRowWidth / 2 + 30, -55, -0.1f}, 22, 460, 80, true));
+  row->RequiredPower = ClanInkLabel(LeftLabel("RequiredPower", d, {-kRowWidth / 2 + 30, -140, -0.1f}, 22, 460, 30));
   GameObject* joins = UIChild("JoinButtons", d, {260, -95, -0.1f});
   Transform* j = joins->GetTransform();
   row->JoinButton = JoinFace("JoinButton", j, {0, 0, 0}, 200, 64, row->JoinButtonText, nullptr, row->buttonJoin, 24);
   row->BribeButton = JoinFace("BribeButton", j, {0, 0, 0}, 200, 64, row->BribeButtonText, &row->BribeValueText,
                               row->buttonJoinBribe, 22);
   GameObject* cover = UIChild("JoinNotAvailableContainer", j, {0, 0, -0.5f});
-  AddUISprite(cover, kC, "clanCover", 210, 72);
+  AddUISprite(cover, kClansAtlas, "clanCover", 210, 72);
   AddTapArea(cover, 210, 72);
   cover->SetActive(false);
   row->JoinNotAvailableContainer = cover;
@@ -131,13 +118,13 @@ GameObject* BuildRow() {
 void BuildCardParts(ClanSmallInfoController& card, Transform* c, float height) {
   card.ClanBadge = AddClanBadge(*UIChild("ClanBadge", c, {-190, height / 2 - 150, -0.2f}), 110);
   Label* name = LeftLabel("ClanName", c, {-110, height / 2 - 110, -0.2f}, 32, 340, 44);
-  name->SetColor(kGold);
+  name->SetColor(kClanGold);
   card.ClanName = name;
   GameObject* closed = UIChild("ClosedClan", c, {-130, height / 2 - 200, -0.3f});
-  AddUISprite(closed, kC, "clanClosedMark", 30, 33);
+  AddUISprite(closed, kClansAtlas, "clanClosedMark", 30, 33);
   card.ClosedClan = closed;
   card.Members = LeftLabel("Members", c, {-110, height / 2 - 160, -0.2f}, 26, 200, 36);
-  AddUISprite(UIChild("LevelBadge", c, {150, height / 2 - 160, -0.15f}), kC, "clanLevelBadge", 48, 54);
+  AddUISprite(UIChild("LevelBadge", c, {150, height / 2 - 160, -0.15f}), kClansAtlas, "clanLevelBadge", 48, 54);
   card.Level = LabelAt("Level", c, {150, height / 2 - 158, -0.2f}, 24, 40, 32);
   card.RequiredPower = LeftLabel("RequiredPower", c, {-110, height / 2 - 205, -0.2f}, 22, 340, 32);
   GameObject* joins = UIChild("JoinButtons", c, {0, -height / 2 + 70, -0.3f});
@@ -146,7 +133,7 @@ void BuildCardParts(ClanSmallInfoController& card, Transform* c, float height) {
   card.BribeButton = JoinFace("BribeButton", j, {0, 0, 0}, 240, 70, card.BribeButtonText, &card.BribeValueText,
                               card.buttonJoinBribe, 24);
   GameObject* cover = UIChild("JoinNotAvailableContainer", j, {0, 0, -0.5f});
-  AddUISprite(cover, kC, "clanCover", 250, 78);
+  AddUISprite(cover, kClansAtlas, "clanCover", 250, 78);
   AddTapArea(cover, 250, 78);
   cover->SetActive(false);
   card.JoinNotAvailableContainer = cover;
@@ -158,7 +145,7 @@ ClanViewJoinController* BuildClanJoinView(GameObject& container) {
   auto* view = container.AddComponent<ClanViewJoinController>();
   view->Container = &container;
   Transform* v = container.GetTransform();
-  AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
+  AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kClansAtlas, "clanViewPanel", 960, 400);
 
   GameObject* field = UIChild("SearchInput", v, {-90, 162, -0.2f});
   UITextOutlineInput* search = AddTextOutlineField(field, 520, 46, 24);
