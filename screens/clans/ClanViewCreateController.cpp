@@ -158,13 +158,13 @@ void ClanViewCreateController::SetupUpdate() {
   _selectedClanType = clan->ClanType;
   if (auto* name = NameInput.Get()) name->SetText(clan->ClanName);
   if (auto* description = DescriptionInput.Get()) description->SetText(clan->ClanDescription);
-  if (auto* label = RequiredPowerLabel.Get()) label->SetTextDirectly(::Engine::FormatNumber(_requiredPowerValue, "N0"));
-  const bool required = _requiredPowerValue > 0;
-  SetShown(RequiredPowerScrollBarContent, required);
-  SetShown(RequiredPowerTick, required);
-  if (required)
-    if (auto* slider = RequiredPowerScrollBar.Get())
-      slider->SetValue(static_cast<float>(_requiredPowerValue) / static_cast<float>(TeamMaxPower()));
+  ShowRequiredPowerValue();
+  if (_requiredPowerValue > 0) {
+    TurnOnRequiredPower(_requiredPowerValue);
+  } else {
+    SetShown(RequiredPowerScrollBarContent, false);
+    SetShown(RequiredPowerTick, false);
+  }
   SelectType(clan->ClanType);
   SetShown(ButtonCreate, false);
   SetShown(ContentUpdate, true);
@@ -266,12 +266,16 @@ void ClanViewCreateController::TurnOnRequiredPower(int32_t value) {
     slider->SetValue(static_cast<float>(value) / static_cast<float>(TeamMaxPower()));
 }
 
+void ClanViewCreateController::ShowRequiredPowerValue() {
+  if (auto* label = RequiredPowerLabel.Get()) label->SetTextDirectly(::Engine::FormatNumber(_requiredPowerValue, "N0"));
+}
+
 void ClanViewCreateController::OnRequiredPowerScrollChange(::Engine::UIScrollBar* scrollBar) {
   if (!scrollBar) return;
   // Single precision, halves to the even hundred.
   const float hundreds = scrollBar->Value() * static_cast<float>(TeamMaxPower()) / 100.0f;
   _requiredPowerValue = ::Engine::Mathf::RoundToInt(hundreds) * 100;
-  if (auto* label = RequiredPowerLabel.Get()) label->SetTextDirectly(::Engine::FormatNumber(_requiredPowerValue, "N0"));
+  ShowRequiredPowerValue();
 }
 
 // ---- the form's texts ------------------------------------------------------------------------

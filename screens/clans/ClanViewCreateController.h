@@ -104,6 +104,8 @@ class ClanViewCreateController final : public ClanView {
  private:
   void Bind(bool bind);
   void SelectType(OPLUX::Clan::Type type);
+  // The required power's label shows the value the form would send.
+  void ShowRequiredPowerValue();
   void NameFocusChanged(bool focused);
   void DescriptionFocusChanged(bool focused);
   void RegionSelected(const std::string& code);
