@@ -8,19 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "config/PM_RemoteParameters.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollBar.h"
 #include "app/widgets/text/UITextOutlineInput.h"
@@ -68,16 +65,9 @@ class ClanFormTest : public ClanTests::ClanServerFixture {
     ClanServerFixture::SetUp();
     for (const char* endpoint : {"CreateClan", "AbandonClan", "GetFilteredClans"})
       ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
-    PMBindings::PM_RemoteParameters::SetSource([this](const std::string& key) {
-      auto found = remote.find(key);
-      return found == remote.end() ? std::string() : found->second;
-    });
+    UseRemoteTable();
     clans = MakeClanManager();
     Engine::GameObject::Find("Clans")->AddComponent<ExponeaManager>();
-  }
-  void TearDown() override {
-    PMBindings::PM_RemoteParameters::SetSource({});
-    ClanServerFixture::TearDown();
   }
 
   // The screen open, routed to the form.
@@ -91,21 +81,7 @@ class ClanFormTest : public ClanTests::ClanServerFixture {
     Press(ClanManager::myClan ? screen->buttonSettings : screen->buttonCreate);
     return dynamic_cast<ClanViewCreateController*>(screen->views[0].Get());
   }
-  void Close() {
-    PressBack();
-    StepSeconds(1);
-    Settle();
-  }
-  void Press(const Engine::Handle<Engine::UIItem>& button) {
-    ASSERT_TRUE(button);
-    button->SimulateClick();
-    StepSeconds(0.6);
-  }
   static bool Shown(const Engine::Handle<Engine::GameObject>& part) { return part && part->ActiveSelf(); }
-  static std::string Text(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
-    const Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr;
-    return mesh ? mesh->Text() : std::string();
-  }
   static std::shared_ptr<OPLUX::Clan> Clan(const std::string& requiredLevel, const std::string& leader = "P-5") {
     auto clan = std::make_shared<OPLUX::Clan>();
     clan->ClanID = "c-7";
@@ -123,7 +99,6 @@ class ClanFormTest : public ClanTests::ClanServerFixture {
     form.NameInput->SetText(name);
   }
 
-  std::map<std::string, std::string> remote;
   ClanManager* clans = nullptr;
   ClanPopupController* screen = nullptr;
 };

@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/widgets/text/UITextOutlineInput.h"
-#include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -50,10 +48,7 @@ class ClanJoinTest : public ClanTests::ClanServerFixture {
     ClanServerFixture::SetUp();
     for (const char* endpoint : {"AbandonClan", "GetFilteredClans"})
       ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
-    PMBindings::PM_RemoteParameters::SetSource([this](const std::string& key) {
-      auto found = remote.find(key);
-      return found == remote.end() ? std::string() : found->second;
-    });
+    UseRemoteTable();
     clans = MakeClanManager();
     OPLUX::MultiplayerState::isInitialized = true;
     // No join bonus unless a test offers it.
@@ -61,7 +56,6 @@ class ClanJoinTest : public ClanTests::ClanServerFixture {
   }
   void TearDown() override {
     OPLUX::MultiplayerState::isInitialized = false;
-    PMBindings::PM_RemoteParameters::SetSource({});
     ClanServerFixture::TearDown();
   }
 
@@ -82,16 +76,6 @@ class ClanJoinTest : public ClanTests::ClanServerFixture {
     Step();
     return view;
   }
-  void Press(const Engine::Handle<Engine::UIItem>& button) {
-    ASSERT_TRUE(button);
-    button->SimulateClick();
-    StepSeconds(0.6);
-  }
-  void Close() {
-    PressBack();
-    StepSeconds(1);
-    Settle();
-  }
   std::vector<ClanListEntryController*> Rows(ClanViewJoinController& view) const {
     std::vector<ClanListEntryController*> rows;
     for (Engine::Transform* child : view.ClanEntriesContainer->Children())
@@ -102,10 +86,6 @@ class ClanJoinTest : public ClanTests::ClanServerFixture {
   void Search(ClanViewJoinController& view, const std::string& text) {
     view.SearchInput->SetText(text);
     view.buttonSearch->SimulateClick();
-  }
-  static std::string Shown(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
-    const Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr;
-    return mesh ? mesh->Text() : std::string();
   }
   static bool Active(const Engine::Handle<Engine::GameObject>& part) { return part && part->ActiveSelf(); }
   static OPLUX::Clan ClanOf(const std::string& id, Type type, int32_t members, const std::string& required) {
@@ -126,7 +106,6 @@ class ClanJoinTest : public ClanTests::ClanServerFixture {
     return card;
   }
 
-  std::map<std::string, std::string> remote;
   ClanManager* clans = nullptr;
   ClanPopupController* screen = nullptr;
 };
@@ -352,16 +331,16 @@ TEST_F(ClanJoinTest, AnArabicNameAndDescriptionOnARowShowWhatAPlainLabelShows) {
   // Open, so the description is laid out too.
   row->buttonClick->SimulateClick();
   StepSeconds(0.6);
-  const std::string name = Shown(row->Name);
-  const std::string description = Shown(row->Description);
+  const std::string name = Text(row->Name);
+  const std::string description = Text(row->Description);
   ASSERT_NE(name, "");
   ASSERT_NE(description, "");
   // The same labels given the texts as they stand: the label lays right to left itself.
   row->Name->SetTextDirectly(clan.ClanName);
   row->Description->SetTextDirectly(clan.ClanDescription);
   Step();
-  EXPECT_EQ(name, Shown(row->Name));
-  EXPECT_EQ(description, Shown(row->Description));
+  EXPECT_EQ(name, Text(row->Name));
+  EXPECT_EQ(description, Text(row->Description));
 }
 
 TEST_F(ClanJoinTest, AJoinFromARowChecksPowerThenMembersAndMakesTheClanThePlayers) {
@@ -489,8 +468,8 @@ TEST_F(ClanJoinTest, ClosedClansAreCoveredAndPrivateOnesAskToJoinWithoutTheBonus
     EXPECT_EQ(Active(row->ClosedClan), c.type == Type::Closed);
     EXPECT_EQ(Active(row->BribeButton), c.bonus);
     EXPECT_EQ(Active(row->JoinButton), !c.bonus);
-    if (c.bonus) EXPECT_EQ(Shown(row->BribeValueText), "200");
-    if (c.key) EXPECT_EQ(Shown(row->JoinButtonText), VARNPopupManager::Localized(c.key));
+    if (c.bonus) EXPECT_EQ(Text(row->BribeValueText), "200");
+    if (c.key) EXPECT_EQ(Text(row->JoinButtonText), VARNPopupManager::Localized(c.key));
     card->Setup(std::make_shared<OPLUX::Clan>(clan), true);
     EXPECT_EQ(Active(card->JoinNotAvailableContainer), c.covered);
     EXPECT_EQ(Active(card->ClosedClan), c.type == Type::Closed);
