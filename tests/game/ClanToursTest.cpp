@@ -36,8 +36,9 @@ struct ClanTour {
   std::vector<std::string> lines;
 };
 
-// A save past the tutorial holding `diamonds`, whose guest has been asked
-// for a name, written to `folder` as the game keeps it.
+// A save holding `diamonds`, written to `folder` as the game keeps it; the
+// start that takes it up switches the tutorial off and says the guest was
+// asked for a name.
 ::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds) {
   Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
                          .dataFolder = folder});
@@ -48,8 +49,6 @@ struct ClanTour {
   SharedManager* shared = SharedManager::Instance();
   if (!shared) return ::testing::AssertionFailure() << "no game state";
   shared->SetDiamonds(diamonds, "test");
-  Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
-  Engine::PlayerPrefs::SetInt("EnterNameWasShowed", 1);
   VARNSaveLoadManager::Instance().Save();
   if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
     return ::testing::AssertionFailure() << "the save did not finish";
@@ -91,7 +90,6 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
     game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[]})"));
 
     GameProgramStart start = HubTourStart(tour.script, 1400);
-    start.tutorialOff = true;
     start.deviceInts = {{"EnterNameWasShowed", 1}};
     start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
     const GameProgramRun run = RunGameProgram(start);
