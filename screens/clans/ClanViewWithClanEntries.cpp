@@ -1,5 +1,6 @@
 #include "screens/clans/ClanViewWithClanEntries.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -106,56 +107,40 @@ void ClanViewWithClanEntries::HandedOver(const ::Engine::Handle<ClanListEntryCon
 void ClanViewWithClanEntries::OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback) {
   callback.InvokeIfSet();
   const int32_t count = EntriesCount();
+  // With four rows or fewer nothing scrolls, so the position is left as it is.
+  std::optional<float> target;
+  if (count > kRowsInView && clanEntry && clanEntry->GetTransform()->Position().y < kFollowBelowY)
+    target = (static_cast<float>(index) + 1.35f - kRowsInView) / static_cast<float>(count - kRowsInView);
+  CurrentClanListEntry = clanEntry;
+  MoveRows(index, true, LengthChange(count), target);
+}
+
+void ClanViewWithClanEntries::HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
+  if (CurrentClanListEntry.Get() == clanEntry) CurrentClanListEntry.Reset();
+  MoveRows(index, false, 0, std::nullopt);
+  callback.InvokeIfSet();
+}
+
+void ClanViewWithClanEntries::MoveRows(int32_t index, bool opening, float addedTo, std::optional<float> scrollTo) {
   ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
   // Measured from the length without the open share, so an open that cuts
   // a close short (or the other way round) ends where it should.
   const float baseLength = (area ? area->ContentLength() : 0) - added_;
   const float startAdded = added_;
   const float startPosition = area ? area->Value() : 0;
-  // With four rows or fewer nothing scrolls, so the position is left as it is.
-  const bool follow = count > kRowsInView && clanEntry && clanEntry->GetTransform()->Position().y < kFollowBelowY;
-  const float target = follow ? (static_cast<float>(index) + 1.35f - kRowsInView) / static_cast<float>(count - kRowsInView)
-                              : startPosition;
-  CurrentClanListEntry = clanEntry;
-  const float change = LengthChange(count);
   move_.Kill();
   const ::Engine::Handle<ClanViewWithClanEntries> self(this);
-  move_ = ::Engine::Tweens::To([] { return 0.0f; },
-                              [self, index, baseLength, startAdded, startPosition, target, change, follow](float t) {
-                                ClanViewWithClanEntries* view = self.Get();
-                                if (!view) return;
-                                view->PlaceRowsAfter(index, t);
-                                view->added_ = startAdded + (change - startAdded) * t;
-                                if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get()) {
-                                  a->SetContentLength(baseLength + view->added_);
-                                  if (follow) a->SetValue(startPosition + (target - startPosition) * t);
-                                }
-                              },
-                              1.0f, kMoveSeconds)
-              .SetUpdate(true)
-              .SetTarget(this);
-}
-
-void ClanViewWithClanEntries::HideClanDetails(ClanListEntryController* clanEntry, int32_t index, Callback callback) {
-  if (CurrentClanListEntry.Get() == clanEntry) CurrentClanListEntry.Reset();
-  ::Engine::UIScrollArea* area = ClanEntriesArea.Get();
-  const float baseLength = (area ? area->ContentLength() : 0) - added_;
-  const float startAdded = added_;
-  move_.Kill();
-  const ::Engine::Handle<ClanViewWithClanEntries> self(this);
-  move_ = ::Engine::Tweens::To([] { return 0.0f; },
-                              [self, index, baseLength, startAdded](float t) {
-                                ClanViewWithClanEntries* view = self.Get();
-                                if (!view) return;
-                                view->PlaceRowsAfter(index, 1.0f - t);
-                                view->added_ = startAdded * (1.0f - t);
-                                if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get())
-                                  a->SetContentLength(baseLength + view->added_);
-                              },
-                              1.0f, kMoveSeconds)
-              .SetUpdate(true)
-              .SetTarget(this);
-  callback.InvokeIfSet();
+  const auto step = [self, index, opening, baseLength, startAdded, addedTo, startPosition, scrollTo](float t) {
+    ClanViewWithClanEntries* view = self.Get();
+    if (!view) return;
+    view->PlaceRowsAfter(index, opening ? t : 1.0f - t);
+    view->added_ = startAdded + (addedTo - startAdded) * t;
+    if (::Engine::UIScrollArea* a = view->ClanEntriesArea.Get()) {
+      a->SetContentLength(baseLength + view->added_);
+      if (scrollTo) a->SetValue(startPosition + (*scrollTo - startPosition) * t);
+    }
+  };
+  move_ = ::Engine::Tweens::To([] { return 0.0f; }, step, 1.0f, kMoveSeconds).SetUpdate(true).SetTarget(this);
 }
 
 void ClanViewWithClanEntries::HideClanDetailsImmediately(ClanListEntryController* clanEntry, int32_t index) {

@@ -10,6 +10,7 @@
 // reverses both and answers at once. Main thread.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -46,6 +47,10 @@ class ClanViewWithClanEntries : public ClanView {
 
  private:
   void OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback);
+  // The rows after `index` sink (opening) or rise over kMoveSeconds while the
+  // length an open row adds goes to `addedTo` and, when given, the list's
+  // position to `scrollTo`.
+  void MoveRows(int32_t index, bool opening, float addedTo, std::optional<float> scrollTo);
   // Places the rows after `index` at their sunk share `sunk` (0 to 1).
   void PlaceRowsAfter(int32_t index, float sunk);
   // The open row before a hand-over has closed; the pending row opens.
