@@ -105,27 +105,34 @@ void ClanSmallInfoController::Show(std::shared_ptr<OPLUX::Clan> clan, bool joinB
   if (::Engine::Sprite* dimmer = Dimmer.Get()) {
     dimmer->GetGameObject()->SetActive(true);
     dimmer->SetAlpha(0);
-    dim_.Kill();
-    dim_ = ::Engine::Tweens::ToAlpha([dimmer] { return dimmer->GetColor(); },
-                                     [dimmer](::Engine::Color c) { dimmer->SetColor(c); }, kDimmedAlpha, kSlideSeconds)
-               .SetUpdate(true)
-               .SetTarget(dimmer);
   }
-  slide_.Kill();
   const Card self(this);
-  ::Engine::Transform* c = Container.Get();
-  const auto done = [self, callback] {
+  Slide(0, kDimmedAlpha, {}, [self, callback] {
     if (ClanSmallInfoController* card = self.Get()) {
       card->slideLock_.Release();
       card->isWhileAnimation = false;
     }
     callback.InvokeIfSet();
-  };
+  });
+}
+
+void ClanSmallInfoController::Slide(float y, float alpha, std::function<void()> faded, std::function<void()> done) {
+  if (::Engine::Sprite* dimmer = Dimmer.Get()) {
+    dim_.Kill();
+    dim_ = ::Engine::Tweens::ToAlpha([dimmer] { return dimmer->GetColor(); },
+                                     [dimmer](::Engine::Color c) { dimmer->SetColor(c); }, alpha, kSlideSeconds)
+               .SetUpdate(true)
+               .SetTarget(dimmer)
+               .OnComplete(std::move(faded));
+  }
+  slide_.Kill();
+  ::Engine::Transform* c = Container.Get();
   if (!c) {
-    done();
+    if (done) done();
     return;
   }
-  slide_ = ::Engine::Tweens::LocalMoveY(c, 0, kSlideSeconds).SetUpdate(true).SetTarget(this).OnComplete(done);
+  slide_ =
+      ::Engine::Tweens::LocalMoveY(c, y, kSlideSeconds).SetUpdate(true).SetTarget(this).OnComplete(std::move(done));
 }
 
 void ClanSmallInfoController::Setup(std::shared_ptr<OPLUX::Clan> clan, bool joinButton) {
@@ -188,34 +195,22 @@ void ClanSmallInfoController::HideManually(Action callback) {
   slideLock_ = VARNBackButtonManager::Hold("ClanSmallInfo: slide");
   isWhileAnimation = true;
   SetContainerY(0);
-  if (::Engine::Sprite* dimmer = Dimmer.Get()) {
-    dim_.Kill();
-    const ::Engine::Handle<::Engine::Sprite> dimmed(dimmer);
-    dim_ = ::Engine::Tweens::ToAlpha([dimmer] { return dimmer->GetColor(); },
-                                     [dimmer](::Engine::Color c) { dimmer->SetColor(c); }, 0, kSlideSeconds)
-               .SetUpdate(true)
-               .SetTarget(dimmer)
-               .OnComplete([dimmed] {
-                 if (::Engine::Sprite* d = dimmed.Get()) d->GetGameObject()->SetActive(false);
-               });
-  }
-  slide_.Kill();
+  const ::Engine::Handle<::Engine::Sprite> dimmed(Dimmer);
   const Card self(this);
-  const auto done = [self, callback] {
-    if (ClanSmallInfoController* card = self.Get()) {
-      card->isVisible = false;
-      if (::Engine::Transform* c = card->Container.Get()) c->GetGameObject()->SetActive(false);
-      card->isWhileAnimation = false;
-      card->slideLock_.Release();
-    }
-    callback.InvokeIfSet();
-  };
-  ::Engine::Transform* c = Container.Get();
-  if (!c) {
-    done();
-    return;
-  }
-  slide_ = ::Engine::Tweens::LocalMoveY(c, kHiddenY, kSlideSeconds).SetUpdate(true).SetTarget(this).OnComplete(done);
+  Slide(
+      kHiddenY, 0,
+      [dimmed] {
+        if (::Engine::Sprite* d = dimmed.Get()) d->GetGameObject()->SetActive(false);
+      },
+      [self, callback] {
+        if (ClanSmallInfoController* card = self.Get()) {
+          card->isVisible = false;
+          if (::Engine::Transform* c = card->Container.Get()) c->GetGameObject()->SetActive(false);
+          card->isWhileAnimation = false;
+          card->slideLock_.Release();
+        }
+        callback.InvokeIfSet();
+      });
 }
 
 void ClanSmallInfoController::HideWithPlayerProfile() {

@@ -15,6 +15,7 @@
 // card that goes away takes its back action and lock with it. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -92,6 +93,10 @@ class ClanSmallInfoController : public ::Engine::Behaviour {
   // The card's back action: Hide without a callback.
   void BackKey() { Hide(); }
   void SetContainerY(float y);
+  // The card slides to `y` and the dimmer fades to `alpha` over
+  // kSlideSeconds on unscaled time; `faded` runs at the fade's end, `done`
+  // at the slide's (at once without a container).
+  void Slide(float y, float alpha, std::function<void()> faded, std::function<void()> done);
   void RemoveBackAction();
   static void Join(const OPLUX::Clan& clan, H<ClanSmallInfoController> card, Action success);
   static void LeaveThenJoin(const OPLUX::Clan& clan, H<ClanSmallInfoController> card, Action success);
