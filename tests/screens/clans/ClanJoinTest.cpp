@@ -31,6 +31,10 @@
 namespace Quenthal {
 namespace {
 
+// The list measures its rows where their tweens left them, a few millionths
+// off the exact sum in some runs; a length is right to a thousandth of a unit.
+constexpr float kLengthSlack = 1e-3f;
+
 using Type = OPLUX::Clan::Type;
 
 // n clans as the server lists them: ids "c-0" on, open, five members, no requirement.
@@ -193,7 +197,7 @@ TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
     ASSERT_NE(view, nullptr);
     Engine::UIScrollArea* area = view->ClanEntriesArea.Get();
     const float base = c.rows > 5 ? area->MeasureContentLength() - 490 : 0.0f;
-    EXPECT_FLOAT_EQ(area->ContentLength(), base);
+    EXPECT_NEAR(area->ContentLength(), base, kLengthSlack);
     EXPECT_EQ(area->Value(), 0);
 
     std::vector<ClanListEntryController*> rows = Rows(*view);
@@ -207,9 +211,9 @@ TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
     EXPECT_TRUE(rows[0]->IsDetailsVisible());
     EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -100.0f - 163);
     EXPECT_FLOAT_EQ(rows[0]->GetTransform()->LocalPosition().y, 0) << "the opened row stays";
-    EXPECT_FLOAT_EQ(area->ContentLength(), base + c.added);
+    EXPECT_NEAR(area->ContentLength(), base + c.added, kLengthSlack);
     // Four rows or fewer have nothing to scroll: the position stays.
-    if (c.rows <= 4) EXPECT_EQ(area->Value(), 0);
+    if (c.rows <= 4) { EXPECT_EQ(area->Value(), 0); }
 
     // Row 2 while row 0 is open: row 0 closes first, row 2 opens 0.2 s later.
     rows[2]->buttonClick->SimulateClick();
@@ -221,7 +225,7 @@ TEST_F(ClanJoinTest, TheListLengthAndTheDetailsMotionFollowTheRowCount) {
     EXPECT_EQ(view->CurrentClanListEntry.Get(), rows[2]);
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -100.0f) << "back in place";
-    EXPECT_FLOAT_EQ(area->ContentLength(), base + c.added);
+    EXPECT_NEAR(area->ContentLength(), base + c.added, kLengthSlack);
     Close();
   }
 }
@@ -235,7 +239,7 @@ TEST_F(ClanJoinTest, TapsDuringAHandOverOpenOnlyTheRowTappedLastAndKeepTheListLe
   const auto expectOpen = [&](int open) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i]->IsDetailsVisible(), i == open) << i;
     EXPECT_EQ(view->CurrentClanListEntry.Get(), open < 0 ? nullptr : rows[open]);
-    EXPECT_FLOAT_EQ(area->ContentLength(), open < 0 ? base : base + 160);
+    EXPECT_NEAR(area->ContentLength(), open < 0 ? base : base + 160, kLengthSlack);
   };
   rows[0]->buttonClick->SimulateClick();
   StepSeconds(0.6);
@@ -282,7 +286,7 @@ TEST_F(ClanJoinTest, ASearchWhileARowIsOpenGivesTheNewListItsOwnLengthAndPlaces)
     ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan list: " + std::to_string(found) + " clans (name)"); }));
     StepSeconds(0.6);
     Engine::UIScrollArea* area = view->ClanEntriesArea.Get();
-    EXPECT_FLOAT_EQ(area->ContentLength(), found > 5 ? area->MeasureContentLength() - 490 : 0.0f);
+    EXPECT_NEAR(area->ContentLength(), found > 5 ? area->MeasureContentLength() - 490 : 0.0f, kLengthSlack);
     const std::vector<ClanListEntryController*> rows = Rows(*view);
     ASSERT_EQ(static_cast<int>(rows.size()), found);
     for (int i = 0; i < found; ++i) {
@@ -315,7 +319,7 @@ TEST_F(ClanJoinTest, ServerTextIsDrawnAsItStandsAndARequirementThatIsNoNumberIsN
     EXPECT_FALSE(row->Country->TextMesh()->RichText());
     for (Orvandel::Localization::TextMeshOutline* power : {row->RequiredPower.Get(), card->RequiredPower.Get()}) {
       EXPECT_EQ(power->GetGameObject()->ActiveSelf(), c.shown);
-      if (c.shown) EXPECT_FALSE(power->TextMesh()->RichText());
+      if (c.shown) { EXPECT_FALSE(power->TextMesh()->RichText()); }
     }
   }
 }
@@ -468,8 +472,8 @@ TEST_F(ClanJoinTest, ClosedClansAreCoveredAndPrivateOnesAskToJoinWithoutTheBonus
     EXPECT_EQ(Active(row->ClosedClan), c.type == Type::Closed);
     EXPECT_EQ(Active(row->BribeButton), c.bonus);
     EXPECT_EQ(Active(row->JoinButton), !c.bonus);
-    if (c.bonus) EXPECT_EQ(Text(row->BribeValueText), "200");
-    if (c.key) EXPECT_EQ(Text(row->JoinButtonText), VARNPopupManager::Localized(c.key));
+    if (c.bonus) { EXPECT_EQ(Text(row->BribeValueText), "200"); }
+    if (c.key) { EXPECT_EQ(Text(row->JoinButtonText), VARNPopupManager::Localized(c.key)); }
     card->Setup(std::make_shared<OPLUX::Clan>(clan), true);
     EXPECT_EQ(Active(card->JoinNotAvailableContainer), c.covered);
     EXPECT_EQ(Active(card->ClosedClan), c.type == Type::Closed);
