@@ -73,21 +73,27 @@ struct WorldBossDamageReward {
 };
 
 struct WorldBossNeighbours {
-  // filled by WorldBossServices (screens/modes/worldboss/) while the game runs
+  // Each slot is filled by WorldBossServices (screens/modes/worldboss/)
+  // while the game runs; filled by it: the game server is up
   static inline NeighbourSlot<bool()> GameServerInitialized;
+  // filled by WorldBossServices: the game server's session request
   static inline NeighbourSlot<void(std::function<void(const WorldBossSessionInfo&)> done,
                                    std::function<void()> failed)>
       GetWorldBossInfo;
+  // filled by WorldBossServices: the game server's fight report
   static inline NeighbourSlot<void(float damage, std::function<void(const WorldBossReportReply&)> done,
                                    std::function<void()> failed)>
       ReportWorldBossFightResult;
   // The damage rewards of that boss in position order, gold at today's
-  // level gold.
+  // level gold; filled by WorldBossServices
   static inline NeighbourSlot<std::vector<WorldBossDamageReward>(int32_t bossId)> GetDmgRewards;
   // The mailbox has started and is connected; WaitForMailbox(true) runs
   // the session-change check again once it is, false forgets that.
+  // Filled by WorldBossServices.
   static inline NeighbourSlot<bool()> MailboxReady;
+  // filled by WorldBossServices: waits for the mailbox or forgets the wait
   static inline NeighbourSlot<void(bool wait)> WaitForMailbox;
+  // filled by WorldBossServices: the mailbox's reward mail
   static inline NeighbourSlot<bool(const std::string& title, const std::string& text,
                                    const std::map<std::string, int32_t>& items, const std::string& type)>
       SendRewardMessage;

@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ClanFormContent.h"
 #include "game/content/CurrencyFlyInContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -17,6 +18,7 @@
 #include "game/content/UIParts.h"
 #include "game/content/UITutorialElementContent.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
@@ -179,7 +181,9 @@ ClanButtonManager* BuildClanButton(Engine::GameObject* clanMain) {
   button->levelProgressBar = FaceBar(c, "LevelBar", {-kClanFaceWidth / 2 + 8, -24, 0}, 40,
                                      Engine::Color::FromBytes(242, 193, 78, 255));
   const float textX = 22;
-  button->name = Label(UIChild("Name", c, {textX, 26, 0}), 22, kClanFaceWidth - 70, 26);
+  button->name = Label(UIChild("Name", c, {textX - 14, 26, 0}), 22, kClanFaceWidth - 100, 26);
+  // The clan's badge at the end of its name.
+  button->badge = AddClanBadge(*UIChild("Badge", c, {kClanFaceWidth / 2 - 20, 24, -0.05f}), 28);
   button->membersAmountLabel = Label(UIChild("Members", c, {textX - 40, 4, 0}), 16, 80, 20);
   button->onlineAmountLabel = Label(UIChild("Online", c, {textX + 48, 4, 0}), 16, 96, 20);
   button->membersProgressBar = FaceBar(c, "MembersBar", {textX - 84, -12, 0}, 170,

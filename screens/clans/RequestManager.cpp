@@ -146,11 +146,13 @@ void RequestManager::SearchClansRequest(const std::string& name, Callback<std::v
 void RequestManager::CreateClanRequest(const std::string& clanName, const std::string& description,
                                        OPLUX::Clan::Type accessType, const std::string& badge,
                                        const std::string& country, int32_t requiredTeamPower,
-                                       Callback<OPLUX::Clan> callback, RequestFailure callbackFailed) {
+                                       Callback<OPLUX::Clan> callback, RequestFailure callbackFailed,
+                                       PlainCallback created) {
   const std::string asked = country.empty() ? ClanUtils::MyDeviceCountry() : country;
   Queue(OPLUX::OPLUXRequests::CreateClan(
-            [callback, callbackFailed](const OPLUX::CreateClanArgs&) {
+            [callback, callbackFailed, created](const OPLUX::CreateClanArgs&) {
               SetisAvailableReward(false);
+              created.InvokeIfSet();
               GetMyClanRequest(callback, callbackFailed);
             },
             NotEmpty(clanName), NotEmpty(description), accessType, NotEmpty(badge), NotEmpty(asked),

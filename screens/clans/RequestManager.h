@@ -55,11 +55,13 @@ class RequestManager {
                               const std::string& country = {});
   static void SearchClansRequest(const std::string& name, Callback<std::vector<OPLUX::Clan>> callback,
                                  RequestFailure callbackFailed = {});
-  // The creator hears the new clan from a second request, GetMyClanRequest.
+  // The creator hears the new clan from a second request, GetMyClanRequest;
+  // `created` runs on the create's own success, before that load, and a
+  // failure of either runs callbackFailed.
   static void CreateClanRequest(const std::string& clanName, const std::string& description,
                                 OPLUX::Clan::Type accessType, const std::string& badge, const std::string& country,
                                 int32_t requiredTeamPower, Callback<OPLUX::Clan> callback,
-                                RequestFailure callbackFailed = {});
+                                RequestFailure callbackFailed = {}, PlainCallback created = {});
   // A required power of 0 clears it, below 0 leaves it.
   static void UpdateClanRequest(const std::string& clanName, const std::string& description,
                                 OPLUX::Clan::Type accessType, const std::string& badge, const std::string& country,

@@ -11,43 +11,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/save/VARNSaveLoadManager.h"
-#include "engine/device/PlayerPrefs.h"
-#include "engine/testing/TestHost.h"
-#include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
-#include "tests/support/HubBoot.h"
-#include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
-#include "tests/support/StoryProgressSave.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TourSave.h"
 
 namespace Quenthal {
 namespace {
 
 using Fake = TestSupport::GameServerFake;
-
-// Past the world boss's level, the tutorial off and the skill-point reminder
-// seen, written to `folder` as the game keeps it.
-::testing::AssertionResult BuildSave(const std::filesystem::path& folder) {
-  Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
-                         .dataFolder = folder});
-  if (!Testing::ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
-  Testing::ShippedCoreHost core(host);
-  if (!core.Started()) return ::testing::AssertionFailure() << "the core did not start";
-  SharedManager::IsOfflineGameMode = false;
-  Testing::SetRewardLevel(45);
-  SharedManager::SetskillRemainderStep(2);
-  Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
-  VARNSaveLoadManager::Instance().Save();
-  if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
-    return ::testing::AssertionFailure() << "the save did not finish";
-  host.StepSeconds(1.0);
-  Engine::PlayerPrefs::Save();
-  SharedManager::IsOfflineGameMode = true;
-  return ::testing::AssertionSuccess();
-}
 
 TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
   Fake game({Testing::ShippedConfigValue("OPLUX", "localApplicationId"),
@@ -67,7 +40,8 @@ TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
   game.Script("StartWorldBossFight", Fake::Reply::Success());
 
   Testing::TempFolder save;
-  ASSERT_TRUE(BuildSave(save.Path()));
+  // Past the world boss's level.
+  ASSERT_TRUE(Testing::BuildTourSave(save.Path(), 45));
   const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/world-boss-tour.txt";
   Testing::GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
                                   .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "4000", "--ui-script",

@@ -648,12 +648,22 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       }
     if (popupSeconds_ < WheelTurnSeconds) return {};
   }
-  // The clan screen is looked at once its first view is in, then left by
-  // its close button, which plays its own exit; its views hold nothing to
-  // play yet.
+  // The clan screen is looked at once its first view is in: the join
+  // view's first suggested clan has its details opened, once a visit (the
+  // player joins no clan), and the screen is left by its close button,
+  // which plays its own exit.
   if (kind == "VARNPopupClan") {
     if (popupSeconds_ < SettleSeconds) return {};
-    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "clan screen: close"};
+    if (const GameObject* row = clanRowLooked_ ? nullptr : ShownNamed(popup, "ClanListEntry"))
+      if (const UIHitArea* area = TappableNamed(*row, "ButtonClick")) {
+        clanRowLooked_ = true;
+        return {area, {}, "clan screen: a suggested clan's details"};
+      }
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) {
+      clanRowLooked_ = false;
+      return {area, {}, "clan screen: close"};
+    }
   }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not

@@ -14,10 +14,11 @@
 
 #include "state/SharedManagerNeighbours.h"
 #include "state/WorldBossData.h"
+#include "tests/support/SlotFills.h"
 
 namespace Quenthal::Testing {
 
-class WorldBossServerFake {
+class WorldBossServerFake : public SlotFills {
  public:
   using W = WorldBossNeighbours;
   struct InfoRequest {
@@ -83,12 +84,6 @@ class WorldBossServerFake {
   std::vector<int32_t> rewardsAskedFor;
   std::vector<Mail> mails;
 
- private:
-  template <class Signature, class F>
-  void Fill(NeighbourSlot<Signature>& slot, F call) {
-    held_.push_back(std::make_shared<NeighbourEntry<Signature>>(slot, std::move(call)));
-  }
-  std::vector<std::shared_ptr<void>> held_;
 };
 
 // The state as a session's information leaves it, without the server: boss
