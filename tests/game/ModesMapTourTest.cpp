@@ -13,6 +13,7 @@
 #include "tests/support/GameServerFake.h"
 #include "tests/support/ModesSave.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TourGameServer.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace Quenthal {
@@ -21,14 +22,9 @@ namespace {
 using Fake = TestSupport::GameServerFake;
 
 TEST(ModesMapTour, TheBuildingsOpenTheirScreensOrNameTheirLevelAndTheMapCloses) {
-  Fake game({Testing::ShippedConfigValue("OPLUX", "localApplicationId"),
-             Testing::ShippedConfigValue("OPLUX", "localApplicationCode"),
-             Testing::ShippedConfigValue("OPLUX", "sessionSecret")});
-  game.Declare("StartSession", {Fake::FormKind::Session, {}});
-  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo"})
-    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  const auto server =
+      Testing::StartTourGameServer({"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo"});
+  Fake& game = *server;
   game.Script("GetWorldBossInfo", Fake::Reply::Success(
                                       R"({"BType":1,"BRemTime":7200,"BFreeF":{},"BFightersAmount":40,)"
                                       R"("BHeroesDmg":{},"BCurrentIndex":3})"));

@@ -15,6 +15,7 @@
 #include "tests/support/GameServerFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TourGameServer.h"
 #include "tests/support/TourSave.h"
 
 namespace Quenthal {
@@ -23,15 +24,9 @@ namespace {
 using Fake = TestSupport::GameServerFake;
 
 TEST(WorldBossTour, TheSessionArrivesAndThePickedHeroFightsTheDragon) {
-  Fake game({Testing::ShippedConfigValue("OPLUX", "localApplicationId"),
-             Testing::ShippedConfigValue("OPLUX", "localApplicationCode"),
-             Testing::ShippedConfigValue("OPLUX", "sessionSecret")});
-  game.Declare("StartSession", {Fake::FormKind::Session, {}});
-  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo",
-                               "StartWorldBossFight"})
-    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  const auto server = Testing::StartTourGameServer(
+      {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetWorldBossInfo", "StartWorldBossFight"});
+  Fake& game = *server;
   // Boss 1 for two hours; the WeaponShield has no free fight left, the
   // Archer one by its entry, the others one each by having none.
   game.Script("GetWorldBossInfo", Fake::Reply::Success(
