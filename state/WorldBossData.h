@@ -89,7 +89,7 @@ struct WorldBossNeighbours {
   static inline NeighbourSlot<std::vector<WorldBossDamageReward>(int32_t bossId)> GetDmgRewards;
   // The mailbox has started and is connected; WaitForMailbox(true) runs
   // the session-change check again once it is, false forgets that.
-  // Filled by WorldBossServices.
+  // filled by WorldBossServices
   static inline NeighbourSlot<bool()> MailboxReady;
   // filled by WorldBossServices: waits for the mailbox or forgets the wait
   static inline NeighbourSlot<void(bool wait)> WaitForMailbox;
