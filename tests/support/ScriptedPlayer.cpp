@@ -37,6 +37,7 @@
 #include "game/UIScript.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/hub/MainMenuController.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -471,17 +472,20 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // One walk over the objects, which is most of what a look costs.
   // A hub screen of its own (the story map, the modes map) covers the hub's
   // buttons: one pointed at under it waits until the screen has closed.
-  const ArenaMapPopupController* story = ArenaMapPopupController::Instance();
-  const GameObject* modes = GameObject::Find("Hub/ModesMap");
-  const GameObject* hubButtons = ((story && story->GetGameObject()->ActiveInHierarchy()) ||
-                                  (modes && modes->ActiveInHierarchy()))
-                                     ? GameObject::Find("Hub/MainMenu")
-                                     : nullptr;
+  // Reached through their instances: a find by name is one more walk.
+  const auto shown = [](const Engine::Behaviour* screen) {
+    return screen && screen->GetGameObject()->ActiveInHierarchy();
+  };
+  const MainMenuController* hub = MainMenuController::Instance();
+  const Engine::Transform* hubButtons =
+      hub && (shown(ArenaMapPopupController::Instance()) || shown(ModesMapPopupController::Instance()))
+          ? hub->GetGameObject()->GetTransform()
+          : nullptr;
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
     if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
-    if (hubButtons && object->GetTransform()->IsChildOf(hubButtons->GetTransform())) continue;
+    if (hubButtons && object->GetTransform()->IsChildOf(hubButtons)) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
