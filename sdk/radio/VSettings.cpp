@@ -42,6 +42,25 @@ std::optional<SettingsBlock> ReadBlock(const JsonValue* value) {
   return block;
 }
 
+// The reply as an object whose settings block is an object. A block sent as
+// a string is read from that string, which undoes its escapes exactly; only
+// a reply that is no JSON at all gets the textual unquoting, which would
+// also change a song title such as "{Live}" in a reply that reads already.
+std::optional<JsonValue> ReadRoot(const std::string& response) {
+  auto read = ::Engine::JsonReader::Parse(response);
+  if (read && read.value.IsObject()) {
+    JsonValue root = std::move(read.value);
+    if (const JsonValue* block = root.Find("settings"); block && block->IsString()) {
+      auto inner = ::Engine::JsonReader::Parse(*block->GetString());
+      root.Set("settings", inner ? std::move(inner.value) : JsonValue());
+    }
+    return root;
+  }
+  auto unquoted = ::Engine::JsonReader::Parse(VSettings::UnquoteSettingsBlock(response));
+  if (unquoted && unquoted.value.IsObject()) return std::move(unquoted.value);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string VSettings::UnquoteSettingsBlock(std::string text) {
@@ -57,14 +76,14 @@ void VSettings::CreateSettings(const std::string& response) {
   adFrequency_ = 0;
   dataBundleFrequency_ = DefaultDataBundleFrequency;
 
-  const auto read = ::Engine::JsonReader::Parse(UnquoteSettingsBlock(response));
-  if (!read || !read.value.IsObject()) {
+  const std::optional<JsonValue> read = ReadRoot(response);
+  if (!read) {
     ::Engine::Debug::LogWarning("Radio: settings unreadable");
     return;
   }
   SettingsRoot root;
-  root.settings = ReadBlock(read.value.Find("settings"));
-  root.token = read.value["token"].AsString();
+  root.settings = ReadBlock(read->Find("settings"));
+  root.token = (*read)["token"].AsString();
   settingsRoot_ = root;
 
   if (root.settings && root.settings->appsettings) {

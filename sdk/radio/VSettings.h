@@ -113,6 +113,7 @@ class VSettings {
   static void SetUseGeolocation(bool value) { useGeolocation_ = value; }
   static const std::string& GeoLocationAPI() { return geoLocationAPI_; }
   static const std::optional<GeoLocationRecord>& GeoLocation() { return geoLocation_; }
+  static void SetGeoLocation(std::optional<GeoLocationRecord> record) { geoLocation_ = std::move(record); }
   static const std::optional<SettingsRoot>& Settings() { return settingsRoot_; }
 
   // The reply text with a settings block sent as a string turned back into
