@@ -7,16 +7,12 @@
 #include "engine/json/JsonReader.h"
 #include "sdk/radio/VNetwork.h"
 #include "sdk/utilities/QZLogger.h"
+#include "sdk/utilities/StringUtils.h"
 
 namespace BrevundMusicStreaming {
 namespace {
 
 using ::Engine::JsonValue;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 std::optional<AdNetworkSettings> ReadNetwork(const JsonValue* block) {
   if (!block || !block->IsObject()) return std::nullopt;
@@ -65,9 +61,9 @@ std::optional<JsonValue> ReadRoot(const std::string& response) {
 
 std::string VSettings::UnquoteSettingsBlock(std::string text) {
   // In this order: the opening quote, the escaped quotes inside, the closing quote.
-  ReplaceAll(text, "\"{", "{");
-  ReplaceAll(text, "\\\"", "\"");
-  ReplaceAll(text, "}\"", "}");
+  PM::StringUtils::ReplaceAll(text, "\"{", "{");
+  PM::StringUtils::ReplaceAll(text, "\\\"", "\"");
+  PM::StringUtils::ReplaceAll(text, "}\"", "}");
   return text;
 }
 
