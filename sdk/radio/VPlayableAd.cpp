@@ -5,6 +5,8 @@
 
 #include "engine/text/NumberParse.h"
 #include "engine/text/Utf8.h"
+#include "sdk/radio/VNetwork.h"
+#include "sdk/radio/VStrings.h"
 
 namespace BrevundMusicStreaming {
 
@@ -35,15 +37,13 @@ void AppendUrls(const std::vector<VCreative>& creatives, const std::string& even
 
 const std::string* ClickThroughOf(const std::vector<VCreative>& creatives) {
   for (const VCreative& creative : creatives) {
-    const auto found = creative.VideoClicks.find("clickThrough");
+    const auto found = creative.VideoClicks.find(VStrings::Ad_ClickThrough);
     if (found != creative.VideoClicks.end()) return &found->second;
   }
   return nullptr;
 }
 
 }  // namespace
-
-// ----- Timing -----
 
 float VPlayableAd::ParseTimeFromString(std::string_view text) const {
   if (text.find('%') != std::string_view::npos) {
@@ -100,8 +100,6 @@ void VPlayableAd::UpdateEventTimeValues() {
   ThirdQuartile = 0.75f * TotalDuration;
 }
 
-// ----- Media, impressions, banner -----
-
 std::string VPlayableAd::GetMediaUrl() const {
   const VCreative* first = FirstCreative();
   if (first == nullptr) return {};
@@ -130,8 +128,6 @@ std::string VPlayableAd::GetBannerClickUrl() const {
   return {};
 }
 
-// ----- Tracking -----
-
 bool VPlayableAd::IsEventFired(std::string_view eventName) const {
   return std::find(ConsumedEvents.begin(), ConsumedEvents.end(), eventName) != ConsumedEvents.end();
 }
@@ -145,15 +141,14 @@ void VPlayableAd::DoEventTracking(const std::string& eventName) {
   if (!urls.empty()) TrackEvent(eventName, urls);
 }
 
-void VPlayableAd::TrackEvent(const std::string& eventName, const std::vector<std::string>& urls) {
-  (void)eventName;
-  (void)urls;
+void VPlayableAd::TrackEvent(const std::string&, const std::vector<std::string>& urls) {
+  for (const std::string& url : urls) VNetwork::Get(url, {}, {});
 }
 
 std::vector<std::string> VPlayableAd::ParseClickTrackingUrls(const std::vector<VCreative>& creatives) {
   std::vector<std::string> urls;
   for (const VCreative& creative : creatives) {
-    for (const char* key : {"clickTracking", "customClick"}) {
+    for (const char* key : {VStrings::Ad_ClickTracking, VStrings::Ad_CustomClick}) {
       const auto found = creative.VideoClicks.find(key);
       if (found != creative.VideoClicks.end()) urls.push_back(found->second);
     }
@@ -164,10 +159,10 @@ std::vector<std::string> VPlayableAd::ParseClickTrackingUrls(const std::vector<V
 void VPlayableAd::DoClickTracking() {
   for (const VWrapper& wrapper : Wrappers) {
     const std::vector<std::string> urls = ParseClickTrackingUrls(wrapper.Creatives);
-    if (!urls.empty()) TrackEvent("clickTracking", urls);
+    if (!urls.empty()) TrackEvent(VStrings::Ad_ClickTracking, urls);
   }
   const std::vector<std::string> urls = ParseClickTrackingUrls(Creatives);
-  if (!urls.empty()) TrackEvent("clickTracking", urls);
+  if (!urls.empty()) TrackEvent(VStrings::Ad_ClickTracking, urls);
 }
 
 std::string VPlayableAd::GetClickUrlForStatus() {
@@ -177,8 +172,6 @@ std::string VPlayableAd::GetClickUrlForStatus() {
     if (const std::string* wrapped = ClickThroughOf(wrapper.Creatives)) return *wrapped;
   return {};
 }
-
-// ----- Link text -----
 
 const std::string* VPlayableAd::FindExtension(std::string_view type) const {
   for (const auto& [name, value] : Extensions)

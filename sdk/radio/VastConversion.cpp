@@ -1,6 +1,7 @@
 #include "sdk/radio/VastConversion.h"
 
 #include "engine/text/Blanks.h"
+#include "sdk/radio/VStrings.h"
 #include "sdk/utilities/QZLogger.h"
 
 namespace BrevundMusicStreaming {
@@ -13,9 +14,9 @@ void AddTrackings(const TrackingEvents& events, VCreative& creative) {
 }
 
 void AddClicks(const VideoClicks& clicks, VCreative& creative) {
-  if (!clicks.ClickThrough.Text.empty()) creative.VideoClicks["clickThrough"] = clicks.ClickThrough.Text;
-  if (!clicks.ClickTracking.Text.empty()) creative.VideoClicks["clickTracking"] = clicks.ClickTracking.Text;
-  if (!clicks.CustomClick.Text.empty()) creative.VideoClicks["customClick"] = clicks.CustomClick.Text;
+  if (!clicks.ClickThrough.Text.empty()) creative.VideoClicks[VStrings::Ad_ClickThrough] = clicks.ClickThrough.Text;
+  if (!clicks.ClickTracking.Text.empty()) creative.VideoClicks[VStrings::Ad_ClickTracking] = clicks.ClickTracking.Text;
+  if (!clicks.CustomClick.Text.empty()) creative.VideoClicks[VStrings::Ad_CustomClick] = clicks.CustomClick.Text;
 }
 
 std::map<int32_t, std::string> ImpressionsOf(const std::vector<Impression>& impressions) {
