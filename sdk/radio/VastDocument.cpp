@@ -39,55 +39,25 @@ namespace {
 
 using F = XmlForm;
 
+// One form per element that holds nothing but its text.
 template <auto Member>
-XmlForm TextOnly() {
-  XmlForm form;
-  form.text = F::TextOf<Member>();
+const XmlForm& TextOnly() {
+  static const XmlForm form{.text = F::TextOf<Member>()};
   return form;
 }
 
 }  // namespace
 
-const XmlForm& XmlFormOf(const Error*) {
-  static const XmlForm form = TextOnly<&Error::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const VASTAdTagURI*) {
-  static const XmlForm form = TextOnly<&VASTAdTagURI::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const StaticResource*) {
-  static const XmlForm form = TextOnly<&StaticResource::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const ClickThrough*) {
-  static const XmlForm form = TextOnly<&ClickThrough::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const ClickTracking*) {
-  static const XmlForm form = TextOnly<&ClickTracking::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const CustomClick*) {
-  static const XmlForm form = TextOnly<&CustomClick::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const AdParameter*) {
-  static const XmlForm form = TextOnly<&AdParameter::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const AltText*) {
-  static const XmlForm form = TextOnly<&AltText::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const AdTitle*) {
-  static const XmlForm form = TextOnly<&AdTitle::Text>();
-  return form;
-}
-const XmlForm& XmlFormOf(const Impression*) {
-  static const XmlForm form = TextOnly<&Impression::URL>();
-  return form;
-}
+const XmlForm& XmlFormOf(const Error*) { return TextOnly<&Error::Text>(); }
+const XmlForm& XmlFormOf(const VASTAdTagURI*) { return TextOnly<&VASTAdTagURI::Text>(); }
+const XmlForm& XmlFormOf(const StaticResource*) { return TextOnly<&StaticResource::Text>(); }
+const XmlForm& XmlFormOf(const ClickThrough*) { return TextOnly<&ClickThrough::Text>(); }
+const XmlForm& XmlFormOf(const ClickTracking*) { return TextOnly<&ClickTracking::Text>(); }
+const XmlForm& XmlFormOf(const CustomClick*) { return TextOnly<&CustomClick::Text>(); }
+const XmlForm& XmlFormOf(const AdParameter*) { return TextOnly<&AdParameter::Text>(); }
+const XmlForm& XmlFormOf(const AltText*) { return TextOnly<&AltText::Text>(); }
+const XmlForm& XmlFormOf(const AdTitle*) { return TextOnly<&AdTitle::Text>(); }
+const XmlForm& XmlFormOf(const Impression*) { return TextOnly<&Impression::URL>(); }
 
 const XmlForm& XmlFormOf(const AdSystem*) {
   static const XmlForm form{.attributes = {F::AttributeOf<&AdSystem::Version>("version")},
