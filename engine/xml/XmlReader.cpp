@@ -2,6 +2,9 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 namespace Engine {
@@ -69,8 +72,10 @@ bool XmlReader::FlushText() {
 
 XmlReadResult XmlReader::Read(std::string_view text, XmlEvents& events) {
   XmlReadResult result;
-  if (text.size() > options_.maxBytes) {
-    result.error = fmt::format("the text has {} bytes, more than the {} allowed", text.size(), options_.maxBytes);
+  // expat takes the length as an int.
+  const size_t maxBytes = std::min(options_.maxBytes, static_cast<size_t>(std::numeric_limits<int>::max()));
+  if (text.size() > maxBytes) {
+    result.error = fmt::format("the text has {} bytes, more than the {} allowed", text.size(), maxBytes);
     return result;
   }
   XML_Parser parser = XML_ParserCreate(nullptr);
