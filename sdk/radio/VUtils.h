@@ -1,15 +1,19 @@
 #pragma once
 // Small tools the whole radio uses: a timestamp for the ad networks' cache
-// busters and an in-place list shuffle on one shared generator, seeded from
-// the clock when first used.
+// busters, an in-place list shuffle on one shared generator, seeded from
+// the clock when first used, and an XML reader for the ad networks' replies.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/random/RandomStream.h"
 
 namespace BrevundMusicStreaming {
+
+class XmlForm;
 
 class VUtils {
  public:
@@ -33,6 +37,19 @@ class VUtils {
 
   // The generator every shuffle draws from.
   static ::Engine::RandomStream& Generator();
+
+  // Reads an XML text into a T, whose XML form XmlFormOf(const T*) gives
+  // (sdk/radio/XmlForm.h). Nothing when the text is not well-formed, breaks
+  // the reader's limits, has another root element, or gives an integer or
+  // boolean attribute a text of another kind; that last fault is logged
+  // "EXC: " with where the reader stood.
+  template <class T>
+  static std::optional<T> Deserialize(std::string_view xml) {
+    std::optional<T> value(std::in_place);
+    if (!Deserialize(xml, &*value, XmlFormOf(static_cast<const T*>(nullptr)))) value.reset();
+    return value;
+  }
+  static bool Deserialize(std::string_view xml, void* object, const XmlForm& form);
 };
 
 }  // namespace BrevundMusicStreaming
