@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ScopeExit.h"
 #include "sdk/radio/VSettings.h"
+#include "sdk/radio/VStrings.h"
 #include "sdk/utilities/QZLogger.h"
 
 namespace BrevundMusicStreaming {
@@ -37,6 +38,10 @@ RequestPointer MakeRequest(const std::string& url, int32_t timeoutMs) {
   request->Send([done] { *done = true; });
   while (!*done) co_await ::Engine::NextFrame{};
 }
+
+// The application id and the session token are the radio's own: ad
+// networks' trackers and the geolocation service never see them.
+bool ToTheService(const std::string& url) { return url.starts_with(VStrings::BaseUrl()); }
 
 std::string FailureText(const ::Orvandel::Web::WebResponse& response) {
   std::string text = response.message.value_or("no reply");
@@ -95,8 +100,10 @@ void VNetwork::Start(const std::string& url, const char* method, const std::stri
   } else {
     request = MakeRequest(url, TextTimeoutMs);
   }
-  for (const auto& [name, value] : baseHeaders_) request->SetRequestHeader(name, value);
-  if (body && !VSettings::SessionToken().empty()) request->SetRequestHeader("Client-Token", VSettings::SessionToken());
+  if (ToTheService(url)) {
+    for (const auto& [name, value] : baseHeaders_) request->SetRequestHeader(name, value);
+    if (body && !VSettings::SessionToken().empty()) request->SetRequestHeader("Client-Token", VSettings::SessionToken());
+  }
   for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
   owner->StartRoutine(TextRoutine(std::move(request), std::move(callback), std::move(progress)));
 }

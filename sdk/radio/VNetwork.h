@@ -10,10 +10,11 @@
 // Texts give up after TextTimeoutMs, downloads after MediaTimeoutMs, so a
 // silent server cannot keep the radio waiting for ever.
 //
-// Every GET and POST carries "Content-Type" "application/json" and
-// "Authorization" = the application id; a POST also "Client-Token" = the
-// session token when there is one. A request header of the same name
-// replaces a base header. Main thread.
+// Every GET and POST to the music service (under VStrings::BaseUrl()) carries
+// "Content-Type" "application/json" and "Authorization" = the application id;
+// a POST also "Client-Token" = the session token when there is one. Other
+// hosts (ad trackers, geolocation) get only the caller's headers. A request
+// header of the same name replaces a base header. Main thread.
 
 #include <cstdint>
 #include <map>

@@ -69,7 +69,8 @@ TEST_F(VNetworkTest, GetsAndPostsCarryTheBaseHeadersAndOnlyPostsTheSessionToken)
     std::string token;
     VNetwork::Headers headers;
     std::optional<std::string> clientToken;
-    std::string authorization;
+    std::optional<std::string> authorization;
+    bool toTheService = true;
   };
   const std::string id = service.ApplicationId();
   const std::vector<Case> cases = {
@@ -79,23 +80,37 @@ TEST_F(VNetworkTest, GetsAndPostsCarryTheBaseHeadersAndOnlyPostsTheSessionToken)
       // A request header of the same name replaces the base one.
       {"GET", "", {{"Authorization", "other-id"}}, std::nullopt, "other-id"},
       {"POST", "tok-9", {{"Client-Token", "mine"}}, "mine", id},
+      // Another host (a tracker, the geolocation service) sees neither the
+      // application id nor the session token, only what the caller gives.
+      {"GET", "tok-9", {}, std::nullopt, std::nullopt, false},
+      {"POST", "tok-9", {}, std::nullopt, std::nullopt, false},
+      {"POST", "tok-9", {{"Authorization", "theirs"}}, std::nullopt, "theirs", false},
   };
+  const std::string serviceHost = VStrings::ApiHost();
   for (const Case& c : cases) {
     VSettings::SetSessionToken(c.token);
+    VStrings::SetApiHost(c.toTheService ? serviceHost : "radio-service.invalid");
     const std::string path = c.method == "GET" ? VStrings::CONSENT : VStrings::ANALYTICS_SESSION;
     const size_t before = service.Count(path);
-    ASSERT_TRUE(Answer(c.method, VStrings::Endpoint(path), c.headers)) << c.method;
+    ASSERT_TRUE(Answer(c.method, service.Url(path), c.headers)) << c.method;
     const auto requests = service.Requests(path);
     ASSERT_EQ(requests.size(), before + 1);
     const ReceivedRequest& sent = requests.back();
+    const std::string label = c.method + " " + c.token + (c.toTheService ? "" : " elsewhere");
     EXPECT_EQ(sent.method, c.method);
-    EXPECT_EQ(sent.Header("Content-Type"), "application/json") << c.method << " " << c.token;
-    EXPECT_EQ(sent.Header("Authorization"), c.authorization) << c.method << " " << c.token;
-    EXPECT_EQ(sent.Header("Client-Token"), c.clientToken) << c.method << " " << c.token;
+    if (c.toTheService) {
+      EXPECT_EQ(sent.Header("Content-Type"), "application/json") << label;
+    } else if (c.method == "GET") {
+      // (A POST elsewhere has the web layer's own content type for its body.)
+      EXPECT_EQ(sent.Header("Content-Type"), std::nullopt) << label;
+    }
+    EXPECT_EQ(sent.Header("Authorization"), c.authorization) << label;
+    EXPECT_EQ(sent.Header("Client-Token"), c.clientToken) << label;
     if (c.method == "POST") {
       EXPECT_EQ(sent.body, R"({"duration":180})");
     }
   }
+  VStrings::SetApiHost(serviceHost);
 }
 
 TEST_F(VNetworkTest, RepliesAndHttpErrorsPassTheirBodies) {

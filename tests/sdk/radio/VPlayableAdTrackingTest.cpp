@@ -19,6 +19,9 @@ namespace {
 class VPlayableAdTracking : public Testing::RadioTestHost {
  protected:
   VPlayableAdTracking() : network(MakeOwner(), service.ApplicationId()) {
+    // The loopback server stands for the ad network here, not for the radio's
+    // own service.
+    VStrings::SetApiHost("radio-service.invalid");
     VCreative wrapped;
     wrapped.Type = "Linear";
     wrapped.TrackingEvents[VStrings::Ad_Start] = {service.Url("track/wrapper-start")};
@@ -70,6 +73,10 @@ TEST_F(VPlayableAdTracking, AnEventIsTrackedOnceThroughEveryWrapperAndTheAd) {
   EXPECT_EQ(service.Count("track/complete"), 1u);
   EXPECT_EQ(ad.ConsumedEvents,
             (std::vector<std::string>{"start", "pause", "creativeView", "complete"}));
+  for (const auto& sent : service.Requests()) {
+    EXPECT_EQ(sent.Header("Authorization"), std::nullopt) << sent.path;
+    EXPECT_EQ(sent.Header("Client-Token"), std::nullopt) << sent.path;
+  }
 }
 
 TEST_F(VPlayableAdTracking, EveryClickIsTrackedAndLeadsToTheAdsOwnLandingFirst) {
