@@ -1,6 +1,7 @@
 #include "sdk/radio/VPlayableAd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/text/NumberParse.h"
@@ -13,8 +14,15 @@ namespace BrevundMusicStreaming {
 namespace {
 
 // Time parts read as .NET reads a float: blanks around, group marks,
-// exponent, invariant culture.
-std::optional<float> ReadTimePart(std::string_view text) { return Engine::ParseFloat(text, Engine::ParseStyle::Any); }
+// exponent, invariant culture. A part that is not finite or below 0 is no
+// time: an ad network's "NaN" or "-30" must not give a break that never ends.
+std::optional<float> ReadTimePart(std::string_view text) {
+  const std::optional<float> value = Engine::ParseFloat(text, Engine::ParseStyle::Any);
+  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
+  return value;
+}
+
+float NoTimeUnlessSound(float seconds) { return std::isfinite(seconds) && seconds >= 0 ? seconds : 0; }
 
 std::vector<std::string_view> SplitAtColons(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -52,7 +60,7 @@ float VPlayableAd::ParseTimeFromString(std::string_view text) const {
     const int32_t percent = Engine::ParseInt(digits, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign)
                                 .value_or(0);
     if (TotalDuration == 0) return 0;
-    return TotalDuration * static_cast<float>(percent) / 100.0f;
+    return NoTimeUnlessSound(TotalDuration * static_cast<float>(percent) / 100.0f);
   }
   const std::vector<std::string_view> parts = SplitAtColons(text);
   float hours = 0;
@@ -65,7 +73,8 @@ float VPlayableAd::ParseTimeFromString(std::string_view text) const {
   }
   const std::optional<float> seconds = ReadTimePart(secondsText);
   if (!seconds) return 0;
-  return *seconds + hours * 3600.0f + minutes * 60.0f;
+  // Parts each sound can still add up past the largest float.
+  return NoTimeUnlessSound(*seconds + hours * 3600.0f + minutes * 60.0f);
 }
 
 bool VPlayableAd::SetDuration() {

@@ -53,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, PlayableAdDuration,
                                            DurationCase{"SecondsAlone", "30", 30.0f},
                                            DurationCase{"MinutesNotANumber", "00:x:10", 10.0f},
                                            DurationCase{"SecondsNotANumber", "00:01:x", 0.0f},
-                                           DurationCase{"Empty", "", 0.0f}),
+                                           DurationCase{"Empty", "", 0.0f},
+                                           // Read but not a time: as unreadable.
+                                           DurationCase{"NaN", "NaN", 0.0f},
+                                           DurationCase{"Infinity", "00:00:Infinity", 0.0f},
+                                           DurationCase{"Negative", "-30", 0.0f},
+                                           DurationCase{"NegativeMinutes", "00:-5:10", 10.0f},
+                                           DurationCase{"PastTheLargestFloat", "1e38:00:00", 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayableAd, QuartilesOfThirtyAndAHalfSeconds) {
@@ -87,6 +93,12 @@ TEST(PlayableAd, SkipTimeFromTheOffsetOrAnExtension) {
   both.Extensions = {{"skipTime", "00:00:08"}};
   both.UpdateEventTimeValues();
   EXPECT_FLOAT_EQ(both.SkipTime, 3.0f);
+
+  // A share below 0 is no skip time, as any other time below 0.
+  VPlayableAd negative = AdLasting("00:00:30", "-10%");
+  ASSERT_TRUE(negative.SetDuration());
+  EXPECT_FALSE(negative.SetSkipTime());
+  EXPECT_FLOAT_EQ(negative.SkipTime, 0.0f);
 
   VPlayableAd neither = AdLasting("00:00:30");
   EXPECT_FALSE(neither.SetSkipTime());
