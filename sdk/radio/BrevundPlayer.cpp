@@ -13,14 +13,9 @@
 
 namespace BrevundMusicStreaming {
 
-BrevundPlayer::BrevundPlayer() { ++livingPlayers_; }
-
-BrevundPlayer::~BrevundPlayer() { --livingPlayers_; }
-
 void BrevundPlayer::Awake() {
-  if (livingPlayers_ >= 2) {
+  if (Instance() && Instance() != this) {
     PM::QZLogger::Warning("BrevundPlayer: a radio player exists already; this one's object goes");
-    duplicate_ = true;
     // With the next frame: outside a frame a plain destroy would take the
     // player away under the feet of the AddComponent that is making it.
     ::Engine::Object::Destroy(GetGameObject(), std::numeric_limits<float>::min());
@@ -42,7 +37,7 @@ void BrevundPlayer::SetGDPR(bool isEU, bool explicitConsent, const std::string& 
 void BrevundPlayer::Initialize() {
   // The client, settings and analytics are shared by the process: a doomed
   // second player must not take them over from the first.
-  if (duplicate_) {
+  if (!IsInstance()) {
     PM::QZLogger::Warning("BrevundPlayer: a second radio player does not start");
     return;
   }

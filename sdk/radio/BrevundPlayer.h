@@ -7,15 +7,14 @@
 // exists per process: a second player destroys its own object and the first
 // stays Instance. The object survives scene loads. Main thread.
 //
-// Still to come with the ad-break issue: the audio-ad manager and the player
-// controller that Initialize builds and attaches.
+// Not built yet: the audio-ad manager and the player controller, which
+// Initialize is to build and attach.
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LifetimeGuard.h"
-#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace BrevundMusicStreaming {
@@ -29,9 +28,6 @@ class BrevundPlayer final : public ::Engine::Behaviour,
                             public ::Engine::SceneSingleton<BrevundPlayer, ::Engine::Registration::WhenFound> {
  public:
   static constexpr const char* ObjectName = "VPlayer";
-
-  BrevundPlayer();
-  ~BrevundPlayer() override;
 
   std::string BrevundApplicationID;
   bool GDPRConsentStringProvided = false;
@@ -60,12 +56,7 @@ class BrevundPlayer final : public ::Engine::Behaviour,
   std::unique_ptr<VSession> m_session;
   std::unique_ptr<VAnalytics> m_analytics;
 
-  bool duplicate_ = false;  // another player was there first: this one goes
-  static inline int livingPlayers_ = 0;
   ::Engine::LifetimeGuard guard_;
-
- public:
-  static inline ::Engine::RunWide runWide_{livingPlayers_};
 };
 
 }  // namespace BrevundMusicStreaming

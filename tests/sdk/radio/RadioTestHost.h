@@ -31,11 +31,15 @@ class RadioTestHost : public ::testing::Test {
     PM::QZLogger::EnableDebug();
     PM::QZLogger::LogsToShow = PM::ShowLogs::ALL;
   }
-  ~RadioTestHost() override { ::Engine::RunWideState::Reset(); }
 
   bool Wait(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
   RequestOwner* MakeOwner() { return ::Engine::GameObject::Create("VPlayer")->AddComponent<RequestOwner>(); }
 
+  // Declared first, so it goes last: the host's objects (a radio player
+  // among them) are gone before the statics go back.
+  struct RunWideReset {
+    ~RunWideReset() { ::Engine::RunWideState::Reset(); }
+  } runWideReset;
   ::Engine::TestHost host{{.frameTime = 0.1f}};
   TestSupport::MusicServiceFake service;
   Quenthal::Testing::LogCapture log;
