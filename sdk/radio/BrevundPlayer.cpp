@@ -46,6 +46,10 @@ void BrevundPlayer::Initialize() {
     VSettings::SetIsClientIDGenerated(true);
     VSettings::SetIsAdTrackingEnabled(false);
   }
+  // A second start replaces the first's parts. The old ones go first: the
+  // analytics object is Instance only if none is alive when it is built.
+  m_session.reset();
+  m_analytics.reset();
   m_network = std::make_unique<VNetwork>(this, BrevundApplicationID);
   m_catalogue = std::make_unique<VCatalogue>();
   m_session = std::make_unique<VSession>(m_catalogue.get(), guard_.Wrap([this](bool ready) { OnSessionReady(ready); }));

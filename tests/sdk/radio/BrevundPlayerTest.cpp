@@ -127,17 +127,23 @@ TEST_F(BrevundPlayerTest, TheConsentStringComesFromTheCallerTheDeviceOrTheServic
   EXPECT_EQ(posts[1].body, R"({"applicationID":")" + service.ApplicationId() + R"(","info":"Couldn't fetch consent string."})");
 }
 
-TEST_F(BrevundPlayerTest, WithoutAnAdvertisingIdTheListenerIdIsAGeneratedGuid) {
-  Start(false, false, "");
-  EXPECT_TRUE(std::regex_match(VSettings::AdvertisingID(),
-                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
-      << VSettings::AdvertisingID();
+TEST_F(BrevundPlayerTest, WithoutAnAdvertisingIdEveryStartGeneratesAListenerIdAndKeepsItsAnalytics) {
+  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  BrevundPlayer* player = Start(false, false, "");
+  EXPECT_TRUE(std::regex_match(VSettings::AdvertisingID(), guid)) << VSettings::AdvertisingID();
   EXPECT_TRUE(VSettings::IsClientIDGenerated());
   EXPECT_FALSE(VSettings::IsAdTrackingEnabled());
   const std::string first = VSettings::AdvertisingID();
-  VSettings::SetAdvertisingID({});
-  MakePlayer()->Initialize();
+
+  // A second start on the same player: a fresh id, and its new analytics
+  // object is the one that reports, with the application id.
+  player->SetGDPR(false, false, "");
+  ASSERT_TRUE(Wait([this] { return catalogues == 2; }));
+  EXPECT_TRUE(std::regex_match(VSettings::AdvertisingID(), guid)) << VSettings::AdvertisingID();
   EXPECT_NE(VSettings::AdvertisingID(), first);
+  ASSERT_NE(player->Analytics(), nullptr);
+  EXPECT_EQ(VAnalytics::Instance(), player->Analytics());
+  EXPECT_EQ(player->Analytics()->appID(), service.ApplicationId());
 }
 
 TEST_F(BrevundPlayerTest, TheSettingsPassReadsTickLengthAdFrequencyAndToken) {
