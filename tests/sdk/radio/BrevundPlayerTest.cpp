@@ -109,6 +109,14 @@ TEST_F(BrevundPlayerTest, TheConsentStringComesFromTheCallerTheDeviceOrTheServic
     const size_t postsBefore = service.AnalyticsPosts().size();
     catalogues = 0;
     BrevundPlayer* player = Start(c.isEU, false, c.given);
+    // The consent reply and its report come after the catalogue, at a
+    // loaded machine's pace: wait for all of it, then for anything more.
+    EXPECT_TRUE(Wait([&] {
+      return service.Count(VStrings::CONSENT) - requestsBefore >= c.consentRequests &&
+             service.AnalyticsPosts().size() - postsBefore >= c.posts.size() &&
+             VSettings::GDPRConsentString() == c.expected &&
+             Engine::PlayerPrefs::GetString(VSession::ConsentKey) == c.storedAfter;
+    }));
     TestSupport::SettleNet(host);
     if (c.name == "fetched") idAtFetch = VSettings::AdvertisingID();
     EXPECT_EQ(player->GDPRConsentStringProvided, !c.given.empty());
