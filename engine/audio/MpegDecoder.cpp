@@ -3,6 +3,7 @@
 #include <mpg123.h>
 
 #include <array>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -25,7 +26,8 @@ DecodedAudioClip::DecodedAudioClip(std::string name, int32_t sampleRate, int32_t
       channels_(channels),
       samples_(std::move(samples)) {}
 
-std::shared_ptr<DecodedAudioClip> MpegDecoder::Decode(std::string_view bytes, std::string name, std::string* error) {
+std::shared_ptr<DecodedAudioClip> MpegDecoder::Decode(std::string_view bytes, std::string name, std::string* error,
+                                                      size_t maxBytes) {
   const auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return nullptr;
@@ -56,7 +58,10 @@ std::shared_ptr<DecodedAudioClip> MpegDecoder::Decode(std::string_view bytes, st
       int encoding = 0;
       mpg123_getformat(decoder.get(), &rate, &channels, &encoding);
     }
-    samples.insert(samples.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(done / sizeof(int16_t)));
+    const size_t read = done / sizeof(int16_t);
+    if ((samples.size() + read) * sizeof(int16_t) > maxBytes)
+      return fail("decodes to more than " + std::to_string(maxBytes) + " bytes of samples");
+    samples.insert(samples.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(read));
     // Everything was fed at once: asking for more is the end of the stream.
     if (code == MPG123_NEED_MORE || code == MPG123_DONE) break;
     if (code != MPG123_OK && code != MPG123_NEW_FORMAT) return fail(mpg123_strerror(decoder.get()));

@@ -4,6 +4,7 @@
 // clips: the window's mixer plays their samples, and headless the source
 // counts the length as for any clip.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,9 +36,16 @@ class DecodedAudioClip final : public AudioClip {
 
 class MpegDecoder {
  public:
+  // The most decoded sample bytes a clip may hold: ten minutes of 48 kHz
+  // stereo, more than any song or ad runs. A download is outside input, and
+  // a few MB at a low bit rate could otherwise decode to gigabytes.
+  static constexpr size_t MaxDecodedBytes = size_t{10} * 60 * 48000 * 2 * sizeof(int16_t);
+
   // Nothing (and why, in `error` when given) for bytes that hold no MPEG
-  // audio frame or that stop decoding part way.
-  static std::shared_ptr<DecodedAudioClip> Decode(std::string_view bytes, std::string name, std::string* error = nullptr);
+  // audio frame, that stop decoding part way or that decode to more than
+  // maxBytes of samples.
+  static std::shared_ptr<DecodedAudioClip> Decode(std::string_view bytes, std::string name, std::string* error = nullptr,
+                                                  size_t maxBytes = MaxDecodedBytes);
 };
 
 }  // namespace Engine

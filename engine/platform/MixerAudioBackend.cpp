@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
@@ -80,9 +81,13 @@ void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
 }
 
 // The samples as a WAV file in memory, which the mixer reads into its own
-// format and rate.
-std::string WaveOf(const DecodedAudioClip& clip) {
-  const auto dataBytes = static_cast<uint32_t>(clip.Samples().size() * sizeof(int16_t));
+// format and rate; nothing for samples a WAV header or the mixer's int size
+// cannot hold (the decoder's cap keeps real clips far below).
+std::optional<std::string> WaveOf(const DecodedAudioClip& clip) {
+  constexpr size_t headBytes = 44;
+  const size_t sampleBytes = clip.Samples().size() * sizeof(int16_t);
+  if (sampleBytes > static_cast<size_t>(std::numeric_limits<int>::max()) - headBytes) return std::nullopt;
+  const auto dataBytes = static_cast<uint32_t>(sampleBytes);
   const auto channels = static_cast<uint32_t>(clip.Channels());
   const auto rate = static_cast<uint32_t>(clip.SampleRate());
   std::string wave = "RIFF";
@@ -241,8 +246,12 @@ Mix_Chunk* MixerAudioBackend::RuntimeChunk(const AudioCommand& c) {
   const auto clip = c.clipObject.lock();
   const auto* decoded = dynamic_cast<const DecodedAudioClip*>(clip.get());
   if (!decoded) return nullptr;
-  const std::string wave = WaveOf(*decoded);
-  Mix_Chunk* chunk = Mix().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+  const std::optional<std::string> wave = WaveOf(*decoded);
+  if (!wave) {
+    Debug::LogWarning("Sound " + c.clip + " cannot be played: too long");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size())), 1);
   if (!chunk) Debug::LogWarning("Sound " + c.clip + " cannot be played: " + Sdl().SDL_GetError());
   return chunk;
 }

@@ -37,5 +37,17 @@ TEST(MpegDecoderTest, BytesWithoutAudioGiveNothingAndWhy) {
   }
 }
 
+TEST(MpegDecoderTest, AClipPastTheCapIsRefused) {
+  const std::string bytes = TestSupport::SilentMpeg(10);
+  std::string error;
+  const auto whole = MpegDecoder::Decode(bytes, "song", &error);
+  ASSERT_NE(whole, nullptr) << error;
+  const size_t decoded = whole->Samples().size() * sizeof(int16_t);
+  // Exactly at the cap still fits; one byte under it, nothing and why.
+  ASSERT_NE(MpegDecoder::Decode(bytes, "song", &error, decoded), nullptr) << error;
+  EXPECT_EQ(MpegDecoder::Decode(bytes, "song", &error, decoded - 1), nullptr);
+  EXPECT_NE(error.find("more than"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace Engine
