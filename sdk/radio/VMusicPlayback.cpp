@@ -1,5 +1,6 @@
 #include "sdk/radio/VMusicPlayback.h"
 
+#include "core/web/UrlEncodedPayload.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GetOrAddComponent.h"
@@ -11,8 +12,21 @@
 
 namespace BrevundMusicStreaming {
 
+namespace {
+
+// The id is the catalogue's text: escaped, it stays one path segment, so a
+// "/", "?" or "#" in it cannot point the request elsewhere. "." and ".." are
+// escaped too, or the address would be read as a step up.
+std::string PathSegment(const std::string& text) {
+  if (text == "." || text == "..") return text == "." ? "%2E" : "%2E%2E";
+  return ::Orvandel::Web::UrlEncodedPayload::EscapeDataString(text);
+}
+
+}  // namespace
+
 std::string VMusicPlayback::SongUrl(const Song& song) {
-  return VStrings::BaseUrl() + VStrings::APIV2 + "genres/" + std::to_string(song.playlist) + "/musics/" + song.id;
+  return VStrings::BaseUrl() + VStrings::APIV2 + "genres/" + std::to_string(song.playlist) + "/musics/" +
+         PathSegment(song.id);
 }
 
 ::Engine::AudioSource* VMusicPlayback::Source() {

@@ -32,7 +32,8 @@ class VMusicPlayback final : public ::Engine::Behaviour {
   static constexpr const char* NoSongSpecified = "No song specified";
   static constexpr const char* CouldNotGetAudioClip = "Could not get audio clip";
 
-  // The song's audio-source address: base + "api/v2/genres/<playlist>/musics/<id>".
+  // The song's audio-source address: base + "api/v2/genres/<playlist>/musics/<id>",
+  // the id percent-encoded as one path segment (a decimal id is unchanged).
   static std::string SongUrl(const Song& song);
 
   ::Engine::Event<const std::string&> OnPlaybackError;

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
+#include "sdk/radio/VStrings.h"
 #include "tests/sdk/radio/RadioTestHost.h"
 
 namespace BrevundMusicStreaming {
@@ -61,6 +62,22 @@ TEST_F(VMusicPlaybackTest, ASongIsLoadedThenStartedFromItsSourceAddress) {
   EXPECT_EQ(service.Requests("api/v2/genres/7/musics/12")[0].Header("Authorization"), service.ApplicationId());
   EXPECT_EQ(service.Count("media/7/12.mp3"), 1u);
   EXPECT_EQ(playback->CurrentSong()->id, "12");
+}
+
+TEST_F(VMusicPlaybackTest, ASongIdStaysOneSegmentOfItsAddress) {
+  struct Case {
+    std::string id;
+    std::string segment;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"12", "12"}, {"../12?x#y", "..%2F12%3Fx%23y"}, {"..", "%2E%2E"}, {".", "%2E"}, {"a b", "a%20b"}}) {
+    EXPECT_EQ(VMusicPlayback::SongUrl(*MakeSong(c.id)), VStrings::BaseUrl() + "api/v2/genres/7/musics/" + c.segment);
+  }
+  // As the service receives it: one segment, nothing cut off as a query.
+  playback->Play(MakeSong("../12?x#y"));
+  ASSERT_TRUE(Wait([this] { return !service.Requests("api/v2/genres/7/musics/..%2F12%3Fx%23y").empty(); }));
+  EXPECT_EQ(service.Requests("api/v2/genres/7/musics/..%2F12%3Fx%23y")[0].target,
+            "/api/v2/genres/7/musics/..%2F12%3Fx%23y");
 }
 
 TEST_F(VMusicPlaybackTest, ABufferedSongStartsAtOnceWithoutLoading) {
