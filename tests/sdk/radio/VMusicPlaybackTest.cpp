@@ -136,15 +136,23 @@ TEST_F(VMusicPlaybackTest, ASongThatEndsWithTheNextBufferedIsFollowedAtOnce) {
     queue.erase(queue.begin());
     if (!queue.empty()) playback->Preload(queue.front());
   };
+  // Song time stands still while the next one downloads, however slow the
+  // machine: the song ends only once the next is buffered.
+  auto bufferWithTheClockStopped = [this] {
+    host.SetFrameTime(0);
+    const bool buffered = Wait([this] { return playback->HasBufferedAudioClip(); });
+    host.SetFrameTime(0.1f);
+    return buffered;
+  };
   PlayAndWait(MakeSong("1"));
   playback->Preload(MakeSong("2"));
-  ASSERT_TRUE(Wait([this] { return playback->HasBufferedAudioClip(); }));
+  ASSERT_TRUE(bufferWithTheClockStopped());
   events.clear();
   ASSERT_TRUE(host.RunUntil([this] { return !events.empty(); }, 100));
   EXPECT_EQ(events, (std::vector<std::string>{"next", "stopped", "started"}));
   EXPECT_EQ(playback->CurrentSong()->id, "2");
   // Song 3 is buffered while 2 plays, and 2's end is seen in turn.
-  ASSERT_TRUE(Wait([this] { return playback->HasBufferedAudioClip(); }));
+  ASSERT_TRUE(bufferWithTheClockStopped());
   ASSERT_TRUE(host.RunUntil([this] { return playback->CurrentSong()->id == "3"; }, 100));
   EXPECT_EQ(std::count(events.begin(), events.end(), "next"), 2);
   EXPECT_EQ(std::count(events.begin(), events.end(), "loading"), 0);
