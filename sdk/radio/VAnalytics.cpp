@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/json/JsonValue.h"
+#include "engine/math/Mathf.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
 #include "sdk/radio/VSettings.h"
@@ -62,7 +63,8 @@ void VAnalytics::SendSongState(const Song* song, bool wasSkipped) {
 void VAnalytics::SendSessionDuration(int32_t multiplier) {
   // Halves to even, as the platform rounds.
   const double seconds = std::nearbyint(static_cast<double>(VSettings::DataBundleFrequency()) * multiplier);
-  Send(VStrings::ANALYTICS_SESSION, Record({{"duration", static_cast<int32_t>(seconds)}}));
+  // The frequency is the service's choice: a product past int32 clamps.
+  Send(VStrings::ANALYTICS_SESSION, Record({{"duration", ::Engine::Mathf::ToInt(seconds)}}));
 }
 
 void VAnalytics::SendInfo(const std::string& text) {

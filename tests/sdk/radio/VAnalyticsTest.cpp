@@ -116,6 +116,8 @@ TEST_F(VAnalyticsTest, ListeningTimeIsTheTickLengthTimesTheCountRounded) {
   const std::vector<Case> cases = {
       {180, 1, R"({"duration":180})"}, {180, 3, R"({"duration":540})"}, {30, 2, R"({"duration":60})"},
       {2.5f, 3, R"({"duration":8})"},  {2.5f, 1, R"({"duration":2})"},
+      // A tick the service sets too long clamps at the largest int32.
+      {1e9f, 3, R"({"duration":2147483647})"},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     VSettings::SetDataBundleFrequency(cases[i].tick);
