@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "core/web/WebRequest.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
 #include "sdk/radio/VStrings.h"
 #include "tests/support/SilentMpeg.h"
 #include "tests/support/TestCertificates.h"
@@ -10,16 +12,10 @@
 namespace TestSupport {
 namespace {
 
-std::string Escaped(const std::string& json) {
-  std::string text;
-  for (char c : json) {
-    if (c == '"') text += '\\';
-    text += c;
-  }
-  return text;
-}
+using ::Engine::JsonValue;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+// The callers' own JSON texts, read to be written back as members.
+JsonValue Parsed(const std::string& json) { return ::Engine::JsonReader::Parse(json).value; }
 
 }  // namespace
 
@@ -49,21 +45,31 @@ std::string MusicServiceFake::Base() const { return server_->BaseUrl() + "/"; }
 
 std::string MusicServiceFake::Reply(const std::string& catalogJson, const std::string& settingsJson,
                                     const std::string& token, bool settingsAsString) {
-  std::string text = R"({"catalog":)" + catalogJson;
-  if (!settingsJson.empty())
-    text += R"(,"settings":)" + (settingsAsString ? "\"" + Escaped(settingsJson) + "\"" : settingsJson);
-  if (!token.empty()) text += R"(,"token":")" + token + "\"";
-  return text + "}";
+  JsonValue reply = JsonValue::MakeObject();
+  reply.Set("catalog", Parsed(catalogJson));
+  if (!settingsJson.empty()) reply.Set("settings", settingsAsString ? JsonValue(settingsJson) : Parsed(settingsJson));
+  if (!token.empty()) reply.Set("token", token);
+  return reply.ToJson();
 }
 
 std::string MusicServiceFake::Playlist(int id, const std::string& title, const std::vector<std::string>& songIds) {
-  std::string songs;
+  JsonValue songs = JsonValue::MakeArray();
   for (const std::string& song : songIds) {
-    if (!songs.empty()) songs += ",";
-    songs += R"({"id":")" + song + R"(","title":"Song )" + song + R"(","artist":"Artist )" + song +
-             R"(","site":"https://songs.invalid/)" + song + R"(","album":"Album","duration":"2:00","playlist":99})";
+    JsonValue entry = JsonValue::MakeObject();
+    entry.Set("id", song);
+    entry.Set("title", "Song " + song);
+    entry.Set("artist", "Artist " + song);
+    entry.Set("site", "https://songs.invalid/" + song);
+    entry.Set("album", "Album");
+    entry.Set("duration", "2:00");
+    entry.Set("playlist", 99);
+    songs.Append(std::move(entry));
   }
-  return R"({"id":)" + std::to_string(id) + R"(,"title":")" + title + R"(","songs":[)" + songs + "]}";
+  JsonValue playlist = JsonValue::MakeObject();
+  playlist.Set("id", id);
+  playlist.Set("title", title);
+  playlist.Set("songs", std::move(songs));
+  return playlist.ToJson();
 }
 
 void MusicServiceFake::SetCatalogueReply(std::string text) {
@@ -116,7 +122,7 @@ std::vector<ReceivedRequest> MusicServiceFake::Requests(std::string_view path) c
 std::vector<ReceivedRequest> MusicServiceFake::AnalyticsPosts() const {
   std::vector<ReceivedRequest> found;
   for (ReceivedRequest& request : server_->Requests())
-    if (request.method == "POST" && StartsWith(request.path, "/api/v3/analytics/")) found.push_back(std::move(request));
+    if (request.method == "POST" && request.path.starts_with("/api/v3/analytics/")) found.push_back(std::move(request));
   return found;
 }
 
@@ -130,7 +136,7 @@ ScriptedReply MusicServiceFake::Answer(const ReceivedRequest& request) {
     return stalled;
   }
   const auto json = [](std::string body) { return ScriptedReply::Text(200, std::move(body), "application/json"); };
-  if (request.method == "POST" && StartsWith(path, "api/v3/analytics/")) return json("{}");
+  if (request.method == "POST" && path.starts_with("api/v3/analytics/")) return json("{}");
   if (request.method != "GET") return ScriptedReply::Text(405, "method not allowed");
   if (path == "api/v3/catalog") {
     if (request.Header("Authorization") != applicationId_ || request.Header("Content-Type") != "application/json")
@@ -144,8 +150,13 @@ ScriptedReply MusicServiceFake::Answer(const ReceivedRequest& request) {
   std::smatch match;
   if (std::regex_match(path, match, song)) {
     if (songSource_) return json(*songSource_);
-    return json(R"({"music":{"source":")" + Base() + "media/" + match[1].str() + "/" + match[2].str() +
-                R"(.mp3","id":)" + match[2].str() + R"(,"title":"Song )" + match[2].str() + "\"}}");
+    JsonValue music = JsonValue::MakeObject();
+    music.Set("source", Base() + "media/" + match[1].str() + "/" + match[2].str() + ".mp3");
+    music.Set("id", std::stoll(match[2].str()));
+    music.Set("title", "Song " + match[2].str());
+    JsonValue reply = JsonValue::MakeObject();
+    reply.Set("music", std::move(music));
+    return json(reply.ToJson());
   }
   if (std::regex_match(path, match, media)) {
     ScriptedReply reply = ScriptedReply::Text(200, SilentMpeg(SilentMpegFrames(songSeconds_)), "audio/mpeg");
