@@ -52,8 +52,7 @@ class VCatalogue {
   using PlaylistPointer = std::shared_ptr<Playlist>;
 
   // Told when a catalogue was built. Filled by the player controller while
-  // it lives; nothing fills it yet (the controller comes with the ad-break
-  // issue).
+  // it lives; nothing fills it until the player controller is built.
   static inline std::function<void()> CatalogueReady;
 
   // Builds the catalogue from the reply and tells CatalogueReady. False,

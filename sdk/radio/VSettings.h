@@ -74,8 +74,8 @@ class VSettings {
   static constexpr float DefaultDataBundleFrequency = 180;
 
   // Builds the network of one block and adds it to the radio's ad manager.
-  // Filled by the audio-ad manager while it lives; nothing fills it yet (the
-  // ad-break issue does), so until then the blocks stay in the settings only.
+  // Filled by the audio-ad manager while it lives; until that manager is
+  // built nothing fills it, and the blocks stay in the settings only.
   using AdNetworkBuilder = std::function<void(AdNetworkKind, const AdNetworkSettings&)>;
 
   // The settings pass over the catalogue-and-settings reply.
