@@ -29,12 +29,20 @@ std::shared_ptr<Song> Playlist::GetNextSong() {
 
 bool VCatalogue::CreateCatalogue(const std::string& response) {
   const auto read = ::Engine::JsonReader::Parse(response);
-  if (!read || !read.value.IsObject() || !read.value["catalog"].IsArray()) {
-    PM::QZLogger::Warning("VCatalogue: the reply holds no catalogue" + (read ? std::string() : ": " + read.error));
+  if (!read) {
+    PM::QZLogger::Warning("VCatalogue: the reply holds no catalogue: " + read.error);
+    return false;
+  }
+  return CreateCatalogue(read.value);
+}
+
+bool VCatalogue::CreateCatalogue(const ::Engine::JsonValue& reply) {
+  if (!reply.IsObject() || !reply["catalog"].IsArray()) {
+    PM::QZLogger::Warning("VCatalogue: the reply holds no catalogue");
     return false;
   }
   std::vector<PlaylistPointer> built;
-  for (const ::Engine::JsonValue& entry : read.value["catalog"].Items()) {
+  for (const ::Engine::JsonValue& entry : reply["catalog"].Items()) {
     auto playlist = std::make_shared<Playlist>();
     playlist->id = entry["id"].AsInt();
     playlist->title = entry["title"].AsString();

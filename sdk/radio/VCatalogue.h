@@ -16,6 +16,10 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/StdFunction.h"
 
+namespace Engine {
+class JsonValue;
+}
+
 namespace BrevundMusicStreaming {
 
 struct Song {
@@ -59,6 +63,8 @@ class VCatalogue {
   // with nothing built or told, when the reply is no JSON object with a
   // "catalog" list (an error reply's body, for one).
   bool CreateCatalogue(const std::string& response);
+  // The same from a reply already read.
+  bool CreateCatalogue(const ::Engine::JsonValue& reply);
 
   const std::vector<PlaylistPointer>& GetAllPlaylists() const { return playlists_; }
   // None for an empty catalogue; the first playlist for an index at or past

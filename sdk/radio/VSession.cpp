@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonReader.h"
 #include "sdk/radio/VAnalytics.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
@@ -20,7 +21,9 @@ void VSession::GetCatalogueAndSettings() {
 
 void VSession::ProcessCatalogueAndSettings(const std::string& response) {
   // An error reply passes its body too; only a catalogue counts as a log-in.
-  if (response.empty() || !catalogue_ || !catalogue_->CreateCatalogue(response)) {
+  // Read once: the catalogue and the settings come from the same reply.
+  const auto read = response.empty() ? ::Engine::JsonReadResult{} : ::Engine::JsonReader::Parse(response);
+  if (!read || !catalogue_ || !catalogue_->CreateCatalogue(read.value)) {
     if (!toldUnreachable_) {
       toldUnreachable_ = true;
       ::Engine::Debug::LogWarning(UnreachableLine);
@@ -28,7 +31,7 @@ void VSession::ProcessCatalogueAndSettings(const std::string& response) {
     if (onReady_) onReady_(false);
     return;
   }
-  VSettings::CreateSettings(response);
+  VSettings::CreateSettings(read.value);
   if (onReady_) onReady_(true);
 }
 

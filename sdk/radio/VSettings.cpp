@@ -42,16 +42,18 @@ std::optional<SettingsBlock> ReadBlock(const JsonValue* value) {
 // a string is read from that string, which undoes its escapes exactly; only
 // a reply that is no JSON at all gets the textual unquoting, which would
 // also change a song title such as "{Live}" in a reply that reads already.
+// A settings block sent as a string is read as the object it holds.
+JsonValue WithSettingsObject(JsonValue root) {
+  if (const JsonValue* block = root.Find("settings"); block && block->IsString()) {
+    auto inner = ::Engine::JsonReader::Parse(*block->GetString());
+    root.Set("settings", inner ? std::move(inner.value) : JsonValue());
+  }
+  return root;
+}
+
 std::optional<JsonValue> ReadRoot(const std::string& response) {
   auto read = ::Engine::JsonReader::Parse(response);
-  if (read && read.value.IsObject()) {
-    JsonValue root = std::move(read.value);
-    if (const JsonValue* block = root.Find("settings"); block && block->IsString()) {
-      auto inner = ::Engine::JsonReader::Parse(*block->GetString());
-      root.Set("settings", inner ? std::move(inner.value) : JsonValue());
-    }
-    return root;
-  }
+  if (read && read.value.IsObject()) return std::move(read.value);
   auto unquoted = ::Engine::JsonReader::Parse(VSettings::UnquoteSettingsBlock(response));
   if (unquoted && unquoted.value.IsObject()) return std::move(unquoted.value);
   return std::nullopt;
@@ -68,18 +70,23 @@ std::string VSettings::UnquoteSettingsBlock(std::string text) {
 }
 
 void VSettings::CreateSettings(const std::string& response) {
+  std::optional<JsonValue> read = ReadRoot(response);
+  CreateSettings(read ? std::move(*read) : JsonValue());
+}
+
+void VSettings::CreateSettings(JsonValue reply) {
   sessionToken_.clear();
   adFrequency_ = 0;
   dataBundleFrequency_ = DefaultDataBundleFrequency;
 
-  const std::optional<JsonValue> read = ReadRoot(response);
-  if (!read) {
+  if (!reply.IsObject()) {
     ::Engine::Debug::LogWarning("Radio: settings unreadable");
     return;
   }
+  const JsonValue read = WithSettingsObject(std::move(reply));
   SettingsRoot root;
-  root.settings = ReadBlock(read->Find("settings"));
-  root.token = (*read)["token"].AsString();
+  root.settings = ReadBlock(read.Find("settings"));
+  root.token = read["token"].AsString();
   settingsRoot_ = root;
 
   if (root.settings && root.settings->appsettings) {

@@ -18,6 +18,10 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/StdFunction.h"
 
+namespace Engine {
+class JsonValue;
+}
+
 namespace BrevundMusicStreaming {
 
 struct AdNetworkUrl {
@@ -80,6 +84,8 @@ class VSettings {
 
   // The settings pass over the catalogue-and-settings reply.
   static void CreateSettings(const std::string& response);
+  // The same from a reply already read (anything but an object is unreadable).
+  static void CreateSettings(::Engine::JsonValue reply);
   // The geolocation reply; the ad networks are created next whatever it holds.
   static void GeoLocationCallback(const std::string& response);
   // Hands each present network block, in kind order, to the builder.
