@@ -20,6 +20,7 @@
 namespace Quenthal {
 
 class CharacterBase;
+class SkeletonController;
 
 struct FighterNeighbours {
   // The level reached with the experience stored for a save slot. Empty:
@@ -80,6 +81,9 @@ struct FighterNeighbours {
   // The world boss's fixed point in its fight, which an arrow passing it
   // hits. Empty: no boss to pass.
   static inline NeighbourSlot<std::optional<Engine::Vector2>()> WorldBossPosition2D;
+  // A world boss's rig was made; the world boss fight puts its dragon on it.
+  // filled by WorldBossServices (screens/modes/worldboss/) while the game runs
+  static inline NeighbourSlot<void(SkeletonController& rig)> WorldBossRigCreated;
 
   // ---- computer opponent ----
   // The player's points in the running special event, which soften the

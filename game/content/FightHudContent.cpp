@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIProgressBar.h"
+#include "combat/fight/TimerInGameplay.h"
 #include "game/content/FightPortraits.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -140,6 +141,19 @@ Engine::GameObject* BuildColosseumCounter(GameManager& fight) {
   colosseum->winsCounter = ComboLabel("WinsCounter", container->GetTransform(), {0, 0, 0}, 34, 0.3f);
   container->SetActive(false);
   return run;
+}
+
+TimerInGameplay* BuildWorldBossTimer(GameManager& fight) {
+  Engine::GameObject* object = UIChild("TimerInGameplay", fight.GetTransform(), {0, 238, -1});
+  auto* timer = object->AddComponent<TimerInGameplay>();
+  Engine::GameObject* bar = UIChild("ProgressBar", object->GetTransform(), {0, 0, 0});
+  AddUISprite(bar, kFightCollection, "worldBossTimerBar");
+  timer->progressBarObject = bar;
+  timer->progressBar = Cover("Fill", bar->GetTransform(), "worldBossTimerFill", -0.1f, false);
+  timer->labelTime = ComboLabel("LabelTime", bar->GetTransform(), {0, 1, -0.2f}, 28, 0.3f);
+  timer->labelDamageDone = ComboLabel("LabelDamageDone", object->GetTransform(), {0, -40, -0.2f}, 24, 0.3f);
+  bar->SetActive(false);
+  return timer;
 }
 
 }  // namespace Quenthal

@@ -16,6 +16,7 @@ class Transform;
 namespace Quenthal {
 
 class GameManager;
+class TimerInGameplay;
 class HUDController;
 
 // `row` 0 is the top HUD of its side; a row below it is the small variant.
@@ -29,5 +30,8 @@ void BuildSpecialEventPanels(GameManager& fight);
 // health bars, hidden until a colosseum fight starts; answers the manager's
 // object, for the fight's content to place in depth.
 Engine::GameObject* BuildColosseumCounter(GameManager& fight);
+// The world boss fight's countdown bar with its time and damage lines, hidden
+// until a world boss fight shows it.
+TimerInGameplay* BuildWorldBossTimer(GameManager& fight);
 
 }  // namespace Quenthal

@@ -169,7 +169,8 @@ void PlaceBehindPopups(GameManager& fight, Engine::GameObject* colosseumCounter)
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter,
+        fight.timerInGameplay ? fight.timerInGameplay->GetGameObject() : nullptr}) {
     if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
@@ -409,7 +410,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
   Engine::GameObject* colosseumCounter = BuildColosseumCounter(fight);
-  fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
+  fight.timerInGameplay = BuildWorldBossTimer(fight);
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);

@@ -30,7 +30,6 @@
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -590,17 +589,6 @@ void FinishTrophyRoad(GameObject& root) {
 }
 
 }  // namespace
-
-void AttachModesMapTrophyRoadEntry(ModesMapPopupController& map) {
-  GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  GameObject* button = UIChild("ButtonTrophyRoad", entries->GetTransform(), {0, -190, 0});
-  AddUISlicedSprite(button, kL, "leaguePanel", 260, 150, 14);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kL, "badge8", 64, 70);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_TROPHY_ROAD");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowTrophyRoad));
-}
 
 PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 1280, 720); }
 

@@ -13,11 +13,7 @@ namespace Quenthal {
 
 inline constexpr const char* kTrophyRoadSectionTemplate = "TrophyRoad/Section";
 
-class ModesMapPopupController;
-
 PopupFrameSpec TrophyRoadPopupFrame();
-// The modes map's entry that opens the trophy road.
-void AttachModesMapTrophyRoadEntry(ModesMapPopupController& map);
 // Registers the section template and answers the screen's finish.
 PopupFinish TrophyRoadScreenParts();
 

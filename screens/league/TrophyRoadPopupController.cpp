@@ -25,8 +25,7 @@
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
-#include "screens/modes/ModesMapPopupController.h"
-#include "screens/modes/UIButtonModesBadges.h"
+#include "screens/modes/ModesBadgeRefresh.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -174,8 +173,8 @@ void TrophyRoadPopupController::OnFacebookButton() { SharedManager::ClickJoinOur
 void TrophyRoadPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
   SubscribeRewards(false);
-  if (const ModesMapPopupController* map = ModesMapPopupController::instance())
-    if (auto* building = map->modePathOfGods.Get()) building->RefreshNotificationBadge();
+  // The map shows under the road's exit: its path of gods is right already.
+  RefreshModesMapBadge(ModesMapBadge::PathOfGods);
   TrophyRoadPopupTweens* tweens = tweensController.Get();
   if (tweens) tweens->popupIsTweening = true;
   closeLock_ = VARNBackButtonManager::Hold("trophy road: closing");
@@ -216,7 +215,12 @@ void TrophyRoadPopupController::BindButtons(bool on) {
 }
 
 void TrophyRoadPopupController::OnEnable() { BindButtons(true); }
-void TrophyRoadPopupController::OnDisable() { BindButtons(false); }
+void TrophyRoadPopupController::OnDisable() {
+  BindButtons(false);
+  // However the road went (its close, the popup queue, the scene), the
+  // path of gods looks at its badge again.
+  RefreshModesMapBadge(ModesMapBadge::PathOfGods);
+}
 void TrophyRoadPopupController::Update() { UpdateSeasonResetTime(); }
 
 void TrophyRoadPopupController::OnDestroy() {

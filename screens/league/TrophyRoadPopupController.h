@@ -92,6 +92,7 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
 
  protected:
   void OnEnable() override;
+  // Unbinds the buttons; the modes map's path of gods looks at its badge again.
   void OnDisable() override;
   void Update() override;
   void OnDestroy() override;

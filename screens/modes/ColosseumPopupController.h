@@ -14,6 +14,10 @@ class ColosseumPopupTweens final : public ScreenTweens {
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 
-class ColosseumPopupController final : public ScreenController<ColosseumPopupTweens> {};
+// As it closes, the modes map's colosseum looks at its badge again.
+class ColosseumPopupController final : public ScreenController<ColosseumPopupTweens> {
+ protected:
+  void OnDisable() override;
+};
 
 }  // namespace Quenthal

@@ -14,6 +14,10 @@ class SurvivalTowerPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class SurvivalTowerPopupController final : public ScreenController<SurvivalTowerPopupTweens> {};
+// As it closes, the modes map's tower looks at its badge again.
+class SurvivalTowerPopupController final : public ScreenController<SurvivalTowerPopupTweens> {
+ protected:
+  void OnDisable() override;
+};
 
 }  // namespace Quenthal

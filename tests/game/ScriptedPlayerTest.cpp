@@ -18,6 +18,7 @@
 #include "screens/engagement/missions/MissionsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
@@ -122,6 +123,11 @@ TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
 TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
   Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
   ASSERT_NE(popups, nullptr);
+  // One suggested clan, kept from before: the join view lists it without asking.
+  OPLUX::Clan suggested;
+  suggested.ClanID = "c-1";
+  suggested.ClanName = "Wolves";
+  Quenthal::ClanManager::searchClans = {suggested};
   popups->ShowClanPopup();
   ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::ClanPopupController::Instance() != nullptr; }, 120)) << Log();
   EXPECT_TRUE(hub.host.RunUntil(
@@ -129,6 +135,7 @@ TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
       60 * 30))
       << Log();
   EXPECT_TRUE(Logged("Clan view: Join")) << "its first view came in before it was left";
+  EXPECT_TRUE(Logged("Scripted player: clan screen: a suggested clan's details")) << Log();
   EXPECT_FALSE(player->Failed()) << Log();
 }
 

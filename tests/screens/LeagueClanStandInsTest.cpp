@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
@@ -71,6 +72,7 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
       {"clan card", 0.15f,
        [](Engine::GameObject& o) {
          auto* card = o.AddComponent<ClanSmallInfoController>();
+         card->Container = Engine::GameObject::Create("Card", o.GetTransform())->GetTransform();
          auto finished = std::make_shared<int>(0);
          card->Show(nullptr, false, Action([finished] { ++*finished; }), {});
          return std::function<int()>([finished] { return *finished; });

@@ -37,6 +37,8 @@
 #include "game/UIScript.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/hub/MainMenuController.h"
+#include "screens/modes/ModesMapPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElement.h"
@@ -468,10 +470,22 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
   // One walk over the objects, which is most of what a look costs.
+  // A hub screen of its own (the story map, the modes map) covers the hub's
+  // buttons: one pointed at under it waits until the screen has closed.
+  // Reached through their instances: a find by name is one more walk.
+  const auto shown = [](const Engine::Behaviour* screen) {
+    return screen && screen->GetGameObject()->ActiveInHierarchy();
+  };
+  const MainMenuController* hub = MainMenuController::Instance();
+  const Engine::Transform* hubButtons =
+      hub && (shown(ArenaMapPopupController::Instance()) || shown(ModesMapPopupController::Instance()))
+          ? hub->GetGameObject()->GetTransform()
+          : nullptr;
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
     if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
+    if (hubButtons && object->GetTransform()->IsChildOf(hubButtons)) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
@@ -634,12 +648,22 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       }
     if (popupSeconds_ < WheelTurnSeconds) return {};
   }
-  // The clan screen is looked at once its first view is in, then left by
-  // its close button, which plays its own exit; its views hold nothing to
-  // play yet.
+  // The clan screen is looked at once its first view is in: the join
+  // view's first suggested clan has its details opened, once a visit (the
+  // player joins no clan), and the screen is left by its close button,
+  // which plays its own exit.
   if (kind == "VARNPopupClan") {
     if (popupSeconds_ < SettleSeconds) return {};
-    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "clan screen: close"};
+    if (const GameObject* row = clanRowLooked_ ? nullptr : ShownNamed(popup, "ClanListEntry"))
+      if (const UIHitArea* area = TappableNamed(*row, "ButtonClick")) {
+        clanRowLooked_ = true;
+        return {area, {}, "clan screen: a suggested clan's details"};
+      }
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) {
+      clanRowLooked_ = false;
+      return {area, {}, "clan screen: close"};
+    }
   }
   // The trophy road is left by its own close once its entrance is over; its
   // hero panel, when open, holds the back key and is closed first.
@@ -750,7 +774,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   }
   // Another of the hub's own screens (the modes map) is left as a popup
   // without a rule is: its close, else the back key.
-  // It stays active off the screen: shown is when its entries can be tapped.
+  // It stays active off the screen: shown is when its buildings can be tapped.
   if (const GameObject* modes = GameObject::Find("Hub/ModesMap");
       modes && modes->ActiveInHierarchy() && TappableNamed(*modes, "ButtonEnchantments")) {
     if (idleSeconds_ < SettleSeconds) return {};
@@ -872,8 +896,11 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
 void ScriptedPlayer::CheckIdleHub() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
+  // The modes map holds a level only while it slides in or out; shown, it
+  // holds none, so a lock leaked over it is still reported.
+  const ModesMapPopupController* modes = ModesMapPopupController::Instance();
   const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
-                    !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->EntranceOrExitRunning()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();
   // Checked once the hub has stayed idle a moment: a popup's close gives its

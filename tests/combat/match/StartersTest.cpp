@@ -201,6 +201,19 @@ TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) 
   }
 }
 
+TEST_F(Starters, ASingleFightsHeroIsWrittenFromItsRecordAndNoSpareModelStays) {
+  for (EnumClass c : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage, EnumClass::Shinobi}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    const bool saved = !SharedManager::GetCharacterJson(c).IsNull();
+    shared->SetPlayerForSingleFight(c);
+    EXPECT_EQ(CurrentFight::ForcedPlayerJSON.IsObject(), saved);
+    host->Step();
+    EXPECT_EQ(Engine::GameObject::Find("PlayerHelper"), nullptr) << "it would follow the player into every fight";
+    EXPECT_EQ(shared->playerHelper.Get(), nullptr);
+  }
+  CurrentFight::ForcedPlayerJSON = {};
+}
+
 TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATicket) {
   std::vector<int32_t> queueIds;
   int tickets = 0;
