@@ -560,6 +560,13 @@ void FinishTrophyRoad(GameObject& root) {
   tweens->trophyRoadPopupController = controller;
   // The screen's parts live under the frame's content, around its anchors.
   Transform* content = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  // The road covers the whole screen: whatever it opened over (the hub, the
+  // modes map, which stays open beneath it) must not show around its parts.
+  // Behind everything, the sweep included; the animation shows it while the
+  // sweep is away.
+  GameObject* backdrop = UIChild("ScreenBackdrop", content, {0, 0, 0.9f});
+  AddUISprite(backdrop, kL, "trophyRoadScreenBackdrop", 1480, 820);
+  tweens->containerScreenBackdrop = backdrop->GetTransform();
   Transform* centre = UIChild("AnchorCenter", content, {0, 0, -1})->GetTransform();
   Transform* topLeft = UIChild("AnchorTopLeft", content, {-640, 360, -2})->GetTransform();
   Transform* topRight = UIChild("AnchorTopRight", content, {640, 360, -2})->GetTransform();

@@ -87,6 +87,7 @@ void TrophyRoadPopupTweens::PrepareScreen() {
     ::Engine::SetLocalX(mask, MaskHiddenX);
     mask->GetGameObject()->SetActive(false);
   }
+  Show(containerScreenBackdrop, false);
   if (Transform* close = buttonClose.Get()) {
     close->GetGameObject()->SetActive(false);
     close->SetLocalPosition({posXButtonClose, sPosButtonClose, 0});
@@ -162,6 +163,7 @@ void TrophyRoadPopupTweens::InPopup(Callback callback) {
   screen_.InsertCallback(InSeconds, [self = ::Engine::Handle<Self>(this), callback] {
     if (!self) return;
     Show(self->containerScreenMask, false);
+    Show(self->containerScreenBackdrop, true);
     self->isTweening = false;
     callback.InvokeIfSet();
   });
@@ -186,6 +188,7 @@ void TrophyRoadPopupTweens::InButtonFight() {
 
 void TrophyRoadPopupTweens::OutPopup(Callback callback) {
   Show(containerScreenMask, true);
+  Show(containerScreenBackdrop, false);
   screen_.Kill();
   fightButton_.Kill();
   isTweening = true;

@@ -59,6 +59,11 @@ class TrophyRoadPopupTweens final : public ScreenTweens {
   H<TrophyRoadPopupController> trophyRoadPopupController;
   H<::Engine::Transform> buttonClose, containerTrophyRoadInfo, containerCommunity, containerTrophyRoad,
       containerLeaderboards, buttonRankings, containerSelectedCharacter, buttonFight, containerScreenMask;
+  // The screen's own full-screen backdrop, filled by the content (may stay
+  // empty): it takes over from the mask when the entrance ends and gives the
+  // screen back to the mask when the exit starts, so the sweep still reveals
+  // whatever the road was opened over.
+  H<::Engine::Transform> containerScreenBackdrop;
   H<Label> labelTrophyRoadInfo;
   H<::Engine::SlicedSprite> spriteButtonFightBackground, spriteButtonFightOutline, spriteButtonFightMask,
       spriteButtonFightMaskOutline;

@@ -312,6 +312,43 @@ TEST_F(TrophyRoadHubTest, CloseAndBackWaitForTheBackKeyAndTheExitEndsWithTheHide
   EXPECT_FALSE(VARNBackButtonManager::IsLockedNow());
 }
 
+// The road opens over the hub or the modes map, which stay beneath it: its
+// own backdrop covers the screen between the sweep's entrance and its exit,
+// and leaves with the sweep so that the exit uncovers what lies beneath.
+TEST_F(TrophyRoadHubTest, TheBackdropCoversTheScreenFromTheEntrancesEndUntilTheExit) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  const auto& tweens = *screen->tweensController;
+  Engine::Transform* backdrop = tweens.containerScreenBackdrop.Get();
+  Engine::Transform* mask = tweens.containerScreenMask.Get();
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(backdrop->GetGameObject()->ActiveInHierarchy()) << "the sweep brings the screen in";
+  ASSERT_TRUE(host.RunUntil([&] { return !tweens.popupIsTweening; }, 200));
+  Settle();
+  EXPECT_TRUE(backdrop->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(mask->GetGameObject()->ActiveInHierarchy());
+  const auto* picture = backdrop->GetGameObject()->GetComponent<Engine::Sprite>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Alpha(), 1);
+  // The whole 1280 x 720 screen around the road's centre, behind its parts.
+  const Engine::Vector3 centre = screen->GetTransform()->Position();
+  const Engine::Rect covered = picture->WorldBounds();
+  EXPECT_LE(covered.xMin(), centre.x - 640);
+  EXPECT_GE(covered.xMax(), centre.x + 640);
+  EXPECT_LE(covered.yMin(), centre.y - 360);
+  EXPECT_GE(covered.yMax(), centre.y + 360);
+  EXPECT_GT(backdrop->Position().z, mask->Position().z) << "the sweep passes in front of it";
+  EXPECT_GT(backdrop->Position().z, tweens.containerTrophyRoad->Position().z);
+
+  const Engine::Handle<Screen> handle(screen);
+  PressBack();
+  EXPECT_TRUE(mask->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(backdrop->GetGameObject()->ActiveInHierarchy()) << "the sweep takes the screen out";
+  ASSERT_TRUE(host.RunUntil([&] { return !handle; }, 200));
+  Settle();
+}
+
 // ---------------------------------------------------------------- the picker
 
 TEST_F(TrophyRoadHubTest, ThePickerShowsFightsLeftAsStonesAndBarsBlendingToTheFullColour) {
