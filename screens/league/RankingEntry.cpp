@@ -320,19 +320,24 @@ void RankingEntry::SetEventReward(int32_t amount) {
 // ------------------------------------------------------------------ avatar
 
 void RankingEntry::SetAvatar(const std::string& avatarData) {
-  if (avatarData.empty()) return;
+  if (const std::optional<int32_t> colour = ApplyAvatar(avatarData, avatar.Get(), avatarFrame.Get(), nameLabel.Get()))
+    nickColorID = *colour;
+}
+
+std::optional<int32_t> RankingEntry::ApplyAvatar(const std::string& avatarData, Engine::Sprite* avatar,
+                                                 Engine::SlicedSprite* avatarFrame, OutlinedLabel* name) {
+  if (avatarData.empty()) return std::nullopt;
   const std::optional<std::vector<int32_t>> numbers = VARNUtils::CommaStringToIntList(avatarData);
-  if (!numbers || numbers->empty()) return;
+  if (!numbers || numbers->empty()) return std::nullopt;
   const int32_t a = (*numbers)[0];
-  if (Engine::Sprite* picture = avatar.Get())
-    picture->SetSprite(a < 0 ? "playerAvatarSimple" + std::to_string(-static_cast<int64_t>(a))
-                             : "playerAvatar" + std::to_string(a));
+  if (avatar)
+    avatar->SetSprite(a < 0 ? "playerAvatarSimple" + std::to_string(-static_cast<int64_t>(a))
+                            : "playerAvatar" + std::to_string(a));
   const bool framed = numbers->size() > 1 && (*numbers)[1] >= 1;
-  if (Engine::SlicedSprite* frame = avatarFrame.Get()) {
-    frame->GetGameObject()->SetActive(framed);
-    if (framed) frame->SetSprite("playerAvatarFrameType" + std::to_string((*numbers)[1] - 1));
+  if (avatarFrame) {
+    avatarFrame->GetGameObject()->SetActive(framed);
+    if (framed) avatarFrame->SetSprite("playerAvatarFrameType" + std::to_string((*numbers)[1] - 1));
   }
-  OutlinedLabel* name = nameLabel.Get();
   if (numbers->size() > 2) {
     const VipManager* vip = VipManager::Current();
     const VipLevelData* level = vip ? vip->GetVipLevelData((*numbers)[2]) : nullptr;
@@ -344,15 +349,14 @@ void RankingEntry::SetAvatar(const std::string& avatarData) {
       const auto colour = VARNConstants::vipNameColor.find(colourId);
       if (colour != VARNConstants::vipNameColor.end()) {
         if (name) name->SetColor(colour->second);
-        nickColorID = colourId;
-        return;
+        return colourId;
       }
     }
   }
   // A row set up again for another player must not open that player's
   // profile in the last player's VIP colour.
-  nickColorID = 0;
   if (name) name->SetColor(Engine::Color::white());
+  return 0;
 }
 
 // ------------------------------------------------------------------ tap
