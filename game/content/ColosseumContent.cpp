@@ -218,6 +218,8 @@ void FinishColosseum(GameObject& root) {
   Engine::UIItem* close = HandMotionToScreen(popup);
   Transform* r = root.GetTransform();
   screen->enviromentContainer = UIChild("EnviromentContainer", r, {0, 0, 6})->GetTransform();
+  // Below the arena's ground: the screen covers what lies under it.
+  AddUISprite(UIChild("Backdrop", r, {0, 0, 8}), kC, "backdrop", 1400, 760);
   GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
   if (close) {
     close->GetTransform()->SetParent(top->GetTransform(), false);

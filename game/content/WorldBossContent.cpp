@@ -29,7 +29,7 @@ using Screen = WorldBossPopupController;
 
 constexpr const char* kW = kWorldBossCollection;
 // The left side's panels, from the left side's origin.
-constexpr float kPanelX = 250, kPanelWidth = 500;
+constexpr float kPanelX = 40, kPanelWidth = 500;
 constexpr float kBoardPanelY = 85, kBoardPanelHeight = 280;
 // The board's origin: its window runs from the pinned row's top to its lowest place below it.
 constexpr float kBoardY = 92, kBoardMiddle = kBoardY + (Screen::PinnedTop + Screen::PinnedLowest) / 2;
@@ -185,7 +185,7 @@ void BuildFightButton(Screen& screen, WorldBossPopupTweens& tweens, Transform* a
   GameObject* container = UIChild("ContainerFightButton", anchor, {400, tweens.sPosButtonFight, 0});
   tweens.containerFightButton = container->GetTransform();
   Transform* c = container->GetTransform();
-  GameObject* button = UIChild("ButtonFight", c, {0, 0, 0});
+  GameObject* button = UIChild("ButtonFight", c, {0, 24, 0});
   Transform* b = button->GetTransform();
   GameObject* active = UIChild("Active", b, {0, 0, 0.1f});
   AddUISlicedSprite(active, kUICollection, "buttonSlicedBigYellow", 260, 76, 20);
@@ -196,8 +196,8 @@ void BuildFightButton(Screen& screen, WorldBossPopupTweens& tweens, Transform* a
   screen.buttonFight_Inactive = inactive;
   LabelAt("Label", b, {0, 4, -0.1f}, 34, 220, 50)->SetText("ID_PVP_FIGHT");
   screen.buttonFight = AddTapArea(button, 260, 76);
-  AddUISlicedSprite(UIChild("InfoBack", c, {0, -54, 0.1f}), kW, "panel", 300, 34, 10);
-  screen.fightBossButtonInfo = LabelAt("FightBossButtonInfo", c, {0, -54, -0.1f}, 20, 290, 28);
+  AddUISlicedSprite(UIChild("InfoBack", c, {0, -34, 0.1f}), kW, "panel", 300, 34, 10);
+  screen.fightBossButtonInfo = LabelAt("FightBossButtonInfo", c, {0, -34, -0.1f}, 20, 290, 28);
   screen.fightBossButtonInfo->SetText("ID_CLAN_REMAINING_TIME_X", "");
 }
 
@@ -212,6 +212,8 @@ void FinishWorldBoss(GameObject& root) {
   Engine::UIItem* close = HandMotionToScreen(popup);
   Transform* r = root.GetTransform();
   screen->enviromentContainer = UIChild("EnviromentContainer", r, {0, 0, 6})->GetTransform();
+  // Below the arena's ground: the screen covers what lies under it.
+  AddUISprite(UIChild("Backdrop", r, {0, 0, 8}), kW, "backdrop", 1400, 760);
   GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
   if (close) {
     close->GetTransform()->SetParent(top->GetTransform(), false);

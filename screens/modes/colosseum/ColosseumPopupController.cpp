@@ -36,6 +36,7 @@
 #include "screens/league/BoardRows.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "screens/modes/ModeRankingRewards.h"
+#include "screens/modes/ModeScreenArena.h"
 #include "screens/modes/ModesBadgeRefresh.h"
 #include "screens/modes/colosseum/Colosseum_LeaderboardRewardController.h"
 #include "screens/modes/worldboss/WorldBoss_RankingEntry.h"
@@ -104,16 +105,7 @@ void ColosseumPopupController::SetDefaultButtons() {
 
 void ColosseumPopupController::SetEnviroment() {
   const std::string path = fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, Arena);
-  ::Engine::GameObject* arena = ::Engine::Templates::Instantiate(path, enviromentContainer.Get());
-  if (!arena) {
-    ::Orvandel::Log::Error("Colosseum: no arena template " + path);
-    return;
-  }
-  ::Engine::Transform* t = arena->GetTransform();
-  t->SetLocalScale({0.7f, 0.7f, 0.001f});
-  t->SetLocalEulerZ(0);
-  t->SetLocalPosition({0, 0, 0});
-  if (auto* environment = arena->GetComponent<EnvironmentController>()) environment->IsInMenu = true;
+  MakeMenuArena(path, enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {0, 0, 0});
 }
 
 void ColosseumPopupController::SetupCharacter(const ::Engine::JsonValue& json) {

@@ -31,6 +31,7 @@
 #include "screens/hub/HubCountdown.h"
 #include "screens/league/BoardRows.h"
 #include "screens/modes/ModeRankingRewards.h"
+#include "screens/modes/ModeScreenArena.h"
 #include "screens/modes/ModesBadgeRefresh.h"
 #include "screens/modes/worldboss/WorldBoss_DmgRewardController.h"
 #include "screens/modes/worldboss/WorldBoss_LeaderboardRewardController.h"
@@ -89,19 +90,9 @@ WorldBossPopupController::WorldBossPopupController() {
 
 void WorldBossPopupController::OnCreated() {
   if (!popupController) popupController = GetComponent<PopupController>();
-  ::Engine::GameObject* arena = ::Engine::Templates::Instantiate(ArenaTemplate(), enviromentContainer.Get());
-  if (!arena) {
-    ::Orvandel::Log::Error("World boss screen: no arena template to stand the boss in");
-    return;
-  }
-  ::Engine::Transform* t = arena->GetTransform();
-  t->SetLocalScale({0.7f, 0.7f, 0.001f});
-  t->SetLocalEulerZ(0);
-  t->SetLocalPosition({-150, -50, 0});
-  if (auto* environment = arena->GetComponent<EnvironmentController>()) {
-    environment->IsInMenu = true;
+  if (EnvironmentController* environment =
+          MakeMenuArena(ArenaTemplate(), enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {-150, -50, 0}))
     environmentController = ::Engine::Handle<EnvironmentController>(environment);
-  }
 }
 
 bool WorldBossPopupController::IsBossActive() const {
