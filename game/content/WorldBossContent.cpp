@@ -169,7 +169,8 @@ void BuildLeftSide(Screen& screen, WorldBossPopupTweens& tweens, Transform* anch
     icon->SetActive(false);
   }
 
-  GameObject* rewards = UIChild("ContainerRewards", l, {0, tweens.sPosContainerRewards, 0});
+  // In its place: the entrance shows it there at once while a boss is on.
+  GameObject* rewards = UIChild("ContainerRewards", l, {0, tweens.ePosContainerRewards, 0});
   tweens.containerRewards = rewards->GetTransform();
   Transform* w = rewards->GetTransform();
   AddUISlicedSprite(UIChild("Panel", w, {kPanelX, kRewardsY, 0.3f}), kW, "panel", kPanelWidth, kRewardsHeight, 18);
