@@ -388,8 +388,8 @@ void WorldBossPopupController::ShowRanking(const std::vector<OPLUX::Ranking>* ro
 }
 
 void WorldBossPopupController::ShowRewardsView() {
+  // A board request on its way still comes back: its reply is kept.
   ClearEntries();
-  StopRoutine(request_);
   if (WorldBossManager* manager = WorldBossManager::Instance()) ShowRewards(manager->GetRankingRewards(BossType()));
 }
 

@@ -1,0 +1,238 @@
+// The colosseum screen over the loopback game server: the fight button by
+// the entries left (free, paid at their price with the wallet's diamonds,
+// or the countdown to the next free entry), one run a tap, the board's
+// window around the player, the player's tier, a tier view asked for while
+// a board load waits, the tier rows, and a close during the entrance.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "balance/constants/UIConstants.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIManager.h"
+#include "game/content/ColosseumContent.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/modes/colosseum/Colosseum_LeaderboardRewardController.h"
+#include "tests/screens/modes/ModeScreensFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal::ModeScreenTests {
+namespace {
+
+using Screen = ColosseumPopupController;
+using Reward = ColosseumManager::Reward;
+using Requirement = ColosseumManager::RequirementType;
+
+Reward Currency(EnumCurrencyType currency, int32_t quantity, float bound = 0,
+                Requirement requirement = Requirement::Constant) {
+  Reward r;
+  r.requirementType = requirement;
+  r.requiredValue = bound;
+  r.rewardType = ColosseumManager::ColosseumRewardType::Currency;
+  r.currencyType = currency;
+  r.quantity = quantity;
+  r.documentQuantity = quantity;
+  return r;
+}
+Reward Chest(EnumChestType type, int32_t quantity) {
+  Reward r = Currency(EnumCurrencyType::Gold, quantity);
+  r.rewardType = ColosseumManager::ColosseumRewardType::Chest;
+  r.chestType = type;
+  return r;
+}
+
+class ColosseumScreen : public ModeScreensFixture {
+ protected:
+  void SetUp() override {
+    ModeScreensFixture::SetUp();
+    colosseum = ColosseumManager::Instance();
+    colosseum->colosseumEntriesData = {1, 2, {50}};
+  }
+  void Entries(int32_t free, int32_t paid) {
+    colosseum->SetfreeEntriesLeft(free);
+    colosseum->SetpayEntriesLeft(paid);
+  }
+  static std::string Param(const Engine::Handle<Screen::OutlinedLabel>& label) {
+    return label && !label->Parameters().empty() ? label->Parameters()[0] : "<none>";
+  }
+  static std::string Key(const Engine::Handle<Screen::OutlinedLabel>& label) {
+    return label ? label->labelController.localizedStringKey : "<none>";
+  }
+  static bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+
+  ColosseumManager* colosseum = nullptr;
+};
+
+TEST_F(ColosseumScreen, OneFreeEntryStartsOneRunHoweverOftenTheButtonIsTapped) {
+  Entries(1, 2);
+  Testing::LogCapture log;
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Key(screen->availableEntries), "ID_FREE_ENTRY");
+  EXPECT_EQ(Param(screen->availableEntries), "1");
+  EXPECT_EQ(screen->buttonSprite->SpriteName(), "buttonSlicedBigYellow");
+  EXPECT_EQ(screen->freeEntryLabel->Color().r, UIConstants::colorUIButtonYellowLabel.r);
+  EXPECT_TRUE(Shown(screen->freeEntryGroup));
+  EXPECT_FALSE(Shown(screen->paidEntryGroup));
+  const int32_t diamonds = shared->Diamonds();
+  screen->StartFight();
+  screen->StartFight();
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Colosseum: run started with a free entry"), 1u);
+  EXPECT_EQ(shared->Diamonds(), diamonds);
+}
+
+TEST_F(ColosseumScreen, APaidEntryTakesItsPriceOnlyFromAWalletThatHoldsIt) {
+  Entries(0, 2);
+  struct Case {
+    int32_t wallet;
+    int32_t after;
+    bool started;
+  };
+  for (const Case& c : {Case{49, 49, false}, Case{50, 0, true}}) {
+    SCOPED_TRACE(c.wallet);
+    shared->SetDiamonds(c.wallet);
+    SharedManager::lastMessage.clear();
+    Testing::LogCapture log;
+    Screen* screen = OpenColosseum();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Key(screen->availableEntries), "ID_PAID_ENTRY");
+    EXPECT_EQ(Param(screen->availableEntries), "2");
+    EXPECT_TRUE(Shown(screen->paidEntryGroup));
+    EXPECT_EQ(screen->paidEntryLabel->labelController.nonLocalizedText, "50");
+    screen->StartFight();
+    EXPECT_EQ(shared->Diamonds(), c.after);
+    EXPECT_EQ(log.Contains("Colosseum: run started with a paid entry"), c.started);
+    EXPECT_EQ(SharedManager::lastMessage.empty(), c.started) << "the short wallet is told";
+    EXPECT_EQ(screen->isFightsAvailable, !c.started) << "a refused tap keeps the button";
+    const auto* payment = analytics->Last("gems_payment");
+    EXPECT_EQ(payment != nullptr, c.started);
+    screen->InitiateHidePopup();
+    StepSeconds(2);
+  }
+}
+
+TEST_F(ColosseumScreen, WithoutAnEntryTheButtonIsGreyAndCountsToTheNextFreeOne) {
+  Entries(0, 0);
+  struct Case {
+    int32_t dayLeft;
+    const char* text;
+  };
+  for (const Case& c : {Case{90, "1m"}, Case{59, "<1m"}}) {
+    SCOPED_TRACE(c.dayLeft);
+    OPLUX::MultiplayerState::SetRemainingDayTime(c.dayLeft);
+    Screen* screen = OpenColosseum();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isFightsAvailable);
+    EXPECT_EQ(screen->buttonSprite->SpriteName(), "buttonSlicedBigBW");
+    EXPECT_EQ(screen->freeEntryLabel->Color().r, UIConstants::colorUILabelDisabled.r);
+    EXPECT_EQ(Key(screen->availableEntries), "ID_CLAN_NEXT_FREE_ENTRY_2");
+    screen->StartTimer();
+    EXPECT_EQ(Param(screen->availableEntries), c.text);
+    screen->StartFight();
+    EXPECT_FALSE(screen->isFightsAvailable);
+    screen->InitiateHidePopup();
+    StepSeconds(2);
+  }
+}
+
+TEST_F(ColosseumScreen, TheBoardAroundThePlayerAsksForItsShareAboveAndBelow) {
+  EXPECT_EQ(Screen::RequestWindow(true, 25), (std::pair<std::string, std::string>{"25", "1"}));
+  plugins.remote["_GAME_LEADERBOARDS_RECORDS"] = "25";
+  Entries(1, 0);
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return Asked() >= 1; }));
+  const auto asked = fake->Exchanges("GetHighscores").front();
+  EXPECT_EQ(asked.Field("T"), "+17");
+  EXPECT_EQ(asked.Field("F"), "-7");
+  EXPECT_EQ(asked.Field("C"), "colosseum");
+}
+
+TEST_F(ColosseumScreen, ThePlayersTierIsTheFirstWhoseBoundCoversTheirPlace) {
+  const Screen::Tiers tiers = {{0, {Currency(EnumCurrencyType::Gold, 1000, 1)}},
+                               {1, {Currency(EnumCurrencyType::Gold, 500, 10)}},
+                               {2, {Currency(EnumCurrencyType::Gold, 100, 50, Requirement::Percentage)}}};
+  EXPECT_EQ(Screen::GetRankingTier(tiers, 12, 100), 2);
+  EXPECT_EQ(Screen::GetRankingTier(tiers, 12, 20), std::nullopt) << "60 % is past every tier";
+  EXPECT_EQ(Screen::GetRankingTier(tiers, 10, 20), 1);
+
+  Entries(1, 0);
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  OPLUX::GetRankingsArgs board;
+  board.rankings = {LeagueTests::Row(12, 40)};
+  board.userRanking = board.rankings.front();
+  board.fightersAmount = 100;
+  screen->GetRankingListSuccesful(board);
+  colosseum->rankingRewards = tiers;
+  screen->ShowRewards();
+  const auto rows = RowsOf<Colosseum_LeaderboardRewardController>(screen->entriesContainer.Get());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(rows[1]->bg->SpriteName(), "barLightGreen");
+  EXPECT_EQ(rows[2]->bg->SpriteName(), "barLightGreen");
+}
+
+TEST_F(ColosseumScreen, TheTierButtonWithinTheLoadsWaitStopsItsRequest) {
+  Entries(1, 0);
+  Testing::LogCapture log;
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return Asked() >= 1; }));
+  screen->ranking.reset();
+  const size_t asked = Asked();
+  screen->ShowRank(true);
+  StepSeconds(0.1);
+  screen->ShowRewards();
+  StepSeconds(1);
+  EXPECT_EQ(Asked(), asked);
+  EXPECT_TRUE(Shown(screen->noDataLabel)) << "no board kept for the tiers";
+  EXPECT_TRUE(log.Contains("No data."));
+}
+
+TEST_F(ColosseumScreen, ATierRowShowsItsBoundAndFirstThreeRewards) {
+  Engine::GameObject* object = Engine::Templates::Instantiate(kColosseumTierRowTemplate);
+  ASSERT_NE(object, nullptr);
+  auto* row = object->GetComponent<Colosseum_LeaderboardRewardController>();
+  const auto param = [](const auto& label) { return label->Parameters().empty() ? "" : label->Parameters()[0]; };
+  const auto text = [](const auto& label) { return label->labelController.nonLocalizedText; };
+  row->Setup({Currency(EnumCurrencyType::Gold, 500, 10, Requirement::Percentage),
+              Currency(EnumCurrencyType::Diamonds, 20), Chest(EnumChestType::Grand, 1), Chest(EnumChestType::Boss, 1)},
+             false);
+  EXPECT_EQ(param(row->name), "10%");
+  EXPECT_EQ(text(row->gold_value_1), "500");
+  EXPECT_EQ(text(row->diamonds_value_2), "20");
+  EXPECT_TRUE(row->chest_reward_3->ActiveSelf());
+  EXPECT_EQ(row->chestSprite_3->SpriteName(), "chestGrand");
+  EXPECT_EQ(text(row->chest_value_3), "X1");
+  row->Setup({Currency(EnumCurrencyType::Gold, 12500, 3)}, false);
+  EXPECT_EQ(param(row->name), "3");
+  EXPECT_EQ(text(row->gold_value_1), "12.5k");
+  const std::string templatePicture = row->chestSprite_1->SpriteName();
+  row->Setup({Chest(EnumChestType::ChestForGold, 1)}, false);
+  EXPECT_TRUE(row->chest_reward_1->ActiveSelf());
+  EXPECT_EQ(text(row->chest_value_1), "X1");
+  EXPECT_EQ(row->chestSprite_1->SpriteName(), templatePicture) << "a chest without a picture keeps the template's";
+}
+
+TEST_F(ColosseumScreen, ACloseDuringTheEntranceKeepsItsEndStepsFromRunning) {
+  Entries(1, 0);
+  popups->ShowColosseumPopup();
+  StepSeconds(0.7);
+  Screen* screen = Screen::instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->tweensController->isTweening);
+  SharedManager::DisableUiInput();
+  screen->InitiateHidePopup();
+  StepSeconds(3);
+  EXPECT_EQ(Screen::instance(), nullptr) << "the exit hid the screen";
+  EXPECT_FALSE(Engine::UIManager::Instance()->InputEnabled()) << "the entrance's end did not switch the input on";
+  EXPECT_EQ(Asked(), 0u) << "nor did the screen fill its board";
+}
+
+}  // namespace
+}  // namespace Quenthal::ModeScreenTests
