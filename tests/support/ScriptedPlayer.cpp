@@ -665,6 +665,21 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       return {area, {}, "clan screen: close"};
     }
   }
+  // The world boss and colosseum screens: their reward tiers are looked at
+  // once their entrance is over, then the close button takes them away.
+  if (kind == "VARNPopupWorldBoss" || kind == "VARNPopupColosseum") {
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (!modeTiersLooked_)
+      if (const UIHitArea* area = named("ButtonShowRewardsInfo")) {
+        modeTiersLooked_ = true;
+        return {area, {}, kind + ": reward tiers"};
+      }
+    if (popupSeconds_ < 3 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) {
+      modeTiersLooked_ = false;
+      return {area, {}, kind + ": close"};
+    }
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.
