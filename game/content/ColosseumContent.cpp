@@ -214,29 +214,19 @@ void FinishColosseum(GameObject& root) {
   tweens->popupController = screen;
   auto* popup = root.GetComponent<PopupController>();
   screen->popupController = popup;
-  HideFrameLooks(*popup);
-  Engine::UIItem* close = HandMotionToScreen(popup);
+  const ModeScreenFrame frame = BuildModeScreenFrame(root, *popup, kC, tweens->sPosButtonClose);
+  screen->enviromentContainer = frame.environment;
+  screen->buttonClose = frame.close;
+  if (frame.close) tweens->buttonClose = frame.close->GetTransform();
   Transform* r = root.GetTransform();
-  screen->enviromentContainer = UIChild("EnviromentContainer", r, {0, 0, 6})->GetTransform();
-  // Below the arena's ground: the screen covers what lies under it.
-  AddUISprite(UIChild("Backdrop", r, {0, 0, 8}), kC, "backdrop", 1400, 760);
-  GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
-  if (close) {
-    close->GetTransform()->SetParent(top->GetTransform(), false);
-    close->GetTransform()->SetLocalPosition({590, tweens->sPosButtonClose, -9});
-    screen->buttonClose = close;
-    tweens->buttonClose = close->GetTransform();
-  }
   GameObject* container = UIChild("Container", r, {0, tweens->sPosContainer, -1});
   tweens->container = container->GetTransform();
   BuildHero(*screen, container->GetTransform());
   BuildPanel(*screen, container->GetTransform());
-  GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -2});
-  BuildFightButton(*screen, *tweens, bottom->GetTransform());
-  const ModeMask mask = BuildModeMask(r, kC);
-  tweens->containerScreenMask = mask.mask;
-  tweens->psMaskParticles1 = mask.particles1;
-  tweens->psMaskParticles2 = mask.particles2;
+  BuildFightButton(*screen, *tweens, frame.bottom);
+  tweens->containerScreenMask = frame.mask.mask;
+  tweens->psMaskParticles1 = frame.mask.particles1;
+  tweens->psMaskParticles2 = frame.mask.particles2;
   tweens->PrepareScreen();
   screen->OnCreated();
 }
@@ -245,7 +235,7 @@ void FinishColosseum(GameObject& root) {
 
 void RegisterColosseumTemplates() {
   Engine::Templates::Register(kColosseumTierRowTemplate, &BuildTierRow);
-  RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("", 1280, 720, false), &FinishColosseum);
+  RegisterPopupTemplate("VARNPopupColosseum", ModeScreenPopupFrame(), &FinishColosseum);
 }
 
 }  // namespace Quenthal

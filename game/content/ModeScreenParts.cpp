@@ -135,4 +135,24 @@ ModeMask BuildModeMask(Transform* parent, const char* collection) {
   return parts;
 }
 
+ModeScreenFrame BuildModeScreenFrame(GameObject& root, PopupController& popup, const char* collection, float closeY) {
+  ModeScreenFrame frame;
+  HideFrameLooks(popup);
+  Transform* r = root.GetTransform();
+  frame.environment = UIChild("EnviromentContainer", r, {0, 0, 6})->GetTransform();
+  // Below the arena's ground: the screen covers what lies under it.
+  AddUISprite(UIChild("Backdrop", r, {0, 0, 8}), collection, "backdrop", 1400, 760);
+  frame.top = UIChild("AnchorTop", r, {0, 360, -2})->GetTransform();
+  frame.bottom = UIChild("AnchorBottom", r, {0, -360, -2})->GetTransform();
+  frame.close = HandMotionToScreen(&popup);
+  if (frame.close) {
+    frame.close->GetTransform()->SetParent(frame.top, false);
+    frame.close->GetTransform()->SetLocalPosition({590, closeY, -9});
+  }
+  frame.mask = BuildModeMask(r, collection);
+  return frame;
+}
+
+PopupFrameSpec ModeScreenPopupFrame() { return TitledPanel("", 1280, 720, false); }
+
 }  // namespace Quenthal

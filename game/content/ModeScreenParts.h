@@ -9,6 +9,7 @@
 
 namespace Engine {
 class GameObject;
+class UIItem;
 class ParticleSystem;
 class Sprite;
 class Transform;
@@ -21,7 +22,9 @@ class LocalizedTextMesh;
 
 namespace Quenthal {
 
+class PopupController;
 class WorldBoss_RankingEntry;
+struct PopupFrameSpec;
 
 inline constexpr const char* kModeRankingEntryTemplate = "Modes/ModeRankingEntry";
 inline constexpr const char* kWorldBossCollection = "WorldBoss";
@@ -57,5 +60,21 @@ struct ModeMask {
   ::Engine::ParticleSystem* particles2 = nullptr;
 };
 ModeMask BuildModeMask(::Engine::Transform* parent, const char* collection);
+
+// A mode screen's frame on its popup: the frame's looks hidden and its close
+// button the screen's own, at the top right of the "AnchorTop" anchor at
+// height `closeY`; the arena's container behind everything, over a backdrop
+// of the collection; the "AnchorBottom" anchor; the sweeping mask in front.
+struct ModeScreenFrame {
+  ::Engine::UIItem* close = nullptr;
+  ::Engine::Transform* environment = nullptr;
+  ::Engine::Transform* top = nullptr;
+  ::Engine::Transform* bottom = nullptr;
+  ModeMask mask;
+};
+ModeScreenFrame BuildModeScreenFrame(::Engine::GameObject& root, PopupController& popup, const char* collection,
+                                     float closeY);
+// A popup frame of the whole screen for such a screen.
+PopupFrameSpec ModeScreenPopupFrame();
 
 }  // namespace Quenthal

@@ -209,27 +209,17 @@ void FinishWorldBoss(GameObject& root) {
   tweens->worldBossPopupController = screen;
   auto* popup = root.GetComponent<PopupController>();
   screen->popupController = popup;
-  HideFrameLooks(*popup);
-  Engine::UIItem* close = HandMotionToScreen(popup);
+  const ModeScreenFrame frame = BuildModeScreenFrame(root, *popup, kW, tweens->sPosButtonClose);
+  screen->enviromentContainer = frame.environment;
+  screen->buttonClose = frame.close;
+  if (frame.close) tweens->buttonClose = frame.close->GetTransform();
   Transform* r = root.GetTransform();
-  screen->enviromentContainer = UIChild("EnviromentContainer", r, {0, 0, 6})->GetTransform();
-  // Below the arena's ground: the screen covers what lies under it.
-  AddUISprite(UIChild("Backdrop", r, {0, 0, 8}), kW, "backdrop", 1400, 760);
-  GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
-  if (close) {
-    close->GetTransform()->SetParent(top->GetTransform(), false);
-    close->GetTransform()->SetLocalPosition({590, tweens->sPosButtonClose, -9});
-    screen->buttonClose = close;
-    tweens->buttonClose = close->GetTransform();
-  }
   GameObject* left = UIChild("AnchorLeft", r, {-600, 0, -1});
   BuildLeftSide(*screen, *tweens, left->GetTransform());
-  GameObject* bottom = UIChild("AnchorBottom", r, {0, -360, -2});
-  BuildFightButton(*screen, *tweens, bottom->GetTransform());
-  const ModeMask mask = BuildModeMask(r, kW);
-  tweens->containerScreenMask = mask.mask;
-  tweens->psMaskParticles1 = mask.particles1;
-  tweens->psMaskParticles2 = mask.particles2;
+  BuildFightButton(*screen, *tweens, frame.bottom);
+  tweens->containerScreenMask = frame.mask.mask;
+  tweens->psMaskParticles1 = frame.mask.particles1;
+  tweens->psMaskParticles2 = frame.mask.particles2;
   tweens->PrepareScreen();
   screen->OnCreated();
 }
@@ -238,7 +228,7 @@ void FinishWorldBoss(GameObject& root) {
 
 void RegisterWorldBossTemplates() {
   Engine::Templates::Register(kWorldBossTierRowTemplate, &BuildTierRow);
-  RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("", 1280, 720, false), &FinishWorldBoss);
+  RegisterPopupTemplate("VARNPopupWorldBoss", ModeScreenPopupFrame(), &FinishWorldBoss);
 }
 
 }  // namespace Quenthal

@@ -35,6 +35,7 @@
 #include "screens/hub/HubCountdown.h"
 #include "screens/league/BoardRows.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
+#include "screens/modes/ModeBoardRows.h"
 #include "screens/modes/ModeRankingRewards.h"
 #include "screens/modes/ModeScreenArena.h"
 #include "screens/modes/ModesBadgeRefresh.h"
@@ -282,13 +283,7 @@ void ColosseumPopupController::SetRankingButton(bool leaderboards) {
 }
 
 void ColosseumPopupController::ClearEntries() {
-  if (::Engine::Transform* container = entriesContainer.Get())
-    for (::Engine::Transform* child : container->Children()) {
-      // Off at once: the destroy waits for the frame's end.
-      child->GetGameObject()->SetActive(false);
-      ::Engine::Object::Destroy(child->GetGameObject());
-    }
-  entriesRows.clear();
+  ModeBoardRows::Clear(entriesContainer.Get(), entriesRows);
   me_clone = {};
 }
 
@@ -343,14 +338,7 @@ void ColosseumPopupController::GetRankingListSuccesful(const OPLUX::GetRankingsA
 }
 
 ::Engine::Transform* ColosseumPopupController::AddRow(const std::string& path, size_t index) {
-  ::Engine::GameObject* item = path.empty() ? nullptr : ::Engine::Templates::Instantiate(path, entriesContainer.Get());
-  if (!item) return nullptr;
-  item->SetActive(true);
-  ::Engine::Transform* t = item->GetTransform();
-  t->SetLocalScale({1, 1, 1});
-  t->SetLocalPosition({0, -RowStep * static_cast<float>(index), -0.5f});
-  entriesRows.emplace_back(t);
-  return t;
+  return ModeBoardRows::Add(path, entriesContainer.Get(), index, RowStep, entriesRows);
 }
 
 void ColosseumPopupController::SetRank() {
@@ -400,12 +388,7 @@ void ColosseumPopupController::SetRank() {
 }
 
 void ColosseumPopupController::LateUpdate() {
-  ::Engine::Transform* real = me_clone.Get();
-  if (WorldBoss_RankingEntry* pinned = me.Get(); real && pinned) {
-    ::Engine::Transform* t = pinned->GetTransform();
-    t->SetPosition(real->Position());
-    t->SetLocalPosition({0, std::clamp(t->LocalPosition().y, PinnedLowest, PinnedTop), PinnedZ});
-  }
+  ModeBoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, PinnedTop, PinnedZ, 0.0f);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entriesRows, PinnedLowest - RowStep / 2,
                           PinnedTop + RowStep / 2);

@@ -30,6 +30,7 @@
 #include "screens/clans/RequestManager.h"
 #include "screens/hub/HubCountdown.h"
 #include "screens/league/BoardRows.h"
+#include "screens/modes/ModeBoardRows.h"
 #include "screens/modes/ModeRankingRewards.h"
 #include "screens/modes/ModeScreenArena.h"
 #include "screens/modes/ModesBadgeRefresh.h"
@@ -309,9 +310,7 @@ void WorldBossPopupController::ClearEntries() {
   Show(me, false);
   Show(noDataLabel, false);
   Show(nextBossLabel, false);
-  if (::Engine::Transform* container = entriesContainer.Get())
-    for (::Engine::Transform* child : container->Children()) ::Engine::Object::Destroy(child->GetGameObject());
-  entries.clear();
+  ModeBoardRows::Clear(entriesContainer.Get(), entries);
   me_clone = {};
 }
 
@@ -342,14 +341,7 @@ void WorldBossPopupController::OnRanking(const OPLUX::GetRankingsArgs& args) {
 }
 
 ::Engine::Transform* WorldBossPopupController::AddRow(const std::string& path, size_t index) {
-  ::Engine::GameObject* item = path.empty() ? nullptr : ::Engine::Templates::Instantiate(path, entriesContainer.Get());
-  if (!item) return nullptr;
-  item->SetActive(true);
-  ::Engine::Transform* t = item->GetTransform();
-  t->SetLocalScale({1, 1, 1});
-  t->SetLocalPosition({0, -RowStep * static_cast<float>(index), -0.5f});
-  entries.emplace_back(t);
-  return t;
+  return ModeBoardRows::Add(path, entriesContainer.Get(), index, RowStep, entries);
 }
 
 void WorldBossPopupController::ShowRanking(const std::vector<OPLUX::Ranking>* rows,
@@ -424,14 +416,8 @@ void WorldBossPopupController::ShowRewards(const WorldBossManager::Tiers& tiers)
 }
 
 void WorldBossPopupController::LateUpdate() {
-  ::Engine::Transform* real = me_clone.Get();
-  WorldBoss_RankingEntry* pinned = me.Get();
-  if (real && pinned && pinned->GetGameObject()->ActiveSelf()) {
-    ::Engine::Transform* t = pinned->GetTransform();
-    t->SetPosition(real->Position());
-    const ::Engine::Vector3 local = t->LocalPosition();
-    t->SetLocalPosition({local.x, std::clamp(local.y, PinnedLowest, PinnedTop), PinnedZ});
-  }
+  if (WorldBoss_RankingEntry* pinned = me.Get(); pinned && pinned->GetGameObject()->ActiveSelf())
+    ModeBoardRows::Pin(me_clone.Get(), pinned, PinnedLowest, PinnedTop, PinnedZ, std::nullopt);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entries, PinnedLowest - RowStep / 2, PinnedTop + RowStep / 2);
 }
