@@ -6,6 +6,7 @@
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "balance/constants/UIConstants.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
@@ -26,16 +27,27 @@ namespace {
 using ::Engine::Ease;
 using ::Engine::Tweens;
 
-void SetActive(::Engine::GameObject* object, bool active) {
-  if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
 void SetAlpha(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha) {
   if (sprite) sprite->SetAlpha(alpha);
 }
 
 void TweenHub(MainMenuTweens::EnumTweenDirection direction) {
   if (MainMenuTweens* hub = MainMenuTweens::Instance()) hub->TweenScreen(direction);
+}
+
+// The cover and the logo fade together: the first is appended (or joins
+// what runs before it), the second runs with it. False when neither is there.
+bool AddCoverFade(::Engine::Sequence& run, const ::Engine::Handle<::Engine::Sprite>& cover,
+                  const ::Engine::Handle<::Engine::Sprite>& logo, float alpha, bool joinFirst) {
+  bool first = !joinFirst, any = false;
+  for (const auto* sprite : {&cover, &logo}) {
+    if (!*sprite) continue;
+    ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, ModesMapPopupTweens::CoverSeconds).SetEase(Ease::InOutSine);
+    first ? run.Append(fade) : run.Join(fade);
+    first = false;
+    any = true;
+  }
+  return any;
 }
 
 void Cleaner(bool on) {
@@ -46,12 +58,12 @@ void Cleaner(bool on) {
 
 void ModesMapPopupTweens::PrepareScreen() {
   if (::Engine::Transform* close = buttonClose.Get()) {
-    SetActive(close->GetGameObject(), false);
+    ::Engine::SetActive(buttonClose, false);
     ::Engine::SetLocalY(close, sPosButtonClose);
     close->SetLocalScale({HiddenCloseScale, HiddenCloseScale, HiddenCloseScale});
   }
-  SetActive(containerArenaMap.Get(), false);
-  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  ::Engine::SetActive(containerArenaMap, false);
+  ::Engine::SetActive(spriteOverlay, true);
   SetAlpha(spriteOverlay, 0);
   SetAlpha(spriteLogo, 0);
   SetAlpha(spriteLavaGlow, LavaDimAlpha);
@@ -64,26 +76,21 @@ void ModesMapPopupTweens::TweenScreen(EnumTweenDirection direction, Callback onC
 }
 
 void ModesMapPopupTweens::InPopup(Callback onComplete) {
+  // An exit cut short by this entrance no longer closes the map.
   run_.Kill();
-  if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), true);
-  if (buttonClose) SetActive(buttonClose->GetGameObject(), true);
+  isTweeningOut = false;
+  ::Engine::SetActive(modesMapPopupController, true);
+  ::Engine::SetActive(buttonClose, true);
   ::Engine::Sequence in = Tweens::NewSequence();
+  // Without a cover or a logo the entrance keeps its timing.
   const auto cover = [&](float alpha) {
-    // The cover and the logo fade together: the first joins, the second runs with it.
-    bool first = true;
-    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
-      if (!*sprite) continue;
-      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
-      first ? in.Append(fade) : in.Join(fade);
-      first = false;
-    }
-    if (first) in.AppendInterval(CoverSeconds);
+    if (!AddCoverFade(in, spriteOverlay, spriteLogo, alpha, false)) in.AppendInterval(CoverSeconds);
   };
   cover(1);
   in.AppendCallback([this] {
     TweenHub(MainMenuTweens::EnumTweenDirection::Out);
     Cleaner(true);
-    SetActive(containerArenaMap.Get(), true);
+    ::Engine::SetActive(containerArenaMap, true);
   });
   in.AppendInterval(HoldSeconds);
   cover(0);
@@ -96,7 +103,7 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
     in.Join(Tweens::Scale(close, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
   }
   in.OnComplete([this, onComplete = std::move(onComplete)] {
-    if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), false);
+    ::Engine::SetActive(spriteOverlay, false);
     if (onComplete) onComplete();
   });
   in.SetTarget(this).SetUpdate(true);
@@ -106,35 +113,26 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
 void ModesMapPopupTweens::OutPopup(Callback onComplete) {
   run_.Kill();
   isTweeningOut = true;
-  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  ::Engine::SetActive(spriteOverlay, true);
   ::Engine::Sequence out = Tweens::NewSequence();
-  const auto cover = [&](float alpha, bool joinFirst) {
-    bool first = !joinFirst;
-    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
-      if (!*sprite) continue;
-      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
-      first ? out.Append(fade) : out.Join(fade);
-      first = false;
-    }
-  };
   ::Engine::Transform* close = buttonClose.Get();
   if (close) {
     out.Append(Tweens::LocalMoveY(close, sPosButtonClose, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
     out.Join(Tweens::Scale(close, HiddenCloseScale, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
   }
-  cover(1, close != nullptr);
+  AddCoverFade(out, spriteOverlay, spriteLogo, 1, close != nullptr);
   out.AppendCallback([this] {
     Cleaner(false);
     TweenHub(MainMenuTweens::EnumTweenDirection::In);
-    SetActive(containerArenaMap.Get(), false);
+    ::Engine::SetActive(containerArenaMap, false);
   });
   out.AppendInterval(HoldSeconds);
-  cover(0, false);
+  AddCoverFade(out, spriteOverlay, spriteLogo, 0, false);
   out.OnComplete([this, onComplete = std::move(onComplete)] {
-    if (buttonClose) SetActive(buttonClose->GetGameObject(), false);
+    ::Engine::SetActive(buttonClose, false);
     isTweeningOut = false;
     if (onComplete) onComplete();
-    if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), false);
+    ::Engine::SetActive(modesMapPopupController, false);
   });
   out.SetTarget(this).SetUpdate(true);
   run_ = out;
