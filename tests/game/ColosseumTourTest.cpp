@@ -13,6 +13,7 @@
 #include "tests/support/GameProgram.h"
 #include "tests/support/ModesSave.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace Quenthal {
 namespace {
@@ -37,6 +38,30 @@ TEST(ColosseumTour, TheScreenStartsARunWithItsFreeEntryAndOpensAgainOverTheMap) 
                    "Colosseum: opened, week 0, hero WeaponShield, paid 3 at 50", "Modes map: opened",
                    "Colosseum: closing", "quit cleanly"}))
       << run.output;
+}
+
+// Drawn in a window, every picture the world boss and colosseum screens
+// name is found.
+TEST(ColosseumTour, TheModeScreensDrawEveryPictureTheyName) {
+  Testing::VirtualDisplay& display = Testing::VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  Testing::TempFolder save;
+  ASSERT_TRUE(Testing::BuildModesSave(save.Path()));
+  Testing::GameProgramStart start{
+      .executable = QUENTHAL_EXECUTABLE,
+      .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "2500", "--ui-script",
+               std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/mode-screens-look.txt"},
+      .window = true,
+      .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", std::nullopt}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const Testing::GameProgramRun run = Testing::RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Testing::LinesInOrder(run.output, {"Window: 1280x720 pixels", "World boss screen: boss 0",
+                                                 "Colosseum: opened", "Colosseum: closing", "quit cleanly"}))
+      << run.output;
+  // The renderer names each sprite it has no picture for, once.
+  EXPECT_EQ(Testing::CountInOutput(run.output, "Sprite 'WorldBoss/"), 0u) << run.output;
+  EXPECT_EQ(Testing::CountInOutput(run.output, "Sprite 'Colosseum/"), 0u) << run.output;
 }
 
 }  // namespace
