@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/popups/VARNBackButtonManager.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -191,11 +193,12 @@ TEST_F(ModesMapBuildings, ClosingAModeScreenRefreshesOnlyItsBuildingsBadge) {
     ASSERT_FALSE(road.containerNotification->ActiveSelf());
     c.tap(*stage.map);
     ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() != nullptr; }, 200));
-    stage.Step(2);
+    // A screen closes once its entrance has given the back key back.
+    ASSERT_TRUE(stage.Host().RunUntil([] { return !VARNBackButtonManager::IsLockedNow(); }, 400));
     OPLUX::RewardManager::SetRewards(List{{"highscore_colosseum", {}, {}}, {"highscore", {}, {}}});
     Testing::ModesMapStage::Back().PerformBack();
-    stage.Step(2);
-    ASSERT_EQ(stage.popups->GetCurrentPopup(), nullptr);
+    // The screen's own exit runs before it hides.
+    ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() == nullptr; }, 200));
     EXPECT_EQ(colosseum.containerNotification->ActiveSelf(), c.colosseumBadge);
     EXPECT_EQ(road.containerNotification->ActiveSelf(), c.roadBadge);
     stage.map->InitiateHidePopup();
