@@ -21,6 +21,7 @@
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -48,16 +49,6 @@ namespace {
 
 constexpr const char* kTimer = "InvokeTimer";
 
-template <class T>
-void Show(const ::Engine::Handle<T>& handle, bool shown) {
-  if (T* t = handle.Get()) {
-    if constexpr (std::is_same_v<T, ::Engine::GameObject>)
-      t->SetActive(shown);
-    else
-      t->GetGameObject()->SetActive(shown);
-  }
-}
-
 ColosseumManager* Entries() { return ColosseumManager::Instance(); }
 
 // The colours of a label, its own alpha kept.
@@ -79,12 +70,13 @@ ColosseumPopupController::ColosseumPopupController() {
 void ColosseumPopupController::OnCreated() {
   instance_ = ::Engine::Handle<ColosseumPopupController>(this);
   if (!popupController) popupController = GetComponent<PopupController>();
-  Show(clock, false);
+  ::Engine::SetActive(clock, false);
   HideYourRank();
   ShowLoading(true);
   SetDefaultButtons();
   SetEnviroment();
-  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(SharedManager::GetWeekSeed()));
+  week_ = SharedManager::GetWeekSeed();
+  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
 }
 
 void ColosseumPopupController::OnDestroy() {
@@ -95,13 +87,13 @@ void ColosseumPopupController::OnDestroy() {
 
 void ColosseumPopupController::SetDefaultButtons() {
   const bool onlyWorld = PMBindings::Tuning::Read(PMBindings::Tuning::Modes::COLOSSEUM_ONLY_WORLD_RANK);
-  Show(globalRankButton, !onlyWorld);
+  ::Engine::SetActive(globalRankButton, !onlyWorld);
   topRanking = false;
   worldRank = true;
-  Show(globalRankButtonStates[0], true);
-  Show(globalRankButtonStates[1], false);
-  Show(topRankButtonStates[0], true);
-  Show(topRankButtonStates[1], false);
+  ::Engine::SetActive(globalRankButtonStates[0], true);
+  ::Engine::SetActive(globalRankButtonStates[1], false);
+  ::Engine::SetActive(topRankButtonStates[0], true);
+  ::Engine::SetActive(topRankButtonStates[1], false);
 }
 
 void ColosseumPopupController::SetEnviroment() {
@@ -190,7 +182,7 @@ void ColosseumPopupController::Setup() {
   hide = false;
   if (PopupController* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &ColosseumPopupController::SetupBack);
-  LogOpened(std::max(0, SharedManager::GetWeekSeed()));
+  LogOpened(week_);
 }
 
 void ColosseumPopupController::SetupBack() {
@@ -208,8 +200,8 @@ void ColosseumPopupController::FinishSetup() {
 
 void ColosseumPopupController::SetFightButtonState(bool isActive, bool isPaid) {
   if (auto* face = buttonSprite.Get()) face->SetSprite(isActive ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
-  Show(freeEntryGroup, !isPaid);
-  Show(paidEntryGroup, isPaid);
+  ::Engine::SetActive(freeEntryGroup, !isPaid);
+  ::Engine::SetActive(paidEntryGroup, isPaid);
   if (isPaid) {
     if (Label* price = paidEntryLabel.Get(); price && Entries())
       price->SetTextDirectly(std::to_string(Entries()->GetCurrentPayEntryCost()));
@@ -246,7 +238,7 @@ void ColosseumPopupController::InvokeTimer() {
 
 void ColosseumPopupController::SetTimeToEnd(std::optional<int32_t> seconds) {
   const bool shown = seconds && *seconds > 0;
-  Show(clock, shown);
+  ::Engine::SetActive(clock, shown);
   if (shown)
     if (OutlinedLabel* label = timeToEnd.Get()) label->SetParameter(0, ShortCountdown(*seconds));
 }
@@ -274,12 +266,12 @@ void ColosseumPopupController::StartFight() {
 
 // ---------------------------------------------------------------- panel
 
-void ColosseumPopupController::ShowLoading(bool shown) { Show(loading, shown); }
+void ColosseumPopupController::ShowLoading(bool shown) { ::Engine::SetActive(loading, shown); }
 
 void ColosseumPopupController::SetRankingButton(bool leaderboards) {
   if (OutlinedLabel* title = titleRank.Get()) title->SetText(leaderboards ? "ID_RANKINGS" : "ID_REWARDS");
-  Show(buttonShowLeaderboards, !leaderboards);
-  Show(buttonShowRewardsInfo, leaderboards);
+  ::Engine::SetActive(buttonShowLeaderboards, !leaderboards);
+  ::Engine::SetActive(buttonShowRewardsInfo, leaderboards);
 }
 
 void ColosseumPopupController::ClearEntries() {
@@ -297,8 +289,8 @@ std::pair<std::string, std::string> ColosseumPopupController::RequestWindow(bool
 void ColosseumPopupController::ShowRank(bool force) {
   SetRankingButton(true);
   ShowLoading(true);
-  Show(me, false);
-  Show(noDataLabel, false);
+  ::Engine::SetActive(me, false);
+  ::Engine::SetActive(noDataLabel, false);
   ClearEntries();
   refresh = true;
   cancelRequest = false;
@@ -344,7 +336,7 @@ void ColosseumPopupController::GetRankingListSuccesful(const OPLUX::GetRankingsA
 void ColosseumPopupController::SetRank() {
   if (hide) return;
   if (!ranking || ranking->rankings.empty()) {
-    Show(noDataLabel, true);
+    ::Engine::SetActive(noDataLabel, true);
     ShowLoading(false);
     ::Orvandel::Log::Error("No data.");
     return;
@@ -429,16 +421,16 @@ void ColosseumPopupController::HideYourRank() {
 void ColosseumPopupController::GlobalRankButton() {
   if (refresh) return;
   worldRank = !worldRank;
-  Show(globalRankButtonStates[0], worldRank);
-  Show(globalRankButtonStates[1], !worldRank);
+  ::Engine::SetActive(globalRankButtonStates[0], worldRank);
+  ::Engine::SetActive(globalRankButtonStates[1], !worldRank);
   ShowRank(true);
 }
 
 void ColosseumPopupController::TopRankButton() {
   if (refresh) return;
   topRanking = !topRanking;
-  Show(topRankButtonStates[0], !topRanking);
-  Show(topRankButtonStates[1], topRanking);
+  ::Engine::SetActive(topRankButtonStates[0], !topRanking);
+  ::Engine::SetActive(topRankButtonStates[1], topRanking);
   ShowRank(true);
 }
 
@@ -462,8 +454,8 @@ std::optional<int32_t> ColosseumPopupController::GetRankingTier(const Tiers& tie
 void ColosseumPopupController::ShowRewards() {
   SetRankingButton(false);
   ShowLoading(true);
-  Show(me, false);
-  Show(noDataLabel, false);
+  ::Engine::SetActive(me, false);
+  ::Engine::SetActive(noDataLabel, false);
   ClearEntries();
   cancelRequest = true;
   if (ColosseumManager* entries = Entries()) SetRewards(entries->GetRankingRewards());
@@ -473,7 +465,7 @@ void ColosseumPopupController::SetRewards(const Tiers& tiers) {
   if (hide) return;
   if (tiers.empty() || !ranking || ranking->rankings.empty()) {
     ::Orvandel::Log::Error("No data.");
-    Show(noDataLabel, true);
+    ::Engine::SetActive(noDataLabel, true);
     ShowLoading(false);
     return;
   }
@@ -495,8 +487,9 @@ void ColosseumPopupController::SetRewards(const Tiers& tiers) {
 
 void ColosseumPopupController::OnDayChange(const OPLUX::HighscoreResetTimer& timer) {
   if (timer.Name != category) return;
-  Show(clock, false);
-  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(SharedManager::GetWeekSeed()));
+  ::Engine::SetActive(clock, false);
+  week_ = SharedManager::GetWeekSeed();
+  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
   if (hide || refresh) return;
   Setup();
   ShowRank(true);

@@ -175,6 +175,8 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
   void LogOpened(int32_t week);
 
   static inline ::Engine::Handle<ColosseumPopupController> instance_;
+  // The week whose hero shows.
+  int32_t week_ = 0;
   std::optional<int32_t> shownSkeleton_;
   std::string heroClassName_;
   ::Engine::RoutineHandle request_, area_, yourRank_, rewards_;

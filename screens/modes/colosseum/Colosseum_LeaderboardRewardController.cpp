@@ -4,9 +4,16 @@
 
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/ui/SlicedSprite.h"
+#include "screens/league/RankingEntry.h"
 #include "screens/modes/ModeRewardSlots.h"
 
 namespace Quenthal {
+
+std::string Colosseum_LeaderboardRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+
+void Colosseum_LeaderboardRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
+  RankingEntry::SetSprite(chestTypeName, sprite);
+}
 
 void Colosseum_LeaderboardRewardController::Setup(const std::vector<ColosseumManager::Reward>& rewards,
                                                   bool isUserReward) {

@@ -4,6 +4,8 @@
 // chest); the player's own tier on the green bar. A chest type without a
 // picture shows only its count. Main thread.
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -40,6 +42,9 @@ class Colosseum_LeaderboardRewardController final : public ::Engine::Behaviour {
   ::Engine::Handle<Label> gold_value_3, diamonds_value_3, chest_value_3;
   ::Engine::Handle<::Engine::Sprite> chestSprite_3;
 
+  // The reward rows' amount format and chest pictures (ModeRewardSlots).
+  static std::string KiloFormat(int32_t n);
+  static void SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite);
   void Setup(const std::vector<ColosseumManager::Reward>& rewards, bool isUserReward);
 };
 

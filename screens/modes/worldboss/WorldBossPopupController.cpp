@@ -20,6 +20,7 @@
 #include "core/logging/Log.h"
 #include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -49,16 +50,6 @@ constexpr const char* kStartTimer = "StartTimer";
 WorldBossData* Session() {
   SharedManager* shared = SharedManager::Instance();
   return shared ? &shared->worldBossData : nullptr;
-}
-
-template <class T>
-void Show(const ::Engine::Handle<T>& handle, bool shown) {
-  if (T* t = handle.Get()) {
-    if constexpr (std::is_same_v<T, ::Engine::GameObject>)
-      t->SetActive(shown);
-    else
-      t->GetGameObject()->SetActive(shown);
-  }
 }
 
 void Colour(WorldBossPopupController::OutlinedLabel* label, ::Engine::Color text, ::Engine::Color outline) {
@@ -158,7 +149,7 @@ void WorldBossPopupController::Setup() {
     popup->AfterAddBackButtonAction = Action::Bind(this, &WorldBossPopupController::SetupBack);
   SetDamageRewards();
   SetRankingButton(true);
-  Show(loading, true);
+  ::Engine::SetActive(loading, true);
 }
 
 void WorldBossPopupController::SetupBack() {
@@ -265,15 +256,15 @@ void WorldBossPopupController::InvokeTimer() {
 
 void WorldBossPopupController::SetFightBossButtonStatus(bool on) {
   isActiveButtonFightBoss = on;
-  Show(buttonFight_Active, on);
-  Show(buttonFight_Inactive, !on);
+  ::Engine::SetActive(buttonFight_Active, on);
+  ::Engine::SetActive(buttonFight_Inactive, !on);
 }
 
 // ---------------------------------------------------------------- panel
 
 void WorldBossPopupController::SetRankingButton(bool leaderboards) {
-  Show(buttonShowLeaderboards, !leaderboards);
-  Show(buttonShowRewardsInfo, leaderboards);
+  ::Engine::SetActive(buttonShowLeaderboards, !leaderboards);
+  ::Engine::SetActive(buttonShowRewardsInfo, leaderboards);
   const bool active = IsBossActive();
   if (auto* back = buttonShowRewardsInfo_background.Get())
     back->SetSprite(active ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
@@ -306,10 +297,10 @@ void WorldBossPopupController::ShowRewardsInfo() {
 }
 
 void WorldBossPopupController::ClearEntries() {
-  Show(loading, true);
-  Show(me, false);
-  Show(noDataLabel, false);
-  Show(nextBossLabel, false);
+  ::Engine::SetActive(loading, true);
+  ::Engine::SetActive(me, false);
+  ::Engine::SetActive(noDataLabel, false);
+  ::Engine::SetActive(nextBossLabel, false);
   ModeBoardRows::Clear(entriesContainer.Get(), entries);
   me_clone = {};
 }
@@ -349,9 +340,9 @@ void WorldBossPopupController::ShowRanking(const std::vector<OPLUX::Ranking>* ro
   if (!rows || rows->empty()) {
     ::Orvandel::Log::Error("No data.");
     const bool active = IsBossActive();
-    Show(noDataLabel, active);
-    Show(nextBossLabel, !active);
-    Show(loading, false);
+    ::Engine::SetActive(noDataLabel, active);
+    ::Engine::SetActive(nextBossLabel, !active);
+    ::Engine::SetActive(loading, false);
     return;
   }
   WorldBoss_RankingEntry* pinned = me.Get();
@@ -374,7 +365,7 @@ void WorldBossPopupController::ShowRanking(const std::vector<OPLUX::Ranking>* ro
     pinned->GetGameObject()->SetActive(true);
     pinned->Setup(*user);
   }
-  Show(loading, false);
+  ::Engine::SetActive(loading, false);
   StopRoutine(scroll_);
   scroll_ = StartRoutine(RefreshScroll());
 }
@@ -388,9 +379,9 @@ void WorldBossPopupController::ShowRewardsView() {
 void WorldBossPopupController::ShowRewards(const WorldBossManager::Tiers& tiers) {
   if (tiers.empty()) {
     ::Orvandel::Log::Error("No data.");
-    Show(noDataLabel, true);
-    Show(nextBossLabel, false);
-    Show(loading, false);
+    ::Engine::SetActive(noDataLabel, true);
+    ::Engine::SetActive(nextBossLabel, false);
+    ::Engine::SetActive(loading, false);
     return;
   }
   std::optional<int32_t> mine;
@@ -403,7 +394,7 @@ void WorldBossPopupController::ShowRewards(const WorldBossManager::Tiers& tiers)
     if (auto* row = t->GetGameObject()->GetComponentInChildren<WorldBoss_LeaderboardRewardController>(true))
       row->Setup(rewards, mine && *mine == tier);
   }
-  Show(loading, false);
+  ::Engine::SetActive(loading, false);
   StopRoutine(scroll_);
   scroll_ = StartRoutine(RefreshScroll());
 }

@@ -15,24 +15,25 @@
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/hub/MenuManager.h"
+#include "screens/league/RankingEntry.h"
 #include "screens/modes/ModeRewardSlots.h"
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
-namespace {
 
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
+std::string WorldBoss_DmgRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+
+void WorldBoss_DmgRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
+  RankingEntry::SetSprite(chestTypeName, sprite);
 }
-
-}  // namespace
 
 void WorldBoss_DmgRewardController::Bind(bool bind) {
   const std::pair<const ::Engine::Handle<::Engine::UIItem>*, void (WorldBoss_DmgRewardController::*)()> buttons[] = {
@@ -57,9 +58,9 @@ void WorldBoss_DmgRewardController::Setup(int32_t position, const WorldBossManag
 
 void WorldBoss_DmgRewardController::SetButtonState(int32_t state) {
   buttonState = state;
-  if (auto* claim = claimButton.Get()) claim->GetGameObject()->SetActive(state == Claimable);
-  Show(collectedObject, state == Collected);
-  Show(disabledObject, state == Locked);
+  ::Engine::SetActive(claimButton, state == Claimable);
+  ::Engine::SetActive(collectedObject, state == Collected);
+  ::Engine::SetActive(disabledObject, state == Locked);
 }
 
 void WorldBoss_DmgRewardController::SetRewards(const WorldBossManager::Reward& r) {

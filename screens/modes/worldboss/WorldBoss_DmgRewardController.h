@@ -6,6 +6,7 @@
 // closed, refills the screen's rows. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -56,6 +57,9 @@ class WorldBoss_DmgRewardController final : public ::Engine::Behaviour {
   ::Engine::Handle<WorldBossPopupController> worldBossPopupController;
   int32_t buttonState = Locked;
 
+  // The reward rows' amount format and chest pictures (ModeRewardSlots).
+  static std::string KiloFormat(int32_t n);
+  static void SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite);
   void Setup(int32_t position, const WorldBossManager::Reward& reward, bool claimed, WorldBossPopupController* screen);
   void SetButtonState(int32_t state);
   void SetRewards(const WorldBossManager::Reward& reward);

@@ -5,9 +5,16 @@
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/ui/SlicedSprite.h"
+#include "screens/league/RankingEntry.h"
 #include "screens/modes/ModeRewardSlots.h"
 
 namespace Quenthal {
+
+std::string WorldBoss_LeaderboardRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+
+void WorldBoss_LeaderboardRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
+  RankingEntry::SetSprite(chestTypeName, sprite);
+}
 
 void WorldBoss_LeaderboardRewardController::Setup(const std::vector<WorldBossManager::Reward>& rewards,
                                                   bool isUserReward) {

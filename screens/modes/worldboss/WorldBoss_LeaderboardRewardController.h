@@ -3,6 +3,8 @@
 // percentage bound and up to three of its rewards; the player's own tier
 // on the green bar. Main thread.
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -41,6 +43,9 @@ class WorldBoss_LeaderboardRewardController final : public ::Engine::Behaviour {
   ::Engine::Handle<Label> gold_value_3, diamonds_value_3, chest_value_3, resources_value_3;
   ::Engine::Handle<::Engine::Sprite> chestSprite_3, resourcesSprite_3;
 
+  // The reward rows' amount format and chest pictures (ModeRewardSlots).
+  static std::string KiloFormat(int32_t n);
+  static void SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite);
   void Setup(const std::vector<WorldBossManager::Reward>& rewards, bool isUserReward);
 };
 

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/popups/VARNBackButtonManager.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
