@@ -1,5 +1,7 @@
 #include "screens/modes/ModeRewardSlots.h"
 
+#include <cmath>
+
 #include "config/EnumNames.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
@@ -69,6 +71,13 @@ std::string ModeReward::KindName() const {
     case Kind::Other: break;
   }
   return "other";
+}
+
+bool ModeTierCovers(const ModeReward& first, int32_t rank, int32_t fighters) {
+  if (rank < 1 || fighters < 1) return false;
+  if (!first.percentage) return static_cast<float>(rank) <= first.requiredValue;
+  const double share = static_cast<double>(rank) / static_cast<double>(fighters) * 100.0;
+  return std::isfinite(share) && share <= first.requiredValue;
 }
 
 std::string ModeRewardKiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }

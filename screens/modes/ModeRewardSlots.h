@@ -1,11 +1,14 @@
 #pragma once
 // What the world boss's and the colosseum's reward rows share: one reward
-// read the same way from either mode's record, the amount format of their
-// slots, the chest pictures, and the filling of one slot (gold, diamonds,
-// chest, resource). Main thread.
+// read the same way from either mode's record, the tier a place earns, the
+// amount format of their slots, the chest pictures, and the filling of one
+// slot (gold, diamonds, chest, resource). Main thread.
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "balance/types/EnumChestType.h"
 #include "balance/types/EnumCurrencyType.h"
@@ -42,6 +45,22 @@ struct ModeReward {
   // "Gold", "Diamonds", a chest type's or a resource's name: the log's word.
   std::string KindName() const;
 };
+
+// Whether a tier whose first reward is `first` covers rank r of n fighters
+// (Constant: r at most the bound; Percentage: r / n * 100 at most the
+// bound). Places start at 1 and a ranked board has fighters: the server's
+// numbers are not trusted to, and a place outside covers nothing.
+bool ModeTierCovers(const ModeReward& first, int32_t rank, int32_t fighters);
+
+// The tier a place earns: the first non-empty tier, in order, whose first
+// reward covers it; none when no tier does. One rule for both modes.
+template <class Reward>
+std::optional<int32_t> ModeRankingTier(const std::map<int32_t, std::vector<Reward>>& tiers, int32_t rank,
+                                       int32_t fighters) {
+  for (const auto& [key, rewards] : tiers)
+    if (!rewards.empty() && ModeTierCovers(ModeReward::From(rewards.front()), rank, fighters)) return key;
+  return std::nullopt;
+}
 
 // Amounts: 999 "999", 1,240 "1.2k", 12,340 "12.34k", 150,000 "150k",
 // 2,500,000 "2.5M", 250,000,000 "250M".

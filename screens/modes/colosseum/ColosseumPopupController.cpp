@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "app/popups/PopupController.h"
@@ -437,18 +436,7 @@ void ColosseumPopupController::TopRankButton() {
 // ---------------------------------------------------------------- tiers
 
 std::optional<int32_t> ColosseumPopupController::GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters) {
-  for (const auto& [key, rewards] : tiers) {
-    if (rewards.empty()) continue;
-    const ColosseumManager::Reward& first = rewards.front();
-    if (first.requirementType == ColosseumManager::RequirementType::Percentage) {
-      // An empty board's share is no number and earns nothing.
-      const double share = static_cast<double>(rank) / static_cast<double>(fighters) * 100.0;
-      if (std::isfinite(share) && first.requiredValue >= share) return key;
-    } else if (first.requiredValue >= static_cast<float>(rank)) {
-      return key;
-    }
-  }
-  return std::nullopt;
+  return ModeRankingTier(tiers, rank, fighters);
 }
 
 void ColosseumPopupController::ShowRewards() {

@@ -151,8 +151,7 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
   void ShowYourRank(const std::string& rankText);
   void HideYourRank();
 
-  // The first tier, in key order, whose first reward covers rank r of n
-  // (Constant: the bound at least r; Percentage: at least r / n * 100).
+  // The tier rank r of n earns, by the world boss's rule (ModeRankingTier).
   static std::optional<int32_t> GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters);
   // The "top" and "from" of a board request for N rows.
   static std::pair<std::string, std::string> RequestWindow(bool top, int32_t rows);

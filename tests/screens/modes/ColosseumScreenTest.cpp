@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIManager.h"
 #include "game/content/ColosseumContent.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/RewardManager.h"
 #include "screens/modes/colosseum/Colosseum_LeaderboardRewardController.h"
 #include "tests/screens/modes/ModeScreensFixture.h"
 #include "tests/support/LogCapture.h"
@@ -157,9 +159,17 @@ TEST_F(ColosseumScreen, ThePlayersTierIsTheFirstWhoseBoundCoversTheirPlace) {
   const Screen::Tiers tiers = {{0, {Currency(EnumCurrencyType::Gold, 1000, 1)}},
                                {1, {Currency(EnumCurrencyType::Gold, 500, 10)}},
                                {2, {Currency(EnumCurrencyType::Gold, 100, 50, Requirement::Percentage)}}};
-  EXPECT_EQ(Screen::GetRankingTier(tiers, 12, 100), 2);
-  EXPECT_EQ(Screen::GetRankingTier(tiers, 12, 20), std::nullopt) << "60 % is past every tier";
-  EXPECT_EQ(Screen::GetRankingTier(tiers, 10, 20), 1);
+  struct Case {
+    int32_t rank, fighters;
+    std::optional<int32_t> tier;
+  };
+  // 12 of 20 is 60 %, past every tier; a place the server left out (0) or
+  // sent wrong earns none, not the first.
+  for (const Case& c : {Case{12, 100, 2}, Case{12, 20, std::nullopt}, Case{10, 20, 1}, Case{1, 20, 0},
+                        Case{0, 100, std::nullopt}, Case{-2, 100, std::nullopt}, Case{1, 0, std::nullopt}}) {
+    SCOPED_TRACE(::testing::Message() << "rank " << c.rank << " of " << c.fighters);
+    EXPECT_EQ(Screen::GetRankingTier(tiers, c.rank, c.fighters), c.tier);
+  }
 
   Entries(1, 0);
   Screen* screen = OpenColosseum();
@@ -175,6 +185,53 @@ TEST_F(ColosseumScreen, ThePlayersTierIsTheFirstWhoseBoundCoversTheirPlace) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(rows[1]->bg->SpriteName(), "barLightGreen");
   EXPECT_EQ(rows[2]->bg->SpriteName(), "barLightGreen");
+}
+
+// What each save asked for during a hand-out found granted.
+struct SavedState {
+  int32_t diamonds;
+  size_t chests;
+  size_t pending;
+};
+std::vector<SavedState>& Saves() {
+  static std::vector<SavedState> saves;
+  return saves;
+}
+void RecordSave(bool) {
+  const auto pending = OPLUX::RewardManager::Rewards();
+  Saves().push_back({SharedManager::Instance()->Diamonds(), SharedManager::specialOffertChestSave().size(),
+                     pending ? pending->size() : 0});
+}
+
+TEST_F(ColosseumScreen, ASeasonRewardIsGrantedForItsOwnPlacesOnlyAndSavedBeforeItsPopups) {
+  colosseum->rankingRewards = {
+      {0, {Currency(EnumCurrencyType::Diamonds, 30, 1), Chest(EnumChestType::Grand, 1)}},
+      {1, {Currency(EnumCurrencyType::Diamonds, 7, 10)}}};
+  // Rank 0 is a reward the server sent without its place.
+  OPLUX::RewardManager::SetRewards(OPLUX::RewardManager::RewardList{
+      Pending("highscore_colosseum", 0, 50), Pending("world_boss", 1, 50, 1), Pending("highscore_colosseum", 1, 50)});
+  SharedManager::SetspecialOffertChestSave({});
+  Entries(1, 0);
+  const int32_t diamonds = shared->Diamonds();
+  Testing::LogCapture log;
+  Saves().clear();
+  const Engine::Delegate<void(bool)> record(&RecordSave);
+  VARNSaveLoadManager::Instance().SaveResult += record;
+  Screen* screen = OpenColosseum();
+  VARNSaveLoadManager::Instance().SaveResult -= record;
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(shared->Diamonds(), diamonds + 30) << "rank 0 earns nothing, rank 1 the first tier once";
+  EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 1u);
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Colosseum: season reward Diamonds 30"), 1u);
+  const auto kept = OPLUX::RewardManager::Rewards();
+  ASSERT_TRUE(kept.has_value());
+  ASSERT_EQ(kept->size(), 1u) << "both colosseum rewards are taken, the world boss's stays";
+  EXPECT_EQ(kept->front().name, "world_boss");
+  ASSERT_FALSE(Saves().empty());
+  const SavedState last = Saves().back();
+  EXPECT_EQ(last.diamonds, diamonds + 30);
+  EXPECT_EQ(last.chests, 1u) << "the chest was saved among the pending ones";
+  EXPECT_EQ(last.pending, 1u);
 }
 
 TEST_F(ColosseumScreen, TheTierButtonWithinTheLoadsWaitStopsItsRequest) {
