@@ -74,8 +74,7 @@ void ColosseumPopupController::OnCreated() {
   ShowLoading(true);
   SetDefaultButtons();
   SetEnviroment();
-  week_ = SharedManager::GetWeekSeed();
-  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
+  ShowWeekHero();
 }
 
 void ColosseumPopupController::OnDestroy() {
@@ -112,6 +111,15 @@ void ColosseumPopupController::SetupCharacter(const ::Engine::JsonValue& json) {
   hero->ShowShadow(true);
   if (Label* damage = statDamage.Get()) damage->SetTextDirectly(VARNExtensions::KiloFormat(json["DMG"].AsFloat()));
   if (Label* hp = statHp.Get()) hp->SetTextDirectly(VARNExtensions::KiloFormat(json["HP"].AsFloat()));
+}
+
+void ColosseumPopupController::ShowWeekHero() {
+  week_ = SharedManager::GetWeekSeed();
+  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
+  // The week's seed drew the hero; left in place, every opening would set
+  // the shared generator back to it, and the chests, wheels and fights drawn
+  // after would repeat. A --seed run keeps its fixed seed.
+  SharedManager::SetupRandomSeed();
 }
 
 // ---------------------------------------------------------------- life
@@ -476,8 +484,7 @@ void ColosseumPopupController::SetRewards(const Tiers& tiers) {
 void ColosseumPopupController::OnDayChange(const OPLUX::HighscoreResetTimer& timer) {
   if (timer.Name != category) return;
   ::Engine::SetActive(clock, false);
-  week_ = SharedManager::GetWeekSeed();
-  SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
+  ShowWeekHero();
   if (hide || refresh) return;
   Setup();
   ShowRank(true);

@@ -123,6 +123,9 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
   void SetDefaultButtons();
   void SetEnviroment();
   void SetupCharacter(const ::Engine::JsonValue& json);
+  // The week's hero, drawn from the week's seed; the generator is seeded
+  // afresh after it.
+  void ShowWeekHero();
 
   void Setup();
   void SetupBack();

@@ -12,6 +12,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -185,6 +186,25 @@ TEST_F(ColosseumScreen, ThePlayersTierIsTheFirstWhoseBoundCoversTheirPlace) {
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(rows[1]->bg->SpriteName(), "barLightGreen");
   EXPECT_EQ(rows[2]->bg->SpriteName(), "barLightGreen");
+}
+
+TEST_F(ColosseumScreen, TheWeeksHeroLeavesTheGeneratorSeededAfresh) {
+  Entries(1, 0);
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  const auto firstDrawOf = [](int32_t seed) {
+    Engine::Random::InitState(seed);
+    return Engine::Random::Range(0, 1 << 30);
+  };
+  OPLUX::HighscoreResetTimer season(0);
+  season.Name = "colosseum";
+  for (int32_t seed : {11, 12}) {
+    SCOPED_TRACE(seed);
+    SharedManager::FixedRandomSeed = seed;
+    screen->OnDayChange(season);
+    const int32_t after = Engine::Random::Range(0, 1 << 30);
+    EXPECT_EQ(after, firstDrawOf(seed)) << "the week's seed is not left behind";
+  }
 }
 
 // What each save asked for during a hand-out found granted.
