@@ -90,6 +90,13 @@ void WorldBoss_DmgRewardController::AfterClaimPopup(bool refreshTopHud) {
   RefillRows();
 }
 
+void WorldBoss_DmgRewardController::Claimed() {
+  WorldBossManager::AddClaimRewards(id);
+  // Collected now, not when its popup ends: a popup dropped behind another
+  // would leave the row to be claimed again.
+  SetButtonState(Collected);
+}
+
 void WorldBoss_DmgRewardController::OnClick() {
   using Type = WorldBossManager::WorldBossRewardType;
   if (VARNBackButtonManager::IsLockedNow()) return;
@@ -107,7 +114,7 @@ void WorldBoss_DmgRewardController::OnClick() {
     case Type::Resource: {
       if (ItemResourcesManager* resources = ItemResourcesManager::Instance())
         resources->AddItemResource(reward.resourceType, reward.quantity, RewardSource);
-      WorldBossManager::AddClaimRewards(id);
+      Claimed();
       save.Save();
       auto claim = RewardClaimPopupRequest::Neutral(EnumRewardType::Resource, reward.quantity);
       claim.rewardResourceType = reward.resourceType;
@@ -119,7 +126,7 @@ void WorldBoss_DmgRewardController::OnClick() {
       const int32_t chests = std::max(reward.quantity, 1);
       for (int32_t i = 0; i < chests; ++i)
         if (analytics) analytics->OnChestInteraction("FreeReward", chestName, false, 0, 0, 0, 0, 0);
-      WorldBossManager::AddClaimRewards(id);
+      Claimed();
       const ::Engine::Delegate<void()> refill([self] {
         if (auto* row = self.Get()) row->RefillRows();
       });
@@ -143,7 +150,7 @@ void WorldBoss_DmgRewardController::OnClick() {
         else
           shared->SetGold(shared->Gold() + static_cast<float>(reward.quantity), RewardSource);
       }
-      WorldBossManager::AddClaimRewards(id);
+      Claimed();
       save.Save();
       auto claim = RewardClaimPopupRequest::Neutral(diamonds ? EnumRewardType::Diamond : EnumRewardType::Gold,
                                                     reward.quantity);

@@ -76,6 +76,8 @@ class WorldBoss_DmgRewardController final : public ::Engine::Behaviour {
   // The popup's end: input back on, the top bar's counters, the rows again.
   void AfterClaimPopup(bool refreshTopHud);
   void RefillRows();
+  // The claim recorded and the row shown collected.
+  void Claimed();
 };
 
 }  // namespace Quenthal

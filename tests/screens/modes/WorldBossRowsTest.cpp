@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/ModeScreenParts.h"
 #include "game/content/WorldBossContent.h"
+#include "screens/chests/ChestOpenPopupController.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/modes/ModeRewardSlots.h"
 #include "screens/modes/worldboss/WorldBoss_DmgRewardController.h"
@@ -115,7 +116,29 @@ TEST_F(WorldBossRows, AClaimOfThreeChestsQueuesThemAllReportsEachAndOpensTheLast
   for (int32_t chest : pending) EXPECT_EQ(chest, static_cast<int32_t>(EnumChestType::Grand));
   EXPECT_EQ(analytics->Named("chest_interaction").size(), 3u);
   EXPECT_EQ(WorldBossManager::GetClaimRewards(), (std::vector<int32_t>{4}));
-  EXPECT_FALSE(Settled()) << "the chest opening is on its way";
+  EXPECT_EQ(row->buttonState, 2);
+  StepSeconds(1);
+  auto* opening = ShownPopup<ChestOpenPopupController>("VARNPopupChestOpen");
+  ASSERT_NE(opening, nullptr) << "the chest opening shows";
+  EXPECT_EQ(opening->currentChestType, EnumChestType::Grand);
+  EXPECT_TRUE(opening->isBought) << "it opens the pending chests in turn";
+}
+
+TEST_F(WorldBossRows, ARowShowsCollectedFromItsClaimNotFromItsPopupsEnd) {
+  // Its popup may never end: one dropped behind another claim popup calls
+  // nothing back, and the row would stay to be claimed again.
+  WorldBossPopupController* screen = OpenWorldBoss();
+  ASSERT_NE(screen, nullptr);
+  Testing::SetWorldBossSession(shared->worldBossData, {}, {{"0", 5000}});
+  WorldBoss_DmgRewardController* row = screen->worldBossDmgRewardControllers.at(0).Get();
+  ASSERT_NE(row, nullptr);
+  row->Setup(2, Gold(100, 3300), false, screen);
+  ASSERT_EQ(row->buttonState, 1);
+  const float gold = shared->Gold();
+  row->OnClick();
+  EXPECT_EQ(shared->Gold(), gold + 3300);
+  EXPECT_EQ(row->buttonState, 2);
+  EXPECT_FALSE(row->claimButton->GetGameObject()->ActiveSelf()) << "nothing is left to tap a second time";
 }
 
 TEST_F(WorldBossRows, ATierShowsItsFirstThreeRewardsAndThePlayersTierIsGreen) {
