@@ -126,16 +126,16 @@ void WorldBoss_DmgRewardController::OnClick() {
       const int32_t chests = std::max(reward.quantity, 1);
       for (int32_t i = 0; i < chests; ++i)
         if (analytics) analytics->OnChestInteraction("FreeReward", chestName, false, 0, 0, 0, 0, 0);
+      // Even one chest waits among the pending bought chests until its
+      // opening takes it: an opening refused (maintenance, a ban) or dropped
+      // as a duplicate leaves it there for the hub to open, not lost.
+      SharedManager::AddSpecialOfferChest(
+          std::vector<int32_t>(static_cast<size_t>(chests), static_cast<int32_t>(reward.chestType)));
       Claimed();
+      save.Save();
       const ::Engine::Delegate<void()> refill([self] {
         if (auto* row = self.Get()) row->RefillRows();
       });
-      if (reward.quantity < 2) {
-        if (popups) popups->ShowChestOpen(reward.chestType, {}, refill, false);
-        break;
-      }
-      SharedManager::AddSpecialOfferChest(std::vector<int32_t>(static_cast<size_t>(reward.quantity),
-                                                               static_cast<int32_t>(reward.chestType)));
       const std::vector<int32_t> pending = SharedManager::specialOffertChestSave();
       if (popups && !pending.empty())
         popups->ShowChestOpen(static_cast<EnumChestType>(pending.back()), {}, refill, true);

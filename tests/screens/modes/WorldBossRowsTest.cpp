@@ -17,6 +17,7 @@
 #include "game/content/ModeScreenParts.h"
 #include "game/content/WorldBossContent.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/modes/ModeRewardSlots.h"
 #include "screens/modes/worldboss/WorldBoss_DmgRewardController.h"
@@ -122,6 +123,24 @@ TEST_F(WorldBossRows, AClaimOfThreeChestsQueuesThemAllReportsEachAndOpensTheLast
   ASSERT_NE(opening, nullptr) << "the chest opening shows";
   EXPECT_EQ(opening->currentChestType, EnumChestType::Grand);
   EXPECT_TRUE(opening->isBought) << "it opens the pending chests in turn";
+}
+
+TEST_F(WorldBossRows, AOneChestClaimWhoseOpeningIsRefusedKeepsItsChestPending) {
+  WorldBossPopupController* screen = OpenWorldBoss();
+  ASSERT_NE(screen, nullptr);
+  WorldBoss_DmgRewardController* row = screen->worldBossDmgRewardControllers.at(0).Get();
+  ASSERT_NE(row, nullptr);
+  SharedManager::SetspecialOffertChestSave({});
+  row->Setup(5, Chest(EnumChestType::Boss, 1), false, screen);
+  // A ban refuses every chest opening without a word.
+  RequestManager::isPlayerBanned = true;
+  row->OnClick();
+  RequestManager::isPlayerBanned = false;
+  StepSeconds(1);
+  EXPECT_EQ(ShownPopup<ChestOpenPopupController>("VARNPopupChestOpen"), nullptr);
+  EXPECT_EQ(SharedManager::specialOffertChestSave(), (std::vector<int32_t>{static_cast<int32_t>(EnumChestType::Boss)}))
+      << "the chest waits for a later opening instead of being lost";
+  EXPECT_EQ(WorldBossManager::GetClaimRewards(), (std::vector<int32_t>{5}));
 }
 
 TEST_F(WorldBossRows, ARowShowsCollectedFromItsClaimNotFromItsPopupsEnd) {
