@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "balance/utils/VARNExtensions.h"
 #include "config/EnumNames.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
@@ -83,8 +84,9 @@ bool ModeTierCovers(const ModeReward& first, int32_t rank, int32_t fighters) {
 std::string ModeRewardKiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }
 
 std::string ModeRewardThreshold(const ModeReward& reward) {
-  // The bound is a whole number in every shipped document; a fraction is cut.
-  return ModeRewardKiloFormat(static_cast<int32_t>(reward.requiredValue)) + (reward.percentage ? "%" : "");
+  // The game's own number format, not the slots' amount one: a bound below
+  // 10,000 keeps its digits ("5,000"), and a fraction rounds.
+  return VARNExtensions::KiloFormat(reward.requiredValue) + (reward.percentage ? "%" : "");
 }
 
 void ModeRewardSlot::HideAll() const {

@@ -74,8 +74,17 @@ TEST_F(WorldBossRows, BoundsAndAmountsReadInTheRowsKiloFormat) {
   for (const Case& c : {Case{999, "999"}, Case{1000, "1k"}, Case{1240, "1.2k"}, Case{12340, "12.34k"},
                         Case{150000, "150k"}, Case{2500000, "2.5M"}, Case{250000000, "250M"}})
     EXPECT_EQ(ModeRewardKiloFormat(c.n), c.text) << c.n;
-  EXPECT_EQ(ModeRewardThreshold(ModeReward::From(Gold(25000, 1))), ModeRewardKiloFormat(25000));
-  EXPECT_EQ(ModeRewardThreshold(ModeReward::From(Gold(5, 1, Requirement::Percentage))), "5%");
+  // Bounds read in the game's kilo format, which keeps the digits below
+  // 10,000 where the amounts' format shortens from 1,000.
+  struct Bound {
+    float value;
+    Requirement requirement;
+    const char* text;
+  };
+  for (const Bound& b : {Bound{25000, Requirement::Constant, "25k"}, Bound{5000, Requirement::Constant, "5,000"},
+                         Bound{1000, Requirement::Constant, "1,000"}, Bound{12500, Requirement::Constant, "12.5k"},
+                         Bound{5, Requirement::Percentage, "5%"}})
+    EXPECT_EQ(ModeRewardThreshold(ModeReward::From(Gold(b.value, 1, b.requirement))), b.text) << b.value;
 }
 
 TEST_F(WorldBossRows, ADamageRowIsClaimableFromItsBoundAndCollectedOnceClaimedWhateverTheDamage) {
