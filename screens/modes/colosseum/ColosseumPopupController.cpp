@@ -333,7 +333,9 @@ void ColosseumPopupController::GetRankingListSuccesful(const OPLUX::GetRankingsA
   if (args.userRanking) ShowYourRank(args.userRanking->rankText());
   refresh = false;
   ranking = args;
-  SetRank();
+  // A reply that lands once the tiers show is kept for the way back; drawn
+  // now, its rows would lie over the tier rows.
+  if (!cancelRequest) SetRank();
 }
 
 ::Engine::Transform* ColosseumPopupController::AddRow(const std::string& path, size_t index) {

@@ -21,6 +21,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
 #include "screens/modes/colosseum/Colosseum_LeaderboardRewardController.h"
+#include "screens/modes/worldboss/WorldBoss_RankingEntry.h"
 #include "tests/screens/modes/ModeScreensFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -269,6 +270,38 @@ TEST_F(ColosseumScreen, TheTierButtonWithinTheLoadsWaitStopsItsRequest) {
   EXPECT_EQ(Asked(), asked);
   EXPECT_TRUE(Shown(screen->noDataLabel)) << "no board kept for the tiers";
   EXPECT_TRUE(log.Contains("No data."));
+}
+
+TEST_F(ColosseumScreen, ABoardReplyLandingInTheTierViewIsKeptNotDrawnOverTheTiers) {
+  // The entrance's load, then the one the tiers interrupt.
+  for (int i = 0; i < 2; ++i)
+    fake->Script("GetHighscores", Fake::Reply::Success(R"({"Hs":[{"Id":"a","Rk":1,"S":900},)"
+                                                       R"({"Id":"P-me","Rk":2,"S":800}],)"
+                                                       R"("HP":{"Id":"P-me","Rk":2,"S":800},"Tot":2})"));
+  Entries(1, 0);
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return Asked() >= 1 && !screen->refresh; }));
+  colosseum->rankingRewards = {{0, {Currency(EnumCurrencyType::Gold, 1000, 1)}},
+                               {1, {Currency(EnumCurrencyType::Gold, 500, 10)}}};
+  const size_t asked = Asked();
+  Testing::LogCapture log;
+  screen->ShowRank(true);
+  // Past the load's wait: the request is on its way when the tiers open.
+  StepSeconds(0.3);
+  ASSERT_TRUE(log.Contains("Colosseum: board"));
+  ASSERT_TRUE(screen->refresh) << "its reply has not landed yet";
+  screen->ShowRewards();
+  const size_t tiers = RowsOf<Colosseum_LeaderboardRewardController>(screen->entriesContainer.Get()).size();
+  ASSERT_EQ(tiers, 2u);
+  ASSERT_TRUE(WaitNet([&] { return !screen->refresh; }));
+  Step(2);
+  EXPECT_TRUE(RowsOf<WorldBoss_RankingEntry>(screen->entriesContainer.Get()).empty()) << "the reply is not drawn";
+  EXPECT_EQ(RowsOf<Colosseum_LeaderboardRewardController>(screen->entriesContainer.Get()).size(), tiers);
+  screen->ShowRank(false);
+  EXPECT_FALSE(RowsOf<WorldBoss_RankingEntry>(screen->entriesContainer.Get()).empty()) << "drawn on the way back";
+  StepSeconds(1);
+  EXPECT_EQ(Asked(), asked + 1) << "from the kept reply, without a request";
 }
 
 TEST_F(ColosseumScreen, ATierRowShowsItsBoundAndFirstThreeRewards) {
