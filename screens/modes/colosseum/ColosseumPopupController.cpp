@@ -24,7 +24,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
@@ -406,25 +405,13 @@ void ColosseumPopupController::ShowYourRank(const std::string& rankText) {
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
   yourRankText = std::move(rankText);
-  OutlinedLabel* label = yourRank.Get();
-  if (!label) co_return;
-  label->GetGameObject()->SetActive(true);
-  label->SetText("ID_YOUR_RANK_PARAM", yourRankText);
-  ::Engine::Transform* t = label->GetTransform();
-  t->SetLocalScale({0, 0, 0});
-  yourRankTween_.Kill();
-  yourRankTween_ = ::Engine::Tweens::NewSequence();
-  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+  BoardRows::RevealYourRank(yourRank.Get(), yourRankText, yourRankTween_, this);
 }
 
 void ColosseumPopupController::HideYourRank() {
   StopRoutine(yourRank_);
   yourRankText.clear();
-  yourRankTween_.Kill();
-  if (OutlinedLabel* label = yourRank.Get()) {
-    label->GetTransform()->SetLocalScale({0, 0, 0});
-    label->GetGameObject()->SetActive(false);
-  }
+  BoardRows::HideYourRank(yourRank.Get(), yourRankTween_);
 }
 
 void ColosseumPopupController::GlobalRankButton() {
