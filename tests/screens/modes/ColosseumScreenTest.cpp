@@ -115,6 +115,24 @@ TEST_F(ColosseumScreen, APaidEntryTakesItsPriceOnlyFromAWalletThatHoldsIt) {
     EXPECT_EQ(screen->isFightsAvailable, !c.started) << "a refused tap keeps the button";
     const auto* payment = analytics->Last("gems_payment");
     EXPECT_EQ(payment != nullptr, c.started);
+    if (payment) {
+      const auto text = [payment](const char* key) {
+        const auto* value = payment->own.Find(key);
+        return value && value->Text() ? *value->Text() : std::string("<none>");
+      };
+      const auto number = [payment](const char* key) {
+        const auto* value = payment->own.Find(key);
+        return value && value->Int32() ? *value->Int32() : -1;
+      };
+      EXPECT_EQ(text("purchased_item"), "survival_paid_entry");
+      EXPECT_EQ(text("cause"), "survival_paid_entry");
+      EXPECT_EQ(number("price"), 50);
+      EXPECT_EQ(number("amount"), 1);
+      const auto* paid = analytics->Last("virtual_payment");
+      const auto* currency = paid ? paid->own.Find("currency") : nullptr;
+      ASSERT_TRUE(currency && currency->Text());
+      EXPECT_EQ(*currency->Text(), "gems") << "paid in diamonds";
+    }
     screen->InitiateHidePopup();
     StepSeconds(2);
   }
