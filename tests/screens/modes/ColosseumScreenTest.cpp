@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/random/Random.h"
@@ -226,22 +225,6 @@ TEST_F(ColosseumScreen, TheWeeksHeroLeavesTheGeneratorSeededAfresh) {
   }
 }
 
-// What each save asked for during a hand-out found granted.
-struct SavedState {
-  int32_t diamonds;
-  size_t chests;
-  size_t pending;
-};
-std::vector<SavedState>& Saves() {
-  static std::vector<SavedState> saves;
-  return saves;
-}
-void RecordSave(bool) {
-  const auto pending = OPLUX::RewardManager::Rewards();
-  Saves().push_back({SharedManager::Instance()->Diamonds(), SharedManager::specialOffertChestSave().size(),
-                     pending ? pending->size() : 0});
-}
-
 TEST_F(ColosseumScreen, ASeasonRewardIsGrantedForItsOwnPlacesOnlyAndSavedBeforeItsPopups) {
   colosseum->rankingRewards = {
       {0, {Currency(EnumCurrencyType::Diamonds, 30, 1), Chest(EnumChestType::Grand, 1)}},
@@ -253,11 +236,8 @@ TEST_F(ColosseumScreen, ASeasonRewardIsGrantedForItsOwnPlacesOnlyAndSavedBeforeI
   Entries(1, 0);
   const int32_t diamonds = shared->Diamonds();
   Testing::LogCapture log;
-  Saves().clear();
-  const Engine::Delegate<void(bool)> record(&RecordSave);
-  VARNSaveLoadManager::Instance().SaveResult += record;
-  Screen* screen = OpenColosseum();
-  VARNSaveLoadManager::Instance().SaveResult -= record;
+  Screen* screen = nullptr;
+  const std::vector<SavedState> saves = WatchSaves([&] { screen = OpenColosseum(); });
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(shared->Diamonds(), diamonds + 30) << "rank 0 earns nothing, rank 1 the first tier once";
   EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 1u);
@@ -266,8 +246,8 @@ TEST_F(ColosseumScreen, ASeasonRewardIsGrantedForItsOwnPlacesOnlyAndSavedBeforeI
   ASSERT_TRUE(kept.has_value());
   ASSERT_EQ(kept->size(), 1u) << "both colosseum rewards are taken, the world boss's stays";
   EXPECT_EQ(kept->front().name, "world_boss");
-  ASSERT_FALSE(Saves().empty());
-  const SavedState last = Saves().back();
+  ASSERT_FALSE(saves.empty());
+  const SavedState last = saves.back();
   EXPECT_EQ(last.diamonds, diamonds + 30);
   EXPECT_EQ(last.chests, 1u) << "the chest was saved among the pending ones";
   EXPECT_EQ(last.pending, 1u);

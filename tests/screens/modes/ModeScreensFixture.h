@@ -5,8 +5,10 @@
 // boards, and openers that wait until a screen has finished its entrance.
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -78,8 +80,36 @@ class ModeScreensFixture : public LeagueTests::LeagueServerFixture {
   }
   size_t Asked() const { return fake->ExchangeCount("GetHighscores"); }
 
+  // What a save found granted: the wallet's diamonds, the pending bought
+  // chests and the pending rewards left.
+  struct SavedState {
+    int32_t diamonds;
+    size_t chests;
+    size_t pending;
+  };
+  // Runs `run` and returns the state each save it asked for found.
+  template <class Run>
+  static std::vector<SavedState> WatchSaves(Run run) {
+    Saves().clear();
+    const Engine::Delegate<void(bool)> record(&RecordSave);
+    VARNSaveLoadManager::Instance().SaveResult += record;
+    run();
+    VARNSaveLoadManager::Instance().SaveResult -= record;
+    return std::exchange(Saves(), {});
+  }
+
   SharedManager* shared = nullptr;
   std::unique_ptr<Testing::AnalyticsRecorder> analytics;
+ private:
+  static std::vector<SavedState>& Saves() {
+    static std::vector<SavedState> saves;
+    return saves;
+  }
+  static void RecordSave(bool) {
+    const auto pending = OPLUX::RewardManager::Rewards();
+    Saves().push_back({SharedManager::Instance()->Diamonds(), SharedManager::specialOffertChestSave().size(),
+                       pending ? pending->size() : 0});
+  }
 };
 
 }  // namespace Quenthal::ModeScreenTests

@@ -200,9 +200,14 @@ TEST_F(WorldBossScreen, FinishedSessionsRewardsAreGrantedAndSavedAtOnceSkippingA
   const int32_t diamonds = shared->Diamonds();
   Testing::LogCapture log;
   Testing::SetWorldBossSession(shared->worldBossData, {}, {}, 1, 3600);
-  Screen* screen = OpenWorldBoss();
+  Screen* screen = nullptr;
+  const std::vector<SavedState> saves = WatchSaves([&] { screen = OpenWorldBoss(); });
   ASSERT_NE(screen, nullptr);
-  // All of it, before the first popup has closed.
+  // All of it saved, before the first popup has closed.
+  ASSERT_FALSE(saves.empty());
+  EXPECT_EQ(saves.back().diamonds, diamonds + 37);
+  EXPECT_EQ(saves.back().chests, 2u);
+  EXPECT_EQ(saves.back().pending, 1u);
   EXPECT_EQ(shared->Diamonds(), diamonds + 37);
   EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 2u);
   const auto kept = OPLUX::RewardManager::Rewards();
