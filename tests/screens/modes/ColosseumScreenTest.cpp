@@ -67,6 +67,12 @@ class ColosseumScreen : public ModeScreensFixture {
     return label ? label->labelController.localizedStringKey : "<none>";
   }
   static bool Shown(const Engine::Handle<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
+  // The label's text and outline colours, its own alpha aside.
+  static bool Coloured(const Engine::Handle<Screen::OutlinedLabel>& label, Engine::Color text, Engine::Color outline) {
+    if (!label) return false;
+    const auto same = [](Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    return same(label->Color(), text) && same(label->OutlineColor(), outline);
+  }
 
   ColosseumManager* colosseum = nullptr;
 };
@@ -79,7 +85,8 @@ TEST_F(ColosseumScreen, OneFreeEntryStartsOneRunHoweverOftenTheButtonIsTapped) {
   EXPECT_EQ(Key(screen->availableEntries), "ID_FREE_ENTRY");
   EXPECT_EQ(Param(screen->availableEntries), "1");
   EXPECT_EQ(screen->buttonSprite->SpriteName(), "buttonSlicedBigYellow");
-  EXPECT_EQ(screen->freeEntryLabel->Color().r, UIConstants::colorUIButtonYellowLabel.r);
+  EXPECT_TRUE(Coloured(screen->freeEntryLabel, UIConstants::colorUIButtonYellowLabel,
+                       UIConstants::colorUIButtonYellowLabelOutline));
   EXPECT_TRUE(Shown(screen->freeEntryGroup));
   EXPECT_FALSE(Shown(screen->paidEntryGroup));
   const int32_t diamonds = shared->Diamonds();
@@ -150,7 +157,8 @@ TEST_F(ColosseumScreen, WithoutAnEntryTheButtonIsGreyAndCountsToTheNextFreeOne) 
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->isFightsAvailable);
     EXPECT_EQ(screen->buttonSprite->SpriteName(), "buttonSlicedBigBW");
-    EXPECT_EQ(screen->freeEntryLabel->Color().r, UIConstants::colorUILabelDisabled.r);
+    EXPECT_TRUE(Coloured(screen->freeEntryLabel, UIConstants::colorUILabelDisabled,
+                         UIConstants::colorUILabelOutlineDisabled));
     EXPECT_EQ(Key(screen->availableEntries), "ID_CLAN_NEXT_FREE_ENTRY_2");
     screen->StartTimer();
     EXPECT_EQ(Param(screen->availableEntries), c.text);
