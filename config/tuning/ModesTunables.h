@@ -31,6 +31,8 @@ inline constexpr Tunable<int32_t> SURVIVAL_TOWER_ADDITIONAL_LEVELS_MULTIPLIER_80
 // then a multiple of the level gold.
 inline constexpr Tunable<bool> COLOSSEUM_USE_GOLD_IN_REWARDS{"_GAME_COLOSSEUM_USE_GOLD_IN_REWARDS", false};
 inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
+// The colosseum's board is the world's only: its world/country switch hidden.
+inline constexpr Tunable<bool> COLOSSEUM_ONLY_WORLD_RANK{"_GAME_COLOSSEUMONLYWORLDRANK", true};
 inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
 inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};
 // Opponents of one survival tower run, and of one colosseum run.

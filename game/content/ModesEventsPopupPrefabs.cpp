@@ -7,21 +7,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ColosseumContent.h"
+#include "game/content/ModeScreenParts.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SpecialEventsPopupContent.h"
 #include "game/content/StoryResetContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/WorldBossContent.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
-#include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
-#include "screens/modes/WorldBossPopupController.h"
 
 namespace Quenthal {
 
@@ -43,23 +44,11 @@ PopupFinish WorldBossPickerParts() {
   };
 }
 
-// The world boss screen with its fight button under the panel.
-PopupFinish WorldBossScreenParts() {
-  return [](Engine::GameObject& root) {
-    ScreenPair<WorldBossPopupController, WorldBossPopupTweens>()(root);
-    auto* screen = root.GetComponent<WorldBossPopupController>();
-    Engine::GameObject* button = UIChild("ButtonFight", root.GetTransform(), {0, -215, -1});
-    AddUISlicedSprite(button, kUICollection, "buttonSlicedBigYellow", 220, 64, 20);
-    screen->buttonFight = AddTapArea(button, 220, 64);
-    LabelAt("LabelButtonFight", button->GetTransform(), {0, 2, -0.1f}, 30, 190, 50)->SetText("ID_PVP_FIGHT");
-  };
-}
-
 }  // namespace
 
 void RegisterModesEventsPopupTemplates() {
-  RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),
-                        WorldBossScreenParts());
+  RegisterModeRankingEntryTemplate();
+  RegisterWorldBossTemplates();
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
                         WorldBossPickerParts());
   RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
@@ -68,8 +57,7 @@ void RegisterModesEventsPopupTemplates() {
                         PartyPickerPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
   RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
                         ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
-  RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
-                        ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
+  RegisterColosseumTemplates();
   RegisterStoryResetPopupTemplates();
   RegisterSpecialEventRewardTemplate();
   RegisterPopupTemplate("VARNPopupSpecialEvents", SpecialEventsPopupFrame(), SpecialEventsScreenParts());

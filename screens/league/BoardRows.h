@@ -1,8 +1,8 @@
 #pragma once
 // What the league's boards share about their rows in view: the player's
-// pinned row that follows its real row but stays inside the window, and the
+// pinned row that follows its real row but stays inside the window, the
 // rows that stop drawing once their middle has left the window, so a board
-// never spills over the panel around it. Heights are in the board's own
+// never spills over the panel around it, and the "your rank" line. Heights are in the board's own
 // units, below its top (0). Main thread.
 
 #include <source_location>
@@ -14,9 +14,15 @@
 
 namespace Engine {
 class LockToken;
+class Object;
+class Sequence;
 class Transform;
 class UIScrollArea;
 }  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
@@ -40,6 +46,13 @@ void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& r
 bool BeginClosing(std::string_view board, std::string holder,
                   const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float farFromView, bool& hide,
                   ::Engine::LockToken& closeLock, std::source_location caller = std::source_location::current());
+
+// The "your rank" line shows `rankText` and grows from nothing in 0.2 s of
+// real time; `tween` holds the growth for `owner`. Hiding shrinks it to
+// nothing, the growth stopped.
+void RevealYourRank(::Orvandel::Localization::TextMeshOutline* label, const std::string& rankText,
+                    ::Engine::Sequence& tween, ::Engine::Object* owner);
+void HideYourRank(::Orvandel::Localization::TextMeshOutline* label, ::Engine::Sequence& tween);
 
 }  // namespace BoardRows
 }  // namespace Quenthal

@@ -319,22 +319,27 @@ void RankingEntry::SetEventReward(int32_t amount) {
 // ------------------------------------------------------------------ avatar
 
 void RankingEntry::SetAvatar(const std::string& avatarData) {
-  if (avatarData.empty()) return;
+  if (const std::optional<int32_t> colour = ApplyAvatar(avatarData, avatar.Get(), avatarFrame.Get(), nameLabel.Get()))
+    nickColorID = *colour;
+}
+
+std::optional<int32_t> RankingEntry::ApplyAvatar(const std::string& avatarData, Engine::Sprite* avatar,
+                                                 Engine::SlicedSprite* avatarFrame, OutlinedLabel* name) {
+  if (avatarData.empty()) return std::nullopt;
   const std::optional<std::vector<int32_t>> numbers = VARNUtils::CommaStringToIntList(avatarData);
-  if (!numbers || numbers->empty()) return;
+  if (!numbers || numbers->empty()) return std::nullopt;
   const int32_t a = (*numbers)[0];
-  if (Engine::Sprite* picture = avatar.Get())
-    picture->SetSprite(AvatarSpriteName(a));
+  if (avatar) avatar->SetSprite(AvatarSpriteName(a));
   const bool framed = numbers->size() > 1 && (*numbers)[1] >= 1;
-  if (Engine::SlicedSprite* frame = avatarFrame.Get()) {
-    frame->GetGameObject()->SetActive(framed);
-    if (framed) frame->SetSprite(AvatarFrameSpriteName((*numbers)[1] - 1));
+  if (avatarFrame) {
+    avatarFrame->GetGameObject()->SetActive(framed);
+    if (framed) avatarFrame->SetSprite(AvatarFrameSpriteName((*numbers)[1] - 1));
   }
-  OutlinedLabel* name = nameLabel.Get();
   // A row set up again for another player must not open that player's
   // profile in the last player's VIP colour: without a level, 0 and white.
-  nickColorID = numbers->size() > 2 ? VipNameColourId((*numbers)[2]) : 0;
-  if (name) name->SetColor(VipNameColour(nickColorID));
+  const int32_t colourId = numbers->size() > 2 ? VipNameColourId((*numbers)[2]) : 0;
+  if (name) name->SetColor(VipNameColour(colourId));
+  return colourId;
 }
 
 // ------------------------------------------------------------------ tap

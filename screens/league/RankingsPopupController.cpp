@@ -348,24 +348,12 @@ void RankingsPopupController::SetRank() {
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
   yourRankText = std::move(rankText);
-  Label* label = yourRank.Get();
-  if (!label) co_return;
-  label->GetGameObject()->SetActive(true);
-  label->SetText("ID_YOUR_RANK_PARAM", yourRankText);
-  ::Engine::Transform* t = label->GetTransform();
-  t->SetLocalScale({0, 0, 0});
-  yourRankTween_.Kill();
-  yourRankTween_ = ::Engine::Tweens::NewSequence();
-  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+  BoardRows::RevealYourRank(yourRank.Get(), yourRankText, yourRankTween_, this);
 }
 
 void RankingsPopupController::HideYourRank() {
   yourRankText.clear();
-  yourRankTween_.Kill();
-  if (Label* label = yourRank.Get()) {
-    label->GetTransform()->SetLocalScale({0, 0, 0});
-    label->GetGameObject()->SetActive(false);
-  }
+  BoardRows::HideYourRank(yourRank.Get(), yourRankTween_);
 }
 
 void RankingsPopupController::ClearEntries() {

@@ -30,6 +30,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
@@ -38,6 +39,7 @@
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/hub/MainMenuTweens.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -674,6 +676,21 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (const UIHitArea* area = named("CloseButton")) return {area, {}, "trophy road: close"};
     return {};
   }
+  // The world boss and colosseum screens: their reward tiers are looked at
+  // once their entrance is over, then the close button takes them away.
+  if (kind == "VARNPopupWorldBoss" || kind == "VARNPopupColosseum") {
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (!modeTiersLooked_)
+      if (const UIHitArea* area = named("ButtonShowRewardsInfo")) {
+        modeTiersLooked_ = true;
+        return {area, {}, kind + ": reward tiers"};
+      }
+    if (popupSeconds_ < 3 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) {
+      modeTiersLooked_ = false;
+      return {area, {}, kind + ": close"};
+    }
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.
@@ -899,7 +916,11 @@ void ScriptedPlayer::CheckIdleHub() {
   // The modes map holds a level only while it slides in or out; shown, it
   // holds none, so a lock leaked over it is still reported.
   const ModesMapPopupController* modes = ModesMapPopupController::Instance();
-  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
+  // Nor is a hub whose screen slides in or out: a route out of it holds its
+  // level until the slide is over and the screen it leads to is asked for.
+  const MainMenuTweens* hub = MainMenuTweens::Instance();
+  const bool hubSliding = hub && Engine::Tweens::IsTweening(Engine::TweenId(hub));
+  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups && !hubSliding &&
                     !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->EntranceOrExitRunning()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();

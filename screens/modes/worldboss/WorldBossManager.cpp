@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
@@ -12,6 +11,7 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "screens/modes/ModeRewardSlots.h"
 #include "state/WorldBossData.h"
 
 namespace Quenthal {
@@ -142,20 +142,7 @@ const WorldBossManager::Tiers& WorldBossManager::GetRankingRewards(int32_t bossI
 }
 
 std::optional<int32_t> WorldBossManager::GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters) {
-  // Places start at 1; the server's numbers are not trusted to.
-  if (rank < 1 || fighters < 1) return std::nullopt;
-  for (const auto& [tier, rewards] : tiers) {
-    if (rewards.empty()) continue;
-    const Reward& first = rewards.front();
-    if (first.requirementType == RequirementType::Percentage) {
-      // With no fighters the share is no number and never matches.
-      const double percent = static_cast<double>(rank) / static_cast<double>(fighters) * 100.0;
-      if (std::isfinite(percent) && percent <= first.requiredValue) return tier;
-      continue;
-    }
-    if (static_cast<float>(rank) <= first.requiredValue) return tier;
-  }
-  return std::nullopt;
+  return ModeRankingTier(tiers, rank, fighters);
 }
 
 std::string WorldBossManager::ItemName(const Reward& reward) {

@@ -10,12 +10,10 @@
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/SpecialEventsPopupController.h"
-#include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
-#include "screens/modes/WorldBossPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -88,11 +86,7 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
     // The entry's end switches touch input on.
     bool enablesInput;
   };
-  int okActions = 0;
   const Case cases[] = {
-      {EnumPopup::WorldBoss, "VARNPopupWorldBoss",
-       [&](Action c, Action h) { popups->ShowWorldBossPopup(Action([&] { ++okActions; }), c, h); }, {},
-       ProbeFor<WorldBossPopupController>(), true, 0, false},
       {EnumPopup::WorldBossCharacterSelect, "VARNPopupWorldBossCharacterSelect",
        [&](Action c, Action h) { popups->ShowWorldBossCharacterSelect(c, h); }, {},
        ProbeFor<WorldBossCharacterSelectPopupController>(), false, 0, false},
@@ -105,8 +99,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
       {EnumPopup::SurvivalRanking, "VARNPopupSurvivalRanking",
        [&](Action c, Action h) { popups->ShowSurvivalRanking("story:lvl", c, h); }, {"story:lvl"},
        ProbeFor<SurvivalRankingPopupController>(), false, 0, false},
-      {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
-       {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
       {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},
        ProbeFor<EventStartPopupController>(), false, 1, true},
       {EnumPopup::EventInfo, "VARNPopupEventInfo", [&](Action c, Action h) { popups->ShowEventInfo("terms", c, h); },
@@ -208,7 +200,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_EQ(back->LockCounter(), 0);
   }
-  EXPECT_EQ(okActions, 0) << "the world boss never sees its ok action";
 }
 
 TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
@@ -191,11 +192,12 @@ TEST_F(ModesMapBuildings, ClosingAModeScreenRefreshesOnlyItsBuildingsBadge) {
     ASSERT_FALSE(road.containerNotification->ActiveSelf());
     c.tap(*stage.map);
     ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() != nullptr; }, 200));
-    stage.Step(2);
+    // A screen closes once its entrance has given the back key back.
+    ASSERT_TRUE(stage.Host().RunUntil([] { return !VARNBackButtonManager::IsLockedNow(); }, 400));
     OPLUX::RewardManager::SetRewards(List{{"highscore_colosseum", {}, {}}, {"highscore", {}, {}}});
     Testing::ModesMapStage::Back().PerformBack();
-    stage.Step(2);
-    ASSERT_EQ(stage.popups->GetCurrentPopup(), nullptr);
+    // The screen's own exit runs before it hides.
+    ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() == nullptr; }, 200));
     EXPECT_EQ(colosseum.containerNotification->ActiveSelf(), c.colosseumBadge);
     EXPECT_EQ(road.containerNotification->ActiveSelf(), c.roadBadge);
     stage.map->InitiateHidePopup();
