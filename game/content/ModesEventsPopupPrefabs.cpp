@@ -7,19 +7,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/LeaderboardContent.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SpecialEventsPopupContent.h"
 #include "game/content/StoryResetContent.h"
+#include "game/content/SurvivalTowerContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
-#include "screens/modes/SurvivalCharacterSelectPopupController.h"
-#include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 #include "screens/modes/WorldBossPopupController.h"
 
@@ -62,12 +61,8 @@ void RegisterModesEventsPopupTemplates() {
                         WorldBossScreenParts());
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
                         WorldBossPickerParts());
-  RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
-                        ScreenPair<SurvivalTowerPopupController, SurvivalTowerPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        PartyPickerPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
-                        ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
+  RegisterSurvivalTowerPopupTemplates();
+  RegisterPopupTemplate("VARNPopupSurvivalRanking", LeaderboardPopupFrame(), LeaderboardScreenParts());
   RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
                         ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
   RegisterStoryResetPopupTemplates();

@@ -13,7 +13,7 @@
 #include "screens/modes/ColosseumPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
+#include "screens/modes/tower/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 #include "screens/modes/WorldBossPopupController.h"
 #include "state/SharedManager.h"
