@@ -235,8 +235,9 @@ void SurvivalTowerPopupController::SetupTower() {
   const int32_t current = tower->currentFloor();
   SetFightButtonStatus(tower->tickets() > 0);
   SetActive(bottomFloorContainer.Get(), current > 0);
-  if (auto* label = floorLabel[0].Get()) label->SetParameter(0, VARNUtils::Ordinal(current + 1));
-  if (auto* label = floorLabel[1].Get()) label->SetParameter(0, VARNUtils::Ordinal(current + 2));
+  // Floors are shown counting from 1.
+  if (auto* label = floorLabel[0].Get()) label->SetParameter(0, std::to_string(current + 1) + VARNUtils::Ordinal(current + 1));
+  if (auto* label = floorLabel[1].Get()) label->SetParameter(0, std::to_string(current + 2) + VARNUtils::Ordinal(current + 2));
   if (Label* bonus = currentBonus.Get()) {
     bonus->GetGameObject()->SetActive(true);
     if (const std::optional<SurvivalTowerBonusGroup> group = SurvivalTowerBonusGroup::Of(floor)) {

@@ -243,10 +243,12 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
   // The ranking asks for its rows once, when the entrance is over.
   popups->ShowSurvivalRanking("event");
   Settle();
-  auto* ranking = Front()->GetComponent<SurvivalRankingPopupController>()->tweensController.Get();
-  EXPECT_TRUE(ranking->requestedRankings.empty());
+  auto* board = Front()->GetComponent<SurvivalRankingPopupController>();
+  auto* ranking = board->tweensController.Get();
+  EXPECT_FALSE(board->refresh) << "no request before the entrance's end";
   StepSeconds(0.5);
-  EXPECT_EQ(ranking->requestedRankings, std::vector<std::string>{"event"});
+  EXPECT_TRUE(board->refresh) << "the first request is on its way";
+  EXPECT_EQ(board->category, "event");
 
   // A callback given to the animation runs at its end, after the levels its
   // request held have gone back.

@@ -1,0 +1,163 @@
+// The leaderboard screen of any highscore category as its template builds
+// it: the request's window, the rows' places, the player's pinned row, the
+// toggles held while a request is pending, and the event form of the rows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/content/RankingEntryContent.h"
+#include "net/server/models/RankingArgs.h"
+#include "screens/league/RankingEntry.h"
+#include "screens/modes/SurvivalRankingPopupController.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal {
+namespace {
+
+using PopupTests::PopupFixture;
+using Board = SurvivalRankingPopupController;
+
+class LeaderboardScreen : public PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    RegisterRankingEntryTemplates();
+  }
+  // The board of that category opened, its entrance and its first request's
+  // wait over.
+  Board* Open(const std::string& category) {
+    popups->ShowSurvivalRanking(category);
+    EXPECT_TRUE(host.RunUntil([this] { return board() && board()->refresh && !back->isLocked(); }, 200));
+    StepSeconds(0.3);
+    return board();
+  }
+  Board* board() const {
+    PopupController* front = Front();
+    return front ? front->GetComponent<Board>() : nullptr;
+  }
+  // A reply of `count` rows from rank `first`; the player's own at `user`
+  // (a rank), listed when it falls inside.
+  static OPLUX::GetRankingsArgs Reply(int32_t count, int32_t first = 1, int32_t user = -1) {
+    OPLUX::GetRankingsArgs args;
+    for (int32_t i = 0; i < count; ++i) {
+      OPLUX::Ranking row;
+      row.rank = first + i;
+      row.nickname = "player" + std::to_string(row.rank);
+      row.id = row.nickname;
+      row.isUser = row.rank == user;
+      args.rankings.push_back(row);
+    }
+    if (user > 0) {
+      OPLUX::Ranking own;
+      own.rank = user;
+      own.nickname = own.id = "me";
+      own.isUser = true;
+      args.userRanking = own;
+    }
+    args.fightersAmount = 1000;
+    return args;
+  }
+  float PinnedY(Board& screen) {
+    Step();
+    return screen.me->GetTransform()->LocalPosition().y;
+  }
+
+  Testing::RemoteParametersFake remote;
+};
+
+TEST_F(LeaderboardScreen, TheRequestAsksAroundThePlayerOrFromTheTop) {
+  EXPECT_EQ(Board::RequestWindow(false, 100), (std::pair<std::string, std::string>{"+70", "-30"}));
+  EXPECT_EQ(Board::RequestWindow(true, 100), (std::pair<std::string, std::string>{"100", "1"}));
+  EXPECT_EQ(Board::RequestWindow(false, 15), (std::pair<std::string, std::string>{"+10", "-4"})) << "truncated";
+
+  Testing::LogCapture log;
+  Board* screen = Open("survival:floor");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(log.Contains("Leaderboard: survival:floor around the player, world"));
+}
+
+TEST_F(LeaderboardScreen, RowsStepDownTheListAndThePlayersRowStaysInView) {
+  Board* screen = Open("survival:floor");
+  ASSERT_NE(screen, nullptr);
+  screen->GetRankingListSuccesful(Reply(30, 1, 2));
+  ASSERT_EQ(screen->rows.size(), 30u);
+  const struct {
+    size_t index;
+    float y;
+  } places[] = {{0, -5}, {1, -40.79f}, {9, -327.11f}};
+  for (const auto& p : places) EXPECT_NEAR(screen->rows[p.index]->LocalPosition().y, p.y, 0.001f) << p.index;
+  ASSERT_TRUE(screen->me->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(screen->me_clone.Get(), screen->rows[1].Get()) << "the player's own list row";
+  EXPECT_NEAR(PinnedY(*screen), -40.79f, 0.01f) << "in view: on its row";
+
+  // The list scrolled so far that the player's row lies above the view,
+  // then so far back that it lies below.
+  Engine::Transform* list = screen->playersContainer.Get();
+  const Engine::Vector3 at = list->LocalPosition();
+  list->SetLocalPosition({at.x, at.y + 400, at.z});
+  EXPECT_FLOAT_EQ(PinnedY(*screen), -5);
+  list->SetLocalPosition({at.x, at.y - 600, at.z});
+  EXPECT_FLOAT_EQ(PinnedY(*screen), -338);
+}
+
+TEST_F(LeaderboardScreen, APlayerBeyondTheListIsPinnedThroughItsLastRow) {
+  Board* screen = Open("story:lvl");
+  ASSERT_NE(screen, nullptr);
+  screen->GetRankingListSuccesful(Reply(10, 1, 500));
+  ASSERT_EQ(screen->rows.size(), 10u);
+  EXPECT_EQ(screen->me_clone.Get(), screen->rows.back().Get());
+  ASSERT_TRUE(screen->me->player.has_value());
+  EXPECT_EQ(screen->me->player->nickname, "me");
+  EXPECT_FLOAT_EQ(PinnedY(*screen), -327.11f);
+}
+
+TEST_F(LeaderboardScreen, AToggleWhileARequestIsPendingDoesNothing) {
+  Board* screen = Open("survival:floor");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->refresh) << "no reply yet";
+  screen->globalRankButton->OnClick.Raise();
+  screen->topRankButton->OnClick.Raise();
+  EXPECT_TRUE(screen->worldRank);
+  EXPECT_FALSE(screen->topRanking);
+
+  screen->GetRankingListSuccesful(Reply(3));
+  Testing::LogCapture log;
+  screen->topRankButton->OnClick.Raise();
+  EXPECT_TRUE(screen->topRanking);
+  EXPECT_TRUE(screen->topRankButtonStates[1]->ActiveSelf());
+  EXPECT_FALSE(screen->topRankButtonStates[0]->ActiveSelf());
+  EXPECT_TRUE(screen->rows.empty()) << "the list cleared for the new request";
+  screen->globalRankButton->OnClick.Raise();
+  EXPECT_TRUE(screen->worldRank) << "pending again";
+  StepSeconds(0.3);
+  EXPECT_TRUE(log.Contains("Leaderboard: survival:floor top, world"));
+}
+
+TEST_F(LeaderboardScreen, TheEventsBoardFillsEveryRowInItsEventForm) {
+  Board* screen = Open("event");
+  ASSERT_NE(screen, nullptr);
+  screen->GetRankingListSuccesful(Reply(4));
+  ASSERT_EQ(screen->rows.size(), 4u);
+  for (const auto& row : screen->rows) {
+    const RankingEntry* entry = row->GetGameObject()->GetComponentInChildren<RankingEntry>(true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEvent);
+  }
+  Board* other = nullptr;
+  PressBack();
+  ASSERT_TRUE(host.RunUntil([this] { return Settled() && !board(); }, 200));
+  other = Open("survival:floor");
+  ASSERT_NE(other, nullptr);
+  other->GetRankingListSuccesful(Reply(2));
+  EXPECT_FALSE(other->rows[0]->GetGameObject()->GetComponentInChildren<RankingEntry>(true)->isEvent);
+}
+
+}  // namespace
+}  // namespace Quenthal
