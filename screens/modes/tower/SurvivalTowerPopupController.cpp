@@ -124,6 +124,7 @@ void SurvivalTowerPopupTweens::TweenScreen(EnumTweenDirection direction, Callbac
       if (auto* t = self.Get()) {
         t->isTweening = false;
         t->ReleaseEntranceLocksAndInput();
+        if (auto* screen = t->GetComponent<SurvivalTowerPopupController>()) screen->LogOpened();
       }
       callback.InvokeIfSet();
     }));
@@ -219,6 +220,9 @@ void SurvivalTowerPopupController::Setup() {
     popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &SurvivalTowerPopupController::SetupBack);
   if (auto* tweens = tweensController.Get()) tweens->PrepareScreen();
   SetupTower();
+}
+
+void SurvivalTowerPopupController::LogOpened() {
   const Tower* tower = Tower::Instance();
   ::Orvandel::Log::Info(fmt::format("Survival tower: opened, floor {}, tickets {}/{}", tower->currentFloor() + 1,
                                     tower->tickets(), tower->ticketsLimit()));

@@ -137,6 +137,8 @@ class SurvivalTowerPopupController final : public ScreenController<SurvivalTower
   void InitiateHidePopup();
   void HidePopup();
   void FinishSetup() {}
+  // The entrance is over: the floor and tickets shown go to the log.
+  void LogOpened();
 
   // The local x of each of `count` shown slots, in order: first-clear
   // slots, and daily tome slots.
