@@ -28,9 +28,10 @@ using Tweens = SurvivalTowerPopupTweens;
 
 constexpr const char* kT = "ModesTower";
 constexpr const char* kIcons = "Icons";
-constexpr float kPanelWidth = 1000, kPanelHeight = 600;
+// Wide enough to cover the modes map's close button under it.
+constexpr float kPanelWidth = 1220, kPanelHeight = 660;
 // The tower's column on the left, the information and rewards on the right.
-constexpr float kTowerX = -250, kRightX = 200;
+constexpr float kTowerX = -310, kRightX = 250;
 constexpr float kFloorScale = 0.8f;
 
 Label* Caption(const char* name, Transform* parent, Engine::Vector3 at, const char* key, int pixels = 22,
@@ -60,13 +61,13 @@ void BuildTower(Screen& screen, Tweens& tweens, Transform* panel) {
   tweens.ePosContainerLeftSide = 0;
   Transform* l = left->GetTransform();
 
-  GameObject* next = UIChild("NextFloor", l, {0, 175, 0.2f});
+  GameObject* next = UIChild("NextFloor", l, {0, 150, 0.2f});
   next->GetTransform()->SetLocalScale({kFloorScale, kFloorScale, 1});
   AddUISprite(next, kT, "floorNext");
   screen.floorLabel[1] = LabelAt("FloorLabel", next->GetTransform(), {0, 10, -0.1f}, 30, 220, 40);
   screen.floorLabel[1]->SetText("ID_SURVIVAL_TOWER_FLOOR_PARAM", "");
 
-  GameObject* current = UIChild("ContainerCurrentFloor", l, {0, 35, 0});
+  GameObject* current = UIChild("ContainerCurrentFloor", l, {0, 10, 0});
   tweens.containerCurrentFloor = current->GetTransform();
   GameObject* currentArt = UIChild("CurrentFloor", current->GetTransform(), {0, 0, 0.1f});
   currentArt->GetTransform()->SetLocalScale({kFloorScale, kFloorScale, 1});
@@ -74,13 +75,13 @@ void BuildTower(Screen& screen, Tweens& tweens, Transform* panel) {
   screen.floorLabel[0] = LabelAt("FloorLabel", current->GetTransform(), {0, 24, -0.1f}, 34, 220, 44);
   screen.floorLabel[0]->SetText("ID_SURVIVAL_TOWER_FLOOR_PARAM", "");
 
-  GameObject* bottom = UIChild("BottomFloor", l, {0, -95, 0.2f});
+  GameObject* bottom = UIChild("BottomFloor", l, {0, -118, 0.2f});
   bottom->GetTransform()->SetLocalScale({kFloorScale, kFloorScale, 1});
   AddUISprite(bottom, kT, "floorBottom");
   screen.bottomFloorContainer = bottom;
 
   // The fight button with its two looks, the mentor's explanation and the leaderboard beside it.
-  GameObject* fight = UIChild("ButtonFight", l, {0, -205, -0.5f});
+  GameObject* fight = UIChild("ButtonFight", l, {0, -240, -0.5f});
   Transform* f = fight->GetTransform();
   GameObject* on = UIChild("Active", f, {0, 0, 0});
   AddUISlicedSprite(on, kUICollection, "buttonSlicedBigYellow", 200, 64, 20);
@@ -92,16 +93,16 @@ void BuildTower(Screen& screen, Tweens& tweens, Transform* panel) {
   screen.buttonFight_Inactive = off;
   screen.buttonFight = AddTapArea(fight, 200, 64);
 
-  GameObject* info = UIChild("ButtonInfo", l, {-150, -205, -0.5f});
+  GameObject* info = UIChild("ButtonInfo", l, {-160, -240, -0.5f});
   AddUISprite(info, "League", "leagueInfoButton", 56, 56);
   screen.buttonInfo = AddTapArea(info, 60, 60);
-  GameObject* ranking = UIChild("ButtonRanking", l, {150, -205, -0.5f});
+  GameObject* ranking = UIChild("ButtonRanking", l, {160, -240, -0.5f});
   AddUISprite(ranking, "Rankings", "rankingsTopOff", 56, 56);
   screen.buttonRanking = AddTapArea(ranking, 60, 60);
 }
 
 void BuildUpperSide(Screen& screen, Tweens& tweens, Transform* panel) {
-  GameObject* anchor = UIChild("AnchorUpperSide", panel, {kRightX, 190, -1});
+  GameObject* anchor = UIChild("AnchorUpperSide", panel, {kRightX, 195, -1});
   GameObject* upper = UIChild("ContainerUpperSide", anchor->GetTransform(), {0, 0, 0});
   tweens.containerUpperSide = upper->GetTransform();
   tweens.ePosContainerUpperSide = 0;
@@ -119,7 +120,7 @@ void BuildUpperSide(Screen& screen, Tweens& tweens, Transform* panel) {
 }
 
 void BuildRewards(Screen& screen, Tweens& tweens, Transform* panel) {
-  GameObject* anchor = UIChild("AnchorRewards", panel, {kRightX, -20, -1});
+  GameObject* anchor = UIChild("AnchorRewards", panel, {kRightX, -10, -1});
   GameObject* rewards = UIChild("ContainerRewards", anchor->GetTransform(), {0, 0, 0});
   tweens.containerRewards = rewards->GetTransform();
   tweens.ePosContainerRewards = 0;
@@ -137,7 +138,7 @@ void BuildRewards(Screen& screen, Tweens& tweens, Transform* panel) {
   screen.spriteBook = book;
   screen.spriteChest = chest;
 
-  GameObject* daily = UIChild("DailyReward", r, {0, -110, 0});
+  GameObject* daily = UIChild("DailyReward", r, {0, -125, 0});
   screen.dailyRewardContainer = daily;
   Transform* d = daily->GetTransform();
   Caption("DailyCaption", d, {20, 46, 0}, "ID_SURVIVAL_TOWER_DAILY");
@@ -153,12 +154,12 @@ void BuildRewards(Screen& screen, Tweens& tweens, Transform* panel) {
   const char* names[] = {"Lightning", "Fire", "Ice", "Poison"};
   for (size_t i = 0; i < 4; ++i) screen.dailyRewards[i] = RewardSlot(names[i], d, -36, kIcons, books[i], 0.5f);
 
-  GameObject* claim = UIChild("ClaimContainer", r, {20, -200, -0.5f});
+  GameObject* claim = UIChild("ClaimContainer", r, {20, -230, -0.5f});
   AddUISprite(claim, kT, "claimArea", 220, 66);
   Caption("Label", claim->GetTransform(), {0, 2, -0.1f}, "ID_CLAIM", 28, 180);
   screen.claimContainer = claim;
   screen.buttonClaim = AddTapArea(claim, 220, 66);
-  GameObject* next = UIChild("NextRewardContainer", r, {20, -200, -0.5f});
+  GameObject* next = UIChild("NextRewardContainer", r, {20, -230, -0.5f});
   AddUISprite(UIChild("Clock", next->GetTransform(), {-120, 0, 0}), kT, "clock", 40, 40);
   Label* info = LabelAt("DailyRewardInfo", next->GetTransform(), {20, 0, 0}, 22, 240, 28);
   info->SetText("ID_SURVIVAL_TOWER_NEXT_REWARD_IN", "");
