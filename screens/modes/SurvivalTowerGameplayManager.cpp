@@ -86,12 +86,20 @@ std::vector<int32_t> SurvivalTowerGameplayManager::ClassQueue() {
     ::Engine::Random::InitState(SharedManager::FixedRandomSeed ? *SharedManager::FixedRandomSeed
                                                                : OPLUX::Timer::TickCount());
   }
-  const int32_t floor = SelectedFloor();
+  // A run's records are built together from id 0 on: the queue and the
+  // floor are read once for them all.
+  if (id == 0 || !runRead_) {
+    runQueue_ = ClassQueue();
+    runFloor_ = SelectedFloor();
+    runRead_ = true;
+  }
+  const int32_t floor = runFloor_;
   const SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
-  const float hp = tower ? tower->GetFloorData(floor).enemiesHp : 0.0f;
-  const float damage = tower ? tower->GetFloorData(floor).enemiesDmg : 0.0f;
+  const SurvivalTowerManager::floorData* floorData = tower ? &tower->GetFloorData(floor) : nullptr;
+  const float hp = floorData ? floorData->enemiesHp : 0.0f;
+  const float damage = floorData ? floorData->enemiesDmg : 0.0f;
 
-  const std::vector<int32_t> queue = ClassQueue();
+  const std::vector<int32_t>& queue = runQueue_;
   const int32_t place = currentQueueId++;
   const int32_t length = static_cast<int32_t>(queue.size());
   const int32_t entry = length > 0 ? queue[static_cast<size_t>(((place % length) + length) % length)] : 0;

@@ -122,7 +122,12 @@ class SurvivalTowerGameplayManager : public ::Engine::Behaviour,
   static bool FightGoesOn();
 
   std::string timerText_;
-  static inline ::Engine::RunWide runWide_{zOrdersUsed, zOrders, lastHeroType, currentQueueId};
+  // The class queue and the floor the current run's records are built from.
+  static inline std::vector<int32_t> runQueue_;
+  static inline int32_t runFloor_ = 0;
+  static inline bool runRead_ = false;
+  static inline ::Engine::RunWide runWide_{zOrdersUsed, zOrders, lastHeroType, currentQueueId,
+                                           runQueue_,   runFloor_, runRead_};
 
   NeighbourEntry<void()> initEntry_{FightNeighbours::SurvivalTowerInit, [this] { Init(); }};
   NeighbourEntry<void()> timerEntry_{FightNeighbours::SurvivalTowerStartTimer, [this] { StartTimer(); }};
