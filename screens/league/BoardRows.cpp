@@ -10,10 +10,25 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UIScrollArea.h"
+#include "core/localization/TextMeshOutline.h"
 #include "screens/league/RankingEntry.h"
 
 namespace Quenthal::BoardRows {
+
+void ShowRankLine(Orvandel::Localization::TextMeshOutline* label, const std::string& rankText, ::Engine::Sequence& tween,
+                  ::Engine::Object* owner) {
+  if (!label) return;
+  label->GetGameObject()->SetActive(true);
+  label->SetText("ID_YOUR_RANK_PARAM", rankText);
+  ::Engine::Transform* t = label->GetTransform();
+  t->SetLocalScale({0, 0, 0});
+  tween.Kill();
+  tween = ::Engine::Tweens::NewSequence();
+  tween.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(owner);
+}
 
 void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top) {
   if (!real || !pinned) return;

@@ -14,9 +14,15 @@
 
 namespace Engine {
 class LockToken;
+class Object;
+class Sequence;
 class Transform;
 class UIScrollArea;
 }  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
@@ -32,6 +38,11 @@ void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine
 // Destroys the rows lying farther than `distance` from the world's middle
 // line, so a closing board does not animate rows nobody can see.
 void DropFarFromView(const std::vector<::Engine::Handle<::Engine::Transform>>& rows, float distance);
+// The player's rank line shows "ID_YOUR_RANK_PARAM" with `rankText` and grows
+// from nothing in 0.2 s of real time, as `tween` (a running one replaced),
+// owned by `owner`. Nothing without a label.
+void ShowRankLine(Orvandel::Localization::TextMeshOutline* label, const std::string& rankText, ::Engine::Sequence& tween,
+                  ::Engine::Object* owner);
 // A board's first closing step: marks it hiding (`hide`). While the back key
 // is locked the board stays open and says so, returning false. Otherwise it
 // drops the far rows, holds the back key in `closeLock` as `holder` until the

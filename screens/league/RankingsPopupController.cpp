@@ -348,15 +348,7 @@ void RankingsPopupController::SetRank() {
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
   yourRankText = std::move(rankText);
-  Label* label = yourRank.Get();
-  if (!label) co_return;
-  label->GetGameObject()->SetActive(true);
-  label->SetText("ID_YOUR_RANK_PARAM", yourRankText);
-  ::Engine::Transform* t = label->GetTransform();
-  t->SetLocalScale({0, 0, 0});
-  yourRankTween_.Kill();
-  yourRankTween_ = ::Engine::Tweens::NewSequence();
-  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+  BoardRows::ShowRankLine(yourRank.Get(), yourRankText, yourRankTween_, this);
 }
 
 void RankingsPopupController::HideYourRank() {

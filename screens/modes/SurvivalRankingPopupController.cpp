@@ -235,15 +235,7 @@ void SurvivalRankingPopupController::SetRank() {
   // Two frames on, when the rows' layout has settled.
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
-  Label* label = yourRank.Get();
-  if (!label) co_return;
-  label->GetGameObject()->SetActive(true);
-  label->SetText("ID_YOUR_RANK_PARAM", rankText);
-  ::Engine::Transform* t = label->GetTransform();
-  t->SetLocalScale({0, 0, 0});
-  yourRankTween_.Kill();
-  yourRankTween_ = ::Engine::Tweens::NewSequence();
-  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+  BoardRows::ShowRankLine(yourRank.Get(), rankText, yourRankTween_, this);
 }
 
 void SurvivalRankingPopupController::HideYourRank() {
