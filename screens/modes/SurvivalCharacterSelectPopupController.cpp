@@ -116,13 +116,7 @@ void SurvivalCharacterSelectPopupController::SetFightAvailability(bool isAvailab
 }
 
 void SurvivalCharacterSelectPopupController::SetFightButton() {
-  if (::Engine::SlicedSprite* background = spriteButtonFightBg.Get())
-    background->SetSprite(isFightAvailable ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
-  if (Label* label = labelButtonFight.Get()) {
-    label->SetColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
-    label->SetOutlineColor(isFightAvailable ? UIConstants::colorUIButtonYellowLabelOutline
-                                            : UIConstants::colorUILabelOutlineDisabled);
-  }
+  ShowFightButtonLook(spriteButtonFightBg.Get(), labelButtonFight.Get(), isFightAvailable);
 }
 
 void SurvivalCharacterSelectPopupController::OnEnable() { BindButtons(true); }
