@@ -11,9 +11,7 @@
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/SpecialEventsPopupController.h"
 #include "screens/modes/ColosseumPopupController.h"
-#include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/tower/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 #include "screens/modes/WorldBossPopupController.h"
 #include "state/SharedManager.h"
@@ -31,7 +29,6 @@ template <class C>
 std::vector<std::string> Arguments(C&) {
   return {};
 }
-std::vector<std::string> Arguments(SurvivalRankingPopupController& c) { return {c.category}; }
 std::vector<std::string> Arguments(EventInfoPopupController& c) { return {c.category}; }
 // After a fight the medals earned stand under the bar.
 std::vector<std::string> Arguments(SpecialEventsPopupController& c) {
@@ -74,6 +71,8 @@ class ModesEventsPopupsTest : public PopupFixture {
   bool InputOn() const { return Engine::UIManager::Instance() && Engine::UIManager::Instance()->InputEnabled(); }
 };
 
+// The stand-in screens' shared frame; the survival tower, its picker and the
+// leaderboard run their own motions (tests/screens/modes).
 TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey) {
   using Open = std::function<void(Action, Action)>;
   struct Case {
@@ -96,15 +95,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
       {EnumPopup::WorldBossCharacterSelect, "VARNPopupWorldBossCharacterSelect",
        [&](Action c, Action h) { popups->ShowWorldBossCharacterSelect(c, h); }, {},
        ProbeFor<WorldBossCharacterSelectPopupController>(), false, 0, false},
-      {EnumPopup::SurvivalTower, "VARNPopupSurvivalTower",
-       [&](Action c, Action h) { popups->ShowSurvivalTowerPopup(c, h); }, {},
-       ProbeFor<SurvivalTowerPopupController>(), false, 0, true},
-      {EnumPopup::SurvivalCharacterSelect, "VARNPopupSurvivalCharacterSelect",
-       [&](Action c, Action h) { popups->ShowSurvivalCharacterSelect(c, h); }, {},
-       ProbeFor<SurvivalCharacterSelectPopupController>(), false, 0, false},
-      {EnumPopup::SurvivalRanking, "VARNPopupSurvivalRanking",
-       [&](Action c, Action h) { popups->ShowSurvivalRanking("story:lvl", c, h); }, {"story:lvl"},
-       ProbeFor<SurvivalRankingPopupController>(), false, 0, false},
       {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
        {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
       {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},

@@ -194,5 +194,23 @@ TEST_F(SurvivalTowerScreen, ClosingWhileTheLeaderboardOpensIsIgnored) {
   EXPECT_TRUE(screen->GetGameObject()->ActiveInHierarchy());
 }
 
+TEST_F(SurvivalTowerScreen, TheBackKeyClosesTheTowerAndItsPickerThroughTheirExits) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  screen->buttonFight->OnClick.Raise();
+  ASSERT_TRUE(host.RunUntil(
+      [this] { return Settled() && Front() && Front()->Type == EnumPopup::SurvivalCharacterSelect && !back->isLocked(); },
+      200));
+  for (const EnumPopup kind : {EnumPopup::SurvivalCharacterSelect, EnumPopup::SurvivalTower}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ASSERT_EQ(Front()->Type, kind);
+    PressBack();
+    EXPECT_TRUE(back->isLocked()) << "the exit holds the key";
+    ASSERT_TRUE(host.RunUntil([this, kind] { return Settled() && (!Front() || Front()->Type != kind); }, 200));
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+  EXPECT_EQ(Front(), nullptr);
+}
+
 }  // namespace
 }  // namespace Quenthal
