@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/UIBackgroundCleanerElement.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -295,6 +296,11 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   const float hiddenX = tweens->sPosContainerSocialButtons;
   Engine::Transform* socials = UIChild("SocialButtons", left->GetTransform(), {0, kSocialY, 0})->GetTransform();
   tweens->containerSocialButtons = socials;
+  // A full-screen screen over the hub (the story or modes map) switches the
+  // background cleaner on: the whole column, the clan's loading plate with
+  // it, leaves the screen until the cleaner goes off. Only its children
+  // slide, so the group's own place is the one to come back to.
+  socials->GetGameObject()->AddComponent<UIBackgroundCleanerElement>();
   Engine::Transform* mailbox = SocialContainer("Mailbox", socials, hiddenX - 100, 0);
   Engine::Transform* chat = SocialContainer("Chat", socials, hiddenX, kChatRowY);
   Engine::Transform* friends = SocialContainer("Friends", socials, hiddenX - 200, kChatRowY);

@@ -10,6 +10,7 @@
 #include "net/server/Client.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
+#include "screens/modes/ModesBadgeRefresh.h"
 
 namespace Quenthal {
 
@@ -116,6 +117,8 @@ void TrophyRoadPopupController::ShowRankingsPopup() {
 void TrophyRoadPopupController::OnNewRewards(const std::vector<OPLUX::Reward>&) {
   if (TrophyRoadManager* road = TrophyRoadManager::instance()) road->ShowResetTrophiesPopup(false);
 }
+
+void TrophyRoadPopupController::OnDisable() { RefreshModesMapBadge(ModesMapBadge::PathOfGods); }
 
 void TrophyRoadPopupController::OnDestroy() {
   OPLUX::Client::RewardReceived -= ::Engine::Delegate<void(const std::vector<OPLUX::Reward>&)>::Bind(

@@ -80,6 +80,8 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
   void ShowRankingsPopup();
 
  protected:
+  // As it closes, the modes map's path of gods looks at its badge again.
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

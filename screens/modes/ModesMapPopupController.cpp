@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/records/SoundEffects.h"
@@ -91,8 +92,6 @@ constexpr Intro kIntros[] = {
      &Elements::buttonTowerOfLegends, EnumMentorSide::Left},
 };
 
-bool BackKeyLocked() { return VARNBackButtonManager::IsLockedNow(); }
-
 void ShowLockHint(const Building& building, int32_t unlockLevel) {
   ::Orvandel::Log::Info(std::string("Modes map: ") + building.name + " locked until level " +
                         std::to_string(unlockLevel));
@@ -108,16 +107,11 @@ void ShowLockHint(const Building& building, int32_t unlockLevel) {
 // the queue's) and, for the screens that switch it back on, the touch
 // input: its entrance gives them back, and so does a dropped request.
 void Open(const Building& building) {
-  Popups* popups = Popups::Instance();
-  if (!popups) return;
   const std::string holder = std::string("Modes map: to the ") + building.name;
-  ::Engine::LockToken inputOff;
-  if (building.switchesInputOff) inputOff = SharedManager::HoldUiInputOff(holder);
   ::Orvandel::Log::Info(std::string("Modes map: ") + building.name);
-  popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
-    if (!inputOff.IsHeld()) return building.open(*popups);
-    popups->QueueHolding(std::move(inputOff), [&] { building.open(*popups); });
-  });
+  const auto show = [&](Popups& popups) { building.open(popups); };
+  if (building.switchesInputOff) QueueHoldingBackKeyAndInputOff(holder, show);
+  else QueueHoldingBackKey(holder, show);
 }
 
 void Tap(const Building& building) {
@@ -131,7 +125,7 @@ void Tap(const Building& building) {
     const int32_t unlockLevel = building.unlockLevel();
     if (ModesMapRewardLevel() < unlockLevel) return ShowLockHint(building, unlockLevel);
   }
-  if (building.needsFreeBackKey && BackKeyLocked()) return;
+  if (building.needsFreeBackKey && VARNBackButtonManager::IsLockedNow()) return;
   if (building.otherCondition && !building.otherCondition()) return;
   Open(building);
 }
@@ -224,8 +218,11 @@ void ModesMapPopupController::Subscribe(bool on) {
 void ModesMapPopupController::Show() { Show({}); }
 
 void ModesMapPopupController::Show(::Engine::LockToken entranceLock) {
-  // A second show replaces the first entrance: its level goes back now.
+  // A second show replaces the first entrance: its level goes back now. A
+  // show during the exit cuts the exit short, whose end would have given
+  // the closing level back: it goes back here.
   entranceLock_ = std::move(entranceLock);
+  closingLock_.Release();
   ModesMapPopupTweens* tweens = tweensController.Get();
   if (!tweens) {
     GetGameObject()->SetActive(true);
@@ -241,15 +238,20 @@ void ModesMapPopupController::EntranceEnded() {
   SetTutorial();
 }
 
+bool ModesMapPopupController::EntranceOrExitRunning() const {
+  const ModesMapPopupTweens* tweens = tweensController.Get();
+  return tweens && tweens->Running();
+}
+
 void ModesMapPopupController::InitiateHidePopup() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
     back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::InitiateHidePopupFromBack));
   StartHiding();
 }
 
 void ModesMapPopupController::InitiateHidePopupFromBack() {
-  if (BackKeyLocked()) return;
+  if (VARNBackButtonManager::IsLockedNow()) return;
   StartHiding();
 }
 

@@ -94,6 +94,10 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   // The back key's, whose stack has already let the action go.
   void InitiateHidePopupFromBack();
 
+  // While its entrance or its exit runs, the map holds a back-key level
+  // (the opener's, then its own closing one); shown, it holds none.
+  bool EntranceOrExitRunning() const;
+
   // Introduces the first mode whose intro is pending, if any.
   void SetTutorial();
   // The end of the entrance: the opener's level goes back, the intro runs.

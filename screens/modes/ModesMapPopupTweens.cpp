@@ -6,6 +6,7 @@
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "balance/constants/UIConstants.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
@@ -26,10 +27,6 @@ namespace {
 using ::Engine::Ease;
 using ::Engine::Tweens;
 
-void SetActive(::Engine::GameObject* object, bool active) {
-  if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
 void SetAlpha(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha) {
   if (sprite) sprite->SetAlpha(alpha);
 }
@@ -46,12 +43,12 @@ void Cleaner(bool on) {
 
 void ModesMapPopupTweens::PrepareScreen() {
   if (::Engine::Transform* close = buttonClose.Get()) {
-    SetActive(close->GetGameObject(), false);
+    ::Engine::SetActive(buttonClose, false);
     ::Engine::SetLocalY(close, sPosButtonClose);
     close->SetLocalScale({HiddenCloseScale, HiddenCloseScale, HiddenCloseScale});
   }
-  SetActive(containerArenaMap.Get(), false);
-  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  ::Engine::SetActive(containerArenaMap, false);
+  ::Engine::SetActive(spriteOverlay, true);
   SetAlpha(spriteOverlay, 0);
   SetAlpha(spriteLogo, 0);
   SetAlpha(spriteLavaGlow, LavaDimAlpha);
@@ -64,9 +61,11 @@ void ModesMapPopupTweens::TweenScreen(EnumTweenDirection direction, Callback onC
 }
 
 void ModesMapPopupTweens::InPopup(Callback onComplete) {
+  // An exit cut short by this entrance no longer closes the map.
   run_.Kill();
-  if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), true);
-  if (buttonClose) SetActive(buttonClose->GetGameObject(), true);
+  isTweeningOut = false;
+  ::Engine::SetActive(modesMapPopupController, true);
+  ::Engine::SetActive(buttonClose, true);
   ::Engine::Sequence in = Tweens::NewSequence();
   const auto cover = [&](float alpha) {
     // The cover and the logo fade together: the first joins, the second runs with it.
@@ -83,7 +82,7 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
   in.AppendCallback([this] {
     TweenHub(MainMenuTweens::EnumTweenDirection::Out);
     Cleaner(true);
-    SetActive(containerArenaMap.Get(), true);
+    ::Engine::SetActive(containerArenaMap, true);
   });
   in.AppendInterval(HoldSeconds);
   cover(0);
@@ -96,7 +95,7 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
     in.Join(Tweens::Scale(close, 1.0f, UIConstants::tweenTimeIn).SetEase(UIConstants::tweenEaseIn));
   }
   in.OnComplete([this, onComplete = std::move(onComplete)] {
-    if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), false);
+    ::Engine::SetActive(spriteOverlay, false);
     if (onComplete) onComplete();
   });
   in.SetTarget(this).SetUpdate(true);
@@ -106,7 +105,7 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
 void ModesMapPopupTweens::OutPopup(Callback onComplete) {
   run_.Kill();
   isTweeningOut = true;
-  if (spriteOverlay) SetActive(spriteOverlay->GetGameObject(), true);
+  ::Engine::SetActive(spriteOverlay, true);
   ::Engine::Sequence out = Tweens::NewSequence();
   const auto cover = [&](float alpha, bool joinFirst) {
     bool first = !joinFirst;
@@ -126,15 +125,15 @@ void ModesMapPopupTweens::OutPopup(Callback onComplete) {
   out.AppendCallback([this] {
     Cleaner(false);
     TweenHub(MainMenuTweens::EnumTweenDirection::In);
-    SetActive(containerArenaMap.Get(), false);
+    ::Engine::SetActive(containerArenaMap, false);
   });
   out.AppendInterval(HoldSeconds);
   cover(0, false);
   out.OnComplete([this, onComplete = std::move(onComplete)] {
-    if (buttonClose) SetActive(buttonClose->GetGameObject(), false);
+    ::Engine::SetActive(buttonClose, false);
     isTweeningOut = false;
     if (onComplete) onComplete();
-    if (ModesMapPopupController* map = modesMapPopupController.Get()) SetActive(map->GetGameObject(), false);
+    ::Engine::SetActive(modesMapPopupController, false);
   });
   out.SetTarget(this).SetUpdate(true);
   run_ = out;

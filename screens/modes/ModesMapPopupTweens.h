@@ -67,6 +67,8 @@ class ModesMapPopupTweens final : public ::Engine::Behaviour {
   // The looks the map starts from, each time it becomes active.
   void PrepareScreen();
   void TweenLavaGlow();
+  // The entrance or the exit is under way.
+  bool Running() const { return run_.IsPlaying(); }
 
  protected:
   void OnEnable() override { PrepareScreen(); }

@@ -37,6 +37,8 @@
 #include "game/UIScript.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/hub/MainMenuController.h"
+#include "screens/modes/ModesMapPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElement.h"
@@ -470,22 +472,20 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // One walk over the objects, which is most of what a look costs.
   // A hub screen of its own (the story map, the modes map) covers the hub's
   // buttons: one pointed at under it waits until the screen has closed.
-  const ArenaMapPopupController* story = ArenaMapPopupController::Instance();
-  const GameObject* modes = GameObject::Find("Hub/ModesMap");
-  const GameObject* hubButtons = ((story && story->GetGameObject()->ActiveInHierarchy()) ||
-                                  (modes && modes->ActiveInHierarchy()))
-                                     ? GameObject::Find("Hub/MainMenu")
-                                     : nullptr;
-  const auto under = [](const GameObject& object, const GameObject& screen) {
-    for (const Engine::Transform* t = object.GetTransform(); t; t = t->Parent())
-      if (t->GetGameObject() == &screen) return true;
-    return false;
+  // Reached through their instances: a find by name is one more walk.
+  const auto shown = [](const Engine::Behaviour* screen) {
+    return screen && screen->GetGameObject()->ActiveInHierarchy();
   };
+  const MainMenuController* hub = MainMenuController::Instance();
+  const Engine::Transform* hubButtons =
+      hub && (shown(ArenaMapPopupController::Instance()) || shown(ModesMapPopupController::Instance()))
+          ? hub->GetGameObject()->GetTransform()
+          : nullptr;
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
     if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
-    if (hubButtons && under(*object, *hubButtons)) continue;
+    if (hubButtons && object->GetTransform()->IsChildOf(hubButtons)) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
@@ -895,9 +895,11 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
 void ScriptedPlayer::CheckIdleHub() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
-  const GameObject* modes = GameObject::Find("Hub/ModesMap");
+  // The modes map holds a level only while it slides in or out; shown, it
+  // holds none, so a lock leaked over it is still reported.
+  const ModesMapPopupController* modes = ModesMapPopupController::Instance();
   const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups &&
-                    !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->ActiveInHierarchy()) &&
+                    !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->EntranceOrExitRunning()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();
   // Checked once the hub has stayed idle a moment: a popup's close gives its

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "engine/animation/SpriteAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
 
 namespace Quenthal::ModesMapHouses {
 
@@ -21,6 +23,11 @@ void PlayClip(const ::Engine::Handle<::Engine::SpriteAnimator>& animator) {
 bool IsEndFrame(const ::Engine::SpriteAnimationClip& clip, int frame) {
   return frame >= 0 && static_cast<size_t>(frame) < clip.frames.size() &&
          clip.frames[static_cast<size_t>(frame)].eventName == EndEventName;
+}
+
+void TakeAnimatorSprite(const ::Engine::Handle<::Engine::SpriteAnimator>& animator,
+                        ::Engine::Handle<::Engine::Sprite>& sprite) {
+  if (!sprite && animator) sprite = animator->GetGameObject()->GetComponent<::Engine::Sprite>();
 }
 
 }  // namespace Quenthal::ModesMapHouses

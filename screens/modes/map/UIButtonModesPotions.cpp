@@ -1,5 +1,6 @@
 #include "screens/modes/map/UIButtonModesPotions.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "app/widgets/SpriteTweens.h"
@@ -41,7 +42,12 @@ int32_t UIButtonModesPotions::UnlockLevel() {
 }
 
 void UIButtonModesPotions::OnEnable() {
-  TakeAnimatorSprites();
+  for (auto [animator, sprite] : {std::pair{&spriteAnimatedChimneySmoke, &spriteChimneySmoke},
+                                  std::pair{&spriteAnimatedChimneyExplosion, &spriteChimneyExplosion},
+                                  std::pair{&spriteAnimatedWindowExplosion1, &spriteWindowExplosion1},
+                                  std::pair{&spriteAnimatedWindowExplosion2, &spriteWindowExplosion2},
+                                  std::pair{&spriteAnimatedWindowExplosion3, &spriteWindowExplosion3}})
+    ModesMapHouses::TakeAnimatorSprite(*animator, *sprite);
   ApplyLockLook(ModesMapRewardLevel() < UnlockLevel());
   PrepareRibbonLook(UnlockLevel(), -30);
   PrepareAdditionalElements();
@@ -53,17 +59,6 @@ void UIButtonModesPotions::OnDestroy() {
   for (auto* animator : {spriteAnimatedChimneyExplosion.Get(), spriteAnimatedWindowExplosion1.Get(),
                          spriteAnimatedWindowExplosion2.Get(), spriteAnimatedWindowExplosion3.Get()})
     if (animator) animator->AnimationEventTriggered -= explosionFrames_;
-}
-
-void UIButtonModesPotions::TakeAnimatorSprites() {
-  const auto take = [](const ::Engine::Handle<::Engine::SpriteAnimator>& animator, Sprite& sprite) {
-    if (!sprite && animator) sprite = animator->GetGameObject()->GetComponent<::Engine::Sprite>();
-  };
-  take(spriteAnimatedChimneySmoke, spriteChimneySmoke);
-  take(spriteAnimatedChimneyExplosion, spriteChimneyExplosion);
-  take(spriteAnimatedWindowExplosion1, spriteWindowExplosion1);
-  take(spriteAnimatedWindowExplosion2, spriteWindowExplosion2);
-  take(spriteAnimatedWindowExplosion3, spriteWindowExplosion3);
 }
 
 void UIButtonModesPotions::ShowRibbon() {

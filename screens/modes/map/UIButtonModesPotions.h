@@ -53,8 +53,6 @@ class UIButtonModesPotions final : public UIButtonModesBuilding {
 
  private:
   using FrameHandler = ::Engine::Delegate<void(::Engine::SpriteAnimator*, const ::Engine::SpriteAnimationClip&, int)>;
-  // Each sprite field takes the sprite its animator drives, once.
-  void TakeAnimatorSprites();
   void OnExplosionFrame(::Engine::SpriteAnimator* animator, const ::Engine::SpriteAnimationClip& clip, int frame);
   FrameHandler explosionFrames_;
 };

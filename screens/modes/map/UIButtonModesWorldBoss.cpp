@@ -33,7 +33,8 @@ bool UIButtonModesWorldBoss::BundleReady() {
 }
 
 void UIButtonModesWorldBoss::OnEnable() {
-  TakeAnimatorSprites();
+  ModesMapHouses::TakeAnimatorSprite(spriteAnimatedDragonFlame, spriteDragonFlame);
+  ModesMapHouses::TakeAnimatorSprite(spriteAnimatedDragonSmoke, spriteDragonSmoke);
   RefreshNotificationBadge();
   ApplyLockLook(ModesMapRewardLevel() < UnlockLevel() || !BundleReady());
   PrepareRibbonLook(UnlockLevel(), -30);
@@ -44,13 +45,6 @@ void UIButtonModesWorldBoss::OnDestroy() {
   if (!breathFrames_) return;
   for (auto* animator : {spriteAnimatedDragonFlame.Get(), spriteAnimatedDragonSmoke.Get()})
     if (animator) animator->AnimationEventTriggered -= breathFrames_;
-}
-
-void UIButtonModesWorldBoss::TakeAnimatorSprites() {
-  if (!spriteDragonFlame && spriteAnimatedDragonFlame)
-    spriteDragonFlame = spriteAnimatedDragonFlame->GetGameObject()->GetComponent<::Engine::Sprite>();
-  if (!spriteDragonSmoke && spriteAnimatedDragonSmoke)
-    spriteDragonSmoke = spriteAnimatedDragonSmoke->GetGameObject()->GetComponent<::Engine::Sprite>();
 }
 
 void UIButtonModesWorldBoss::RefreshNotificationBadge() {

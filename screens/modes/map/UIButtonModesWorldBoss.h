@@ -47,7 +47,6 @@ class UIButtonModesWorldBoss final : public UIButtonModesBadgeBuilding {
 
  private:
   using FrameHandler = ::Engine::Delegate<void(::Engine::SpriteAnimator*, const ::Engine::SpriteAnimationClip&, int)>;
-  void TakeAnimatorSprites();
   void Breathe(const ::Engine::Handle<::Engine::SpriteAnimator>& animator, const ::Engine::Handle<::Engine::Sprite>& sprite);
   void OnBreathFrame(::Engine::SpriteAnimator* animator, const ::Engine::SpriteAnimationClip& clip, int frame);
   FrameHandler breathFrames_;

@@ -167,22 +167,41 @@ TEST_F(ModesMapBuildings, EachBadgeFollowsItsOwnRule) {
 
 // Only the colosseum looks again as its screen closes; the road's badge
 // waits for the map's next opening.
-TEST_F(ModesMapBuildings, ClosingTheColosseumRefreshesOnlyItsBadge) {
+// Both buildings' rewards arrive while a screen is open: only the building
+// whose screen closed shows its badge.
+TEST_F(ModesMapBuildings, ClosingAModeScreenRefreshesOnlyItsBuildingsBadge) {
   using List = OPLUX::RewardManager::RewardList;
-  Testing::SetRewardLevel(60);
-  stage.Open();
+  Testing::SetRewardLevel(120);
   UIButtonModesColosseum& colosseum = *tweens().buttonColosseum.Get();
   UIButtonModesPathOfGods& road = *tweens().buttonPathOfGods.Get();
-  ASSERT_FALSE(colosseum.containerNotification->ActiveSelf());
-  stage.map->ShowColosseum();
-  ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() != nullptr; }, 200));
-  stage.Step(2);
-  OPLUX::RewardManager::SetRewards(List{{"highscore_colosseum", {}, {}}, {"highscore", {}, {}}});
-  Testing::ModesMapStage::Back().PerformBack();
-  stage.Step(2);
-  ASSERT_EQ(stage.popups->GetCurrentPopup(), nullptr);
-  EXPECT_TRUE(colosseum.containerNotification->ActiveSelf());
-  EXPECT_FALSE(road.containerNotification->ActiveSelf());
+  struct Case {
+    const char* name;
+    void (*tap)(ModesMapPopupController&);
+    bool colosseumBadge, roadBadge;
+  };
+  const Case cases[] = {
+      {"colosseum", [](ModesMapPopupController& map) { map.ShowColosseum(); }, true, false},
+      {"trophy road", [](ModesMapPopupController& map) { map.ShowPathOfGods(); }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OPLUX::RewardManager::SetRewards(List{});
+    stage.Open();
+    ASSERT_FALSE(colosseum.containerNotification->ActiveSelf());
+    ASSERT_FALSE(road.containerNotification->ActiveSelf());
+    c.tap(*stage.map);
+    ASSERT_TRUE(stage.Host().RunUntil([&] { return stage.popups->GetCurrentPopup() != nullptr; }, 200));
+    stage.Step(2);
+    OPLUX::RewardManager::SetRewards(List{{"highscore_colosseum", {}, {}}, {"highscore", {}, {}}});
+    Testing::ModesMapStage::Back().PerformBack();
+    stage.Step(2);
+    ASSERT_EQ(stage.popups->GetCurrentPopup(), nullptr);
+    EXPECT_EQ(colosseum.containerNotification->ActiveSelf(), c.colosseumBadge);
+    EXPECT_EQ(road.containerNotification->ActiveSelf(), c.roadBadge);
+    stage.map->InitiateHidePopup();
+    stage.Step(1);
+    ASSERT_FALSE(stage.Shown());
+  }
 }
 
 }  // namespace

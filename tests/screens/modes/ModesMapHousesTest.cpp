@@ -191,5 +191,26 @@ TEST_F(ModesMapHouseAnimations, OnceTheMapStartsClosingNoHouseSchedulesAnything)
   EXPECT_FALSE(Engine::Tweens::IsTweening(UIButtonModesEnchantments::ChangeMainColorId));
 }
 
+// An explosion under way when the map starts closing ends during the exit
+// (its reset at 1.95 s) without asking for the next wait.
+TEST_F(ModesMapHouseAnimations, AnExplosionThatEndsDuringTheExitSchedulesNothingAfterIt) {
+  Engine::ScopedRandomSource scope(draws, Engine::RandomStreamKind::Presentation);
+  UIButtonModesPotions& house = potions();
+  house.TweenHouseAdditionalAnimations();
+  Step(1.5f);
+  stage.map->InitiateHidePopup();
+  ASSERT_TRUE(stage.tweens->isTweeningOut);
+  for (int frame = 0; frame < 40 && stage.Shown(); ++frame) {
+    if (house.spriteWindowExplosion1->GetTransform()->LocalScale().x == 0.5f) break;
+    Step(0.05f);
+  }
+  ASSERT_TRUE(stage.tweens->isTweeningOut) << "the explosion's end falls within the exit";
+  EXPECT_FLOAT_EQ(house.spriteWindowExplosion1->GetTransform()->LocalScale().x, 0.5f) << "reset during the exit";
+  EXPECT_EQ(draws->floatsDrawn, 0) << "no next wait drawn";
+  EXPECT_FALSE(Engine::Tweens::IsTweening(Quenthal::ModesMapHouses::TweenId));
+  Step(1);
+  EXPECT_FALSE(stage.Shown());
+}
+
 }  // namespace
 }  // namespace Quenthal

@@ -164,19 +164,25 @@ TEST_F(ModesMap, TheLevelATapTakesGoesBackWithTheScreensEntranceOrItsEnd) {
     const char* name;
     void (Map::*tap)();
     EnumPopup screen;
-    int ending;  // 0: its entrance ends, 1: destroyed in its entrance, 2: dropped from the queue
+    int ending;     // 0: its entrance ends, 1: destroyed in its entrance, 2: dropped from the queue
+    bool inputOff;  // the tap switches the touch input off until then
   };
   const Case cases[] = {
-      {"cauldron's entrance", &Map::ShowPotionsCreation, EnumPopup::PotionsCreation, 0},
-      {"forge's entrance", &Map::ShowMythicForge, EnumPopup::MythicForge, 0},
-      {"enchanting entrance", &Map::ShowEnchantments, EnumPopup::Enchantments, 0},
-      {"tower destroyed", &Map::ShowTower, EnumPopup::SurvivalTower, 1},
-      {"colosseum dropped", &Map::ShowColosseum, EnumPopup::Colosseum, 2},
+      {"cauldron's entrance", &Map::ShowPotionsCreation, EnumPopup::PotionsCreation, 0, false},
+      {"forge's entrance", &Map::ShowMythicForge, EnumPopup::MythicForge, 0, false},
+      {"enchanting entrance", &Map::ShowEnchantments, EnumPopup::Enchantments, 0, false},
+      {"trophy road's entrance", &Map::ShowPathOfGods, EnumPopup::TrophyRoad, 0, true},
+      {"tower's entrance", &Map::ShowTower, EnumPopup::SurvivalTower, 0, true},
+      {"tower destroyed", &Map::ShowTower, EnumPopup::SurvivalTower, 1, true},
+      {"colosseum's entrance", &Map::ShowColosseum, EnumPopup::Colosseum, 0, true},
+      {"colosseum dropped", &Map::ShowColosseum, EnumPopup::Colosseum, 2, true},
   };
+  const auto inputEnabled = [&] { return Engine::UIManager::Install(stage.Host().GetRuntime()).InputEnabled(); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     (map().*c.tap)();
     ASSERT_EQ(back.LockCounter(), 1) << "held from the tap";
+    EXPECT_EQ(inputEnabled(), !c.inputOff) << "the input right after the tap";
     VARNPopupManager* popups = stage.popups;
     const auto presented = [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == c.screen; };
     if (c.ending == 2) {
@@ -188,7 +194,7 @@ TEST_F(ModesMap, TheLevelATapTakesGoesBackWithTheScreensEntranceOrItsEnd) {
     stage.Step(3);
     EXPECT_EQ(back.LockCounter(), 0);
     EXPECT_TRUE(back.LockHolders().empty());
-    EXPECT_TRUE(Engine::UIManager::Install(stage.Host().GetRuntime()).InputEnabled()) << "the input is back on";
+    EXPECT_TRUE(inputEnabled()) << "the input is back on";
     // A screen still open goes as a player closes it.
     if (popups->GetCurrentPopup()) {
       back.PerformBack();
@@ -235,6 +241,27 @@ TEST_F(ModesMap, TheBackKeyAndTheCloseButtonCloseTheMapOnceTheKeyIsFree) {
   EXPECT_EQ(back.BackActions().size(), actionsBefore) << "the close button took the action off the stack";
 }
 
+// A show that cuts the exit short takes over: the exit's closing level goes
+// back with it, and the map can be closed again.
+TEST_F(ModesMap, AShowDuringTheExitLeavesNoLevelHeld) {
+  VARNBackButtonManager& back = Testing::ModesMapStage::Back();
+  Testing::SetRewardLevel(10);
+  stage.Open();
+  map().InitiateHidePopup();
+  stage.Step(0.1f);
+  ASSERT_EQ(back.LockCounter(), 1) << "the exit holds its level";
+  map().Show();
+  stage.Step(1.3f);
+  EXPECT_TRUE(stage.Shown());
+  EXPECT_FALSE(stage.tweens->isTweeningOut);
+  EXPECT_EQ(back.LockCounter(), 0);
+  EXPECT_TRUE(back.LockHolders().empty());
+  map().InitiateHidePopup();
+  stage.Step(1);
+  EXPECT_FALSE(stage.Shown()) << "the close button still closes it";
+  EXPECT_EQ(back.LockCounter(), 0);
+}
+
 // The first pending intro runs as the entrance ends and stays pending until
 // its building is tapped; the next one waits for a later opening.
 TEST_F(ModesMap, ANewModeIsIntroducedOneAtATimeUntilItsBuildingIsTapped) {
@@ -269,13 +296,12 @@ TEST_F(ModesMap, ANewModeIsIntroducedOneAtATimeUntilItsBuildingIsTapped) {
   EXPECT_FALSE(stage.elements->buttonWorldBoss->isActive);
   EXPECT_TRUE(stage.tutorial->justTowerOfLegends);
   stage.Step(2);
+  // The world boss screen goes with the clear; the back key is the map's.
   stage.popups->Clear();
+  ASSERT_EQ(stage.popups->GetCurrentPopup(), nullptr);
   Testing::ModesMapStage::Back().PerformBack();
   stage.Step(2);
-  if (stage.Shown()) {
-    map().InitiateHidePopup();
-    stage.Step(1);
-  }
+  ASSERT_FALSE(stage.Shown()) << "the back key closed the map";
   log.Clear();
   stage.Open();
   stage.Step(Map::IntroScrollSeconds);
