@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -32,7 +33,6 @@
 #include "screens/modes/SurvivalTowerGameplayManager.h"
 #include "screens/modes/tower/SurvivalTowerBonusGroup.h"
 #include "screens/tutorial/MentorController.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -423,14 +423,9 @@ void SurvivalTowerPopupController::InfoButton() {
 
 void SurvivalTowerPopupController::RankingButton() {
   if (BackKeyLocked()) return;
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
   // The leaderboard's entrance gives both back.
-  const std::string holder = "Survival tower: to the leaderboard";
-  ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
-  popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
-    popups->QueueHolding(std::move(inputOff), [&] { popups->ShowSurvivalRanking(RankingCategory); });
-  });
+  QueueHoldingBackKeyAndInputOff("Survival tower: to the leaderboard",
+                                 [](VARNPopupManager& popups) { popups.ShowSurvivalRanking(RankingCategory); });
 }
 
 // ---------------------------------------------------------------- closing
