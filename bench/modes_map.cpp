@@ -36,22 +36,13 @@
 #include "screens/modes/map/UIButtonModesPotions.h"
 #include "screens/modes/map/UIButtonModesWorldBoss.h"
 #include "state/SharedManager.h"
+#include "tests/support/LowestDraws.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/StoryProgressSave.h"
 
 namespace {
 
 using namespace Quenthal;
-
-// Every wait its shortest, every toss and breath 0 (play, flame).
-class ShortestDraws : public Engine::RandomSource {
- public:
-  int32_t Range(int32_t min, int32_t) override { return min; }
-  float Range(float min, float) override { return min; }
-  float Value() override { return 0; }
-  void InitState(int32_t) override {}
-  Engine::Vector2 InsideUnitCircle() override { return {}; }
-};
 
 struct Valley {
   ModesMapPopupController* map = nullptr;
@@ -127,7 +118,8 @@ BENCHMARK(BM_ModesMapOpeningFrame)->Unit(benchmark::kMicrosecond);
 void BM_ModesMapHousesFrame(benchmark::State& state) {
   Bench::DataCoreWorld core(Bench::CloudContainerOptions("modes_map_houses"));
   Testing::RemoteParametersFake remote;
-  Engine::ScopedRandomSource draws(std::make_shared<ShortestDraws>(), Engine::RandomStreamKind::Presentation);
+  // Every wait its shortest, every toss and breath 0 (play, flame).
+  Engine::ScopedRandomSource draws(std::make_shared<Testing::LowestDraws>(), Engine::RandomStreamKind::Presentation);
   Valley valley;
   if (!StartValley(state, valley)) return;
   core.Host().Step();

@@ -1,6 +1,8 @@
 #include "game/content/ModesMapContent.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/localization/TextMeshOutline.h"
@@ -13,12 +15,14 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/FrameAnimators.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/UITutorialElementContent.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/modes/ModesMapPopupTweens.h"
+#include "screens/modes/map/ModesMapHouseClips.h"
 #include "screens/modes/map/UIButtonModesEnchantments.h"
 #include "screens/modes/map/UIButtonModesPlainBuildings.h"
 #include "screens/modes/map/UIButtonModesPotions.h"
@@ -50,22 +54,10 @@ Engine::SpriteAnimator* Animated(Sprite* sprite, const char* clipName, const cha
                                  bool loop, bool endEvent) {
   std::vector<std::string> names;
   for (int i = 1; i <= frames; ++i) names.push_back(framePrefix + std::to_string(i));
-  auto* animator = sprite->GetGameObject()->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  animator->SetUseUnscaledTime(true);
-  Engine::SpriteAnimationClip clip = Engine::SpriteAnimationClip::FromSprites(
-      clipName, names, fps, loop ? Engine::SpriteWrapMode::Loop : Engine::SpriteWrapMode::Once);
-  if (endEvent) {
-    clip.frames.back().triggerEvent = true;
-    clip.frames.back().eventName = "end";
-  }
-  animator->AddClip(clip);
-  animator->SetDefaultClipName(clipName);
-  const Engine::Handle<Sprite> shown(sprite);
-  animator->SpriteChanged += Engine::Delegate<void(const std::string&)>([shown](const std::string& frame) {
-    if (Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kM), frame);
-  });
-  return animator;
+  std::vector<std::pair<size_t, const char*>> events;
+  if (endEvent) events.emplace_back(names.size() - 1, ModesMapHouses::EndEventName);
+  return AddFrameAnimator(sprite, kM, clipName, names, fps,
+                          loop ? Engine::SpriteWrapMode::Loop : Engine::SpriteWrapMode::Once, events);
 }
 
 Label* RibbonLabel(const char* name, Transform* parent, Vector3 at, int pixels, float width) {

@@ -21,6 +21,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/CollectedResourcesContent.h"
+#include "game/content/FrameAnimators.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
@@ -58,20 +59,9 @@ GameObject* BuildBubble() {
   GameObject* picture = UIChild("Bubble", body->GetTransform(), {0, 0, 0});
   Engine::Sprite* sprite = AddUISprite(picture, kC, "bubble");
   bubble->spriteBubble = sprite;
-  auto* animator = picture->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  animator->SetUseUnscaledTime(true);
-  Engine::SpriteAnimationClip clip = Engine::SpriteAnimationClip::FromSprites(
-      kBurstClip, {"bubble", "bubbleBurst1", "bubbleBurst2", "bubbleBurst3"}, 12, Engine::SpriteWrapMode::Once);
-  clip.frames.back().triggerEvent = true;
-  clip.frames.back().eventName = UIMythicForgeBubblePop::EndEventName;
-  animator->AddClip(clip);
-  animator->SetDefaultClipName(kBurstClip);
-  const Engine::Handle<Engine::Sprite> shown(sprite);
-  animator->SpriteChanged += Engine::Delegate<void(const std::string&)>([shown](const std::string& frame) {
-    if (Engine::Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kC), frame);
-  });
-  bubble->spriteAnimatedBubble = animator;
+  bubble->spriteAnimatedBubble =
+      AddFrameAnimator(sprite, kC, kBurstClip, {"bubble", "bubbleBurst1", "bubbleBurst2", "bubbleBurst3"}, 12,
+                       Engine::SpriteWrapMode::Once, {{3, UIMythicForgeBubblePop::EndEventName}});
   const auto splash = [&](const char* name, float x) {
     auto* system = UIChild(name, root->GetTransform(), {x, 0, -0.05f})->AddComponent<Engine::ParticleSystem>();
     system->SetPlayOnAwake(false);

@@ -130,6 +130,11 @@ void Tap(const Building& building) {
   Open(building);
 }
 
+// The map's action on the back key's stack.
+VARNBackButtonManager::Action BackAction(ModesMapPopupController* map) {
+  return VARNBackButtonManager::Action::Bind(map, &ModesMapPopupController::InitiateHidePopupFromBack);
+}
+
 }  // namespace
 
 // ---- creation and fit -------------------------------------------------------------------------
@@ -176,7 +181,7 @@ void ModesMapPopupController::OnEnable() {
   ::Engine::Tweens::Kill(ModesMapHouses::TweenId);
   Subscribe(true);
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) {
-    const auto hide = VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::InitiateHidePopupFromBack);
+    const auto hide = BackAction(this);
     back->RemoveAction(hide);
     back->AddBackAction(hide);
   }
@@ -186,12 +191,12 @@ void ModesMapPopupController::OnDisable() {
   Subscribe(false);
   ::Engine::Tweens::Kill(ModesMapHouses::TweenId);
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
-    back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::InitiateHidePopupFromBack));
+    back->RemoveAction(BackAction(this));
 }
 
 void ModesMapPopupController::OnDestroy() {
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
-    back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::InitiateHidePopupFromBack));
+    back->RemoveAction(BackAction(this));
 }
 
 void ModesMapPopupController::Subscribe(bool on) {
@@ -246,7 +251,7 @@ bool ModesMapPopupController::EntranceOrExitRunning() const {
 void ModesMapPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
-    back->RemoveAction(VARNBackButtonManager::Action::Bind(this, &ModesMapPopupController::InitiateHidePopupFromBack));
+    back->RemoveAction(BackAction(this));
   StartHiding();
 }
 

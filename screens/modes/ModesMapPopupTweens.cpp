@@ -35,6 +35,21 @@ void TweenHub(MainMenuTweens::EnumTweenDirection direction) {
   if (MainMenuTweens* hub = MainMenuTweens::Instance()) hub->TweenScreen(direction);
 }
 
+// The cover and the logo fade together: the first is appended (or joins
+// what runs before it), the second runs with it. False when neither is there.
+bool AddCoverFade(::Engine::Sequence& run, const ::Engine::Handle<::Engine::Sprite>& cover,
+                  const ::Engine::Handle<::Engine::Sprite>& logo, float alpha, bool joinFirst) {
+  bool first = !joinFirst, any = false;
+  for (const auto* sprite : {&cover, &logo}) {
+    if (!*sprite) continue;
+    ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, ModesMapPopupTweens::CoverSeconds).SetEase(Ease::InOutSine);
+    first ? run.Append(fade) : run.Join(fade);
+    first = false;
+    any = true;
+  }
+  return any;
+}
+
 void Cleaner(bool on) {
   if (UIBackgroundCleanerController* cleaner = UIBackgroundCleanerController::Instance()) on ? cleaner->Enable() : cleaner->Disable();
 }
@@ -67,16 +82,9 @@ void ModesMapPopupTweens::InPopup(Callback onComplete) {
   ::Engine::SetActive(modesMapPopupController, true);
   ::Engine::SetActive(buttonClose, true);
   ::Engine::Sequence in = Tweens::NewSequence();
+  // Without a cover or a logo the entrance keeps its timing.
   const auto cover = [&](float alpha) {
-    // The cover and the logo fade together: the first joins, the second runs with it.
-    bool first = true;
-    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
-      if (!*sprite) continue;
-      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
-      first ? in.Append(fade) : in.Join(fade);
-      first = false;
-    }
-    if (first) in.AppendInterval(CoverSeconds);
+    if (!AddCoverFade(in, spriteOverlay, spriteLogo, alpha, false)) in.AppendInterval(CoverSeconds);
   };
   cover(1);
   in.AppendCallback([this] {
@@ -107,28 +115,19 @@ void ModesMapPopupTweens::OutPopup(Callback onComplete) {
   isTweeningOut = true;
   ::Engine::SetActive(spriteOverlay, true);
   ::Engine::Sequence out = Tweens::NewSequence();
-  const auto cover = [&](float alpha, bool joinFirst) {
-    bool first = !joinFirst;
-    for (const auto* sprite : {&spriteOverlay, &spriteLogo}) {
-      if (!*sprite) continue;
-      ::Engine::Tween fade = SpriteAlphaTween(*sprite, alpha, CoverSeconds).SetEase(Ease::InOutSine);
-      first ? out.Append(fade) : out.Join(fade);
-      first = false;
-    }
-  };
   ::Engine::Transform* close = buttonClose.Get();
   if (close) {
     out.Append(Tweens::LocalMoveY(close, sPosButtonClose, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
     out.Join(Tweens::Scale(close, HiddenCloseScale, UIConstants::tweenTimeOut).SetEase(UIConstants::tweenEaseOut));
   }
-  cover(1, close != nullptr);
+  AddCoverFade(out, spriteOverlay, spriteLogo, 1, close != nullptr);
   out.AppendCallback([this] {
     Cleaner(false);
     TweenHub(MainMenuTweens::EnumTweenDirection::In);
     ::Engine::SetActive(containerArenaMap, false);
   });
   out.AppendInterval(HoldSeconds);
-  cover(0, false);
+  AddCoverFade(out, spriteOverlay, spriteLogo, 0, false);
   out.OnComplete([this, onComplete = std::move(onComplete)] {
     ::Engine::SetActive(buttonClose, false);
     isTweeningOut = false;

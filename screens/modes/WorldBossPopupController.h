@@ -27,10 +27,10 @@ class WorldBossPopupController final : public ScreenController<WorldBossPopupTwe
   // Unless the back key is held: the hero selection opens over the screen,
   // holding a level of its own until its entrance ends.
   void FightButton();
-  // As it closes, the modes map's lair looks at its badge again.
 
  protected:
   void OnEnable() override;
+  // As it closes, the modes map's lair looks at its badge again.
   void OnDisable() override;
 };
 

@@ -52,7 +52,6 @@ void UIButtonModesEnchantments::ShowRibbon() {
 }
 
 void UIButtonModesEnchantments::PreapreColors() {
-  usedColors.clear();
   usedColors = {colorElectricity, colorIce, colorFire, colorToxicity};
   Orvandel::ExtensionMethods::Shuffle(usedColors, ::Engine::PresentationRandom::Source());
   usedColorsQueue = std::deque<Color>(usedColors.begin(), usedColors.end());
