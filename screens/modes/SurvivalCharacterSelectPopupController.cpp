@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "app/audio/VARNAudioManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/SurvivalTowerManager.h"
@@ -133,7 +134,9 @@ void SurvivalCharacterSelectPopupController::BindButtons(bool bind) {
 }
 
 void SurvivalCharacterSelectPopupController::FightSurvival() {
-  if (!isFightAvailable) return;
+  // The picker stays up until the fight scene replaces the hub: a second tap
+  // meanwhile would pick the hero again for a climb already on its way.
+  if (!isFightAvailable || VARNScenesManager::IsWhileChangingScene) return;
   SharedManager* state = SharedManager::Instance();
   if (!state) return;
   int32_t classId = SelectedClassId();

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "combat/fight/GameManager.h"
+#include "combat/match/StarterNeighbours.h"
+#include "config/NeighbourSlot.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -113,6 +116,27 @@ TEST_F(SurvivalPicker, WithNoHeroPickedTheSavedHeroClimbs) {
   ASSERT_TRUE(GameManager::ForcedPlayerJSON.IsObject());
   // The saved records keep their numbers as text.
   EXPECT_EQ(GameManager::ForcedPlayerJSON["Class"].AsString(), std::to_string(static_cast<int32_t>(C::Archer)));
+}
+
+// The picker stays up through the scene change's intro: a second tap on
+// Fight then neither spends a ticket nor picks the hero again.
+TEST_F(SurvivalPicker, ASecondFightTapDuringTheSceneChangeSpendsNoTicketAndKeepsTheHero) {
+  auto* scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+  int tickets = 0;
+  NeighbourEntry<void()> ticket{StarterNeighbours::SpendSurvivalTowerTicket, [&] { ++tickets; }};
+  SetParty({C::Archer, C::WeaponShield});
+  picker->partyController = {};
+  picker->SetFightAvailability(true);
+  SharedManager::SetcurrentSelectedPlayerInFormation(SharedManager::GetClassId(C::Archer));
+  picker->FightSurvival();
+  ASSERT_TRUE(VARNScenesManager::IsWhileChangingScene);
+  SharedManager::SetcurrentSelectedPlayerInFormation(SharedManager::GetClassId(C::WeaponShield));
+  picker->FightSurvival();
+  ASSERT_TRUE(scenes->synchronousJobWhileLoading);
+  scenes->synchronousJobWhileLoading();
+  EXPECT_EQ(tickets, 1);
+  EXPECT_EQ(GameManager::ForcedPlayerJSON["Class"].AsString(), std::to_string(static_cast<int32_t>(C::Archer)));
+  scenes->StopChangingScenes();
 }
 
 }  // namespace
