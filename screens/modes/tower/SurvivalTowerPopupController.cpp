@@ -403,6 +403,8 @@ void SurvivalTowerPopupController::FightButton() {
 void SurvivalTowerPopupController::ClaimButton() {
   if (BackKeyLocked()) return;
   Tower* tower = Tower::Instance();
+  // Only the claim area's look stands between a tap and a second payout.
+  if (tower->dailyRewardsReadyForCollect() != 1) return;
   tower->CollectDailyRewards();
   ::Orvandel::Log::Info("Survival tower: daily reward collected");
   if (tower->dailyRewardsReadyForCollect() != 0) return;

@@ -159,10 +159,15 @@ TEST_F(SurvivalTowerScreen, TheCountdownReadsTheTimeLeftAndAClaimTurnsToItAtOnce
   EXPECT_TRUE(Active(screen->claimContainer));
   EXPECT_FALSE(Active(screen->nextRewardContainer));
 
+  const float gold = SharedManager::Instance()->Gold();
   screen->buttonClaim->OnClick.Raise();
   EXPECT_EQ(tower->dailyRewardsReadyForCollect(), 0);
+  EXPECT_FLOAT_EQ(SharedManager::Instance()->Gold(), gold + 50);
   EXPECT_FALSE(Active(screen->claimContainer));
   EXPECT_TRUE(Active(screen->nextRewardContainer)) << "the countdown at once";
+  // A tap that reaches the hidden claim pays nothing more.
+  screen->buttonClaim->OnClick.Raise();
+  EXPECT_FLOAT_EQ(SharedManager::Instance()->Gold(), gold + 50);
   EXPECT_EQ(screen->currentTime, 3 * 3600 - 1) << "the server day read again, its first tick at once";
 
   const struct {
