@@ -136,7 +136,9 @@ void SurvivalTowerGameplayManager::Init() {
   if (::Engine::GameObject* holder = container.Get()) holder->SetActive(true);
   const int32_t atOnce = SurvivalTowerMaxAmountOfEnemiesAtOnce();
   SurvivalTowerGameplayCounters::MaxAmountOfEnemiesAtOnce = atOnce;
-  zOrdersUsed.assign(static_cast<size_t>(std::max(atOnce, 0)), false);
+  // No more can stand than the wave holds: a slip in the remote limit must
+  // not size the slots by it.
+  zOrdersUsed.assign(static_cast<size_t>(std::clamp(atOnce, 0, std::max(SurvivalTowerMaxAmountOfEnemies(), 0))), false);
   zOrders.resize(zOrdersUsed.size());
   for (size_t i = 0; i < zOrders.size(); ++i) zOrders[i] = static_cast<float>(i + 1) * 5;
   SetValue(enemyId);

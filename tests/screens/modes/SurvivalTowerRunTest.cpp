@@ -126,6 +126,13 @@ TEST_F(SurvivalTowerRun, EachStandingOpponentHoldsADepthSlotUntilItFalls) {
   EXPECT_FLOAT_EQ(run->GetAvailableZOrder(), 10) << "a depth compares as a whole number";
   EXPECT_FLOAT_EQ(run->GetAvailableZOrder(), 0);
   EXPECT_EQ(SurvivalTowerGameplayCounters::MaxAmountOfEnemiesAtOnce, 4) << "what the skills read";
+
+  // A remote limit beyond the wave gets a slot for each of the wave's opponents.
+  Tower::Instance()->SetcurrentFloor(10);
+  remote.remote["_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE"] = "2000000000";
+  run->Init();
+  EXPECT_EQ(Spawner::zOrders.size(), 50u);
+  EXPECT_FLOAT_EQ(Spawner::zOrders.back(), 250);
 }
 
 TEST_F(SurvivalTowerRun, NobodyWalksInOnceTheWaveLeftIsStanding) {
