@@ -151,11 +151,11 @@ TEST_F(SurvivalTowerRun, NobodyWalksInOnceTheWaveLeftIsStanding) {
 
 TEST_F(SurvivalTowerRun, TheWinsLabelCountsTheDefeatedOfTheWave) {
   run->winsCounter = AddUILabel(Engine::GameObject::Create("Wins"), 30, 300, 40);
-  run->Init();
+  ASSERT_NO_FATAL_FAILURE(StartWave(0, 50));
   EXPECT_EQ(run->winsCounter->LocalizedStringKey(), "ID_SPECIALGAMEEVENT_SURVIVAL_WINS");
   EXPECT_EQ(run->winsCounter->Parameters(), std::vector<std::string>{"0/50"});
-  FighterNeighbours::SurvivalTowerSetValue(1);
-  EXPECT_EQ(run->winsCounter->Parameters(), std::vector<std::string>{"1/50"});
+  KillOne();
+  EXPECT_EQ(run->winsCounter->Parameters(), std::vector<std::string>{"1/50"}) << "the first kill";
   EXPECT_EQ(FightResultNeighbours::SurvivalTowerWins(), 1) << "what the result reads";
 }
 
