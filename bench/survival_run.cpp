@@ -25,6 +25,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/UIParts.h"
 #include "screens/modes/SurvivalTowerGameplayManager.h"
 #include "state/SharedManager.h"
 
@@ -109,6 +110,9 @@ void BM_SurvivalSpawnerFrame(benchmark::State& state) {
   {
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto* spawner = Engine::GameObject::Create("SurvivalTowerGameplayManager")->AddComponent<FrameSpawner>();
+    // The next-opponent label as the fight's HUD gives it: a frame writes it
+    // only when its text changes.
+    spawner->nextEnemyTimer = AddUILabel(Engine::GameObject::Create("NextEnemy"), 22, 300, 80, true);
     spawner->Init();
     spawner->StartTimer();
     Spawner::amountOfEnemiesOnBattlefield = Spawner::SurvivalTowerMaxAmountOfEnemiesAtOnce();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
@@ -219,13 +221,16 @@ void SurvivalTowerGameplayManager::OnEnemyDie(CharacterBase*) {
 
 void SurvivalTowerGameplayManager::UpdateNextEnemyTimer() {
   const int32_t atOnce = SurvivalTowerMaxAmountOfEnemiesAtOnce();
-  timerText_ = VARNPopupManager::LocalizedFormat(
+  std::string text = VARNPopupManager::LocalizedFormat(
       EnemiesAmountKey, std::to_string(amountOfEnemiesOnBattlefield) + "/" + std::to_string(atOnce));
   if (IsAvailableToSpawnNextEnemy() && amountOfEnemiesOnBattlefield < atOnce) {
-    timerText_ += "\n";
-    timerText_ +=
-        VARNPopupManager::LocalizedFormat(NextEnemyKey, fmt::format("{:.1f}", timeToSpawnNextEnemy - spawnTimer));
+    text += "\n";
+    text += VARNPopupManager::LocalizedFormat(NextEnemyKey, fmt::format("{:.1f}", timeToSpawnNextEnemy - spawnTimer));
   }
+  // The text changes about ten times a second; writing it lays the label out
+  // again, so a frame that would write the same text leaves it alone.
+  if (text == timerText_) return;
+  timerText_ = std::move(text);
   if (Label* label = nextEnemyTimer.Get()) label->SetTextDirectly(timerText_);
 }
 

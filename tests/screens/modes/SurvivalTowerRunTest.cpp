@@ -180,6 +180,7 @@ TEST_F(SurvivalTowerRun, ADeathAmongFiveAtOnceRefillsTheFieldToThree) { ExpectDe
 TEST_F(SurvivalTowerRun, ADeathAmongThreeAtOnceRefillsTheFieldToTwo) { ExpectDeathRefillsTo(0, 2); }
 
 TEST_F(SurvivalTowerRun, TheTimerBringsOneEveryThreeSecondsAndTheLabelCountsDown) {
+  run->nextEnemyTimer = AddUILabel(Engine::GameObject::Create("NextEnemy"), 30, 300, 80);
   ASSERT_NO_FATAL_FAILURE(StartWave(0, 8));
   EXPECT_NE(run->NextEnemyText().find("3.0"), std::string::npos) << run->NextEnemyText();
   FightNeighbours::SurvivalTowerStartTimer();
@@ -192,6 +193,10 @@ TEST_F(SurvivalTowerRun, TheTimerBringsOneEveryThreeSecondsAndTheLabelCountsDown
   StepGameSeconds(3.1f);
   ASSERT_EQ(Standing(), 3) << "the floor's limit";
   EXPECT_EQ(run->NextEnemyText().find('\n'), std::string::npos) << "a full field shows the count alone";
+  // The count alone stays as it is: the label is not written again.
+  run->nextEnemyTimer->labelController.nonLocalizedText = "as written";
+  StepGameSeconds(0.5f);
+  EXPECT_EQ(run->nextEnemyTimer->labelController.nonLocalizedText, "as written");
   StepGameSeconds(4);
   EXPECT_EQ(Standing(), 3);
 }
