@@ -141,13 +141,6 @@ void SurvivalRankingPopupController::ShowToggleLooks() {
   ShowStates(topRankButtonStates, !topRanking);
 }
 
-std::pair<std::string, std::string> SurvivalRankingPopupController::RequestWindow(bool top, int32_t records) {
-  if (top) return {std::to_string(records), "1"};
-  // Single precision and truncation, as the server's windows were sized.
-  return {"+" + std::to_string(static_cast<int32_t>(static_cast<float>(records) * 0.7f)),
-          "-" + std::to_string(static_cast<int32_t>(static_cast<float>(records) * 0.3f))};
-}
-
 void SurvivalRankingPopupController::RefreshRank() {
   if (auto* icon = loading.Get()) icon->SetActive(true);
   HideYourRank();
@@ -161,7 +154,7 @@ void SurvivalRankingPopupController::RefreshRank() {
 ::Engine::Routine SurvivalRankingPopupController::Load() {
   co_await ::Engine::WaitForSecondsRealtime{LoadWaitSeconds};
   const auto [amountText, fromText] =
-      RequestWindow(topRanking, PMBindings::PM_RemoteParameters::LEADERBOARDS_RECORDS());
+      BoardRows::RequestWindow(topRanking, PMBindings::PM_RemoteParameters::LEADERBOARDS_RECORDS());
   ::Orvandel::Log::Info("Leaderboard: " + category + (topRanking ? " top" : " around the player") +
                         (worldRank ? ", world" : ", country"));
   RequestManager::GetRankingsEntries(

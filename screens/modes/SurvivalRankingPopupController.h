@@ -122,10 +122,6 @@ class SurvivalRankingPopupController final : public ScreenController<SurvivalRan
   bool hide = false;
   bool refresh = false;
 
-  // The amount and from texts of a request: top "R" and "1", around the
-  // player "+" 0.7 R and "-" 0.3 R, truncated.
-  static std::pair<std::string, std::string> RequestWindow(bool top, int32_t records);
-
   void Setup(const std::string& category);
   void SetupBack();
   void SetDefaultButtons();

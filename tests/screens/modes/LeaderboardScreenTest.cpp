@@ -11,10 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/RankingEntryContent.h"
+#include "net/server/api/MultiplayerSettings.h"
+#include "net/server/cache/PicturesCache.h"
 #include "net/server/models/RankingArgs.h"
+#include "screens/league/BoardRows.h"
 #include "screens/league/RankingEntry.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -72,15 +76,64 @@ class LeaderboardScreen : public PopupFixture {
   Testing::RemoteParametersFake remote;
 };
 
-TEST_F(LeaderboardScreen, TheRequestAsksAroundThePlayerOrFromTheTop) {
-  EXPECT_EQ(Board::RequestWindow(false, 100), (std::pair<std::string, std::string>{"+70", "-30"}));
-  EXPECT_EQ(Board::RequestWindow(true, 100), (std::pair<std::string, std::string>{"100", "1"}));
-  EXPECT_EQ(Board::RequestWindow(false, 15), (std::pair<std::string, std::string>{"+10", "-4"})) << "truncated";
+// The board against the loopback game server, which answers every request.
+class LeaderboardRequest : public LeagueTests::LeagueServerFixture {
+ protected:
+  void SetUp() override {
+    Engine::RunWideState::Reset();
+    PopupFixture::SetUp();
+    RegisterRankingEntryTemplates();
+    StartWith("GetHighscores");
+  }
+  // The request the board sent `count`-th, once the server has it.
+  Fake::Exchange AskedFor(size_t count) {
+    EXPECT_TRUE(WaitNet([&] { return fake->ExchangeCount("GetHighscores") >= count; }));
+    const auto all = fake->Exchanges("GetHighscores");
+    return all.size() >= count ? all[count - 1] : Fake::Exchange{};
+  }
+  // The request answered, as the rankings screen's tests answer theirs: the
+  // toggles take taps again.
+  static void Answer(Board& screen) {
+    OPLUX::GetRankingsArgs reply;
+    reply.rankings.push_back(LeagueTests::Row(1, 900));
+    screen.GetRankingListSuccesful(reply);
+  }
+};
+
+TEST_F(LeaderboardRequest, TheRequestAsksAroundThePlayerOrFromTheTopOfTheWorldOrTheCountry) {
+  EXPECT_EQ(BoardRows::RequestWindow(false, 15), (std::pair<std::string, std::string>{"+10", "-4"})) << "truncated";
 
   Testing::LogCapture log;
-  Board* screen = Open("survival:floor");
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(log.Contains("Leaderboard: survival:floor around the player, world"));
+  popups->ShowSurvivalRanking("survival:floor");
+  ASSERT_TRUE(host.RunUntil([] { return Board::instance() != nullptr; }, 400));
+  Board& screen = *Board::instance();
+  EXPECT_EQ(OPLUX::MultiplayerSettings::facebookPictureResolution, 64);
+  EXPECT_EQ(OPLUX::PicturesCache::Instance().bufferSize, 25);
+
+  const struct {
+    const char* name;
+    Engine::Handle<Engine::UIItem> Board::*toggle;
+    const char *top, *from;
+    bool country;
+  } requests[] = {{"around the player, world", nullptr, "+70", "-30", false},
+                  {"top, world", &Board::topRankButton, "100", "1", false},
+                  {"top, country", &Board::globalRankButton, "100", "1", true},
+                  {"around the player, country", &Board::topRankButton, "+70", "-30", true}};
+  size_t sent = 0;
+  for (const auto& r : requests) {
+    SCOPED_TRACE(r.name);
+    if (r.toggle) {
+      Answer(screen);
+      (screen.*(r.toggle))->OnClick.Raise();
+    }
+    const auto asked = AskedFor(++sent);
+    EXPECT_EQ(asked.Field("T"), r.top);
+    EXPECT_EQ(asked.Field("F"), r.from);
+    EXPECT_EQ(asked.Field("C"), "survival:floor");
+    EXPECT_EQ(asked.Has("Co"), r.country);
+    EXPECT_EQ(asked.Field("NoUD"), "1") << "the board asks for no user data";
+    EXPECT_TRUE(log.Contains(std::string("Leaderboard: survival:floor ") + r.name));
+  }
 }
 
 TEST_F(LeaderboardScreen, RowsStepDownTheListAndThePlayersRowStaysInView) {
