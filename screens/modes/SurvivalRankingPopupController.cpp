@@ -232,6 +232,8 @@ void SurvivalRankingPopupController::SetRank() {
 }
 
 void SurvivalRankingPopupController::HideYourRank() {
+  // A rank line still waiting for its frames belongs to the list just cleared.
+  StopRoutine(yourRank_);
   yourRankTween_.Kill();
   if (Label* label = yourRank.Get()) label->GetTransform()->SetLocalScale({0, 0, 0});
 }

@@ -180,7 +180,9 @@ TEST_F(LeaderboardScreen, AToggleWhileARequestIsPendingDoesNothing) {
   EXPECT_TRUE(screen->worldRank);
   EXPECT_FALSE(screen->topRanking);
 
-  screen->GetRankingListSuccesful(Reply(3));
+  // A reply with the player's rank, its line due two frames on; the toggle
+  // comes first.
+  screen->GetRankingListSuccesful(Reply(3, 1, 2));
   Testing::LogCapture log;
   screen->topRankButton->OnClick.Raise();
   EXPECT_TRUE(screen->topRanking);
@@ -191,6 +193,7 @@ TEST_F(LeaderboardScreen, AToggleWhileARequestIsPendingDoesNothing) {
   EXPECT_TRUE(screen->worldRank) << "pending again";
   StepSeconds(0.3);
   EXPECT_TRUE(log.Contains("Leaderboard: survival:floor top, world"));
+  EXPECT_FLOAT_EQ(screen->yourRank->GetTransform()->LocalScale().x, 0) << "the old list's rank line stays hidden";
 }
 
 TEST_F(LeaderboardScreen, TheEventsBoardFillsEveryRowInItsEventForm) {
