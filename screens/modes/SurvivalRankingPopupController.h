@@ -100,7 +100,8 @@ class SurvivalRankingPopupController final : public ScreenController<SurvivalRan
   // ---- Set by the template ----
   ::Engine::Handle<PopupController> popupController;
   ::Engine::Handle<::Engine::UIItem> buttonClose, globalRankButton, topRankButton;
-  // [0] shown in the world (around-me) view, [1] in the country (top) view.
+  // Each toggle's two looks: the world toggle's [0] shows on the world board,
+  // [1] on the country's; the top toggle's [0] around the player, [1] from the top.
   ::Engine::Handle<::Engine::GameObject> globalRankButtonStates[2];
   ::Engine::Handle<::Engine::GameObject> topRankButtonStates[2];
   ::Engine::Handle<::Engine::Transform> playersContainer;
