@@ -21,6 +21,7 @@
 #include "bench/PeerRatio.h"
 #include "combat/fight/GameManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
