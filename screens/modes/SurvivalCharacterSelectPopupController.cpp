@@ -14,7 +14,6 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TransformAxes.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Sprite.h"
 #include "app/widgets/SpriteTweens.h"
 #include "engine/ui/UIItem.h"
+#include "screens/league/PanelPartTweens.h"
 #include "screens/modes/tower/SurvivalTowerBonusGroup.h"
 #include "state/SharedManager.h"
 
@@ -31,11 +31,7 @@ namespace Quenthal {
 // ---------------------------------------------------------------- motion
 
 void SurvivalCharacterSelectPopupTweens::PrepareScreen() {
-  if (::Engine::Transform* panel = containerCharacterSelect.Get()) {
-    panel->GetGameObject()->SetActive(false);
-    ::Engine::SetLocalY(panel, sPosCharacterSelect);
-    panel->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
-  }
+  PanelPartTweens::Hide({{containerCharacterSelect.Get(), sPosCharacterSelect}}, HiddenScale);
 }
 
 void SurvivalCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
@@ -48,14 +44,12 @@ void SurvivalCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directio
   const ::Engine::Ease ease = in ? UIConstants::tweenEaseIn : UIConstants::tweenEaseOut;
   const float scale = in ? 1.0f : HiddenScale;
   run_ = ::Engine::Tweens::NewSequence();
-  if (panel)
-    run_.Insert(0, ::Engine::Tweens::LocalMoveY(panel, in ? ePosCharacterSelect : sPosCharacterSelect, time).SetEase(ease))
-        .Insert(0, ::Engine::Tweens::Scale(panel, scale, time).SetEase(ease));
+  PanelPartTweens::MoveAndScale(run_, {{panel, in ? ePosCharacterSelect : sPosCharacterSelect}}, scale, time, ease);
   // The background fades on the entrance's time both ways.
   if (spriteBackground)
     run_.Insert(0, SpriteAlphaTween(spriteBackground, in ? BackgroundAlpha : 0.0f, UIConstants::tweenTimeIn)
                        .SetEase(::Engine::Ease::InOutSine));
-  run_.Insert(0, ::Engine::Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, time));
+  run_.Insert(0, PanelPartTweens::Lasting(time));
   const ::Engine::Handle<SurvivalCharacterSelectPopupTweens> self(this);
   run_.SetUpdate(true).SetTarget(this).OnComplete([self, in] {
     auto* tweens = self.Get();
