@@ -58,6 +58,7 @@ struct FighterNeighbours {
   // The survival tower: frees an enemy's depth slot, shows its counter,
   // takes an enemy's death, and the enemies of one run. Empty: nothing
   // freed or shown, 50 enemies.
+  // filled by SurvivalTowerGameplayManager while it lives
   static inline NeighbourSlot<void(float depth)> SurvivalTowerReleaseZOrder;
   static inline NeighbourSlot<void(int32_t value)> SurvivalTowerSetValue;
   static inline NeighbourSlot<void(CharacterBase* fighter)> SurvivalTowerOnEnemyDie;

@@ -104,18 +104,22 @@ void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
 }
 
 void SharedManager::StartSurvivalTower() {
-  StarterNeighbours::SetSurvivalTowerQueueId.IfPresent(RandomInt(0, 8));
-  const int32_t count = StarterNeighbours::SurvivalTowerMaxAmountOfEnemies
-                            ? StarterNeighbours::SurvivalTowerMaxAmountOfEnemies()
-                            : Tuning::Read(Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
-  CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
-  for (int32_t i = 0; i < count; ++i)
-    CurrentFight::ForcedEnemiesJSON.Append(
-        StarterNeighbours::SurvivalTowerEnemyJSON ? StarterNeighbours::SurvivalTowerEnemyJSON(i) : ::Engine::JsonValue{});
   CurrentFight::CurrentGameType = GameType::SurvivalTower;
   CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-  StarterNeighbours::SpendSurvivalTowerTicket.IfPresent();
-  LoadFightScene();
+  // The ticket is spent and the wave drawn only once the scene change
+  // reaches its job: a second request during the change is dropped whole.
+  LoadFightScene([] {
+    StarterNeighbours::SetSurvivalTowerQueueId.IfPresent(RandomInt(0, 8));
+    const int32_t count = StarterNeighbours::SurvivalTowerMaxAmountOfEnemies
+                              ? StarterNeighbours::SurvivalTowerMaxAmountOfEnemies()
+                              : Tuning::Read(Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
+    CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+    for (int32_t i = 0; i < count; ++i)
+      CurrentFight::ForcedEnemiesJSON.Append(StarterNeighbours::SurvivalTowerEnemyJSON
+                                                 ? StarterNeighbours::SurvivalTowerEnemyJSON(i)
+                                                 : ::Engine::JsonValue{});
+    StarterNeighbours::SpendSurvivalTowerTicket.IfPresent();
+  });
 }
 
 int32_t SharedManager::GetWeekSeed() {

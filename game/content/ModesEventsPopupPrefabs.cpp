@@ -8,20 +8,19 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ColosseumContent.h"
+#include "game/content/LeaderboardContent.h"
 #include "game/content/ModeScreenParts.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SpecialEventsPopupContent.h"
 #include "game/content/StoryResetContent.h"
+#include "game/content/SurvivalTowerContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/WorldBossContent.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
-#include "screens/modes/SurvivalCharacterSelectPopupController.h"
-#include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 
 namespace Quenthal {
@@ -51,12 +50,8 @@ void RegisterModesEventsPopupTemplates() {
   RegisterWorldBossTemplates();
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
                         WorldBossPickerParts());
-  RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
-                        ScreenPair<SurvivalTowerPopupController, SurvivalTowerPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        PartyPickerPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
-                        ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
+  RegisterSurvivalTowerPopupTemplates();
+  RegisterPopupTemplate("VARNPopupSurvivalRanking", LeaderboardPopupFrame(), LeaderboardScreenParts());
   RegisterColosseumTemplates();
   RegisterStoryResetPopupTemplates();
   RegisterSpecialEventRewardTemplate();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
@@ -16,6 +17,13 @@
 #include "screens/league/RankingEntry.h"
 
 namespace Quenthal::BoardRows {
+
+std::pair<std::string, std::string> RequestWindow(bool top, int32_t records) {
+  if (top) return {std::to_string(records), "1"};
+  // Single precision and truncation, as the server's windows were sized.
+  return {"+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(records))),
+          "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(records)))};
+}
 
 void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top) {
   if (!real || !pinned) return;

@@ -5,9 +5,11 @@
 // never spills over the panel around it, and the "your rank" line. Heights are in the board's own
 // units, below its top (0). Main thread.
 
+#include <cstdint>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -29,6 +31,10 @@ namespace Quenthal {
 class RankingEntry;
 
 namespace BoardRows {
+
+// The amount and from texts of a board's request of `records` rows: from the
+// top "R" and "1", around the player "+" 0.7 R and "-" 0.3 R, truncated.
+std::pair<std::string, std::string> RequestWindow(bool top, int32_t records);
 
 // The pinned row takes the real row's place, its height kept to lowest … top.
 void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top);

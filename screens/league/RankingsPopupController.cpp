@@ -230,15 +230,7 @@ void RankingsPopupController::RequestStep() {
   lastSufix = board;
   lastTopRanking = topRanking;
   const int32_t size = PMBindings::PM_RemoteParameters::LEADERBOARDS_RECORDS();
-  std::string amount, from;
-  if (topRanking) {
-    amount = std::to_string(size);
-    from = "1";
-  } else {
-    // Single precision and truncation, as the server's windows were sized.
-    amount = "+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(size)));
-    from = "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(size)));
-  }
+  const auto [amount, from] = BoardRows::RequestWindow(topRanking, size);
   const std::string asked = summaryRank ? category : category + ":" + std::to_string(SelectedClass());
   RequestManager::GetRankingsEntries(
       asked, ::Engine::Delegate<void(const OPLUX::GetRankingsArgs&)>::Bind(this, &RankingsPopupController::GetRankingListSuccesful),

@@ -16,7 +16,7 @@
 #include "screens/modes/PerksPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
+#include "screens/modes/tower/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 

@@ -89,13 +89,7 @@ void WorldBossCharacterSelectPopupController::SetFightAvailability(bool isAvaila
 
 void WorldBossCharacterSelectPopupController::SetFightButton() {
   const bool open = isFightAvailable && FightsOpen();
-  if (::Engine::SlicedSprite* background = spriteButtonFightBg.Get())
-    background->SetSprite(open ? "buttonSlicedBigYellow" : "buttonSlicedBigBW");
-  if (Label* label = labelButtonFight.Get()) {
-    label->SetColor(open ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
-    label->SetOutlineColor(open ? UIConstants::colorUIButtonYellowLabelOutline
-                                : UIConstants::colorUILabelOutlineDisabled);
-  }
+  ShowFightButtonLook(spriteButtonFightBg.Get(), labelButtonFight.Get(), open);
 }
 
 void WorldBossCharacterSelectPopupController::OnEnable() { BindButtons(true); }

@@ -691,6 +691,14 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       return {area, {}, kind + ": close"};
     }
   }
+  // The survival tower, its hero picker and the leaderboard are looked at
+  // and left by their close buttons, which play their own exits: the player
+  // spends no ticket (a climb is a fight of fifty) and claims nothing there.
+  if (kind == "VARNPopupSurvivalTower" || kind == "VARNPopupSurvivalCharacterSelect" ||
+      kind == "VARNPopupSurvivalRanking") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, kind + ": close"};
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.

@@ -227,9 +227,15 @@ TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATi
   NeighbourEntry<void()> ticket{StarterNeighbours::SpendSurvivalTowerTicket, [&] { ++tickets; }};
   for (int32_t drawn : {0, 7}) {
     VARNScenesManager::IsWhileChangingScene = false;
+    CurrentFight::ForcedEnemiesJSON = Engine::JsonValue{};
     random->PushInt(drawn);
     shared->StartSurvivalTower();
     EXPECT_TRUE(FightRequested());
+    // A second start while the scene changes is dropped with its ticket.
+    shared->StartSurvivalTower();
+    // The ticket is spent and the run drawn only while the scene loads.
+    EXPECT_TRUE(CurrentFight::ForcedEnemiesJSON.IsNull());
+    RunLoadingJob();
   }
   EXPECT_EQ(queueIds, (std::vector<int32_t>{0, 7}));
   EXPECT_EQ(tickets, 2);
