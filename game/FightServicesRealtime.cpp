@@ -2,7 +2,6 @@
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "state/SharedManager.h"
 #include "combat/realtime/RealTimeInputController.h"
 #include "game/FightServices.h"
 #include "net/realtime/Zuli2Matchmaking.h"
@@ -33,13 +32,8 @@ void RegisterRealtimeServices() {
   }};
   using Record = Engine::JsonValue(EnumClass);
   static const NeighbourEntry<Record> hubHero{RealTimePvPManager::HubHeroRecord, [](EnumClass hero) {
-    const SharedManager* state = SharedManager::Instance();
-    if (!state) return Engine::JsonValue();
-    for (const MenuHeroView& view : state->PlayerUI)
-      if (view && view->HeroClass() == hero)
-        if (auto* fighter = dynamic_cast<CharacterBase*>(view.owner.Get()))
-          return CharacterBase::ToJSON(*fighter);
-    return Engine::JsonValue();
+    CharacterBase* fighter = CharacterBase::HubFighterOf(hero);
+    return fighter ? CharacterBase::ToJSON(*fighter) : Engine::JsonValue();
   }};
   static const NeighbourEntry<void()> clanViews{RealTimePvPManager::HideClanViews, [] {
     if (ClansViewManager* views = ClansViewManager::Instance()) views->InstantHide();

@@ -326,6 +326,9 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
 
   static Engine::JsonValue ToJSON(CharacterBase& character);
   static Engine::JsonValue ToSaveJSON(CharacterBase& character, int32_t Level);
+  // The hub's model of the hero class as a fighter; none while the hub
+  // shows no such model.
+  static CharacterBase* HubFighterOf(EnumClass heroClass);
   std::string ToString() const;
 
   bool IsAlive() const;

@@ -285,24 +285,30 @@ void RealTimeInputController::Freeze(CharacterBase* fighter) {
 
 void RealTimeInputController::playerDisconnected(const std::shared_ptr<IPlayer>& player) {
   const std::shared_ptr<IPlayer> me = Networking::myPlayer();
+  // One report a departure, whoever it names.
   if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnRealTimePVP("Disconnect", "opponent", "");
   if (player && me && player->actorID() == me->actorID()) {
-    myPlayerDisconnected("the room dropped this player");
+    loseOwnConnection("the room dropped this player");
     return;
   }
   const GameManager* fight = GameManager::Instance();
-  if (fight && fight->IsGameFinished) return;
-  Engine::Debug::Log("Real-time fight: opponent left");
+  if (!fight || !fight->IsGameFinished) Engine::Debug::Log("Real-time fight: opponent left");
   Freeze(targetEnemy.Get());
 }
 
 void RealTimeInputController::myPlayerDisconnected(const std::string& reason) {
+  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnRealTimePVP("Disconnect", "player", reason);
+  loseOwnConnection(reason);
+}
+
+void RealTimeInputController::loseOwnConnection(const std::string& reason) {
+  CharacterBase* player = targetPlayer.Get();
+  // A dying rig keeps its fall: the freeze leaves its animation alone.
+  Freeze(player);
   const GameManager* fight = GameManager::Instance();
+  // A fight already decided, or left, takes no defeat from it.
   if (fight && (fight->IsGameFinished || fight->isGameExit)) return;
   Engine::Debug::Log("Real-time fight: connection lost (" + reason + ")");
-  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnRealTimePVP("Disconnect", "player", reason);
-  CharacterBase* player = targetPlayer.Get();
-  Freeze(player);
   const CharacterBase* enemy = targetEnemy.Get();
   if (player && enemy && enemy->HP > 0) {
     SharedManager::ShowMessage(VARNPopupManager::Localized("ID_REAL_TIME_PVP_CONNECTION_LOST"),

@@ -113,6 +113,9 @@ class RealTimeInputController final : public ::Engine::Behaviour {
  private:
   // The fighter that left stops where it stands; the pause button shows.
   void Freeze(CharacterBase* fighter);
+  // This device is out of the fight: its fighter stops, and dies while the
+  // fight still runs and the opponent stands.
+  void loseOwnConnection(const std::string& reason);
   bool subscribed_ = false;
 
   static inline std::optional<bool> useFpsBasedMovement;

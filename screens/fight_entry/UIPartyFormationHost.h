@@ -12,6 +12,13 @@
 #include "engine/core/Handle.h"
 #include "screens/fight_entry/UIPartyFormationEnums.h"
 
+namespace Engine {
+class SlicedSprite;
+}  // namespace Engine
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
+
 namespace Quenthal {
 
 class UIPartyFormationController;
@@ -28,6 +35,12 @@ class UIPartyFormationHost {
   void SetFightAvailability(bool isAvailable) { isFightAvailable = isAvailable; }
   // The picked hero's class id; -1 without a row or a pick.
   int32_t SelectedClassId() const;
+
+  // A picker's fight button: yellow with its label's colours while a fight
+  // may start, grey with the disabled label otherwise. Missing parts are
+  // skipped.
+  static void ShowFightButtonLook(::Engine::SlicedSprite* background, ::Orvandel::Localization::TextMeshOutline* label,
+                                  bool open);
 
  protected:
   // The row set up for this screen's mode; nothing without a row.

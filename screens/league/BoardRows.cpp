@@ -2,18 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "combat/records/SoundEffects.h"
+#include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/league/RankingEntry.h"
 
 namespace Quenthal::BoardRows {
+
+std::pair<std::string, std::string> RequestWindow(bool top, int32_t records) {
+  if (top) return {std::to_string(records), "1"};
+  // Single precision and truncation, as the server's windows were sized.
+  return {"+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(records))),
+          "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(records)))};
+}
 
 void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top) {
   if (!real || !pinned) return;
@@ -56,6 +66,25 @@ bool BeginClosing(std::string_view board, std::string holder,
   ::Orvandel::Log::Info(name + ": closing", 0, caller);
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   return true;
+}
+
+void RevealYourRank(::Orvandel::Localization::TextMeshOutline* label, const std::string& rankText,
+                    ::Engine::Sequence& tween, ::Engine::Object* owner) {
+  if (!label) return;
+  label->GetGameObject()->SetActive(true);
+  label->SetText("ID_YOUR_RANK_PARAM", rankText);
+  ::Engine::Transform* t = label->GetTransform();
+  t->SetLocalScale({0, 0, 0});
+  tween.Kill();
+  tween = ::Engine::Tweens::NewSequence();
+  tween.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(owner);
+}
+
+void HideYourRank(::Orvandel::Localization::TextMeshOutline* label, ::Engine::Sequence& tween) {
+  tween.Kill();
+  if (!label) return;
+  label->GetTransform()->SetLocalScale({0, 0, 0});
+  label->GetGameObject()->SetActive(false);
 }
 
 }  // namespace Quenthal::BoardRows

@@ -143,7 +143,6 @@ UITrophyRoadSection* UITrophyRoadSectionsController::CenterOnNextSection() {
     p.x = -target->GetRightEdgeHorizPos(1, false);
     content->SetLocalPosition(p);
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->SyncToContent();
   return target;
 }
 
@@ -174,8 +173,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
     view->SetActive(true);
     posHorizLastSectionRightEdge += sectionWidth;
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get())
-    scroll->SetContentLength(posHorizLastSectionRightEdge);
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->RefreshContentOverflow();
   road->RefreshTrophiesAmount();
   setWithBeforeGamesTrophies = road->trophiesCollected != road->trophiesCollectedBeforeGames;
   if (setWithBeforeGamesTrophies) progressWillTween = true;
@@ -312,6 +310,8 @@ void UITrophyRoadSectionsController::TweenProgress() {
   TweenCollectedTrophies(edge);
   if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
     const int32_t p = from == to ? from->orderId : std::max(to->orderId - 1, 0);
+    // A flick still sliding would spring over the jump and leave the touch off.
+    scroll->isSwipeScrollingInProgress = false;
     scroll->GoToSection(p, durationTweenProgressBarTotal);
   }
   // Only a rise sparkles; a loss falls quietly.
@@ -465,7 +465,7 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
 // they end so a repeated show or hide of a button at rest does nothing.
 void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run,
                                                  bool& showing, const char* id,
-                                                 const std::vector<::Engine::Sprite*>& sprites) {
+                                                 const ButtonSprites& sprites) {
   if (!button) return;
   ::Engine::GameObject* object = button->GetGameObject();
   const bool towardsShown = run.IsActive() ? showing : object->ActiveSelf();
@@ -518,7 +518,7 @@ void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
               {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(), chosen});
 }
 
-std::vector<::Engine::Sprite*> UITrophyRoadSectionsController::ProfileButtonSprites() const {
+UITrophyRoadSectionsController::ButtonSprites UITrophyRoadSectionsController::ProfileButtonSprites() const {
   return {spriteButtonGoToProfileBg.Get(), spriteButtonGoToProfileIcon1.Get(), spriteButtonGoToProfileIcon2.Get(),
           spriteButtonGoToProfileArrow.Get()};
 }

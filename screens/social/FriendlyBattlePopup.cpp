@@ -13,7 +13,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -88,10 +87,7 @@ void FriendlyBattlePopup::Show(const TarvoskCloud::Matchmaking::UserMatchData* o
   if (auto* label = labelNickName.Get()) label->SetTextDirectly(name);
 
   // The picker opens on the hero the player fights PvP with.
-  if (UITrophyRoadCharacterSelect* picker = characterSelect.Get()) {
-    if (const SharedManager* state = SharedManager::Instance()) picker->selectedClass = state->currentPvpCharacter();
-    picker->RefreshData();
-  }
+  if (UITrophyRoadCharacterSelect* picker = characterSelect.Get()) picker->PrepareSelectedCharacter();
 
   isVisible = true;
   isWhileAnimation = true;

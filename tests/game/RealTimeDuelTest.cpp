@@ -5,21 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
-#include <iterator>
-#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/device/PreferenceStore.h"
 #include "net/realtime/relay/RelayServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/TempFolder.h"
@@ -27,83 +19,21 @@
 namespace {
 
 using Quenthal::Testing::CountInOutput;
+using Quenthal::Testing::GameProgramStart;
+using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::TempFolder;
-using Clock = std::chrono::steady_clock;
+using Game = Quenthal::Testing::RunningGameProgram;
+using Clock = Game::Clock;
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A game on a fresh save of its own (tutorial off), its log in a file.
-class Game {
- public:
-  Game(const std::string& name, std::vector<std::string> args) : log_(folder_.Path() / (name + ".log")) {
-    const std::filesystem::path data = folder_.Path() / "data";
-    std::filesystem::create_directories(data);
-    {
-      Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
-      prefs.SetInt("is_tutorial_disabled", 1);
-      EXPECT_TRUE(prefs.Commit());
-    }
-    args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--headless"});
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int out = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, STDOUT_FILENO);
-      dup2(out, STDERR_FILENO);
-      setenv("QUENTHAL_DATA", data.c_str(), 1);
-      unsetenv("DISPLAY");
-      unsetenv("WAYLAND_DISPLAY");
-      unsetenv("QUENTHAL_REALTIME_RELAY");
-      // The other game may boot slowly on a busy machine: no bot takes its
-      // place meanwhile.
-      setenv("QUENTHAL_REMOTE_PARAMETERS", "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT=600", 1);
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~Game() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  std::string Log() const { return ReadAll(log_); }
-  std::filesystem::path Folder() const { return folder_.Path(); }
-  // The exit status once it ended before the deadline; none otherwise.
-  std::optional<int> WaitExit(Clock::time_point deadline) {
-    while (!exited_) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        exited_ = true;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        break;
-      }
-      if (Clock::now() > deadline) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return status_;
-  }
-
- private:
-  TempFolder folder_;
-  std::filesystem::path log_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  int status_ = -1;
-};
-
-bool Until(Clock::time_point deadline, const std::function<bool()>& done) {
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
+// A game on a fresh save of its own (tutorial off), headless.
+GameProgramStart Duelist(std::vector<std::string> args) {
+  return {.executable = QUENTHAL_EXECUTABLE,
+          .args = std::move(args),
+          .tutorialOff = true,
+          // The other game may boot slowly on a busy machine: no bot takes
+          // its place meanwhile.
+          .environment = {{"QUENTHAL_REALTIME_RELAY", std::nullopt},
+                          {"QUENTHAL_REMOTE_PARAMETERS", "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT=600"}}};
 }
 
 // The background id a game started its fight on; empty when none.
@@ -113,44 +43,71 @@ std::string Background(const std::string& log) {
   return std::regex_search(log, found, start) ? found[1].str() : std::string();
 }
 
-// The attacker's script: it walks in (the room's master stands on the left)
-// and attacks every 20 frames.
-std::filesystem::path AttackScript(const TempFolder& folder) {
-  const std::filesystem::path attack = folder.Path() / "attack.txt";
-  std::ofstream out(attack);
-  out << "0 press RightArrow\n330 release RightArrow\n";
-  for (int frame = 340; frame < 9000; frame += 20) out << frame << " tap J\n";
-  return attack;
+// The fight HUD's right move arrow, which has a hit area of its own.
+constexpr const char* kRightArrow = "GameManager/InputContainer/InputMovementContainer/LeftRightButtons/RightButton";
+
+// The attacker's scripts. Its keys attack every 20 frames of the fight
+// from its first frame on, so whenever the fight opens they go on. Its walk
+// in waits for the countdown, which begins only once the other game has
+// loaded too, and holds the right move arrow (the room's master stands on
+// the left) for a second after the countdown's end.
+struct AttackScripts {
+  std::filesystem::path keys, walk;
+};
+AttackScripts WriteAttackScripts(const TempFolder& folder) {
+  AttackScripts scripts{folder.Path() / "attack.txt", folder.Path() / "walk.txt"};
+  std::ofstream keys(scripts.keys);
+  for (int frame = 0; frame < 9000; frame += 20) keys << frame << " tap J\n";
+  std::ofstream walk(scripts.walk);
+  // The right arrow's own area: the shared area's centre is the line
+  // between the arrows, which only a tie reads as right.
+  walk << "0 wait Real-time PvP: countdown\n+100 press " << kRightArrow << "\n+60 release\n";
+  return scripts;
 }
 
-// A relay on a free port of this machine, and the attacker's script.
+// A relay on a free port of this machine, and the attacker's scripts.
 class RealTimeDuel : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(relay.Start(0, error)) << error;
     address = "127.0.0.1:" + std::to_string(relay.Port());
-    attack = AttackScript(scripts);
+    attack = WriteAttackScripts(scripts);
+  }
+  // The walk is for the fight to its end: a fight cut short may end
+  // before the walk's steps have all run, which fails the run.
+  std::vector<std::string> Attacker(bool walking) const {
+    std::vector<std::string> args = {"--seed", "7", "--script", attack.keys.string()};
+    if (walking) args.insert(args.end(), {"--ui-script", attack.walk.string()});
+    args.insert(args.end(), {"--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+    return args;
+  }
+  std::vector<std::string> Standing() const {
+    return {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"};
   }
   Orvandel::Networking::Relay::RelayServer relay{[](const std::string&) {}};
   std::string address;
   TempFolder scripts;
-  std::filesystem::path attack;
+  AttackScripts attack;
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(90);
 };
 
 TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
-  Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
-               "duel-1"});
+  Game a(Duelist(Attacker(true)));
   // A is in the room first: it is the master, on the left.
-  ASSERT_TRUE(Until(deadline, [&] { return a.Log().find("room duel-1 joined as actor 1") != std::string::npos; }))
-      << a.Log();
-  Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+  ASSERT_TRUE(a.WaitForOutput("room duel-1 joined as actor 1", deadline)) << a.Output();
+  Game b(Duelist(Standing()));
+  // The fight's countdown, after which A walks in and its attacks land.
+  ASSERT_TRUE(a.WaitForOutput("Real-time PvP: countdown", deadline)) << "A:\n" << a.Output() << "\nB:\n"
+                                                                      << b.Output();
 
   const std::optional<int> aExit = a.WaitExit(deadline);
   const std::optional<int> bExit = b.WaitExit(deadline);
-  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
-  const std::string aLog = a.Log(), bLog = b.Log();
+  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
+  const std::string aLog = a.Output(), bLog = b.Output();
+  // The attacker walked in once the fight was on its way, however late the
+  // other game came.
+  ASSERT_TRUE(LinesInOrder(aLog, {"Real-time PvP: countdown", "press " + std::string(kRightArrow), "release"}));
   EXPECT_FALSE(Background(aLog).empty());
   EXPECT_EQ(Background(bLog), Background(aLog)) << "one start on the master's background";
   EXPECT_EQ(CountInOutput(aLog, "Fight result: won"), 1u) << aLog;
@@ -165,21 +122,18 @@ TEST_F(RealTimeDuel, TheAttackerWinsOnceAndIsPaidOnceWhileTheOtherLoses) {
 }
 
 TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFight) {
-  Game a("a", {"--seed", "7", "--script", attack.string(), "--scene", "Main_Scene", "--relay", address, "--live-match",
-               "duel-1"});
-  Game b("b", {"--seed", "8", "--scene", "Main_Scene", "--relay", address, "--live-match", "duel-1"});
+  Game a(Duelist(Attacker(false)));
+  Game b(Duelist(Standing()));
 
-  const bool counting = Until(deadline, [&] {
-    return a.Log().find("Real-time PvP: countdown") != std::string::npos &&
-           b.Log().find("Real-time PvP: countdown") != std::string::npos;
-  });
-  ASSERT_TRUE(counting) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
+  const bool counting = a.WaitForOutput("Real-time PvP: countdown", deadline) &&
+                        b.WaitForOutput("Real-time PvP: countdown", deadline);
+  ASSERT_TRUE(counting) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
   // Both fight on the master's background, from one start.
-  const std::string background = Background(a.Log());
+  const std::string background = Background(a.Output());
   EXPECT_FALSE(background.empty());
-  EXPECT_EQ(Background(b.Log()), background);
+  EXPECT_EQ(Background(b.Output()), background);
   for (const Game* game : {&a, &b}) {
-    const std::string log = game->Log();
+    const std::string log = game->Output();
     EXPECT_EQ(CountInOutput(log, "Real-time PvP: start on background"), 1u);
     EXPECT_NE(log.find("Live match: room duel-1"), std::string::npos);
     EXPECT_NE(log.find("Real-time PvP: room duel-1 in eu"), std::string::npos);
@@ -192,17 +146,17 @@ TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFig
 
   const std::optional<int> aExit = a.WaitExit(deadline);
   const std::optional<int> bExit = b.WaitExit(deadline);
-  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Log() << "\nB:\n" << b.Log();
+  ASSERT_TRUE(aExit && bExit) << "A:\n" << a.Output() << "\nB:\n" << b.Output();
   for (const Game* game : {&a, &b}) {
-    const std::string log = game->Log();
+    const std::string log = game->Output();
     EXPECT_EQ(CountInOutput(log, "Real-time fight: connection lost ("), 1u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight result: lost"), 1u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight result: won"), 0u) << log;
     EXPECT_EQ(CountInOutput(log, "Fight rewards:"), 0u) << log;
     EXPECT_EQ(log.find("damage record is dropped"), std::string::npos) << "every hit record reads";
   }
-  EXPECT_EQ(*aExit, 0) << a.Log();
-  EXPECT_EQ(*bExit, 0) << b.Log();
+  EXPECT_EQ(*aExit, 0) << a.Output();
+  EXPECT_EQ(*bExit, 0) << b.Output();
 }
 
 }  // namespace
@@ -210,8 +164,6 @@ TEST_F(RealTimeDuel, TwoGamesShareOneStartAndEachLosesOnceWhenTheRelayGoesMidFig
 namespace {
 
 using Quenthal::Testing::GameProgramRun;
-using Quenthal::Testing::GameProgramStart;
-using Quenthal::Testing::LinesInOrder;
 using Quenthal::Testing::RunGameProgram;
 
 // A search alone: its cancel button ends it with no fight; left alone, it

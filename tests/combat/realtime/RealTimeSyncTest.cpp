@@ -15,12 +15,14 @@
 #include "combat/realtime/DamageText.h"
 #include "combat/realtime/RealTimeInputController.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingConnection.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -228,6 +230,54 @@ TEST_F(RealTimeSync, ADroppedOpponentFreezesAndALostConnectionKillsThePlayerOnce
   EXPECT_EQ(Seen("Real-time fight: connection lost (socket closed)"), 1u);
   EXPECT_TRUE(player->Skeleton->IsWhileDying);
   EXPECT_FALSE(player->IsControlsAvailable());
+}
+
+// The local fighter stops however this device drops out, and one report
+// goes out; only a fight still running is lost by it.
+TEST_F(RealTimeSync, ThisDeviceDroppingOutFreezesItsFighterAndReportsOnce) {
+  struct Case {
+    const char* name;
+    bool roomDropsMe;  // else the connection itself is lost
+    bool finished;
+    bool exited;
+    const char* reported;  // the report's player
+    bool dies;
+  };
+  const Case cases[] = {
+      {"the room drops this player", true, false, false, "opponent", true},
+      {"the room drops it after the result", true, true, false, "opponent", false},
+      {"the connection is lost", false, false, false, "player", true},
+      {"the connection goes after the result", false, true, false, "player", false},
+      {"the connection goes as the player leaves", false, false, true, "player", false},
+  };
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+  fight->PauseButton = Engine::GameObject::Create("Pause");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    // A lost connection is gone from the facade: each case has a room of its own.
+    room = std::make_unique<Testing::RecordingConnection>();
+    Testing::AnalyticsRecorder recorder;
+    CharacterBase* me = Bare(-300, false, EnumClass::WeaponShield, kMaxHP);
+    fight->Player = me;
+    fight->IsGameFinished = c.finished;
+    fight->isGameExit = c.exited;
+    fight->PauseButton->SetActive(false);
+    sync->Setup(enemy, me);
+    if (c.roomDropsMe) room->playerDisconected.Raise(room->AddPlayer(1));
+    else room->disconected.Raise("socket closed");
+
+    EXPECT_FALSE(me->IsControlsAvailable());
+    EXPECT_TRUE(fight->PauseButton->ActiveSelf());
+    EXPECT_EQ(me->Skeleton->IsWhileDying, c.dies);
+    EXPECT_EQ(Seen("Real-time fight: connection lost ("), c.dies ? 1u : 0u);
+    const std::vector<const Testing::AnalyticsRecorder::Event*> sent = recorder.Named("real_time_pvp");
+    EXPECT_EQ(sent.size(), 1u);
+    const PropertyValue* player = sent.empty() ? nullptr : sent.front()->own.Find("player");
+    EXPECT_EQ(player ? *player : PropertyValue("<none>"), PropertyValue(c.reported));
+
+    sync->UnloadEvents();
+  }
 }
 
 TEST_F(RealTimeSync, LosingTheConnectionToAnOpponentAlreadyDownKillsNoOne) {

@@ -1,0 +1,43 @@
+#include "screens/modes/ModeBoardRows.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "screens/modes/worldboss/WorldBoss_RankingEntry.h"
+
+namespace Quenthal::ModeBoardRows {
+
+void Clear(::Engine::Transform* container, Rows& rows) {
+  if (container)
+    for (::Engine::Transform* child : container->Children()) {
+      // Off at once, so the board's length is measured without it.
+      child->GetGameObject()->SetActive(false);
+      ::Engine::Object::Destroy(child->GetGameObject());
+    }
+  rows.clear();
+}
+
+::Engine::Transform* Add(const std::string& templatePath, ::Engine::Transform* container, size_t index, float step,
+                         Rows& rows) {
+  ::Engine::GameObject* item = templatePath.empty() ? nullptr : ::Engine::Templates::Instantiate(templatePath, container);
+  if (!item) return nullptr;
+  item->SetActive(true);
+  ::Engine::Transform* t = item->GetTransform();
+  t->SetLocalScale({1, 1, 1});
+  t->SetLocalPosition({0, -step * static_cast<float>(index), -0.5f});
+  rows.emplace_back(t);
+  return t;
+}
+
+void Pin(::Engine::Transform* listRow, WorldBoss_RankingEntry* pinned, float lowest, float top, float z,
+         std::optional<float> x) {
+  if (!listRow || !pinned) return;
+  ::Engine::Transform* t = pinned->GetTransform();
+  t->SetPosition(listRow->Position());
+  const ::Engine::Vector3 local = t->LocalPosition();
+  t->SetLocalPosition({x.value_or(local.x), std::clamp(local.y, lowest, top), z});
+}
+
+}  // namespace Quenthal::ModeBoardRows

@@ -1,0 +1,21 @@
+#include "screens/modes/tower/SurvivalTowerBonusGroup.h"
+
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/UIConstants.h"
+#include "engine/text/TextCase.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+std::optional<SurvivalTowerBonusGroup> SurvivalTowerBonusGroup::Of(const SurvivalTowerManager::floorData& floor) {
+  if (floor.weaknessAgainstClass.empty()) return std::nullopt;
+  const EnumClassAttribute attribute = SharedManager::GetClassAttribute(floor.weaknessAgainstClass.front());
+  const char* key = attribute == EnumClassAttribute::Strength    ? "ID_BONUSHEROES_STRENGTH"
+                    : attribute == EnumClassAttribute::Dexterity ? "ID_BONUSHEROES_DEXTERITY"
+                                                                 : "ID_BONUSHEROES_MAGIC";
+  return SurvivalTowerBonusGroup{key, UIConstants::ClassAttributeColor(attribute)};
+}
+
+std::string SurvivalTowerBonusGroup::UpperText() const { return ::Engine::ToUpper(VARNPopupManager::Localized(key)); }
+
+}  // namespace Quenthal
