@@ -481,6 +481,7 @@ TEST_F(TrophyRoadHubTest, TheFriendlyBattlePopupsPickerIsTheRoadsWithoutTheFight
   CharactersManager::SetCharacterAsUnlocked(EnumClass::Archer, false, 0, false, "test");
   shared->SetcurrentPvpCharacter(EnumClass::Archer);
   FightsLeft(EnumClass::Archer, 0);
+  road->trophiesPerClass = shared->trophiesPerClass;  // as the hub's load totals them
   Engine::GameObject* hub = Engine::GameObject::Create("Hub");
   owned_.emplace_back(hub);
   FriendlyBattlePopupNew* popup = BuildFriendlyBattlePopup(*hub->GetTransform());
