@@ -270,8 +270,12 @@ TEST_F(ClanViewChatCloud, OnceConnectedTheViewHoldsItsThreeRoomsAndOnePerFriendW
   ASSERT_TRUE(Connect("me"));
   ASSERT_TRUE(WaitNet([&] {
     return chat->chatRoomClan_TarvoskCloud && chat->chatRoomCountry_TarvoskCloud && chat->chatRoomWorld_TarvoskCloud &&
-           Zuli2Social::ChatManager::GetRoom("fr-1") && LastCount(Filter::World) == 2;
+           Zuli2Social::ChatManager::GetRoom("fr-1");
   }));
+  // A room joined after the friends data came is counted by its tab's retry,
+  // which waits on the game's clock: the fixture holds it still.
+  Pass(Chat::IndicatorRetrySeconds + 0.2);
+  EXPECT_EQ(LastCount(Filter::World), 2);
   EXPECT_EQ(chat->chatRoomClan_TarvoskCloud->name, "clan_c-1");
   EXPECT_EQ(chat->chatRoomWorld_TarvoskCloud->name, "world_chat");
   EXPECT_EQ(chat->chatRoomCountry_TarvoskCloud->name, ClansViewManager::CountryChatRoomID());
