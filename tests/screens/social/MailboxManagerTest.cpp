@@ -19,9 +19,11 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/api/Configuration.h"
+#include "screens/modes/worldboss/WorldBossServices.h"
 #include "screens/social/MailboxManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "state/WorldBossData.h"
 #include "tests/net/cloud/CloudClientFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -154,6 +156,26 @@ TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) 
   EXPECT_EQ(sent[0].payload["data"]["info"]["category"].AsString(), "Boss");
   EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "wb");
   EXPECT_EQ(sent[1].payload["type"].AsString(), "player_message");
+}
+
+// The world boss's missed reward mailed while the mailbox is offline is
+// taken, so the boss counts it as mailed and never mails it again, and goes
+// out once at the next connection.
+TEST_F(MailboxManagerTest, AWorldBossRewardMailedOfflineIsTakenAndGoesOutOnceAtTheNextConnection) {
+  RegisterWorldBossServices();
+  using Boss = WorldBossNeighbours;
+  ASSERT_TRUE(Boss::SendRewardMessage);
+  const Mailbox::Items reward{{"resource_WorldBoss2", 3}}, none;
+  EXPECT_TRUE(Boss::SendRewardMessage("Missed", "Body", reward, "world_boss_dmg"));
+  EXPECT_FALSE(Boss::SendRewardMessage("Missed", "Body", none, "world_boss_dmg")) << "nothing to mail";
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+  Settle();
+  const auto sent = server->Frames("send_message");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].payload["data"]["items"].ToJson(), R"({"resource_WorldBoss2":3})");
+  EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "world_boss_dmg");
+  EXPECT_EQ(Save().GetString(Mailbox::CacheKey, ""), R"({"messages":[]})");
 }
 
 TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
