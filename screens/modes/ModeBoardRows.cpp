@@ -10,12 +10,18 @@
 namespace Quenthal::ModeBoardRows {
 
 void Clear(::Engine::Transform* container, Rows& rows) {
-  if (container)
-    for (::Engine::Transform* child : container->Children()) {
-      // Off at once, so the board's length is measured without it.
-      child->GetGameObject()->SetActive(false);
-      ::Engine::Object::Destroy(child->GetGameObject());
-    }
+  if (container) {
+    // Walked from a copy: a row switched off may move or take away rows of
+    // the live list, and a row gone by its turn is passed over.
+    std::vector<::Engine::Handle<::Engine::GameObject>> children;
+    for (::Engine::Transform* child : container->Children()) children.emplace_back(child->GetGameObject());
+    for (const auto& child : children)
+      if (::Engine::GameObject* row = child.Get()) {
+        // Off at once, so the board's length is measured without it.
+        row->SetActive(false);
+        ::Engine::Object::Destroy(row);
+      }
+  }
   rows.clear();
 }
 
