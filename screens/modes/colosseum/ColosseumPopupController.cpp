@@ -8,6 +8,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/fight/EnvironmentController.h"
@@ -250,7 +251,9 @@ void ColosseumPopupController::SetTimeToEnd(std::optional<int32_t> seconds) {
 }
 
 void ColosseumPopupController::StartFight() {
-  if (!isFightsAvailable) return;
+  // A change already under way would drop the fight scene's load: a paid
+  // entry would be charged for a run that never starts.
+  if (!isFightsAvailable || VARNScenesManager::IsWhileChangingScene) return;
   ColosseumManager* entries = Entries();
   SharedManager* shared = SharedManager::Instance();
   if (!entries || !shared) return;
