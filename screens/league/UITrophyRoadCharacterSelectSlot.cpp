@@ -42,8 +42,7 @@ void UITrophyRoadCharacterSelectSlot::PrepareCharacter() {
   if (!CharactersManager::CheckIfClassIsUnlocked(currentClassInSlot)) {
     SetAsLocked();
   } else if (picker && picker->currentlySelectedCharacter == currentClassInSlot) {
-    currentCharacterState = State::Selected;
-    MarkBackgroundAsSelected();
+    SetAsSelected();
   } else {
     SetAsUnlocked();
   }
@@ -88,6 +87,8 @@ void UITrophyRoadCharacterSelectSlot::SetAsUnlocked() {
 
 void UITrophyRoadCharacterSelectSlot::SetAsSelected() {
   currentCharacterState = State::Selected;
+  // A slot drawn locked on an earlier showing may since have been unlocked.
+  if (auto* lock = spriteLock.Get()) lock->GetGameObject()->SetActive(false);
   MarkBackgroundAsSelected();
 }
 
