@@ -289,10 +289,7 @@ void ColosseumPopupController::ClearEntries() {
 }
 
 std::pair<std::string, std::string> ColosseumPopupController::RequestWindow(bool top, int32_t rows) {
-  if (top) return {std::to_string(rows), "1"};
-  // Single precision and truncation, as the server's windows were sized.
-  return {"+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(rows))),
-          "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(rows)))};
+  return BoardRows::RequestWindow(top, rows);
 }
 
 void ColosseumPopupController::ShowRank(bool force) {

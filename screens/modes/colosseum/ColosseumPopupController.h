@@ -156,7 +156,7 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
 
   // The tier rank r of n earns, by the world boss's rule (ModeRankingTier).
   static std::optional<int32_t> GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters);
-  // The "top" and "from" of a board request for N rows.
+  // The "top" and "from" of a board request for N rows, as the league boards ask.
   static std::pair<std::string, std::string> RequestWindow(bool top, int32_t rows);
 
  protected:
