@@ -1,11 +1,8 @@
 #include "screens/modes/ModeBoardRows.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "screens/modes/worldboss/WorldBoss_RankingEntry.h"
 
 namespace Quenthal::ModeBoardRows {
 
@@ -35,15 +32,6 @@ void Clear(::Engine::Transform* container, Rows& rows) {
   t->SetLocalPosition({0, -step * static_cast<float>(index), -0.5f});
   rows.emplace_back(t);
   return t;
-}
-
-void Pin(::Engine::Transform* listRow, WorldBoss_RankingEntry* pinned, float lowest, float top, float z,
-         std::optional<float> x) {
-  if (!listRow || !pinned) return;
-  ::Engine::Transform* t = pinned->GetTransform();
-  t->SetPosition(listRow->Position());
-  const ::Engine::Vector3 local = t->LocalPosition();
-  t->SetLocalPosition({x.value_or(local.x), std::clamp(local.y, lowest, top), z});
 }
 
 }  // namespace Quenthal::ModeBoardRows

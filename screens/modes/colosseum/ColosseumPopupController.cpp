@@ -388,7 +388,7 @@ void ColosseumPopupController::SetRank() {
 }
 
 void ColosseumPopupController::LateUpdate() {
-  ModeBoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, PinnedTop, PinnedZ, 0.0f);
+  BoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, PinnedTop, PinnedZ);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entriesRows, PinnedLowest - RowStep / 2,
                           PinnedTop + RowStep / 2);

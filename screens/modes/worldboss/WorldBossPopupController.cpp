@@ -408,7 +408,7 @@ void WorldBossPopupController::ShowRewards(const WorldBossManager::Tiers& tiers)
 
 void WorldBossPopupController::LateUpdate() {
   if (WorldBoss_RankingEntry* pinned = me.Get(); pinned && pinned->GetGameObject()->ActiveSelf())
-    ModeBoardRows::Pin(me_clone.Get(), pinned, PinnedLowest, PinnedTop, PinnedZ, std::nullopt);
+    BoardRows::Pin(me_clone.Get(), pinned, PinnedLowest, PinnedTop, PinnedZ, std::nullopt);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entries, PinnedLowest - RowStep / 2, PinnedTop + RowStep / 2);
 }
