@@ -22,6 +22,7 @@
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/league/RankingEntry.h"
 #include "screens/modes/ModeBoardRows.h"
 #include "screens/modes/ModeRewardSlots.h"
 #include "screens/modes/worldboss/WorldBoss_DmgRewardController.h"
@@ -77,7 +78,7 @@ TEST_F(WorldBossRows, BoundsAndAmountsReadInTheRowsKiloFormat) {
   };
   for (const Case& c : {Case{999, "999"}, Case{1000, "1k"}, Case{1240, "1.2k"}, Case{12340, "12.34k"},
                         Case{150000, "150k"}, Case{2500000, "2.5M"}, Case{250000000, "250M"}})
-    EXPECT_EQ(ModeRewardKiloFormat(c.n), c.text) << c.n;
+    EXPECT_EQ(RankingEntry::KiloFormat(c.n), c.text) << c.n;
   // Bounds read in the game's kilo format, which keeps the digits below
   // 10,000 where the amounts' format shortens from 1,000.
   struct Bound {
