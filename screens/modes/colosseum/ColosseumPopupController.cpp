@@ -153,10 +153,8 @@ void ColosseumPopupController::OnApplicationPause(bool paused) {
   ShowRank(true);
 }
 
-void ColosseumPopupController::LogOpened(int32_t week) {
-  ColosseumManager* entries = Entries();
-  const int32_t free = entries ? entries->freeEntriesLeft() : 0;
-  const int32_t paid = entries ? entries->payEntriesLeft() : 0;
+void ColosseumPopupController::LogOpened(int32_t week, const ColosseumManager* entries, int32_t free,
+                                         int32_t paid) {
   std::string state = free >= 1   ? "free " + std::to_string(free)
                       : paid >= 1 ? "paid " + std::to_string(paid) + " at " +
                                         std::to_string(entries->GetCurrentPayEntryCost())
@@ -189,7 +187,7 @@ void ColosseumPopupController::Setup() {
   hide = false;
   if (PopupController* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &ColosseumPopupController::SetupBack);
-  LogOpened(week_);
+  LogOpened(week_, entries, free, paid);
 }
 
 void ColosseumPopupController::SetupBack() {

@@ -174,7 +174,8 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
   ::Engine::Routine RequestAfterWait();
   ::Engine::Routine UpdateArea();
   ::Engine::Routine RevealYourRank(std::string rankText);
-  void LogOpened(int32_t week);
+  // The opening's line, from the entries Setup has just read.
+  void LogOpened(int32_t week, const ColosseumManager* entries, int32_t free, int32_t paid);
 
   static inline ::Engine::Handle<ColosseumPopupController> instance_;
   // The week whose hero shows.
