@@ -481,16 +481,10 @@ std::vector<ModeReward> ColosseumPopupController::GetRewards() {
   const std::string name = "highscore_" + category;
   return TakePendingRankingRewards([&name](const OPLUX::Reward& reward) { return reward.name == name; },
                                    [](const OPLUX::RewardInfo& info) {
-                                     std::vector<ModeReward> earned;
                                      ColosseumManager* entries = Entries();
-                                     if (!entries) return earned;
-                                     const Tiers& tiers = entries->GetRankingRewards();
-                                     const std::optional<int32_t> tier =
-                                         GetRankingTier(tiers, info.rank, info.fightersAmount);
-                                     if (!tier) return earned;
-                                     for (const ColosseumManager::Reward& reward : tiers.at(*tier))
-                                       earned.push_back(ModeReward::From(reward));
-                                     return earned;
+                                     if (!entries) return std::vector<ModeReward>{};
+                                     return ModeTierRewards(entries->GetRankingRewards(), info.rank,
+                                                            info.fightersAmount);
                                    });
 }
 

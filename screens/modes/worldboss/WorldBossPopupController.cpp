@@ -419,14 +419,9 @@ std::vector<ModeReward> WorldBossPopupController::GetRewards() {
   return TakePendingRankingRewards(
       [](const OPLUX::Reward& reward) { return reward.name == "world_boss" || reward.name == "rwd_wboss"; },
       [](const OPLUX::RewardInfo& info) {
-        std::vector<ModeReward> earned;
         WorldBossManager* manager = WorldBossManager::Instance();
-        if (!manager) return earned;
-        const WorldBossManager::Tiers& tiers = manager->GetRankingRewards(info.bossType);
-        const std::optional<int32_t> tier = WorldBossManager::GetRankingTier(tiers, info.rank, info.fightersAmount);
-        if (!tier) return earned;
-        for (const WorldBossManager::Reward& reward : tiers.at(*tier)) earned.push_back(ModeReward::From(reward));
-        return earned;
+        if (!manager) return std::vector<ModeReward>{};
+        return ModeTierRewards(manager->GetRankingRewards(info.bossType), info.rank, info.fightersAmount);
       });
 }
 
