@@ -1,7 +1,5 @@
 #include "screens/modes/colosseum/ColosseumPopupController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +9,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
+#include "combat/fight/ArenaLookup.h"
 #include "combat/fight/EnvironmentController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -95,8 +94,7 @@ void ColosseumPopupController::SetDefaultButtons() {
 }
 
 void ColosseumPopupController::SetEnviroment() {
-  const std::string path = fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, Arena);
-  MakeMenuArena(path, enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {0, 0, 0});
+  MakeMenuArena(ArenaLookup::BuiltIn(Arena), enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {0, 0, 0});
 }
 
 void ColosseumPopupController::SetupCharacter(const ::Engine::JsonValue& json) {

@@ -1,7 +1,5 @@
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -11,15 +9,13 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
+#include "combat/fight/ArenaLookup.h"
 #include "combat/fight/EnvironmentController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
-#include "core/assets/download/DownloadAssetsManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
-#include "engine/bundles/BundledTemplate.h"
-#include "engine/bundles/ContentBundle.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,14 +57,9 @@ void Colour(WorldBossPopupController::OutlinedLabel* label, ::Engine::Color text
 // The bundle's arena asset when the world bosses' bundle has it, else the
 // built-in arena.
 std::string ArenaTemplate() {
-  const auto* assets = SharedManager::AssetsManager();
-  if (assets && assets->AssetBundleExist(WorldBossPopupController::BundleName))
-    if (const auto bundle = assets->GetAssetBundleForID(WorldBossPopupController::BundleName))
-      if (auto path = ::Engine::BundledTemplatePath(
-              *bundle, fmt::format(GameManager::ArenaAssetFormat, WorldBossPopupController::BundledArena),
-              GameManager::EnvironmentTemplatesFolder))
-        return *path;
-  return fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, WorldBossPopupController::BuiltInArena);
+  using Screen = WorldBossPopupController;
+  return ArenaLookup::Bundled(Screen::BundleName, Screen::BundledArena)
+      .value_or(ArenaLookup::BuiltIn(Screen::BuiltInArena));
 }
 
 }  // namespace
