@@ -122,8 +122,11 @@ void TrophyRoadPopupController::UpdateSeasonResetTime() {
     if (auto* finished = labelSeasonFinished.Get()) finished->GetGameObject()->SetActive(true);
     // Forgotten, so a restart on the text last shown still brings the timer back.
     currentTimeToSeasonReset.clear();
+    lastSeasonSecondsShown_ = -1;
     return;
   }
+  if (left == lastSeasonSecondsShown_) return;
+  lastSeasonSecondsShown_ = left;
   std::string text = SeasonResetText(left);
   if (text != currentTimeToSeasonReset) {
     if (auto* timer = containerSeasonResetTimer.Get())

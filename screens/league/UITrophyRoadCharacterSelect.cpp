@@ -166,9 +166,12 @@ void UITrophyRoadCharacterSelect::UpdateTimeToGameLimitReset() {
     dayEndQuietUntil_ = now + 1;
     if (FreePacksManager* packs = FreePacksManager::Instance()) packs->LoadLastUpdateTime(false);
     RefreshCharactersGameLimit();
+    lastGameLimitSecondsShown_ = -1;
     return;
   }
   dayEndQuietUntil_ = -1;
+  if (left == lastGameLimitSecondsShown_) return;
+  lastGameLimitSecondsShown_ = left;
   std::string text;
   AppendChestCountdownText(text, static_cast<float>(left));
   if (text == currentGameLimitResetTime) return;
