@@ -103,8 +103,6 @@ class UITrophyRoadCharacterSelect : public ::Engine::Behaviour {
   void UpdateTimeToGameLimitReset();
   void RefreshCharactersGameLimit();
 
-  // The trophies the road holds for a class; 0 before they are known.
-  static int32_t TrophiesOf(EnumClass characterClass);
 
  protected:
   void OnEnable() override;

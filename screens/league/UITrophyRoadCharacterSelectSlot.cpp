@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/league/TrophyRoadManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "state/SharedManager.h"
 
@@ -58,7 +59,8 @@ void UITrophyRoadCharacterSelectSlot::PrepareCharacter() {
 }
 
 void UITrophyRoadCharacterSelectSlot::SetCharacterTrophies() {
-  const int32_t trophies = IsComingSoon() ? 0 : UITrophyRoadCharacterSelect::TrophiesOf(currentClassInSlot);
+  const TrophyRoadManager* road = TrophyRoadManager::instance();
+  const int32_t trophies = IsComingSoon() || !road ? 0 : road->TrophiesOf(currentClassInSlot);
   if (auto* label = labelCharacterTrophies.Get()) label->SetTextDirectly(std::to_string(trophies));
   if (auto* placer = labelCharacterClassPosToTm.Get()) placer->SetSpritePosition(false, false);
 }
