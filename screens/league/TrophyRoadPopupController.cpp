@@ -149,9 +149,7 @@ void TrophyRoadPopupController::OnFightButton() {
   const std::string name(EnumName(hero));
   if (!CharactersManager::CheckCharacterCanPlay(hero)) {
     ::Orvandel::Log::Info("Trophy road: no fights left for " + name);
-    if (MentorController* mentor = MentorController::Instance())
-      mentor->Show(VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"), "ID_PVP_LIMIT_REACHED", EnumMentorSide::Left,
-                   EnumMentorVisibility::Full, EnumSpeechBubblePosition::Up, true, true);
+    MentorController::ShowPvpLimitReached();
     return;
   }
   ::Orvandel::Log::Info("Trophy road: fight with " + name + ", " +
