@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fight/GameManager.h"
@@ -103,7 +104,9 @@ void WorldBossCharacterSelectPopupController::BindButtons(bool bind) {
 }
 
 void WorldBossCharacterSelectPopupController::FightWorldBoss() {
-  if (!isFightAvailable) return;
+  // The picker stays up until the fight scene replaces the hub: a second tap
+  // meanwhile would set up the fight again, with whichever hero is picked now.
+  if (!isFightAvailable || VARNScenesManager::IsWhileChangingScene) return;
   if (!FightsOpen()) {
     ::Orvandel::Log::Info("World boss: fights are closed until the next session");
     SetFightButton();
