@@ -182,7 +182,9 @@ void SurvivalRankingPopupController::SetRank() {
     ::Orvandel::Log::Error("No data.");
     return;
   }
-  me_clone = {};
+  // A reply of a request asked for again (a resume while it was due) comes
+  // on top of the one before: its rows replace that one's.
+  ClearEntries();
   const bool isEvent = category == EventCategory;
   ::Engine::Transform* last = nullptr;
   for (size_t i = 0; i < rankings.size(); ++i) {

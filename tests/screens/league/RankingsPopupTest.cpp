@@ -155,6 +155,20 @@ TEST_F(RankingsPopupTest, ThePlayerBeyondTheListIsPinnedAtItsBottomEdgeAndItsRan
   EXPECT_EQ(screen->yourRankText, me.rankText());
 }
 
+// A resume while a reply is due asks again, and both replies land: the
+// second's rows replace the first's instead of drawing over them.
+TEST_F(RankingsPopupTest, TwoRepliesAfterOneClearLeaveOneList) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  AskedFor(1);
+  screen->GetRankingListSuccesful(Board(5));
+  screen->RefreshRank();
+  screen->GetRankingListSuccesful(Board(5));
+  screen->GetRankingListSuccesful(Board(5));
+  ASSERT_EQ(screen->rows.size(), 5u);
+  EXPECT_FLOAT_EQ(screen->rows[4]->LocalPosition().y, -35.79f * 4 - 5);
+}
+
 // The shipped template's own buttons and selector, tapped as a player taps them.
 TEST_F(RankingsPopupTest, TheChoiceButtonsShowTheChoiceAndTheTotalScoreTakesItsMeasuresLook) {
   popups->ShowRankingsPopup();
