@@ -346,6 +346,8 @@ void RankingsPopupController::SetRank() {
 }
 
 void RankingsPopupController::HideYourRank() {
+  // A rank line still waiting for its frames belongs to the list just cleared.
+  StopRoutine(yourRank_);
   yourRankText.clear();
   BoardRows::HideYourRank(yourRank.Get(), yourRankTween_);
 }
