@@ -9,6 +9,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIconBook.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "balance/utils/VARNUtils.h"
@@ -60,16 +61,6 @@ void ShowAmount(const SurvivalTowerPopupController::Slot& slot, int32_t amount) 
 void LayOut(const std::vector<::Engine::GameObject*>& shown, const float* xs) {
   if (!xs) return;
   for (size_t i = 0; i < shown.size(); ++i) ::Engine::SetLocalX(shown[i]->GetTransform(), xs[i]);
-}
-
-const char* BookPicture(EnchantmentType tome) {
-  switch (tome) {
-    case EnchantmentType::Lightning: return "bookOfElectricity";
-    case EnchantmentType::Poison: return "bookOfToxicity";
-    case EnchantmentType::Fire: return "bookOfFire";
-    case EnchantmentType::Ice: return "bookOfIce";
-    default: return nullptr;
-  }
 }
 
 bool BackKeyLocked() { return VARNBackButtonManager::IsLockedNow(); }
@@ -285,7 +276,7 @@ void SurvivalTowerPopupController::SetupFirstRewards() {
   if (floor.firstDiamonds > 0) show(1, floor.firstDiamonds);
   if (floor.firstToms > 0) {
     show(2, floor.firstToms);
-    if (const char* book = BookPicture(floor.tomType); book && spriteBook) spriteBook->SetSprite(book);
+    if (const char* book = ItemIconBook::BookSpriteName(floor.tomType); *book && spriteBook) spriteBook->SetSprite(book);
   }
   if (floor.firstChest != EnumChestType::Count) {
     show(3, 1);
