@@ -19,6 +19,7 @@
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/NetWait.h"
 
 namespace Quenthal::ModeScreenTests {
 
@@ -87,13 +88,15 @@ class ModeScreensFixture : public LeagueTests::LeagueServerFixture {
     size_t chests;
     size_t pending;
   };
-  // Runs `run` and returns the state each save it asked for found.
+  // Runs `run` and returns the state each save it asked for found. A save
+  // ends once its batch has lasted its real time: that is waited for too.
   template <class Run>
-  static std::vector<SavedState> WatchSaves(Run run) {
+  std::vector<SavedState> WatchSaves(Run run) {
     Saves().clear();
     const Engine::Delegate<void(bool)> record(&RecordSave);
     VARNSaveLoadManager::Instance().SaveResult += record;
     run();
+    TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); });
     VARNSaveLoadManager::Instance().SaveResult -= record;
     return std::exchange(Saves(), {});
   }
