@@ -253,6 +253,8 @@ void GameManager::RunOrColosseumResult() {
 }
 
 void GameManager::FriendlyRealTimeResult() {
+  // Off before the room is left: leaving is no lost connection.
+  N::UnloadRealTimeInput.IfPresent();
   IsResultPopupShown = isWhileVictoryDefeatScreen = true;
   isWon = HealthComparisonWon();
   LogResult();

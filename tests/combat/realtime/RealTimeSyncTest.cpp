@@ -10,11 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/realtime/DamageText.h"
 #include "combat/realtime/RealTimeInputController.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/NeighbourSlot.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -285,6 +287,31 @@ TEST_F(RealTimeSync, LosingTheConnectionToAnOpponentAlreadyDownKillsNoOne) {
   enemy->HP = 0;
   room->disconected.Raise("socket closed");
   EXPECT_FALSE(player->Skeleton->IsWhileDying);
+}
+
+// A friendly fight's result leaves the room itself: that is no lost
+// connection, so the winner keeps the result screen to itself.
+TEST_F(RealTimeSync, AFriendlyFightsResultLeavesTheRoomWithoutReadingItAsALostConnection) {
+  GameManager::IsMatchmakingGame = false;
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+  Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>();
+  // As the game fills it.
+  NeighbourEntry<void()> unload{FightResultNeighbours::UnloadRealTimeInput, [this] { sync->UnloadEvents(); }};
+  fight->PauseButton = Engine::GameObject::Create("Pause");
+  fight->PauseButton->SetActive(false);
+  player->characterLoadingIndicator = Engine::GameObject::Create("Loading");
+  player->characterLoadingIndicator->SetActive(false);
+  Testing::AnalyticsRecorder recorder;
+  sync->Setup(enemy, player);
+  enemy->HP = 0;
+  fight->IsGameFinished = true;
+  fight->ShowVicoryDefeatScreen();
+
+  EXPECT_EQ(Seen("Real-time fight: connection lost"), 0u);
+  EXPECT_FALSE(fight->PauseButton->ActiveSelf()) << "no pause button over the result";
+  EXPECT_FALSE(player->characterLoadingIndicator->ActiveSelf());
+  for (const Testing::AnalyticsRecorder::Event* sent : recorder.Named("real_time_pvp"))
+    EXPECT_EQ(sent->own.Find("player"), nullptr) << "a drop was reported";
 }
 
 TEST_F(RealTimeSync, GivingUpAFightThatNeverStartedLeavesTheRoomWithoutADefeat) {
