@@ -253,14 +253,12 @@ void GameManager::RunOrColosseumResult() {
 }
 
 void GameManager::FriendlyRealTimeResult() {
-  // Off before the room is left: leaving is no lost connection.
-  N::UnloadRealTimeInput.IfPresent();
   IsResultPopupShown = isWhileVictoryDefeatScreen = true;
   isWon = HealthComparisonWon();
   LogResult();
   ShowResultPopup(ResultPopupLocation::RealTimePvPFriendly, isWon, false);
   ExponeaFinishGame(isWon);
-  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+  LeaveRealTimeRoom();
   if (!isWon) return;
   SharedManager::SetAmountOfWinsRealtimePvP(SharedManager::GetAmountOfWinsRealtimePvP() + 1);
   if (N::IsVsFriend && N::IsVsFriend()) return;
@@ -415,7 +413,7 @@ void GameManager::RealTimeQuickMatchResult() {
   ShowResultPopup(ResultPopupLocation::QuickMatch, isWon, false);
   if (!offline) {
     ExponeaFinishGame(isWon);
-    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+    LeaveRealTimeRoom();
   }
   if (vsBot && !offline) UpdatePvPModificator(isWon);
 }
