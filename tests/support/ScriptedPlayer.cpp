@@ -36,6 +36,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/UIScript.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/hub/MainMenuController.h"
@@ -68,6 +69,13 @@ const UIHitArea* TappableOn(const GameObject& object) {
   const UIHitArea* area = object.GetComponent<UIHitArea>();
   if (!area || !area->IsActiveAndEnabled() || object.IsBeingDestroyed() || !object.ActiveInHierarchy()) return nullptr;
   return FingerPointOn(*area) ? area : nullptr;
+}
+
+// A trophy-road claim button whose reward box waits for the claim.
+bool ClaimableBox(const GameObject& button) {
+  const Engine::Transform* box = button.GetTransform()->Parent();
+  const auto* reward = box ? box->GetGameObject()->GetComponent<Quenthal::UITrophyRoadSectionRewardController>() : nullptr;
+  return reward && reward->currentRewardState == Quenthal::TrophyRoadRewardState::Reached;
 }
 
 // The first object named `name` under `root` (itself included) that a
@@ -668,11 +676,17 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     }
   }
   // The trophy road is left by its own close once its entrance is over; its
-  // hero panel, when open, holds the back key and is closed first.
+  // hero panel, when open, holds the back key and is closed first. A reward
+  // reached and on the screen is claimed before (its button fades as the
+  // claim is recorded, so it is tapped once).
   if (kind == "VARNPopupTrophyRoad") {
     if (popupSeconds_ < SettleSeconds) return {};
     if (const GameObject* panel = ShownNamed(popup, "ContainerAllCharacters"))
       if (const UIHitArea* area = TappableNamed(*panel, "ButtonClose")) return {area, {}, "trophy road: hero panel close"};
+    if (const GameObject* sections = ShownNamed(popup, "Sections"))
+      for (const Engine::Transform* section : sections->GetTransform()->Children())
+        if (const UIHitArea* area = TappableNamed(*section->GetGameObject(), "ButtonClaim"))
+          if (ClaimableBox(*area->GetGameObject())) return {area, {}, "trophy road: claim"};
     if (const UIHitArea* area = named("CloseButton")) return {area, {}, "trophy road: close"};
     return {};
   }

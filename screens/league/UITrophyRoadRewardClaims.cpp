@@ -1,0 +1,561 @@
+// The reward views' two claims: the trophy road's (ClaimReward) and the
+// mailbox's (ClaimReward_Base). See UITrophyRoadRewards.h for the rules.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/SurvivalTowerManager.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "combat/records/JsonEntity_Item.h"
+#include "config/EnumNames.h"
+#include "config/analytics/Event_Manager.h"
+#include "config/analytics/ExponeaManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
+#include "core/utility/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "screens/clans/ClanPopupController.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/events/SpecialEventsManager.h"
+#include "screens/hub/CurrencyAnimationManager.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/league/UITrophyRoadRewards.h"
+#include "screens/league/UITrophyRoadSection.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
+#include "screens/modes/ColosseumManager.h"
+#include "screens/shop/ShopManager.h"
+#include "state/ItemResourcesManager.h"
+#include "state/SharedManager.h"
+#include "state/TalismansManager.h"
+
+namespace Quenthal {
+namespace {
+
+using Request = RewardClaimPopupRequest;
+using Callback = UITrophyRoadReward::Callback;
+
+// The trophy road's currency claims raise the bar above the road.
+constexpr float kTopBarDepth = -83;
+// The mailbox's, above the clan screen.
+constexpr float kTopBarDepthOverClans = -100;
+
+CurrencyAnimationManager* FlyIns() {
+  TopHUDController* hud = TopHUDController::Instance();
+  return hud ? hud->currencyAnimationManager.Get() : nullptr;
+}
+
+std::string Upper(const std::string& text) { return ::Orvandel::Utility::TextUtility::ToUpper(text); }
+
+void Report(int32_t id, const std::string& type, const std::string& reward, int32_t amount) {
+  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnTrophyRoadReward(id, type, reward, amount);
+}
+
+void ReportReward(const std::string& type, const std::string& name, const std::optional<std::string>& rarity,
+                  int64_t amount, const std::string& source) {
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    analytics->OnReward(type, name, rarity, amount, source, false);
+}
+
+// Below 2 the chest opens at once; more wait among the pending bought chests
+// (in front of those already there) and the newest-but-oldest opens first,
+// the popup then opening the rest one after another.
+void OpenChests(EnumChestType type, int32_t quantity, Callback onHidden) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (quantity < 2) {
+    if (popups)
+      popups->ShowChestOpen(type, {}, onHidden, false, false, false, 0, false);
+    else
+      onHidden.InvokeIfSet();
+    return;
+  }
+  SharedManager::AddSpecialOfferChest(std::vector<int32_t>(static_cast<size_t>(quantity), static_cast<int32_t>(type)));
+  const std::vector<int32_t> pending = SharedManager::specialOffertChestSave();
+  const auto last = static_cast<EnumChestType>(pending.empty() ? static_cast<int32_t>(type) : pending.back());
+  if (popups)
+    popups->ShowChestOpen(last, {}, onHidden, true, false, false, 0, false);
+  else
+    onHidden.InvokeIfSet();
+}
+
+Request TicketRequest(EnumRewardType type, int32_t quantity) { return Request::Neutral(type, quantity); }
+
+void HideTopBarOverClans() {
+  if (MenuManager* menu = MenuManager::Instance())
+    menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared steps
+
+void UITrophyRoadReward::ClaimReward() {
+  if (claimed_) return;
+  claimed_ = true;
+  BeforeReport();
+  const std::string type = RewardTypeName(), reward = RewardDescription();
+  Report(sectionId, type, reward, ReportedQuantity());
+  ::Orvandel::Log::Info("Trophy road: claimed section " + std::to_string(sectionId) + ", " + type + " " + reward + " " +
+                        std::to_string(ReportedQuantity()));
+  Claim();
+}
+
+void UITrophyRoadReward::ClaimReward_Base(const std::string& source, Callback callback) {
+  if (claimed_) return;
+  claimed_ = true;
+  ::Orvandel::Log::Info("Reward icon: granted " + RewardTypeName() + " " + RewardDescription() + " " +
+                        std::to_string(ReportedQuantity()) + " from " + source);
+  GrantBase(source, callback.Once());
+}
+
+void UITrophyRoadReward::HoldInput(const char* holder) {
+  backKey_ = VARNBackButtonManager::Hold(holder);
+  inputOff_ = SharedManager::HoldUiInputOff(holder);
+}
+
+void UITrophyRoadReward::ReleaseInput() {
+  backKey_.Release();
+  inputOff_.Release();
+}
+
+void UITrophyRoadReward::Record() {
+  if (TrophyRoadManager* road = TrophyRoadManager::instance()) road->SetFallbackState(sectionId, isSetFromFallback ? 1 : 0);
+  UITrophyRoadSection* section = trophyRoadSection.Get();
+  if (!section)
+    if (const UITrophyRoadSectionsController* strip = UITrophyRoadSectionsController::instance())
+      section = strip->GetSectionByUniqueId(sectionId);
+  if (UITrophyRoadSectionRewardController* box = section ? section->rewardController.Get() : nullptr)
+    box->SetRewardState(TrophyRoadRewardState::Claimed, true);
+}
+
+void UITrophyRoadReward::ShowClaimPopup(const Request& claim, Callback onHide) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  // A dropped popup never hides: its end would never come.
+  if (!popups || popups->RewardClaimWouldBeDropped()) {
+    onHide.InvokeIfSet();
+    return;
+  }
+  popups->ShowRewardClaimPopup(claim, std::move(onHide));
+}
+
+void UITrophyRoadReward::ShowTopBar(Callback whenShown, float depth, bool forceSocials) {
+  MenuManager* menu = MenuManager::Instance();
+  const TopHUDController* hud = menu ? menu->TopHUD.Get() : nullptr;
+  // A bar already showing its currencies (or none at all) starts no
+  // sequence, so its callback would never come.
+  if (!hud || !hud->tweensController || menu->currentTopHudState() == EnumTopHudState::VisibleCurrenciesOnly) {
+    whenShown.InvokeIfSet();
+    return;
+  }
+  menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly, std::move(whenShown), true, depth, false, forceSocials);
+}
+
+void UITrophyRoadReward::HideTopBar(bool forceSocials) {
+  if (MenuManager* menu = MenuManager::Instance())
+    menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, forceSocials);
+}
+
+bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string& source, ::Engine::Transform* from,
+                                       Callback flown) {
+  SharedManager* shared = SharedManager::Instance();
+  CurrencyAnimationManager* fly = FlyIns();
+  if (!from) from = GetTransform();
+  const int32_t q = quantity;
+  switch (type) {
+    case EnumCurrencyType::Gold:
+      if (shared) shared->SetGold(shared->Gold() + static_cast<float>(q), source, true);
+      if (fly) fly->StartCoinAnimation(from, q, 0, std::move(flown));
+      break;
+    case EnumCurrencyType::Diamonds:
+      if (shared) shared->SetDiamonds(int64_t{shared->Diamonds()} + q, source, true);
+      if (fly) fly->StartDiamondAnimation(from, q, 0, std::move(flown));
+      break;
+    case EnumCurrencyType::Ingots:
+      if (shared) shared->SetIngots(shared->ingots() + q, source, true);
+      if (fly) fly->StartIngotAnimation(from, nullptr, q, 0, std::move(flown));
+      break;
+    case EnumCurrencyType::Rubies:
+      if (shared) shared->SetRubies(shared->Rubies() + q, source, true);
+      if (fly) fly->StartRubyAnimation(from, q, 0, std::move(flown));
+      break;
+    case EnumCurrencyType::SkipTokens:
+      if (shared) shared->SetSkipTokens(shared->SkipTokens() + static_cast<float>(q), source, true);
+      if (fly) fly->StartSkipTokensAnimation(from, nullptr, q, 0, {}, std::move(flown), {});
+      break;
+    default: return false;
+  }
+  // No top bar to fly into: paid, and over at once.
+  if (!fly) flown.InvokeIfSet();
+  return true;
+}
+
+// ---------------------------------------------------------------- currency
+
+std::string UITrophyRoadRewardCurrency::RewardDescription() const { return std::string(EnumName(currencyType)); }
+
+void UITrophyRoadRewardCurrency::Claim() {
+  HoldInput("trophy road: currency claim");
+  ShowTopBar(Callback::Bind(this, &UITrophyRoadRewardCurrency::GiveCurrency), kTopBarDepth, false);
+}
+
+void UITrophyRoadRewardCurrency::GiveCurrency() {
+  ::Engine::Transform* icon = spriteCurrencyIcon ? spriteCurrencyIcon->GetTransform() : nullptr;
+  if (GrantCurrency(currencyType, RewardSource, icon, Callback::Bind(this, &UITrophyRoadRewardCurrency::ClaimFinished)))
+    return;
+  ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " +
+                         std::string(EnumName(currencyType)) + "; nothing granted");
+  HideTopBar(false);
+  ReleaseInput();
+  ClaimAbandoned();
+}
+
+void UITrophyRoadRewardCurrency::ClaimFinished() {
+  HideTopBar(false);
+  ReleaseInput();
+  Record();
+  StopParticles();
+}
+
+void UITrophyRoadRewardCurrency::GrantBase(const std::string& source, Callback done) {
+  if (currencyType == EnumCurrencyType::SkipTokens)
+    if (TopHUDController* hud = TopHUDController::Instance()) {
+      hud->EnableSkipTokensButton();
+      hud->DisableSkipTokensButton(true, true);
+      if (TopHUDTweens* tweens = hud->tweensController.Get()) tweens->SkipTokensPosChangeInstant(true);
+      hud->SkipTokensToFront();
+    }
+  if (!ClanPopupController::instance()) {
+    StartGrantBase(source, std::move(done));
+    return;
+  }
+  const ::Engine::Handle<UITrophyRoadRewardCurrency> self(this);
+  ShowTopBar(Callback([self, source, done] {
+               if (auto* view = self.Get()) view->StartGrantBase(source, done);
+             }),
+             kTopBarDepthOverClans, true);
+}
+
+void UITrophyRoadRewardCurrency::StartGrantBase(const std::string& source, Callback done) {
+  HoldInput("reward icon: currency claim");
+  const ::Engine::Handle<UITrophyRoadRewardCurrency> self(this);
+  const bool overClans = ClanPopupController::instance() != nullptr;
+  const EnumCurrencyType type = currencyType;
+  auto end = [self, done, overClans, type] {
+    if (auto* view = self.Get()) view->ReleaseInput();
+    if (overClans) HideTopBarOverClans();
+    if (type == EnumCurrencyType::SkipTokens)
+      if (TopHUDController* hud = TopHUDController::Instance()) {
+        if (auto* indicator = hud->buttonIndicatorSkipTokens.Get()) indicator->SetActive(false);
+        hud->SkipTokensResetZpos();
+      }
+    done.InvokeIfSet();
+  };
+  switch (type) {
+    case EnumCurrencyType::EventCurrency: {
+      EventMapData& event = Event_Manager::eventData;
+      if (event.weekID == 0) event.LoadData();
+      event.currency += quantity;
+      event.SaveData(true);
+      end();
+      return;
+    }
+    case EnumCurrencyType::SharedCurrency:
+      Event_Manager::SetsharedCurrency(Event_Manager::sharedCurrency() + quantity);
+      ShowClaimPopup(Request::Neutral(EnumRewardType::SharedCurrency, quantity), Callback(end));
+      return;
+    default: break;
+  }
+  ::Engine::Transform* icon = spriteCurrencyIcon ? spriteCurrencyIcon->GetTransform() : nullptr;
+  if (GrantCurrency(type, source, icon, Callback(end))) return;
+  ::Orvandel::Log::Error("Reward icon: pays no " + std::string(EnumName(type)) + " from " + source + "; nothing granted");
+  end();
+}
+
+// ---------------------------------------------------------------- chest
+
+std::string UITrophyRoadRewardChest::RewardDescription() const { return std::string(EnumName(chestType)); }
+
+void UITrophyRoadRewardChest::Claim() {
+  Record();
+  OpenChests(chestType, quantity, {});
+}
+
+void UITrophyRoadRewardChest::GrantBase(const std::string& source, Callback done) {
+  if (ExponeaManager* analytics = ExponeaManager::Instance())
+    for (int32_t i = 0; i < std::max(quantity, 1); ++i)
+      analytics->OnChestInteraction(source, std::string(EnumName(chestType)), false, 0, 0, 0, 0, 0);
+  OpenChests(chestType, quantity, std::move(done));
+}
+
+// ---------------------------------------------------------------- item cards
+
+void UITrophyRoadRewardItem::BeforeReport() {
+  const ShopManager* shop = ShopManager::instance();
+  picked_ = shop ? shop->GetUnlockedNecesseryItem(EnumClass::Count, itemRarity, EnumItemType::Count) : nullptr;
+}
+
+std::string UITrophyRoadRewardItem::RewardDescription() const {
+  if (!picked_) return std::string(EnumName(itemRarity));
+  return std::string(EnumName(picked_->Type)) + std::string(EnumName(picked_->ItemClass)) +
+         std::string(EnumName(itemRarity));
+}
+
+void UITrophyRoadRewardItem::GrantCards() {
+  SharedManager* shared = SharedManager::Instance();
+  const std::shared_ptr<JsonEntity_Item> entry = shared && picked_ ? shared->GetEntityFromInventory(*picked_) : nullptr;
+  if (!entry) {
+    ::Orvandel::Log::Error("UITrophyRoadRewardItem: the shop found no " + std::string(EnumName(itemRarity)) +
+                           " item for the cards; nothing granted");
+    return;
+  }
+  shared->SetQuantityInInventoryItems(*entry, entry->ItemQuantity + quantity, false);
+  shared->SaveInventoryObjects();
+}
+
+Request UITrophyRoadRewardItem::PopupRequest() const {
+  Request claim = Request::Neutral(EnumRewardType::Item, quantity);
+  if (picked_) {
+    claim.rewardItemClass = picked_->ItemClass;
+    claim.rewardItemType = picked_->Type;
+  }
+  claim.rewardItemRarity = itemRarity;
+  return claim;
+}
+
+void UITrophyRoadRewardItem::Claim() {
+  GrantCards();
+  Record();
+  ShowClaimPopup(PopupRequest(), Callback::Bind(this, &UITrophyRoadRewardItem::ClaimFinished));
+}
+
+void UITrophyRoadRewardItem::ClaimFinished() { ReleaseInput(); }
+
+void UITrophyRoadRewardItem::GrantBase(const std::string& source, Callback done) {
+  BeforeReport();
+  GrantCards();
+  ReportReward("Item", RewardDescription(), std::string(EnumName(itemRarity)), quantity, source);
+  ShowClaimPopup(PopupRequest(), std::move(done));
+}
+
+// ---------------------------------------------------------------- hero
+
+std::string UITrophyRoadRewardCharacter::RewardDescription() const { return std::string(EnumName(characterClass)); }
+
+void UITrophyRoadRewardCharacter::Claim() {
+  CharactersManager::SetCharacterAsUnlocked(characterClass, false, 0, false, UnlockLocation);
+  Record();
+  if (auto* label = labelCharacterName.Get()) label->SetTextDirectly(Upper(characterName));
+  Request claim = Request::Neutral(EnumRewardType::Character, 1);
+  claim.rewardCharacterClass = characterClass;
+  ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardCharacter::ClaimFinished));
+}
+
+void UITrophyRoadRewardCharacter::ClaimFinished() { ReleaseInput(); }
+
+void UITrophyRoadRewardCharacter::GrantBase(const std::string& source, Callback done) {
+  CharactersManager::SetCharacterAsUnlocked(characterClass, false, 0, false, source);
+  Request claim = Request::Neutral(EnumRewardType::Character, 1);
+  claim.rewardCharacterClass = characterClass;
+  ShowClaimPopup(claim, std::move(done));
+}
+
+// ---------------------------------------------------------------- talisman
+
+std::string UITrophyRoadRewardTalisman::RewardDescription() const { return std::string(EnumName(talismanType)); }
+
+void UITrophyRoadRewardTalisman::Claim() {
+  if (TalismansManager* talismans = TalismansManager::Instance()) talismans->UnlockTalisman(talismanType);
+  Record();
+  if (auto* label = labelTalismanName.Get()) label->SetTextDirectly(Upper(talismanName));
+  Request claim = Request::Neutral(EnumRewardType::Talisman, 1);
+  claim.rewardTalismanType = talismanType;
+  ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardTalisman::ClaimFinished));
+}
+
+void UITrophyRoadRewardTalisman::ClaimFinished() { ReleaseInput(); }
+
+void UITrophyRoadRewardTalisman::GrantBase(const std::string&, Callback done) {
+  if (TalismansManager* talismans = TalismansManager::Instance()) talismans->UnlockTalisman(talismanType);
+  Request claim = Request::Neutral(EnumRewardType::Talisman, 1);
+  claim.rewardTalismanType = talismanType;
+  ShowClaimPopup(claim, std::move(done));
+}
+
+// ---------------------------------------------------------------- skill points
+
+void UITrophyRoadRewardSkillPoint::Claim() {
+  SharedManager::SetskillPoints(SharedManager::skillPoints() + quantity);
+  Record();
+  ShowClaimPopup(Request::Neutral(EnumRewardType::SkillPoint, quantity),
+                 Callback::Bind(this, &UITrophyRoadRewardSkillPoint::ClaimFinished));
+}
+
+void UITrophyRoadRewardSkillPoint::ClaimFinished() { ReleaseInput(); }
+
+void UITrophyRoadRewardSkillPoint::GrantBase(const std::string& source, Callback done) {
+  ReportReward("SkillPoint", "SkillPoint", std::nullopt, quantity, source);
+  SharedManager::SetskillPoints(SharedManager::skillPoints() + quantity);
+  ShowClaimPopup(Request::Neutral(EnumRewardType::SkillPoint, quantity), std::move(done));
+}
+
+// ---------------------------------------------------------------- resources
+
+std::string UITrophyRoadRewardResources::RewardDescription() const { return std::string(EnumName(resourcesType)); }
+
+void UITrophyRoadRewardResources::Claim() {
+  HoldInput("trophy road: resources claim");
+  Request claim = Request::Neutral(EnumRewardType::Resource, quantity);
+  claim.rewardResourceType = resourcesType;
+  ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardResources::GiveResources));
+}
+
+void UITrophyRoadRewardResources::GiveResources() {
+  if (ItemResourcesManager* resources = ItemResourcesManager::Instance())
+    resources->AddItemResource(resourcesType, quantity, RewardSource);
+  VARNSaveLoadManager::Instance().Save();
+  ClaimFinished();
+}
+
+void UITrophyRoadRewardResources::ClaimFinished() {
+  HideTopBar(false);
+  ReleaseInput();
+  Record();
+  StopParticles();
+}
+
+void UITrophyRoadRewardResources::GrantBase(const std::string& source, Callback done) {
+  if (ItemResourcesManager* resources = ItemResourcesManager::Instance())
+    resources->AddItemResource(resourcesType, quantity, source);
+  Request claim = Request::Neutral(EnumRewardType::Resource, quantity);
+  claim.rewardResourceType = resourcesType;
+  ShowClaimPopup(claim, std::move(done));
+}
+
+// ---------------------------------------------------------------- enchantment books
+
+std::string UITrophyRoadRewardToms::RewardDescription() const { return std::string(EnumName(type)); }
+
+void UITrophyRoadRewardToms::Claim() {
+  HoldInput("trophy road: books claim");
+  Request claim = Request::Neutral(EnumRewardType::EnchantmentBook, quantity);
+  claim.rewardTomsType = type;
+  ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardToms::GiveResources));
+}
+
+void UITrophyRoadRewardToms::GiveResources() {
+  // None holds no tomes and takes no write.
+  EnchantmentsManager& books = EnchantmentsManager::Instance();
+  books.SetTomCount(type, books.TomCount(type) + quantity);
+  VARNSaveLoadManager::Instance().Save();
+  ClaimFinished();
+}
+
+void UITrophyRoadRewardToms::ClaimFinished() {
+  HideTopBar(false);
+  ReleaseInput();
+  Record();
+  StopParticles();
+}
+
+void UITrophyRoadRewardToms::GrantBase(const std::string&, Callback done) {
+  EnchantmentsManager& books = EnchantmentsManager::Instance();
+  books.SetTomCount(type, books.TomCount(type) + quantity);
+  Request claim = Request::Neutral(EnumRewardType::EnchantmentBook, quantity);
+  claim.rewardTomsType = type;
+  ShowClaimPopup(claim, std::move(done));
+}
+
+// ---------------------------------------------------------------- VIP points
+
+namespace {
+
+// The VIP widget's fill, whose end calls `done`; with nothing queued it
+// would never call back, so the end comes at once.
+void AnimateVipPoints(UIVipProgressMini::Action done) {
+  UIVipProgressMini* widget = UIVipProgressMini::Instance();
+  const VipManager* vip = VipManager::Current();
+  if (!widget || !vip || vip->queuePointTiersOfAchievedLevels.empty()) {
+    done.InvokeIfSet();
+    return;
+  }
+  widget->AddPoints(EnumVipCurrencySource::Mailbox, std::move(done));
+}
+
+void AddVipPoints(int32_t quantity) {
+  if (VipManager* vip = VipManager::Instance()) vip->AddVipPoints(quantity);
+}
+
+}  // namespace
+
+void UITrophyRoadRewardVipPoints::Claim() {
+  HoldInput("trophy road: VIP points claim");
+  ShowTopBar(Callback::Bind(this, &UITrophyRoadRewardVipPoints::GiveCurrency), kTopBarDepth, false);
+}
+
+void UITrophyRoadRewardVipPoints::GiveCurrency() {
+  AddVipPoints(quantity);
+  AnimateVipPoints(Callback::Bind(this, &UITrophyRoadRewardVipPoints::ClaimFinished));
+}
+
+void UITrophyRoadRewardVipPoints::ClaimFinished() {
+  HideTopBar(false);
+  ReleaseInput();
+  Record();
+}
+
+void UITrophyRoadRewardVipPoints::GrantBase(const std::string& source, Callback done) {
+  HoldInput("reward icon: VIP points claim");
+  ReportReward("vip_points", "vip_points", std::nullopt, quantity, source);
+  AddVipPoints(quantity);
+  const ::Engine::Handle<UITrophyRoadRewardVipPoints> self(this);
+  AnimateVipPoints(Callback([self, done] {
+    if (auto* view = self.Get()) view->ReleaseInput();
+    done.InvokeIfSet();
+  }));
+}
+
+// ---------------------------------------------------------------- tickets
+
+std::string UITrophyRoadRewardTickets::RewardDescription() const {
+  switch (type) {
+    case RewardType::SpecialEventTicket: return "SpecialEventTicket";
+    case RewardType::ColosseumTicket: return "ColosseumTicket";
+    case RewardType::SurvivalTicket: return "SurvivalTicket";
+    default: return std::to_string(static_cast<int>(type));
+  }
+}
+
+// -1 fills the mode's tickets up to its full amount; any other quantity adds.
+void UITrophyRoadRewardTickets::GrantBase(const std::string&, Callback done) {
+  auto filled = [this](int32_t now, int32_t full) { return quantity == -1 ? full : now + quantity; };
+  switch (type) {
+    case RewardType::SpecialEventTicket:
+      if (SpecialEventsManager* events = SpecialEventsManager::instance())
+        events->SetticketsAmount(filled(events->ticketsAmount(), SpecialEventsManager::TicketsLimit()));
+      break;
+    case RewardType::ColosseumTicket:
+      if (ColosseumManager* colosseum = ColosseumManager::Instance())
+        colosseum->SetfreeEntriesLeft(filled(colosseum->freeEntriesLeft(), colosseum->maxFreeEntries()));
+      break;
+    case RewardType::SurvivalTicket:
+      if (SurvivalTowerManager* tower = SurvivalTowerManager::Instance())
+        tower->SetTickets(filled(tower->tickets(), tower->ticketsLimit()));
+      break;
+    default: break;
+  }
+  ShowClaimPopup(TicketRequest(type, quantity), std::move(done));
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,259 @@
+// The trophy road's reward views and their two claims, on the shipped
+// templates: what each view shows (quantities, kilo texts, the hero's and
+// chest's name labels by the section's state, a currency outside the table,
+// the sparks), and what the trophy road's claim and the mailbox's grant,
+// record, save and release.
+
+#include "screens/league/UITrophyRoadRewards.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/SurvivalTowerManager.h"
+#include "balance/utils/VARNExtensions.h"
+#include "config/analytics/ExponeaManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "core/utility/TextUtility.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "screens/league/ItemIconAllInOne.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "state/ItemResourcesManager.h"
+#include "tests/screens/league/TrophyRoadFixture.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal {
+namespace {
+
+using State = TrophyRoadRewardState;
+using Label = Orvandel::Localization::TextMeshOutline;
+using Tickets = RewardClaimPopupController::RewardType;
+
+// 0: the Spearman, 100: 500 gold, 200: skill points paid as a currency
+// (which the claim does not pay), 300: resources.
+constexpr const char* kRoad = R"({"jsonRevision":1,"settings":{},"trophyRoad":[
+  {"id":0,"trophiesReq":0,"rank":0,"reward":3,"character":5,"fallId":-1},
+  {"id":1,"trophiesReq":100,"rank":0,"reward":0,"currency":0,"quantity":500,"fallId":-1},
+  {"id":2,"trophiesReq":200,"rank":0,"reward":0,"currency":2,"quantity":5,"fallId":-1},
+  {"id":3,"trophiesReq":300,"rank":0,"reward":1,"chest":1,"quantity":3,"fallId":-1}],
+  "fallbacks":[]})";
+
+class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixture {
+ protected:
+  void SetUp() override {
+    TrophyRoadScreenFixture::SetUp();
+    Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+    analytics = std::make_unique<Testing::AnalyticsRecorder>();
+  }
+  void TearDown() override {
+    analytics.reset();
+    TrophyRoadScreenFixture::TearDown();
+  }
+  template <class View>
+  static View* Make(const char* name) {
+    Engine::GameObject* object = Engine::Templates::Instantiate(std::string(kTrophyRoadRewardFolder) + name);
+    return object ? object->GetComponent<View>() : nullptr;
+  }
+  static std::string Text(Label* label) { return label->labelController.nonLocalizedText; }
+  static std::string Upper(const std::string& s) { return Orvandel::Utility::TextUtility::ToUpper(s); }
+  static bool Painted(Label* label, Engine::Color colour, Engine::Color outline) {
+    return label->Color() == colour && label->OutlineColor() == outline;
+  }
+  static bool Blue(Label* l) { return Painted(l, UIConstants::colorUIButtonBlueLabel, UIConstants::colorUIButtonBlueLabelOutline); }
+  static bool Green(Label* l) {
+    return Painted(l, UIConstants::colorUIButtonGreenLabel, UIConstants::colorUIButtonGreenLabelOutline);
+  }
+  static bool InputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
+  static bool BackLocked() { return VARNBackButtonManager::IsLockedNow(); }
+
+  std::unique_ptr<Testing::AnalyticsRecorder> analytics;
+};
+
+TEST_F(TrophyRoadRewardViewsTest, QuantitiesShowAsEachKindWritesThem) {
+  auto* none = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
+  none->SetupReward(0, EnumChestType::Regular, 0, false);
+  EXPECT_FALSE(none->labelQuantity->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(Blue(none->labelName.Get())) << "outside the road a chest's name is blue";
+  auto* one = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
+  one->SetupReward(0, EnumChestType::Grand, 1, false);
+  EXPECT_TRUE(one->labelQuantity->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Text(one->labelQuantity.Get()), "x1");
+  EXPECT_EQ(one->spriteChest->SpriteName(), "chestGrand");
+
+  auto* full = Make<UITrophyRoadRewardTickets>("UITrophyRoadRewardTickets");
+  full->SetupReward(Tickets::SurvivalTicket, -1);
+  EXPECT_EQ(Text(full->labelQuantity.Get()), VARNPopupManager::Localized("ID_FULL_STAMINA"));
+  EXPECT_EQ(full->spriteRewardMain->SpriteName(), "iconTowerTicket");
+  auto* many = Make<UITrophyRoadRewardTickets>("UITrophyRoadRewardTickets");
+  many->SetupReward(Tickets::SpecialEventTicket, 1500);
+  EXPECT_EQ(Text(many->labelQuantity.Get()), VARNExtensions::KiloFormat(1500));
+
+  // A currency outside the table keeps the template's look but not its plain label.
+  auto* points = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
+  const std::string picture = points->spriteRewardMain->SpriteName();
+  const Engine::Color colour = points->labelQuantity->Color();
+  points->SetupReward(0, EnumCurrencyType::SkillPoints, 2500, false);
+  EXPECT_EQ(points->spriteRewardMain->SpriteName(), picture);
+  EXPECT_EQ(points->labelQuantity->Color(), colour);
+  EXPECT_EQ(points->labelQuantity->OutlineColor(), UITrophyRoadReward::DarkOutline);
+  EXPECT_EQ(Text(points->labelQuantity.Get()), VARNExtensions::KiloFormat(2500));
+  points->SetEnableParticles(true);
+  EXPECT_EQ(points->psPointSparks->StartColor(), Engine::MinMaxGradient(Engine::Color::white(), Engine::Color::white()));
+  EXPECT_TRUE(points->psPointSparks->IsPlaying());
+}
+
+TEST_F(TrophyRoadRewardViewsTest, SparksSwitchedOnWhileHiddenStartWhenTheViewShows) {
+  auto* gold = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
+  gold->SetupReward(0, EnumCurrencyType::Gold, 10, false);
+  gold->GetGameObject()->SetActive(false);
+  gold->SetEnableParticles(true);
+  EXPECT_FALSE(gold->psWanderingSparks->IsPlaying());
+  gold->GetGameObject()->SetActive(true);
+  EXPECT_TRUE(gold->psWanderingSparks->IsPlaying());
+  EXPECT_EQ(gold->colorPsSparks, Engine::MinMaxGradient(Engine::Color::FromBytes(255, 234, 178),
+                                                         Engine::Color::FromBytes(255, 185, 0)));
+}
+
+// The hero's name: "UNLOCK: NAME" in blue until reached, green on reaching
+// with the prefix kept, the name alone once claimed; set up reached (or
+// outside the road) the name alone in green.
+TEST_F(TrophyRoadRewardViewsTest, AHerosNameTellsItsStateAndItsClaimUnlocksRecordsAndSaves) {
+  Strip* strip = Open(kRoad, 0, 0);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
+  UITrophyRoadSectionRewardController* box = Box(*strip, 0);
+  UITrophyRoadRewardCharacter* hero = box->rewardControllerCharacter.Get();
+  ASSERT_NE(hero, nullptr);
+  const std::string name = Upper(VARNPopupManager::Localized("ID_CHARACTER_CLASS_SPEARMAN"));
+  const std::string prefixed = Upper(VARNPopupManager::Localized("ID_UNLOCK")) + ": " + name;
+  ASSERT_EQ(box->currentRewardState, State::Reached) << "the first section asks for 0";
+  EXPECT_EQ(Text(hero->labelCharacterName.Get()), name) << "set up reached";
+  EXPECT_TRUE(Green(hero->labelCharacterName.Get()));
+
+  box->SetRewardState(State::NotReached, false);
+  EXPECT_EQ(Text(hero->labelCharacterName.Get()), prefixed);
+  EXPECT_TRUE(Blue(hero->labelCharacterName.Get()));
+  box->SetRewardState(State::Reached, true);
+  StepSeconds(1);
+  EXPECT_TRUE(Green(hero->labelCharacterName.Get()));
+  EXPECT_EQ(Text(hero->labelCharacterName.Get()), prefixed) << "the prefix stays until the claim";
+
+  analytics->Clear();
+  box->buttonClaimReward->OnClick.Raise();
+  EXPECT_EQ(Text(hero->labelCharacterName.Get()), name) << "the prefix goes at once";
+  EXPECT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Spearman));
+  EXPECT_EQ(road->GetFallbackState(0), 0);
+  EXPECT_EQ(box->currentRewardState, State::Claimed);
+  EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("0":2)"), std::string::npos);
+  EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::FallbacksStatesKey, "").find(R"("0":0)"), std::string::npos);
+  ASSERT_EQ(analytics->Named("trophy_road_reward").size(), 1u);
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::RewardClaim; }, 200));
+
+  auto* outside = Make<UITrophyRoadRewardCharacter>("UITrophyRoadRewardCharacter");
+  UITrophyRoadSectionsController* kept = UITrophyRoadSectionsController::instance();
+  ASSERT_NE(kept, nullptr);
+  outside->SetupReward(99, EnumClass::Mage, false);
+  EXPECT_TRUE(Green(outside->labelCharacterName.Get())) << "no such section: the name alone";
+}
+
+// The bar is up at once (no top bar here): the gold paid, the claim
+// recorded, input and back key given back.
+TEST_F(TrophyRoadRewardViewsTest, AGoldClaimPaysRecordsAndReleasesAndAnUnpaidCurrencyReleasesAndStaysReached) {
+  Testing::LogCapture log;
+  Strip* strip = Open(kRoad, 300, 300);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
+  const float gold = shared->Gold();
+  analytics->Clear();
+  Box(*strip, 1)->buttonClaimReward->OnClick.Raise();
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 500);
+  // The report goes out before the gold's own.
+  const std::vector<std::string> names = analytics->Names();
+  const auto report = std::find(names.begin(), names.end(), "trophy_road_reward");
+  EXPECT_NE(report, names.end());
+  EXPECT_NE(std::find(report, names.end(), "reward"), names.end());
+  EXPECT_EQ(std::find(names.begin(), report, "reward"), report);
+  EXPECT_EQ(Box(*strip, 1)->currentRewardState, State::Claimed);
+  EXPECT_TRUE(log.Contains("Trophy road: claimed section 1, Currency Gold 500"));
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(BackLocked());
+
+  UITrophyRoadSectionRewardController* points = Box(*strip, 2);
+  points->buttonClaimReward->OnClick.Raise();
+  EXPECT_TRUE(log.Contains("pays no SkillPoints; nothing granted"));
+  EXPECT_EQ(points->currentRewardState, State::Reached);
+  EXPECT_FALSE(points->rewardControllerCurrency->ClaimHoldsInput());
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(BackLocked());
+}
+
+TEST_F(TrophyRoadRewardViewsTest, AChestClaimOfThreeQueuesThemBeforeThePendingAndOpensTheOldest) {
+  SharedManager::SetspecialOffertChestSave({static_cast<int32_t>(EnumChestType::Grand),
+                                            static_cast<int32_t>(EnumChestType::Boss)});
+  Strip* strip = Open(kRoad, 300, 300);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
+  Box(*strip, 3)->buttonClaimReward->OnClick.Raise();
+  const int32_t big = static_cast<int32_t>(EnumChestType::Big);
+  const std::vector<int32_t> pending = SharedManager::specialOffertChestSave();
+  ASSERT_GE(pending.size(), 4u);
+  EXPECT_EQ(std::vector<int32_t>(pending.begin(), pending.begin() + 3), (std::vector<int32_t>{big, big, big}));
+  EXPECT_EQ(pending[3], static_cast<int32_t>(EnumChestType::Grand));
+  EXPECT_EQ(Box(*strip, 3)->currentRewardState, State::Claimed);
+}
+
+TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsThatWouldNeverEnd) {
+  Testing::LogCapture log;
+  int done = 0;
+  auto count = UITrophyRoadReward::Callback([&] { ++done; });
+
+  auto* chests = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
+  chests->SetupReward(0, EnumChestType::Big, 3, false);
+  chests->ClaimReward_Base("mailbox", count);
+  EXPECT_EQ(analytics->Named("chest_interaction").size(), 3u);
+  EXPECT_TRUE(log.Contains("Reward icon: granted Chest Big 3 from mailbox"));
+
+  SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
+  ASSERT_NE(tower, nullptr);
+  tower->SetTickets(1);
+  auto* tickets = Make<UITrophyRoadRewardTickets>("UITrophyRoadRewardTickets");
+  tickets->SetupReward(Tickets::SurvivalTicket, -1);
+  tickets->ClaimReward_Base("mailbox", count);
+  EXPECT_EQ(tower->tickets(), tower->ticketsLimit());
+
+  // A reward-claim popup already up: the next would be dropped, so the
+  // resources claim ends at once, paid, with input and back key given back.
+  popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(EnumRewardType::Gold, 1));
+  ASSERT_TRUE(popups->RewardClaimWouldBeDropped());
+  auto* fur = Make<UITrophyRoadRewardResources>("UITrophyRoadRewardResources");
+  fur->SetupReward(0, ItemResourceType::Beast, 4, false);
+  const int32_t before = ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::Beast);
+  const int ended = done;
+  fur->ClaimReward_Base("mailbox", count);
+  EXPECT_EQ(done, ended + 1);
+  EXPECT_EQ(ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::Beast), before + 4);
+  EXPECT_FALSE(fur->ClaimHoldsInput());
+  fur->ClaimReward();
+  EXPECT_FALSE(fur->ClaimHoldsInput()) << "its own claim also ends without the popup";
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(BackLocked());
+}
+
+}  // namespace
+}  // namespace Quenthal
