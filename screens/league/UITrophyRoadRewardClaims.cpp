@@ -201,6 +201,13 @@ bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string&
   return true;
 }
 
+void UITrophyRoadRewardWithParticles::FinishClaim() {
+  HideTopBar(false);
+  ReleaseInput();
+  Record();
+  StopParticles();
+}
+
 // ---------------------------------------------------------------- currency
 
 std::string UITrophyRoadRewardCurrency::RewardDescription() const { return std::string(EnumName(currencyType)); }
@@ -221,12 +228,7 @@ void UITrophyRoadRewardCurrency::GiveCurrency() {
   ClaimAbandoned();
 }
 
-void UITrophyRoadRewardCurrency::ClaimFinished() {
-  HideTopBar(false);
-  ReleaseInput();
-  Record();
-  StopParticles();
-}
+void UITrophyRoadRewardCurrency::ClaimFinished() { FinishClaim(); }
 
 void UITrophyRoadRewardCurrency::GrantBase(const std::string& source, Callback done) {
   if (currencyType == EnumCurrencyType::SkipTokens)
@@ -428,12 +430,7 @@ void UITrophyRoadRewardResources::GiveResources() {
   ClaimFinished();
 }
 
-void UITrophyRoadRewardResources::ClaimFinished() {
-  HideTopBar(false);
-  ReleaseInput();
-  Record();
-  StopParticles();
-}
+void UITrophyRoadRewardResources::ClaimFinished() { FinishClaim(); }
 
 void UITrophyRoadRewardResources::GrantBase(const std::string& source, Callback done) {
   if (ItemResourcesManager* resources = ItemResourcesManager::Instance())
@@ -462,12 +459,7 @@ void UITrophyRoadRewardToms::GiveResources() {
   ClaimFinished();
 }
 
-void UITrophyRoadRewardToms::ClaimFinished() {
-  HideTopBar(false);
-  ReleaseInput();
-  Record();
-  StopParticles();
-}
+void UITrophyRoadRewardToms::ClaimFinished() { FinishClaim(); }
 
 void UITrophyRoadRewardToms::GrantBase(const std::string&, Callback done) {
   EnchantmentsManager& books = EnchantmentsManager::Instance();

@@ -153,6 +153,9 @@ class UITrophyRoadRewardWithParticles : public UITrophyRoadReward {
   void OnEnable() override;
   void StartParticles();
   void StopParticles();
+  // The end of a trophy-road claim of these kinds: the top bar away, input
+  // and back key given back, the claim recorded, the sparks faded out.
+  void FinishClaim();
   virtual ::Engine::MinMaxGradient SparksGradient() const = 0;
 
   bool enableParticles = false;

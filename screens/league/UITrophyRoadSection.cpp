@@ -352,42 +352,36 @@ void UITrophyRoadSection::SetCheckSectionProgressBarElements(float sectionProgre
   if (!progressBarValueIsIncreased && last && last->orderId == orderId) SetProgressBarElementsAsNotReached(useTween);
 }
 
-void UITrophyRoadSection::SetProgressBarElementsAsReached(bool useTween) {
-  const Setup& s = setupData ? *setupData : Defaults();
-  ::Engine::SlicedSprite* line = spriteSectionEnd.Get();
-  Orvandel::Localization::TextMeshOutline* label = labelTrophiesRequirement.Get();
-  if (!useTween) {
-    elements_.Kill();
-    if (line) line->SetColor(s.colorSpriteSectionTrophiesLineReached);
-    if (label) label->SetColor(s.colorLabelSectionTrophiesReqReached);
-    return;
-  }
-  const std::string id = ElementsTweenIdPrefix + std::to_string(GetInstanceID());
-  if (progressBarElementsAlreadySet || Tweens::IsTweening(id)) return;
-  progressBarElementsAlreadySet = true;
-  if (auto* ps = psSectionFilled.Get()) ps->Play();
-  ::Engine::Sequence run = Tweens::NewSequence();
-  if (line) run.Join(ColourTo(line, s.colorSpriteSectionTrophiesLineReached, 0.3f));
-  if (label) run.Join(ColourTo(label, s.colorLabelSectionTrophiesReqReached, 0.3f));
-  elements_ = run.SetId(id).SetTarget(this);
-}
+void UITrophyRoadSection::SetProgressBarElementsAsReached(bool useTween) { SetProgressBarElementsLook(true, useTween); }
 
 void UITrophyRoadSection::SetProgressBarElementsAsNotReached(bool useTween) {
+  SetProgressBarElementsLook(false, useTween);
+}
+
+void UITrophyRoadSection::SetProgressBarElementsLook(bool reached, bool useTween) {
   const Setup& s = setupData ? *setupData : Defaults();
+  const ::Engine::Color lineColour =
+      reached ? s.colorSpriteSectionTrophiesLineReached : s.colorSpriteSectionTrophiesLineNotReached;
+  const ::Engine::Color labelColour =
+      reached ? s.colorLabelSectionTrophiesReqReached : s.colorLabelSectionTrophiesReqNotReached;
   ::Engine::SlicedSprite* line = spriteSectionEnd.Get();
   Orvandel::Localization::TextMeshOutline* label = labelTrophiesRequirement.Get();
   if (!useTween) {
     elements_.Kill();
-    if (line) line->SetColor(s.colorSpriteSectionTrophiesLineNotReached);
-    if (label) label->SetColor(s.colorLabelSectionTrophiesReqNotReached);
+    if (line) line->SetColor(lineColour);
+    if (label) label->SetColor(labelColour);
     return;
   }
   const std::string id = ElementsTweenIdPrefix + std::to_string(GetInstanceID());
   if (progressBarElementsAlreadySet || Tweens::IsTweening(id)) return;
   progressBarElementsAlreadySet = true;
+  // Filling sparkles and lands a little slower than emptying.
+  if (reached)
+    if (auto* ps = psSectionFilled.Get()) ps->Play();
+  const float duration = reached ? 0.3f : 0.25f;
   ::Engine::Sequence run = Tweens::NewSequence();
-  if (line) run.Join(ColourTo(line, s.colorSpriteSectionTrophiesLineNotReached, 0.25f));
-  if (label) run.Join(ColourTo(label, s.colorLabelSectionTrophiesReqNotReached, 0.25f));
+  if (line) run.Join(ColourTo(line, lineColour, duration));
+  if (label) run.Join(ColourTo(label, labelColour, duration));
   elements_ = run.SetId(id).SetTarget(this);
 }
 

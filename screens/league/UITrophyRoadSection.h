@@ -137,6 +137,7 @@ class UITrophyRoadSection : public ::Engine::Behaviour {
   void SetCurrentlyTweenedSection();
   void SetProgressBarElementsAsReached(bool useTween);
   void SetProgressBarElementsAsNotReached(bool useTween);
+  void SetProgressBarElementsLook(bool reached, bool useTween);
   void RankAchieved();
   void RankMinimize();
   void RankMaximize();
