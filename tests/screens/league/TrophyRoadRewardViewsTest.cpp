@@ -31,6 +31,7 @@
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "state/ItemResourcesManager.h"
+#include "tests/screens/hub/TopHudFixture.h"
 #include "tests/screens/league/TrophyRoadFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/LogCapture.h"
@@ -253,6 +254,26 @@ TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsTha
   EXPECT_FALSE(fur->ClaimHoldsInput()) << "its own claim also ends without the popup";
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
+}
+
+// Outside the clan screen the skip tokens are paid at once, their button
+// brought forward without its plus sign or its tap, and put back at the end.
+TEST_F(TrophyRoadRewardViewsTest, AMailboxSkipTokenClaimPreparesTheBarsButtonAndPutsItBack) {
+  Testing::TopBar bar;
+  TopHUDController& hud = *bar.hud;
+  hud.buttonIndicatorSkipTokens->SetActive(true);
+  int done = 0;
+  auto* tokens = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
+  tokens->SetupReward(0, EnumCurrencyType::SkipTokens, 3, false);
+  const float before = shared->SkipTokens();
+  tokens->ClaimReward_Base("mailbox", UITrophyRoadReward::Callback([&] { ++done; }));
+  EXPECT_FLOAT_EQ(shared->SkipTokens(), before + 3);
+  EXPECT_EQ(done, 1) << "no top bar to fly into: the fly-in ends at once";
+  EXPECT_FALSE(hud.colliderButtonSkipTokens->IsActiveAndEnabled()) << "seen, not tapped";
+  EXPECT_FALSE(hud.spritePlusSignSkipTokens->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(hud.buttonIndicatorSkipTokens->ActiveSelf());
+  EXPECT_FLOAT_EQ(hud.buttonSkipTokens->GetTransform()->LocalPosition().z, -5) << "back at its usual depth";
+  EXPECT_FALSE(tokens->ClaimHoldsInput());
 }
 
 }  // namespace
