@@ -44,7 +44,7 @@ using Label = Orvandel::Localization::TextMeshOutline;
 using Tickets = RewardClaimPopupController::RewardType;
 
 // 0: the Spearman, 100: 500 gold, 200: skill points paid as a currency
-// (which the claim does not pay), 300: resources.
+// (which the claim does not pay), 300: three big chests.
 constexpr const char* kRoad = R"({"jsonRevision":1,"settings":{},"trophyRoad":[
   {"id":0,"trophiesReq":0,"rank":0,"reward":3,"character":5,"fallId":-1},
   {"id":1,"trophiesReq":100,"rank":0,"reward":0,"currency":0,"quantity":500,"fallId":-1},
