@@ -28,6 +28,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
 #include "game/content/RewardIconPrefabs.h"
+#include "screens/chests/ChestOpenPopupController.h"
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "state/ItemResourcesManager.h"
@@ -217,6 +218,11 @@ TEST_F(TrophyRoadRewardViewsTest, AChestClaimOfThreeQueuesThemBeforeThePendingAn
   EXPECT_EQ(std::vector<int32_t>(pending.begin(), pending.begin() + 3), (std::vector<int32_t>{big, big, big}));
   EXPECT_EQ(pending[3], static_cast<int32_t>(EnumChestType::Grand));
   EXPECT_EQ(Box(*strip, 3)->currentRewardState, State::Claimed);
+  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::OpenChest; }, 200));
+  const auto* opening = Front()->GetComponent<ChestOpenPopupController>();
+  ASSERT_NE(opening, nullptr);
+  EXPECT_EQ(opening->currentChestType, EnumChestType::Boss) << "the last of those already waiting";
+  EXPECT_TRUE(opening->isBought);
 }
 
 TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsThatWouldNeverEnd) {
