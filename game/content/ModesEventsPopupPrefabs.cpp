@@ -33,13 +33,7 @@ PopupFinish WorldBossPickerParts() {
   return [](Engine::GameObject& root) {
     PartyPickerPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>()(root);
     auto* picker = root.GetComponent<WorldBossCharacterSelectPopupController>();
-    Engine::Transform* at = root.GetTransform();
-    picker->labelHeroesBasedDamageBonus = LabelAt("LabelHeroesBasedDamageBonus", at, {0, 170, -1}, 26, 760, 40);
-    Engine::GameObject* button = UIChild("ButtonFight", at, {0, -215, -1});
-    picker->spriteButtonFightBg = AddUISlicedSprite(button, kUICollection, "buttonSlicedBigBW", 220, 64, 20);
-    picker->buttonFight = AddTapArea(button, 220, 64);
-    picker->labelButtonFight = LabelAt("LabelButtonFight", button->GetTransform(), {0, 2, -0.1f}, 30, 190, 50);
-    picker->labelButtonFight->SetText("ID_PVP_FIGHT");
+    BuildPickerBonusAndFight(*picker, root.GetTransform());
   };
 }
 

@@ -206,12 +206,7 @@ void FinishPicker(GameObject& root) {
   // The row, the bonus line and the button travel with the panel.
   Engine::Transform* panel = tweens->containerCharacterSelect ? tweens->containerCharacterSelect.Get() : at;
   if (auto* row = picker->partyController.Get()) row->GetTransform()->SetParent(panel, false);
-  picker->labelHeroesBasedDamageBonus = LabelAt("LabelHeroesBasedDamageBonus", panel, {0, 170, -1}, 26, 760, 40);
-  GameObject* button = UIChild("ButtonFight", panel, {0, -215, -1});
-  picker->spriteButtonFightBg = AddUISlicedSprite(button, kUICollection, "buttonSlicedBigBW", 220, 64, 20);
-  picker->buttonFight = AddTapArea(button, 220, 64);
-  picker->labelButtonFight = LabelAt("LabelButtonFight", button->GetTransform(), {0, 2, -0.1f}, 30, 190, 50);
-  picker->labelButtonFight->SetText("ID_PVP_FIGHT");
+  BuildPickerBonusAndFight(*picker, panel);
   tweens->ePosCharacterSelect = panel->LocalPosition().y;
   tweens->PrepareScreen();
 }

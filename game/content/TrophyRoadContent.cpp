@@ -17,9 +17,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
-#include "game/content/BackdropPrefabs.h"
 #include "game/content/FightButtonArt.h"
 #include "game/content/MissionsContent.h"
+#include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/league/TrophyRoadPopupController.h"
@@ -599,7 +599,11 @@ void BuildMaskAndToast(TrophyRoadPopupTweens& tweens, Transform* content) {
 
 void FinishTrophyRoad(GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
-  AddWovenScreenBackdrop(popup, root.GetTransform());
+  // The road draws its own backdrop: only the frame's looks go.
+  if (popup) {
+    HideFrameLooks(*popup);
+    popup->OverlayShowAlpha = 0;
+  }
   auto* controller = root.AddComponent<TrophyRoadPopupController>();
   auto* tweens = root.AddComponent<TrophyRoadPopupTweens>();
   controller->tweensController = tweens;

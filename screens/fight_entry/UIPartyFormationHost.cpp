@@ -1,7 +1,10 @@
 #include "screens/fight_entry/UIPartyFormationHost.h"
 
+#include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/text/GeneralFormat.h"
+#include "engine/text/TextCase.h"
 #include "engine/ui/SlicedSprite.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
@@ -20,6 +23,17 @@ void UIPartyFormationHost::ShowFightButtonLook(::Engine::SlicedSprite* backgroun
   if (!label) return;
   label->SetColor(open ? UIConstants::colorUIButtonYellowLabel : UIConstants::colorUILabelDisabled);
   label->SetOutlineColor(open ? UIConstants::colorUIButtonYellowLabelOutline : UIConstants::colorUILabelOutlineDisabled);
+}
+
+const char* UIPartyFormationHost::BonusHeroesKey(EnumClassAttribute attribute) {
+  return attribute == EnumClassAttribute::Strength    ? "ID_BONUSHEROES_STRENGTH"
+         : attribute == EnumClassAttribute::Dexterity ? "ID_BONUSHEROES_DEXTERITY"
+                                                      : "ID_BONUSHEROES_MAGIC";
+}
+
+std::string UIPartyFormationHost::DamageBonusLine(const char* heroesKey, float percent) {
+  return ::Engine::ToUpper(VARNPopupManager::Localized(heroesKey)) + " - +" + ::Engine::FloatToText(percent) + "% " +
+         ::Engine::ToUpper(VARNPopupManager::Localized("ID_DMG_BONUS"));
 }
 
 void UIPartyFormationHost::SetupPartyRow(EnumPartySelectionMode selectionMode, GameType type) {

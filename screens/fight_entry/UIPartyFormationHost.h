@@ -6,8 +6,10 @@
 // currentlySelectedPartyMember. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumClassAttribute.h"
 #include "combat/records/GameType.h"
 #include "engine/core/Handle.h"
 #include "screens/fight_entry/UIPartyFormationEnums.h"
@@ -41,6 +43,10 @@ class UIPartyFormationHost {
   // skipped.
   static void ShowFightButtonLook(::Engine::SlicedSprite* background, ::Orvandel::Localization::TextMeshOutline* label,
                                   bool open);
+  // The text key of the heroes of an attribute a mode's damage bonus favours.
+  static const char* BonusHeroesKey(EnumClassAttribute attribute);
+  // A picker's bonus line, upper-cased: "<the heroes> - +<percent>% <damage bonus>".
+  static std::string DamageBonusLine(const char* heroesKey, float percent);
 
  protected:
   // The row set up for this screen's mode; nothing without a row.

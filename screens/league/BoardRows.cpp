@@ -10,6 +10,7 @@
 #include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -25,11 +26,13 @@ std::pair<std::string, std::string> RequestWindow(bool top, int32_t records) {
           "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(records)))};
 }
 
-void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top) {
+void Pin(::Engine::Transform* real, const ::Engine::Component* pinned, float lowest, float top, float z,
+         std::optional<float> x) {
   if (!real || !pinned) return;
   ::Engine::Transform* t = pinned->GetTransform();
   t->SetPosition(real->Position());
-  t->SetLocalPosition({0, std::clamp(t->LocalPosition().y, lowest, top), -1});
+  const ::Engine::Vector3 local = t->LocalPosition();
+  t->SetLocalPosition({x.value_or(local.x), std::clamp(local.y, lowest, top), z});
 }
 
 void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine::Handle<::Engine::Transform>>& rows,

@@ -6,6 +6,7 @@
 // units, below its top (0). Main thread.
 
 #include <cstdint>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/core/Handle.h"
 
 namespace Engine {
+class Component;
 class LockToken;
 class Object;
 class Sequence;
@@ -36,8 +38,10 @@ namespace BoardRows {
 // top "R" and "1", around the player "+" 0.7 R and "-" 0.3 R, truncated.
 std::pair<std::string, std::string> RequestWindow(bool top, int32_t records);
 
-// The pinned row takes the real row's place, its height kept to lowest … top.
-void Pin(::Engine::Transform* real, RankingEntry* pinned, float lowest, float top);
+// The pinned row takes the real row's place, its height kept to lowest … top,
+// at depth `z`; its x becomes `x` when given, else stays the real row's.
+void Pin(::Engine::Transform* real, const ::Engine::Component* pinned, float lowest, float top, float z = -1,
+         std::optional<float> x = 0.0f);
 // Each row shows while its middle lies from `lowest` to `top` of the scroll area.
 void ShowInWindow(const ::Engine::UIScrollArea* area, const std::vector<::Engine::Handle<::Engine::Transform>>& rows,
                   float lowest, float top);

@@ -281,7 +281,9 @@ void RankingsPopupController::SetRank() {
     ::Orvandel::Log::Error("No data.");
     return;
   }
-  me_clone = {};
+  // A reply of a request asked for again (a resume while it was due) comes
+  // on top of the one before: its rows replace that one's.
+  ClearEntries();
   LoadLastRank();
   const auto previousOf = [this](const OPLUX::Ranking& row) {
     const auto found = lastPositionsInLeague.find(row.id);
@@ -344,6 +346,8 @@ void RankingsPopupController::SetRank() {
 }
 
 void RankingsPopupController::HideYourRank() {
+  // A rank line still waiting for its frames belongs to the list just cleared.
+  StopRoutine(yourRank_);
   yourRankText.clear();
   BoardRows::HideYourRank(yourRank.Get(), yourRankTween_);
 }

@@ -126,8 +126,11 @@ void TrophyRoadPopupController::UpdateSeasonResetTime() {
     if (auto* finished = labelSeasonFinished.Get()) finished->GetGameObject()->SetActive(true);
     // Forgotten, so a restart on the text last shown still brings the timer back.
     currentTimeToSeasonReset.clear();
+    lastSeasonSecondsShown_ = -1;
     return;
   }
+  if (left == lastSeasonSecondsShown_) return;
+  lastSeasonSecondsShown_ = left;
   std::string text = SeasonResetText(left);
   if (text != currentTimeToSeasonReset) {
     if (auto* timer = containerSeasonResetTimer.Get())
@@ -150,9 +153,7 @@ void TrophyRoadPopupController::OnFightButton() {
   const std::string name(EnumName(hero));
   if (!CharactersManager::CheckCharacterCanPlay(hero)) {
     ::Orvandel::Log::Info("Trophy road: no fights left for " + name);
-    if (MentorController* mentor = MentorController::Instance())
-      mentor->Show(VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"), "ID_PVP_LIMIT_REACHED", EnumMentorSide::Left,
-                   EnumMentorVisibility::Full, EnumSpeechBubblePosition::Up, true, true);
+    MentorController::ShowPvpLimitReached();
     return;
   }
   ::Orvandel::Log::Info("Trophy road: fight with " + name + ", " +

@@ -106,6 +106,9 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
   ::Engine::LockToken closeLock_;
   // Taken at the set-up: a copy made ahead of its showing is no screen yet.
   std::optional<NeighbourEntry<void()>> seasonResetEntry_;
+  // The timer's whole seconds last formatted: the text changes at most once
+  // a second, so the frames between do not build it again.
+  int32_t lastSeasonSecondsShown_ = -1;
 };
 
 }  // namespace Quenthal

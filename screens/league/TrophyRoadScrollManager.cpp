@@ -131,7 +131,12 @@ void TrophyRoadScrollManager::MoveTo(float x, float duration, ::Engine::Ease eas
     if (actionOnComplete) actionOnComplete();
     return;
   }
-  if (touchOff) DisableTouch();
+  if (touchOff) {
+    // A flick still sliding would spring over the jump and leave the touch off.
+    isSwipeScrollingInProgress = false;
+    scrollVelocity = 0;
+    DisableTouch();
+  }
   move_.Kill();
   const ::Engine::Handle<Self> self(this);
   move_ = ::Engine::Tweens::LocalMoveX(content, x, duration)

@@ -36,13 +36,6 @@ using ::Engine::Ease;
 using ::Engine::Tweens;
 using Self = UITrophyRoadCharacterSelect;
 
-int32_t UITrophyRoadCharacterSelect::TrophiesOf(EnumClass characterClass) {
-  const TrophyRoadManager* road = TrophyRoadManager::instance();
-  if (!road) return 0;
-  const auto found = road->trophiesPerClass.find(characterClass);
-  return found == road->trophiesPerClass.end() ? 0 : found->second;
-}
-
 // ---------------------------------------------------------------- the chosen hero
 
 void UITrophyRoadCharacterSelect::PrepareSelectedCharacter() {
@@ -73,7 +66,8 @@ void UITrophyRoadCharacterSelect::SetSelectedCharacter(EnumClass characterClass,
 }
 
 void UITrophyRoadCharacterSelect::SetTrophies() {
-  selectedCharacterTrophies = TrophiesOf(currentlySelectedCharacter);
+  const TrophyRoadManager* road = TrophyRoadManager::instance();
+  selectedCharacterTrophies = road ? road->TrophiesOf(currentlySelectedCharacter) : 0;
   if (auto* label = labelSelectedCharacterTrophies.Get()) label->SetTextDirectly(std::to_string(selectedCharacterTrophies));
   if (auto* placer = labelSelectedCharacterTrophiesPosToTm.Get()) placer->SetSpritePosition(false, false);
 }
@@ -166,9 +160,12 @@ void UITrophyRoadCharacterSelect::UpdateTimeToGameLimitReset() {
     dayEndQuietUntil_ = now + 1;
     if (FreePacksManager* packs = FreePacksManager::Instance()) packs->LoadLastUpdateTime(false);
     RefreshCharactersGameLimit();
+    lastGameLimitSecondsShown_ = -1;
     return;
   }
   dayEndQuietUntil_ = -1;
+  if (left == lastGameLimitSecondsShown_) return;
+  lastGameLimitSecondsShown_ = left;
   std::string text;
   AppendChestCountdownText(text, static_cast<float>(left));
   if (text == currentGameLimitResetTime) return;

@@ -103,8 +103,6 @@ class UITrophyRoadCharacterSelect : public ::Engine::Behaviour {
   void UpdateTimeToGameLimitReset();
   void RefreshCharactersGameLimit();
 
-  // The trophies the road holds for a class; 0 before they are known.
-  static int32_t TrophiesOf(EnumClass characterClass);
 
  protected:
   void OnEnable() override;
@@ -120,6 +118,9 @@ class UITrophyRoadCharacterSelect : public ::Engine::Behaviour {
   ::Engine::LockToken backKey_;
   // Real time before which the day's end asks nothing again.
   double dayEndQuietUntil_ = -1;
+  // The day timer's whole seconds last formatted: the countdown's text
+  // changes at most once a second.
+  int32_t lastGameLimitSecondsShown_ = -1;
 };
 
 }  // namespace Quenthal

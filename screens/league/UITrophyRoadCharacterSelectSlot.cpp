@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/league/TrophyRoadManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "state/SharedManager.h"
 
@@ -42,8 +43,7 @@ void UITrophyRoadCharacterSelectSlot::PrepareCharacter() {
   if (!CharactersManager::CheckIfClassIsUnlocked(currentClassInSlot)) {
     SetAsLocked();
   } else if (picker && picker->currentlySelectedCharacter == currentClassInSlot) {
-    currentCharacterState = State::Selected;
-    MarkBackgroundAsSelected();
+    SetAsSelected();
   } else {
     SetAsUnlocked();
   }
@@ -59,7 +59,8 @@ void UITrophyRoadCharacterSelectSlot::PrepareCharacter() {
 }
 
 void UITrophyRoadCharacterSelectSlot::SetCharacterTrophies() {
-  const int32_t trophies = IsComingSoon() ? 0 : UITrophyRoadCharacterSelect::TrophiesOf(currentClassInSlot);
+  const TrophyRoadManager* road = TrophyRoadManager::instance();
+  const int32_t trophies = IsComingSoon() || !road ? 0 : road->TrophiesOf(currentClassInSlot);
   if (auto* label = labelCharacterTrophies.Get()) label->SetTextDirectly(std::to_string(trophies));
   if (auto* placer = labelCharacterClassPosToTm.Get()) placer->SetSpritePosition(false, false);
 }
@@ -88,6 +89,8 @@ void UITrophyRoadCharacterSelectSlot::SetAsUnlocked() {
 
 void UITrophyRoadCharacterSelectSlot::SetAsSelected() {
   currentCharacterState = State::Selected;
+  // A slot drawn locked on an earlier showing may since have been unlocked.
+  if (auto* lock = spriteLock.Get()) lock->GetGameObject()->SetActive(false);
   MarkBackgroundAsSelected();
 }
 

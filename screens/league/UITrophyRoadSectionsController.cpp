@@ -320,8 +320,6 @@ void UITrophyRoadSectionsController::TweenProgress() {
   TweenCollectedTrophies(edge);
   if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
     const int32_t p = from == to ? from->orderId : std::max(to->orderId - 1, 0);
-    // A flick still sliding would spring over the jump and leave the touch off.
-    scroll->isSwipeScrollingInProgress = false;
     scroll->GoToSection(p, durationTweenProgressBarTotal);
   }
   // Only a rise sparkles; a loss falls quietly.
@@ -593,7 +591,6 @@ void UITrophyRoadSectionsController::TweenToCurrentSection() {
   TrophyRoadScrollManager* scroll = scrollManager.Get();
   Section* current = currentSection.Get();
   if (scroll && current) {
-    scroll->isSwipeScrollingInProgress = false;
     const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
     scroll->GoToSection(current->orderId, 0.25f, Action([self] {
                           if (auto* strip = self.Get()) strip->FirstSectionVisibilityCheck();
@@ -605,7 +602,6 @@ void UITrophyRoadSectionsController::TweenToCurrentSection() {
 
 void UITrophyRoadSectionsController::TweenToFirstSection() {
   if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
-    scroll->isSwipeScrollingInProgress = false;
     const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
     scroll->GoToSection(-1, 0.25f, Action([self] {
                           if (auto* strip = self.Get()) strip->CurrentSectionVisibilityCheck();

@@ -1,21 +1,24 @@
 #include "screens/modes/ModeBoardRows.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "screens/modes/worldboss/WorldBoss_RankingEntry.h"
 
 namespace Quenthal::ModeBoardRows {
 
 void Clear(::Engine::Transform* container, Rows& rows) {
-  if (container)
-    for (::Engine::Transform* child : container->Children()) {
-      // Off at once, so the board's length is measured without it.
-      child->GetGameObject()->SetActive(false);
-      ::Engine::Object::Destroy(child->GetGameObject());
-    }
+  if (container) {
+    // Walked from a copy: a row switched off may move or take away rows of
+    // the live list, and a row gone by its turn is passed over.
+    std::vector<::Engine::Handle<::Engine::GameObject>> children;
+    for (::Engine::Transform* child : container->Children()) children.emplace_back(child->GetGameObject());
+    for (const auto& child : children)
+      if (::Engine::GameObject* row = child.Get()) {
+        // Off at once, so the board's length is measured without it.
+        row->SetActive(false);
+        ::Engine::Object::Destroy(row);
+      }
+  }
   rows.clear();
 }
 
@@ -29,15 +32,6 @@ void Clear(::Engine::Transform* container, Rows& rows) {
   t->SetLocalPosition({0, -step * static_cast<float>(index), -0.5f});
   rows.emplace_back(t);
   return t;
-}
-
-void Pin(::Engine::Transform* listRow, WorldBoss_RankingEntry* pinned, float lowest, float top, float z,
-         std::optional<float> x) {
-  if (!listRow || !pinned) return;
-  ::Engine::Transform* t = pinned->GetTransform();
-  t->SetPosition(listRow->Position());
-  const ::Engine::Vector3 local = t->LocalPosition();
-  t->SetLocalPosition({x.value_or(local.x), std::clamp(local.y, lowest, top), z});
 }
 
 }  // namespace Quenthal::ModeBoardRows

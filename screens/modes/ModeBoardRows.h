@@ -1,11 +1,9 @@
 #pragma once
 // The rows of the world boss and colosseum screens' boards: made from a
-// row template under the board's container one step below the other, all
-// put away at once, and the player's pinned row kept on its list row but
-// inside the board's window. Main thread.
+// row template under the board's container one step below the other, and
+// all put away at once (the pinned row: BoardRows::Pin). Main thread.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,6 @@ class Transform;
 
 namespace Quenthal {
 
-class WorldBoss_RankingEntry;
-
 namespace ModeBoardRows {
 
 using Rows = std::vector<::Engine::Handle<::Engine::Transform>>;
@@ -29,10 +25,6 @@ void Clear(::Engine::Transform* container, Rows& rows);
 // appended; null when the template is missing.
 ::Engine::Transform* Add(const std::string& templatePath, ::Engine::Transform* container, size_t index, float step,
                          Rows& rows);
-// The pinned row takes the list row's world place, then its height is held
-// from `lowest` to `top` at depth `z`; its x becomes `x` when given.
-void Pin(::Engine::Transform* listRow, WorldBoss_RankingEntry* pinned, float lowest, float top, float z,
-         std::optional<float> x);
 
 }  // namespace ModeBoardRows
 }  // namespace Quenthal

@@ -64,8 +64,11 @@ std::vector<ModeReward> TakePendingRankingRewards(
     const std::vector<ModeReward> tier = earned(*reward.info);
     result.insert(result.end(), tier.begin(), tier.end());
   }
+  // Another mode's rewards waiting alone change nothing to save.
+  if (kept.size() == pending->size()) return result;
   OPLUX::RewardManager::SetRewards(kept);
-  VARNSaveLoadManager::Instance().Save();
+  // What earned something is saved with its grant, in one save.
+  if (result.empty()) VARNSaveLoadManager::Instance().Save();
   return result;
 }
 

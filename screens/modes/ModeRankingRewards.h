@@ -22,8 +22,10 @@ class Behaviour;
 namespace Quenthal {
 
 // Takes the pending rewards `mine` names that carry their information off
-// the pending list, stores the rest and saves; returns the rewards
-// `earned` finds for each (none for a place that earns no tier).
+// the pending list and stores the rest; returns the rewards `earned` finds
+// for each (none for a place that earns no tier). Saves only when it took
+// something that earned nothing: granting what it returns saves the list
+// with the grant (GrantRankingRewards), and nothing taken needs no save.
 std::vector<ModeReward> TakePendingRankingRewards(
     const std::function<bool(const OPLUX::Reward&)>& mine,
     const std::function<std::vector<ModeReward>(const OPLUX::RewardInfo&)>& earned);

@@ -81,8 +81,6 @@ bool ModeTierCovers(const ModeReward& first, int32_t rank, int32_t fighters) {
   return std::isfinite(share) && share <= first.requiredValue;
 }
 
-std::string ModeRewardKiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }
-
 std::string ModeRewardThreshold(const ModeReward& reward) {
   // The game's own number format, not the slots' amount one: a bound below
   // 10,000 keeps its digits ("5,000"), and a fraction rounds.
@@ -101,7 +99,7 @@ void ModeRewardSlot::Show(const ModeReward& reward) const {
   switch (reward.kind) {
     case Kind::Resource:
       ShowPart(resources, true);
-      Write(resourcesValue, "X" + ModeRewardKiloFormat(reward.quantity));
+      Write(resourcesValue, "X" + RankingEntry::KiloFormat(reward.quantity));
       if (resourcesSprite)
         if (auto* sprite = resourcesSprite->Get())
           sprite->SetSprite(ItemResourcesManager::GetItemResourceSpriteName(reward.resourceType));
@@ -109,13 +107,13 @@ void ModeRewardSlot::Show(const ModeReward& reward) const {
     case Kind::Chest:
       ShowPart(chest, true);
       RankingEntry::SetSprite(std::string(EnumName(reward.chestType)), chestSprite ? chestSprite->Get() : nullptr);
-      Write(chestValue, "X" + ModeRewardKiloFormat(reward.quantity));
+      Write(chestValue, "X" + RankingEntry::KiloFormat(reward.quantity));
       break;
     case Kind::Currency:
       ShowPart(gold, reward.currencyType == EnumCurrencyType::Gold);
       ShowPart(diamonds, reward.currencyType == EnumCurrencyType::Diamonds);
       Write(reward.currencyType == EnumCurrencyType::Gold ? goldValue : diamondsValue,
-            ModeRewardKiloFormat(reward.quantity));
+            RankingEntry::KiloFormat(reward.quantity));
       break;
     case Kind::Other: break;
   }

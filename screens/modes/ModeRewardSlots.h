@@ -62,9 +62,16 @@ std::optional<int32_t> ModeRankingTier(const std::map<int32_t, std::vector<Rewar
   return std::nullopt;
 }
 
-// Amounts: 999 "999", 1,240 "1.2k", 12,340 "12.34k", 150,000 "150k",
-// 2,500,000 "2.5M", 250,000,000 "250M".
-std::string ModeRewardKiloFormat(int32_t n);
+// The rewards of the tier a place earns (ModeRankingTier); none when it earns none.
+template <class Reward>
+std::vector<ModeReward> ModeTierRewards(const std::map<int32_t, std::vector<Reward>>& tiers, int32_t rank,
+                                        int32_t fighters) {
+  std::vector<ModeReward> earned;
+  if (const std::optional<int32_t> tier = ModeRankingTier(tiers, rank, fighters))
+    for (const Reward& reward : tiers.at(*tier)) earned.push_back(ModeReward::From(reward));
+  return earned;
+}
+
 // A tier's or a damage row's bound: the game's kilo format of the value
 // (5,000 "5,000", 25,000 "25k"), then "%" for a percentage.
 std::string ModeRewardThreshold(const ModeReward& reward);

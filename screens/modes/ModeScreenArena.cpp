@@ -1,5 +1,6 @@
 #include "screens/modes/ModeScreenArena.h"
 
+#include "balance/utils/VARNExtensions.h"
 #include "combat/fight/EnvironmentController.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -7,14 +8,6 @@
 #include "engine/resources/Resources.h"
 
 namespace Quenthal {
-namespace {
-
-void SetLayerOfTree(::Engine::Transform* t, int layer) {
-  t->GetGameObject()->SetLayer(layer);
-  for (::Engine::Transform* child : t->Children()) SetLayerOfTree(child, layer);
-}
-
-}  // namespace
 
 EnvironmentController* MakeMenuArena(const std::string& templatePath, ::Engine::Transform* container,
                                      ::Engine::Vector3 scale, ::Engine::Vector3 position) {
@@ -27,7 +20,7 @@ EnvironmentController* MakeMenuArena(const std::string& templatePath, ::Engine::
   t->SetLocalScale(scale);
   t->SetLocalEulerZ(0);
   t->SetLocalPosition(position);
-  if (container) SetLayerOfTree(t, container->GetGameObject()->Layer());
+  if (container) VARNExtensions::ChangeLayersRecursively(t, container->GetGameObject()->Layer());
   auto* environment = arena->GetComponent<EnvironmentController>();
   if (environment) environment->IsInMenu = true;
   return environment;

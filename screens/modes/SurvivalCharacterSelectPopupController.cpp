@@ -14,8 +14,6 @@
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/text/GeneralFormat.h"
-#include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
@@ -87,8 +85,7 @@ std::string SurvivalCharacterSelectPopupController::BonusLine() {
   const SurvivalTowerManager::floorData& floor = SurvivalTowerManager::Instance()->GetCurrentFloorData();
   const std::optional<SurvivalTowerBonusGroup> group = SurvivalTowerBonusGroup::Of(floor);
   if (!group) return "";
-  return group->UpperText() + " - +" + ::Engine::FloatToText(floor.weaknessDmgModifier * 100) + "% " +
-         ::Engine::ToUpper(VARNPopupManager::Localized("ID_DMG_BONUS"));
+  return DamageBonusLine(group->key, floor.weaknessDmgModifier * 100);
 }
 
 void SurvivalCharacterSelectPopupController::WriteBonusLine() {

@@ -8,6 +8,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -28,14 +29,6 @@
 #include "state/SharedManager.h"
 
 namespace Quenthal {
-namespace {
-
-void ShowStates(const ::Engine::Handle<::Engine::GameObject> (&states)[2], bool first) {
-  if (auto* a = states[0].Get()) a->SetActive(first);
-  if (auto* b = states[1].Get()) b->SetActive(!first);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- motion
 
@@ -137,8 +130,10 @@ void SurvivalRankingPopupController::SetDefaultButtons() {
 }
 
 void SurvivalRankingPopupController::ShowToggleLooks() {
-  ShowStates(globalRankButtonStates, worldRank);
-  ShowStates(topRankButtonStates, !topRanking);
+  ::Engine::SetActive(globalRankButtonStates[0], worldRank);
+  ::Engine::SetActive(globalRankButtonStates[1], !worldRank);
+  ::Engine::SetActive(topRankButtonStates[0], !topRanking);
+  ::Engine::SetActive(topRankButtonStates[1], topRanking);
 }
 
 void SurvivalRankingPopupController::RefreshRank() {
@@ -182,7 +177,9 @@ void SurvivalRankingPopupController::SetRank() {
     ::Orvandel::Log::Error("No data.");
     return;
   }
-  me_clone = {};
+  // A reply of a request asked for again (a resume while it was due) comes
+  // on top of the one before: its rows replace that one's.
+  ClearEntries();
   const bool isEvent = category == EventCategory;
   ::Engine::Transform* last = nullptr;
   for (size_t i = 0; i < rankings.size(); ++i) {

@@ -2,15 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fight/GameManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
-#include "engine/text/GeneralFormat.h"
-#include "engine/text/TextCase.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
@@ -37,16 +38,11 @@ bool FightsOpen() {
 
 // The heroes a boss type favours: bosses 1 to 3 each give the heroes of
 // one attribute a damage bonus.
-struct BonusHeroes {
-  const char* key;
-  EnumClassAttribute attribute;
-};
-
-const BonusHeroes* BonusHeroesOf(int32_t bossType) {
-  static constexpr BonusHeroes kBonusHeroes[] = {{"ID_BONUSHEROES_DEXTERITY", EnumClassAttribute::Dexterity},
-                                                 {"ID_BONUSHEROES_STRENGTH", EnumClassAttribute::Strength},
-                                                 {"ID_BONUSHEROES_MAGIC", EnumClassAttribute::Magic}};
-  return bossType >= 1 && bossType <= 3 ? &kBonusHeroes[bossType - 1] : nullptr;
+std::optional<EnumClassAttribute> BonusHeroesOf(int32_t bossType) {
+  static constexpr EnumClassAttribute kBonusHeroes[] = {EnumClassAttribute::Dexterity, EnumClassAttribute::Strength,
+                                                        EnumClassAttribute::Magic};
+  if (bossType < 1 || bossType > 3) return std::nullopt;
+  return kBonusHeroes[bossType - 1];
 }
 
 }  // namespace
@@ -63,11 +59,9 @@ void WorldBossCharacterSelectPopupController::Setup() {
 }
 
 std::string WorldBossCharacterSelectPopupController::BonusLine(int32_t bossType) {
-  const BonusHeroes* heroes = BonusHeroesOf(bossType);
+  const std::optional<EnumClassAttribute> heroes = BonusHeroesOf(bossType);
   if (!heroes) return bossType == 0 ? InactiveText : "";
-  const float bonus = Tuning::Read(Tuning::Fights::WORLD_BOSS_DMG_BONUS_FOR_CLASS) * 100;
-  return ::Engine::ToUpper(VARNPopupManager::Localized(heroes->key)) + " - +" + ::Engine::FloatToText(bonus) + "% " +
-         ::Engine::ToUpper(VARNPopupManager::Localized("ID_DMG_BONUS"));
+  return DamageBonusLine(BonusHeroesKey(*heroes), Tuning::Read(Tuning::Fights::WORLD_BOSS_DMG_BONUS_FOR_CLASS) * 100);
 }
 
 void WorldBossCharacterSelectPopupController::WriteBonusLine() {
@@ -78,8 +72,8 @@ void WorldBossCharacterSelectPopupController::WriteBonusLine() {
   // Another boss type keeps the line as it was.
   if (text.empty()) return;
   line->SetTextDirectly(text);
-  const BonusHeroes* heroes = BonusHeroesOf(boss);
-  line->SetColor(heroes ? UIConstants::ClassAttributeColor(heroes->attribute) : ::Engine::Color::white());
+  const std::optional<EnumClassAttribute> heroes = BonusHeroesOf(boss);
+  line->SetColor(heroes ? UIConstants::ClassAttributeColor(*heroes) : ::Engine::Color::white());
 }
 
 void WorldBossCharacterSelectPopupController::SetFightAvailability(bool isAvailable) {
@@ -103,7 +97,9 @@ void WorldBossCharacterSelectPopupController::BindButtons(bool bind) {
 }
 
 void WorldBossCharacterSelectPopupController::FightWorldBoss() {
-  if (!isFightAvailable) return;
+  // The picker stays up until the fight scene replaces the hub: a second tap
+  // meanwhile would set up the fight again, with whichever hero is picked now.
+  if (!isFightAvailable || VARNScenesManager::IsWhileChangingScene) return;
   if (!FightsOpen()) {
     ::Orvandel::Log::Info("World boss: fights are closed until the next session");
     SetFightButton();

@@ -1,15 +1,15 @@
 #include "screens/modes/colosseum/ColosseumPopupController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
+#include "combat/fight/ArenaLookup.h"
 #include "combat/fight/EnvironmentController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -94,8 +94,7 @@ void ColosseumPopupController::SetDefaultButtons() {
 }
 
 void ColosseumPopupController::SetEnviroment() {
-  const std::string path = fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, Arena);
-  MakeMenuArena(path, enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {0, 0, 0});
+  MakeMenuArena(ArenaLookup::BuiltIn(Arena), enviromentContainer.Get(), {0.7f, 0.7f, 0.001f}, {0, 0, 0});
 }
 
 void ColosseumPopupController::SetupCharacter(const ::Engine::JsonValue& json) {
@@ -152,10 +151,8 @@ void ColosseumPopupController::OnApplicationPause(bool paused) {
   ShowRank(true);
 }
 
-void ColosseumPopupController::LogOpened(int32_t week) {
-  ColosseumManager* entries = Entries();
-  const int32_t free = entries ? entries->freeEntriesLeft() : 0;
-  const int32_t paid = entries ? entries->payEntriesLeft() : 0;
+void ColosseumPopupController::LogOpened(int32_t week, const ColosseumManager* entries, int32_t free,
+                                         int32_t paid) {
   std::string state = free >= 1   ? "free " + std::to_string(free)
                       : paid >= 1 ? "paid " + std::to_string(paid) + " at " +
                                         std::to_string(entries->GetCurrentPayEntryCost())
@@ -188,7 +185,7 @@ void ColosseumPopupController::Setup() {
   hide = false;
   if (PopupController* popup = popupController.Get())
     popup->AfterAddBackButtonAction = Action::Bind(this, &ColosseumPopupController::SetupBack);
-  LogOpened(week_);
+  LogOpened(week_, entries, free, paid);
 }
 
 void ColosseumPopupController::SetupBack() {
@@ -250,7 +247,9 @@ void ColosseumPopupController::SetTimeToEnd(std::optional<int32_t> seconds) {
 }
 
 void ColosseumPopupController::StartFight() {
-  if (!isFightsAvailable) return;
+  // A change already under way would drop the fight scene's load: a paid
+  // entry would be charged for a run that never starts.
+  if (!isFightsAvailable || VARNScenesManager::IsWhileChangingScene) return;
   ColosseumManager* entries = Entries();
   SharedManager* shared = SharedManager::Instance();
   if (!entries || !shared) return;
@@ -286,10 +285,7 @@ void ColosseumPopupController::ClearEntries() {
 }
 
 std::pair<std::string, std::string> ColosseumPopupController::RequestWindow(bool top, int32_t rows) {
-  if (top) return {std::to_string(rows), "1"};
-  // Single precision and truncation, as the server's windows were sized.
-  return {"+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(rows))),
-          "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(rows)))};
+  return BoardRows::RequestWindow(top, rows);
 }
 
 void ColosseumPopupController::ShowRank(bool force) {
@@ -388,7 +384,7 @@ void ColosseumPopupController::SetRank() {
 }
 
 void ColosseumPopupController::LateUpdate() {
-  ModeBoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, PinnedTop, PinnedZ, 0.0f);
+  BoardRows::Pin(me_clone.Get(), me.Get(), PinnedLowest, PinnedTop, PinnedZ);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entriesRows, PinnedLowest - RowStep / 2,
                           PinnedTop + RowStep / 2);
@@ -483,16 +479,10 @@ std::vector<ModeReward> ColosseumPopupController::GetRewards() {
   const std::string name = "highscore_" + category;
   return TakePendingRankingRewards([&name](const OPLUX::Reward& reward) { return reward.name == name; },
                                    [](const OPLUX::RewardInfo& info) {
-                                     std::vector<ModeReward> earned;
                                      ColosseumManager* entries = Entries();
-                                     if (!entries) return earned;
-                                     const Tiers& tiers = entries->GetRankingRewards();
-                                     const std::optional<int32_t> tier =
-                                         GetRankingTier(tiers, info.rank, info.fightersAmount);
-                                     if (!tier) return earned;
-                                     for (const ColosseumManager::Reward& reward : tiers.at(*tier))
-                                       earned.push_back(ModeReward::From(reward));
-                                     return earned;
+                                     if (!entries) return std::vector<ModeReward>{};
+                                     return ModeTierRewards(entries->GetRankingRewards(), info.rank,
+                                                            info.fightersAmount);
                                    });
 }
 

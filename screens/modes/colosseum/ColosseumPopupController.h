@@ -156,7 +156,7 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
 
   // The tier rank r of n earns, by the world boss's rule (ModeRankingTier).
   static std::optional<int32_t> GetRankingTier(const Tiers& tiers, int32_t rank, int32_t fighters);
-  // The "top" and "from" of a board request for N rows.
+  // The "top" and "from" of a board request for N rows, as the league boards ask.
   static std::pair<std::string, std::string> RequestWindow(bool top, int32_t rows);
 
  protected:
@@ -174,7 +174,8 @@ class ColosseumPopupController final : public ScreenController<ColosseumPopupTwe
   ::Engine::Routine RequestAfterWait();
   ::Engine::Routine UpdateArea();
   ::Engine::Routine RevealYourRank(std::string rankText);
-  void LogOpened(int32_t week);
+  // The opening's line, from the entries Setup has just read.
+  void LogOpened(int32_t week, const ColosseumManager* entries, int32_t free, int32_t paid);
 
   static inline ::Engine::Handle<ColosseumPopupController> instance_;
   // The week whose hero shows.

@@ -40,14 +40,6 @@ void SetAlpha(::Engine::Sprite* sprite, float alpha) {
 }
 SpriteRef Ref(const ::Engine::Handle<::Engine::SlicedSprite>& sliced) { return SpriteRef(sliced.Get()); }
 
-::Engine::Tween SizeTween(::Engine::Handle<::Engine::SlicedSprite> sprite, ::Engine::Vector2 size, float duration) {
-  return Tweens::To([sprite] { return sprite ? sprite->Dimensions() : ::Engine::Vector2{}; },
-                    [sprite](::Engine::Vector2 v) {
-                      if (sprite) sprite->SetDimensions(v);
-                    },
-                    size, duration);
-}
-
 ::Engine::Tween Lasting(float seconds) { return Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, seconds); }
 
 }  // namespace
@@ -168,11 +160,11 @@ void ColosseumPopupTweens::InSequence(Callback callback) {
   if (spriteButtonFightMask)
     run_.Insert(shake, SpriteAlphaTween(Ref(spriteButtonFightMask), 0, 0.2f).SetEase(Ease::InOutSine));
   if (spriteButtonFightMaskOutline)
-    run_.Insert(shake, SizeTween(spriteButtonFightMaskOutline, {734, 322}, 0.35f).SetEase(Ease::OutQuart))
+    run_.Insert(shake, SlicedSpriteSizeTween(spriteButtonFightMaskOutline, {734, 322}, 0.35f).SetEase(Ease::OutQuart))
         .Insert(shake, SpriteAlphaTween(Ref(spriteButtonFightMaskOutline), 0, 0.3f).SetEase(Ease::InOutSine));
   constexpr float ring = 1.55f;
   if (spriteButtonFightOutline)
-    run_.Insert(ring, SizeTween(spriteButtonFightOutline, {634, 222}, 0.35f).SetEase(Ease::OutQuart))
+    run_.Insert(ring, SlicedSpriteSizeTween(spriteButtonFightOutline, {634, 222}, 0.35f).SetEase(Ease::OutQuart))
         .Insert(ring, SpriteAlphaTween(Ref(spriteButtonFightOutline), 0, 0.3f).SetEase(Ease::InOutSine));
   constexpr float caption = 1.9f;
   run_.InsertCallback(caption, [self] {

@@ -9,7 +9,7 @@
 
 namespace Quenthal {
 
-std::string Colosseum_LeaderboardRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+std::string Colosseum_LeaderboardRewardController::KiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }
 
 void Colosseum_LeaderboardRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
   RankingEntry::SetSprite(chestTypeName, sprite);

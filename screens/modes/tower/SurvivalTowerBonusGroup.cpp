@@ -3,6 +3,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/text/TextCase.h"
+#include "screens/fight_entry/UIPartyFormationHost.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -10,10 +11,8 @@ namespace Quenthal {
 std::optional<SurvivalTowerBonusGroup> SurvivalTowerBonusGroup::Of(const SurvivalTowerManager::floorData& floor) {
   if (floor.weaknessAgainstClass.empty()) return std::nullopt;
   const EnumClassAttribute attribute = SharedManager::GetClassAttribute(floor.weaknessAgainstClass.front());
-  const char* key = attribute == EnumClassAttribute::Strength    ? "ID_BONUSHEROES_STRENGTH"
-                    : attribute == EnumClassAttribute::Dexterity ? "ID_BONUSHEROES_DEXTERITY"
-                                                                 : "ID_BONUSHEROES_MAGIC";
-  return SurvivalTowerBonusGroup{key, UIConstants::ClassAttributeColor(attribute)};
+  return SurvivalTowerBonusGroup{UIPartyFormationHost::BonusHeroesKey(attribute),
+                                 UIConstants::ClassAttributeColor(attribute)};
 }
 
 std::string SurvivalTowerBonusGroup::UpperText() const { return ::Engine::ToUpper(VARNPopupManager::Localized(key)); }

@@ -9,12 +9,14 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIconBook.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/SurvivalTowerManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TransformAxes.h"
@@ -43,33 +45,19 @@ using Tower = SurvivalTowerManager;
 
 constexpr const char* kResumeTimer = "StartTimerAfterResume";
 
-void SetActive(::Engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetActive(::Engine::Transform* t, bool active) {
   if (t) t->GetGameObject()->SetActive(active);
 }
 
 void ShowAmount(const SurvivalTowerPopupController::Slot& slot, int32_t amount) {
   if (auto* label = slot.second.Get()) label->SetTextDirectly(std::to_string(amount));
-  SetActive(slot.first.Get(), true);
+  ::Engine::SetActive(slot.first, true);
 }
 
 // The shown slots at the layout's places, in order.
 void LayOut(const std::vector<::Engine::GameObject*>& shown, const float* xs) {
   if (!xs) return;
   for (size_t i = 0; i < shown.size(); ++i) ::Engine::SetLocalX(shown[i]->GetTransform(), xs[i]);
-}
-
-const char* BookPicture(EnchantmentType tome) {
-  switch (tome) {
-    case EnchantmentType::Lightning: return "bookOfElectricity";
-    case EnchantmentType::Poison: return "bookOfToxicity";
-    case EnchantmentType::Fire: return "bookOfFire";
-    case EnchantmentType::Ice: return "bookOfIce";
-    default: return nullptr;
-  }
 }
 
 bool BackKeyLocked() { return VARNBackButtonManager::IsLockedNow(); }
@@ -238,7 +226,7 @@ void SurvivalTowerPopupController::SetupTower() {
   const Tower::floorData& floor = tower->GetCurrentFloorData();
   const int32_t current = tower->currentFloor();
   SetFightButtonStatus(tower->tickets() > 0);
-  SetActive(bottomFloorContainer.Get(), current > 0);
+  ::Engine::SetActive(bottomFloorContainer, current > 0);
   // Floors are shown counting from 1.
   if (auto* label = floorLabel[0].Get()) label->SetParameter(0, std::to_string(current + 1) + VARNUtils::Ordinal(current + 1));
   if (auto* label = floorLabel[1].Get()) label->SetParameter(0, std::to_string(current + 2) + VARNUtils::Ordinal(current + 2));
@@ -275,7 +263,7 @@ const float* SurvivalTowerPopupController::DailyTomesLayout(size_t count) {
 
 void SurvivalTowerPopupController::SetupFirstRewards() {
   const Tower::floorData& floor = Tower::Instance()->GetCurrentFloorData();
-  for (const Slot& slot : rewards) SetActive(slot.first.Get(), false);
+  for (const Slot& slot : rewards) ::Engine::SetActive(slot.first, false);
   std::vector<::Engine::GameObject*> shown;
   const auto show = [&](size_t index, int32_t amount) {
     ShowAmount(rewards[index], amount);
@@ -285,7 +273,7 @@ void SurvivalTowerPopupController::SetupFirstRewards() {
   if (floor.firstDiamonds > 0) show(1, floor.firstDiamonds);
   if (floor.firstToms > 0) {
     show(2, floor.firstToms);
-    if (const char* book = BookPicture(floor.tomType); book && spriteBook) spriteBook->SetSprite(book);
+    if (const char* book = ItemIconBook::BookSpriteName(floor.tomType); *book && spriteBook) spriteBook->SetSprite(book);
   }
   if (floor.firstChest != EnumChestType::Count) {
     show(3, 1);
@@ -296,16 +284,16 @@ void SurvivalTowerPopupController::SetupFirstRewards() {
 
 void SurvivalTowerPopupController::SetupDailyRewards() {
   const Tower::dailyRewards daily = Tower::Instance()->GetDailyRewards();
-  for (const Slot& slot : dailyRewards) SetActive(slot.first.Get(), false);
-  SetActive(coinsObject.Get(), false);
-  SetActive(inglotsObject.Get(), false);
+  for (const Slot& slot : dailyRewards) ::Engine::SetActive(slot.first, false);
+  ::Engine::SetActive(coinsObject, false);
+  ::Engine::SetActive(inglotsObject, false);
   if (daily.gold > 0) {
     if (auto* label = coinsLabel.Get()) label->SetTextDirectly(std::to_string(daily.gold));
-    SetActive(coinsObject.Get(), true);
+    ::Engine::SetActive(coinsObject, true);
   }
   if (daily.ingots >= 1) {
     if (auto* label = inglotsLabel.Get()) label->SetTextDirectly(std::to_string(daily.ingots));
-    SetActive(inglotsObject.Get(), true);
+    ::Engine::SetActive(inglotsObject, true);
   }
   const bool both = daily.gold >= 1 && daily.ingots >= 1;
   if (auto* coins = coinsObject.Get()) ::Engine::SetLocalX(coins->GetTransform(), both ? -32.0f : 22.0f);
@@ -320,19 +308,19 @@ void SurvivalTowerPopupController::SetupDailyRewards() {
   }
   LayOut(shown, DailyTomesLayout(shown.size()));
   const bool anything = !shown.empty() || daily.gold > 0 || daily.ingots >= 1;
-  SetActive(dailyRewardContainer.Get(), anything);
+  ::Engine::SetActive(dailyRewardContainer, anything);
   ShowClaim(Tower::Instance()->dailyRewardsReadyForCollect() == 1);
 }
 
 void SurvivalTowerPopupController::ShowClaim(bool claimable) {
-  SetActive(claimContainer.Get(), claimable);
-  SetActive(nextRewardContainer.Get(), !claimable);
+  ::Engine::SetActive(claimContainer, claimable);
+  ::Engine::SetActive(nextRewardContainer, !claimable);
 }
 
 void SurvivalTowerPopupController::SetFightButtonStatus(bool active) {
   isActiveButtonFight = active;
-  SetActive(buttonFight_Active.Get(), active);
-  SetActive(buttonFight_Inactive.Get(), !active);
+  ::Engine::SetActive(buttonFight_Active, active);
+  ::Engine::SetActive(buttonFight_Inactive, !active);
 }
 
 // ---------------------------------------------------------------- the daily countdown

@@ -1,7 +1,5 @@
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -11,15 +9,13 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/UIConstants.h"
+#include "combat/fight/ArenaLookup.h"
 #include "combat/fight/EnvironmentController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
-#include "core/assets/download/DownloadAssetsManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
-#include "engine/bundles/BundledTemplate.h"
-#include "engine/bundles/ContentBundle.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,14 +57,9 @@ void Colour(WorldBossPopupController::OutlinedLabel* label, ::Engine::Color text
 // The bundle's arena asset when the world bosses' bundle has it, else the
 // built-in arena.
 std::string ArenaTemplate() {
-  const auto* assets = SharedManager::AssetsManager();
-  if (assets && assets->AssetBundleExist(WorldBossPopupController::BundleName))
-    if (const auto bundle = assets->GetAssetBundleForID(WorldBossPopupController::BundleName))
-      if (auto path = ::Engine::BundledTemplatePath(
-              *bundle, fmt::format(GameManager::ArenaAssetFormat, WorldBossPopupController::BundledArena),
-              GameManager::EnvironmentTemplatesFolder))
-        return *path;
-  return fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, WorldBossPopupController::BuiltInArena);
+  using Screen = WorldBossPopupController;
+  return ArenaLookup::Bundled(Screen::BundleName, Screen::BundledArena)
+      .value_or(ArenaLookup::BuiltIn(Screen::BuiltInArena));
 }
 
 }  // namespace
@@ -408,7 +399,7 @@ void WorldBossPopupController::ShowRewards(const WorldBossManager::Tiers& tiers)
 
 void WorldBossPopupController::LateUpdate() {
   if (WorldBoss_RankingEntry* pinned = me.Get(); pinned && pinned->GetGameObject()->ActiveSelf())
-    ModeBoardRows::Pin(me_clone.Get(), pinned, PinnedLowest, PinnedTop, PinnedZ, std::nullopt);
+    BoardRows::Pin(me_clone.Get(), pinned, PinnedLowest, PinnedTop, PinnedZ, std::nullopt);
   // Rows beyond the panel's window are not drawn.
   BoardRows::ShowInWindow(entriesScrollableArea.Get(), entries, PinnedLowest - RowStep / 2, PinnedTop + RowStep / 2);
 }
@@ -419,14 +410,9 @@ std::vector<ModeReward> WorldBossPopupController::GetRewards() {
   return TakePendingRankingRewards(
       [](const OPLUX::Reward& reward) { return reward.name == "world_boss" || reward.name == "rwd_wboss"; },
       [](const OPLUX::RewardInfo& info) {
-        std::vector<ModeReward> earned;
         WorldBossManager* manager = WorldBossManager::Instance();
-        if (!manager) return earned;
-        const WorldBossManager::Tiers& tiers = manager->GetRankingRewards(info.bossType);
-        const std::optional<int32_t> tier = WorldBossManager::GetRankingTier(tiers, info.rank, info.fightersAmount);
-        if (!tier) return earned;
-        for (const WorldBossManager::Reward& reward : tiers.at(*tier)) earned.push_back(ModeReward::From(reward));
-        return earned;
+        if (!manager) return std::vector<ModeReward>{};
+        return ModeTierRewards(manager->GetRankingRewards(info.bossType), info.rank, info.fightersAmount);
       });
 }
 

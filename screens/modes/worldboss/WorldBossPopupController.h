@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight/GameManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
@@ -55,7 +56,7 @@ class WorldBossPopupController final : public ScreenController<WorldBossPopupTwe
   using Action = ::Engine::Delegate<void()>;
   static constexpr const char* Board = "world:boss";
   static constexpr const char* RewardSource = "WorldBoss_Leaderboards";
-  static constexpr const char* BundleName = "world_bosses";
+  static constexpr const char* BundleName = GameManager::WorldBossesBundle;
   static constexpr int32_t BundledArena = 200;
   static constexpr int32_t BuiltInArena = 0;
   static constexpr float RowStep = 38;

@@ -29,7 +29,7 @@
 
 namespace Quenthal {
 
-std::string WorldBoss_DmgRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+std::string WorldBoss_DmgRewardController::KiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }
 
 void WorldBoss_DmgRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
   RankingEntry::SetSprite(chestTypeName, sprite);

@@ -10,7 +10,7 @@
 
 namespace Quenthal {
 
-std::string WorldBoss_LeaderboardRewardController::KiloFormat(int32_t n) { return ModeRewardKiloFormat(n); }
+std::string WorldBoss_LeaderboardRewardController::KiloFormat(int32_t n) { return RankingEntry::KiloFormat(n); }
 
 void WorldBoss_LeaderboardRewardController::SetSprite(const std::string& chestTypeName, ::Engine::Sprite* sprite) {
   RankingEntry::SetSprite(chestTypeName, sprite);

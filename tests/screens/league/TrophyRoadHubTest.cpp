@@ -427,6 +427,16 @@ TEST_F(TrophyRoadHubTest, SlotsThatCannotBeChosenLeaveThePanelOpenAndTheSameHero
   picker.SetSelectedCharacter(EnumClass::WeaponShield, false);
   EXPECT_FALSE(log.Contains("chosen")) << "no switch reported";
   EXPECT_EQ(Text(picker.labelSelectedCharacterTrophies), "120") << "but the display is refreshed";
+
+  // Unlocked and made the PvP hero elsewhere, the hero drawn locked before
+  // shows as chosen on the panel's next showing, without its lock.
+  picker.HideAllCharacters();
+  ASSERT_TRUE(host.RunUntil([&] { return !picker.isAllCharactersTweening && !picker.isAllCharactersVisible; }, 40));
+  CharactersManager::SetCharacterAsUnlocked(EnumClass::Shinobi, false, 0, false, "test");
+  picker.SetSelectedCharacter(EnumClass::Shinobi, true);
+  OpenPanel(picker);
+  EXPECT_EQ(locked->currentCharacterState, State::Selected);
+  EXPECT_FALSE(Shown(locked->spriteLock));
   CloseAll();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/random/Random.h"
@@ -142,6 +143,30 @@ TEST_F(ColosseumScreen, APaidEntryTakesItsPriceOnlyFromAWalletThatHoldsIt) {
     screen->InitiateHidePopup();
     StepSeconds(2);
   }
+}
+
+// A scene change already under way would drop the fight scene's load: the
+// tap is refused before the price is taken, and the entry waits for it.
+TEST_F(ColosseumScreen, APaidTapDuringASceneChangeTakesNothingAndKeepsTheEntry) {
+  Entries(0, 2);
+  shared->SetDiamonds(50);
+  Testing::LogCapture log;
+  Screen* screen = OpenColosseum();
+  ASSERT_NE(screen, nullptr);
+  auto* scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+  scenes->LoadLevel("Main_Scene");
+  ASSERT_TRUE(VARNScenesManager::IsWhileChangingScene);
+  screen->StartFight();
+  EXPECT_EQ(shared->Diamonds(), 50);
+  EXPECT_TRUE(screen->isFightsAvailable);
+  EXPECT_FALSE(log.Contains("Colosseum: run started"));
+  EXPECT_EQ(analytics->Last("virtual_payment"), nullptr);
+  scenes->StopChangingScenes();
+
+  screen->StartFight();
+  EXPECT_EQ(shared->Diamonds(), 0) << "once the change is over the entry is paid";
+  EXPECT_TRUE(log.Contains("Colosseum: run started with a paid entry"));
+  scenes->StopChangingScenes();
 }
 
 TEST_F(ColosseumScreen, WithoutAnEntryTheButtonIsGreyAndCountsToTheNextFreeOne) {

@@ -196,6 +196,19 @@ TEST_F(LeaderboardScreen, AToggleWhileARequestIsPendingDoesNothing) {
   EXPECT_FLOAT_EQ(screen->yourRank->GetTransform()->LocalScale().x, 0) << "the old list's rank line stays hidden";
 }
 
+// A resume while a reply is due asks again, and both replies land: the
+// second's rows replace the first's instead of drawing over them.
+TEST_F(LeaderboardScreen, TwoRepliesAfterOneClearLeaveOneList) {
+  Board* screen = Open("survival:floor");
+  ASSERT_NE(screen, nullptr);
+  screen->GetRankingListSuccesful(Reply(5, 1, 2));
+  screen->RefreshRank();
+  screen->GetRankingListSuccesful(Reply(5, 1, 2));
+  screen->GetRankingListSuccesful(Reply(5, 1, 2));
+  ASSERT_EQ(screen->rows.size(), 5u);
+  EXPECT_EQ(screen->me_clone.Get(), screen->rows[1].Get());
+}
+
 TEST_F(LeaderboardScreen, TheEventsBoardFillsEveryRowInItsEventForm) {
   Board* screen = Open("event");
   ASSERT_NE(screen, nullptr);

@@ -19,6 +19,7 @@
 #include "screens/modes/worldboss/WorldBossPopupController.h"
 #include "tests/screens/league/LeagueServerFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/NetWait.h"
 
 namespace Quenthal::ModeScreenTests {
 
@@ -87,13 +88,20 @@ class ModeScreensFixture : public LeagueTests::LeagueServerFixture {
     size_t chests;
     size_t pending;
   };
-  // Runs `run` and returns the state each save it asked for found.
+  // Runs `run` and returns the state each save it asked for found, the last
+  // of them written.
   template <class Run>
-  static std::vector<SavedState> WatchSaves(Run run) {
+  std::vector<SavedState> WatchSaves(Run run) {
     Saves().clear();
     const Engine::Delegate<void(bool)> record(&RecordSave);
     VARNSaveLoadManager::Instance().SaveResult += record;
     run();
+    // A save asked for while another was on its way is written when that one
+    // ends, on the data service's thread: wait for it with the clock frozen.
+    const float frameTime = host.FrameTime();
+    host.SetFrameTime(0);
+    TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); });
+    host.SetFrameTime(frameTime);
     VARNSaveLoadManager::Instance().SaveResult -= record;
     return std::exchange(Saves(), {});
   }

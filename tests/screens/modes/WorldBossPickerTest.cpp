@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fight/GameManager.h"
@@ -119,6 +120,24 @@ TEST_F(WorldBossPicker, NoFightStartsInTheSessionsLastTenMinutesOrAfterItsEnd) {
     picker->FightWorldBoss();
     EXPECT_EQ(GameManager::CurrentGameType == GameType::WorldBoss, c.starts);
   }
+}
+
+// The picker stays up through the scene change's intro: a second tap on
+// Fight then sets nothing up again and keeps the hero of the first.
+TEST_F(WorldBossPicker, ASecondFightTapDuringTheSceneChangeKeepsTheHero) {
+  auto* scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+  SetParty({C::Archer, C::WeaponShield});
+  Testing::SetWorldBossSession(shared->worldBossData, {}, {}, 1);
+  picker->partyController = {};
+  picker->SetFightAvailability(true);
+  SharedManager::SetcurrentSelectedPlayerInFormation(SharedManager::GetClassId(C::Archer));
+  picker->FightWorldBoss();
+  ASSERT_TRUE(VARNScenesManager::IsWhileChangingScene);
+  SharedManager::SetcurrentSelectedPlayerInFormation(SharedManager::GetClassId(C::WeaponShield));
+  picker->FightWorldBoss();
+  ASSERT_TRUE(GameManager::ForcedPlayerJSON.IsObject());
+  EXPECT_EQ(GameManager::ForcedPlayerJSON["Class"].AsString(), std::to_string(static_cast<int32_t>(C::Archer)));
+  scenes->StopChangingScenes();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/types/BonusType.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
@@ -19,6 +22,8 @@
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/league/RankingEntry.h"
+#include "screens/modes/ModeBoardRows.h"
 #include "screens/modes/ModeRewardSlots.h"
 #include "screens/modes/worldboss/WorldBoss_DmgRewardController.h"
 #include "screens/modes/worldboss/WorldBoss_LeaderboardRewardController.h"
@@ -73,7 +78,7 @@ TEST_F(WorldBossRows, BoundsAndAmountsReadInTheRowsKiloFormat) {
   };
   for (const Case& c : {Case{999, "999"}, Case{1000, "1k"}, Case{1240, "1.2k"}, Case{12340, "12.34k"},
                         Case{150000, "150k"}, Case{2500000, "2.5M"}, Case{250000000, "250M"}})
-    EXPECT_EQ(ModeRewardKiloFormat(c.n), c.text) << c.n;
+    EXPECT_EQ(RankingEntry::KiloFormat(c.n), c.text) << c.n;
   // Bounds read in the game's kilo format, which keeps the digits below
   // 10,000 where the amounts' format shortens from 1,000.
   struct Bound {
@@ -211,6 +216,28 @@ TEST_F(WorldBossRows, ALeaderboardRowReadsItsAvatarFrameAndVipNameColour) {
   EXPECT_EQ(entry->nickColorID, 2);
   EXPECT_EQ(Text(entry->idLabel), "7.");
   EXPECT_EQ(Text(entry->dmgLabel), "1,234,567");
+}
+
+// A row that leaves its board as it is switched off, as a pinned row taken
+// back to its own place does.
+class LeavesWhenOff final : public Engine::Behaviour {
+ public:
+  void OnDisable() override { GetTransform()->SetParent(nullptr); }
+};
+
+TEST_F(WorldBossRows, ClearingTheBoardPutsAwayEveryRowEvenWhenOneLeavesTheListAsItGoes) {
+  Engine::GameObject* board = Engine::GameObject::Create("Board");
+  std::vector<Engine::Handle<Engine::GameObject>> made;
+  for (const char* name : {"Leaving", "Second", "Third"}) {
+    Engine::GameObject* row = Engine::GameObject::Create(name);
+    row->GetTransform()->SetParent(board->GetTransform());
+    made.emplace_back(row);
+  }
+  made[0]->AddComponent<LeavesWhenOff>();
+  ModeBoardRows::Rows rows{made[1]->GetTransform()};
+  ModeBoardRows::Clear(board->GetTransform(), rows);
+  for (const auto& row : made) EXPECT_FALSE(Shown(row)) << row->Name() << " was passed over";
+  EXPECT_TRUE(rows.empty());
 }
 
 }  // namespace
