@@ -167,44 +167,53 @@ void UITrophyRoadReward::HideTopBar(bool forceSocials) {
     menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, forceSocials);
 }
 
-bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string& source, ::Engine::Transform* from,
-                                       Callback flown) {
+bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string& source) {
   SharedManager* shared = SharedManager::Instance();
-  CurrencyAnimationManager* fly = FlyIns();
-  if (!from) from = GetTransform();
   const int32_t q = quantity;
   switch (type) {
     case EnumCurrencyType::Gold:
       if (shared) shared->SetGold(shared->Gold() + static_cast<float>(q), source, true);
-      if (fly) fly->StartCoinAnimation(from, q, 0, std::move(flown));
-      break;
+      return true;
     case EnumCurrencyType::Diamonds:
       if (shared) shared->SetDiamonds(int64_t{shared->Diamonds()} + q, source, true);
-      if (fly) fly->StartDiamondAnimation(from, q, 0, std::move(flown));
-      break;
+      return true;
     case EnumCurrencyType::Ingots:
       if (shared) shared->SetIngots(shared->ingots() + q, source, true);
-      if (fly) fly->StartIngotAnimation(from, nullptr, q, 0, std::move(flown));
-      break;
+      return true;
     case EnumCurrencyType::Rubies:
       if (shared) shared->SetRubies(shared->Rubies() + q, source, true);
-      if (fly) fly->StartRubyAnimation(from, q, 0, std::move(flown));
-      break;
+      return true;
     case EnumCurrencyType::SkipTokens:
       if (shared) shared->SetSkipTokens(shared->SkipTokens() + static_cast<float>(q), source, true);
-      if (fly) fly->StartSkipTokensAnimation(from, nullptr, q, 0, {}, std::move(flown), {});
-      break;
+      return true;
     default: return false;
   }
-  // No top bar to fly into: paid, and over at once.
-  if (!fly) flown.InvokeIfSet();
-  return true;
+}
+
+void UITrophyRoadReward::FlyCurrencyIn(EnumCurrencyType type, ::Engine::Transform* from, Callback flown) {
+  CurrencyAnimationManager* fly = FlyIns();
+  // No top bar to fly into: over at once.
+  if (!fly) {
+    flown.InvokeIfSet();
+    return;
+  }
+  if (!from) from = GetTransform();
+  const int32_t q = quantity;
+  switch (type) {
+    case EnumCurrencyType::Gold: fly->StartCoinAnimation(from, q, 0, std::move(flown)); return;
+    case EnumCurrencyType::Diamonds: fly->StartDiamondAnimation(from, q, 0, std::move(flown)); return;
+    case EnumCurrencyType::Ingots: fly->StartIngotAnimation(from, nullptr, q, 0, std::move(flown)); return;
+    case EnumCurrencyType::Rubies: fly->StartRubyAnimation(from, q, 0, std::move(flown)); return;
+    case EnumCurrencyType::SkipTokens:
+      fly->StartSkipTokensAnimation(from, nullptr, q, 0, {}, std::move(flown), {});
+      return;
+    default: flown.InvokeIfSet(); return;
+  }
 }
 
 void UITrophyRoadRewardWithParticles::FinishClaim() {
   HideTopBar(false);
   ReleaseInput();
-  Record();
   StopParticles();
 }
 
@@ -218,14 +227,19 @@ void UITrophyRoadRewardCurrency::Claim() {
 }
 
 void UITrophyRoadRewardCurrency::GiveCurrency() {
-  ::Engine::Transform* icon = spriteCurrencyIcon ? spriteCurrencyIcon->GetTransform() : nullptr;
-  if (GrantCurrency(currencyType, RewardSource, icon, Callback::Bind(this, &UITrophyRoadRewardCurrency::ClaimFinished)))
+  if (!GrantCurrency(currencyType, RewardSource)) {
+    ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " +
+                           std::string(EnumName(currencyType)) + "; nothing granted");
+    HideTopBar(false);
+    ReleaseInput();
+    ClaimAbandoned();
     return;
-  ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " +
-                         std::string(EnumName(currencyType)) + "; nothing granted");
-  HideTopBar(false);
-  ReleaseInput();
-  ClaimAbandoned();
+  }
+  // Claimed is saved with the balance: a quit, or the road rebuilt, during
+  // the fly-in must not leave the reward to be paid again.
+  Record();
+  ::Engine::Transform* icon = spriteCurrencyIcon ? spriteCurrencyIcon->GetTransform() : nullptr;
+  FlyCurrencyIn(currencyType, icon, Callback::Bind(this, &UITrophyRoadRewardCurrency::ClaimFinished));
 }
 
 void UITrophyRoadRewardCurrency::ClaimFinished() { FinishClaim(); }
@@ -279,10 +293,14 @@ void UITrophyRoadRewardCurrency::StartGrantBase(const std::string& source, Callb
       return;
     default: break;
   }
+  if (!GrantCurrency(type, source)) {
+    ::Orvandel::Log::Error("Reward icon: pays no " + std::string(EnumName(type)) + " from " + source +
+                           "; nothing granted");
+    end();
+    return;
+  }
   ::Engine::Transform* icon = spriteCurrencyIcon ? spriteCurrencyIcon->GetTransform() : nullptr;
-  if (GrantCurrency(type, source, icon, Callback(end))) return;
-  ::Orvandel::Log::Error("Reward icon: pays no " + std::string(EnumName(type)) + " from " + source + "; nothing granted");
-  end();
+  FlyCurrencyIn(type, icon, Callback(end));
 }
 
 // ---------------------------------------------------------------- chest
@@ -427,6 +445,7 @@ void UITrophyRoadRewardResources::GiveResources() {
   if (ItemResourcesManager* resources = ItemResourcesManager::Instance())
     resources->AddItemResource(resourcesType, quantity, RewardSource);
   VARNSaveLoadManager::Instance().Save();
+  Record();
   ClaimFinished();
 }
 
@@ -456,6 +475,7 @@ void UITrophyRoadRewardToms::GiveResources() {
   EnchantmentsManager& books = EnchantmentsManager::Instance();
   books.SetTomCount(type, books.TomCount(type) + quantity);
   VARNSaveLoadManager::Instance().Save();
+  Record();
   ClaimFinished();
 }
 
@@ -498,13 +518,14 @@ void UITrophyRoadRewardVipPoints::Claim() {
 
 void UITrophyRoadRewardVipPoints::GiveCurrency() {
   AddVipPoints(quantity);
+  // Recorded with the points, not at the widget's end (see the currency's).
+  Record();
   AnimateVipPoints(Callback::Bind(this, &UITrophyRoadRewardVipPoints::ClaimFinished));
 }
 
 void UITrophyRoadRewardVipPoints::ClaimFinished() {
   HideTopBar(false);
   ReleaseInput();
-  Record();
 }
 
 void UITrophyRoadRewardVipPoints::GrantBase(const std::string& source, Callback done) {

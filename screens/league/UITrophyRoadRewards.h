@@ -3,8 +3,8 @@
 // reward (picture, name or amount), tells the section's reward holder its
 // frame size, plays its reached animation and grants its reward in two ways:
 //   - ClaimReward, the trophy road's claim: reported to analytics first,
-//     then granted, recorded on the road (the fallback state, then Claimed,
-//     saved) and shown;
+//     then granted and, with the grant, recorded on the road (the fallback
+//     state, then Claimed, saved), then shown;
 //   - ClaimReward_Base (source, callback), the mailbox's: granted under the
 //     source and shown; the callback runs when the result is dismissed. It
 //     touches nothing of the trophy road.
@@ -107,9 +107,12 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   void ShowClaimPopup(const RewardClaimPopupRequest& claim, Callback onHide);
   void ShowTopBar(Callback whenShown, float depth, bool forceSocials);
   void HideTopBar(bool forceSocials);
-  // The trophy road's currency grant and fly-in; false for a currency it
-  // does not pay.
-  bool GrantCurrency(EnumCurrencyType type, const std::string& source, ::Engine::Transform* from, Callback flown);
+  // The balance raised by `quantity` and saved; false for a currency the
+  // claims do not pay.
+  bool GrantCurrency(EnumCurrencyType type, const std::string& source);
+  // The quantity's fly-in into the top bar; `flown` at its end, or at once
+  // with no bar to fly into.
+  void FlyCurrencyIn(EnumCurrencyType type, ::Engine::Transform* from, Callback flown);
 
   // ---- What each kind tells and does
   virtual std::string RewardTypeName() const = 0;
@@ -153,8 +156,8 @@ class UITrophyRoadRewardWithParticles : public UITrophyRoadReward {
   void OnEnable() override;
   void StartParticles();
   void StopParticles();
-  // The end of a trophy-road claim of these kinds: the top bar away, input
-  // and back key given back, the claim recorded, the sparks faded out.
+  // The end of a trophy-road claim of these kinds (recorded at its grant):
+  // the top bar away, input and back key given back, the sparks faded out.
   void FinishClaim();
   virtual ::Engine::MinMaxGradient SparksGradient() const = 0;
 
@@ -170,7 +173,8 @@ class UITrophyRoadRewardCurrency final : public UITrophyRoadRewardWithParticles 
   EnumCurrencyType currencyType = EnumCurrencyType::Gold;
 
   void SetupReward(int32_t section, EnumCurrencyType type, int32_t amount, bool fromFallback);
-  // The top bar is up: the balance, then the fly-in, whose end finishes the claim.
+  // The top bar is up: the balance and the record, then the fly-in, whose
+  // end finishes the claim's look.
   void GiveCurrency();
   void ClaimFinished();
 

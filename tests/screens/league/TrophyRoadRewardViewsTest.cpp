@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
+#include "game/content/CurrencyFlyInContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "state/ItemResourcesManager.h"
@@ -59,11 +62,25 @@ class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixtur
     TrophyRoadScreenFixture::SetUp();
     Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
     analytics = std::make_unique<Testing::AnalyticsRecorder>();
+    RegisterCurrencyFlyInTemplates();
   }
   void TearDown() override {
+    bar.reset();
+    UnregisterCurrencyFlyInTemplates();
     analytics.reset();
     TrophyRoadScreenFixture::TearDown();
   }
+  // A hidden top bar whose counters the claims' fly-ins reach.
+  void WithTopBar() {
+    bar.emplace();
+    flyIns = BuildCurrencyAnimationManager(*bar->bar->GetTransform());
+    for (auto* to : {&flyIns->transformCoinTo, &flyIns->transformDiamondTo, &flyIns->transformRubyTo,
+                     &flyIns->transformSkipTokensTo})
+      *to = Engine::GameObject::Create("Counter", bar->bar->GetTransform())->GetTransform();
+    bar->hud->currencyAnimationManager = flyIns;
+    Step();
+  }
+  bool Flying(CurrencyAnimationManager::Kind kind) const { return !flyIns->State(kind).objectsQueue.empty(); }
   template <class View>
   static View* Make(const char* name) {
     Engine::GameObject* object = Engine::Templates::Instantiate(std::string(kTrophyRoadRewardFolder) + name);
@@ -82,6 +99,8 @@ class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixtur
   static bool BackLocked() { return VARNBackButtonManager::IsLockedNow(); }
 
   std::unique_ptr<Testing::AnalyticsRecorder> analytics;
+  std::optional<Testing::TopBar> bar;
+  CurrencyAnimationManager* flyIns = nullptr;
 };
 
 TEST_F(TrophyRoadRewardViewsTest, QuantitiesShowAsEachKindWritesThem) {
@@ -200,6 +219,31 @@ TEST_F(TrophyRoadRewardViewsTest, AGoldClaimPaysRecordsAndReleasesAndAnUnpaidCur
   EXPECT_TRUE(log.Contains("pays no SkillPoints; nothing granted"));
   EXPECT_EQ(points->currentRewardState, State::Reached);
   EXPECT_FALSE(points->rewardControllerCurrency->ClaimHoldsInput());
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(BackLocked());
+}
+
+// The gold is saved with its section Claimed before the coins fly: a quit
+// during the fly-in leaves nothing to be paid again. The fly-in's end only
+// hides the bar and gives input back.
+TEST_F(TrophyRoadRewardViewsTest, AGoldClaimIsSavedClaimedBeforeItsCoinsFly) {
+  WithTopBar();
+  Strip* strip = Open(kRoad, 300, 300);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
+  const float gold = shared->Gold();
+  UITrophyRoadSectionRewardController* box = Box(*strip, 1);
+  box->buttonClaimReward->OnClick.Raise();
+  ASSERT_TRUE(host.RunUntil([&] { return shared->Gold() > gold; }, 300)) << "the bar comes up, then the gold";
+  EXPECT_EQ(box->currentRewardState, State::Claimed);
+  EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("1":2)"), std::string::npos);
+  EXPECT_TRUE(box->rewardControllerCurrency->ClaimHoldsInput()) << "the look goes on";
+
+  ASSERT_TRUE(host.RunUntil([&] { return Flying(CurrencyAnimationManager::Kind::Coin); }, 60));
+  ASSERT_TRUE(host.RunUntil([&] { return !box->rewardControllerCurrency->ClaimHoldsInput(); }, 600));
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 500) << "paid once";
+  ASSERT_TRUE(host.RunUntil([&] { return bar->menu->currentTopHudState() == EnumTopHudState::Hidden; }, 300));
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
 }
