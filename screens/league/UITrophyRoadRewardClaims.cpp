@@ -103,8 +103,14 @@ void HideTopBarOverClans() {
 
 void UITrophyRoadReward::ClaimReward() {
   if (claimed_) return;
-  claimed_ = true;
   BeforeReport();
+  // Nothing to pay: no report, no record; the reward stays to be claimed.
+  if (const std::string unpaid = Unpaid(); !unpaid.empty()) {
+    ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " + unpaid +
+                           "; nothing granted");
+    return;
+  }
+  claimed_ = true;
   const std::string type = RewardTypeName(), reward = RewardDescription();
   Report(sectionId, type, reward, ReportedQuantity());
   ::Orvandel::Log::Info("Trophy road: claimed section " + std::to_string(sectionId) + ", " + type + " " + reward + " " +
@@ -332,14 +338,23 @@ std::string UITrophyRoadRewardItem::RewardDescription() const {
          std::string(EnumName(itemRarity));
 }
 
-void UITrophyRoadRewardItem::GrantCards() {
+std::shared_ptr<JsonEntity_Item> UITrophyRoadRewardItem::PickedEntry() const {
   SharedManager* shared = SharedManager::Instance();
-  const std::shared_ptr<JsonEntity_Item> entry = shared && picked_ ? shared->GetEntityFromInventory(*picked_) : nullptr;
+  return shared && picked_ ? shared->GetEntityFromInventory(*picked_) : nullptr;
+}
+
+std::string UITrophyRoadRewardItem::Unpaid() const {
+  return PickedEntry() ? std::string() : std::string(EnumName(itemRarity)) + " item cards (the shop found no item)";
+}
+
+void UITrophyRoadRewardItem::GrantCards() {
+  const std::shared_ptr<JsonEntity_Item> entry = PickedEntry();
   if (!entry) {
     ::Orvandel::Log::Error("UITrophyRoadRewardItem: the shop found no " + std::string(EnumName(itemRarity)) +
                            " item for the cards; nothing granted");
     return;
   }
+  SharedManager* shared = SharedManager::Instance();
   shared->SetQuantityInInventoryItems(*entry, entry->ItemQuantity + quantity, false);
   shared->SaveInventoryObjects();
 }

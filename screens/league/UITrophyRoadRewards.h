@@ -15,8 +15,9 @@
 //     and given back at the claim's end or when the view goes;
 //   - a claim that would wait on a reward-claim popup the popup manager
 //     drops, or on a VIP widget with nothing queued, ends at once;
-//   - a currency a claim does not pay grants nothing, logs it and releases
-//     what it took; on the road the reward stays Reached.
+//   - a reward a claim cannot pay (a currency it does not handle, item
+//     cards with no item found) grants nothing, logs it and releases what it
+//     took; on the road the reward stays Reached.
 // The views share this base for what they do alike; each kind keeps its own
 // fields and tables. Main thread.
 //
@@ -121,6 +122,8 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   virtual int32_t ReportedQuantity() const { return quantity; }
   // What the report needs and must come before it (the item's pick).
   virtual void BeforeReport() {}
+  // Empty when the claim can pay; else what it cannot pay, for the log.
+  virtual std::string Unpaid() const { return {}; }
   // The trophy road's claim after the report.
   virtual void Claim() {}
   // A claim that granted nothing may be tried again.
@@ -231,6 +234,9 @@ class UITrophyRoadRewardItem final : public UITrophyRoadReward {
  private:
   // The popup of the picked item's cards.
   RewardClaimPopupRequest PopupRequest() const;
+  std::string Unpaid() const override;
+  // The picked item's inventory entry; null when the shop found none.
+  std::shared_ptr<JsonEntity_Item> PickedEntry() const;
   // The picked item's cards added to its inventory entry, saved.
   void GrantCards();
   // The shop's pick of an owned item of the view's rarity.

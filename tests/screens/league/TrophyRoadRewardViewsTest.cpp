@@ -34,6 +34,7 @@
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "screens/shop/ShopManager.h"
 #include "state/ItemResourcesManager.h"
 #include "tests/screens/hub/TopHudFixture.h"
 #include "tests/screens/league/TrophyRoadFixture.h"
@@ -48,12 +49,14 @@ using Label = Orvandel::Localization::TextMeshOutline;
 using Tickets = RewardClaimPopupController::RewardType;
 
 // 0: the Spearman, 100: 500 gold, 200: skill points paid as a currency
-// (which the claim does not pay), 300: three big chests.
+// (which the claim does not pay), 300: three big chests, 400: five basic
+// item cards.
 constexpr const char* kRoad = R"({"jsonRevision":1,"settings":{},"trophyRoad":[
   {"id":0,"trophiesReq":0,"rank":0,"reward":3,"character":5,"fallId":-1},
   {"id":1,"trophiesReq":100,"rank":0,"reward":0,"currency":0,"quantity":500,"fallId":-1},
   {"id":2,"trophiesReq":200,"rank":0,"reward":0,"currency":2,"quantity":5,"fallId":-1},
-  {"id":3,"trophiesReq":300,"rank":0,"reward":1,"chest":1,"quantity":3,"fallId":-1}],
+  {"id":3,"trophiesReq":300,"rank":0,"reward":1,"chest":1,"quantity":3,"fallId":-1},
+  {"id":4,"trophiesReq":400,"rank":0,"reward":2,"itemRarity":0,"quantity":5,"fallId":-1}],
   "fallbacks":[]})";
 
 class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixture {
@@ -246,6 +249,29 @@ TEST_F(TrophyRoadRewardViewsTest, AGoldClaimIsSavedClaimedBeforeItsCoinsFly) {
   ASSERT_TRUE(host.RunUntil([&] { return bar->menu->currentTopHudState() == EnumTopHudState::Hidden; }, 300));
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
+}
+
+// No shop to pick an owned item: the tap shows nothing and logs why; the
+// cards stay to be claimed, with no report and nothing saved Claimed.
+TEST_F(TrophyRoadRewardViewsTest, ItemCardsWithNoItemFoundStayReachedAndUnreported) {
+  ASSERT_EQ(ShopManager::instance(), nullptr);
+  Testing::LogCapture log;
+  Strip* strip = Open(kRoad, 400, 400);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
+  UITrophyRoadSectionRewardController* box = Box(*strip, 4);
+  ASSERT_EQ(box->currentRewardState, State::Reached);
+  analytics->Clear();
+  box->buttonClaimReward->OnClick.Raise();
+  StepSeconds(0.5);
+  EXPECT_TRUE(log.Contains("Trophy road: section 4 pays no Basic item cards"));
+  EXPECT_FALSE(log.Contains("claimed section 4"));
+  EXPECT_TRUE(analytics->Named("trophy_road_reward").empty());
+  EXPECT_EQ(box->currentRewardState, State::Reached);
+  EXPECT_EQ(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("4":2)"), std::string::npos);
+  EXPECT_FALSE(Front() && Front()->Type == EnumPopup::RewardClaim) << "no popup of cards never given";
+  EXPECT_TRUE(InputOn());
 }
 
 TEST_F(TrophyRoadRewardViewsTest, AChestClaimOfThreeQueuesThemBeforeThePendingAndOpensTheOldest) {
