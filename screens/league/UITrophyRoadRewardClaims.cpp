@@ -69,25 +69,22 @@ void ReportReward(const std::string& type, const std::string& name, const std::o
     analytics->OnReward(type, name, rarity, amount, source, false);
 }
 
-// Below 2 the chest opens at once; more wait among the pending bought chests
-// (in front of those already there) and the newest-but-oldest opens first,
-// the popup then opening the rest one after another.
+// The chests wait among the pending bought chests (in front of those
+// already there) and the list's last opens first, the popup then opening the
+// rest one after another. Even one chest waits there until its opening takes
+// it: an opening refused, or dropped because another is showing or queued,
+// leaves it for that opening or the hub, not lost.
 void OpenChests(EnumChestType type, int32_t quantity, Callback onHidden) {
+  SharedManager::AddSpecialOfferChest(
+      std::vector<int32_t>(static_cast<size_t>(std::max(quantity, 1)), static_cast<int32_t>(type)));
+  const std::vector<int32_t> pending = SharedManager::specialOffertChestSave();
   VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (quantity < 2) {
-    if (popups)
-      popups->ShowChestOpen(type, {}, onHidden, false, false, false, 0, false);
-    else
-      onHidden.InvokeIfSet();
+  // A dropped opening never hides: its end would never come.
+  if (!popups || pending.empty() || popups->IsDroppedAsDuplicate(EnumPopup::OpenChest, false)) {
+    onHidden.InvokeIfSet();
     return;
   }
-  SharedManager::AddSpecialOfferChest(std::vector<int32_t>(static_cast<size_t>(quantity), static_cast<int32_t>(type)));
-  const std::vector<int32_t> pending = SharedManager::specialOffertChestSave();
-  const auto last = static_cast<EnumChestType>(pending.empty() ? static_cast<int32_t>(type) : pending.back());
-  if (popups)
-    popups->ShowChestOpen(last, {}, onHidden, true, false, false, 0, false);
-  else
-    onHidden.InvokeIfSet();
+  popups->ShowChestOpen(static_cast<EnumChestType>(pending.back()), {}, onHidden, true, false, false, 0, false);
 }
 
 Request TicketRequest(EnumRewardType type, int32_t quantity) { return Request::Neutral(type, quantity); }

@@ -295,6 +295,26 @@ TEST_F(TrophyRoadRewardViewsTest, AChestClaimOfThreeQueuesThemBeforeThePendingAn
   EXPECT_TRUE(opening->isBought);
 }
 
+// An opening already queued: a second one would be dropped, so a single
+// chest waits among the pending bought chests for the queued opening to take
+// it, and the mailbox's claim ends at once rather than waiting on a hide that
+// never comes.
+TEST_F(TrophyRoadRewardViewsTest, ASingleChestWhoseOpeningWouldBeDroppedWaitsAmongThePending) {
+  SharedManager::SetspecialOffertChestSave({});
+  popups->ShowChestOpen(EnumChestType::Regular, {}, {}, false, false, false, 0, false);
+  ASSERT_TRUE(popups->IsDroppedAsDuplicate(EnumPopup::OpenChest, false));
+  int done = 0;
+  auto* mailed = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
+  mailed->SetupReward(0, EnumChestType::Grand, 1, false);
+  mailed->ClaimReward_Base("mailbox", UITrophyRoadReward::Callback([&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  auto* road = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
+  road->SetupReward(0, EnumChestType::Boss, 1, false);
+  road->ClaimReward();
+  EXPECT_EQ(SharedManager::specialOffertChestSave(),
+            (std::vector<int32_t>{static_cast<int32_t>(EnumChestType::Boss), static_cast<int32_t>(EnumChestType::Grand)}));
+}
+
 TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsThatWouldNeverEnd) {
   Testing::LogCapture log;
   int done = 0;
