@@ -224,6 +224,17 @@ void UITrophyRoadRewardWithParticles::FinishClaim() {
 
 std::string UITrophyRoadRewardCurrency::RewardDescription() const { return std::string(EnumName(currencyType)); }
 
+bool UITrophyRoadRewardCurrency::Pays() const {
+  switch (currencyType) {
+    case EnumCurrencyType::Gold:
+    case EnumCurrencyType::Diamonds:
+    case EnumCurrencyType::Ingots:
+    case EnumCurrencyType::Rubies:
+    case EnumCurrencyType::SkipTokens: return true;
+    default: return false;
+  }
+}
+
 void UITrophyRoadRewardCurrency::Claim() {
   HoldInput("trophy road: currency claim");
   ShowTopBar(Callback::Bind(this, &UITrophyRoadRewardCurrency::GiveCurrency), kTopBarDepth, false);

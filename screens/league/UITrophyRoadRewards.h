@@ -89,6 +89,10 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   // Hero, chest and talisman: the name label by the section's state.
   virtual void SetLabel() {}
 
+  // Whether the trophy road's claim can pay this kind of reward at all (a
+  // currency it does not handle cannot).
+  virtual bool Pays() const { return true; }
+
   // The claim under way holds input and the back key.
   bool ClaimHoldsInput() const { return inputOff_.IsHeld() || backKey_.IsHeld(); }
 
@@ -176,6 +180,7 @@ class UITrophyRoadRewardCurrency final : public UITrophyRoadRewardWithParticles 
   EnumCurrencyType currencyType = EnumCurrencyType::Gold;
 
   void SetupReward(int32_t section, EnumCurrencyType type, int32_t amount, bool fromFallback);
+  bool Pays() const override;
   // The top bar is up: the balance and the record, then the fly-in, whose
   // end finishes the claim's look.
   void GiveCurrency();
