@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -89,11 +90,6 @@ void OpenChests(EnumChestType type, int32_t quantity, Callback onHidden) {
 
 Request TicketRequest(EnumRewardType type, int32_t quantity) { return Request::Neutral(type, quantity); }
 
-void HideTopBarOverClans() {
-  if (MenuManager* menu = MenuManager::Instance())
-    menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, true);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- shared steps
@@ -156,18 +152,37 @@ void UITrophyRoadReward::ShowClaimPopup(const Request& claim, Callback onHide) {
 void UITrophyRoadReward::ShowTopBar(Callback whenShown, float depth, bool forceSocials) {
   MenuManager* menu = MenuManager::Instance();
   const TopHUDController* hud = menu ? menu->TopHUD.Get() : nullptr;
-  // A bar already showing its currencies (or none at all) starts no
-  // sequence, so its callback would never come.
-  if (!hud || !hud->tweensController || menu->currentTopHudState() == EnumTopHudState::VisibleCurrenciesOnly) {
+  if (!hud || !hud->tweensController) {
     whenShown.InvokeIfSet();
     return;
   }
+  topBarSocials_ = forceSocials;
+  // A bar already showing its currencies starts no sequence, so its
+  // callback would never come; it is someone else's (the clan screen's), so
+  // the claim only raises it to its depth and puts it back at the end.
+  if (menu->currentTopHudState() == EnumTopHudState::VisibleCurrenciesOnly) {
+    if (::Engine::Transform* top = hud->topContainer.Get()) {
+      topBarAt_ = top->Position();
+      top->SetPosition({topBarAt_.x, topBarAt_.y, depth});
+      topBar_ = TopBarUse::Raised;
+    }
+    whenShown.InvokeIfSet();
+    return;
+  }
+  topBar_ = TopBarUse::Shown;
   menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly, std::move(whenShown), true, depth, false, forceSocials);
 }
 
-void UITrophyRoadReward::HideTopBar(bool forceSocials) {
-  if (MenuManager* menu = MenuManager::Instance())
-    menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, forceSocials);
+void UITrophyRoadReward::HideTopBar() {
+  const TopBarUse use = std::exchange(topBar_, TopBarUse::None);
+  MenuManager* menu = MenuManager::Instance();
+  if (!menu) return;
+  if (use == TopBarUse::Shown) {
+    menu->ToggleTopHUD(EnumTopHudState::Hidden, {}, false, 0, true, topBarSocials_);
+  } else if (use == TopBarUse::Raised) {
+    const TopHUDController* hud = menu->TopHUD.Get();
+    if (::Engine::Transform* top = hud ? hud->topContainer.Get() : nullptr) top->SetPosition(topBarAt_);
+  }
 }
 
 bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string& source) {
@@ -215,7 +230,7 @@ void UITrophyRoadReward::FlyCurrencyIn(EnumCurrencyType type, ::Engine::Transfor
 }
 
 void UITrophyRoadRewardWithParticles::FinishClaim() {
-  HideTopBar(false);
+  HideTopBar();
   ReleaseInput();
   StopParticles();
 }
@@ -244,7 +259,7 @@ void UITrophyRoadRewardCurrency::GiveCurrency() {
   if (!GrantCurrency(currencyType, RewardSource)) {
     ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " +
                            std::string(EnumName(currencyType)) + "; nothing granted");
-    HideTopBar(false);
+    HideTopBar();
     ReleaseInput();
     ClaimAbandoned();
     return;
@@ -280,11 +295,12 @@ void UITrophyRoadRewardCurrency::GrantBase(const std::string& source, Callback d
 void UITrophyRoadRewardCurrency::StartGrantBase(const std::string& source, Callback done) {
   HoldInput("reward icon: currency claim");
   const ::Engine::Handle<UITrophyRoadRewardCurrency> self(this);
-  const bool overClans = ClanPopupController::instance() != nullptr;
   const EnumCurrencyType type = currencyType;
-  auto end = [self, done, overClans, type] {
-    if (auto* view = self.Get()) view->ReleaseInput();
-    if (overClans) HideTopBarOverClans();
+  auto end = [self, done, type] {
+    if (auto* view = self.Get()) {
+      view->ReleaseInput();
+      view->HideTopBar();
+    }
     if (type == EnumCurrencyType::SkipTokens)
       if (TopHUDController* hud = TopHUDController::Instance()) {
         if (auto* indicator = hud->buttonIndicatorSkipTokens.Get()) indicator->SetActive(false);
@@ -547,7 +563,7 @@ void UITrophyRoadRewardVipPoints::GiveCurrency() {
 }
 
 void UITrophyRoadRewardVipPoints::ClaimFinished() {
-  HideTopBar(false);
+  HideTopBar();
   ReleaseInput();
 }
 

@@ -221,6 +221,8 @@ void UITrophyRoadReward::TweenToReached() {
 void UITrophyRoadReward::OnDestroy() {
   reached_.Kill();
   ReleaseInput();
+  // A claim cut short (the road rebuilt or closed mid-claim) leaves no bar up.
+  HideTopBar();
 }
 
 // ---------------------------------------------------------------- particles

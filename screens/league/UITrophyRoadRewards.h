@@ -40,6 +40,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/particles/MinMaxGradient.h"
 #include "engine/tween/Tween.h"
 #include "screens/league/UITrophyRoadSectionRewardsSetupData.h"
@@ -110,8 +111,12 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   // The popup, with onHide as its hide callback; a popup the manager would
   // drop runs onHide at once instead.
   void ShowClaimPopup(const RewardClaimPopupRequest& claim, Callback onHide);
+  // The bar brought up at `depth` for the claim (or, already up, only
+  // raised there), then whenShown.
   void ShowTopBar(Callback whenShown, float depth, bool forceSocials);
-  void HideTopBar(bool forceSocials);
+  // Undoes ShowTopBar: the bar it brought up hidden, the one it raised put
+  // back where it stood; nothing when it did neither.
+  void HideTopBar();
   // The balance raised by `quantity` and saved; false for a currency the
   // claims do not pay.
   bool GrantCurrency(EnumCurrencyType type, const std::string& source);
@@ -141,6 +146,11 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
 
   ::Engine::LockToken backKey_;
   ::Engine::LockToken inputOff_;
+  // What ShowTopBar did to the bar, for HideTopBar to undo.
+  enum class TopBarUse { None, Shown, Raised };
+  TopBarUse topBar_ = TopBarUse::None;
+  bool topBarSocials_ = false;
+  ::Engine::Vector3 topBarAt_;
 
  private:
   ::Engine::Tween reached_;

@@ -251,6 +251,30 @@ TEST_F(TrophyRoadRewardViewsTest, AGoldClaimIsSavedClaimedBeforeItsCoinsFly) {
   EXPECT_FALSE(BackLocked());
 }
 
+// While the coins fly the bar stands above the road at the claim's depth;
+// afterwards it is as it was: a bar the claim brought up goes, one already
+// showing (the clan screen's) stays, both back where they stood.
+TEST_F(TrophyRoadRewardViewsTest, AGoldClaimRaisesTheBarWhileTheCoinsFlyAndLeavesItAsItWas) {
+  WithTopBar();
+  Engine::Transform* top = bar->hud->topContainer.Get();
+  top->SetPosition({0, 0, -7});
+  for (const EnumTopHudState before : {EnumTopHudState::Hidden, EnumTopHudState::VisibleCurrenciesOnly}) {
+    SCOPED_TRACE(before == EnumTopHudState::Hidden ? "hidden before" : "showing before");
+    if (before != EnumTopHudState::Hidden) bar->menu->ToggleTopHUD(before);
+    ASSERT_TRUE(host.RunUntil([&] { return bar->menu->currentTopHudState() == before; }, 300));
+    auto* gold = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
+    gold->SetupReward(0, EnumCurrencyType::Gold, 50, false);
+    const float paid = shared->Gold() + 50;
+    gold->ClaimReward();
+    ASSERT_TRUE(host.RunUntil([&] { return shared->Gold() >= paid; }, 300));
+    EXPECT_FLOAT_EQ(top->Position().z, -83);
+    ASSERT_TRUE(host.RunUntil([&] { return !gold->ClaimHoldsInput(); }, 600));
+    StepSeconds(1);
+    EXPECT_EQ(bar->menu->currentTopHudState(), before);
+    EXPECT_FLOAT_EQ(top->Position().z, -7);
+  }
+}
+
 // No shop to pick an owned item: the tap shows nothing and logs why; the
 // cards stay to be claimed, with no report and nothing saved Claimed.
 TEST_F(TrophyRoadRewardViewsTest, ItemCardsWithNoItemFoundStayReachedAndUnreported) {
