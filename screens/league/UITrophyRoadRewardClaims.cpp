@@ -250,6 +250,8 @@ bool UITrophyRoadRewardCurrency::Pays() const {
   }
 }
 
+std::string UITrophyRoadRewardCurrency::Unpaid() const { return Pays() ? std::string() : RewardDescription(); }
+
 void UITrophyRoadRewardCurrency::Claim() {
   HoldInput("trophy road: currency claim");
   ShowTopBar(Callback::Bind(this, &UITrophyRoadRewardCurrency::GiveCurrency), kTopBarDepth, false);

@@ -199,6 +199,7 @@ class UITrophyRoadRewardCurrency final : public UITrophyRoadRewardWithParticles 
  protected:
   std::string RewardTypeName() const override { return "Currency"; }
   std::string RewardDescription() const override;
+  std::string Unpaid() const override;
   void Claim() override;
   void GrantBase(const std::string& source, Callback done) override;
   ::Engine::Transform* ReachedPicture() const override;

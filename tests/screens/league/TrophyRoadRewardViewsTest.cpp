@@ -31,6 +31,8 @@
 #include "game/content/CurrencyFlyInContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "screens/chests/ChestOpenPopupController.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
@@ -196,7 +198,7 @@ TEST_F(TrophyRoadRewardViewsTest, AHerosNameTellsItsStateAndItsClaimUnlocksRecor
 
 // The bar is up at once (no top bar here): the gold paid, the claim
 // recorded, input and back key given back.
-TEST_F(TrophyRoadRewardViewsTest, AGoldClaimPaysRecordsAndReleasesAndAnUnpaidCurrencyReleasesAndStaysReached) {
+TEST_F(TrophyRoadRewardViewsTest, AGoldClaimPaysRecordsAndReleases) {
   Testing::LogCapture log;
   Strip* strip = Open(kRoad, 300, 300);
   ASSERT_NE(strip, nullptr);
@@ -217,13 +219,33 @@ TEST_F(TrophyRoadRewardViewsTest, AGoldClaimPaysRecordsAndReleasesAndAnUnpaidCur
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
 
+}
+
+// A currency the claim does not pay: one line, no report and no "claimed"
+// line, nothing held and the bar left down; tapped again, the same.
+TEST_F(TrophyRoadRewardViewsTest, AnUnpaidCurrencyLogsOneLineAndStaysReached) {
+  WithTopBar();
+  Strip* strip = Open(kRoad, 300, 300);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+  Settle();
   UITrophyRoadSectionRewardController* points = Box(*strip, 2);
-  points->buttonClaimReward->OnClick.Raise();
-  EXPECT_TRUE(log.Contains("pays no SkillPoints; nothing granted"));
-  EXPECT_EQ(points->currentRewardState, State::Reached);
-  EXPECT_FALSE(points->rewardControllerCurrency->ClaimHoldsInput());
-  EXPECT_TRUE(InputOn());
-  EXPECT_FALSE(BackLocked());
+  analytics->Clear();
+  Testing::LogCapture log;
+  for (int tap = 0; tap < 2; ++tap) {
+    points->buttonClaimReward->OnClick.Raise();
+    StepSeconds(1);
+    EXPECT_EQ(points->currentRewardState, State::Reached);
+    EXPECT_FALSE(points->rewardControllerCurrency->ClaimHoldsInput());
+    EXPECT_EQ(bar->menu->currentTopHudState(), EnumTopHudState::Hidden);
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(BackLocked());
+  }
+  std::vector<std::string> lines;
+  for (const auto& line : log.Lines())
+    if (line.message.find("section 2") != std::string::npos) lines.push_back(line.message);
+  EXPECT_EQ(lines, (std::vector<std::string>(2, "Trophy road: section 2 pays no SkillPoints; nothing granted")));
+  EXPECT_TRUE(analytics->Names().empty());
 }
 
 // The gold is saved with its section Claimed before the coins fly: a quit
@@ -339,7 +361,7 @@ TEST_F(TrophyRoadRewardViewsTest, ASingleChestWhoseOpeningWouldBeDroppedWaitsAmo
             (std::vector<int32_t>{static_cast<int32_t>(EnumChestType::Boss), static_cast<int32_t>(EnumChestType::Grand)}));
 }
 
-TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsThatWouldNeverEnd) {
+TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsChestsAndTicketsUnderItsSource) {
   Testing::LogCapture log;
   int done = 0;
   auto count = UITrophyRoadReward::Callback([&] { ++done; });
@@ -358,40 +380,84 @@ TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsUnderItsSourceAndEndsClaimsTha
   tickets->ClaimReward_Base("mailbox", count);
   EXPECT_EQ(tower->tickets(), tower->ticketsLimit());
 
-  // A reward-claim popup already up: the next would be dropped, so the
-  // resources claim ends at once, paid, with input and back key given back.
+}
+
+// A reward-claim popup already up: the next would be dropped, so claims that
+// end at its hide end at once, paid, with input and back key given back.
+TEST_F(TrophyRoadRewardViewsTest, ClaimsWaitingOnADroppedPopupEndAtOncePaid) {
   popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(EnumRewardType::Gold, 1));
   ASSERT_TRUE(popups->RewardClaimWouldBeDropped());
-  auto* fur = Make<UITrophyRoadRewardResources>("UITrophyRoadRewardResources");
-  fur->SetupReward(0, ItemResourceType::Beast, 4, false);
-  const int32_t before = ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::Beast);
-  const int ended = done;
-  fur->ClaimReward_Base("mailbox", count);
-  EXPECT_EQ(done, ended + 1);
-  EXPECT_EQ(ItemResourcesManager::Instance()->GetItemResource(ItemResourceType::Beast), before + 4);
-  EXPECT_FALSE(fur->ClaimHoldsInput());
-  fur->ClaimReward();
-  EXPECT_FALSE(fur->ClaimHoldsInput()) << "its own claim also ends without the popup";
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  const int32_t before = resources->GetItemResource(ItemResourceType::Beast);
+  int done = 0;
+  auto* mailed = Make<UITrophyRoadRewardResources>("UITrophyRoadRewardResources");
+  mailed->SetupReward(0, ItemResourceType::Beast, 4, false);
+  mailed->ClaimReward_Base("mailbox", UITrophyRoadReward::Callback([&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Beast), before + 4);
+
+  // The road's own claim holds input and the back key until the hide that
+  // would pay it: a fresh view, so the claim runs.
+  Testing::LogCapture log;
+  auto* road = Make<UITrophyRoadRewardResources>("UITrophyRoadRewardResources");
+  road->SetupReward(0, ItemResourceType::Beast, 6, false);
+  road->ClaimReward();
+  EXPECT_TRUE(log.Contains("Trophy road: claimed section 0, Resources Beast 6"));
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Beast), before + 10);
+  EXPECT_FALSE(road->ClaimHoldsInput());
+  EXPECT_TRUE(InputOn());
+  EXPECT_FALSE(BackLocked());
+}
+
+// With no VIP tiers queued (another listener took them) the widget never
+// calls back: both VIP claims end at once, the points added.
+TEST_F(TrophyRoadRewardViewsTest, VipPointClaimsWithNothingQueuedEndAtOnce) {
+  Engine::GameObject::Create("VipBadge")->AddComponent<UIVipProgressMini>();
+  VipManager* vip = VipManager::Instance();
+  ASSERT_NE(vip, nullptr);
+  const Engine::Delegate<void()> drained([vip] { vip->queuePointTiersOfAchievedLevels.clear(); });
+  VipManager::OnVipPointsChange.Add(drained);
+  const int32_t before = vip->vipPoints();
+  int done = 0;
+  auto* mailed = Make<UITrophyRoadRewardVipPoints>("UITrophyRoadRewardVipPoints");
+  mailed->SetupReward(0, 7, false);
+  mailed->ClaimReward_Base("mailbox", UITrophyRoadReward::Callback([&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(mailed->ClaimHoldsInput());
+  auto* road = Make<UITrophyRoadRewardVipPoints>("UITrophyRoadRewardVipPoints");
+  road->SetupReward(0, 5, false);
+  road->ClaimReward();
+  VipManager::OnVipPointsChange.Remove(drained);
+  EXPECT_EQ(vip->vipPoints(), before + 12);
+  EXPECT_FALSE(road->ClaimHoldsInput());
   EXPECT_TRUE(InputOn());
   EXPECT_FALSE(BackLocked());
 }
 
 // Outside the clan screen the skip tokens are paid at once, their button
-// brought forward without its plus sign or its tap, and put back at the end.
+// brought forward without its plus sign or its tap while they fly, and put
+// back at the fly-in's end.
 TEST_F(TrophyRoadRewardViewsTest, AMailboxSkipTokenClaimPreparesTheBarsButtonAndPutsItBack) {
-  Testing::TopBar bar;
-  TopHUDController& hud = *bar.hud;
+  WithTopBar();
+  TopHUDController& hud = *bar->hud;
   hud.buttonIndicatorSkipTokens->SetActive(true);
   int done = 0;
   auto* tokens = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
   tokens->SetupReward(0, EnumCurrencyType::SkipTokens, 3, false);
   const float before = shared->SkipTokens();
   tokens->ClaimReward_Base("mailbox", UITrophyRoadReward::Callback([&] { ++done; }));
-  EXPECT_FLOAT_EQ(shared->SkipTokens(), before + 3);
-  EXPECT_EQ(done, 1) << "no top bar to fly into: the fly-in ends at once";
+  EXPECT_FLOAT_EQ(shared->SkipTokens(), before + 3) << "paid at once";
+  EXPECT_EQ(done, 0) << "the end waits for the fly-in";
+  EXPECT_TRUE(tokens->ClaimHoldsInput());
   EXPECT_FALSE(hud.colliderButtonSkipTokens->IsActiveAndEnabled()) << "seen, not tapped";
   EXPECT_FALSE(hud.spritePlusSignSkipTokens->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hud.buttonIndicatorSkipTokens->ActiveSelf());
+  EXPECT_FLOAT_EQ(hud.buttonSkipTokens->GetTransform()->Position().z, -195) << "in front while they fly";
+
+  ASSERT_TRUE(host.RunUntil([&] { return Flying(CurrencyAnimationManager::Kind::SkipTokens); }, 60));
+  ASSERT_TRUE(host.RunUntil([&] { return done == 1; }, 600));
   EXPECT_FALSE(hud.buttonIndicatorSkipTokens->ActiveSelf());
+  EXPECT_FALSE(hud.spritePlusSignSkipTokens->GetGameObject()->ActiveSelf()) << "the plus sign stays hidden";
   EXPECT_FLOAT_EQ(hud.buttonSkipTokens->GetTransform()->LocalPosition().z, -5) << "back at its usual depth";
   EXPECT_FALSE(tokens->ClaimHoldsInput());
 }

@@ -160,8 +160,12 @@ TEST_F(TrophyRoadSectionViewTest, AFillSetAtOnceTakesTheLookWithoutAFlashAndAnEq
   UITrophyRoadSection* last = At(*strip, strip->sections.size() - 1);
   last->SetProgress(1, true, true, 0);
   ASSERT_TRUE(ReachedLook(*last));
+  // Back to empty, then up to a half: a rise keeps the look.
+  last->ResetProgressThumb();
   last->SetProgress(0.5f, true, true, 0);
-  EXPECT_FALSE(last->progressBarValueIsIncreased);
+  ASSERT_TRUE(last->progressBarValueIsIncreased);
+  ASSERT_TRUE(ReachedLook(*last));
+  // The same half again is no rise: the look goes.
   last->SetProgress(0.5f, true, true, 0);
   EXPECT_FALSE(last->progressBarValueIsIncreased);
   EXPECT_TRUE(UnreachedLook(*last));
