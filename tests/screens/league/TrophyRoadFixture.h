@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
@@ -90,6 +91,10 @@ class TrophyRoadScreenFixture : public TrophyRoadFixture {
     return screen ? screen->sectionsController.Get() : nullptr;
   }
   static UITrophyRoadSection* At(Strip& strip, size_t i) { return strip.sections.at(i).Get(); }
+  // The text a label was last given directly.
+  static std::string Text(Orvandel::Localization::LocalizedTextMesh* label) {
+    return label->labelController.nonLocalizedText;
+  }
   static UITrophyRoadSectionRewardController* Box(Strip& strip, size_t i) {
     return At(strip, i)->rewardController.Get();
   }

@@ -91,7 +91,6 @@ class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixtur
     Engine::GameObject* object = Engine::Templates::Instantiate(std::string(kTrophyRoadRewardFolder) + name);
     return object ? object->GetComponent<View>() : nullptr;
   }
-  static std::string Text(Label* label) { return label->labelController.nonLocalizedText; }
   static std::string Upper(const std::string& s) { return Orvandel::Utility::TextUtility::ToUpper(s); }
   static bool Painted(Label* label, Engine::Color colour, Engine::Color outline) {
     return label->Color() == colour && label->OutlineColor() == outline;

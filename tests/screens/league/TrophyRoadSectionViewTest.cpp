@@ -42,9 +42,6 @@ constexpr const char* kRoad = R"({"jsonRevision":1,"settings":{},"trophyRoad":[
 
 class TrophyRoadSectionViewTest : public TrophyRoadTests::TrophyRoadScreenFixture {
  protected:
-  static std::string Text(Orvandel::Localization::LocalizedTextMesh* label) {
-    return label->labelController.nonLocalizedText;
-  }
   static float LabelY(UITrophyRoadSection& s) { return s.labelTrophiesRequirement->GetTransform()->LocalPosition().y; }
   // A colour tween lands within a rounding of its end.
   static bool Near(Engine::Color a, Engine::Color b) {
