@@ -372,8 +372,9 @@ void UITrophyRoadSection::SetProgressBarElementsLook(bool reached, bool useTween
     if (label) label->SetColor(labelColour);
     return;
   }
+  if (progressBarElementsAlreadySet) return;
   const std::string id = ElementsTweenIdPrefix + std::to_string(GetInstanceID());
-  if (progressBarElementsAlreadySet || Tweens::IsTweening(id)) return;
+  if (Tweens::IsTweening(id)) return;
   progressBarElementsAlreadySet = true;
   // Filling sparkles and lands a little slower than emptying.
   if (reached)
