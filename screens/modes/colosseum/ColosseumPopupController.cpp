@@ -1,5 +1,6 @@
 #include "screens/modes/colosseum/ColosseumPopupController.h"
 
+#include <memory>
 #include <algorithm>
 #include <utility>
 
@@ -28,6 +29,8 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "engine/random/Random.h"
+#include "engine/random/RandomStream.h"
 #include "net/server/HighscoreResetTimer.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/clans/RequestManager.h"
@@ -112,12 +115,13 @@ void ColosseumPopupController::SetupCharacter(const ::Engine::JsonValue& json) {
 }
 
 void ColosseumPopupController::ShowWeekHero() {
+  // The week's seed draws the hero on a stream of its own: seeding the
+  // game's stream with it would make the chests, wheels and fights after
+  // every opening repeat, and reseeding it afterwards would set a --seed
+  // run back to its start.
+  const ::Engine::ScopedRandomSource weekDraws(std::make_shared<::Engine::RandomStream>());
   week_ = SharedManager::GetWeekSeed();
   SetupCharacter(CompetitiveGameplayManager::GetPlayerJSON(week_));
-  // The week's seed drew the hero; left in place, every opening would set
-  // the shared generator back to it, and the chests, wheels and fights drawn
-  // after would repeat. A --seed run keeps its fixed seed.
-  SharedManager::SetupRandomSeed();
 }
 
 // ---------------------------------------------------------------- life

@@ -32,6 +32,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace Quenthal {
@@ -91,7 +92,8 @@ TEST(BuiltInBundles, TheWorldBossesBundleLoadsFromTheGamesOwnFilesAndCarriesTheD
     EXPECT_TRUE(downloads->CheckAllAssetsDownloaded()) << "nothing to download: the shipped copy suffices";
     bool loaded = false;
     downloads->StartLoadingAssets([&] { loaded = true; });
-    ASSERT_TRUE(core.Host().RunUntil([&] { return loaded; }, 200));
+    // The bundle is read on a worker thread: wait in real time, not frames.
+    ASSERT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return loaded; }));
     ASSERT_TRUE(downloads->AssetBundleExist(GameManager::WorldBossesBundle));
     const auto bundle = downloads->GetAssetBundleForID(GameManager::WorldBossesBundle);
     ASSERT_TRUE(bundle);

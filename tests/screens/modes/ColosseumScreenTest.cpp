@@ -239,22 +239,23 @@ TEST_F(ColosseumScreen, ThePlayersTierIsTheFirstWhoseBoundCoversTheirPlace) {
   EXPECT_EQ(rows[2]->bg->SpriteName(), "barLightGreen");
 }
 
-TEST_F(ColosseumScreen, TheWeeksHeroLeavesTheGeneratorSeededAfresh) {
+TEST_F(ColosseumScreen, TheWeeksHeroLeavesTheGamesDrawsWhereTheyWere) {
   Entries(1, 0);
   Screen* screen = OpenColosseum();
   ASSERT_NE(screen, nullptr);
-  const auto firstDrawOf = [](int32_t seed) {
-    Engine::Random::InitState(seed);
-    return Engine::Random::Range(0, 1 << 30);
-  };
   OPLUX::HighscoreResetTimer season(0);
   season.Name = "colosseum";
   for (int32_t seed : {11, 12}) {
     SCOPED_TRACE(seed);
     SharedManager::FixedRandomSeed = seed;
+    Engine::Random::InitState(seed);
+    Engine::Random::Range(0, 1 << 30);
+    const int32_t next = Engine::Random::Range(0, 1 << 30);
+    Engine::Random::InitState(seed);
+    Engine::Random::Range(0, 1 << 30);
     screen->OnDayChange(season);
-    const int32_t after = Engine::Random::Range(0, 1 << 30);
-    EXPECT_EQ(after, firstDrawOf(seed)) << "the week's seed is not left behind";
+    EXPECT_EQ(Engine::Random::Range(0, 1 << 30), next)
+        << "the week's hero neither leaves its seed behind nor sets the game's draws back to their start";
   }
 }
 
