@@ -18,5 +18,6 @@ class AvatarsController;   // combat/presentation/AvatarsController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
 class StartCounterController;  // combat/presentation/StartCounterController.h
 class EnvironmentController;   // combat/fight/EnvironmentController.h
+class RealTimeInputController;  // combat/realtime/RealTimeInputController.h
 
 }  // namespace Quenthal

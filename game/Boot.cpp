@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "balance/calculator/DataHandler.h"
 #include "combat/records/DownloadStoryProgress.h"
 #include "config/DownloadRemoteParameters.h"
+#include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/logging/EngineConsole.h"
@@ -32,6 +36,26 @@
 namespace Quenthal {
 namespace {
 bool gStartFailed = false;
+
+// QUENTHAL_REMOTE_PARAMETERS, "key=value;key=value", answers those keys in
+// place of the remote document the desktop has not got: a run tuned without
+// a server (two test games on a busy machine wait longer for each other).
+void UseRemoteParametersOfTheRun() {
+  const char* text = std::getenv("QUENTHAL_REMOTE_PARAMETERS");
+  if (!text || !*text) return;
+  auto values = std::make_shared<std::map<std::string, std::string, std::less<>>>();
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t end = std::min(rest.find(';'), rest.size());
+    const std::string_view pair = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const size_t mark = pair.find('=');
+    if (mark != std::string_view::npos) (*values)[std::string(pair.substr(0, mark))] = std::string(pair.substr(mark + 1));
+  }
+  PMBindings::PM_RemoteParameters::SetSource([values](const std::string& key) {
+    const auto found = values->find(key);
+    return found != values->end() ? found->second : PM::PluginManager::GetRemoteParameter(key);
+  });
+}
 
 void LogStartOrder(bool succeeded) {
   std::string order;
@@ -94,6 +118,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   // manager binding of the start-up scene starts it. The downloader reads
   // its keys through the game's reader.
   PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos));
+  UseRemoteParametersOfTheRun();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
   // And the story's reward level through the game's story progress.

@@ -10,6 +10,7 @@ void RegisterFightServices() {
   RegisterFightAutoBattleServices();
   RegisterFightResultServices();
   RegisterMatchStarterServices();
+  RegisterRealtimeServices();
 }
 
 }  // namespace Quenthal

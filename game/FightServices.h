@@ -15,5 +15,7 @@ void RegisterFightArenaServices();
 void RegisterFightAutoBattleServices();
 void RegisterFightResultServices();
 void RegisterMatchStarterServices();
+// The real-time session's and fight's neighbours (game/FightServicesRealtime.cpp).
+void RegisterRealtimeServices();
 
 }  // namespace Quenthal

@@ -4,7 +4,7 @@
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
 //            [--league-end] [--rewarded-videos] [--relay host:port]
-//            [--scripted-player LEVEL]
+//            [--live-match ROOM] [--scripted-player LEVEL]
 //   quenthal --relay-server PORT
 //
 // With a display it opens the game's window; without one, or with
@@ -54,7 +54,11 @@
 // free port, which its log line names) until interrupted; --relay host:port
 // (or QUENTHAL_REALTIME_RELAY) connects the game's real-time layer there, and
 // a seeded headless run then paces its frames to the wall clock
-// (game/RealtimeRelay.h).
+// (game/RealtimeRelay.h). --live-match ROOM, once the hub's first arrival
+// has ended, searches a live opponent in that room as a cloud match would
+// (game/LiveMatch.h); without --frames the run quits a few frames after the
+// fight's result. QUENTHAL_REMOTE_PARAMETERS ("key=value;key=value")
+// answers those remote tuning keys, which the desktop has none of.
 // --scripted-player LEVEL plays the save on as a player would, tapping
 // what each screen offers, until story level LEVEL is passed
 // (tests/support/ScriptedPlayer.h); it plays on the save itself, not a
@@ -86,6 +90,7 @@
 #include "game/Boot.h"
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
+#include "game/LiveMatch.h"
 #include "game/QuickBotFight.h"
 #include "game/RealtimeRelay.h"
 #include "game/TutorialOverlayAutoTap.h"
@@ -126,6 +131,7 @@ struct Arguments {
   bool rewardedVideos = false;
   std::optional<uint16_t> relayServer;
   std::string relay;
+  std::string liveMatch;
   std::optional<int32_t> scriptedPlayer;  // the story level it plays to
 };
 
@@ -182,6 +188,12 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.relayServer = static_cast<uint16_t>(port);
     } else if (a == "--relay" && i + 1 < argc) {
       args.relay = argv[++i];
+    } else if (a == "--live-match" && i + 1 < argc) {
+      args.liveMatch = argv[++i];
+      if (args.liveMatch.empty()) {
+        std::cerr << "quenthal: --live-match needs a room name\n";
+        return false;
+      }
     } else if (a == "--scripted-player" && i + 1 < argc) {
       if (!ParseSeed(argv[++i], "--scripted-player", args.scriptedPlayer)) return false;
       if (*args.scriptedPlayer < 1) {
@@ -200,7 +212,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
                    "                [--fight quick-bot|skills-1|skills-2|skills-3|colosseum] [--ui-script FILE]\n"
                    "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
-                   "                [--scripted-player LEVEL]\n"
+                   "                [--live-match ROOM] [--scripted-player LEVEL]\n"
                    "       quenthal --relay-server PORT\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
@@ -212,6 +224,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "--rewarded-videos: every rewarded video is there to watch and counts as watched at once.\n"
                    "--relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a free port);\n"
                    "--relay host:port (or QUENTHAL_REALTIME_RELAY) connects the real-time layer to one.\n"
+                   "--live-match ROOM: from the hub, searches a live opponent in that room (a bot after\n"
+                   "about 9 s alone) and quits after the fight's result unless --frames is given.\n"
+                   "QUENTHAL_REMOTE_PARAMETERS='key=value;...' answers those remote tuning keys.\n"
                    "--scripted-player LEVEL: plays the save on, tapping as a player would, until story level\n"
                    "LEVEL is passed (test builds only).\n";
       std::exit(0);
@@ -303,7 +318,8 @@ int main(int argc, char** argv) {
   // A traced run and a quick-bot fight without --frames end with the fight.
   // A colosseum run waits for its perk choices: it ends with --frames only.
   const bool untilResult =
-      (!args.trace.empty() || (!args.fight.empty() && args.fight != "colosseum")) && args.frames < 0;
+      (!args.trace.empty() || !args.liveMatch.empty() || (!args.fight.empty() && args.fight != "colosseum")) &&
+      args.frames < 0;
   replay.quitAfterResult = untilResult;
   // Nobody can close a refused fight's popup in a headless run.
   // A run nobody plays ends on a refused fight; a player is led back to the hub.
@@ -373,6 +389,7 @@ int main(int argc, char** argv) {
   TarvoskCloud::RegisterCloudConsoleScene();
 #endif
   if (relay) Quenthal::UseRelay(*relay);
+  if (!args.liveMatch.empty()) Quenthal::LiveMatch::Install(args.liveMatch);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
     return 2;

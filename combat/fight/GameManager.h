@@ -185,6 +185,9 @@ class GameManager : public Engine::Behaviour,
   // Scene references the fight scene's builder sets.
   Engine::Handle<HUDController> HUDEnemy2Controller;
   Engine::Handle<StartCounterController> StartCounter;
+  // Keeps a real-time fight in step with the other device; inactive in
+  // every other fight.
+  Engine::Handle<RealTimeInputController> RTInputController;
   Engine::Handle<Engine::Transform> EnvironmentLayer;
   Engine::Handle<Engine::GameObject> Environment;
   // The darkening over one arena's late levels, shown by its background.
@@ -503,9 +506,15 @@ class GameManager : public Engine::Behaviour,
   virtual void ExitGame();
   // The real-time match that does not start is given up: back to the hub.
   void CancelRealTimePvPBattle();
+  // The game's own way out of a live fight's room: the sync lets go first,
+  // so a leave the game chose is not read as a lost connection.
+  void LeaveRealTimeRoom();
   // When the countdown ends, a bot posing as a live opponent may fake a
   // lost connection later in the fight.
   void HandleDisconnectEnemyBot();
+  // A fighter whose device dropped (or a bot posing so) stops where it
+  // stands, its loading mark on, and the pause button shows.
+  void FreezeDisconnectedFighter(CharacterBase* fighter);
 
   // ==== end of auto battle, game speed, pause and interruption ====
 
@@ -649,10 +658,6 @@ class GameManager : public Engine::Behaviour,
 
   // ---- private: fight controls (GameManagerControls.cpp, GameManagerEffects.cpp) ----
   std::array<Engine::Sprite*, 4> ButtonIcons() const;
-  // The live opponent's rolls of its hit on the player arrive here.
-  NeighbourEntry<void(const EffectRolls&)> opponentEffectRollsEntry_{
-      RealTimePvPManager::OpponentEffectRolls,
-      [this](const EffectRolls& rolls) { HandleEffectsToApply(Enemy.Get(), Player.Get(), true, rolls); }};
 
   // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
   // The auto-battle, speed and real-time cancel taps, bound while enabled.

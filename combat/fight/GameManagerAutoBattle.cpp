@@ -18,6 +18,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/CurrentSource.h"
@@ -246,7 +247,7 @@ void GameManager::ExitGame() {
   const bool realTime = IsRealTimePvP();
   if (realTime) isGameExit = true;
   LoadScene(kHubScene);
-  if (realTime) RealTimePvPManager::Disconnect();
+  if (realTime) LeaveRealTimeRoom();
   HandleGameTimeScale();
   IsGameFinished = true;
 }
@@ -271,6 +272,11 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::CancelRealTimePvPBattle() {
   if (!IsRealTimePvP()) return;
   LoadScene(kHubScene);
+  LeaveRealTimeRoom();
+}
+
+void GameManager::LeaveRealTimeRoom() {
+  if (RealTimeInputController* sync = RTInputController.Get()) sync->UnloadEvents();
   RealTimePvPManager::Disconnect();
 }
 
@@ -278,14 +284,17 @@ void GameManager::HandleDisconnectEnemyBot() {
   if (!IsRealTimePvPBot() || PMBindings::PM_RemoteParameters::MATCHMAKING_PVP_VS_BOT_ONLY()) return;
   if (SharedManager::RandomFloat(0, 1) > Tuning::Read(Tuning::Pvp::MATCHMAKING_BOT_CHANCE_TO_SIMULATE_DC)) return;
   const float delay = SharedManager::RandomFloat(BotDisconnectMinDelay, BotDisconnectMaxDelay);
-  VARNUtils::WaitForSecondsGlobal(this, delay, VARNUtils::Action([this] {
-                                    if (CharacterBase* enemy = Enemy.Get()) {
-                                      enemy->SetIsControlsAvailable(false);
-                                      if (SkeletonController* rig = enemy->Skeleton.Get()) rig->Idle();
-                                      SetActive(enemy->characterLoadingIndicator, true);
-                                    }
-                                    SetActive(PauseButton, true);
-                                  }));
+  VARNUtils::WaitForSecondsGlobal(this, delay,
+                                  VARNUtils::Action([this] { FreezeDisconnectedFighter(Enemy.Get()); }));
+}
+
+void GameManager::FreezeDisconnectedFighter(CharacterBase* fighter) {
+  if (fighter) {
+    fighter->SetIsControlsAvailable(false);
+    if (SkeletonController* rig = fighter->Skeleton.Get()) rig->Idle();
+    SetActive(fighter->characterLoadingIndicator, true);
+  }
+  SetActive(PauseButton, true);
 }
 
 }  // namespace Quenthal

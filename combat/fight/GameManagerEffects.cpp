@@ -7,7 +7,7 @@
 #include "net/realtime/EffectRollsText.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

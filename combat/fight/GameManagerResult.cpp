@@ -258,13 +258,13 @@ void GameManager::FriendlyRealTimeResult() {
   LogResult();
   ShowResultPopup(ResultPopupLocation::RealTimePvPFriendly, isWon, false);
   ExponeaFinishGame(isWon);
-  RealTimePvPManager::Disconnect();
+  LeaveRealTimeRoom();
   if (!isWon) return;
   SharedManager::SetAmountOfWinsRealtimePvP(SharedManager::GetAmountOfWinsRealtimePvP() + 1);
   if (N::IsVsFriend && N::IsVsFriend()) return;
   // The loser's id and name travel as one text, split by this mark.
   N::SendPvPFightResultMessage.IfPresent(OPLUX::PlayerProfile::myNickname(),
-                                          realtimePvPopponentId + "&#^%%!@#" + opponentName);
+                                          realtimePvPopponentId + RealTimePvPManager::IdAndNameSeparator + opponentName);
 }
 
 void GameManager::RaidBossReport() {
@@ -413,7 +413,7 @@ void GameManager::RealTimeQuickMatchResult() {
   ShowResultPopup(ResultPopupLocation::QuickMatch, isWon, false);
   if (!offline) {
     ExponeaFinishGame(isWon);
-    RealTimePvPManager::Disconnect();
+    LeaveRealTimeRoom();
   }
   if (vsBot && !offline) UpdatePvPModificator(isWon);
 }

@@ -42,6 +42,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIItem.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/Zuli2Matchmaking.h"
@@ -161,7 +162,12 @@ void GameManager::Start() {
     if (CharacterBase* e = Enemy.Get()) e->IsCheatImmortal = true;
   }
   if (BotPosesAsLiveOpponent()) SetActive(realTimePvPWaitingForOpponentContent, true);
-  if (CurrentGameMode == GameMode::MultiPlayerRealTime) RealTimePvPManager::ListenToRoom();
+  if (CurrentGameMode == GameMode::MultiPlayerRealTime) {
+    if (RealTimeInputController* sync = RTInputController.Get()) {
+      sync->GetGameObject()->SetActive(true);
+      sync->Setup(Enemy.Get(), Player.Get());
+    }
+  }
 
   handleStartGame([this] {
     if (CurrentGameMode != GameMode::MultiPlayerRealTime || isStartCounterStarted) return;
@@ -180,7 +186,6 @@ void GameManager::Start() {
           Achievement_Type::GC_ACHI_Zulivant_Master, Achievement_Type::GC_ACHI_Zulivant_Imperishable})
       AchievementsManager::Instance().IncreaseProgress(achievement, 1);
   }
-  // Debt: the real-time input set-up comes with the real-time fight's input.
   HandleAutoBattleAvailability();
 }
 

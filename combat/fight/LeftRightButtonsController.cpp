@@ -12,7 +12,7 @@
 #include "engine/ui/UIItem.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -485,6 +485,15 @@ std::string CharacterBase::ToString() const {
 
 // ---------------------------------------------------------------- queries
 
+CharacterBase* CharacterBase::HubFighterOf(EnumClass heroClass) {
+  const SharedManager* state = SharedManager::Instance();
+  if (!state) return nullptr;
+  for (const MenuHeroView& view : state->PlayerUI)
+    if (view && view->HeroClass() == heroClass)
+      if (auto* fighter = dynamic_cast<CharacterBase*>(view.owner.Get())) return fighter;
+  return nullptr;
+}
+
 bool CharacterBase::IsAliveBypassGoIntoScreen() const {
   const SkeletonController* rig = Skeleton.Get();
   const Engine::GameObject* object = GetGameObject();

@@ -40,6 +40,7 @@
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
+#include "combat/fighters/GotDamageOptions.h"
 #include "combat/ai/AIDifficulty.h"
 #include "combat/fighters/CharacterStats.h"
 #include "combat/records/EnumAttackType.h"
@@ -75,39 +76,6 @@ class FSMState;
 enum class Transition : int32_t;
 struct AIProbabilities;
 
-// How a hit lands, beside who dealt it and how much: every flag of a hit
-// with the plain blow's value (hurt, combo, reflect and the computer's hit
-// count on, the rest off, multipliers 1), so that a caller names only what
-// differs.
-struct GotDamageOptions {
-  bool isCritical = false;
-  // The basic damage colour (VARNConstants::DamageColor_Basic).
-  Engine::Color damageColor = Engine::Color::white();
-  bool isStrong = false;
-  // The knock direction, +1 or -1.
-  float direction = 1;
-  bool doHurtAnimation = true;
-  bool shouldIncreaseCombo = true;
-  float xVelocityMultiplier = 1;
-  float yVelocityMultiplier = 1;
-  bool useReflect = true;
-  bool noHurtAnimationWhenLaying = false;
-  bool increaseAIComboCounter = true;
-  bool bypassBlock = false;
-  // The hit came in a real-time opponent's damage record.
-  bool isFromRealTimePlayer = false;
-  bool isFromProjectile = false;
-  bool ignoreHurtAudio = false;
-  bool isFromChargeOrNova = false;
-  bool alternative_attack = false;
-  bool avoidHurtAnimation = false;
-  bool isWarriorFromJumpAttack = false;
-  bool isFromArcherMele = false;
-  bool forcedHurt = false;
-  float freezeTime = 0;
-  bool ignoreReceivedDamageFactor = false;
-  bool isFromSkill = false;
-};
 
 class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListener {
  public:
@@ -358,6 +326,9 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
 
   static Engine::JsonValue ToJSON(CharacterBase& character);
   static Engine::JsonValue ToSaveJSON(CharacterBase& character, int32_t Level);
+  // The hub's model of the hero class as a fighter; none while the hub
+  // shows no such model.
+  static CharacterBase* HubFighterOf(EnumClass heroClass);
   std::string ToString() const;
 
   bool IsAlive() const;

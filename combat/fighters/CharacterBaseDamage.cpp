@@ -29,10 +29,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
-#include "engine/text/GeneralFormat.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/DamageText.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -63,8 +63,6 @@ bool QuickMatchRule() {
 bool IsWorldBossInItsFight(const SkeletonController* rig) {
   return rig && rig->isWorldBoss && GameManager::CurrentGameType == GameType::WorldBoss;
 }
-
-const char* Flag(bool value) { return value ? "True" : "False"; }
 
 Engine::Color Magenta() { return {1, 0, 1, 1}; }
 
@@ -261,18 +259,11 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
 }
 
 std::string CharacterBase::DamageRecordText(float damage, const GotDamageOptions& o, bool hurt, bool avoid) const {
-  using Engine::FloatToText;
-  std::string text;
-  text += FloatToText(damage) + ";" + Flag(o.isCritical) + ";" + VARNUtils::ColorToHexString(o.damageColor) + ";";
-  text += std::string(Flag(o.isStrong)) + ";" + FloatToText(o.direction) + ";" + Flag(hurt) + ";";
-  text += std::string(Flag(o.shouldIncreaseCombo)) + ";" + FloatToText(o.xVelocityMultiplier) + ";" +
-          FloatToText(o.yVelocityMultiplier) + ";";
-  text += std::string(Flag(o.useReflect)) + ";" + Flag(o.noHurtAnimationWhenLaying) + ";" +
-          Flag(o.increaseAIComboCounter) + ";" + Flag(o.bypassBlock) + ";" + Flag(o.isFromProjectile) + ";" +
-          Flag(o.isFromChargeOrNova) + ";" + Flag(o.alternative_attack) + ";" + Flag(avoid) + ";" +
-          Flag(o.isWarriorFromJumpAttack) + ";" + Flag(o.forcedHurt) + ";" + FloatToText(o.freezeTime);
-  text += "@" + FloatToText(HP) + "@" + RealTimeInputController::GetSynchronizationData();
-  return text;
+  HitRecord hit{damage, o, o.freezeTime};
+  hit.options.doHurtAnimation = hurt;
+  hit.options.avoidHurtAnimation = avoid;
+  // The victim's health after the hit: the peer's own fighter takes it.
+  return DamageText::Write(hit, HP, RealTimeInputController::GetSynchronizationData());
 }
 
 void CharacterBase::tutorialHealScene(float direction) {

@@ -23,7 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "net/realtime/GameMessages.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -22,7 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberParse.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 
 namespace Quenthal {
 namespace {

@@ -15,6 +15,8 @@ void LoadFightScene(std::function<void()> jobWhileLoading, TransitionType intro)
   scenes->LoadLevel("FightScene", {}, intro, TransitionType::BackgroundOut, std::move(job), {}, false, 0.25f, 0.25f);
 }
 
-void HideOpponentSearch() { RealTimePvPManager::ToggleLoadingIndicator(false, false); }
+void HideOpponentSearch() {
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false, false);
+}
 
 }  // namespace Quenthal

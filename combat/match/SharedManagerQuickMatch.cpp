@@ -59,7 +59,7 @@ void SharedManager::StartMatchmakingPvP(bool forceBot, bool) {
     StartMatchmakingPvP_Common(true);
     return;
   }
-  RealTimePvPManager::ToggleLoadingIndicator(true);
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true);
   ::Engine::Handle<SharedManager> self(this);
   CheckRegionPings(PingCallback([self](int32_t bestPing) {
     pingCoroutine = {};
@@ -147,10 +147,12 @@ int32_t SharedManager::MatchmakingMaxAvailablePing() {
 }
 
 void SharedManager::StartMatchmakingPvP_Common(bool forceBot) {
-  if (forceBot)
-    RealTimePvPManager::ToggleLoadingIndicator(true);
-  else
-    RealTimePvPManager::SetupConnection();
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) {
+    if (forceBot)
+      pvp->ToggleLoadingIndicator(true);
+    else
+      pvp->SetupConnection();
+  }
   TarvoskCloud::MatchmakingManagerKVR::forceBot = forceBot;
   Zuli2Matchmaking::isVsFriend = false;
   TarvoskCloud::MatchmakingManagerKVR::Match(std::to_string(static_cast<int32_t>(currentPvpCharacter())), false);

@@ -159,12 +159,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
       static_cast<int32_t>(increase * static_cast<float>(PMBindings::PM_RemoteParameters::MATCHMAKING_MAX_AVAILABLE_PING()));
 
   const EnumClass pvpClass = currentPvpCharacter();
-  CharacterBase* fighter = nullptr;
-  for (const MenuHeroView& view : PlayerUI)
-    if (view && view->HeroClass() == pvpClass) {
-      fighter = dynamic_cast<CharacterBase*>(view.owner.Get());
-      if (fighter) break;
-    }
+  CharacterBase* fighter = CharacterBase::HubFighterOf(pvpClass);
   if (fighter) {
     reinitializePlayerHelper = true;
   } else {
@@ -173,7 +168,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
     // rather than leaving its overlay up.
     if (!spare) {
       ::Engine::Debug::LogError("StartMatchmakingPvPVSBot: no spare hub model for the bot match's hero");
-      RealTimePvPManager::ToggleLoadingIndicator(false);
+      HideOpponentSearch();
       return;
     }
     if (!spare->Skeleton || reinitializePlayerHelper || spare->RigClass() != pvpClass)

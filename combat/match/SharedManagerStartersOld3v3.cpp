@@ -162,7 +162,7 @@ void SearchOld3v3Opponent(SharedManager& state, const std::vector<OPLUX::Ranking
 
 void SharedManager::StartOld3v3PvPGame(std::function<void()> callback) {
   cancelSearchOpponent = false;
-  RealTimePvPManager::ToggleLoadingIndicator(true);
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true);
   VARNUtils::WaitForSecondsGlobal(this, 1.0f, [this, rankings = leagueRankings, callback = std::move(callback)] {
     SearchOld3v3Opponent(*this, rankings, callback);
   });

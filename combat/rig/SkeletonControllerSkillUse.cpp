@@ -21,7 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "net/realtime/CharacterGameInput.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 
 namespace Quenthal {
 

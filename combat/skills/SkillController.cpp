@@ -18,7 +18,7 @@
 #include "combat/skills/SkillButtonController.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Time.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {

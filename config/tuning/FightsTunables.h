@@ -102,6 +102,10 @@ inline constexpr Tunable<bool> USE_REMOTE_DODGE_VALUES{"_GAME_USE_REMOTE_DODGE_V
 inline constexpr Tunable<float> MAX_CAP_HP_REGEN{"_GAME_MAX_CAP_HP_REGEN", 10000000000.0f};
 inline constexpr Tunable<float> WORLD_BOSS_DMG_BONUS_FOR_CLASS{"_GAME_WORLD_BOSS_DMG_BONUS_FOR_CLASS", 5.0f};
 inline constexpr Tunable<bool> REAL_TIME_PVP_USE_FPS_MOVEMENT{"_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", false};
+// A real-time fight's position reports: one key gives both the report's
+// interval and the glide's length, each with its own default when unset.
+inline constexpr Tunable<float> REAL_TIME_PVP_SYNC_INTERVAL{"_GAME_REAL_TIME_PVP_SYNC_INTERVAL", 1.0f};
+inline constexpr Tunable<float> REAL_TIME_PVP_GLIDE_TIME{"_GAME_REAL_TIME_PVP_SYNC_INTERVAL", 0.5f};
 // Strong story and raid opponents use their skills without the warning.
 inline constexpr Tunable<bool> ADDITIONAL_REQUIREMENTS_TO_WARN_BEFORE_SKILL{
     "_GAME_ADDITIONAL_REQUIREMENTS_TO_WARN_BEFORE_SKILL", true};

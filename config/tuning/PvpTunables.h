@@ -43,6 +43,9 @@ inline constexpr Tunable<bool> MATCHMAKING_PINGING_AVAILABLE{"_GAME_MATCHMAKING_
 inline constexpr TextTunable MATCHMAKING_AVAILABLE_REGIONS{"_GAME_MATCHMAKING_AVAILABLE_REGIONS",
                                                            "eu,us,usw,cae,asia,jp,au,sa,in,ru,rue,kr"};
 inline constexpr Tunable<float> MATCHMAKING_THRESHOLD_INCREASE{"_GAME_MATCHMAKING_THRESHOLD_INCREASE", 0.1f};
+// Seconds a live quick-match search waits for its opponent's hand-shake
+// before it turns into a bot fight.
+inline constexpr Tunable<float> MATCHMAKING_TIME_TO_FORCE_BOT{"_GAME_MATCHMAKING_TIME_TO_FORCE_BOT", 8.0f};
 // Generated quick-match bots. The numbered families (trophy rows, power
 // rows, hit counts, regeneration factors) are read from their prefixes.
 inline constexpr Tunable<float> MM_BOT_POWER_PER_REDUCTION{"_GAME_MM_BOT_POWER_PER_REDUCTION", 1000.0f};

@@ -30,6 +30,9 @@ constexpr float kRightArrowX = 150;
 constexpr float kAreaLeft = -100;
 constexpr float kAreaRight = LeftRightButtonsController::EndOffset;
 constexpr float kAreaHeight = 220;
+// Depth of the right arrow's own area behind the shared one (the joystick's
+// area lies 1 behind).
+constexpr float kArrowAreaBehind = 0.5f;
 
 // The joystick's area: the left 30 % of the screen's lower half, behind the
 // buttons so that a press on an arrow stays the buttons'.
@@ -50,6 +53,13 @@ void BuildButtons(Engine::Transform& container, Engine::Camera* camera) {
   AddUISprite(left, kFightCollection, "moveArrow", kArrowSize, kArrowSize)->SetFlipX(true);
   Engine::GameObject* right = UIChild("RightButton", root->GetTransform(), {kRightArrowX, 0, 0});
   AddUISprite(right, kFightCollection, "moveArrow", kArrowSize, kArrowSize);
+  // The right arrow's own area, for whatever aims a finger at that arrow (a
+  // UI script) rather than at the shared area, whose centre is the dividing
+  // line. It lies inside the shared area and behind it, so every touch on
+  // it is still the shared area's and is read as before.
+  auto* rightArea = right->AddComponent<Engine::UIHitArea>();
+  rightArea->SetCenter({0, 0, kArrowAreaBehind});
+  rightArea->SetSize({kArrowSize, kArrowSize, 0});
 
   auto* buttons = root->AddComponent<LeftRightButtonsController>();
   buttons->button = item;

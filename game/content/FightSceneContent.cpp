@@ -19,7 +19,7 @@
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fight/WeatherManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/FighterSynchronization.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "combat/presentation/FootStepsManager.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/presentation/HUDController.h"
@@ -421,7 +421,10 @@ void BuildFightContent(GameManager& fight) {
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
   prints->AddComponent<FootStepsManager>()->FootsContainer = prints;
 
-  fight.GetGameObject()->AddComponent<FighterSynchronization>();
+  // Awake only in a real-time fight: the fight's start wakes and binds it.
+  Engine::GameObject* sync = Engine::GameObject::Create("RealTimeInputController", root);
+  fight.RTInputController = sync->AddComponent<RealTimeInputController>();
+  sync->SetActive(false);
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
   fight.GetGameObject()->AddComponent<SkillButtonKeys>();
   BuildFightCamera(fight);

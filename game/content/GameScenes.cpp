@@ -30,6 +30,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
+#include "game/content/FriendlyBattlePopupContent.h"
 #include "game/content/VipContent.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/IntroSceneManager.h"
@@ -94,6 +95,8 @@ void BuildHub() {
   BuildStoryMapScreen(*root);
   // Another player's profile card, hidden until one is opened.
   BuildProfileCard(*root);
+  // The friendly battle popup, hidden until a challenge is asked or comes.
+  BuildFriendlyBattlePopup(*root);
 
   // Managers of the hub's screens (the reward icon pool lives with the run-wide ones).
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});

@@ -368,7 +368,7 @@ Bubble BuildBubble(const char* name, Transform* parent, Vector3 at, float width,
   return b;
 }
 
-void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
+void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root, bool fightsLeft) {
   GameObject* all = UIChild("ContainerAllCharacters", root, {0, 0, -10});
   picker.containerAllCharacters = all;
   Transform* a = all->GetTransform();
@@ -392,33 +392,37 @@ void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root) {
   for (int i = 0; i < static_cast<int>(std::size(kSlots)); ++i) BuildSlot(picker, grid, i);
 
   // The daily reset of the fight limits, with its info button and bubble.
-  GameObject* reset = UIChild("GameLimitReset", m, {0, -248, -0.2f});
-  Transform* r = reset->GetTransform();
-  LeftLabel("Caption", r, {-250, 0, 0}, 22, 230, 28)->SetText("ID_PVP_FIGHTS_RESET_IN");
-  GameObject* clock = UIChild("Clock", r, {0, 0, 0});
-  AddUISprite(clock, kL, "trophyRoadClock", 28, 28);
-  picker.labelTimeToGameLimitReset = LeftLabel("Timer", r, {22, 0, 0}, 24, 140, 30);
-  picker.labelTimeToGameLimitResetPosToTm = IconBeside(clock->GetTransform(), picker.labelTimeToGameLimitReset.Get(), 18);
-  GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
-  AddUISprite(info, kL, "leagueInfoButton", 34, 34);
-  picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
-  const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
-  picker.containerTooltipGameLimit = tip.container;
-  picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
-  picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
-  picker.spriteTooltipGameLimitArrow = tip.arrow;
-  picker.labelTooltipGameLimitDesc = tip.text;
+  if (fightsLeft) {
+    GameObject* reset = UIChild("GameLimitReset", m, {0, -248, -0.2f});
+    Transform* r = reset->GetTransform();
+    LeftLabel("Caption", r, {-250, 0, 0}, 22, 230, 28)->SetText("ID_PVP_FIGHTS_RESET_IN");
+    GameObject* clock = UIChild("Clock", r, {0, 0, 0});
+    AddUISprite(clock, kL, "trophyRoadClock", 28, 28);
+    picker.labelTimeToGameLimitReset = LeftLabel("Timer", r, {22, 0, 0}, 24, 140, 30);
+    picker.labelTimeToGameLimitResetPosToTm = IconBeside(clock->GetTransform(), picker.labelTimeToGameLimitReset.Get(), 18);
+    GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
+    AddUISprite(info, kL, "leagueInfoButton", 34, 34);
+    picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
+    const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
+    picker.containerTooltipGameLimit = tip.container;
+    picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
+    picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
+    picker.spriteTooltipGameLimitArrow = tip.arrow;
+    picker.labelTooltipGameLimitDesc = tip.text;
+  }
   dimmer->SetActive(false);
   all->SetActive(false);
 }
 
-void BuildPicker(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,
-                 Transform* root) {
-  GameObject* group = UIChild("ContainerSelectedCharacter", centre, {0, tweens.sPosContainerSelectedCharacter, -2});
-  tweens.containerSelectedCharacter = group->GetTransform();
+}  // namespace
+
+// The chosen hero's plate on `group`: the portrait that opens the panel
+// (built under panelRoot), class name, power, trophies and, with the fights
+// left shown, the stone with its glow.
+UITrophyRoadCharacterSelect* BuildTrophyRoadHeroPicker(GameObject* group, Transform* panelRoot, bool fightsLeft) {
   Transform* g = group->GetTransform();
   auto* picker = group->AddComponent<UITrophyRoadCharacterSelect>();
-  screen.characterSelect = picker;
+  picker->hideEnergy = !fightsLeft;
   AddUISlicedSprite(UIChild("Background", g, {0, 0, 0.3f}), kL, "trophyRoadSlot", 480, 128, 20);
   Engine::Sprite* frame = nullptr;
   Engine::Sprite* inside = nullptr;
@@ -434,11 +438,24 @@ void BuildPicker(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tween
   picker->labelSelectedCharacterTrophies = LeftLabel("Trophies", g, {-78, -34, -0.1f}, 24, 120, 30);
   picker->labelSelectedCharacterTrophiesPosToTm =
       TrophyIcon(g, picker->labelSelectedCharacterTrophies.Get(), {-92, -34, -0.1f});
-  GameObject* stone = UIChild("GamesLimit", g, {176, 0, -0.1f});
-  picker->spriteIconGameLimit = AddUISprite(stone, kL, UITrophyRoadCharacterSelect::FullStoneSprite, 64, 64);
-  picker->psGameLimit = BarEffect("Glow", stone->GetTransform(), 4, 0.8f, 0, 70, Engine::Color::FromBytes(120, 210, 255, 120));
-  picker->psGameLimit->Play();
-  BuildPanel(*picker, root);
+  if (fightsLeft) {
+    GameObject* stone = UIChild("GamesLimit", g, {176, 0, -0.1f});
+    picker->spriteIconGameLimit = AddUISprite(stone, kL, UITrophyRoadCharacterSelect::FullStoneSprite, 64, 64);
+    picker->psGameLimit =
+        BarEffect("Glow", stone->GetTransform(), 4, 0.8f, 0, 70, Engine::Color::FromBytes(120, 210, 255, 120));
+    picker->psGameLimit->Play();
+  }
+  BuildPanel(*picker, panelRoot, fightsLeft);
+  return picker;
+}
+
+namespace {
+
+void BuildPicker(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,
+                 Transform* root) {
+  GameObject* group = UIChild("ContainerSelectedCharacter", centre, {0, tweens.sPosContainerSelectedCharacter, -2});
+  tweens.containerSelectedCharacter = group->GetTransform();
+  screen.characterSelect = BuildTrophyRoadHeroPicker(group, root, true);
 }
 
 // ---------------------------------------------------------------- the player card

@@ -18,6 +18,7 @@
 #include "game/StateServices.h"
 #include "game/content/CinematicViewContent.h"
 #include "game/content/MentorContent.h"
+#include "game/content/PvpSearchContent.h"
 #include "game/content/ConnectivityContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
@@ -75,6 +76,9 @@ Engine::GameObject* BuildVARNManagers() {
   BuildConnectivityContent(*managers);
   BuildCinematicViewContent(*managers);
   BuildMentorContent(*managers);
+  // The real-time PvP session lives for the run: its last hand-shake
+  // messages come in the fight scene; its search overlay shows over both.
+  BuildPvpSearchContent(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();
   // The player's clan lives for the run; the hub hands it its objects.

@@ -5,6 +5,7 @@
 // highscore), whether that search still runs, and its cancel. Debt: the
 // search itself comes with the cloud client. Static state only; main thread.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,8 +35,25 @@ class MatchmakingManagerKVR {
   // says so; the matchmaking issue makes it wait for the client and connect.
   static void Init();
 
+  // A friendly fight's invitation to a clan member (pool "heroes_fights",
+  // the device's region), its withdrawal, and the answers to invitations
+  // received. Debt: kept here until the cloud client sends them; the social
+  // managers' issue makes them real.
+  static void Invite(const std::string& playerId) { invitedPlayerId = playerId; }
+  static void CancelInvitation() {
+    invitedPlayerId.clear();
+    ++invitationsWithdrawn;
+  }
+  static void AcceptInvitation() { ++invitationsAccepted; }
+  static void RejectInvitation() { ++invitationsRejected; }
+  static inline std::string invitedPlayerId;
+  static inline int32_t invitationsWithdrawn = 0;
+  static inline int32_t invitationsAccepted = 0;
+  static inline int32_t invitationsRejected = 0;
+
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{forceBot, lastMatch, isSearching};
+  static inline ::Engine::RunWide runWide_{forceBot,         lastMatch,           isSearching,        invitedPlayerId,
+                                           invitationsWithdrawn, invitationsAccepted, invitationsRejected};
 };
 
 }  // namespace TarvoskCloud

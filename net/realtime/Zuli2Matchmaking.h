@@ -1,18 +1,23 @@
 #pragma once
-// The glue between cloud matchmaking and the real-time session, for now its
-// match slot: the last match the cloud service reported, none before the
-// first (the fight's result report reads it), and the player's status.
-// Debt: the status is only kept until the cloud client sends it. Static
-// state only; main thread.
+// The glue between cloud matchmaking and the real-time session: a match
+// found opens the session in the match's room and region (a match with a
+// bot starts the bot fight instead), a friend's challenge is sent,
+// offered, accepted or rejected, and every failure ends the search with at
+// most one toast (the service's own text for a failed search,
+// "ID_INVITATION_DECLINED" for a declined challenge, none when the opponent
+// left). An invitation the player cannot answer now (another scene, a
+// search or the popup up, the option off, the game still setting up) is
+// rejected unseen. Static state only; main thread.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "net/cloud/matchmaking/MatchData.h"
-#include "net/realtime/pvp/RealTimePvPManager.h"
-#include "net/server/Clan.h"
+#include "config/NeighbourSlot.h"
 #include "engine/core/RunWide.h"
+#include "net/cloud/matchmaking/MatchData.h"
+#include "net/server/Clan.h"
 #include "state/UserStatus.h"
 
 namespace Quenthal {
@@ -21,28 +26,49 @@ using UserStatus = ::OPLUX::UserStatus;
 
 class Zuli2Matchmaking {
  public:
-  static inline std::optional<TarvoskCloud::Matchmaking::MatchData> MatchmakingGameConnectionData;
-  // The search is for a friend's challenge.
+  using Action = std::function<void()>;
+
+  // The search is for a friend's challenge: no bot fallback, no result post.
   static inline bool isVsFriend = false;
-  // The player's status in cloud matchmaking.
+  // The last match the cloud service reported (the fight's result report
+  // reads it).
+  static inline std::optional<TarvoskCloud::Matchmaking::MatchData> MatchmakingGameConnectionData;
+
+  static void OnConnectionEstablished(const TarvoskCloud::Matchmaking::MatchData& match);
+  static void ChallengePlayerClick(const ::OPLUX::ClanMember& member);
+  static void CancelChallengeInvitation();
+  static void AcceptChallengeInvitation();
+  // The player's status in cloud matchmaking. Debt: kept until the game
+  // server's client sends it.
   static void SetStatus(UserStatus status) { status_ = status; }
   static UserStatus Status() { return status_; }
-  // A challenge of an active player to a friendly fight: the search
-  // overlay waits for him. Debt: the cloud matchmaking's invitation and the
-  // real-time connection come with the real-time PvP; until then the
-  // challenged player is kept.
-  static void ChallengePlayerClick(const ::OPLUX::ClanMember& member) {
-    if (member.PlayerStatus != UserStatus::Active) return;
-    isVsFriend = true;
-    challengedPlayerId = member.PlayerID;
-    RealTimePvPManager::ToggleLoadingIndicator(true, true);
-  }
-  static inline std::string challengedPlayerId;
+  static void OnInvitationFromAFriendReceived(const TarvoskCloud::Matchmaking::Invitation& invitation);
+  static void OnFriendInvitationFailed();
+  static void OnConnectionFailed(const std::string& message);
+  static void OnOpponentLeave();
+  static void OnOpponentSettingsReceived(const std::string& settings);
+
+  // ---- the screens above, each filled while it lives ----
+  // The friendly battle popup: up; shown for a received invitation with its
+  // accept and cancel; hidden, then the action. filled by FriendlyBattlePopupNew while it lives
+  static inline NeighbourSlot<bool()> FriendlyBattlePopupVisible;
+  static inline NeighbourSlot<void(const TarvoskCloud::Matchmaking::UserMatchData& opponent, Action accept,
+                                   Action cancel)>
+      ShowInvitationPopup;
+  static inline NeighbourSlot<void(Action onHidden)> HideFriendlyBattlePopup;
+  // The player profile card goes at once. filled by ProfileDetailsController while it lives
+  static inline NeighbourSlot<void()> HideProfileScreen;
+  // The trophy road has read its trophies per hero. Empty: not loaded.
+  // filled in game/FightServicesRealtime from TrophyRoadManager
+  static inline NeighbourSlot<bool()> TrophiesLoaded;
+  // The device reaches the internet. Empty: it does.
+  // filled by InternetReachabilityManager while it lives
+  static inline NeighbourSlot<bool()> ConnectedToInternet;
 
  private:
   static inline UserStatus status_ = UserStatus::Active;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData, isVsFriend, status_, challengedPlayerId};
+  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData, isVsFriend, status_};
 };
 
 }  // namespace Quenthal

@@ -31,6 +31,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/Ranking.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -73,7 +74,7 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // The colour of each clan role's label, as hex "RRGGBBAA"; None is white.
   static const std::map<OPLUX::ClanMemberRole, std::string> roleColor;
   // Between a player's id and name inside one text.
-  static constexpr const char* ClanMessageIdAndNameSeparator = "&#^%%!@#";
+  static constexpr const char* ClanMessageIdAndNameSeparator = RealTimePvPManager::IdAndNameSeparator;
   static constexpr const char* EnterNameWasShowedKey = "EnterNameWasShowed";
   static constexpr float kVisibleX = 600;
   static constexpr float kVisibleXNotchedLeft = 650;

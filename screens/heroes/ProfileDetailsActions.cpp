@@ -249,12 +249,15 @@ void ProfileDetailsController::ChallengePlayerClick() {
     Toast("ID_PLAYER_IS_OFFLINE");
     return;
   }
+  FriendlyBattlePopupNew* popup = FriendlyBattlePopupNew::Instance();
+  if (!popup) return;
   const ::Engine::Handle<ProfileDetailsController> self(this);
-  FriendlyBattlePopupNew::Show(
-      Action([self] {
+  popup->Show(
+      nullptr,
+      FriendlyBattlePopupNew::Action([self] {
         auto* card = self.Get();
         if (!card || !card->member_) return;
-        RealTimePvPManager::ToggleLoadingIndicator(true, true);
+        if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true, true);
         // His status may have changed since the card was filled.
         RequestManager::GetPlayerProfileRequest(
             card->member_->PlayerID,
@@ -266,15 +269,16 @@ void ProfileDetailsController::ChallengePlayerClick() {
                 return;
               }
               c->Setup(reply.clanMemberData, reply.clanData ? &*reply.clanData : nullptr, c->fromMembers_);
-              RealTimePvPManager::ToggleLoadingIndicator(false);
+              if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
               Toast("ID_PLAYER_IS_OFFLINE");
             }),
             RequestManager::RequestFailure([](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-              RealTimePvPManager::ToggleLoadingIndicator(false);
+              if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
               Toast("ID_INTERNET_NOT_REACHABLE_SHORT");
             }));
       }),
-      {}, FriendlyBattlePopupNew::Location::Request, member_->PlayerName.empty() ? nickname_ : member_->PlayerName);
+      {}, FriendlyBattlePopupNew::EnumLocation::Request,
+      member_->PlayerName.empty() ? nickname_ : member_->PlayerName);
 }
 
 }  // namespace Quenthal

@@ -27,6 +27,8 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
 #include "engine/core/SceneSingleton.h"
+#include "config/NeighbourSlot.h"
+#include "net/realtime/Zuli2Matchmaking.h"
 
 namespace OPLUX {
 class Clan;
@@ -204,6 +206,8 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   Action backAction_;
   ::Engine::Tween rise_, riseScale_, sunk_;
   ::Engine::Tween confirmation_, reportChoice_;
+  // A match found goes straight to the fight: the card goes at once.
+  NeighbourEntry<void()> instantHideEntry_{Zuli2Matchmaking::HideProfileScreen, [this] { InstantHide(); }};
   void DrawAvatar(const std::string& avatarString);
   void Toggle(::Engine::GameObject* container, ::Engine::Tween& tween, bool show, Action callback, bool instant);
   // Destroys the built heroes under every figure.

@@ -15,6 +15,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "config/NeighbourSlot.h"
+#include "net/realtime/Zuli2Matchmaking.h"
 #include "engine/ui/Sprite.h"
 
 namespace Quenthal {
@@ -64,6 +66,7 @@ class InternetReachabilityManager : public ::Engine::Behaviour,
   ::Engine::Routine Poll();
 
   bool connected_ = false;
+  NeighbourEntry<bool()> reachabilityEntry_{Zuli2Matchmaking::ConnectedToInternet, [this] { return connected_; }};
 };
 
 }  // namespace Quenthal

@@ -1,5 +1,6 @@
 #include "tests/support/GameProgram.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/device/PreferenceStore.h"
 #include "engine/json/JsonReader.h"
@@ -17,10 +19,12 @@
 
 namespace Quenthal::Testing {
 
-GameProgramRun RunGameProgram(const GameProgramStart& start) {
-  TempFolder data;
+namespace {
+
+// The fresh save the program starts on, in the data folder.
+void PrepareSave(const GameProgramStart& start, const std::filesystem::path& data) {
   if (!start.startFrom.empty())
-    std::filesystem::copy(start.startFrom, data.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(start.startFrom, data, std::filesystem::copy_options::recursive);
   if (start.tutorialOff || !start.deviceTexts.empty() || !start.deviceInts.empty()) {
     Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
     if (start.tutorialOff) prefs.SetInt("is_tutorial_disabled", 1);
@@ -28,9 +32,36 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
     for (const auto& [key, value] : start.deviceInts) prefs.SetInt(key, value);
     EXPECT_TRUE(prefs.Commit());
   }
+}
+
+// In the forked child: the program on that save, its log going to out.
+[[noreturn]] void ExecGame(const GameProgramStart& start, const std::filesystem::path& data, int out) {
+  dup2(out, STDERR_FILENO);
+  close(out);
+  setenv("QUENTHAL_DATA", data.c_str(), 1);
+  for (const auto& [name, value] : start.environment) {
+    if (value) setenv(name.c_str(), value->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+  if (!start.window) unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
   std::vector<std::string> args = {start.executable};
   if (!start.window) args.push_back("--headless");
   args.insert(args.end(), start.args.begin(), start.args.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+int ExitStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+}  // namespace
+
+GameProgramRun RunGameProgram(const GameProgramStart& start) {
+  TempFolder data;
+  PrepareSave(start, data.Path());
   GameProgramRun run;
   int fds[2];
   if (pipe(fds) != 0) {
@@ -41,21 +72,8 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
   if (pid == 0) {
     // A group of its own: a timeout ends whatever the program started too.
     if (start.timeoutSeconds > 0) setpgid(0, 0);
-    dup2(fds[1], STDERR_FILENO);
     close(fds[0]);
-    close(fds[1]);
-    setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
-    for (const auto& [name, value] : start.environment) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
-    }
-    if (!start.window) unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    ExecGame(start, data.Path(), fds[1]);
   }
   close(fds[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(start.timeoutSeconds);
@@ -79,8 +97,69 @@ GameProgramRun RunGameProgram(const GameProgramStart& start) {
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.status = ExitStatus(status);
   return run;
+}
+
+RunningGameProgram::RunningGameProgram(const GameProgramStart& start) : log_(folder_ / "game.log") {
+  const std::filesystem::path data = folder_ / "data";
+  std::filesystem::create_directories(data);
+  PrepareSave(start, data);
+  const int out = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ADD_FAILURE() << "no log file for the game at " << log_;
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    // A group of its own, so that the kill ends whatever it started too.
+    setpgid(0, 0);
+    ExecGame(start, data, out);
+  }
+  // Also set here: a kill right after the fork must find the group.
+  if (pid_ > 0) setpgid(pid_, pid_);
+  close(out);
+  if (pid_ < 0) ADD_FAILURE() << "the game could not be started";
+}
+
+RunningGameProgram::~RunningGameProgram() {
+  if (pid_ <= 0 || status_) return;
+  kill(-pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+std::string RunningGameProgram::Output() const {
+  std::ifstream in(log_, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool RunningGameProgram::WaitForOutput(const std::string& text, Clock::time_point deadline) const {
+  // Each poll reads only what was logged since the last one; the text's
+  // length is kept back, so a match split between two reads is still found.
+  std::ifstream in(log_, std::ios::binary);
+  std::string tail;
+  for (;;) {
+    in.clear();
+    tail.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (tail.find(text) != std::string::npos) return true;
+    if (tail.size() > text.size()) tail.erase(0, tail.size() - text.size());
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::optional<int> RunningGameProgram::WaitExit(Clock::time_point deadline) {
+  while (!status_ && pid_ > 0) {
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      status_ = ExitStatus(status);
+      break;
+    }
+    if (Clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return status_;
 }
 
 size_t CountInOutput(const std::string& output, const std::string& fragment) {

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace Quenthal::Testing {
 
@@ -40,6 +45,34 @@ struct GameProgramRun {
 };
 
 GameProgramRun RunGameProgram(const GameProgramStart& start);
+
+// The program started and left running beside the test, for games that must
+// run side by side (two that meet through a relay). Its log goes to a file
+// the test reads while it runs; when this goes, the program and every
+// process it started are killed, unless it ended first. The start's
+// timeoutSeconds is not used: WaitExit takes the deadline.
+class RunningGameProgram {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit RunningGameProgram(const GameProgramStart& start);
+  ~RunningGameProgram();
+  RunningGameProgram(const RunningGameProgram&) = delete;
+  RunningGameProgram& operator=(const RunningGameProgram&) = delete;
+
+  // What it has logged so far.
+  std::string Output() const;
+  // Whether the log holds the text by the deadline.
+  bool WaitForOutput(const std::string& text, Clock::time_point deadline) const;
+  // The exit status once it ended by the deadline (-1 when a signal ended
+  // it); none while it still runs.
+  std::optional<int> WaitExit(Clock::time_point deadline);
+
+ private:
+  TempFolder folder_;  // the save under "data", the log beside it
+  std::filesystem::path log_;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
 
 // Each line is found in the output after the one before it.
 ::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines);

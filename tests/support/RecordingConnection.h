@@ -54,6 +54,8 @@ class RecordingConnection final : public ::Orvandel::Networking::IConnection {
 
   std::vector<SentMessage> sent;
   std::vector<CharacterGameInput> inputs;
+  // This device is the room's master.
+  bool master = true;
 
   std::shared_ptr<::Orvandel::Networking::IPlayer> AddPlayer(int32_t actor) {
     players_.push_back(std::make_shared<RecordedPlayer>(actor));
@@ -73,7 +75,7 @@ class RecordingConnection final : public ::Orvandel::Networking::IConnection {
   bool FlushCommands() const override { return false; }
   void SetFlushCommands(bool) override {}
   int32_t GetServerTime() const override { return 0; }
-  bool IsMasterClient() const override { return true; }
+  bool IsMasterClient() const override { return master; }
   void Connect() override {}
   void StartGame() override {}
   void Disconect() override {}

@@ -1,3 +1,4 @@
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
 #include <fmt/format.h>
@@ -564,6 +565,9 @@ ScriptedPlayer::Tap ScriptedPlayer::NextTap() {
     }
   }
 
+  // A PvP search looks for an opponent: the player waits for it (its back
+  // key or cancel would give the fight up).
+  if (const RealTimePvPManager* pvp = RealTimePvPManager::Instance(); pvp && pvp->IsSearching()) return {};
   // A popup coming or going takes no tap: the one it leads to gets it.
   if (const VARNPopupManager* popups = VARNPopupManager::Instance();
       popups && (popups->IsWhileShowing() || popups->IsWhileHiding || popups->AnyPopupHiding()))
@@ -944,6 +948,9 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
 void ScriptedPlayer::CheckIdleHub() {
   const VARNPopupManager* popups = VARNPopupManager::Instance();
   const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
+  // A PvP search holds the hub (and its back key) until it finds its fight.
+  const RealTimePvPManager* pvp = RealTimePvPManager::Instance();
+  const bool searching = pvp && pvp->IsSearching();
   // The modes map holds a level only while it slides in or out; shown, it
   // holds none, so a lock leaked over it is still reported.
   const ModesMapPopupController* modes = ModesMapPopupController::Instance();
@@ -951,8 +958,9 @@ void ScriptedPlayer::CheckIdleHub() {
   // level until the slide is over and the screen it leads to is asked for.
   const MainMenuTweens* hub = MainMenuTweens::Instance();
   const bool hubSliding = hub && Engine::Tweens::IsTweening(Engine::TweenId(hub));
-  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups && !hubSliding &&
-                    !(map && map->GetGameObject()->ActiveInHierarchy()) && !(modes && modes->EntranceOrExitRunning()) &&
+  const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups && !searching &&
+                    !hubSliding && !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    !(modes && modes->EntranceOrExitRunning()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();
   // Checked once the hub has stayed idle a moment: a popup's close gives its

@@ -18,7 +18,8 @@
 //   upgradable, upgraded while gold covers it, step after step; the story
 //   map's frontier level (the map paged to it); any other popup's close
 //   button, else the back key. The hub is left only once its buttons have
-//   settled. In a fight it switches auto battle on (B) and watches.
+//   settled; a PvP search overlay is waited out untouched. In a fight it
+//   switches auto battle on (B) and watches.
 //
 // It fails the run, with one log line each, on:
 //   "Scripted player: stuck on <scene> / <popup stack> / <mentor step>":

@@ -1,90 +1,145 @@
 #pragma once
-// The real-time PvP session's manager, as far as the hub and the fight need
-// it: it exists only while a real-time session runs, and its search screen
-// tells whether the player is waiting for an opponent. Its class-wide part
-// is the session's rules: which client is the room's master, and the start
-// handshake (the master answers the other client's ready message by
-// starting both sides; each side then starts its countdown through the
-// fight's entry). The session itself comes with the real-time networking.
-// Instance is set when created and cleared when destroyed. Main thread.
+// The real-time PvP session: connects the real-time layer to a room, swaps
+// the two heroes and names, lets the room's master pick the arena, starts
+// the fight on both devices at one shared moment, and hands over to the
+// fight's synchronisation once the countdown starts. A quick match that has
+// no live opponent within "_GAME_MATCHMAKING_TIME_TO_FORCE_BOT" seconds is
+// cancelled silently and becomes a bot fight. It owns the search overlay.
+//
+// Hand-shake, on both devices (ids in RealTimePVP_MessageEnum):
+//   - the frame the room first holds two players: PLAYER_DATA to the other
+//     (the hero as one compact record; "id&#^%%!@#nickname");
+//   - on PLAYER_DATA: note the opponent, answer READY (the master's carries
+//     its arena choice, the other's 0); a room below two clears the ready
+//     flag;
+//   - the master, holding both records and a READY, starts the match; both
+//     load the fight scene on the start-game event;
+//   - in the fight the other device sends INGAME_READY; the master answers
+//     START_INGAME_COUNTER to all, itself included, and both count down.
+// It lives on "VARNManagers" for the whole run, so the last two messages
+// reach it in the fight scene. Instance is set when created and cleared
+// when destroyed. Main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "balance/types/EnumClass.h"
 #include "config/NeighbourSlot.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
-#include "net/realtime/EffectRollsText.h"
+#include "engine/json/JsonValue.h"
+#include "net/cloud/matchmaking/MatchData.h"
+#include "net/realtime/GameMessages.h"
 #include "net/realtime/NetworkValue.h"
+#include "net/realtime/NetworkingTypes.h"
+#include "net/realtime/kit/Region.h"
+#include "net/realtime/pvp/PvpSearchOverlay.h"
+
+namespace Engine {
+class UIItem;
+}
 
 namespace Quenthal {
 
+
 class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<RealTimePvPManager> {
  public:
+  using NetworkValue = ::Orvandel::Networking::NetworkValue;
+  // Between a player id and a nickname in one text (the chat's mark too).
+  static constexpr const char* IdAndNameSeparator = "&#^%%!@#";
+  static constexpr const char* GameName = "Zuli Vant 2";
+  static constexpr const char* GameVersion = "1.0";
+
   RealTimePvPManager() = default;
+  ~RealTimePvPManager() override;
 
-  // Answers IsMasterClient in a quick match against a bot.
+  // ---- fields ----
+  bool isReadyMessageReceived = false;
+  bool isGameStarted = false;
+  int32_t lastPlayerAmount = 0;
+  ::Engine::Handle<PvpSearchOverlay> containerSearch;
+  ::Engine::Handle<::Engine::UIItem> buttonCancel;
+  ::Engine::JsonValue myJson;
+  // The master role of a bot quick match.
   static inline bool forcedIsMasterClient = false;
-  // The room's master flag as the connection reports it.
-  static inline bool isRoomMaster = false;
-  // The fight's countdown, filled by the fight scene while it lives. Empty:
-  // no fight to start.
+  bool breakForceBot = false;
+  bool forceBotIsRunning = false;
+
+  // ---- the fight's side, filled by the fight scene ----
+  // The fight's countdown. filled by GameManager while it lives
   static inline NeighbourSlot<void()> StartCounter;
-  // The live opponent's effect rolls of its hit on the player, filled by
-  // the fight scene while it lives.
-  static inline NeighbourSlot<void(const EffectRollsText::Rolls&)> OpponentEffectRolls;
-  // forcedIsMasterClient in a bot match, true in the offline game mode, the
-  // room's flag otherwise.
+  // The clan chat drops its pending friendly-fight posts; the clan views
+  // hide at once. filled in game/FightServicesRealtime from the clan screens
+  static inline NeighbourSlot<void()> RemoveBattleMessages;
+  static inline NeighbourSlot<void()> HideClanViews;
+  // The hub's hero model of that class as a character record: the hero as
+  // it fights, its worn pieces included. Null when the hub has none.
+  // filled in game/FightServicesRealtime from the hub's hero models
+  static inline NeighbourSlot<::Engine::JsonValue(EnumClass heroClass)> HubHeroRecord;
+  // The record of the hero chosen for PvP as the opponent must see it: the
+  // hub's model, else the roster's stored record.
+  static ::Engine::JsonValue PvpHeroRecord();
+  // A cancel during the quick-fight lesson points the lesson's hand and
+  // mentor at the quick-match button again. Empty: nothing yet (the
+  // quick-fight lesson's hub hand comes with the tutorial's hub steps).
+  static inline NeighbourSlot<void()> PointAtQuickMatchAgain;
+
+  // ---- operations ----
+  // A clan chat's friendly fight: the named room, or any room when empty.
+  void Connect(const std::string& region, const std::string& roomName);
+  // A cloud match (or an accepted challenge): its room and region, with the
+  // bot fallback unless it is a friend's.
+  void StartConnection(const ::Engine::JsonValue& heroRecord, const TarvoskCloud::Matchmaking::MatchData& match,
+                       bool isVsFriend);
+  // Shows the overlay, listens to the room, clears the session's flags.
+  void SetupConnection();
+  // The service's region of a name; none for a name outside the list.
+  static std::optional<::Orvandel::Networking::Region> StringToRegion(const std::string& region);
+  // offline: always; a bot quick match: forcedIsMasterClient; else the room's.
   static bool IsMasterClient();
-  // A game message from the room: the master answers a ready message with
-  // the start message to all; the start message starts the countdown; the
-  // effect-rolls message goes to the fight (a text that does not read as
-  // rolls is logged and dropped).
-  static void OnGameMessage(int32_t id, const std::string& text);
-  // Hears the room's game messages (the text is their first value); once
-  // is enough, as the handler keeps nothing of a fight.
-  static void ListenToRoom();
-  static void OnRoomMessage(int32_t id, const ::Orvandel::Networking::NetworkValue& text,
-                            const ::Orvandel::Networking::NetworkValue&, const ::Orvandel::Networking::NetworkValue&);
+  static void SetIsMasterClient(bool value) { forcedIsMasterClient = value; }
+  void ToggleLoadingIndicator(bool value, bool waitForOpponent = false);
+  static void Disconnect();
+  // The player's cancel.
+  void CancelSearch();
+  // The bot fallback's cancel: nothing visible changes.
+  void silentCancel();
+  void GlobalUnloadNetworkEvents() { unloadNetworkEvents(); }
+  ::Engine::Routine ForceBotOnFailedConnection();
 
-  // Closes the real-time connection. Debt: no connection exists yet; the
-  // requests are counted for the real-time client to come and for tests.
-  static void Disconnect() { ++disconnectRequests; }
-  static inline int32_t disconnectRequests = 0;
+  // ---- the layer's events ----
+  void messageRecived(int32_t id, const NetworkValue& param2, const NetworkValue& param3, const NetworkValue& param4);
+  void startGameRecived(::Orvandel::Networking::StartGameMode mode);
+  void Disconected(const std::string& reason);
+  void initPlayer(const ::Engine::JsonValue& record);
+  void initEnemy(const ::Engine::JsonValue& record);
 
-  // The search overlay over the hub, shown (waiting for a live opponent or
-  // not) or hidden. Debt: shown by the search screen to come; until then
-  // its state is kept for it and for tests.
-  static void ToggleLoadingIndicator(bool value, bool waitForOpponent = false) {
-    loadingIndicatorShown = value;
-    loadingIndicatorWaitsForOpponent = value && waitForOpponent;
-  }
-  static inline bool loadingIndicatorShown = false;
-  static inline bool loadingIndicatorWaitsForOpponent = false;
-  // Prepares the live connection (and shows the overlay). Debt: counted
-  // until the real-time client comes.
-  static void SetupConnection() {
-    ++setupConnectionRequests;
-    ToggleLoadingIndicator(true);
-  }
-  static inline int32_t setupConnectionRequests = 0;
-
-  // The opponent search screen.
-  ::Engine::Handle<::Engine::GameObject> containerSearch;
-
-  // The search screen exists and is shown.
+  // The overlay is up.
   bool IsSearching() const {
-    const ::Engine::GameObject* search = containerSearch.Get();
-    return search && search->ActiveInHierarchy();
+    const PvpSearchOverlay* search = containerSearch.Get();
+    return search && search->isVisible;
   }
+
+  void Start() override;
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
  private:
-  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster, disconnectRequests,
-                                           loadingIndicatorShown, loadingIndicatorWaitsForOpponent,
-                                           setupConnectionRequests};
+  void setupNetworkEvents();
+  void unloadNetworkEvents();
+  void SendPlayerData();
+  void BindCancel(bool bind);
+
+  // The bot fallback's wait, so that a cancel ends it at once.
+  ::Engine::RoutineHandle forceBotRoutine_;
+  static inline ::Engine::RunWide runWide_{forcedIsMasterClient};
 };
 
 }  // namespace Quenthal

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/PvpSessionStandIn.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "screens/hub/IdleOverlayController.h"
 #include "app/widgets/UILightRaysAnimation.h"
@@ -147,16 +148,14 @@ TEST_F(IdleOverlay, OutsideTheHubOnlyAPausedGameCountsTouchesAndTheTimeStandsSti
 TEST_F(IdleOverlay, TheClanPanelAndTheOpponentSearchStopTheWatch) {
   IdleOverlayController* idle = Controller(true, "60");
   auto* clans = GameObject::Create("Clans")->AddComponent<ClansViewManager>();
-  auto* pvp = GameObject::Create("PvP")->AddComponent<RealTimePvPManager>();
-  GameObject* search = GameObject::Create("Search");
-  pvp->containerSearch = search;
+  Testing::PvpSessionStandIn pvp;
   struct Case {
     bool clanOpen, searching, rests;
   };
   for (const Case c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
     SCOPED_TRACE(testing::Message() << c.clanOpen << c.searching);
     c.clanOpen ? clans->Show() : clans->Hide();
-    search->SetActive(c.searching);
+    pvp.search->isVisible = c.searching;
     idle->_idleTime = 10;
     host.StepSeconds(1);
     EXPECT_EQ(idle->_idleTime == 10, c.rests) << "no growth";

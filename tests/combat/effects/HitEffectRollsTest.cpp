@@ -15,9 +15,10 @@
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/EffectRollsText.h"
 #include "net/realtime/GameMessages.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/combat/effects/EffectsFixture.h"
 #include "tests/support/RecordingConnection.h"
 
@@ -100,7 +101,7 @@ TEST_F(HitEffectRolls, TheRollsTextReadsBackTheVeryFloatsThatWereWritten) {
   EXPECT_EQ(EffectRollsText::Write({0.25f, 0.5f, 0.75f, 1.0f}, "0;0;0;0"), "0.25@0.5@0.75@1@0;0;0;0");
 }
 
-TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
+TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourRollsFromZeroToOne) {
   struct Case {
     const char* text;
     bool reads;
@@ -110,6 +111,9 @@ TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
       {"0.25@0.5@0.75@1@", true},
       {"0.25@0.5@0.75@0;0;0;0", false},
       {"0.25@x@0.75@1@0;0;0;0", false},
+      {"0.25@1.5@0.75@1@0;0;0;0", false},  // a roll is compared with a chance: 0..1 only
+      {"-0.1@0.5@0.75@1@0;0;0;0", false},
+      {"0.25@0.5@NaN@1@0;0;0;0", false},
       {"", false},
   };
   for (const Case& c : cases) {
@@ -137,7 +141,9 @@ TEST_F(HitEffectRolls, ThePeerStartsTheEffectsTheAttackerStarted) {
   // player: the message brings the same rolls, so no slow either.
   fight->Player = target;
   fight->Enemy = attacker;
-  RealTimePvPManager::ListenToRoom();
+  // The peer's fight follows the room through its real-time controller.
+  auto* sync = Engine::GameObject::Create("RealTimeInputController")->AddComponent<RealTimeInputController>();
+  sync->Setup(attacker, target);
   room.Receive(GameMessages::EffectRollsMessage, sent);
   EXPECT_TRUE(Listed(target).empty());
   EXPECT_EQ(rolls->PendingValues(), 0u) << "received rolls draw nothing";

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/RecordingConnection.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -398,10 +399,15 @@ TEST_F(FightAutoBattle, ABotPosingAsALiveOpponentMayFakeALostConnectionLaterInTh
   EXPECT_TRUE(fight->PauseButton->ActiveSelf());
 
   // A real-time match that does not start is given up for the hub.
-  const int32_t disconnects = RealTimePvPManager::disconnectRequests;
-  fight->CancelRealTimePvPBattle();
+  bool disconnected = false;
+  {
+    Testing::RecordingConnection room;
+    Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>();
+    fight->CancelRealTimePvPBattle();
+    disconnected = Networking::connection() == nullptr;
+  }
   EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
-  EXPECT_EQ(RealTimePvPManager::disconnectRequests, disconnects + 1);
+  EXPECT_TRUE(disconnected) << "the session's connection ends";
 }
 
 }  // namespace

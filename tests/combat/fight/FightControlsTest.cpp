@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RecordingConnection.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/PlayerController.h"
@@ -378,7 +379,7 @@ TEST_F(FightControls, TheRealTimeMarkerShowsOverTheNewFighterOfTheClientThatIsNo
   EXPECT_FALSE(second->YouIndicator->ActiveSelf());
 
   // The master's own fighter gets none.
-  RealTimePvPManager::isRoomMaster = true;
+  Testing::RecordingConnection room;
   Engine::Object::Destroy(second->GetGameObject());
   fight->Players.resize(1);
   host.Step();

@@ -298,6 +298,9 @@ TEST_F(FightStart, TheColosseumOpensThePerksPopupWithTheBackKeyLockedWhateverThe
 // the countdown; an opponent that never answers leaves the cancel button.
 TEST_F(FightStart, ARealTimeFightStartsOnTheMastersStartMessage) {
   Testing::RecordingConnection room;
+  room.master = false;
+  // The session hears the hand-shake's last messages in the fight.
+  Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>()->SetupConnection();
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   GameManager::CurrentGameType = GameType::QuickMatch;
   Begin();
@@ -321,9 +324,9 @@ TEST_F(FightStart, ARealTimeFightStartsOnTheMastersStartMessage) {
 
 TEST_F(FightStart, TheMasterAnswersTheReadyMessageAndAFightWithoutAnswerOffersTheCancel) {
   Testing::RecordingConnection room;
+  Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>()->SetupConnection();
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   GameManager::CurrentGameType = GameType::QuickMatch;
-  RealTimePvPManager::isRoomMaster = true;
   Begin();
   EXPECT_GT(SecondsUntil([&] { return fight->realTimePvPCancelButton->GetGameObject()->ActiveSelf(); }),
             GameManager::PreFightDelay + GameManager::RealTimeCancelDelay - 3 * kFrame);

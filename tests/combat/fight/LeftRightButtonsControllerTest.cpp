@@ -14,7 +14,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/support/RecordingConnection.h"

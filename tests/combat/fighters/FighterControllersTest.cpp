@@ -22,7 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIItem.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"

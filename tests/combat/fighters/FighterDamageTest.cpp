@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/GeneralFormat.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/presentation/DamageDisplayController.h"
@@ -26,7 +27,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -301,13 +302,8 @@ TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   CharacterBase* enemy = Fighter(250, true);
   fight->Player = player;
   fight->Enemy = enemy;
-  NeighbourEntry<RealTimeInputController::SynchronizationPositions()> positions(
-      RealTimeInputController::FighterPositions, [] {
-        RealTimeInputController::SynchronizationPositions p;
-        p.player = {-300, -70};
-        p.enemy = {250.5f, -70};
-        return p;
-      });
+  // The record ends with where the sender's own fighter stands.
+  const std::string position = Engine::FloatToText(player->Position().x) + ";" + Engine::FloatToText(player->Position().y);
 
   // The remote opponent's locally computed hit does nothing.
   player->GotDamage(enemy, 1000);
@@ -322,7 +318,7 @@ TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   EXPECT_EQ(record.targets, NetworkTargets::Others);
   EXPECT_EQ(record.text,
             "400;True;FFFFFFFF;False;-1;True;True;1.5;1;True;False;True;False;False;False;False;True;False;False;0"
-            "@4600@-300;-70;250.5;-70");
+            "@4600@" + position);
 
   // The peer's own record costs what it says, without the reduction.
   player->GotDamage(enemy, 1000, {.isFromRealTimePlayer = true});

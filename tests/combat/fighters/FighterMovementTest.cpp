@@ -12,7 +12,6 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
-#include "combat/fighters/FighterSynchronization.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
@@ -421,12 +420,12 @@ TEST_F(FighterMovement, TheStepFactorFollowsTheFrameTimeOnlyInRealTimeWithTheSwi
 
 TEST_F(FighterMovement, RealTimeAttackAndJumpSendTheirMessagesWithThePositions) {
   Testing::RecordingConnection room;
-  fight->GetGameObject()->AddComponent<FighterSynchronization>();
   CharacterBase* hero = Fighter(-300);
   CharacterBase* enemy = Fighter(250.5f, true);
   fight->Player = hero;
   fight->Enemy = enemy;
-  const std::string sync = "-300;-70;250.5;-70";
+  // The sender's own fighter's place.
+  const std::string sync = "-300;-70";
 
   // Outside real-time fights nothing is sent.
   hero->ButtonA();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/PvpSessionStandIn.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
@@ -29,6 +30,7 @@ using namespace Quenthal;
 using Testing::Starters;
 
 TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
+  Testing::PvpSessionStandIn pvp;
   const Engine::JsonValue roster = Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value;
   CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Mage));
   CharactersManager::SetsecondCharacterID(Converters::GetIdInJSONByClass(EnumClass::Archer));
@@ -71,21 +73,21 @@ TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
   // Only the parsed copies changed.
   EXPECT_EQ(Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value, roster);
   // The loading job takes the search overlay down.
-  RealTimePvPManager::ToggleLoadingIndicator(true, true);
+  pvp.session->ToggleLoadingIndicator(true, true);
   RunLoadingJob();
-  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
-  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorWaitsForOpponent);
+  EXPECT_FALSE(pvp.Shown());
 }
 
 TEST_F(Starters, TheOld3v3SearchNamesAGuestAfterASecondAndACancelStopsEveryStep) {
+  Testing::PvpSessionStandIn pvp;
   for (bool cancel : {true, false}) {
     SCOPED_TRACE(cancel ? "cancelled" : "searched");
-    RealTimePvPManager::loadingIndicatorShown = false;
+    pvp.search->isVisible = false;
     int called = 0;
     CurrentFight::opponentName.clear();
     random->PushInt(12345);
     shared->StartOld3v3PvPGame([&] { ++called; });
-    EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown);
+    EXPECT_TRUE(pvp.Shown());
     shared->cancelSearchOpponent = cancel;
     host->StepSeconds(0.9);
     EXPECT_EQ(called, 0);
@@ -272,6 +274,7 @@ TEST_F(Old3v3Search, TheGuestsNumberRunsFrom10000To99998) {
 }
 
 TEST_F(Old3v3Search, TheProfilesStoredPartyIsFoughtCutToThePlayersUnlockedHeroes) {
+  Testing::PvpSessionStandIn pvp;
   struct Case {
     const char* name;
     bool othersUnlocked;
@@ -311,7 +314,7 @@ TEST_F(Old3v3Search, TheProfilesStoredPartyIsFoughtCutToThePlayersUnlockedHeroes
     EXPECT_EQ(SharedManager::lastOpponent, "opp-7");
     EXPECT_TRUE(FightRequested());
     RunLoadingJob();
-    EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
+    EXPECT_FALSE(pvp.Shown());
   }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/PvpSessionStandIn.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightResultNeighbours.h"
@@ -77,6 +78,7 @@ class QuickMatch : public Testing::TeamFightFixture {
 };
 
 TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
+  Testing::PvpSessionStandIn pvp;
   enum class Outcome { Popup, Bot, Pings };
   struct Case {
     const char* name;
@@ -103,7 +105,7 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
     SCOPED_TRACE(c.name);
     Kvr::lastMatch.reset();
     SharedManager::IsWhileCheckingPing = false;
-    RealTimePvPManager::loadingIndicatorShown = false;
+    pvp.search->isVisible = false;
     noInternetPopups = 0;
     internet.Set(c.internet);
     shared->trophiesPerClass.clear();
@@ -116,7 +118,7 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
     shared->StartMatchmakingPvP(c.forceBot);
 
     EXPECT_EQ(noInternetPopups, c.outcome == Outcome::Popup ? 1 : 0);
-    EXPECT_EQ(RealTimePvPManager::loadingIndicatorShown, c.outcome != Outcome::Popup);
+    EXPECT_EQ(pvp.Shown(), c.outcome != Outcome::Popup);
     EXPECT_EQ(SharedManager::IsWhileCheckingPing, c.outcome == Outcome::Pings);
     ASSERT_EQ(Kvr::lastMatch.has_value(), c.outcome == Outcome::Bot);
     if (c.outcome == Outcome::Bot) {
@@ -129,6 +131,7 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
 }
 
 TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
+  Testing::PvpSessionStandIn pvp;
   struct Case {
     const char* name;
     std::optional<int32_t> bestPing;  // none: the region does not answer
@@ -147,6 +150,7 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
   ASSERT_TRUE(core.Started());
   shared->trophiesPerClass = {{shared->currentPvpCharacter(), 900}};
   TarvoskCloud::Client::connectedToServer = true;
+  Testing::PvpSessionStandIn session;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kvr::lastMatch.reset();
@@ -159,7 +163,7 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
     RealtimeKitClient::state = RealtimeKitClient::ClientState::Disconnected;
     remote.remote["_GAME_MATCHMAKING_PINGING_AVAILABLE"] = c.pinging;
     remote.remote["_GAME_PHOTON_APP_ID"] = "app-7";
-    const int32_t setups = RealTimePvPManager::setupConnectionRequests;
+    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->GlobalUnloadNetworkEvents();
 
     shared->StartMatchmakingPvP(false);
     const bool pinged = std::string(c.pinging) == "true" && c.peer;
@@ -174,7 +178,7 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
     }
     ASSERT_TRUE(Kvr::lastMatch.has_value());
     EXPECT_EQ(Kvr::forceBot, c.forceBot);
-    EXPECT_EQ(RealTimePvPManager::setupConnectionRequests - setups, c.forceBot ? 0 : 1);
+    EXPECT_EQ(session.Listening(), !c.forceBot) << "a live search sets the session up";
     EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
     EXPECT_FALSE(SharedManager::pingCoroutine);
     EXPECT_FALSE(Zuli2Matchmaking::isVsFriend);
@@ -212,6 +216,7 @@ TEST_F(QuickMatch, EveryBotMatchAcceptsASlowerPingUpToTwiceTheBaseLimit) {
 }
 
 TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
+  Testing::PvpSessionStandIn pvp;
   PlayerUIController* spare = SpareModel();
   shared->playerHelper = spare;
   // Built before: the model's own set-up draws too.
@@ -224,7 +229,7 @@ TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
   ASSERT_EQ(spare->POWER(), 345);
   shared->trophiesPerClass = {{shared->currentPvpCharacter(), 3001}};
   remote.remote["_GAME_MM_USE_BOT_UD"] = "false";
-  RealTimePvPManager::loadingIndicatorShown = true;
+  pvp.search->isVisible = true;
   draws->PushInt(54321);                  // the guest name
   draws->PushValues({0.7f, 0.4f, 0.5f});  // the coin toss, r, r2
 
@@ -256,7 +261,7 @@ TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
   EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene);
   EXPECT_EQ(VARNScenesManager::newScene, VARNConstants::FightSceneName);
   host.StepSeconds(1);
-  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown) << "the loading hides the search overlay";
+  EXPECT_FALSE(pvp.Shown()) << "the loading hides the search overlay";
 }
 
 TEST_F(QuickMatch, TheGeneratedBotsDifficultyFollowsTrophiesThenMayDropForAWeakHero) {

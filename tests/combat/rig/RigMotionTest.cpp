@@ -26,7 +26,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/CameraShakeProbe.h"
 #include "tests/support/RecordingConnection.h"

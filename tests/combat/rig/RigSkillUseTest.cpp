@@ -16,7 +16,7 @@
 #include "config/NeighbourSlot.h"
 #include "engine/particles/ParticleSystem.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/combat/skills/SkillTestKit.h"
 #include "tests/support/ArenaLevelFake.h"

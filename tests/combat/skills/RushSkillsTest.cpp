@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/RecordingConnection.h"
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_SpidersRush.h"
 #include "combat/skills/props/BombardingItemController.h"
@@ -151,7 +152,8 @@ TEST_F(RushSkills, TheTalismansBatsFlyTowardsTheOwnersOpponents) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameManager::CurrentGameMode = c.realTime ? GameMode::MultiPlayerRealTime : GameMode::SinglePlayer;
-    RealTimePvPManager::isRoomMaster = c.master;
+    Testing::RecordingConnection room;
+    room.master = c.master;
     CharacterBase* owner = Armed(0, c.enemy);
     CharacterBase* target = Armed(c.enemy ? -300 : 300, !c.enemy);
     auto* skill = Give<SkillController_A_BatsRush>(owner, T::A_BatsRush);

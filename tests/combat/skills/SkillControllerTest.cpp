@@ -12,7 +12,7 @@
 #include "combat/records/CurrentFight.h"
 #include "combat/skills/SkillButtonController.h"
 #include "engine/core/GameObject.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/combat/skills/SkillTestKit.h"

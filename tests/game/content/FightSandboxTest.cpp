@@ -46,7 +46,7 @@
 #include "game/GameContent.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/FightSceneContent.h"
-#include "net/realtime/RealTimeInputController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -165,8 +165,8 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
 
   // A story opponent takes the level's strength, not the record's stats.
   EXPECT_FALSE(opponent->IS_FORCED_MAX_HP);
-  // The fight gives the real-time layer its fighters' positions.
-  EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
+  // The fight's hero position is what a real-time peer would be told.
+  EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0");
 }
 
 // The sandbox's roster is lent to its fight only. The splash's first

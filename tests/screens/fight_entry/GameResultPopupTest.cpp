@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PvpSessionStandIn.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/PopupTemplates.h"
 #include "app/popups/VARNBackButtonManager.h"
@@ -531,22 +532,23 @@ TEST_F(GameResultPopup, PlayAgainInPvpTellsOfAHeroOutOfFights) {
 }
 
 TEST_F(GameResultPopup, PlayAgainAfterAnOldQuickFightStartsAnotherWhateverTheHerosFights) {
+  Testing::PvpSessionStandIn pvp;
   CurrentFight::CurrentGameType = GameType::QuickMatch;
   SharedManager::IsOfflineGameMode = false;
   CurrentFight::IsOldQuickFight = true;
   // A hero out of PvP fights does not stop the old quick fight.
   CharactersManager::amountOfGamesInPvPPerCharacter.assign(8, 0);
-  RealTimePvPManager::loadingIndicatorShown = false;
+  pvp.search->isVisible = false;
   Result* result = Make(Location::QuickMatch, false);
   ASSERT_NE(result, nullptr);
   result->PlayAgainPvP();
   host.Step();
-  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown) << "the opponent search began";
+  EXPECT_TRUE(pvp.Shown()) << "the opponent search began";
   EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden);
   shared->cancelSearchOpponent = true;
   StepSeconds(1.5);
   CurrentFight::IsOldQuickFight = false;
-  RealTimePvPManager::loadingIndicatorShown = false;
+  pvp.search->isVisible = false;
 }
 
 // ---- Leaving -------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "net/cloud/MatchmakingManagerKVR.h"
+#include "tests/support/PvpSessionStandIn.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -527,36 +529,42 @@ TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent
 // ---- the challenge ------------------------------------------------------------------------
 
 TEST_F(ProfileCardActions, AChallengeToAPlayerGoneOfflineRefreshesTheCardAndSaysSo) {
+  Testing::PvpSessionStandIn pvp;
   auto* internet = Engine::GameObject::Create("Internet")->AddComponent<InternetReachabilityManager>();
   internet->connectedToInternet(true);
+  auto* popup = Engine::GameObject::Create("FriendlyBattlePopup")->AddComponent<FriendlyBattlePopupNew>();
   Open(Member(R::None));
   Tap(card->friendlyBattleButton);
-  ASSERT_TRUE(FriendlyBattlePopupNew::IsVisible());
-  EXPECT_EQ(FriendlyBattlePopupNew::Current()->nickname, "Isolde");
-  FriendlyBattlePopupNew::Confirm();
-  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorWaitsForOpponent);
+  ASSERT_TRUE(popup->isVisible);
+  host.StepSeconds(0.3);
+  popup->ClickFight();
+  host.StepSeconds(0.3);
+  EXPECT_FALSE(popup->isVisible);
+  EXPECT_TRUE(pvp.search->waitForOpponent);
   ASSERT_EQ(held->Of("GetPlayerProfile").size(), 1u) << "asked again";
   OPLUX::GetPlayerProfileArgs reply;
   reply.clanMemberData = Member(R::None, OPLUX::UserStatus::Offline);
   held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   held->Clear();
   EXPECT_TRUE(Shown(card->StatusOffline)) << "refilled";
-  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
+  EXPECT_FALSE(pvp.Shown());
   EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
-  EXPECT_TRUE(Zuli2Matchmaking::challengedPlayerId.empty());
+  EXPECT_TRUE(TarvoskCloud::MatchmakingManagerKVR::invitedPlayerId.empty());
 
   // Still active: the challenge goes out; offline on the card: refused at once.
   SharedManager::lastMessage.clear();
   Open(Member(R::None));
   Tap(card->friendlyBattleButton);
-  FriendlyBattlePopupNew::Confirm();
+  host.StepSeconds(0.3);
+  popup->ClickFight();
+  host.StepSeconds(0.3);
   reply.clanMemberData = Member(R::None);
   held->Answer(*held->Of("GetPlayerProfile")[0], reply);
   held->Clear();
-  EXPECT_EQ(Zuli2Matchmaking::challengedPlayerId, "player-5");
+  EXPECT_EQ(TarvoskCloud::MatchmakingManagerKVR::invitedPlayerId, "player-5");
   card->Setup(Member(R::None, OPLUX::UserStatus::Playing));
   Tap(card->friendlyBattleButton);
-  EXPECT_FALSE(FriendlyBattlePopupNew::IsVisible());
+  EXPECT_FALSE(popup->isVisible);
   EXPECT_EQ(SharedManager::lastMessage, Localized("ID_PLAYER_IS_OFFLINE"));
 
   internet->connectedToInternet(false);

@@ -4,6 +4,7 @@
 // league rewards paid on opening, the league rows and a league change while
 // the screen is open.
 
+#include "tests/support/PvpSessionStandIn.h"
 #include "screens/league/PVPMainViewPopupController.h"
 
 #include <gtest/gtest.h>
@@ -531,6 +532,7 @@ TEST_F(PvPMainViewTest, WithNoFightsLeftTheResetCountsDownAndItsTooltipOpensAndC
 }
 
 TEST_F(PvPMainViewTest, FightStartsTheOld3v3SearchAndLaterRepliesAreNotDrawn) {
+  Testing::PvpSessionStandIn pvp;
   Screen* screen = Open();
   ASSERT_NE(screen, nullptr);
   CurrentFight::IsOldQuickFight = false;
@@ -541,7 +543,7 @@ TEST_F(PvPMainViewTest, FightStartsTheOld3v3SearchAndLaterRepliesAreNotDrawn) {
   EXPECT_TRUE(CurrentFight::IsOldQuickFight);
   EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
   EXPECT_EQ(CurrentFight::CurrentGameMode, GameMode::SinglePlayer);
-  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown) << "the opponent search shows";
+  EXPECT_TRUE(pvp.Shown()) << "the opponent search shows";
   EXPECT_FALSE(screen->hide) << "drawn until the search proceeds";
   StepSeconds(1.2);
   ASSERT_TRUE(handle);

@@ -38,10 +38,12 @@
 #include "engine/ui/UIItem.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/UIProgressBar.h"
+#include "game/content/FriendlyBattlePopupContent.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/shop/ShopManager.h"
+#include "screens/social/FriendlyBattlePopupNew.h"
 #include "balance/types/BonusType.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
@@ -146,7 +148,7 @@ class TrophyRoadHubTest : public TrophyRoadTests::TrophyRoadFixture {
     ASSERT_TRUE(host.RunUntil([&] { return picker.isAllCharactersVisible; }, 40));
   }
 
- private:
+ protected:
   std::vector<Engine::Handle<Engine::GameObject>> owned_;
 };
 
@@ -480,6 +482,50 @@ TEST_F(TrophyRoadHubTest, ThePanelsCountdownTooltipAndBackKey) {
   EXPECT_FALSE(picker.isAllCharactersVisible);
   EXPECT_TRUE(handle);
   CloseAll();
+}
+
+// The hub's friendly-battle popup carries the road's own picker, without the
+// fights left: it opens on the PvP hero, a hero chosen in its panel is the
+// PvP hero, and the back key closes the panel before it reaches the popup.
+TEST_F(TrophyRoadHubTest, TheFriendlyBattlePopupsPickerIsTheRoadsWithoutTheFightsLeft) {
+  CharactersManager::SetCharacterAsUnlocked(EnumClass::Archer, false, 0, false, "test");
+  shared->SetcurrentPvpCharacter(EnumClass::Archer);
+  FightsLeft(EnumClass::Archer, 0);
+  road->trophiesPerClass = shared->trophiesPerClass;  // as the hub's load totals them
+  Engine::GameObject* hub = Engine::GameObject::Create("Hub");
+  owned_.emplace_back(hub);
+  FriendlyBattlePopupNew* popup = BuildFriendlyBattlePopup(*hub->GetTransform());
+  ASSERT_NE(popup, nullptr);
+  Step();
+  Picker* picker = popup->characterSelect.Get();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(picker->hideEnergy);
+  EXPECT_FALSE(picker->spriteIconGameLimit) << "no stone";
+  EXPECT_FALSE(picker->labelTimeToGameLimitReset) << "no daily reset countdown";
+
+  popup->Show(nullptr, {}, {}, FriendlyBattlePopupNew::EnumLocation::Request, std::string("Nadia"));
+  StepSeconds(0.5);
+  EXPECT_EQ(picker->currentlySelectedCharacter, EnumClass::Archer);
+  EXPECT_EQ(Text(picker->labelSelectedCharacterTrophies), "40");
+  EXPECT_EQ(Text(picker->labelSelectedCharacterClassName), CharactersManager::GetCharacterClassName(EnumClass::Archer));
+
+  OpenPanel(*picker);
+  Slot* shield = SlotOf(*picker, EnumClass::WeaponShield);
+  ASSERT_NE(shield, nullptr);
+  shield->buttonCharacter->SimulateClick();
+  EXPECT_EQ(shared->currentPvpCharacter(), EnumClass::WeaponShield);
+  EXPECT_EQ(Text(picker->labelSelectedCharacterTrophies), "120");
+  ASSERT_TRUE(host.RunUntil([&] { return !picker->isAllCharactersTweening && !picker->isAllCharactersVisible; }, 40));
+
+  OpenPanel(*picker);
+  PressBack();
+  StepSeconds(0.8);
+  EXPECT_FALSE(picker->isAllCharactersVisible);
+  EXPECT_TRUE(popup->isVisible) << "the panel's lock kept the popup's back action off";
+  PressBack();
+  StepSeconds(0.8);
+  EXPECT_FALSE(popup->isVisible);
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow());
 }
 
 // At the day's end the server time is asked for once a second at most and
