@@ -187,22 +187,16 @@ void UITrophyRoadReward::HideTopBar() {
 
 bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string& source) {
   SharedManager* shared = SharedManager::Instance();
+  // No wallet: nothing paid, so nothing may be recorded as given.
+  if (!shared) return false;
   const int32_t q = quantity;
   switch (type) {
-    case EnumCurrencyType::Gold:
-      if (shared) shared->SetGold(shared->Gold() + static_cast<float>(q), source, true);
-      return true;
-    case EnumCurrencyType::Diamonds:
-      if (shared) shared->SetDiamonds(int64_t{shared->Diamonds()} + q, source, true);
-      return true;
-    case EnumCurrencyType::Ingots:
-      if (shared) shared->SetIngots(shared->ingots() + q, source, true);
-      return true;
-    case EnumCurrencyType::Rubies:
-      if (shared) shared->SetRubies(shared->Rubies() + q, source, true);
-      return true;
+    case EnumCurrencyType::Gold: shared->SetGold(shared->Gold() + static_cast<float>(q), source, true); return true;
+    case EnumCurrencyType::Diamonds: shared->SetDiamonds(int64_t{shared->Diamonds()} + q, source, true); return true;
+    case EnumCurrencyType::Ingots: shared->SetIngots(shared->ingots() + q, source, true); return true;
+    case EnumCurrencyType::Rubies: shared->SetRubies(shared->Rubies() + q, source, true); return true;
     case EnumCurrencyType::SkipTokens:
-      if (shared) shared->SetSkipTokens(shared->SkipTokens() + static_cast<float>(q), source, true);
+      shared->SetSkipTokens(shared->SkipTokens() + static_cast<float>(q), source, true);
       return true;
     default: return false;
   }

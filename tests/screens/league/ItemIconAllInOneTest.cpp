@@ -11,6 +11,8 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/league/UITrophyRoadRewards.h"
+#include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ class ItemIconAllInOneTest : public ::testing::Test {
   }
   Action Count() {
     return Action([this] { ++callbacks; });
+  }
+  static size_t Lines(const Testing::LogCapture& log, const std::string& fragment) {
+    size_t n = 0;
+    for (const auto& line : log.Lines()) n += line.message.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
   }
 
   Engine::TestHost host;
@@ -55,6 +62,20 @@ TEST_F(ItemIconAllInOneTest, ACurrencySlotHoldsItsWidgetAndGrantsOnce) {
   slot->ClaimReward(Count());
   slot->ClaimReward_Currency(Count());
   EXPECT_EQ(callbacks, 3);
+}
+
+// No wallet (this fixture has none): the gold is not paid, so the road's
+// claim gives nothing, says so and may be tried again.
+TEST_F(ItemIconAllInOneTest, WithNoWalletTheRoadsCurrencyClaimGivesNothing) {
+  ASSERT_EQ(SharedManager::Instance(), nullptr);
+  slot->SetupCurrency(EnumCurrencyType::Gold, 500, "mailbox", 1, true);
+  UITrophyRoadRewardCurrency* widget = slot->rewardControllerCurrency.Get();
+  ASSERT_NE(widget, nullptr);
+  Testing::LogCapture log;
+  widget->ClaimReward();
+  widget->ClaimReward();
+  EXPECT_EQ(Lines(log, "nothing granted"), 2u);
+  EXPECT_FALSE(widget->ClaimHoldsInput());
 }
 
 TEST_F(ItemIconAllInOneTest, AnEmptySlotAnswersAtOnceAndAnUnsetKindNever) {
