@@ -113,6 +113,14 @@ void UITrophyRoadReward::ClaimReward() {
 
 void UITrophyRoadReward::ClaimReward_Base(const std::string& source, Callback callback) {
   if (claimed_) return;
+  BeforeReport();
+  // Nothing to pay: one line, no "granted" and nothing shown; the message's
+  // chain still goes on.
+  if (const std::string unpaid = UnpaidByMailbox(); !unpaid.empty()) {
+    ::Orvandel::Log::Error("Reward icon: pays no " + unpaid + " from " + source + "; nothing granted");
+    callback.InvokeIfSet();
+    return;
+  }
   claimed_ = true;
   ::Orvandel::Log::Info("Reward icon: granted " + RewardTypeName() + " " + RewardDescription() + " " +
                         std::to_string(ReportedQuantity()) + " from " + source);
@@ -245,6 +253,12 @@ bool UITrophyRoadRewardCurrency::Pays() const {
 }
 
 std::string UITrophyRoadRewardCurrency::Unpaid() const { return Pays() ? std::string() : RewardDescription(); }
+
+// The mailbox also pays the event's and the shared currencies.
+std::string UITrophyRoadRewardCurrency::UnpaidByMailbox() const {
+  if (currencyType == EnumCurrencyType::EventCurrency || currencyType == EnumCurrencyType::SharedCurrency) return {};
+  return Unpaid();
+}
 
 void UITrophyRoadRewardCurrency::Claim() {
   HoldInput("trophy road: currency claim");
@@ -398,7 +412,6 @@ void UITrophyRoadRewardItem::Claim() {
 void UITrophyRoadRewardItem::ClaimFinished() { ReleaseInput(); }
 
 void UITrophyRoadRewardItem::GrantBase(const std::string& source, Callback done) {
-  BeforeReport();
   GrantCards();
   ReportReward("Item", RewardDescription(), std::string(EnumName(itemRarity)), quantity, source);
   ShowClaimPopup(PopupRequest(), std::move(done));

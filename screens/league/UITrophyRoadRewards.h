@@ -17,7 +17,8 @@
 //     drops, or on a VIP widget with nothing queued, ends at once;
 //   - a reward a claim cannot pay (a currency it does not handle, item
 //     cards with no item found) grants nothing, logs it and releases what it
-//     took; on the road the reward stays Reached.
+//     took; on the road the reward stays Reached, in the mailbox the
+//     callback still runs.
 // The views share this base for what they do alike; each kind keeps its own
 // fields and tables. Main thread.
 //
@@ -133,6 +134,8 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   virtual void BeforeReport() {}
   // Empty when the claim can pay; else what it cannot pay, for the log.
   virtual std::string Unpaid() const { return {}; }
+  // The same for the mailbox's claim, which pays a few more.
+  virtual std::string UnpaidByMailbox() const { return Unpaid(); }
   // The trophy road's claim after the report.
   virtual void Claim() {}
   // A claim that granted nothing may be tried again.
@@ -200,6 +203,7 @@ class UITrophyRoadRewardCurrency final : public UITrophyRoadRewardWithParticles 
   std::string RewardTypeName() const override { return "Currency"; }
   std::string RewardDescription() const override;
   std::string Unpaid() const override;
+  std::string UnpaidByMailbox() const override;
   void Claim() override;
   void GrantBase(const std::string& source, Callback done) override;
   ::Engine::Transform* ReachedPicture() const override;

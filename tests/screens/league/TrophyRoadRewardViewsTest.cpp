@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -99,12 +100,17 @@ class TrophyRoadRewardViewsTest : public TrophyRoadTests::TrophyRoadScreenFixtur
   static bool Green(Label* l) {
     return Painted(l, UIConstants::colorUIButtonGreenLabel, UIConstants::colorUIButtonGreenLabelOutline);
   }
+  // A claim's end counted on the fixture, which outlives any popup holding it.
+  UITrophyRoadReward::Callback Count() {
+    return UITrophyRoadReward::Callback([this] { ++ends; });
+  }
   static bool InputOn() { return Engine::UIManager::Instance()->InputEnabled(); }
   static bool BackLocked() { return VARNBackButtonManager::IsLockedNow(); }
 
   std::unique_ptr<Testing::AnalyticsRecorder> analytics;
   std::optional<Testing::TopBar> bar;
   CurrencyAnimationManager* flyIns = nullptr;
+  int ends = 0;
 };
 
 TEST_F(TrophyRoadRewardViewsTest, QuantitiesShowAsEachKindWritesThem) {
@@ -379,6 +385,37 @@ TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsChestsAndTicketsUnderItsSource
   tickets->ClaimReward_Base("mailbox", count);
   EXPECT_EQ(tower->tickets(), tower->ticketsLimit());
 
+}
+
+// What the mailbox cannot pay (a currency it does not handle, item cards
+// with no item found, as here with no shop): one line each time, nothing
+// reported or shown, the chain goes on and the reward may be collected again.
+TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsNothingItCannotPay) {
+  ASSERT_EQ(ShopManager::instance(), nullptr);
+  auto* points = Make<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency");
+  points->SetupReward(0, EnumCurrencyType::SkillPoints, 5, false);
+  auto* cards = Make<UITrophyRoadRewardItem>("UITrophyRoadRewardItem");
+  cards->SetupReward(0, EnumItemRarity::Basic, 5, false);
+  const std::pair<UITrophyRoadReward*, std::string> cases[] = {
+      {points, "Reward icon: pays no SkillPoints from mailbox; nothing granted"},
+      {cards, "Reward icon: pays no Basic item cards (the shop found no item) from mailbox; nothing granted"},
+  };
+  for (const auto& [view, line] : cases) {
+    SCOPED_TRACE(line);
+    Testing::LogCapture log;
+    analytics->Clear();
+    ends = 0;
+    view->ClaimReward_Base("mailbox", Count());
+    view->ClaimReward_Base("mailbox", Count());
+    EXPECT_EQ(ends, 2);
+    std::vector<std::string> lines;
+    for (const auto& l : log.Lines())
+      if (l.message.find("Reward icon") != std::string::npos) lines.push_back(l.message);
+    EXPECT_EQ(lines, std::vector<std::string>(2, line));
+    EXPECT_TRUE(analytics->Names().empty());
+    EXPECT_FALSE(view->ClaimHoldsInput());
+    EXPECT_FALSE(Front() && Front()->Type == EnumPopup::RewardClaim) << "no popup of nothing given";
+  }
 }
 
 // A reward-claim popup already up: the next would be dropped, so claims that
