@@ -55,13 +55,16 @@ TEST_F(ItemIconAllInOneTest, ACurrencySlotHoldsItsWidgetAndGrantsOnce) {
   EXPECT_TRUE(widget->psWanderingSparks->IsPlaying());
   EXPECT_TRUE(widget->psPointSparks->IsPlaying());
 
+  Testing::LogCapture log;
   slot->ClaimReward(Count());
   EXPECT_EQ(callbacks, 1);
   EXPECT_TRUE(slot->IsClaimed());
-  // Collecting the message again answers at once.
+  // Collecting the message again answers at once, granting nothing more.
   slot->ClaimReward(Count());
   slot->ClaimReward_Currency(Count());
   EXPECT_EQ(callbacks, 3);
+  EXPECT_EQ(Lines(log, "Reward icon: granted Currency Gold 500 from mailbox"), 1u);
+  EXPECT_EQ(Lines(log, "Reward icon: granted"), 1u);
 }
 
 // No wallet (this fixture has none): the gold is not paid, so the road's
@@ -109,6 +112,7 @@ TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
     std::function<void(ItemIconAllInOne&)> setup;
     std::function<UITrophyRoadReward*(ItemIconAllInOne&)> widget;
     int quantity;
+    bool granted = true;
   };
   const Case cases[] = {
       {"skill points", [](auto& s) { s.SetupSkillPoint(7, "m", 1, true); },
@@ -116,7 +120,7 @@ TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
       {"hero", [](auto& s) { s.SetupCharacter(EnumClass::Mage, "m", 1, true); },
        [](auto& s) { return s.rewardControllerCharacter.Get(); }, 0},
       {"items", [](auto& s) { s.SetupItem(EnumItemRarity::Epic, 3, "m", 1, true); },
-       [](auto& s) { return s.rewardControllerItem.Get(); }, 3},
+       [](auto& s) { return s.rewardControllerItem.Get(); }, 3, false},
       {"talisman", [](auto& s) { s.SetupTalisman(4, "m", 1, true); },
        [](auto& s) { return s.rewardControllerTalisman.Get(); }, 0},
       {"resources", [](auto& s) { s.SetupResourses(ItemResourceType::Orc, 5, "m", 1, true); },
@@ -137,8 +141,13 @@ TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->quantity, c.quantity);
     callbacks = 0;
+    Testing::LogCapture log;
     fresh->ClaimReward(Count());
     EXPECT_EQ(callbacks, 1) << "nothing to show it on: it ends at once";
+    // Its own widget's claim ran: granted, or (the cards, with no shop to
+    // pick an item) refused.
+    EXPECT_EQ(Lines(log, "Reward icon: "), 1u);
+    EXPECT_TRUE(c.granted ? log.Contains("Reward icon: granted") : log.Contains("Reward icon: pays no"));
   }
 }
 
