@@ -158,9 +158,10 @@ TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsHeroPanelIsClosedBeforeTheRoad) {
   EXPECT_FALSE(player->Failed()) << Log();
 }
 
-// Rewards that stay Reached whatever is tapped (a kind with no picture on
-// the road, a currency the claim does not pay) do not hold the player: the
-// gold is claimed, the rest tapped at most once, and the road is left.
+// Rewards that stay Reached whatever is tapped do not hold the player. A
+// kind with no picture on the road and a currency the claim does not pay are
+// never tapped; item cards of a rarity no item has look payable, are tapped
+// once a visit; the gold is claimed, and the road is left.
 TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsRewardsThatCannotBeClaimedDoNotHoldThePlayer) {
   Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
   Quenthal::TrophyRoadManager* road = Quenthal::TrophyRoadManager::instance();
@@ -168,15 +169,16 @@ TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsRewardsThatCannotBeClaimedDoNotHoldThe
   ASSERT_TRUE(popups && road && shared);
   const Engine::JsonReadResult document = Engine::JsonReader::Parse(R"({"jsonRevision":1,"settings":{},"trophyRoad":[
     {"id":0,"trophiesReq":0,"rank":0,"reward":7,"resource":1,"quantity":4,"fallId":-1},
-    {"id":1,"trophiesReq":10,"rank":0,"reward":0,"currency":2,"quantity":5,"fallId":-1},
-    {"id":2,"trophiesReq":20,"rank":0,"reward":0,"currency":0,"quantity":50,"fallId":-1}],
+    {"id":1,"trophiesReq":10,"rank":0,"reward":2,"itemRarity":99,"quantity":5,"fallId":-1},
+    {"id":2,"trophiesReq":20,"rank":0,"reward":0,"currency":0,"quantity":50,"fallId":-1},
+    {"id":3,"trophiesReq":30,"rank":0,"reward":0,"currency":2,"quantity":5,"fallId":-1}],
     "fallbacks":[]})");
   ASSERT_TRUE(document) << document.error;
   road->SetSectionsData(document.value);
   road->SetRewardFallbacks(document.value);
   shared->trophiesPerClass.clear();
-  shared->trophiesPerClass[Quenthal::EnumClass::WeaponShield] = 30;
-  road->trophiesCollectedBeforeGames = 30;
+  shared->trophiesPerClass[Quenthal::EnumClass::WeaponShield] = 40;
+  road->trophiesCollectedBeforeGames = 40;
   popups->ShowTrophyRoadPopup();
   ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::TrophyRoadPopupController::instance() != nullptr; }, 120))
       << Log();
@@ -184,10 +186,13 @@ TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsRewardsThatCannotBeClaimedDoNotHoldThe
       [&] { return Logged("Scripted player: trophy road: close") && !Quenthal::TrophyRoadPopupController::instance(); },
       60 * 30))
       << Log();
-  int taps = 0;
-  for (const auto& line : log.Lines()) taps += line.message.find("Scripted player: trophy road: claim") != std::string::npos;
-  EXPECT_LE(taps, 2) << Log();
+  // The player logs a rule once while it repeats, so the taps are counted by
+  // what each claim logs.
+  int cardTaps = 0;
+  for (const auto& line : log.Lines()) cardTaps += line.message.find("Trophy road: section 1 pays no") == 0;
+  EXPECT_EQ(cardTaps, 1) << Log();
   EXPECT_TRUE(Logged("Trophy road: claimed section 2, Currency Gold 50")) << Log();
+  EXPECT_FALSE(Logged("Trophy road: section 3 pays no")) << "the unpaid currency is never tapped\n" << Log();
   EXPECT_FALSE(player->Failed()) << Log();
 }
 
