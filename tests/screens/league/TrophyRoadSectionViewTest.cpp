@@ -111,14 +111,17 @@ TEST_F(TrophyRoadSectionViewTest, AnAnimatedFillShrinksTheBadgeNearItsEndAndFlas
   s->SetProgress(1, false, false, 1);
   ASSERT_TRUE(host.RunUntil([&] { return s->progressBarValue > 0.8f; }, 200));
   EXPECT_EQ(s->currentRankBadgeState, BadgeState::Maximized) << "not yet in the zone";
-  bool flashed = false;
+  bool flashed = false, shrankBeforeFull = false;
   ASSERT_TRUE(host.RunUntil(
       [&] {
         flashed = flashed || s->spriteRankMask->GetGameObject()->ActiveSelf();
+        shrankBeforeFull =
+            shrankBeforeFull || (s->progressBarValue < 1 && s->currentRankBadgeState == BadgeState::Minimized);
         return s->progressBarValue >= 1 && !Engine::Tweens::IsTweening(UITrophyRoadSection::ProgressTweenId);
       },
       200));
   EXPECT_EQ(s->currentRankBadgeState, BadgeState::Minimized);
+  EXPECT_TRUE(shrankBeforeFull) << "it ducks on the way, not only once full";
   EXPECT_TRUE(flashed);
   EXPECT_EQ(Box(*strip, 1)->currentRewardState, State::Reached);
   StepSeconds(1);
@@ -143,6 +146,31 @@ TEST_F(TrophyRoadSectionViewTest, TheEdgeMovingOnKeepsThePreviousBadgeSmallUntil
   ASSERT_TRUE(host.RunUntil([&] { return edge() > 0.2f; }, 100));
   host.Step();
   EXPECT_EQ(before->currentRankBadgeState, BadgeState::Maximized);
+}
+
+// A road opened with its edge in a later section: the passed badges stand
+// full size, but the one just before an edge still in its zone stays small.
+TEST_F(TrophyRoadSectionViewTest, ARoadSetAtOnceLeavesOnlyTheBadgeBesideTheEdgeSmall) {
+  const struct {
+    int32_t trophies;
+    BadgeState first, second;
+  } cases[] = {
+      {250, BadgeState::Maximized, BadgeState::Maximized},
+      {205, BadgeState::Maximized, BadgeState::Minimized},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trophies);
+    Strip* strip = Open(kRoad, c.trophies, c.trophies);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 300));
+    ASSERT_EQ(strip->currentSection.Get(), At(*strip, 3));
+    EXPECT_EQ(At(*strip, 1)->currentRankBadgeState, c.first);
+    EXPECT_EQ(At(*strip, 2)->currentRankBadgeState, c.second);
+    Settle();
+    while (Front()) CloseFront();
+    ASSERT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() == nullptr; }, 100));
+    Settle();
+  }
 }
 
 TEST_F(TrophyRoadSectionViewTest, AFillSetAtOnceTakesTheLookWithoutAFlashAndAnEqualOneOnTheLastUnsetsIt) {
