@@ -368,12 +368,9 @@ TEST_F(TrophyRoadRewardViewsTest, ASingleChestWhoseOpeningWouldBeDroppedWaitsAmo
 
 TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsChestsAndTicketsUnderItsSource) {
   Testing::LogCapture log;
-  int done = 0;
-  auto count = UITrophyRoadReward::Callback([&] { ++done; });
-
   auto* chests = Make<UITrophyRoadRewardChest>("UITrophyRoadRewardChest");
   chests->SetupReward(0, EnumChestType::Big, 3, false);
-  chests->ClaimReward_Base("mailbox", count);
+  chests->ClaimReward_Base("mailbox", Count());
   EXPECT_EQ(analytics->Named("chest_interaction").size(), 3u);
   EXPECT_TRUE(log.Contains("Reward icon: granted Chest Big 3 from mailbox"));
 
@@ -382,7 +379,7 @@ TEST_F(TrophyRoadRewardViewsTest, TheMailboxGrantsChestsAndTicketsUnderItsSource
   tower->SetTickets(1);
   auto* tickets = Make<UITrophyRoadRewardTickets>("UITrophyRoadRewardTickets");
   tickets->SetupReward(Tickets::SurvivalTicket, -1);
-  tickets->ClaimReward_Base("mailbox", count);
+  tickets->ClaimReward_Base("mailbox", Count());
   EXPECT_EQ(tower->tickets(), tower->ticketsLimit());
 
 }
