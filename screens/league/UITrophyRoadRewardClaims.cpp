@@ -206,6 +206,7 @@ bool UITrophyRoadReward::GrantCurrency(EnumCurrencyType type, const std::string&
     case EnumCurrencyType::SkipTokens:
       shared->SetSkipTokens(shared->SkipTokens() + static_cast<float>(q), source, true);
       return true;
+    // Never asked: the claims turn away first what Pays() leaves out.
     default: return false;
   }
 }
@@ -241,6 +242,7 @@ void UITrophyRoadRewardWithParticles::FinishClaim() {
 
 std::string UITrophyRoadRewardCurrency::RewardDescription() const { return std::string(EnumName(currencyType)); }
 
+// The one list of what the wallet grants pay; the claims ask it first.
 bool UITrophyRoadRewardCurrency::Pays() const {
   switch (currencyType) {
     case EnumCurrencyType::Gold:
@@ -266,9 +268,9 @@ void UITrophyRoadRewardCurrency::Claim() {
 }
 
 void UITrophyRoadRewardCurrency::GiveCurrency() {
+  // ClaimReward turned away what Pays() leaves out: only a missing wallet fails here.
   if (!GrantCurrency(currencyType, RewardSource)) {
-    ::Orvandel::Log::Error("Trophy road: section " + std::to_string(sectionId) + " pays no " +
-                           std::string(EnumName(currencyType)) + "; nothing granted");
+    ::Orvandel::Log::Error("Trophy road: no wallet to pay section " + std::to_string(sectionId) + "; nothing granted");
     HideTopBar();
     ReleaseInput();
     ClaimAbandoned();
@@ -333,8 +335,9 @@ void UITrophyRoadRewardCurrency::StartGrantBase(const std::string& source, Callb
       return;
     default: break;
   }
+  // As on the road, only a missing wallet fails here.
   if (!GrantCurrency(type, source)) {
-    ::Orvandel::Log::Error("Reward icon: pays no " + std::string(EnumName(type)) + " from " + source +
+    ::Orvandel::Log::Error("Reward icon: no wallet to pay " + std::string(EnumName(type)) + " from " + source +
                            "; nothing granted");
     end();
     return;

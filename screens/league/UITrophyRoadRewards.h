@@ -118,8 +118,8 @@ class UITrophyRoadReward : public ::Engine::Behaviour {
   // Undoes ShowTopBar: the bar it brought up hidden, the one it raised put
   // back where it stood; nothing when it did neither.
   void HideTopBar();
-  // The balance raised by `quantity` and saved; false with no wallet or for
-  // a currency the claims do not pay.
+  // The balance raised by `quantity` and saved; false with no wallet. Only
+  // the currencies UITrophyRoadRewardCurrency::Pays() names are asked for.
   bool GrantCurrency(EnumCurrencyType type, const std::string& source);
   // The quantity's fly-in into the top bar; `flown` at its end, or at once
   // with no bar to fly into.
