@@ -58,7 +58,7 @@ CurrencyAnimationManager* FlyIns() {
   return hud ? hud->currencyAnimationManager.Get() : nullptr;
 }
 
-std::string Upper(const std::string& text) { return ::Orvandel::Utility::TextUtility::ToUpper(text); }
+using ::Orvandel::Utility::TextUtility;
 
 void Report(int32_t id, const std::string& type, const std::string& reward, int32_t amount) {
   if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnTrophyRoadReward(id, type, reward, amount);
@@ -427,7 +427,7 @@ std::string UITrophyRoadRewardCharacter::RewardDescription() const { return std:
 void UITrophyRoadRewardCharacter::Claim() {
   CharactersManager::SetCharacterAsUnlocked(characterClass, false, 0, false, UnlockLocation);
   Record();
-  if (auto* label = labelCharacterName.Get()) label->SetTextDirectly(Upper(characterName));
+  if (auto* label = labelCharacterName.Get()) label->SetTextDirectly(TextUtility::ToUpper(characterName));
   Request claim = Request::Neutral(EnumRewardType::Character, 1);
   claim.rewardCharacterClass = characterClass;
   ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardCharacter::ClaimFinished));
@@ -449,7 +449,7 @@ std::string UITrophyRoadRewardTalisman::RewardDescription() const { return std::
 void UITrophyRoadRewardTalisman::Claim() {
   if (TalismansManager* talismans = TalismansManager::Instance()) talismans->UnlockTalisman(talismanType);
   Record();
-  if (auto* label = labelTalismanName.Get()) label->SetTextDirectly(Upper(talismanName));
+  if (auto* label = labelTalismanName.Get()) label->SetTextDirectly(TextUtility::ToUpper(talismanName));
   Request claim = Request::Neutral(EnumRewardType::Talisman, 1);
   claim.rewardTalismanType = talismanType;
   ShowClaimPopup(claim, Callback::Bind(this, &UITrophyRoadRewardTalisman::ClaimFinished));

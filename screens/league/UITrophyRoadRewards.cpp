@@ -31,7 +31,7 @@ using Engine::Tweens;
 using Engine::Vector3;
 using Label = Orvandel::Localization::TextMeshOutline;
 
-std::string Upper(const std::string& text) { return ::Orvandel::Utility::TextUtility::ToUpper(text); }
+using ::Orvandel::Utility::TextUtility;
 
 void Dress(::Engine::Sprite* sprite, const char* name, Vector3 position, Vector3 scale) {
   if (!sprite) return;
@@ -174,10 +174,11 @@ static_assert(kTalismans.size() == static_cast<size_t>(TalismanType::Count));
 void SetUnlockLabel(Label* label, const std::string& name, bool notReached) {
   if (!label) return;
   if (notReached) {
-    label->SetTextDirectly(Upper(VARNPopupManager::Localized("ID_UNLOCK")) + ": " + Upper(name));
+    label->SetTextDirectly(TextUtility::ToUpper(VARNPopupManager::Localized("ID_UNLOCK")) + ": " +
+                           TextUtility::ToUpper(name));
     Paint(label, UIConstants::colorUIButtonBlueLabel, UIConstants::colorUIButtonBlueLabelOutline);
   } else {
-    label->SetTextDirectly(Upper(name));
+    label->SetTextDirectly(TextUtility::ToUpper(name));
     Paint(label, UIConstants::colorUIButtonGreenLabel, UIConstants::colorUIButtonGreenLabelOutline);
   }
 }
@@ -291,7 +292,8 @@ void UITrophyRoadRewardChest::SetupReward(int32_t section, EnumChestType type, i
   chestType = type;
   const ChestLook* look = Find(ChestLooks(), type);
   if (look) Dress(spriteChest.Get(), look->sprite, look->position, look->scale);
-  if (Label* name = labelName.Get()) name->SetTextDirectly(Upper(VARNPopupManager::Localized(look ? look->key : "")));
+  if (Label* name = labelName.Get())
+    name->SetTextDirectly(TextUtility::ToUpper(VARNPopupManager::Localized(look ? look->key : "")));
   if (Label* label = labelQuantity.Get()) {
     label->GetGameObject()->SetActive(quantity >= 1);
     if (quantity >= 1) label->SetTextDirectly("x" + std::to_string(quantity));
