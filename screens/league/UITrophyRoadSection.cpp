@@ -509,7 +509,6 @@ void UITrophyRoadSection::HideNextGoal(bool useTween) {
     });
     return;
   }
-  UITrophyRoadSectionsController::StopParticleWithQuickFade(psWanderingSparks.Get(), 6);
   label->GetGameObject()->SetActive(false);
 }
 
