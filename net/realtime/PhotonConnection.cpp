@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "net/realtime/INetworkingView.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/Player.h"
 
@@ -198,6 +199,21 @@ bool PhotonConnection::SetRoomProperty(const std::string& key, const NetworkValu
 }
 
 // ---- commands ----
+
+void PhotonConnection::SendInternalMessage(const Messages::InternalMessage& message) {
+  if (!kit_) return;
+  kit_->Rpc(ConnectionViewId, kInternalMessageCall, {Kit::RpcTarget::Kind::All},
+            {message.messageID, message.parameter1, message.parameter2, message.parameter3, message.parameter4});
+}
+
+void PhotonConnection::ViewDestroyed(INetworkingView* view) {
+  if (!view) return;
+  const int32_t id = view->viewID();
+  const auto it = viewsListInternal_.find(id);
+  if (it == viewsListInternal_.end() || it->second != view) return Debug::Log("This view id don't exist in list?");
+  viewsListInternal_.erase(it);
+  if (kit_) kit_->UnregisterView(id);
+}
 
 void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,
                                    const NetworkValue& param3, const NetworkValue& param4) {
@@ -513,7 +529,13 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
     const std::shared_ptr<Player> player = PlayerOf(senderActor);
     if (player && stamp && toTT && gameTimeInternal_) player->AddTravelTimes(gameTimeInternal_->timestamp() - *stamp, *toTT);
   } else if (name == kInternalMessageCall) {
-    // The networked views that read internal messages are not built yet.
+    Messages::InternalMessage message;
+    message.messageID = Arg(args, 0);
+    message.parameter1 = Arg(args, 1);
+    message.parameter2 = Arg(args, 2);
+    message.parameter3 = Arg(args, 3);
+    message.parameter4 = Arg(args, 4);
+    internalMessageRecived.Raise(message);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/RunWide.h"
 #include "net/realtime/IConnection.h"
+#include "net/realtime/IConnectionInternal.h"
 #include "net/realtime/NetworkGameTime.h"
 #include "net/realtime/kit/RoomKit.h"
 
@@ -32,7 +33,10 @@ namespace Orvandel::Networking::PhotonCore {
 
 class Player;
 
-class PhotonConnection final : public ::Engine::Behaviour, public IConnection, public Kit::IRoomKitCallbacks {
+class PhotonConnection final : public ::Engine::Behaviour,
+                               public IConnection,
+                               public IConnectionInternal,
+                               public Kit::IRoomKitCallbacks {
  public:
   static constexpr const char* TemplatePath = "PhotonConnector";
   static constexpr const char* PhotonLastRoomKey = "#PhotonLastRoom";
@@ -43,6 +47,9 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   // The view every client's connection object has, so a call reaches the
   // connection of each target client.
   static constexpr int32_t ConnectionViewId = 1;
+  // The interest group the views' running data travels in while players
+  // may join a match in progress.
+  static constexpr uint8_t ConnectAfterStartGroup = 10;
 
   // Makes the kit of each new connection: filled by the game's relay
   // wiring (game/RealtimeRelay.cpp) when a relay address is given, or by a
@@ -65,7 +72,7 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   void MatchmakingReady();
   // The local kit's round trip, in milliseconds.
   int32_t RoundTripTime() const;
-  Kit::RoomKit* kit() { return kit_.get(); }
+  Kit::RoomKit* kit() override { return kit_.get(); }
   const std::string& appUniqueName() const { return appUniqueName_; }
 
   // ---- IConnection ----
@@ -92,9 +99,13 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   void SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2, const NetworkValue& param3,
                    const NetworkValue& param4) override;
   void AddInput(std::shared_ptr<NetworkInputData> input) override;
-  void ViewDestroyed(INetworkingView*) override {}
+  void ViewDestroyed(INetworkingView* view) override;
   NetworkValue GetRoomProperty(const std::string& key) const override;
   bool SetRoomProperty(const std::string& key, const NetworkValue& value) override;
+
+  // ---- IConnectionInternal ----
+  void SendInternalMessage(const Messages::InternalMessage& message) override;
+  ::Engine::LifetimeToken ConnectionLife() const override { return life_.Token(); }
 
   // The kit's player behind a record, or null.
   const Kit::KitPlayer* KitPlayerOf(int32_t actor) const;

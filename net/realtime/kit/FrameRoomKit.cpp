@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "net/realtime/kit/KitView.h"
 #include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
@@ -236,6 +238,66 @@ void FrameRoomKit::Service() {
     return (void)End("timed out");
   }
   if (state_ == State::Connected && now - lastPingMs_ >= PingIntervalMs) FetchServerTimestamp();
+  if (state_ == State::Connected && room_ && now - lastSerializationMs_ >= 1000 / std::max(1, SerializationRate)) {
+    lastSerializationMs_ = now;
+    SerializeViews();
+  }
+}
+
+void FrameRoomKit::SerializeViews() {
+  for (auto it = views_.begin(); it != views_.end();) {
+    KitView* view = it->second.Get();
+    if (!view) {
+      it = views_.erase(it);
+      continue;
+    }
+    ++it;
+    IViewObserver* observer = view->Observer();
+    if (!observer || view->synchronization == ViewSynchronization::Off || !ControlsView(*view) ||
+        !SendsGroup(view->group))
+      continue;
+    ViewStream stream(true);
+    observer->OnSerializeView(stream);
+    // The whole state every time: the kit keeps what it sent as memory only.
+    view->lastSent = stream.Values();
+    SendFrame(Writer(Kind::ViewSync).Byte(view->group).Int(view->viewID).Values(stream.Values()));
+  }
+}
+
+bool FrameRoomKit::ReceiveViewState(int32_t viewId, std::vector<NetworkValue> values) {
+  KitView* view = FindView(viewId);
+  if (!view) {
+    // Kept for a view that may be made yet (its announcement is on its way).
+    earlyStates_[viewId] = std::move(values);
+    return true;
+  }
+  if (ControlsView(*view)) return true;
+  IViewObserver* observer = view->Observer();
+  view->lastReceived = values;
+  if (!observer) return true;
+  ViewStream stream(false, std::move(values));
+  // The observer is the layer's view, which reports nothing to the receiver.
+  observer->OnSerializeView(stream);
+  return true;
+}
+
+void FrameRoomKit::SetReceivingGroup(uint8_t group, bool receive) {
+  if (group == 0) return;
+  receive ? (void)receivedGroups_.insert(group) : (void)receivedGroups_.erase(group);
+  SendFrame(Writer(Kind::SetGroup).Byte(group).Bool(receive));
+}
+
+void FrameRoomKit::TransferOwnership(int32_t viewId, int32_t newOwner) {
+  if (!room_) return;
+  KitView* view = FindView(viewId);
+  const int32_t previous = view ? view->ownerActor : 0;
+  if (view) view->ownerActor = newOwner;
+  SendFrame(Writer(Kind::ViewOwner).Int(viewId).Int(newOwner).Int(previous));
+  Report([&](IRoomKitCallbacks& r) { r.OnOwnershipTransfered(viewId, newOwner, previous); });
+}
+
+void FrameRoomKit::DestroyView(int32_t viewId) {
+  if (room_) SendFrame(Writer(Kind::DestroyView).Int(viewId));
 }
 
 bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
@@ -359,6 +421,29 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
         return Report([&](IRoomKitCallbacks& r) { r.OnPlayerActivityChanged(player); });
       }
       return true;
+    }
+    case Kind::ViewState: {
+      in.Int();  // the sender: the view's owner speaks for it
+      const int32_t viewId = in.Int();
+      std::vector<NetworkValue> values = in.Values();
+      if (!in.Done() || !room_) break;
+      return ReceiveViewState(viewId, std::move(values));
+    }
+    case Kind::ViewOwnerChanged: {
+      const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();
+      if (!in.Done() || !room_) break;
+      if (KitView* view = FindView(viewId)) view->ownerActor = owner;
+      return Report([&](IRoomKitCallbacks& r) { r.OnOwnershipTransfered(viewId, owner, previous); });
+    }
+    case Kind::ViewDestroyed: {
+      const int32_t viewId = in.Int();
+      if (!in.Done() || !room_) break;
+      if (KitView* view = FindView(viewId)) {
+        views_.erase(viewId);
+        ::Engine::Object::Destroy(view->GetGameObject());
+        return true;
+      }
+      return Report([&](IRoomKitCallbacks& r) { r.OnViewDestroyFailed(viewId); });
     }
     case Kind::Bye: {
       const std::string reason = in.Text();

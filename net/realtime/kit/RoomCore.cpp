@@ -183,6 +183,42 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       }
       return ToRoom(*room, call, target == RpcTarget::Kind::All ? 0 : c.actor);
     }
+    case Kind::ViewSync: {
+      const uint8_t group = in.Byte();
+      const int32_t viewId = in.Int();
+      const std::vector<NetworkValue> values = in.Values();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      const std::string state = Writer(Kind::ViewState).Int(c.actor).Int(viewId).Values(values).Take();
+      for (const auto& [actor, member] : room->members) {
+        if (actor == c.actor || member.inactive) continue;
+        const auto receiver = clients_.find(member.client);
+        if (receiver == clients_.end()) continue;
+        if (group == 0 || receiver->second.groups.contains(group)) send_(member.client, state);
+      }
+      return;
+    }
+    case Kind::SetGroup: {
+      const uint8_t group = in.Byte();
+      const bool receive = in.Bool();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (receive) c.groups.insert(group);
+      else c.groups.erase(group);
+      return;
+    }
+    case Kind::ViewOwner: {
+      const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      // The changer applied it when it asked.
+      return ToRoom(*room, Writer(Kind::ViewOwnerChanged).Int(viewId).Int(owner).Int(previous).Take(), c.actor);
+    }
+    case Kind::DestroyView: {
+      const int32_t viewId = in.Int();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      return ToRoom(*room, Writer(Kind::ViewDestroyed).Int(viewId).Take(), c.actor);
+    }
     default: return Kick(client, "bad frame");
   }
 }

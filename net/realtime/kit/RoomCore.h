@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ class RoomCore {
     std::string room;  // key of its room, empty outside one
     int32_t actor = 0;
     int64_t lastFrameMs = 0;
+    std::set<uint8_t> groups;  // received besides group 0
   };
 
   void Handle(int32_t client, Client& c, std::string_view payload, int64_t nowMs);

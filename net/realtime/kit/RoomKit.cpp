@@ -1,5 +1,8 @@
 #include "net/realtime/kit/RoomKit.h"
 
+#include "engine/core/Debug.h"
+#include "net/realtime/kit/KitView.h"
+
 namespace Orvandel::Networking::Kit {
 
 const NetworkValue* FindProperty(const Properties& properties, const std::string& key) {
@@ -21,6 +24,44 @@ const KitPlayer* RoomKit::Player(int32_t actor) const {
   for (const KitPlayer& player : players_)
     if (player.ActorNumber == actor) return &player;
   return nullptr;
+}
+
+int32_t RoomKit::AllocateViewID(int32_t actor) {
+  if (viewCounter_ >= 999) {
+    ::Engine::Debug::LogError("Real-time: actor " + std::to_string(actor) + " has used up its 999 view ids");
+    return 0;
+  }
+  return actor * 1000 + ++viewCounter_;
+}
+
+int32_t RoomKit::AllocateSceneViewID() {
+  if (sceneViewCounter_ >= 999) {
+    ::Engine::Debug::LogError("Real-time: the scene's 998 view ids are used up");
+    return 0;
+  }
+  return ++sceneViewCounter_;
+}
+
+void RoomKit::RegisterView(KitView& view) { views_[view.viewID] = ::Engine::Handle<KitView>(&view); }
+
+void RoomKit::UnregisterView(int32_t viewId) { views_.erase(viewId); }
+
+KitView* RoomKit::FindView(int32_t viewId) const {
+  const auto it = views_.find(viewId);
+  return it == views_.end() ? nullptr : it->second.Get();
+}
+
+std::optional<std::vector<NetworkValue>> RoomKit::TakeEarlyState(int32_t viewId) {
+  const auto it = earlyStates_.find(viewId);
+  if (it == earlyStates_.end()) return std::nullopt;
+  std::vector<NetworkValue> state = std::move(it->second);
+  earlyStates_.erase(it);
+  return state;
+}
+
+bool RoomKit::ControlsView(const KitView& view) const {
+  if (localActor_ == 0) return false;
+  return view.ownerActor == localActor_ || (view.ownerActor == 0 && IsMasterClient());
 }
 
 }  // namespace Orvandel::Networking::Kit

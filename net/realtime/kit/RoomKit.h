@@ -16,15 +16,20 @@
 // relay's frames (relay/README.md).
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "net/realtime/NetworkValue.h"
 #include "net/realtime/kit/Region.h"
 
 namespace Orvandel::Networking::Kit {
+
+class KitView;
 
 // Custom properties in the order they were set.
 using Properties = std::vector<std::pair<std::string, NetworkValue>>;
@@ -88,6 +93,10 @@ class IRoomKitCallbacks {
   virtual void OnDisconnected(const std::string& /*cause*/) {}
   virtual void OnRpc(int32_t /*viewId*/, const std::string& /*name*/, int32_t /*senderActor*/,
                      const std::vector<NetworkValue>& /*args*/) {}
+  // (view id, new owner, previous owner), as the changer told them.
+  virtual void OnOwnershipTransfered(int32_t /*viewId*/, int32_t /*newOwner*/, int32_t /*previousOwner*/) {}
+  // Another client asked to destroy a view this kit does not hold.
+  virtual void OnViewDestroyFailed(int32_t /*viewId*/) {}
 };
 
 class RoomKit {
@@ -149,8 +158,37 @@ class RoomKit {
   virtual int32_t RoundTripTime() const = 0;
   virtual void FetchServerTimestamp() = 0;
   virtual void SendOutgoingCommands() = 0;
-  // Delivers everything that arrived, in arrival order, to the receiver.
+  // Delivers everything that arrived, in arrival order, to the receiver,
+  // and sends the controlled views' states when their time has come.
   virtual void Service() = 0;
+
+  // ---- networked views ----
+  // Ids of views this client makes: the actor's thousand, counted from 1.
+  int32_t AllocateViewID(int32_t actor);
+  // Scene view ids, below 1000; 1 is every client's connection object.
+  int32_t AllocateSceneViewID();
+  // A view registered under its id is serialised and fed by the kit; a
+  // second one under the same id replaces it.
+  void RegisterView(KitView& view);
+  void UnregisterView(int32_t viewId);
+  KitView* FindView(int32_t viewId) const;
+  // The state received for a view id before its view was registered; taken once.
+  std::optional<std::vector<NetworkValue>> TakeEarlyState(int32_t viewId);
+  // This client controls the view: its owner, or the master for owner 0.
+  bool ControlsView(const KitView& view) const;
+  // Group 0 is always received; the others only once enabled.
+  virtual void SetReceivingGroup(uint8_t group, bool receive) = 0;
+  bool ReceivesGroup(uint8_t group) const { return group == 0 || receivedGroups_.contains(group); }
+  // Sending is enabled in every group until disabled.
+  void SetSendingGroup(uint8_t group, bool send) {
+    if (send) sendingDisabled_.erase(group);
+    else sendingDisabled_.insert(group);
+  }
+  bool SendsGroup(uint8_t group) const { return !sendingDisabled_.contains(group); }
+  // Tells every client (this one included, at once) the view's new owner.
+  virtual void TransferOwnership(int32_t viewId, int32_t newOwner) = 0;
+  // Asks the other clients to destroy their copies of the view.
+  virtual void DestroyView(int32_t viewId) = 0;
 
  protected:
   IRoomKitCallbacks* receiver_ = nullptr;
@@ -159,6 +197,12 @@ class RoomKit {
   Properties localProperties_;
   int32_t localActor_ = 0;
   int32_t masterActor_ = 0;
+  std::map<int32_t, ::Engine::Handle<KitView>> views_;
+  std::map<int32_t, std::vector<NetworkValue>> earlyStates_;
+  std::set<uint8_t> receivedGroups_;
+  std::set<uint8_t> sendingDisabled_;
+  int32_t viewCounter_ = 0;
+  int32_t sceneViewCounter_ = 1;
 };
 
 }  // namespace Orvandel::Networking::Kit

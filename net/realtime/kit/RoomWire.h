@@ -32,6 +32,10 @@ enum class Kind : uint8_t {
   SetProperty = 9,
   Rpc = 10,
   Ping = 11,
+  ViewSync = 12,
+  SetGroup = 13,
+  ViewOwner = 14,
+  DestroyView = 15,
   // relay to client
   Welcome = 101,
   Joined = 102,
@@ -45,6 +49,9 @@ enum class Kind : uint8_t {
   RoomFlags = 110,
   ActivityChanged = 111,
   Bye = 112,
+  ViewState = 113,
+  ViewOwnerChanged = 114,
+  ViewDestroyed = 115,
 };
 
 // Which operation an OperationFailed answers.

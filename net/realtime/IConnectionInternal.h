@@ -1,0 +1,28 @@
+#pragma once
+// What the networked views need of their connection beyond IConnection:
+// the layer's internal messages (sent to every client, the sender
+// included), the room kit that serialises the views, and the connection's
+// own life, which ends when the connection does (its object may stay to
+// the end of the frame, and views may outlive it).
+
+#include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
+#include "net/realtime/messages/ParameterMessages.h"
+
+namespace Orvandel::Networking {
+
+namespace Kit {
+class RoomKit;
+}
+
+class IConnectionInternal {
+ public:
+  virtual ~IConnectionInternal() = default;
+  ::Engine::Event<const Messages::InternalMessage&> internalMessageRecived;
+  virtual void SendInternalMessage(const Messages::InternalMessage& message) = 0;
+  // Null without one.
+  virtual Kit::RoomKit* kit() = 0;
+  virtual ::Engine::LifetimeToken ConnectionLife() const = 0;
+};
+
+}  // namespace Orvandel::Networking

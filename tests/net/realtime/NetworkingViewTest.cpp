@@ -1,0 +1,240 @@
+// Networked object views on the in-process room service: their ids and
+// control with and without a connection, prediction of a remote object's
+// state, the state carried at the kit's rate, the active state sent over
+// the network, and which views go when the connection ends.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Transform.h"
+#include "net/realtime/NetworkingView.h"
+#include "net/realtime/Rotation.h"
+#include "tests/net/realtime/RealtimeRoomFixture.h"
+
+namespace {
+
+using namespace Quenthal;
+using ::Orvandel::Networking::IConnection;
+using ::Orvandel::Networking::NetworkingView;
+using ::Orvandel::Networking::NetworkObjectData;
+using ::Orvandel::Networking::SyncMode;
+
+class NetworkingViews : public Testing::RealtimeRoomFixture {
+ protected:
+  static NetworkingView* View(const char* name, SyncMode mode = SyncMode::None) {
+    auto* view = Engine::GameObject::Create(name)->AddComponent<NetworkingView>();
+    view->_syncMode = mode;
+    return view;
+  }
+  // Another device in the room first (actor 1, the master), then the facade's (actor 2).
+  PhotonConnection* TwoDevices() {
+    PhotonConnection* other = Device("duel");
+    host.Step(2);
+    ConnectToRoom("duel");
+    host.Step(4);
+    EXPECT_EQ(Networking::myID(), 2);
+    return other;
+  }
+  static float Now() { return Networking::timestamp(); }
+  // Server time passes with the kits' keep-alive running, as in a match.
+  void Advance(int64_t ms) {
+    for (; ms > 0; ms -= 500) {
+      service.AdvanceMs(std::min<int64_t>(ms, 500));
+      host.Step();
+    }
+  }
+};
+
+TEST_F(NetworkingViews, WithoutAConnectionEveryIdIsMinusOneAndTheViewIsMineOnlyWhileTheFacadeHasNoneEither) {
+  NetworkingView* view = View("Loose");
+  EXPECT_EQ(view->viewID(), -1);
+  EXPECT_EQ(view->ownerID(), -1);
+  EXPECT_EQ(view->creatorID(), -1);
+  EXPECT_TRUE(view->isMine());
+  EXPECT_TRUE(view->isControlledByMe());
+  ConnectToRoom("duel");
+  host.Step(4);
+  ASSERT_TRUE(InRoom());
+  EXPECT_FALSE(view->isMine());
+  EXPECT_FALSE(view->isControlledByMe());
+}
+
+TEST_F(NetworkingViews, AViewIdSaysItsOwnerAndCreatorAndIdsBelowAThousandAreTheScenes) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  NetworkingView* announced = View("Announced");
+  announced->Initialize(2001, Networking::connection(), "Props/Crate");
+  EXPECT_EQ(announced->viewID(), 2001);
+  EXPECT_EQ(announced->ownerID(), 2);
+  EXPECT_EQ(announced->creatorID(), 2);
+  EXPECT_FALSE(announced->isScene());
+  EXPECT_FALSE(announced->isControlledByMe()) << "actor 2 is not here";
+
+  NetworkingView* scene = View("Scene");
+  scene->Initialize(5, Networking::connection(), "Props/Door");
+  EXPECT_EQ(scene->creatorID(), 0);
+  EXPECT_TRUE(scene->isScene());
+  EXPECT_TRUE(scene->isControlledByMe()) << "a scene view of owner 0 is the master's";
+
+  // A new local object takes the next id of the local actor's thousand.
+  NetworkingView* mine = View("Mine");
+  mine->Initialize(Networking::connection(), "Props/Crate");
+  EXPECT_EQ(mine->viewID(), 1001);
+  EXPECT_TRUE(mine->isMine());
+  EXPECT_EQ(static_cast<PhotonConnection*>(Networking::connection())->kit()->FindView(1001), mine->photonView.Get());
+}
+
+TEST_F(NetworkingViews, InMatchmakingModeNoViewIsASceneView) {
+  Networking::ConnectUsingMatchmaking("app", "eu", "match-1", 2);
+  host.Step(4);
+  NetworkingView* view = View("Scene");
+  view->Initialize(5, Networking::connection(), "Props/Door");
+  EXPECT_EQ(view->viewID(), 5);
+  EXPECT_EQ(view->creatorID(), -1);
+  EXPECT_FALSE(view->isScene());
+}
+
+TEST_F(NetworkingViews, RigidBodyPredictionExtrapolatesARecentSnapshotAndTrustsAnOldOneNoMore) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  Advance(20000);
+  NetworkingView* view = View("Remote", SyncMode::RigidbodyPrediction);
+  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  ASSERT_FALSE(view->isControlledByMe());
+  std::vector<NetworkObjectData> shown;
+  view->setPosition.Add([&](const NetworkObjectData& d) { shown.push_back(d); });
+  view->lastObjectData.position = {1, 2, 0};
+  view->lastObjectData.velocity = {1, 0, 0};
+  view->lastObjectData.reciveTimestamp = Now() - 0.1f;
+  view->FixedUpdate();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(shown[0].predictedPosition.x, 1.3f, 1e-3f) << "0.1 s old plus the 0.2 s look-ahead";
+  EXPECT_NEAR(shown[0].predictedPosition.y, 2, 1e-6f);
+  view->lastObjectData.reciveTimestamp = Now() - 12;
+  view->FixedUpdate();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].predictedPosition, shown[1].position);
+}
+
+TEST_F(NetworkingViews, SimulatedPredictionReplaysFixedStepsAndARemainder) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  Advance(5000);
+  NetworkingView* view = View("Remote", SyncMode::SimulatedPhysicsPredition);
+  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  std::vector<float> steps;
+  view->SetCalculatePhysics([&](const NetworkObjectData& d, const auto&, float dt) {
+    steps.push_back(dt);
+    NetworkObjectData next = d;
+    next.position.x += dt;
+    return next;
+  });
+  view->lastObjectData.sendTimestamp = Now() - 0.05f;
+  const NetworkObjectData predicted = view->PredictObjectData();
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_FLOAT_EQ(steps[0], 0.02f);
+  EXPECT_FLOAT_EQ(steps[1], 0.02f);
+  EXPECT_NEAR(steps[2], 0.01f, 1e-4f);
+  EXPECT_NEAR(predicted.position.x, 0.05f, 1e-4f);
+
+  view->SetCalculatePhysics({});
+  EXPECT_EQ(view->PredictObjectData().position, view->lastObjectData.position) << "without a step: the snapshot";
+}
+
+TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEarlyOneIsKeptForItsView) {
+  PhotonConnection* other = TwoDevices();
+  NetworkingView* source = View("Source", SyncMode::PositionRotation);
+  source->Initialize(1001, other, "Props/Crate");
+  source->GetTransform()->SetPosition({40, -20, 0});
+  service.AdvanceMs(100);
+  host.Step(2);
+  // It arrived before this device had the view.
+  NetworkingView* copy = View("Copy", SyncMode::PositionRotation);
+  copy->Initialize(1001, Networking::connection(), "Props/Crate");
+  EXPECT_EQ(copy->photonView->lastReceived.size(), 2u) << "a state holding both values is adopted";
+  std::vector<NetworkObjectData> shown;
+  copy->setPosition.Add([&](const NetworkObjectData& d) { shown.push_back(d); });
+
+  source->GetTransform()->SetPosition({50, -10, 0});
+  source->GetTransform()->SetEulerZ(90);
+  host.Step(2);
+  EXPECT_NE(copy->lastObjectData.position.x, 50) << "not before the kit's next serialisation";
+  service.AdvanceMs(100);
+  host.Step(2);
+  EXPECT_EQ(copy->lastObjectData.position, (Engine::Vector3{50, -10, 0}));
+  EXPECT_NEAR(Orvandel::Networking::ZDegrees(copy->lastObjectData.rotation), 90, 1e-3f);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().position.x, 50);
+  EXPECT_EQ(copy->GetTransform()->Position().x, 0) << "the layer leaves the moving to the game";
+
+  // One that lacks values of the receiver's mode is dropped.
+  NetworkingView* second = View("Second", SyncMode::PositionRotation);
+  second->Initialize(1002, other, "Props/Crate");
+  service.AdvanceMs(100);
+  host.Step(2);
+  NetworkingView* rigid = View("Rigid", SyncMode::RigidbodyPrediction);
+  rigid->Initialize(1002, Networking::connection(), "Props/Crate");
+  EXPECT_TRUE(rigid->photonView->lastReceived.empty());
+}
+
+TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) {
+  PhotonConnection* other = TwoDevices();
+  NetworkingView* source = View("Source");
+  source->Initialize(1001, other, "Props/Crate");
+  NetworkingView* copy = View("Copy");
+  copy->Initialize(1001, Networking::connection(), "Props/Crate");
+  source->GetTransform()->SetPosition({5, 6, 0});
+  source->GetTransform()->SetEulerZ(90);
+  source->SetNetworkActive(true, true);
+  host.Step(2);
+  EXPECT_EQ(copy->GetTransform()->Position(), (Engine::Vector3{5, 6, 0}));
+  EXPECT_NEAR(copy->GetTransform()->EulerZ(), 90, 1e-3f);
+
+  source->GetTransform()->SetPosition({9, 9, 0});
+  source->SetNetworkActive(false, true);
+  host.Step(2);
+  EXPECT_FALSE(copy->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(source->GetGameObject()->ActiveSelf());
+  source->SetNetworkActive(true, false);
+  host.Step(2);
+  EXPECT_TRUE(copy->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(copy->GetTransform()->Position(), (Engine::Vector3{5, 6, 0})) << "no place without the reset";
+
+  // The controlling client ignores the message: its own state stands.
+  NetworkingView* mine = View("Mine");
+  mine->Initialize(2001, Networking::connection(), "Props/Crate");
+  NetworkingView* theirs = View("Theirs");
+  theirs->Initialize(2001, other, "Props/Crate");
+  theirs->GetTransform()->SetPosition({7, 7, 0});
+  theirs->SetNetworkActive(true, true);
+  host.Step(2);
+  EXPECT_EQ(mine->GetTransform()->Position(), (Engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(NetworkingViews, TheLocalPlayersViewsGoWithTheConnectionAndAnnouncedOnesStay) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  NetworkingView* mine = View("Mine");
+  mine->Initialize(Networking::connection(), "Props/Crate");
+  NetworkingView* scene = View("Scene");
+  scene->InitializeAsSceneObject(Networking::connection(), "Props/Door");
+  NetworkingView* announced = View("Announced");
+  announced->Initialize(3001, Networking::connection(), "Props/Crate");
+  const Engine::Handle<NetworkingView> a(mine), b(scene), c(announced);
+  Networking::Disconect();
+  host.Step(2);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->viewID(), -1) << "its connection has ended";
+  Engine::Object::Destroy(c->GetGameObject());
+  host.Step();
+}
+
+}  // namespace
