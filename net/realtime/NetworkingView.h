@@ -22,12 +22,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/physics/Rigidbody.h"
 #include "net/realtime/INetworkingView.h"
 #include "net/realtime/kit/KitView.h"
-
-namespace Engine {
-class Rigidbody;
-}
 
 namespace Orvandel::Networking {
 

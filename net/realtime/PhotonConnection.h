@@ -12,17 +12,26 @@
 // no relay to reach, and a connect ends at once with "no relay". The kit's
 // reports arrive from its Service() in this component's Update, or (a
 // property's own change, a disconnect) inside the call that made them, all
-// on the main thread; a handler of any of them may end the connection. Networked views, lobby queries and
-// the late-join synchronisation are not part of this connection yet.
+// on the main thread; a handler of any of them may end the connection.
+//
+// Networked objects: NetworkInstantiate makes an object from a template
+// here and announces it to the others, which make the same template; the
+// views are kept by id in viewsList. While players may join a match in
+// progress (Networking::allowConnectAfterGameStart) the views' running data
+// travels in interest group 10, which a newcomer receives only once it has
+// asked the master for the existing objects and made them (SyncObjects).
+// Lobby queries are not part of this connection yet.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "net/realtime/IConnection.h"
 #include "net/realtime/IConnectionInternal.h"
@@ -61,6 +70,21 @@ class PhotonConnection final : public ::Engine::Behaviour,
   ::Engine::Event<> matchmakingReady;
 
   bool removeReconnectDataOnDisconnect = true;
+  // This client counts as synchronised with the objects of the match.
+  bool syncDone = false;
+  // Views whose destruction another client asked for while this one did
+  // not hold them: a later synchronisation does not make them. Shared by
+  // every connection, emptied at every connect.
+  static inline std::vector<int32_t> ZombieViewIds;
+
+  // Registers the custom type the synchronisation's items travel as; the
+  // first connection does it too.
+  static void RegisterCustomRPCdata();
+  void EnableGroup(uint8_t group);
+  void DisableGroup(uint8_t group);
+  bool IsGroupEnabled(uint8_t group) const;
+  // The wait of a newcomer to a match in progress, then its start.
+  void ConnectedAfterGameStart();
 
   // ---- connect forms ----
   void Connect(const std::string& appID, const std::string& appUniqueName, const std::string& gameVersion,
@@ -82,7 +106,7 @@ class PhotonConnection final : public ::Engine::Behaviour,
   const Misc::NetworkGameTime* gameTimeConst() const { return gameTimeInternal_.get(); }
   int32_t myID() const override;
   const PlayerList& players() const override { return playersInternal_; }
-  bool syncInProgress() const override { return false; }
+  bool syncInProgress() const override { return _syncInProgress; }
   bool FlushCommands() const override { return flushCommands_; }
   void SetFlushCommands(bool value) override { flushCommands_ = value; }
   int32_t GetServerTime() const override;
@@ -90,7 +114,7 @@ class PhotonConnection final : public ::Engine::Behaviour,
   void Connect() override;
   void StartGame() override;
   void Disconect() override;
-  void SyncObjects() override {}
+  void SyncObjects() override;
   std::shared_ptr<IPlayer> GetPlayer(int32_t ID) const override;
   ConnectionStatus GetConnectionState() const override { return connectionStateInternal_; }
   ::Engine::GameObject* NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3 position,
@@ -133,6 +157,18 @@ class PhotonConnection final : public ::Engine::Behaviour,
   void OnDisconnected(const std::string& cause) override;
   void OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
              const std::vector<NetworkValue>& args) override;
+  void OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) override;
+  void OnViewDestroyFailed(int32_t viewId) override;
+
+  // ---- networked objects ----
+  void AddView(INetworkingView& view);
+  // An object another client announced, or one of a synchronisation's items.
+  void InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation, int32_t viewId);
+  void SyncRequestRecived(int32_t actor);
+  void SyncRequestResponceRecived(const std::vector<NetworkValue>& items);
+  void ResendFullSyncDataRecived();
+  ::Engine::Routine SyncRoutine();
+  ::Engine::Routine StartAfterJoinRoutine();
 
   void SetState(ConnectionStatus state);
   void RebuildPlayers(std::optional<int32_t> departed);
@@ -162,10 +198,12 @@ class PhotonConnection final : public ::Engine::Behaviour,
   std::string matchmakingRoomName_;
   bool waitingForServerTime_ = false;
   float pingPublishedAt_ = -1;
+  bool _syncInProgress = false;
+  bool startAfterJoinRunning_ = false;
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;
-  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_};
+  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds};
 
   // The connection's own life: it ends when the connection ends, while the
   // object may stay to the end of the frame, and when the object goes. A

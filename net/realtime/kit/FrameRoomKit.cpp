@@ -167,6 +167,10 @@ bool FrameRoomKit::SetRoomCustomProperty(const std::string& key, const NetworkVa
 
 void FrameRoomKit::Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) {
   if (!room_) return;
+  for (const NetworkValue& arg : args)
+    if (const auto* custom = std::get_if<CustomValue>(&arg); custom && !IsCustomTypeRegistered(custom->typeCode))
+      return ::Engine::Debug::LogWarning("Real-time: the call \"" + name + "\" carries a value of the unregistered type " +
+                                         std::to_string(custom->typeCode) + "; it is not sent");
   Writer call(Kind::Rpc);
   call.Int(viewId).Text(name).Byte(static_cast<uint8_t>(target.kind)).Int(target.actor).Values(args);
   if (!Fits(call)) return;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "net/realtime/NetworkValue.h"
 #include "net/realtime/kit/Region.h"
 
@@ -162,6 +163,12 @@ class RoomKit {
   // and sends the controlled views' states when their time has come.
   virtual void Service() = 0;
 
+  // ---- custom types ----
+  // Values of a custom type travel only once its code is registered; a
+  // call carrying an unregistered one is dropped with a warning.
+  static void RegisterCustomType(uint8_t typeCode) { customTypes_.insert(typeCode); }
+  static bool IsCustomTypeRegistered(uint8_t typeCode) { return customTypes_.contains(typeCode); }
+
   // ---- networked views ----
   // Ids of views this client makes: the actor's thousand, counted from 1.
   int32_t AllocateViewID(int32_t actor);
@@ -203,6 +210,10 @@ class RoomKit {
   std::set<uint8_t> sendingDisabled_;
   int32_t viewCounter_ = 0;
   int32_t sceneViewCounter_ = 1;
+
+ private:
+  static inline std::set<uint8_t> customTypes_;
+  static inline ::Engine::RunWide runWide_{customTypes_};
 };
 
 }  // namespace Orvandel::Networking::Kit

@@ -105,8 +105,8 @@ class CustomMessages {
 
   static constexpr const char* UnknownTypeError = "Unknown type in network message!!!!";
 
-  // A value of the tag table can be written; none cannot.
-  static bool HasTag(const NetworkValue& value) { return !IsNone(value); }
+  // A value of the tag table can be written; none and a kit's custom type cannot.
+  static bool HasTag(const NetworkValue& value) { return value.index() <= charType; }
   // The value's tag and payload; false, with the error line and nothing
   // written, for a value outside the table.
   static bool WriteAsType(const NetworkValue& value, MessageWriter& writer);

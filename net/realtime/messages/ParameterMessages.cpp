@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/core/Debug.h"
+
 namespace Orvandel::Networking::Messages {
 
 namespace {
@@ -10,8 +12,11 @@ namespace {
 template <size_t N>
 void WriteParameters(MessageWriter& w, const NetworkValue& id, const std::array<const NetworkValue*, N>& parameters) {
   uint8_t flags = 0;
-  for (size_t i = 0; i < N; ++i)
+  for (size_t i = 0; i < N; ++i) {
     if (CustomMessages::HasTag(*parameters[i])) flags |= static_cast<uint8_t>(1u << i);
+    // Named as the tagged writer would name it; the flag stays clear.
+    else if (!IsNone(*parameters[i])) ::Engine::Debug::LogError(CustomMessages::UnknownTypeError);
+  }
   w.Byte(flags);
   CustomMessages::WriteAsType(id, w);
   for (size_t i = 0; i < N; ++i)

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Transform.h"
 #include "net/realtime/NetworkingView.h"
 #include "net/realtime/Rotation.h"

@@ -192,6 +192,19 @@ TEST(NetworkMessages, AnUnknownTagOrAnUntaggedValueIsLoggedAndNothingMore) {
   EXPECT_EQ(bytes.front(), 2);
   EXPECT_EQ(IntOf(Read<PublicMessage>(bytes).parameter2), 9);
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "a none parameter is simply absent";
+
+  // A kind outside the table (a kit's custom type) is left out flag and
+  // all, with the error line, so the parameter after it reads whole.
+  InternalMessage internal;
+  internal.messageID = 1000;
+  internal.parameter1 = CustomValue{65, "xyz"};
+  internal.parameter2 = true;
+  const Bytes internalBytes = Write(internal);
+  EXPECT_EQ(internalBytes.front(), 2);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, CustomMessages::UnknownTypeError), 1u);
+  const auto back = Read<InternalMessage>(internalBytes);
+  EXPECT_TRUE(IsNone(back.parameter1));
+  EXPECT_EQ(back.parameter2, NetworkValue(true));
 }
 
 }  // namespace

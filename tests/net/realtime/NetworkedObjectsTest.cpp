@@ -1,0 +1,241 @@
+// Networked objects spawned across a room of the in-process service and a
+// newcomer brought up to date: announced copies with and without views,
+// alternate variants, templates holding two views, the synchronisation's
+// answer, its refusals and its time-out, and the description it travels in.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "net/realtime/NetworkInstantiateData.h"
+#include "net/realtime/NetworkingView.h"
+#include "net/realtime/Rotation.h"
+#include "net/realtime/kit/RoomKit.h"
+#include "tests/net/realtime/RealtimeRoomFixture.h"
+
+namespace {
+
+using namespace Quenthal;
+using ::Orvandel::Networking::INetworkingView;
+using ::Orvandel::Networking::NetworkingView;
+using ::Orvandel::Networking::QuaternionFromZ;
+using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
+
+const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double"};
+
+class NetworkedObjects : public Testing::RealtimeRoomFixture {
+ protected:
+  NetworkedObjects() {
+    for (const char* path : kTemplates)
+      Engine::Templates::Register(path, [this, path] { return Build(path); });
+  }
+  ~NetworkedObjects() override {
+    for (const char* path : kTemplates) Engine::Templates::Unregister(path);
+  }
+  Engine::GameObject* Build(const std::string& path) {
+    Engine::GameObject* root = Engine::GameObject::Create(path);
+    if (path != "Props/Plain") root->AddComponent<NetworkingView>();
+    if (path == "Props/Double") Engine::GameObject::Create("Inner", root->GetTransform())->AddComponent<NetworkingView>();
+    built.push_back({path, root});
+    return root;
+  }
+  // The facade's device (actor 1, the master) and another (actor 2).
+  PhotonConnection* MasterAndOther() {
+    ConnectToRoom("duel");
+    host.Step(4);
+    PhotonConnection* other = Device("duel");
+    host.Step(4);
+    EXPECT_EQ(other->players().size(), 2u);
+    return other;
+  }
+  // The other device first (the master), then the facade's.
+  PhotonConnection* OtherAndNewcomer() {
+    PhotonConnection* other = Device("duel");
+    host.Step(4);
+    ConnectToRoom("duel");
+    host.Step(4);
+    return other;
+  }
+  static PhotonConnection* Facade() { return static_cast<PhotonConnection*>(Networking::connection()); }
+
+  struct Built {
+    std::string path;
+    Engine::Handle<Engine::GameObject> object;
+  };
+  std::vector<Built> built;
+};
+
+TEST_F(NetworkedObjects, APlainTemplateAppearsEverywhereAtItsPlaceUnregisteredAndUnannounced) {
+  PhotonConnection* other = MasterAndOther();
+  int instantiated = 0;
+  other->objectInstantiated.Add([&](INetworkingView*) { ++instantiated; });
+  Networking::ObjectInstantiatedEvent.Add([&](INetworkingView*) { ++instantiated; });
+  ASSERT_NE(Networking::NetworkInstantiate("Props/Plain", {3, 4, 0}, QuaternionFromZ(45), false, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  ASSERT_TRUE(built[1].object);
+  EXPECT_EQ(built[1].object->GetTransform()->Position(), (Engine::Vector3{3, 4, 0}));
+  EXPECT_NEAR(built[1].object->GetTransform()->EulerZ(), 45, 1e-3f);
+  EXPECT_TRUE(other->viewsList().empty());
+  EXPECT_TRUE(Networking::viewsList().empty());
+  EXPECT_EQ(instantiated, 0);
+}
+
+TEST_F(NetworkedObjects, ViewsAreRegisteredEverywhereAndTheOthersSeeTheAlternateVariant) {
+  PhotonConnection* other = MasterAndOther();
+  std::vector<int32_t> announced;
+  other->objectInstantiated.Add([&](INetworkingView* v) { announced.push_back(v->viewID()); });
+  Engine::GameObject* local = Networking::NetworkInstantiate("Props/Crate", {1, 0, 0}, {}, false, "_red");
+  ASSERT_NE(local, nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[0].path, "Props/Crate") << "the local copy is the plain template";
+  EXPECT_EQ(built[1].path, "Props/Crate_red");
+  EXPECT_EQ(announced, std::vector<int32_t>{1001});
+  ASSERT_EQ(other->viewsList().size(), 1u);
+  auto* copy = dynamic_cast<NetworkingView*>(other->viewsList().at(1001));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->prefabName(), "Props/Crate_red");
+  EXPECT_EQ(Networking::viewsList().count(1001), 1u);
+
+  // A missing variant: the plain name travels, with a warning.
+  Networking::NetworkInstantiate("Props/Crate", {}, {}, false, "_blue");
+  host.Step(2);
+  EXPECT_TRUE(log.Contains("Can't find alternate variant for prefab 'Props/Crate' with prefix '_blue'"));
+  EXPECT_EQ(built.back().path, "Props/Crate");
+
+  // A destroyed view leaves the registry.
+  Engine::Object::Destroy(local);
+  host.Step();
+  EXPECT_EQ(Networking::viewsList().count(1001), 0u);
+}
+
+TEST_F(NetworkedObjects, TwoViewsInOneTemplateRegisterTheFirstWithAWarning) {
+  MasterAndOther();
+  Engine::GameObject* object = Networking::NetworkInstantiate("Props/Double", {}, {}, false, "");
+  ASSERT_NE(object, nullptr);
+  host.Step(2);
+  EXPECT_EQ(log.Count(Engine::LogType::Warning, "Network views not supported in childs of prefab yet"), 2u)
+      << "here and on the other device";
+  ASSERT_EQ(Networking::viewsList().size(), 1u);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(Networking::viewsList().begin()->second)->GetGameObject(), object);
+}
+
+TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
+  MasterAndOther();
+  EXPECT_EQ(Networking::NetworkInstantiate("Props/Kiste\xC3\xA4", {}, {}, false, ""), nullptr);
+  EXPECT_EQ(Networking::NetworkInstantiate("Props/Missing", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  EXPECT_TRUE(built.empty());
+  EXPECT_TRUE(log.Contains("Can't load object at path 'Props/Missing'."));
+}
+
+TEST_F(NetworkedObjects, ANewcomerIgnoresAnnouncementsAndGetsTheObjectsWithItsSynchronisation) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* master = OtherAndNewcomer();
+  ASSERT_TRUE(master->IsMasterClient());
+  EXPECT_TRUE(master->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+  EXPECT_FALSE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+  master->NetworkInstantiate("Props/Crate", {7, 8, 0}, {}, false, "");
+  host.Step(2);
+  ASSERT_EQ(built.size(), 1u) << "the announcement reached a newcomer not yet synchronised";
+  std::vector<bool> finished;
+  Networking::syncFinished.Add([&](bool ok) { finished.push_back(ok); });
+  Networking::SyncObjects();
+  EXPECT_TRUE(Networking::syncInProgress());
+  host.Step(4);
+  EXPECT_EQ(finished, std::vector<bool>{true});
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_EQ(built[1].object->GetTransform()->Position(), (Engine::Vector3{7, 8, 0}));
+  EXPECT_EQ(Networking::viewsList().count(1001), 1u);
+  EXPECT_TRUE(Facade()->syncDone);
+  EXPECT_TRUE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+
+  // Synchronised, it takes announcements as they come.
+  master->NetworkInstantiate("Props/Crate", {}, {}, false, "");
+  host.Step(2);
+  EXPECT_EQ(built.size(), 4u);
+}
+
+TEST_F(NetworkedObjects, AnEmptyAnswerSucceedsAndAViewDestroyedElsewhereIsNotMadeAgain) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* master = OtherAndNewcomer();
+  std::vector<bool> finished;
+  Networking::syncFinished.Add([&](bool ok) { finished.push_back(ok); });
+  Networking::SyncObjects();
+  host.Step(4);
+  EXPECT_EQ(finished, std::vector<bool>{true});
+  EXPECT_TRUE(built.empty());
+
+  // A second newcomer: the master destroys an object this one never had.
+  PhotonConnection* newcomer = Device("duel");
+  host.Step(4);
+  master->NetworkInstantiate("Props/Crate", {}, {}, false, "");
+  host.Step(2);
+  const size_t before = built.size();
+  master->kit()->DestroyView(1001);
+  host.Step(2);
+  EXPECT_EQ(PhotonConnection::ZombieViewIds, std::vector<int32_t>{1001});
+  newcomer->SyncObjects();
+  host.Step(4);
+  EXPECT_EQ(built.size(), before) << "the zombie is not made by the answer";
+  EXPECT_EQ(newcomer->viewsList().count(1001), 0u);
+}
+
+TEST_F(NetworkedObjects, ASynchronisationWithoutAnswerFailsAfterItsTimeOut) {
+  Networking::allowConnectAfterGameStart = true;
+  ConnectToRoom("duel");
+  host.Step(4);
+  std::vector<bool> finished;
+  Networking::syncFinished.Add([&](bool ok) { finished.push_back(ok); });
+  Networking::SyncObjects();
+  Networking::SyncObjects();
+  EXPECT_TRUE(log.Contains("Called synObject when syncObjects is in progress? nope"));
+  host.StepSeconds(9.5);
+  EXPECT_TRUE(finished.empty());
+  host.StepSeconds(1);
+  EXPECT_EQ(finished, std::vector<bool>{false});
+  EXPECT_TRUE(log.Contains("SyncObjectFailed"));
+  EXPECT_FALSE(Networking::syncInProgress());
+  EXPECT_FALSE(Facade()->syncDone);
+}
+
+TEST_F(NetworkedObjects, AnOwnershipChangeIsReportedEverywhere) {
+  PhotonConnection* other = MasterAndOther();
+  Networking::NetworkInstantiate("Props/Crate", {}, {}, false, "");
+  host.Step(2);
+  std::vector<std::vector<int32_t>> here, there;
+  Networking::OwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { here.push_back({v, n, p}); });
+  other->viewOwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { there.push_back({v, n, p}); });
+  Facade()->kit()->TransferOwnership(1001, 2);
+  host.Step(2);
+  EXPECT_EQ(here, (std::vector<std::vector<int32_t>>{{1001, 2, 1}}));
+  EXPECT_EQ(there, (std::vector<std::vector<int32_t>>{{1001, 2, 1}}));
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(other->viewsList().at(1001))->ownerID(), 2);
+}
+
+TEST(NetworkInstantiateDataBytes, ThirtyTwoBigEndianBytesThenTheAsciiName) {
+  NetworkInstantiateData data;
+  data.prefabName = "Props/Crate";
+  data.position = {1, -2, 0.5f};
+  data.rotation = {0, 0, 0, 1};
+  data.viewID = 2001;
+  const auto value = data.ToValue();
+  EXPECT_EQ(value.typeCode, 65);
+  ASSERT_EQ(value.payload.size(), 32u + 11u);
+  EXPECT_EQ(value.payload.substr(0, 4), std::string("\x3F\x80\x00\x00", 4)) << "1.0f, big-endian";
+  EXPECT_EQ(value.payload.substr(4, 4), std::string("\xC0\x00\x00\x00", 4));
+  EXPECT_EQ(value.payload.substr(28, 4), std::string("\x00\x00\x07\xD1", 4));
+  EXPECT_EQ(value.payload.substr(32), "Props/Crate");
+  const auto back = NetworkInstantiateData::FromValue(value);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->position, data.position);
+  EXPECT_EQ(back->viewID, 2001);
+  EXPECT_EQ(back->prefabName, "Props/Crate");
+  EXPECT_FALSE(NetworkInstantiateData::Deserialize(std::string(31, '\0')));
+}
+
+}  // namespace
