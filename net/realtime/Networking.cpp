@@ -222,6 +222,16 @@ void Networking::ConnectUsingPhotonToRoom(const std::string& appID, const std::s
                   region);
 }
 
+void Networking::ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                               const std::string& gameVersion, int32_t playersCount,
+                                               const PhotonCore::MatchmakingSetup& matchmakingSetup, Region region) {
+  if (connection()) return ::Engine::Debug::Log("Connection allready exists");
+  PhotonConnection* photon = MakeConnection();
+  if (!photon) return;
+  AttachPhoton(*photon, ConnectionMode::CustomMatchmaking);
+  photon->ConnectUsingCustomMatchmaking(appID, appUniqueName, gameVersion, playersCount, matchmakingSetup, region);
+}
+
 void Networking::ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
                                          const std::string& roomName, int32_t playersCount) {
   // A second connect ends the first silently, so no earlier connection

@@ -78,6 +78,8 @@ void PhotonConnection::Update() {
       ::Engine::Time::CurrentTime() > matchmakingStartedTime_ + Networking::matchmakingTimeout &&
       Networking::connection() == this)
     return Networking::Disconect("Matchmaking timeout", false);
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking && !RunCustomMatchmaking()) return;
+  if (!life.IsAlive()) return;
   if (waitingForServerTime_ && GetServerTime() != 0) {
     waitingForServerTime_ = false;
     StartNow();
@@ -141,6 +143,53 @@ void PhotonConnection::ConnectUsingMatchmaking(const std::string& appID, const s
   kit_->LocalPlayerProperties().clear();
   kit_->AppId = appID;
   kit_->Connect("1", StringToRegion(region));
+}
+
+void PhotonConnection::ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                                     const std::string& gameVersion, int32_t playersCount,
+                                                     const MatchmakingSetup& matchmakingSetup, Region region) {
+  if (kit_) kit_->LocalPlayerProperties().clear();
+  gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
+  Networking::defaultMaxPlayers = static_cast<uint8_t>(std::clamp(playersCount, 0, 255));
+  customMatchmakingSetup = matchmakingSetup;
+  currentQuerry = 0;
+  customMatchmakingQuerryInProgress = false;
+  customMatchmakingSucess = false;
+  Connect(appID, appUniqueName, gameVersion, std::nullopt, region);
+}
+
+void PhotonConnection::JoinCurrentQuerry() {
+  if (!customMatchmakingSetup || currentQuerry >= customMatchmakingSetup->querries().size())
+    return Debug::LogError("Custom matchmaking: no query to run");
+  const MatchmakingSetup& setup = *customMatchmakingSetup;
+  kit_->JoinRandomRoom({setup.bucket, Kit::LobbyType::SqlLobby}, Networking::defaultMaxPlayers,
+                       setup.querries()[currentQuerry].querryRaw(), Kit::MatchmakingMode::FillRoom);
+}
+
+void PhotonConnection::CustomMatchmakingRoomEntered() {
+  customMatchmakingLastQuerryStartTime = ::Engine::Time::CurrentTime();
+  customMatchmakingQuerryInProgress = true;
+  if (playersInternal_.size() == Networking::defaultMaxPlayers) customMatchmakingSucess = true;
+}
+
+bool PhotonConnection::RunCustomMatchmaking() {
+  if (customMatchmakingSucess || !customMatchmakingQuerryInProgress || !customMatchmakingSetup) return true;
+  const auto& querries = customMatchmakingSetup->querries();
+  if (::Engine::Time::CurrentTime() <= customMatchmakingLastQuerryStartTime + querries[currentQuerry].TTL) return true;
+  customMatchmakingQuerryInProgress = false;
+  Debug::Log("Finished querry: " + std::to_string(currentQuerry));
+  if (currentQuerry + 1 < querries.size()) {
+    ++currentQuerry;
+    Debug::Log("Begin querry: " + std::to_string(currentQuerry));
+    kit_->LeaveRoom(true);
+    // Back at the master server: the next query's search.
+    SetState(ConnectionStatus::InLobby);
+    JoinCurrentQuerry();
+    return true;
+  }
+  Debug::Log("Last querry finished: " + std::to_string(currentQuerry));
+  if (Networking::connection() == this) Networking::Disconect();
+  return false;
 }
 
 void PhotonConnection::Reconnect() {
@@ -563,13 +612,24 @@ void PhotonConnection::OnConnectedToMaster() {
       return kit_->JoinRandomRoom({}, 0, {});
     return kit_->RejoinRoom(last);
   }
-  // Lobby queries are not built yet, so their mode is not one this
-  // connection knows.
+  if (mode == ConnectionMode::CustomMatchmaking && customMatchmakingSetup) return JoinCurrentQuerry();
   Debug::Log("Connection mode: " + std::to_string(static_cast<int32_t>(mode)) + " Not Recognized!");
 }
 
 void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
   connectionStateInternal_ = ConnectionStatus::InLobby;
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking && customMatchmakingSetup) {
+    const MatchmakingSetup& setup = *customMatchmakingSetup;
+    Debug::Log("No room for querry: " + setup.querries()[currentQuerry].querryRaw());
+    Kit::RoomOptions options = RoomOptionsForSize();
+    for (const auto& [id, parameter] : setup.parameters()) {
+      const NetworkValue value = parameter.type() == ParameterType::Int ? NetworkValue(parameter.intValue())
+                                                                         : NetworkValue(parameter.stringValue());
+      Kit::SetProperty(options.CustomRoomProperties, ParameterName(id), value);
+      options.CustomRoomPropertiesForLobby.push_back(ParameterName(id));
+    }
+    return kit_->CreateRoom({}, options, {setup.bucket, Kit::LobbyType::SqlLobby});
+  }
   Kit::RoomOptions options = RoomOptionsForSize();
   if (Networking::slotReservationTimeInSeconds > 0) {
     options.EmptyRoomTtl = 10000;
@@ -598,6 +658,7 @@ void PhotonConnection::OnJoinedRoom() {
   }
   const ConnectionMode mode = Networking::connectionMode();
   if (mode == ConnectionMode::Matchmaking && playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
+  if (mode == ConnectionMode::CustomMatchmaking) CustomMatchmakingRoomEntered();
   if (!life.IsAlive()) return;
   if (reconnectInProgress_) {
     if (kit_->PlayerList().size() <= 1) return Disconect();
@@ -659,6 +720,9 @@ void PhotonConnection::OnPlayerEnteredRoom(const Kit::KitPlayer& player) {
   if (!life.IsAlive()) return;
   ReportProperties(entered, entered.CustomProperties);
   if (!life.IsAlive()) return;
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking &&
+      playersInternal_.size() == Networking::defaultMaxPlayers)
+    customMatchmakingSucess = true;
   if (playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
 }
 

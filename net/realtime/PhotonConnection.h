@@ -20,7 +20,13 @@
 // progress (Networking::allowConnectAfterGameStart) the views' running data
 // travels in interest group 10, which a newcomer receives only once it has
 // asked the master for the existing objects and made them (SyncObjects).
-// Lobby queries are not part of this connection yet.
+//
+// Lobby queries (mode CustomMatchmaking): the setup's queries are tried in
+// order, each by a random join of the setup's SQL lobby filtered by its
+// text, or a new room publishing the player's parameters when none
+// matches; a query's room is waited in for its time to live, then left for
+// the next query, and after the last one the connection ends. A room that
+// fills ends the search.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +41,7 @@
 #include "engine/core/RunWide.h"
 #include "net/realtime/IConnection.h"
 #include "net/realtime/IConnectionInternal.h"
+#include "net/realtime/MatchmakingSetup.h"
 #include "net/realtime/NetworkGameTime.h"
 #include "net/realtime/kit/RoomKit.h"
 
@@ -91,6 +98,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
                std::optional<std::string> roomName, Region region = Region::none);
   void ConnectUsingMatchmaking(const std::string& appID, const std::string& region, const std::string& roomName,
                                int32_t playersCount);
+  void ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                     const std::string& gameVersion, int32_t playersCount,
+                                     const MatchmakingSetup& matchmakingSetup, Region region = Region::none);
   void Reconnect();
   void BecomeMasterClient();
   void MatchmakingReady();
@@ -167,6 +177,11 @@ class PhotonConnection final : public ::Engine::Behaviour,
   void SyncRequestRecived(int32_t actor);
   void SyncRequestResponceRecived(const std::vector<NetworkValue>& items);
   void ResendFullSyncDataRecived();
+  // ---- lobby queries ----
+  void JoinCurrentQuerry();
+  void CustomMatchmakingRoomEntered();
+  // False when the search ended the connection.
+  bool RunCustomMatchmaking();
   ::Engine::Routine SyncRoutine();
   ::Engine::Routine StartAfterJoinRoutine();
 
@@ -200,6 +215,11 @@ class PhotonConnection final : public ::Engine::Behaviour,
   float pingPublishedAt_ = -1;
   bool _syncInProgress = false;
   bool startAfterJoinRunning_ = false;
+  std::optional<MatchmakingSetup> customMatchmakingSetup;
+  size_t currentQuerry = 0;
+  bool customMatchmakingQuerryInProgress = false;
+  float customMatchmakingLastQuerryStartTime = 0;
+  bool customMatchmakingSucess = false;
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;

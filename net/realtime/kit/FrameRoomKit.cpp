@@ -92,12 +92,14 @@ void FrameRoomKit::JoinOrCreateRoom(const std::string& name, const RoomOptions& 
       Writer(Kind::JoinOrCreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)));
 }
 
-void FrameRoomKit::JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) {
+void FrameRoomKit::JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                                  MatchmakingMode mode) {
   SendFrame(Writer(Kind::JoinRandomRoom)
-                          .Text(lobby.name)
-                          .Byte(static_cast<uint8_t>(lobby.type))
-                          .Byte(expectedMaxPlayers)
-                          .Text(sqlFilter));
+                .Text(lobby.name)
+                .Byte(static_cast<uint8_t>(lobby.type))
+                .Byte(expectedMaxPlayers)
+                .Text(sqlFilter)
+                .Byte(static_cast<uint8_t>(mode)));
 }
 
 void FrameRoomKit::LeaveRoom(bool becomeInactive) {

@@ -61,7 +61,8 @@ class FrameRoomKit : public RoomKit {
   void RejoinRoom(const std::string& name) override;
   void CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) override;
   void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) override;
-  void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) override;
+  void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                      MatchmakingMode mode) override;
   void LeaveRoom(bool becomeInactive) override;
   void SetRoomOpen(bool open) override;
   void SetRoomVisible(bool visible) override;

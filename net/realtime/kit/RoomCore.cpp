@@ -1,5 +1,6 @@
 #include "net/realtime/kit/RoomCore.h"
 
+#include "net/realtime/kit/LobbyFilter.h"
 #include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
@@ -100,6 +101,7 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
         room->name = roomName;
         room->lobby = lobby;
         room->options = options;
+        room->serial = ++roomsMade_;
       }
       return Enter(client, c, *room, nowMs);
     }
@@ -108,20 +110,37 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       lobby.name = in.Text();
       lobby.type = static_cast<LobbyType>(in.Byte());
       const uint8_t expectedMax = in.Byte();
-      in.Text();  // the lobby's filter: rooms are matched by lobby and size only
-      if (!in.Done()) return Kick(client, "bad frame");
+      const std::string filterText = in.Text();
+      const auto mode = static_cast<MatchmakingMode>(in.Byte());
+      if (!in.Done() || mode > MatchmakingMode::SerialMatching) return Kick(client, "bad frame");
       const auto failOp = static_cast<uint8_t>(Wire::Operation::JoinRandom);
       if (!c.room.empty()) return Fail(client, failOp, Wire::GameClosed, "already in a room");
+      // The filter's texts are values only: whatever they hold, they are compared, never run.
+      const std::optional<LobbyFilter> filter = LobbyFilter::Parse(filterText);
+      if (!filter) {
+        log_("Relay: filter not understood: " + filterText);
+        return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      }
+      Room* chosen = nullptr;
       for (auto& [key, room] : rooms_) {
         size_t present = 0;
         for (const auto& [actor, member] : room.members) present += member.inactive ? 0 : 1;
         const bool full = room.options.MaxPlayers && room.members.size() >= room.options.MaxPlayers;
-        if (room.app == c.app && room.lobby.name == lobby.name && room.lobby.type == lobby.type &&
-            room.options.IsOpen && room.options.IsVisible && !full && present > 0 &&
-            (expectedMax == 0 || room.options.MaxPlayers == expectedMax))
-          return Enter(client, c, room, nowMs);
+        if (room.app != c.app || room.lobby.name != lobby.name || room.lobby.type != lobby.type ||
+            !room.options.IsOpen || !room.options.IsVisible || full || present == 0 ||
+            (expectedMax != 0 && room.options.MaxPlayers != expectedMax))
+          continue;
+        if (!filter->Matches(room.options.CustomRoomProperties, room.options.CustomRoomPropertiesForLobby)) continue;
+        // Fill room: the oldest first. Serial: the one matched longest ago.
+        const bool better = !chosen || (mode == MatchmakingMode::FillRoom
+                                            ? room.serial < chosen->serial
+                                            : std::pair(room.lastMatchedMs, room.serial) <
+                                                  std::pair(chosen->lastMatchedMs, chosen->serial));
+        if (better) chosen = &room;
       }
-      return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      if (!chosen) return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      chosen->lastMatchedMs = nowMs;
+      return Enter(client, c, *chosen, nowMs);
     }
     case Kind::LeaveRoom: {
       const bool becomeInactive = in.Bool();

@@ -61,6 +61,8 @@ class RoomCore {
     int32_t nextActor = 1;
     int32_t chosenMaster = 0;
     int64_t emptySinceMs = -1;
+    int64_t serial = 0;  // creation order
+    int64_t lastMatchedMs = -1;
   };
   struct Client {
     std::string app;
@@ -87,6 +89,7 @@ class RoomCore {
   std::map<int32_t, Client> clients_;
   std::map<std::string, Room> rooms_;
   int32_t roomSerial_ = 0;
+  int64_t roomsMade_ = 0;
   int64_t nowMs_ = 0;
 };
 

@@ -38,6 +38,9 @@ const NetworkValue* FindProperty(const Properties& properties, const std::string
 void SetProperty(Properties& properties, const std::string& key, const NetworkValue& value);
 
 enum class LobbyType : uint8_t { Default = 0, SqlLobby = 2 };
+// Which of the matching rooms a random join takes: the fullest first
+// (rooms fill in the order they were made), or the rooms in turn.
+enum class MatchmakingMode : uint8_t { FillRoom = 0, SerialMatching = 1 };
 
 struct TypedLobby {
   std::string name;
@@ -127,7 +130,10 @@ class RoomKit {
   // An empty name lets the service name the room.
   virtual void CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
   virtual void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
-  virtual void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) = 0;
+  // The filter is read by the relay over the keys rooms publish to an SQL
+  // lobby (LobbyFilter.h); an empty one takes any room.
+  virtual void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                              MatchmakingMode mode = MatchmakingMode::FillRoom) = 0;
   virtual void LeaveRoom(bool becomeInactive) = 0;
   virtual void SetRoomOpen(bool open) = 0;
   virtual void SetRoomVisible(bool visible) = 0;
