@@ -203,6 +203,19 @@ TEST_F(NetworkedObjects, ASynchronisationWithoutAnswerFailsAfterItsTimeOut) {
   EXPECT_FALSE(Facade()->syncDone);
 }
 
+TEST_F(NetworkedObjects, AClientThatFindsTheMatchStartedStartsASecondLaterAsALateComer) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* master = OtherAndNewcomer();
+  std::vector<Orvandel::Networking::StartGameMode> starts;
+  Networking::StartGameRecivedEvent.Add([&](Orvandel::Networking::StartGameMode mode) { starts.push_back(mode); });
+  ASSERT_TRUE(master->SetRoomProperty("_StartGameTime", 4000));
+  host.Step(2);
+  EXPECT_TRUE(starts.empty());
+  host.StepSeconds(1.2);
+  EXPECT_EQ(starts, std::vector{Orvandel::Networking::StartGameMode::ConnectingAfterStart});
+  EXPECT_EQ(Facade()->gameTime()->startGameTime(), 4000);
+}
+
 TEST_F(NetworkedObjects, AnOwnershipChangeIsReportedEverywhere) {
   PhotonConnection* other = MasterAndOther();
   Networking::NetworkInstantiate("Props/Crate", {}, {}, false, "");

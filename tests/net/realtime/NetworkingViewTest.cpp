@@ -216,6 +216,33 @@ TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) 
   EXPECT_EQ(mine->GetTransform()->Position(), (Engine::Vector3{0, 0, 0}));
 }
 
+TEST_F(NetworkingViews, AClientThatBecomesMasterGainsControlOfTheSceneViews) {
+  PhotonConnection* other = TwoDevices();
+  NetworkingView* scene = View("Scene");
+  scene->Initialize(5, Networking::connection(), "Props/Door");
+  ASSERT_FALSE(scene->isControlledByMe());
+  int gained = 0;
+  scene->gainControll.Add([&] { ++gained; });
+  Engine::Object::Destroy(other->GetGameObject());
+  host.Step(2);
+  EXPECT_EQ(gained, 1);
+  EXPECT_TRUE(scene->isControlledByMe());
+}
+
+TEST_F(NetworkingViews, ARemoteRigidBodyIsLeftToTheGameAndOneWithoutABodyIsNamed) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  NetworkingView* remote = View("Remote", SyncMode::RigidbodyPrediction);
+  auto* body = remote->GetGameObject()->AddComponent<Engine::Rigidbody>();
+  remote->Initialize(3001, Networking::connection(), "Props/Ball");
+  NetworkingView* bodiless = View("Bodiless", SyncMode::RigidbodyPrediction);
+  bodiless->Initialize(3002, Networking::connection(), "Props/Ball");
+  host.Step();
+  EXPECT_EQ(remote->myRigidbody(), body);
+  EXPECT_TRUE(body->IsKinematic());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "choosed rigidbody sync method but no rigidbody found on the object"), 1u);
+}
+
 TEST_F(NetworkingViews, TheLocalPlayersViewsGoWithTheConnectionAndAnnouncedOnesStay) {
   ConnectToRoom("duel");
   host.Step(4);
