@@ -274,4 +274,32 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   EXPECT_EQ(follower->gameTime()->startGameTime(), master->gameTime()->startGameTime());
 }
 
+TEST_F(LoopbackRelay, ARangeQueryFindsTheRoomAtItsUpperBoundOverTcp) {
+  using namespace Orvandel::Networking::PhotonCore;
+  PhotonConnection::kitFactory = [this] { return std::make_unique<RelayRoomKit>(address); };
+  const auto setup = [](int32_t c2, const MatchmakingQuerry& querry) {
+    MatchmakingSetup made("arena");
+    made.SetParameter(PARAMETER_ID::C2, MatchmakingParameter(c2));
+    made.AddMatchmakingQuerry(querry);
+    return made;
+  };
+  const auto await = [&](const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      host.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  };
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2,
+                                            setup(20, MatchmakingQuerry(60, "C2 = -1")));
+  ASSERT_TRUE(await([&] { return InRoom(); }));
+  MatchmakingQuerry range(60);
+  range.AddParamCondition(ParamCondition(PARAMETER_ID::C2, 10, 20));
+  auto* seeker = Engine::Templates::Instantiate(PhotonConnection::TemplatePath)->GetComponent<PhotonConnection>();
+  seeker->ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, setup(0, range));
+  ASSERT_TRUE(await([&] { return Networking::players().size() == 2; }));
+  EXPECT_EQ(seeker->kit()->CurrentRoom()->Name, static_cast<PhotonConnection*>(Networking::connection())->kit()->CurrentRoom()->Name);
+}
+
 }  // namespace
