@@ -39,20 +39,8 @@ void Caption(Transform* parent, const char* key, Engine::Color color) {
   label->SetColor(color);
 }
 
-// Particles are counted, not drawn: the picture on their object flashes
-// when they play (hidden until then).
 Engine::ParticleSystem* Confetti(const char* name, Transform* parent, Vector3 at) {
-  Engine::Sprite* picture = Picture(name, parent, at, "rtResultConfetti", 180, 180);
-  picture->SetAlpha(0);
-  auto* particles = picture->GetGameObject()->AddComponent<Engine::ParticleSystem>();
-  particles->SetPlayOnAwake(false);
-  particles->SetLoop(false);
-  particles->SetDuration(0.6f);
-  particles->SetRateOverTime(40);
-  particles->SetStartLifetime(0.8f);
-  particles->SetStartSpeed(120);
-  particles->SetStartSize(12);
-  return particles;
+  return AddPictureBurst(Picture(name, parent, at, "rtResultConfetti", 180, 180));
 }
 
 void BuildVictory(Transform* result, Controller& c) {

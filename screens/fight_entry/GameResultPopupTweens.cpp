@@ -33,6 +33,7 @@
 #include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenPartTweens.h"
 #include "screens/ScreenParts.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/chests/UIChestTokensReward.h"
@@ -58,35 +59,14 @@ constexpr Ease easeIn = UIConstants::tweenEaseIn;
 constexpr float kFast = 0.3f;
 constexpr float kBackgroundAlpha = 0.85f;
 
+using ScreenParts::Add;
+using ScreenParts::MoveY;
+using ScreenParts::Place;
+using ScreenParts::PlayEffect;
+using ScreenParts::ScaleTo;
+using ScreenParts::SetScale;
 using ScreenParts::Show;
 using ScreenParts::Tr;
-void SetScale(Transform* t, float s) {
-  if (t) t->SetLocalScale({s, s, s});
-}
-void Place(Transform* t, Vector3 at, float scale) {
-  if (!t) return;
-  t->SetLocalPosition(at);
-  SetScale(t, scale);
-}
-
-// Tweens on a missing element are left out: a template may lack a part.
-void Add(Sequence& s, bool join, Tween tween) {
-  if (!tween) return;
-  join ? s.Join(tween) : s.Append(tween);
-}
-Tween MoveY(Transform* t, float y, float seconds, Ease ease) {
-  return t ? Tweens::LocalMoveY(t, y, seconds).SetEase(ease) : Tween();
-}
-Tween ScaleTo(Transform* t, float s, float seconds, Ease ease) {
-  return t ? Tweens::Scale(t, Vector3{s, s, s}, seconds).SetEase(ease) : Tween();
-}
-
-void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
-  if (auto* e = effect.Get()) {
-    e->Play();
-    FlashParticlePicture(*e, 0.4f, 0.6f);
-  }
-}
 
 bool StoryFight() {
   return CurrentFight::CurrentGameType == GameType::ArenaBattle &&

@@ -3,7 +3,6 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/VARNScenesManager.h"
-#include "app/widgets/ParticlePictureFlash.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/types/EnumChestType.h"
 #include "balance/utils/TutorialProgress.h"
@@ -14,6 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenPartTweens.h"
 #include "screens/ScreenParts.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -26,6 +26,12 @@ using ::Engine::Transform;
 using ::Engine::Tween;
 using ::Engine::Tweens;
 using ::Engine::Vector3;
+using ScreenParts::Add;
+using ScreenParts::MoveY;
+using ScreenParts::Place;
+using ScreenParts::PlayEffect;
+using ScreenParts::ScaleTo;
+using ScreenParts::SetScale;
 using ScreenParts::Show;
 using ScreenParts::Tr;
 using Action = ::Engine::Delegate<void()>;
@@ -33,32 +39,6 @@ using FightStep = EnumTutorialFightAndInventoryStep;
 
 constexpr float tIn = UIConstants::tweenTimeIn;
 constexpr Ease easeIn = UIConstants::tweenEaseIn;
-
-void Place(Transform* t, Vector3 at, float scale) {
-  if (!t) return;
-  t->SetLocalPosition(at);
-  t->SetLocalScale({scale, scale, scale});
-}
-void SetScale(Transform* t, float scale) {
-  if (t) t->SetLocalScale({scale, scale, scale});
-}
-// A part the template lacks is left out of the sequence.
-void Add(Sequence& s, bool join, Tween tween) {
-  if (!tween) return;
-  join ? s.Join(tween) : s.Append(tween);
-}
-Tween MoveY(Transform* t, float y, float seconds, Ease ease) {
-  return t ? Tweens::LocalMoveY(t, y, seconds).SetEase(ease) : Tween();
-}
-Tween ScaleTo(Transform* t, float scale, float seconds, Ease ease) {
-  return t ? Tweens::Scale(t, Vector3{scale, scale, scale}, seconds).SetEase(ease) : Tween();
-}
-void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
-  if (auto* e = effect.Get()) {
-    e->Play();
-    FlashParticlePicture(*e, 0.4f, 0.6f);
-  }
-}
 
 }  // namespace
 
