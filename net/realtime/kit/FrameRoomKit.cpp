@@ -270,7 +270,7 @@ void FrameRoomKit::SerializeViews() {
   }
 }
 
-bool FrameRoomKit::ReceiveViewState(int32_t viewId, std::vector<NetworkValue> values) {
+bool FrameRoomKit::ReceiveViewState(int32_t sender, int32_t viewId, std::vector<NetworkValue> values) {
   KitView* view = FindView(viewId);
   if (!view) {
     // Kept for a view that may be made yet (its announcement is on its way).
@@ -278,6 +278,9 @@ bool FrameRoomKit::ReceiveViewState(int32_t viewId, std::vector<NetworkValue> va
     return true;
   }
   if (ControlsView(*view)) return true;
+  // Only the view's controller speaks for it.
+  const bool fromController = sender == view->ownerActor || (view->ownerActor == 0 && sender == masterActor_);
+  if (!fromController) return true;
   IViewObserver* observer = view->Observer();
   view->lastReceived = values;
   if (!observer) return true;
@@ -429,11 +432,10 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
       return true;
     }
     case Kind::ViewState: {
-      in.Int();  // the sender: the view's owner speaks for it
-      const int32_t viewId = in.Int();
+      const int32_t sender = in.Int(), viewId = in.Int();
       std::vector<NetworkValue> values = in.Values();
       if (!in.Done() || !room_) break;
-      return ReceiveViewState(viewId, std::move(values));
+      return ReceiveViewState(sender, viewId, std::move(values));
     }
     case Kind::ViewOwnerChanged: {
       const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();

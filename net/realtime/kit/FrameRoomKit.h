@@ -103,7 +103,7 @@ class FrameRoomKit : public RoomKit {
   // For the offline room: reports made without a relay, delivered at Service().
   void Later(std::string payload);
   void SerializeViews();
-  bool ReceiveViewState(int32_t viewId, std::vector<NetworkValue> values);
+  bool ReceiveViewState(int32_t sender, int32_t viewId, std::vector<NetworkValue> values);
 
   std::unique_ptr<IKitLink> link_;
   State state_ = State::Idle;

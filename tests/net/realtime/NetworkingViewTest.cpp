@@ -172,6 +172,17 @@ TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEar
   EXPECT_EQ(shown.back().position.x, 50);
   EXPECT_EQ(copy->GetTransform()->Position().x, 0) << "the layer leaves the moving to the game";
 
+  // A client that does not control the view cannot move it.
+  PhotonConnection* third = Device("duel");
+  host.Step(4);
+  NetworkingView* impostor = View("Impostor", SyncMode::PositionRotation);
+  impostor->Initialize(1001, third, "Props/Crate");
+  impostor->photonView->ownerActor = third->myID();
+  impostor->GetTransform()->SetPosition({-500, 0, 0});
+  service.AdvanceMs(100);
+  host.Step(2);
+  EXPECT_EQ(copy->lastObjectData.position.x, 50) << "the state of a view's non-owner is dropped";
+
   // One that lacks values of the receiver's mode is dropped.
   NetworkingView* second = View("Second", SyncMode::PositionRotation);
   second->Initialize(1002, other, "Props/Crate");
