@@ -84,11 +84,21 @@ class RealTimeResults : public PopupTests::PopupFixture {
       if (c.kind == Engine::AudioCommand::Kind::OneShot) clips.push_back(c.clip);
     return clips;
   }
-  TutorialManager* Tutorial(FightStep step) {
+  TutorialManager* Tutorial(FightStep step, bool entryFinished = true) {
     auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    tutorial->SetTutorialEntryStep(EnumTutorialEntryStep::Finished, false);
+    tutorial->SetTutorialEntryStep(entryFinished ? EnumTutorialEntryStep::Finished : EnumTutorialEntryStep::EntryFight,
+                                   false);
     tutorial->currentTutorialFightAndInventoryStep = step;
     return tutorial;
+  }
+
+  // The scene a change was asked for, the change stopped at once: other
+  // tests of this program may have registered a hub this one must not build.
+  static std::string LeftForHub() {
+    const std::string asked = VARNScenesManager::newScene;
+    if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->StopChangingScenes();
+    VARNScenesManager::newScene.clear();
+    return asked;
   }
 
   std::unique_ptr<Testing::ShippedCoreHost> core;
@@ -146,13 +156,15 @@ TEST_F(RealTimeResults, TheNextButtonLeadsThroughTheTutorialChestOrStraightToThe
     FightStep step;
     bool chest;
     bool hub;
+    bool entryFinished = true;
   };
   for (const Case c : {Case{"fifth tutorial fight", GameType::ArenaBattle, FightStep::FifthFight, true, true},
                        Case{"sixth tutorial fight", GameType::ArenaBattle, FightStep::SixthFight, false, false},
                        Case{"tutorial over", GameType::ArenaBattle, FightStep::Finished, false, true},
-                       Case{"another fight", GameType::QuickMatch, FightStep::FifthFight, false, true}}) {
+                       Case{"another fight", GameType::QuickMatch, FightStep::FifthFight, false, true},
+                       Case{"entry unfinished", GameType::ArenaBattle, FightStep::FifthFight, false, true, false}}) {
     SCOPED_TRACE(c.name);
-    TutorialManager* tutorial = Tutorial(c.step);
+    TutorialManager* tutorial = Tutorial(c.step, c.entryFinished);
     CurrentFight::CurrentGameType = c.type;
     VARNScenesManager::newScene.clear();
     Popup* popup = Make();
@@ -161,18 +173,18 @@ TEST_F(RealTimeResults, TheNextButtonLeadsThroughTheTutorialChestOrStraightToThe
     popup->Setup(true);
     popup->buttonNext->SimulateClick();
     if (c.chest) {
+      EXPECT_TRUE(LeftForHub().empty()) << "the hub waits for the chest";
       ChestOpenPopupController* chest = ReadyChest();
       ASSERT_NE(chest, nullptr);
       EXPECT_EQ(chest->currentChestType, EnumChestType::Regular);
-      EXPECT_TRUE(VARNScenesManager::newScene.empty()) << "the hub waits for the chest";
+      EXPECT_TRUE(LeftForHub().empty()) << "the hub waits for the chest";
       CloseChest();
-      Settle();
-    } else {
+    } else if (!c.hub) {
       StepSeconds(1);
       EXPECT_EQ(FrontChest(), nullptr);
     }
-    EXPECT_EQ(VARNScenesManager::newScene, c.hub ? "Main_Scene" : "");
-    if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->StopChangingScenes();
+    EXPECT_EQ(LeftForHub(), c.hub ? "Main_Scene" : "");
+    EXPECT_EQ(tutorial->currentTutorialEntryStep, EnumTutorialEntryStep::Finished) << "the way out finishes the entry";
     Engine::Object::Destroy(popup->GetGameObject());
     Engine::Object::Destroy(tutorial->GetGameObject());
     host.Step();
