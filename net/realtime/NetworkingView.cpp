@@ -1,5 +1,6 @@
 #include "net/realtime/NetworkingView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -185,6 +186,14 @@ void NetworkingView::Place(::Engine::Vector3 position, Quaternion rotation) {
   t->SetEulerZ(ZDegrees(rotation));
 }
 
+float NetworkingView::TrustedSendTime(float sent) {
+  // A state is taken moments before it arrives; a time that is not a number
+  // or lies further from our clock than a snapshot is ever trusted is
+  // refused, and the state counts as taken on arrival.
+  const float now = Networking::timestamp();
+  return std::isfinite(sent) && std::fabs(now - sent) <= PredictionTrustSeconds ? sent : now;
+}
+
 void NetworkingView::FillLastObjectData() {
   lastObjectData.sendTimestamp = Networking::timestamp();
   lastObjectData.position = CurrentPosition();
@@ -232,7 +241,7 @@ void NetworkingView::OnSerializeView(Kit::ViewStream& stream) {
       d.rotation = QuaternionOf(stream.ReceiveNext(), d.rotation);
       return;
     case SyncMode::RigidbodyPrediction:
-      d.sendTimestamp = FloatOf(stream.ReceiveNext(), d.sendTimestamp);
+      d.sendTimestamp = TrustedSendTime(FloatOf(stream.ReceiveNext(), d.sendTimestamp));
       d.position = Vector3Of(stream.ReceiveNext(), d.position);
       d.rotation = QuaternionOf(stream.ReceiveNext(), d.rotation);
       d.velocity = Vector3Of(stream.ReceiveNext(), d.velocity);
@@ -240,7 +249,7 @@ void NetworkingView::OnSerializeView(Kit::ViewStream& stream) {
       d.reciveTimestamp = Networking::timestamp();
       return;
     case SyncMode::SimulatedPhysicsPredition:
-      d.sendTimestamp = FloatOf(stream.ReceiveNext(), d.sendTimestamp);
+      d.sendTimestamp = TrustedSendTime(FloatOf(stream.ReceiveNext(), d.sendTimestamp));
       d.position = Vector3Of(stream.ReceiveNext(), d.position);
       d.rotation = QuaternionOf(stream.ReceiveNext(), d.rotation);
       return;
@@ -251,7 +260,7 @@ void NetworkingView::OnSerializeView(Kit::ViewStream& stream) {
 void NetworkingView::NetworkViewSyncDataRecived(const Messages::NetworkViewSyncData& sync) {
   lastObjectData.position = sync.position;
   lastObjectData.rotation = sync.rotation;
-  lastObjectData.sendTimestamp = sync.timestamp;
+  lastObjectData.sendTimestamp = TrustedSendTime(sync.timestamp);
   lastObjectData.reciveTimestamp = Networking::timestamp();
   if (_syncMode != SyncMode::RigidbodyPrediction) return;
   lastObjectData.velocity = sync.velocity;
@@ -279,13 +288,19 @@ NetworkObjectData NetworkingView::PredictNextStep(const NetworkObjectData& objec
 }
 
 NetworkObjectData NetworkingView::PredictObjectData() {
-  float remaining = Networking::timestamp() - lastObjectData.sendTimestamp;
-  float elapsed = 0;
   NetworkObjectData state = lastObjectData;
   if (!_calculatePhysics) return state;
-  while (remaining > SimulationStep) {
+  const float age = Networking::timestamp() - lastObjectData.sendTimestamp;
+  if (!std::isfinite(age) || age <= 0) return state;
+  // Whole steps are counted, not subtracted from a float that stops
+  // shrinking once it is large; past the cap the object holds its place.
+  const float capped = std::min(age, MaxReplaySteps * SimulationStep);
+  int steps = static_cast<int>(capped / SimulationStep);
+  float remaining = capped - steps * SimulationStep;
+  if (remaining < 1e-6f) remaining = 0;
+  float elapsed = 0;
+  for (; steps > 0; --steps) {
     state = _calculatePhysics(state, GetLastInputData(lastObjectData.sendTimestamp + elapsed), SimulationStep);
-    remaining -= SimulationStep;
     elapsed += SimulationStep;
   }
   if (remaining > 0) state = _calculatePhysics(state, GetLastInputData(lastObjectData.sendTimestamp + elapsed), remaining);

@@ -44,6 +44,10 @@ class NetworkingView final : public ::Engine::Behaviour, public INetworkingView,
   // snapshot is trusted this long of match time.
   static constexpr float PredictionTrustSeconds = 10;
   static constexpr float SimulationStep = 0.02f;
+  // At most this many whole steps are replayed per prediction: at 10
+  // snapshots a second about 5 are needed, and an owner that has stalled
+  // must not cost the others thousands of physics steps every frame.
+  static constexpr int MaxReplaySteps = 25;
 
   ::Engine::Event<const NetworkObjectData&> setPosition;
   ::Engine::Event<> gainControll;
@@ -116,6 +120,8 @@ class NetworkingView final : public ::Engine::Behaviour, public INetworkingView,
   void Connection_masterClientChanged(const std::shared_ptr<IPlayer>& master);
   void SubscribeMasterChanges();
   void Place(::Engine::Vector3 position, Quaternion rotation);
+  // A peer's send time, or the arrival time when it is not a usable clock value.
+  static float TrustedSendTime(float sent);
   ::Engine::Vector3 CurrentPosition() const;
   Quaternion CurrentRotation() const;
 

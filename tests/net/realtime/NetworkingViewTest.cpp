@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "net/realtime/NetworkingView.h"
 #include "net/realtime/Rotation.h"
+#include "net/realtime/messages/ViewMessages.h"
 #include "tests/net/realtime/RealtimeRoomFixture.h"
 
 namespace {
@@ -144,6 +145,53 @@ TEST_F(NetworkingViews, SimulatedPredictionReplaysFixedStepsAndARemainder) {
 
   view->SetCalculatePhysics({});
   EXPECT_EQ(view->PredictObjectData().position, view->lastObjectData.position) << "without a step: the snapshot";
+}
+
+TEST_F(NetworkingViews, AStalledOwnerOrAHostileTimeCostsOnlyABoundedReplay) {
+  ConnectToRoom("duel");
+  host.Step(4);
+  Advance(5000);
+  NetworkingView* view = View("Remote", SyncMode::SimulatedPhysicsPredition);
+  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  size_t steps = 0;
+  view->SetCalculatePhysics([&](const NetworkObjectData& d, const auto&, float dt) {
+    ++steps;
+    NetworkObjectData next = d;
+    next.position.x += dt;
+    return next;
+  });
+  const size_t bound = NetworkingView::MaxReplaySteps + 1;
+
+  // The owner's last snapshot is a minute old: not 3,000 steps every frame.
+  view->lastObjectData.sendTimestamp = Now() - 60;
+  const NetworkObjectData held = view->PredictObjectData();
+  EXPECT_LE(steps, bound);
+  EXPECT_NEAR(held.position.x, NetworkingView::MaxReplaySteps * NetworkingView::SimulationStep, 1e-3f)
+      << "past the cap the object holds its place";
+
+  // A peer's time that is no clock value is refused on arrival.
+  struct Case {
+    const char* what;
+    float timestamp;
+    bool sinceNow;
+  };
+  const Case cases[] = {
+      {"far in the past", -1e9f, false},
+      {"minus infinity", -INFINITY, false},
+      {"not a number", NAN, false},
+      {"far in the future", 1e9f, false},
+      {"a minute before now", -60, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Orvandel::Networking::Messages::NetworkViewSyncData sync;
+    sync.timestamp = c.sinceNow ? Now() + c.timestamp : c.timestamp;
+    view->NetworkViewSyncDataRecived(sync);
+    EXPECT_NEAR(view->lastObjectData.sendTimestamp, Now(), 1e-3f) << "counted as taken on arrival";
+    steps = 0;
+    view->PredictObjectData();
+    EXPECT_EQ(steps, 0u);
+  }
 }
 
 TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEarlyOneIsKeptForItsView) {
