@@ -139,8 +139,10 @@ void NetworkingView::Initialize(int32_t viewID, int32_t ownerID, IConnection* co
   }
   kitView->instantiationId = kitView->viewID;
   kitView->isRuntimeInstantiated = true;
-  if (kit) {
-    kit->RegisterView(*kitView);
+  if (kit && !kit->RegisterView(*kitView)) {
+    Debug::LogWarning("Networking: view id " + std::to_string(kitView->viewID) +
+                      " is held by another view; this one gets no data");
+  } else if (kit) {
     if (std::optional<std::vector<NetworkValue>> early = kit->TakeEarlyState(kitView->viewID)) {
       // A state that lacks values of this mode is dropped, not adopted.
       if (!isControlledByMe() && (_syncMode == SyncMode::None || early->size() >= ValuesOf(_syncMode)))

@@ -305,13 +305,16 @@ namespace {
   sceneObject ? view->InitializeAsSceneObject(this, announced) : view->Initialize(this, announced);
   if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, view->viewID()});
   if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  AddView(*view);
-  objectInstantiated.Raise(view);
+  if (AddView(*view)) objectInstantiated.Raise(view);
   return object;
 }
 
 void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation,
                                             int32_t viewId) {
+  // A second object under a held id would be a stray copy that neither
+  // registry feeds: it is not made.
+  if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
+    return Debug::Log("View with this is allready exist?!?!?");
   ::Engine::GameObject* object = Make(name, position, rotation);
   if (!object || viewId < 0) return;
   const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
@@ -319,14 +322,17 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
   NetworkingView* view = views.front();
   view->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
   if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  AddView(*view);
-  objectInstantiated.Raise(view);
+  if (AddView(*view)) objectInstantiated.Raise(view);
 }
 
-void PhotonConnection::AddView(INetworkingView& view) {
+bool PhotonConnection::AddView(INetworkingView& view) {
   const int32_t id = view.viewID();
-  if (viewsListInternal_.contains(id)) return Debug::Log("View with this is allready exist?!?!?");
+  if (viewsListInternal_.contains(id)) {
+    Debug::Log("View with this is allready exist?!?!?");
+    return false;
+  }
   viewsListInternal_[id] = &view;
+  return true;
 }
 
 void PhotonConnection::OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) {

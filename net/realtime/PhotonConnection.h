@@ -171,7 +171,8 @@ class PhotonConnection final : public ::Engine::Behaviour,
   void OnViewDestroyFailed(int32_t viewId) override;
 
   // ---- networked objects ----
-  void AddView(INetworkingView& view);
+  // False, with the registry's line, for an id already held.
+  bool AddView(INetworkingView& view);
   // An object another client announced, or one of a synchronisation's items.
   void InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation, int32_t viewId);
   void SyncRequestRecived(int32_t actor);

@@ -27,22 +27,29 @@ const KitPlayer* RoomKit::Player(int32_t actor) const {
 }
 
 int32_t RoomKit::AllocateViewID(int32_t actor) {
-  if (viewCounter_ >= 999) {
-    ::Engine::Debug::LogError("Real-time: actor " + std::to_string(actor) + " has used up its 999 view ids");
-    return 0;
+  while (viewCounter_ < 999) {
+    const int32_t id = actor * 1000 + ++viewCounter_;
+    if (!FindView(id)) return id;
   }
-  return actor * 1000 + ++viewCounter_;
+  ::Engine::Debug::LogError("Real-time: actor " + std::to_string(actor) + " has used up its 999 view ids");
+  return 0;
 }
 
 int32_t RoomKit::AllocateSceneViewID() {
-  if (sceneViewCounter_ >= 999) {
-    ::Engine::Debug::LogError("Real-time: the scene's 998 view ids are used up");
-    return 0;
+  while (sceneViewCounter_ < 999) {
+    const int32_t id = ++sceneViewCounter_;
+    if (!FindView(id)) return id;
   }
-  return ++sceneViewCounter_;
+  ::Engine::Debug::LogError("Real-time: the scene's 998 view ids are used up");
+  return 0;
 }
 
-void RoomKit::RegisterView(KitView& view) { views_[view.viewID] = ::Engine::Handle<KitView>(&view); }
+bool RoomKit::RegisterView(KitView& view) {
+  const KitView* held = FindView(view.viewID);
+  if (held && held != &view) return false;
+  views_[view.viewID] = ::Engine::Handle<KitView>(&view);
+  return true;
+}
 
 void RoomKit::UnregisterView(int32_t viewId) { views_.erase(viewId); }
 

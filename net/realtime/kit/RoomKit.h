@@ -177,12 +177,16 @@ class RoomKit {
 
   // ---- networked views ----
   // Ids of views this client makes: the actor's thousand, counted from 1.
+  // An id still held here is passed over.
   int32_t AllocateViewID(int32_t actor);
-  // Scene view ids, below 1000; 1 is every client's connection object.
+  // Scene view ids, below 1000; 1 is every client's connection object. A
+  // new master counts from the start again and passes over the ids of the
+  // scene views the old one made.
   int32_t AllocateSceneViewID();
-  // A view registered under its id is serialised and fed by the kit; a
-  // second one under the same id replaces it.
-  void RegisterView(KitView& view);
+  // A view registered under its id is serialised and fed by the kit. A
+  // second one under an id still held is refused (false): the first keeps
+  // its data and the layer's registry keeps agreeing with the kit's.
+  bool RegisterView(KitView& view);
   void UnregisterView(int32_t viewId);
   KitView* FindView(int32_t viewId) const;
   // The state received for a view id before its view was registered; taken once.

@@ -124,6 +124,38 @@ TEST_F(NetworkedObjects, TwoViewsInOneTemplateRegisterTheFirstWithAWarning) {
   EXPECT_EQ(dynamic_cast<NetworkingView*>(Networking::viewsList().begin()->second)->GetGameObject(), object);
 }
 
+TEST_F(NetworkedObjects, AnIdAlreadyHeldMakesNoSecondObjectAndANewMasterPassesOverTheOldMastersIds) {
+  PhotonConnection* other = OtherAndNewcomer();
+  int instantiated = 0;
+  Networking::ObjectInstantiatedEvent.Add([&](INetworkingView*) { ++instantiated; });
+  ASSERT_NE(other->NetworkInstantiate("Props/Crate", {}, {}, true, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  Orvandel::Networking::Kit::KitView* first = Facade()->kit()->FindView(2);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetGameObject(), built[1].object.Get());
+
+  // The same id announced again: no stray copy, no event, the first stays fed.
+  other->kit()->Rpc(PhotonConnection::ConnectionViewId, "NetworkInstantiateInternal", {},
+                    {std::string("Props/Crate"), Engine::Vector3{9, 9, 0}, QuaternionFromZ(0), int32_t{2}});
+  host.Step(2);
+  EXPECT_EQ(built.size(), 2u);
+  EXPECT_EQ(instantiated, 1);
+  EXPECT_EQ(Facade()->kit()->FindView(2), first);
+  EXPECT_TRUE(log.Contains("View with this is allready exist?!?!?"));
+
+  // The old master leaves; the new one's first scene object takes a free id.
+  Engine::Object::Destroy(other->GetGameObject());
+  host.Step(2);
+  ASSERT_TRUE(Networking::isMasterClient());
+  Engine::GameObject* mine = Networking::NetworkInstantiate("Props/Crate", {}, {}, true, "");
+  ASSERT_NE(mine, nullptr);
+  const auto* view = mine->GetComponent<NetworkingView>();
+  EXPECT_EQ(view->viewID(), 3);
+  EXPECT_EQ(Facade()->kit()->FindView(2), first);
+  EXPECT_EQ(Networking::viewsList().size(), 2u);
+}
+
 TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
   MasterAndOther();
   EXPECT_EQ(Networking::NetworkInstantiate("Props/Kiste\xC3\xA4", {}, {}, false, ""), nullptr);
