@@ -143,7 +143,7 @@ void NetworkingView::Initialize(int32_t viewID, int32_t ownerID, IConnection* co
     Debug::LogWarning("Networking: view id " + std::to_string(kitView->viewID) +
                       " is held by another view; this one gets no data");
   } else if (kit) {
-    if (std::optional<std::vector<NetworkValue>> early = kit->TakeEarlyState(kitView->viewID)) {
+    if (std::optional<std::vector<NetworkValue>> early = kit->TakeEarlyState(*kitView)) {
       // A state that lacks values of this mode is dropped, not adopted.
       if (!isControlledByMe() && (_syncMode == SyncMode::None || early->size() >= ValuesOf(_syncMode)))
         kitView->lastReceived = std::move(*early);

@@ -821,6 +821,12 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
   } else if (name == kResendCall) {
     ResendFullSyncDataRecived();
   } else if (name == kInternalMessageCall) {
+    // A view's active state and place come only from the client that controls it.
+    if (IntOf(Arg(args, 0)) == NetworkingView::ActiveStateMessage) {
+      const std::optional<int32_t> id = IntOf(Arg(args, 1));
+      const Kit::KitView* view = id && kit_ ? kit_->FindView(*id) : nullptr;
+      if (!view || !kit_->SpeaksFor(senderActor, *view)) return;
+    }
     Messages::InternalMessage message;
     message.messageID = Arg(args, 0);
     message.parameter1 = Arg(args, 1);

@@ -273,14 +273,14 @@ void FrameRoomKit::SerializeViews() {
 bool FrameRoomKit::ReceiveViewState(int32_t sender, int32_t viewId, std::vector<NetworkValue> values) {
   KitView* view = FindView(viewId);
   if (!view) {
-    // Kept for a view that may be made yet (its announcement is on its way).
-    earlyStates_[viewId] = std::move(values);
+    // Kept for a view that may be made yet (its announcement is on its way),
+    // with its sender, judged when the view comes.
+    earlyStates_[viewId] = {sender, std::move(values)};
     return true;
   }
   if (ControlsView(*view)) return true;
   // Only the view's controller speaks for it.
-  const bool fromController = sender == view->ownerActor || (view->ownerActor == 0 && sender == masterActor_);
-  if (!fromController) return true;
+  if (!SpeaksFor(sender, *view)) return true;
   IViewObserver* observer = view->Observer();
   view->lastReceived = values;
   if (!observer) return true;
@@ -438,15 +438,31 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
       return ReceiveViewState(sender, viewId, std::move(values));
     }
     case Kind::ViewOwnerChanged: {
-      const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();
+      const int32_t sender = in.Int(), viewId = in.Int(), owner = in.Int(), previous = in.Int();
       if (!in.Done() || !room_) break;
-      if (KitView* view = FindView(viewId)) view->ownerActor = owner;
+      if (KitView* view = FindView(viewId)) {
+        // Only the owner hands a view on, and the master a scene view.
+        if (sender != view->ownerActor && !(view->IsSceneView() && sender == masterActor_)) {
+          ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not give away view " +
+                                      std::to_string(viewId) + "; the change is dropped");
+          return true;
+        }
+        view->ownerActor = owner;
+      }
       return Report([&](IRoomKitCallbacks& r) { r.OnOwnershipTransfered(viewId, owner, previous); });
     }
     case Kind::ViewDestroyed: {
-      const int32_t viewId = in.Int();
+      const int32_t sender = in.Int(), viewId = in.Int();
       if (!in.Done() || !room_) break;
-      if (KitView* view = FindView(viewId)) {
+      // Only the owner, the creator or the master destroys a view.
+      KitView* view = FindView(viewId);
+      const int32_t owner = view ? view->ownerActor : viewId / 1000;
+      if (sender != owner && sender != viewId / 1000 && sender != masterActor_) {
+        ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not destroy view " +
+                                    std::to_string(viewId) + "; the request is dropped");
+        return true;
+      }
+      if (view) {
         views_.erase(viewId);
         ::Engine::Object::Destroy(view->GetGameObject());
         return true;

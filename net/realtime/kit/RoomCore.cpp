@@ -229,14 +229,16 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();
       if (!in.Done()) return Kick(client, "bad frame");
       if (!room) return;
-      // The changer applied it when it asked.
-      return ToRoom(*room, Writer(Kind::ViewOwnerChanged).Int(viewId).Int(owner).Int(previous).Take(), c.actor);
+      // The changer applied it when it asked; the others hear who asked,
+      // from its connection, to judge whether it may.
+      return ToRoom(*room, Writer(Kind::ViewOwnerChanged).Int(c.actor).Int(viewId).Int(owner).Int(previous).Take(),
+                    c.actor);
     }
     case Kind::DestroyView: {
       const int32_t viewId = in.Int();
       if (!in.Done()) return Kick(client, "bad frame");
       if (!room) return;
-      return ToRoom(*room, Writer(Kind::ViewDestroyed).Int(viewId).Take(), c.actor);
+      return ToRoom(*room, Writer(Kind::ViewDestroyed).Int(c.actor).Int(viewId).Take(), c.actor);
     }
     default: return Kick(client, "bad frame");
   }

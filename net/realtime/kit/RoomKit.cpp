@@ -58,17 +58,22 @@ KitView* RoomKit::FindView(int32_t viewId) const {
   return it == views_.end() ? nullptr : it->second.Get();
 }
 
-std::optional<std::vector<NetworkValue>> RoomKit::TakeEarlyState(int32_t viewId) {
-  const auto it = earlyStates_.find(viewId);
+std::optional<std::vector<NetworkValue>> RoomKit::TakeEarlyState(const KitView& view) {
+  const auto it = earlyStates_.find(view.viewID);
   if (it == earlyStates_.end()) return std::nullopt;
-  std::vector<NetworkValue> state = std::move(it->second);
+  EarlyState state = std::move(it->second);
   earlyStates_.erase(it);
-  return state;
+  if (!SpeaksFor(state.sender, view)) return std::nullopt;
+  return std::move(state.values);
 }
 
 bool RoomKit::ControlsView(const KitView& view) const {
   if (localActor_ == 0) return false;
-  return view.ownerActor == localActor_ || (view.ownerActor == 0 && IsMasterClient());
+  return SpeaksFor(localActor_, view);
+}
+
+bool RoomKit::SpeaksFor(int32_t actor, const KitView& view) const {
+  return actor != 0 && (actor == view.ownerActor || (view.ownerActor == 0 && actor == masterActor_));
 }
 
 }  // namespace Orvandel::Networking::Kit

@@ -189,10 +189,13 @@ class RoomKit {
   bool RegisterView(KitView& view);
   void UnregisterView(int32_t viewId);
   KitView* FindView(int32_t viewId) const;
-  // The state received for a view id before its view was registered; taken once.
-  std::optional<std::vector<NetworkValue>> TakeEarlyState(int32_t viewId);
+  // The state received for the view's id before it was registered, when
+  // its sender controls the view; taken once either way.
+  std::optional<std::vector<NetworkValue>> TakeEarlyState(const KitView& view);
   // This client controls the view: its owner, or the master for owner 0.
   bool ControlsView(const KitView& view) const;
+  // The actor controls the view, as ControlsView says of this client.
+  bool SpeaksFor(int32_t actor, const KitView& view) const;
   // Group 0 is always received; the others only once enabled.
   virtual void SetReceivingGroup(uint8_t group, bool receive) = 0;
   bool ReceivesGroup(uint8_t group) const { return group == 0 || receivedGroups_.contains(group); }
@@ -215,7 +218,11 @@ class RoomKit {
   int32_t localActor_ = 0;
   int32_t masterActor_ = 0;
   std::map<int32_t, ::Engine::Handle<KitView>> views_;
-  std::map<int32_t, std::vector<NetworkValue>> earlyStates_;
+  struct EarlyState {
+    int32_t sender = 0;
+    std::vector<NetworkValue> values;
+  };
+  std::map<int32_t, EarlyState> earlyStates_;
   std::set<uint8_t> receivedGroups_;
   std::set<uint8_t> sendingDisabled_;
   int32_t viewCounter_ = 0;

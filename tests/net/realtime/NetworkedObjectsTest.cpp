@@ -262,6 +262,61 @@ TEST_F(NetworkedObjects, AnOwnershipChangeIsReportedEverywhere) {
   EXPECT_EQ(dynamic_cast<NetworkingView*>(other->viewsList().at(1001))->ownerID(), 2);
 }
 
+TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElsesObject) {
+  PhotonConnection* other = MasterAndOther();
+  ASSERT_NE(Networking::NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  auto* copy = dynamic_cast<NetworkingView*>(other->viewsList().at(1001));
+  ASSERT_NE(copy, nullptr);
+  // A third player, actor 3, that holds a view under the same id.
+  PhotonConnection* impostor = Device("duel");
+  host.Step(4);
+  ASSERT_EQ(impostor->myID(), 3);
+  NetworkingView* forged = Engine::GameObject::Create("Forged")->AddComponent<NetworkingView>();
+  forged->Initialize(1001, impostor, "Props/Crate");
+  std::vector<int32_t> transfers;
+  other->viewOwnershipTransfered.Add([&](int32_t v, int32_t, int32_t) { transfers.push_back(v); });
+
+  impostor->kit()->TransferOwnership(1001, 3);
+  host.Step(2);
+  EXPECT_EQ(copy->ownerID(), 1) << "only the owner hands a view on";
+  EXPECT_EQ(Facade()->viewsList().count(1001), 1u);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(Facade()->viewsList().at(1001))->ownerID(), 1);
+  EXPECT_TRUE(transfers.empty());
+
+  forged->SetNetworkActive(false, false);
+  host.Step(2);
+  EXPECT_TRUE(copy->GetGameObject()->ActiveSelf()) << "only the controller hides a view";
+
+  impostor->kit()->DestroyView(1001);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  EXPECT_TRUE(built[0].object) << "only the owner, creator or master destroys a view";
+  EXPECT_TRUE(built[1].object);
+  EXPECT_TRUE(PhotonConnection::ZombieViewIds.empty());
+
+  // A state the impostor sent before the view existed is not adopted.
+  NetworkingView* early = Engine::GameObject::Create("Early")->AddComponent<NetworkingView>();
+  early->_syncMode = Orvandel::Networking::SyncMode::PositionRotation;
+  early->Initialize(2005, impostor, "Props/Crate");
+  early->photonView->ownerActor = 3;
+  service.AdvanceMs(100);
+  host.Step(2);
+  NetworkingView* late = Engine::GameObject::Create("Late")->AddComponent<NetworkingView>();
+  late->_syncMode = Orvandel::Networking::SyncMode::PositionRotation;
+  late->Initialize(2005, Networking::connection(), "Props/Crate");
+  EXPECT_TRUE(late->photonView->lastReceived.empty());
+
+  // The owner itself still may.
+  Facade()->kit()->TransferOwnership(1001, 2);
+  host.Step(2);
+  EXPECT_EQ(copy->ownerID(), 2);
+  EXPECT_EQ(transfers, std::vector<int32_t>{1001});
+  other->kit()->DestroyView(1001);
+  host.Step(2);
+  EXPECT_FALSE(built[0].object) << "the new owner destroys it";
+}
+
 TEST(NetworkInstantiateDataBytes, ThirtyTwoBigEndianBytesThenTheAsciiName) {
   NetworkInstantiateData data;
   data.prefabName = "Props/Crate";
