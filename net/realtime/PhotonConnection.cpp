@@ -6,12 +6,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/realtime/INetworkingView.h"
 #include "net/realtime/Networking.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "net/realtime/NetworkInstantiateData.h"
 #include "net/realtime/NetworkingView.h"
 #include "net/realtime/Player.h"
@@ -315,7 +317,16 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
   // registry feeds: it is not made.
   if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
     return Debug::Log("View with this is allready exist?!?!?");
+  // Another player names the template: never a second connection, nor
+  // anything that outlives the scene (the game's managers), of which each
+  // client keeps one.
+  const std::string refused = "Networking: the template '" + name + "' is not made for another player";
+  if (name == TemplatePath) return Debug::LogWarning(refused);
   ::Engine::GameObject* object = Make(name, position, rotation);
+  if (object && object->GetScene() == ::Engine::Runtime::Require().Scenes().DontDestroyOnLoadScene()) {
+    ::Engine::Object::Destroy(object);
+    return Debug::LogWarning(refused);
+  }
   if (!object || viewId < 0) return;
   const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
   if (views.empty()) return;
@@ -813,10 +824,19 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
     const auto* rotation = std::get_if<Quaternion>(&Arg(args, 2));
     const std::optional<int32_t> id = IntOf(Arg(args, 3));
     if (!position || !rotation || !id) return Debug::LogWarning("Networking: a malformed announcement is ignored");
+    // A player announces only its own views, and the master the scene's.
+    const bool own = *id < 0 || (*id < 1000 ? kit_ && senderActor == kit_->MasterClientActor()
+                                            : NetworkingView::ViewIDToOwnerID(*id) == senderActor);
+    if (!own)
+      return Debug::LogWarning("Networking: actor " + std::to_string(senderActor) + " may not announce view " +
+                               std::to_string(*id) + "; it is ignored");
     InstantiateAnnounced(path, *position, *rotation, *id);
   } else if (name == kSyncRequestCall) {
     if (const std::optional<int32_t> actor = IntOf(Arg(args, 0))) SyncRequestRecived(*actor);
   } else if (name == kSyncResponseCall) {
+    // Only the answer to our own request, from the master that was asked.
+    if (!_syncInProgress || !kit_ || senderActor != kit_->MasterClientActor())
+      return Debug::LogWarning("Networking: a synchronisation answer nobody asked for is ignored");
     SyncRequestResponceRecived(args);
   } else if (name == kResendCall) {
     ResendFullSyncDataRecived();

@@ -24,7 +24,7 @@ using ::Orvandel::Networking::NetworkingView;
 using ::Orvandel::Networking::QuaternionFromZ;
 using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
 
-const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double"};
+const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Lasting"};
 
 class NetworkedObjects : public Testing::RealtimeRoomFixture {
  protected:
@@ -39,6 +39,8 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
     Engine::GameObject* root = Engine::GameObject::Create(path);
     if (path != "Props/Plain") root->AddComponent<NetworkingView>();
     if (path == "Props/Double") Engine::GameObject::Create("Inner", root->GetTransform())->AddComponent<NetworkingView>();
+    // As the game's managers are: one per client, kept across scenes.
+    if (path == "Props/Lasting") Engine::GameObject::DontDestroyOnLoad(root);
     built.push_back({path, root});
     return root;
   }
@@ -60,6 +62,14 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
     return other;
   }
   static PhotonConnection* Facade() { return static_cast<PhotonConnection*>(Networking::connection()); }
+  // A call the sender's kit sends on the connection object, as a modified client could.
+  static void Forge(PhotonConnection* sender, const char* call, std::vector<Orvandel::Networking::NetworkValue> args,
+                    Orvandel::Networking::Kit::RpcTarget target = {}) {
+    sender->kit()->Rpc(PhotonConnection::ConnectionViewId, call, target, std::move(args));
+  }
+  static void Announce(PhotonConnection* sender, const std::string& path, int32_t viewId) {
+    Forge(sender, "NetworkInstantiateInternal", {path, Engine::Vector3{}, QuaternionFromZ(0), viewId});
+  }
 
   struct Built {
     std::string path;
@@ -136,8 +146,7 @@ TEST_F(NetworkedObjects, AnIdAlreadyHeldMakesNoSecondObjectAndANewMasterPassesOv
   EXPECT_EQ(first->GetGameObject(), built[1].object.Get());
 
   // The same id announced again: no stray copy, no event, the first stays fed.
-  other->kit()->Rpc(PhotonConnection::ConnectionViewId, "NetworkInstantiateInternal", {},
-                    {std::string("Props/Crate"), Engine::Vector3{9, 9, 0}, QuaternionFromZ(0), int32_t{2}});
+  Announce(other, "Props/Crate", 2);
   host.Step(2);
   EXPECT_EQ(built.size(), 2u);
   EXPECT_EQ(instantiated, 1);
@@ -315,6 +324,72 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   other->kit()->DestroyView(1001);
   host.Step(2);
   EXPECT_FALSE(built[0].object) << "the new owner destroys it";
+}
+
+TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsAndNeverAConnectionOrAManager) {
+  int kits = 0;
+  const auto makeKit = PhotonConnection::kitFactory;
+  PhotonConnection::kitFactory = [&] {
+    ++kits;
+    return makeKit();
+  };
+  PhotonConnection* other = MasterAndOther();  // the facade is actor 1 and the master; other is 2
+  ASSERT_EQ(kits, 2);
+  struct Case {
+    const char* what;
+    std::string path;
+    int32_t viewId;
+    bool made;
+  };
+  const Case cases[] = {
+      {"its own view", "Props/Crate", 2001, true},
+      {"a plain copy", "Props/Plain", -1, true},
+      {"another player's view", "Props/Crate", 1005, false},
+      {"a scene view from one not the master", "Props/Crate", 7, false},
+      {"the connection", PhotonConnection::TemplatePath, -1, false},
+      {"the connection with a view id", PhotonConnection::TemplatePath, 2002, false},
+      {"an object kept across scenes", "Props/Lasting", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t views = Networking::viewsList().size();
+    Announce(other, c.path, c.viewId);
+    host.Step(2);
+    ASSERT_FALSE(built.empty());
+    const bool made = built.back().path == c.path && built.back().object;
+    EXPECT_EQ(made, c.made);
+    if (made) built.back().object = nullptr;  // counted once
+    EXPECT_EQ(Networking::viewsList().size(), views + (c.made && c.viewId >= 0 ? 1 : 0));
+  }
+  EXPECT_EQ(kits, 2) << "no second connection on this client";
+  EXPECT_TRUE(log.Contains("Networking: the template 'PhotonConnector' is not made for another player"));
+  EXPECT_TRUE(log.Contains("Networking: actor 2 may not announce view 1005; it is ignored"));
+}
+
+TEST_F(NetworkedObjects, ASynchronisationAnswerIsTakenOnlyWhileAskedAndFromTheMaster) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* master = OtherAndNewcomer();
+  PhotonConnection* third = Device("duel");
+  host.Step(4);
+  NetworkInstantiateData item;
+  item.prefabName = "Props/Crate";
+  item.viewID = 1007;
+  const Orvandel::Networking::Kit::RpcTarget toFacade{Orvandel::Networking::Kit::RpcTarget::Kind::Actor, 2};
+
+  Forge(master, "SyncRequestResponceRecived", {item.ToValue()}, toFacade);
+  host.Step(2);
+  EXPECT_TRUE(built.empty()) << "nobody asked";
+  EXPECT_FALSE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+
+  // Asked, but a player that is not the master answers first.
+  Networking::SyncObjects();
+  Forge(third, "SyncRequestResponceRecived", {item.ToValue()}, toFacade);
+  host.Step(1);
+  EXPECT_TRUE(log.Contains("Networking: a synchronisation answer nobody asked for is ignored"));
+  host.Step(3);
+  EXPECT_TRUE(built.empty()) << "the master holds no objects";
+  EXPECT_FALSE(Networking::syncInProgress());
+  EXPECT_TRUE(Facade()->syncDone);
 }
 
 TEST(NetworkInstantiateDataBytes, ThirtyTwoBigEndianBytesThenTheAsciiName) {
