@@ -48,6 +48,7 @@ bool FrameRoomKit::End(const std::string& cause) {
   state_ = State::Idle;
   room_.reset();
   players_.clear();
+  ForgetRoomViews();
   localActor_ = masterActor_ = 0;
   serverTimeKnown_ = false;
   return Report([&](IRoomKitCallbacks& r) { r.OnDisconnected(cause); });
@@ -106,6 +107,7 @@ void FrameRoomKit::LeaveRoom(bool becomeInactive) {
   SendFrame(Writer(Kind::LeaveRoom).Bool(becomeInactive));
   room_.reset();
   players_.clear();
+  ForgetRoomViews();
   localActor_ = masterActor_ = 0;
 }
 
@@ -275,7 +277,8 @@ bool FrameRoomKit::ReceiveViewState(int32_t sender, int32_t viewId, std::vector<
   if (!view) {
     // Kept for a view that may be made yet (its announcement is on its way),
     // with its sender, judged when the view comes.
-    earlyStates_[viewId] = {sender, std::move(values)};
+    if (earlyStates_.size() < MaxEarlyStates || earlyStates_.contains(viewId))
+      earlyStates_[viewId] = {sender, std::move(values)};
     return true;
   }
   if (ControlsView(*view)) return true;
@@ -350,6 +353,7 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
         if (p.IsLocal && p.CustomProperties.empty()) p.CustomProperties = localProperties_;
       }
       if (!in.Done()) break;
+      ForgetRoomViews();
       room_ = std::move(room);
       players_ = std::move(players);
       localActor_ = local;

@@ -211,6 +211,16 @@ class RoomKit {
   virtual void DestroyView(int32_t viewId) = 0;
 
  protected:
+  // States held for views not yet made: a few announcements are ever on
+  // their way, and a member may not fill this client's memory with more.
+  static constexpr size_t MaxEarlyStates = 64;
+  // A room's views and held states mean nothing in the next room, where
+  // actor numbers, and so view ids, start again.
+  void ForgetRoomViews() {
+    views_.clear();
+    earlyStates_.clear();
+  }
+
   IRoomKitCallbacks* receiver_ = nullptr;
   std::optional<KitRoom> room_;
   std::vector<KitPlayer> players_;

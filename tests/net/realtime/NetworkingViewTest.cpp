@@ -241,6 +241,33 @@ TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEar
   EXPECT_TRUE(rigid->photonView->lastReceived.empty());
 }
 
+TEST_F(NetworkingViews, StatesHeldForViewsNotYetMadeAreBoundedAndGoWithTheRoom) {
+  PhotonConnection* other = TwoDevices();
+  // The other device controls two hundred views this one does not hold yet.
+  for (int32_t id = 1001; id <= 1200; ++id) View("Source", SyncMode::PositionRotation)->Initialize(id, other, "Props/Crate");
+  service.AdvanceMs(100);
+  host.Step(2);
+  const auto adopted = [&](int32_t id) {
+    NetworkingView* copy = View("Copy", SyncMode::PositionRotation);
+    copy->Initialize(id, Networking::connection(), "Props/Crate");
+    return !copy->photonView->lastReceived.empty();
+  };
+  EXPECT_TRUE(adopted(1001));
+  EXPECT_FALSE(adopted(1200)) << "held states are bounded";
+
+  // Another room: what was held for the last one is not adopted there.
+  EXPECT_TRUE(adopted(1002)) << "held until the room is left";
+  auto* kit = static_cast<PhotonConnection*>(Networking::connection())->kit();
+  kit->LeaveRoom(false);
+  Device("next");
+  host.Step(4);
+  kit->JoinOrCreateRoom("next", {}, {});
+  host.Step(2);
+  ASSERT_TRUE(kit->InRoom());
+  ASSERT_EQ(kit->LocalActor(), 2) << "actor 1 there is another device again";
+  EXPECT_FALSE(adopted(1003));
+}
+
 TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) {
   PhotonConnection* other = TwoDevices();
   NetworkingView* source = View("Source");
