@@ -183,9 +183,12 @@ bool PhotonConnection::RunCustomMatchmaking() {
   if (currentQuerry + 1 < querries.size()) {
     ++currentQuerry;
     Debug::Log("Begin querry: " + std::to_string(currentQuerry));
+    const ::Engine::LifetimeToken life = life_.Token();
     kit_->LeaveRoom(true);
-    // Back at the master server: the next query's search.
+    // Back at the master server: the next query's search, unless a listener
+    // of the change ended the connection.
     SetState(ConnectionStatus::InLobby);
+    if (!life.IsAlive()) return false;
     JoinCurrentQuerry();
     return true;
   }
