@@ -32,10 +32,16 @@ MessageWriter& MessageWriter::Quaternion(const ::Orvandel::Networking::Quaternio
   return Float(q.x).Float(q.y).Float(q.z).Float(q.w);
 }
 
+namespace {
+void LogTextTooLong(size_t size) {
+  ::Engine::Debug::LogError("Network message: a text of " + std::to_string(size) +
+                            " bytes is over the 32767 a message holds; it is not written");
+}
+}  // namespace
+
 MessageWriter& MessageWriter::Text(std::string_view text) {
   if (text.size() > kTextLimit) {
-    ::Engine::Debug::LogError("Network message: a text of " + std::to_string(text.size()) +
-                              " bytes is over the 32767 a message holds; it is not written");
+    LogTextTooLong(text.size());
     ok_ = false;
     return *this;
   }
@@ -139,11 +145,21 @@ std::vector<int32_t> MessageReader::IntArray() {
 
 // ---- tagged values ----
 
-bool CustomMessages::WriteAsType(const NetworkValue& value, MessageWriter& writer) {
+bool CustomMessages::CheckWritable(const NetworkValue& value) {
   if (!HasTag(value)) {
     ::Engine::Debug::LogError(UnknownTypeError);
     return false;
   }
+  // Refused before its tag is written: a bare tag would be read as a value.
+  if (const auto* text = std::get_if<std::string>(&value); text && text->size() > kTextLimit) {
+    LogTextTooLong(text->size());
+    return false;
+  }
+  return true;
+}
+
+bool CustomMessages::WriteAsType(const NetworkValue& value, MessageWriter& writer) {
+  if (!CheckWritable(value)) return false;
   writer.Byte(static_cast<uint8_t>(value.index()));
   std::visit(
       [&writer](const auto& v) {

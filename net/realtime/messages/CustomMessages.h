@@ -107,8 +107,11 @@ class CustomMessages {
 
   // A value of the tag table can be written; none and a kit's custom type cannot.
   static bool HasTag(const NetworkValue& value) { return value.index() <= charType; }
+  // A value of the table that also fits a message (a text of at most
+  // 32767 bytes); false, with the error line that says why, otherwise.
+  static bool CheckWritable(const NetworkValue& value);
   // The value's tag and payload; false, with the error line and nothing
-  // written, for a value outside the table.
+  // written, for a value CheckWritable refuses.
   static bool WriteAsType(const NetworkValue& value, MessageWriter& writer);
   // One tagged value; none, with the error line, for an unknown tag (the
   // reader then stops making sense of the rest).

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/core/Debug.h"
 
 namespace Orvandel::Networking::Messages {
 
@@ -12,11 +11,10 @@ namespace {
 template <size_t N>
 void WriteParameters(MessageWriter& w, const NetworkValue& id, const std::array<const NetworkValue*, N>& parameters) {
   uint8_t flags = 0;
-  for (size_t i = 0; i < N; ++i) {
-    if (CustomMessages::HasTag(*parameters[i])) flags |= static_cast<uint8_t>(1u << i);
-    // Named as the tagged writer would name it; the flag stays clear.
-    else if (!IsNone(*parameters[i])) ::Engine::Debug::LogError(CustomMessages::UnknownTypeError);
-  }
+  // One that cannot be written is named as the tagged writer would name
+  // it, and its flag stays clear.
+  for (size_t i = 0; i < N; ++i)
+    if (!IsNone(*parameters[i]) && CustomMessages::CheckWritable(*parameters[i])) flags |= static_cast<uint8_t>(1u << i);
   w.Byte(flags);
   CustomMessages::WriteAsType(id, w);
   for (size_t i = 0; i < N; ++i)

@@ -205,6 +205,20 @@ TEST(NetworkMessages, AnUnknownTagOrAnUntaggedValueIsLoggedAndNothingMore) {
   const auto back = Read<InternalMessage>(internalBytes);
   EXPECT_TRUE(IsNone(back.parameter1));
   EXPECT_EQ(back.parameter2, NetworkValue(true));
+
+  // So is a text too long for a message: no bare tag is left behind.
+  log.Clear();
+  internal.parameter1 = std::string(40000, 'x');
+  const Bytes longBytes = Write(internal);
+  EXPECT_EQ(longBytes.front(), 2);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("a text of 40000 bytes is over the 32767 a message holds"));
+  const auto longBack = Read<InternalMessage>(longBytes);
+  EXPECT_TRUE(IsNone(longBack.parameter1));
+  EXPECT_EQ(longBack.parameter2, NetworkValue(true));
+  MessageWriter bare;
+  EXPECT_FALSE(CustomMessages::WriteAsType(std::string(40000, 'x'), bare));
+  EXPECT_TRUE(bare.Bytes().empty());
 }
 
 }  // namespace
