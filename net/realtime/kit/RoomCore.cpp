@@ -9,6 +9,31 @@ using Wire::Kind;
 using Wire::Reader;
 using Wire::Writer;
 
+namespace {
+
+// A client's text in the relay's log: control characters and backslashes
+// written as escapes, so the text stays one line and cannot pose as others.
+std::string ForLog(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 RoomCore::RoomCore(Send send, Drop drop, Log log) : send_(std::move(send)), drop_(std::move(drop)), log_(std::move(log)) {}
 
 void RoomCore::Opened(int32_t client, int64_t nowMs) {
@@ -118,7 +143,7 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       // The filter's texts are values only: whatever they hold, they are compared, never run.
       const std::optional<LobbyFilter> filter = LobbyFilter::Parse(filterText);
       if (!filter) {
-        log_("Relay: filter not understood: " + filterText);
+        log_("Relay: filter not understood: " + ForLog(filterText));
         return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
       }
       Room* chosen = nullptr;
@@ -271,7 +296,7 @@ void RoomCore::Enter(int32_t client, Client& c, Room& room, int64_t) {
   send_(client, joined.Take());
   ToRoom(room, Writer(Kind::PlayerEntered).Int(actor).Take(), actor);
   if (before != 0 && master != before) ToRoom(room, Writer(Kind::MasterChanged).Int(master).Take(), actor);
-  log_("Relay: room " + room.name + ": actor " + std::to_string(actor) + " joined");
+  log_("Relay: room " + ForLog(room.name) + ": actor " + std::to_string(actor) + " joined");
 }
 
 void RoomCore::Leave(int32_t client, Client& c, const std::string& reason, bool becomeInactive, int64_t nowMs) {
@@ -291,7 +316,7 @@ void RoomCore::Leave(int32_t client, Client& c, const std::string& reason, bool 
     room->members.erase(member);
     ToRoom(*room, Writer(Kind::PlayerLeft).Int(actor).Text(reason).Take());
   }
-  log_("Relay: room " + room->name + ": actor " + std::to_string(actor) + " left (" + reason + ")");
+  log_("Relay: room " + ForLog(room->name) + ": actor " + std::to_string(actor) + " left (" + reason + ")");
   const int32_t master = MasterOf(*room);
   if (master != 0 && master != before) ToRoom(*room, Writer(Kind::MasterChanged).Int(master).Take());
   (void)client;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -167,6 +169,25 @@ TEST_F(LobbyQueries, ARangeFindsTheRoomsAtBothEndsAndAnUnreadFilterNone) {
   EXPECT_EQ(C2Of(third), 0) << "nothing left in range: a room of its own";
   EXPECT_EQ(facade->players().size(), 2u);
   EXPECT_EQ(first->kit()->CurrentRoom()->Name, facade->kit()->CurrentRoom()->Name);
+}
+
+TEST_F(LobbyQueries, TheRelayLogsAClientsTextOnOneLineThatCannotPoseAsItsOwn) {
+  const std::string forged = "x\nRelay: room duel: actor 9 joined\t\\x0a\x7f";
+  ConnectToRoom("a\r\nRelay: b");
+  host.Step(4);
+  Networking::Disconect("", true);
+  host.Step();
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, Setup(1, MatchmakingQuerry(60, forged)));
+  host.Step(4);
+  std::vector<std::string> relayLines;
+  for (const auto& line : log.Lines())
+    if (line.message.rfind("Relay:", 0) == 0) relayLines.push_back(line.message);
+  const auto logged = [&](const std::string& text) {
+    return std::find(relayLines.begin(), relayLines.end(), text) != relayLines.end();
+  };
+  EXPECT_TRUE(logged("Relay: filter not understood: x\\x0aRelay: room duel: actor 9 joined\\x09\\\\x0a\\x7f"));
+  EXPECT_TRUE(logged("Relay: room a\\x0d\\x0aRelay: b: actor 1 joined"));
+  for (const std::string& line : relayLines) EXPECT_EQ(line.find_first_of("\r\n\t\x7f"), std::string::npos) << line;
 }
 
 TEST_F(LobbyQueries, AloneTheQueriesRunOutOneAfterTheOtherAndEndTheConnection) {
