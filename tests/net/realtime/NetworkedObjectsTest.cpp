@@ -24,7 +24,8 @@ using ::Orvandel::Networking::NetworkingView;
 using ::Orvandel::Networking::QuaternionFromZ;
 using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
 
-const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Lasting"};
+const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Lasting",
+                                  "Props/Kiste\xC3\xA4"};
 
 class NetworkedObjects : public Testing::RealtimeRoomFixture {
  protected:
@@ -167,7 +168,15 @@ TEST_F(NetworkedObjects, AnIdAlreadyHeldMakesNoSecondObjectAndANewMasterPassesOv
 
 TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
   MasterAndOther();
+  // Registered, so only the name's characters refuse it.
+  ASSERT_TRUE(Engine::Templates::Contains("Props/Kiste\xC3\xA4"));
   EXPECT_EQ(Networking::NetworkInstantiate("Props/Kiste\xC3\xA4", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  EXPECT_TRUE(built.empty());
+  EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                      "Networking: the template path 'Props/Kiste\xC3\xA4' is not ASCII; nothing is instantiated"),
+            1u);
+  EXPECT_FALSE(log.Contains("Can't load object"));
   EXPECT_EQ(Networking::NetworkInstantiate("Props/Missing", {}, {}, false, ""), nullptr);
   host.Step(2);
   EXPECT_TRUE(built.empty());
