@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "net/realtime/NetworkingView.h"
 #include "net/realtime/Rotation.h"
+#include "net/realtime/messages/ParameterMessages.h"
 #include "net/realtime/messages/ViewMessages.h"
 #include "tests/net/realtime/RealtimeRoomFixture.h"
 
@@ -281,9 +282,17 @@ TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) 
   EXPECT_EQ(copy->GetTransform()->Position(), (Engine::Vector3{5, 6, 0}));
   EXPECT_NEAR(copy->GetTransform()->EulerZ(), 90, 1e-3f);
 
+  // What travels: hidden, neither place nor rotation, even when asked to reset.
+  std::vector<Orvandel::Networking::Messages::InternalMessage> heard;
+  auto* facade = static_cast<PhotonConnection*>(Networking::connection());
+  facade->internalMessageRecived.Add([&](const Orvandel::Networking::Messages::InternalMessage& m) { heard.push_back(m); });
   source->GetTransform()->SetPosition({9, 9, 0});
   source->SetNetworkActive(false, true);
   host.Step(2);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].parameter2, Orvandel::Networking::NetworkValue(false));
+  EXPECT_TRUE(Orvandel::Networking::IsNone(heard[0].parameter3));
+  EXPECT_TRUE(Orvandel::Networking::IsNone(heard[0].parameter4));
   EXPECT_FALSE(copy->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(source->GetGameObject()->ActiveSelf());
   source->SetNetworkActive(true, false);
