@@ -223,9 +223,10 @@ void Networking::ConnectUsingPhotonToRoom(const std::string& appID, const std::s
 }
 
 void Networking::ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
-                                               const std::string& gameVersion, int32_t playersCount,
-                                               const PhotonCore::MatchmakingSetup& matchmakingSetup, Region region) {
-  if (connection()) return ::Engine::Debug::Log("Connection allready exists");
+                                               int32_t playersCount, const PhotonCore::MatchmakingSetup& matchmakingSetup,
+                                               const std::string& gameVersion, Region region) {
+  // As ConnectUsingMatchmaking: no earlier connection keeps running unseen.
+  if (connection()) Disconect("", true);
   PhotonConnection* photon = MakeConnection();
   if (!photon) return;
   AttachPhoton(*photon, ConnectionMode::CustomMatchmaking);

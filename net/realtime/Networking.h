@@ -121,10 +121,10 @@ class Networking {
   static void ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
                                       const std::string& roomName, int32_t playersCount);
   // Lobby queries: the setup's queries in order, each for its time to live.
+  // Like ConnectUsingMatchmaking, it ends an earlier connection silently.
   static void ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
-                                            const std::string& gameVersion, int32_t playersCount,
-                                            const PhotonCore::MatchmakingSetup& matchmakingSetup,
-                                            Region region = Region::none);
+                                            int32_t playersCount, const PhotonCore::MatchmakingSetup& matchmakingSetup,
+                                            const std::string& gameVersion, Region region = Region::none);
   static void ConnectUsingOPLUX(const std::string& appID, const std::string& region, const std::string& roomName,
                                 int32_t playersCount);
   static void Reconnect();

@@ -152,7 +152,7 @@ class LobbyQueries : public Testing::RealtimeRoomFixture {
 TEST_F(LobbyQueries, ARangeFindsTheRoomsAtBothEndsAndAnUnreadFilterNone) {
   // Rooms of 10, 20 and 30, each made because its own query found nothing.
   const MatchmakingQuerry nothing(60, "C2 = -1");
-  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, Setup(10, nothing));
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, Setup(10, nothing), "1.0");
   host.Step(4);
   auto* facade = static_cast<PhotonConnection*>(Networking::connection());
   EXPECT_TRUE(log.Contains("No room for querry: C2 = -1"));
@@ -177,7 +177,7 @@ TEST_F(LobbyQueries, TheRelayLogsAClientsTextOnOneLineThatCannotPoseAsItsOwn) {
   host.Step(4);
   Networking::Disconect("", true);
   host.Step();
-  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, Setup(1, MatchmakingQuerry(60, forged)));
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, Setup(1, MatchmakingQuerry(60, forged)), "1.0");
   host.Step(4);
   std::vector<std::string> relayLines;
   for (const auto& line : log.Lines())
@@ -190,6 +190,23 @@ TEST_F(LobbyQueries, TheRelayLogsAClientsTextOnOneLineThatCannotPoseAsItsOwn) {
   for (const std::string& line : relayLines) EXPECT_EQ(line.find_first_of("\r\n\t\x7f"), std::string::npos) << line;
 }
 
+TEST_F(LobbyQueries, AQueryConnectEndsAnEarlierConnectionSilentlyAndTakesItsPlace) {
+  ConnectToRoom("plain");
+  host.Step(4);
+  ASSERT_TRUE(InRoom());
+  Orvandel::Networking::IConnection* first = Networking::connection();
+  std::vector<std::string> ends;
+  Networking::DisconectedEvent.Add([&](const std::string& reason) { ends.push_back(reason); });
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, Setup(4, MatchmakingQuerry(60)), "1.0");
+  host.Step(4);
+  EXPECT_FALSE(log.Contains("Connection allready exists"));
+  EXPECT_TRUE(ends.empty()) << "the earlier one ends silently";
+  EXPECT_NE(Networking::connection(), first);
+  EXPECT_EQ(Networking::connectionMode(), Orvandel::Networking::ConnectionMode::CustomMatchmaking);
+  EXPECT_TRUE(InRoom());
+  EXPECT_EQ(C2Of(static_cast<PhotonConnection*>(Networking::connection())), 4);
+}
+
 TEST_F(LobbyQueries, AloneTheQueriesRunOutOneAfterTheOtherAndEndTheConnection) {
   MatchmakingSetup setup("arena");
   setup.SetParameter(P::C0, MatchmakingParameter(1));
@@ -197,7 +214,7 @@ TEST_F(LobbyQueries, AloneTheQueriesRunOutOneAfterTheOtherAndEndTheConnection) {
   std::vector<std::string> ends;
   Networking::DisconectedEvent.Add([&](const std::string& reason) { ends.push_back(reason); });
   host.SetFrameTime(0.02f);
-  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, setup);
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, setup, "1.0");
   ASSERT_TRUE(host.RunUntil([&] { return InRoom(); }, 20));
   const float entered = Engine::Time::CurrentTime();
   ASSERT_TRUE(host.RunUntil([&] { return !ends.empty(); }, 40 * 50));

@@ -291,8 +291,7 @@ TEST_F(LoopbackRelay, ARangeQueryFindsTheRoomAtItsUpperBoundOverTcp) {
     }
     return done();
   };
-  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2,
-                                            setup(20, MatchmakingQuerry(60, "C2 = -1")));
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, setup(20, MatchmakingQuerry(60, "C2 = -1")), "1.0");
   ASSERT_TRUE(await([&] { return InRoom(); }));
   MatchmakingQuerry range(60);
   range.AddParamCondition(ParamCondition(PARAMETER_ID::C2, 10, 20));
