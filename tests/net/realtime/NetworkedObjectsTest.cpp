@@ -54,14 +54,6 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
     EXPECT_EQ(other->players().size(), 2u);
     return other;
   }
-  // The other device first (the master), then the facade's.
-  PhotonConnection* OtherAndNewcomer() {
-    PhotonConnection* other = Device("duel");
-    host.Step(4);
-    ConnectToRoom("duel");
-    host.Step(4);
-    return other;
-  }
   static PhotonConnection* Facade() { return static_cast<PhotonConnection*>(Networking::connection()); }
   // A call the sender's kit sends on the connection object, as a modified client could.
   static void Forge(PhotonConnection* sender, const char* call, std::vector<Orvandel::Networking::NetworkValue> args,

@@ -33,15 +33,6 @@ class NetworkingViews : public Testing::RealtimeRoomFixture {
     view->_syncMode = mode;
     return view;
   }
-  // Another device in the room first (actor 1, the master), then the facade's (actor 2).
-  PhotonConnection* TwoDevices() {
-    PhotonConnection* other = Device("duel");
-    host.Step(2);
-    ConnectToRoom("duel");
-    host.Step(4);
-    EXPECT_EQ(Networking::myID(), 2);
-    return other;
-  }
   static float Now() { return Networking::timestamp(); }
   // Server time passes with the kits' keep-alive running, as in a match.
   void Advance(int64_t ms) {
@@ -196,7 +187,7 @@ TEST_F(NetworkingViews, AStalledOwnerOrAHostileTimeCostsOnlyABoundedReplay) {
 }
 
 TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEarlyOneIsKeptForItsView) {
-  PhotonConnection* other = TwoDevices();
+  PhotonConnection* other = OtherAndNewcomer();
   NetworkingView* source = View("Source", SyncMode::PositionRotation);
   source->Initialize(1001, other, "Props/Crate");
   source->GetTransform()->SetPosition({40, -20, 0});
@@ -243,7 +234,7 @@ TEST_F(NetworkingViews, TheControllersStateReachesTheOthersAtTheKitsRateAndAnEar
 }
 
 TEST_F(NetworkingViews, StatesHeldForViewsNotYetMadeAreBoundedAndGoWithTheRoom) {
-  PhotonConnection* other = TwoDevices();
+  PhotonConnection* other = OtherAndNewcomer();
   // The other device controls two hundred views this one does not hold yet.
   for (int32_t id = 1001; id <= 1200; ++id) View("Source", SyncMode::PositionRotation)->Initialize(id, other, "Props/Crate");
   service.AdvanceMs(100);
@@ -270,7 +261,7 @@ TEST_F(NetworkingViews, StatesHeldForViewsNotYetMadeAreBoundedAndGoWithTheRoom) 
 }
 
 TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) {
-  PhotonConnection* other = TwoDevices();
+  PhotonConnection* other = OtherAndNewcomer();
   NetworkingView* source = View("Source");
   source->Initialize(1001, other, "Props/Crate");
   NetworkingView* copy = View("Copy");
@@ -312,7 +303,7 @@ TEST_F(NetworkingViews, TheActiveStateTravelsWithThePlaceOnlyWhenShownAndReset) 
 }
 
 TEST_F(NetworkingViews, AClientThatBecomesMasterGainsControlOfTheSceneViews) {
-  PhotonConnection* other = TwoDevices();
+  PhotonConnection* other = OtherAndNewcomer();
   NetworkingView* scene = View("Scene");
   scene->Initialize(5, Networking::connection(), "Props/Door");
   ASSERT_FALSE(scene->isControlledByMe());
