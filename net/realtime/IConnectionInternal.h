@@ -5,6 +5,8 @@
 // own life, which ends when the connection does (its object may stay to
 // the end of the frame, and views may outlive it).
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
 #include "net/realtime/messages/ParameterMessages.h"
@@ -17,6 +19,10 @@ class RoomKit;
 
 class IConnectionInternal {
  public:
+  // The interest group whose view states a late comer receives only once
+  // it has synchronised.
+  static constexpr uint8_t ConnectAfterStartGroup = 10;
+
   virtual ~IConnectionInternal() = default;
   ::Engine::Event<const Messages::InternalMessage&> internalMessageRecived;
   virtual void SendInternalMessage(const Messages::InternalMessage& message) = 0;

@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "net/realtime/IConnectionInternal.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/PhotonConnection.h"
 #include "net/realtime/Rotation.h"
 #include "net/realtime/kit/RoomKit.h"
 #include "net/realtime/messages/ParameterMessages.h"
@@ -338,7 +337,7 @@ void NetworkingView::VelmoNetworking_onMessageRecived(const Messages::InternalMe
 // ---- engine ----
 
 void NetworkingView::Start() {
-  if (Networking::allowConnectAfterGameStart && Kit()) Kit()->group = PhotonCore::PhotonConnection::ConnectAfterStartGroup;
+  if (Networking::allowConnectAfterGameStart && Kit()) Kit()->group = IConnectionInternal::ConnectAfterStartGroup;
   if (_syncMode != SyncMode::RigidbodyPrediction) return;
   if (!_myRigidbody) _myRigidbody = GetComponent<::Engine::Rigidbody>();
   ::Engine::Rigidbody* body = _myRigidbody.Get();

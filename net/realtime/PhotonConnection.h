@@ -65,7 +65,7 @@ class PhotonConnection final : public ::Engine::Behaviour,
   static constexpr int32_t ConnectionViewId = 1;
   // The interest group the views' running data travels in while players
   // may join a match in progress.
-  static constexpr uint8_t ConnectAfterStartGroup = 10;
+  using IConnectionInternal::ConnectAfterStartGroup;
 
   // Makes the kit of each new connection: filled by the game's relay
   // wiring (game/RealtimeRelay.cpp) when a relay address is given, or by a
