@@ -663,11 +663,12 @@ void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
 void PhotonConnection::OnJoinedRoom() {
   // Every handler below may end this connection (and outside a frame destroy it).
   const ::Engine::LifetimeToken life = life_.Token();
+  // The late comers' group is settled before anyone hears of the room.
+  if (Networking::allowConnectAfterGameStart && !kit_->OfflineMode)
+    IsMasterClient() ? EnableGroup(ConnectAfterStartGroup) : DisableGroup(ConnectAfterStartGroup);
   SetState(ConnectionStatus::InRoom);
   if (!life.IsAlive()) return;
   Debug::Log("Real-time: room " + kit_->CurrentRoom()->Name + " joined as actor " + std::to_string(kit_->LocalActor()));
-  if (Networking::allowConnectAfterGameStart && !kit_->OfflineMode)
-    IsMasterClient() ? EnableGroup(ConnectAfterStartGroup) : DisableGroup(ConnectAfterStartGroup);
   RebuildPlayers(std::nullopt);
   if (!life.IsAlive()) return;
   // A copy: a handler may leave the room and change the kit's list.

@@ -177,6 +177,18 @@ TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
 
 TEST_F(NetworkedObjects, ANewcomerIgnoresAnnouncementsAndGetsTheObjectsWithItsSynchronisation) {
   Networking::allowConnectAfterGameStart = true;
+  // Settled before the state says the room is joined.
+  std::vector<bool> groupAtJoin;
+  Networking::ConnectionStateChangedEvent.Add([&](auto, Orvandel::Networking::ConnectionStatus now) {
+    if (now == Orvandel::Networking::ConnectionStatus::InRoom)
+      groupAtJoin.push_back(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+  });
+  Networking::ConnectUsingPhotonToRoom("app", "Zuli Vant 2", "first", "1.0");
+  host.Step(4);
+  EXPECT_EQ(groupAtJoin, std::vector<bool>{true}) << "alone: the master";
+  Networking::Disconect("", true);
+  host.Step();
+
   PhotonConnection* master = OtherAndNewcomer();
   ASSERT_TRUE(master->IsMasterClient());
   EXPECT_TRUE(master->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
