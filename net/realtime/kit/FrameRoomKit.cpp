@@ -267,8 +267,8 @@ void FrameRoomKit::SerializeViews() {
     ViewStream stream(true);
     observer->OnSerializeView(stream);
     // The whole state every time: the kit keeps what it sent as memory only.
-    view->lastSent = stream.Values();
-    SendFrame(Writer(Kind::ViewSync).Byte(view->group).Int(view->viewID).Values(stream.Values()));
+    view->lastSent = stream.Take();
+    SendFrame(Writer(Kind::ViewSync).Byte(view->group).Int(view->viewID).Values(view->lastSent));
   }
 }
 
@@ -285,11 +285,14 @@ bool FrameRoomKit::ReceiveViewState(int32_t sender, int32_t viewId, std::vector<
   // Only the view's controller speaks for it.
   if (!SpeaksFor(sender, *view)) return true;
   IViewObserver* observer = view->Observer();
-  view->lastReceived = values;
-  if (!observer) return true;
+  if (!observer) {
+    view->lastReceived = std::move(values);
+    return true;
+  }
   ViewStream stream(false, std::move(values));
   // The observer is the layer's view, which reports nothing to the receiver.
   observer->OnSerializeView(stream);
+  view->lastReceived = stream.Take();
   return true;
 }
 
