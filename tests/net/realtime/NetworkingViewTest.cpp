@@ -34,6 +34,15 @@ class NetworkingViews : public Testing::RealtimeRoomFixture {
     return view;
   }
   static float Now() { return Networking::timestamp(); }
+  // In a room alone, after ms of match time: a view of actor 3, who is not there.
+  NetworkingView* RemoteView(SyncMode mode, int64_t ms) {
+    ConnectToRoom("duel");
+    host.Step(4);
+    Advance(ms);
+    NetworkingView* view = View("Remote", mode);
+    view->Initialize(3001, Networking::connection(), "Props/Ball");
+    return view;
+  }
   // Server time passes with the kits' keep-alive running, as in a match.
   void Advance(int64_t ms) {
     for (; ms > 0; ms -= 500) {
@@ -93,11 +102,7 @@ TEST_F(NetworkingViews, InMatchmakingModeNoViewIsASceneView) {
 }
 
 TEST_F(NetworkingViews, RigidBodyPredictionExtrapolatesARecentSnapshotAndTrustsAnOldOneNoMore) {
-  ConnectToRoom("duel");
-  host.Step(4);
-  Advance(20000);
-  NetworkingView* view = View("Remote", SyncMode::RigidbodyPrediction);
-  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  NetworkingView* view = RemoteView(SyncMode::RigidbodyPrediction, 20000);
   ASSERT_FALSE(view->isControlledByMe());
   std::vector<NetworkObjectData> shown;
   view->setPosition.Add([&](const NetworkObjectData& d) { shown.push_back(d); });
@@ -115,11 +120,7 @@ TEST_F(NetworkingViews, RigidBodyPredictionExtrapolatesARecentSnapshotAndTrustsA
 }
 
 TEST_F(NetworkingViews, SimulatedPredictionReplaysFixedStepsAndARemainder) {
-  ConnectToRoom("duel");
-  host.Step(4);
-  Advance(5000);
-  NetworkingView* view = View("Remote", SyncMode::SimulatedPhysicsPredition);
-  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  NetworkingView* view = RemoteView(SyncMode::SimulatedPhysicsPredition, 5000);
   std::vector<float> steps;
   view->SetCalculatePhysics([&](const NetworkObjectData& d, const auto&, float dt) {
     steps.push_back(dt);
@@ -140,11 +141,7 @@ TEST_F(NetworkingViews, SimulatedPredictionReplaysFixedStepsAndARemainder) {
 }
 
 TEST_F(NetworkingViews, AStalledOwnerOrAHostileTimeCostsOnlyABoundedReplay) {
-  ConnectToRoom("duel");
-  host.Step(4);
-  Advance(5000);
-  NetworkingView* view = View("Remote", SyncMode::SimulatedPhysicsPredition);
-  view->Initialize(3001, Networking::connection(), "Props/Ball");
+  NetworkingView* view = RemoteView(SyncMode::SimulatedPhysicsPredition, 5000);
   size_t steps = 0;
   view->SetCalculatePhysics([&](const NetworkObjectData& d, const auto&, float dt) {
     ++steps;
