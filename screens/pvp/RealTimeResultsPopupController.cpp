@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ResultBannerTweens.h"
 #include "screens/ScreenPartTweens.h"
 #include "screens/ScreenParts.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -75,17 +76,13 @@ void RealTimeResultsPopupController::Setup(bool won) {
 }
 
 void RealTimeResultsPopupController::SeqInStartedContainerResultVictory() {
-  SetScale(Tr(spriteVictoryFlagLeft), 0.3f);
-  SetScale(Tr(spriteVictoryFlagRight), 0.3f);
-  Place(Tr(spriteCrown), {0, 0, 0.01f}, 0.6f);
-  Place(Tr(containerLightRays), {0, 0, 0.02f}, 0.2f);
+  ResultBanner::VictoryStartPose(Tr(spriteVictoryFlagLeft), Tr(spriteVictoryFlagRight), Tr(spriteCrown),
+                                 Tr(containerLightRays));
   Show(containerResultVictory, true);
 }
 
 void RealTimeResultsPopupController::SeqInStartedContainerResultDefeat() {
-  SetScale(Tr(spriteDefeatFlagLeft), 0.3f);
-  SetScale(Tr(spriteDefeatFlagRight), 0.3f);
-  Place(Tr(containerSkull), {0, 0, 0.01f}, 0.4f);
+  ResultBanner::DefeatStartPose(Tr(spriteDefeatFlagLeft), Tr(spriteDefeatFlagRight), Tr(containerSkull));
   Show(containerResultDefeat, true);
 }
 
@@ -105,14 +102,9 @@ void RealTimeResultsPopupController::InContainerResultVictory() {
   banner_.Kill();
   banner_ = Tweens::NewSequence();
   banner_.SetTarget(GetTransform());
-  Add(banner_, false, MoveY(result, midPosContainerResult, tIn, easeIn));
-  Add(banner_, true, ScaleTo(result, 1.5f, tIn, easeIn));
+  ResultBanner::ResultIn(banner_, result, midPosContainerResult, tIn, easeIn);
   banner_.AppendCallback(Action::Bind(this, &RealTimeResultsPopupController::PlayVictoryParticles));
-  Add(banner_, false, ScaleTo(Tr(spriteVictoryFlagLeft), 1, 0.7f, Ease::OutBack));
-  Add(banner_, true, ScaleTo(Tr(spriteVictoryFlagRight), 1, 0.7f, Ease::OutBack));
-  Add(banner_, false, MoveY(crown, 58, 0.5f, Ease::OutBack));
-  Add(banner_, true, ScaleTo(crown, 1, 0.5f, Ease::OutBack));
-  Add(banner_, true, MoveY(rays, 28, 0.5f, Ease::OutBack));
+  ResultBanner::VictoryFlagsAndCrownIn(banner_, Tr(spriteVictoryFlagLeft), Tr(spriteVictoryFlagRight), crown, rays);
   banner_.AppendCallback(Action::Bind(this, &RealTimeResultsPopupController::VictoryBannerDetails));
   Add(banner_, true, ScaleTo(rays, 1, 0.5f, Ease::OutBack));
   Add(banner_, false, MoveY(Tr(buttonNext), ePosButtonOpenChest, tIn, easeIn));
@@ -127,12 +119,8 @@ void RealTimeResultsPopupController::InContainerResultDefeat() {
   banner_.Kill();
   banner_ = Tweens::NewSequence();
   banner_.SetTarget(GetTransform());
-  Add(banner_, false, MoveY(result, midPosContainerResult, tIn, easeIn));
-  Add(banner_, true, ScaleTo(result, 1.5f, tIn, easeIn));
-  Add(banner_, false, ScaleTo(Tr(spriteDefeatFlagLeft), 1, 0.7f, Ease::OutBack));
-  Add(banner_, true, ScaleTo(Tr(spriteDefeatFlagRight), 1, 0.7f, Ease::OutBack));
-  Add(banner_, false, MoveY(skull, 66, 0.5f, Ease::OutBack));
-  Add(banner_, true, ScaleTo(skull, 1, 0.5f, Ease::OutBack));
+  ResultBanner::ResultIn(banner_, result, midPosContainerResult, tIn, easeIn);
+  ResultBanner::DefeatFlagsAndSkullIn(banner_, Tr(spriteDefeatFlagLeft), Tr(spriteDefeatFlagRight), skull);
   banner_.AppendCallback(Action::Bind(this, &RealTimeResultsPopupController::DefeatBannerDetails));
   Add(banner_, true, MoveY(Tr(buttonNext), ePosButtonOpenChest, tIn, easeIn));
   Add(banner_, true, ScaleTo(Tr(buttonNext), 1, tIn, easeIn));
