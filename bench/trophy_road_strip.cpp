@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/TrophyRoadScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
@@ -29,43 +30,21 @@ namespace {
 using namespace Quenthal;
 using Strip = UITrophyRoadSectionsController;
 
-// The strip of the shipped template, without its popup frame.
-Strip* BuildScreen() {
-  RegisterUIAtlases();
-  RegisterRewardIconTemplates();
-  PopupFinish finish = TrophyRoadScreenParts();
-  Engine::GameObject* root = Engine::GameObject::Create("TrophyRoad");
-  finish(*root);
-  return root->GetComponent<TrophyRoadPopupController>()->sectionsController.Get();
-}
-
-void ClearStrip(Strip& strip, Engine::TestHost& host) {
-  for (auto& section : strip.sections)
-    if (auto* s = section.Get()) Engine::Object::Destroy(s->GetGameObject());
-  strip.sections.clear();
-  strip.posHorizLastSectionRightEdge = 0;
-  strip.isSetFirstSection = false;
-  host.Step();
-}
+Strip* BuildScreen() { return Bench::BuildTrophyRoadScreen()->sectionsController.Get(); }
 
 void BM_TrophyRoadBuildStrip(benchmark::State& state) {
   Engine::TestHost host;
-  const std::optional<std::string> shipped = Engine::Resources::LoadText(TrophyRoadDataHandler::dataSet.jsonPath);
-  const Engine::JsonReadResult document = Engine::JsonReader::Parse(shipped.value_or(""));
-  if (!document.ok) {
+  if (!Bench::ShippedTrophyRoad()) {
     state.SkipWithError("the shipped trophy road does not read");
     return;
   }
-  auto* road = Engine::GameObject::Create("TrophyRoadManager")->AddComponent<TrophyRoadManager>();
-  road->SetSectionsData(document.value);
-  road->SetRewardFallbacks(document.value);
   Strip* strip = BuildScreen();
   host.Step();
   for (auto _ : state) {
     strip->InstantiateSections();
     benchmark::ClobberMemory();
     state.PauseTiming();
-    ClearStrip(*strip, host);
+    Bench::ClearTrophyRoadStrip(*strip, host);
     state.ResumeTiming();
   }
   strip->InstantiateSections();
@@ -85,10 +64,11 @@ void BM_TrophyRoadProgressFrame(benchmark::State& state) {
   for (int i = 0; i < 12; ++i)
     sections += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"trophiesReq":)" +
                 std::to_string(100 * (i + 1)) + R"(,"reward":0,"quantity":5,"fallId":-1})";
-  const Engine::JsonReadResult document =
-      Engine::JsonReader::Parse(R"({"trophyRoad":[)" + sections + R"(],"fallbacks":[]})");
-  auto* road = Engine::GameObject::Create("TrophyRoadManager")->AddComponent<TrophyRoadManager>();
-  road->SetSectionsData(document.value);
+  TrophyRoadManager* road = Bench::TrophyRoadWith(R"({"trophyRoad":[)" + sections + R"(],"fallbacks":[]})");
+  if (!road) {
+    state.SkipWithError("the twelve sections do not read");
+    return;
+  }
   Strip* strip = BuildScreen();
   strip->InstantiateSections();
   host.Step();

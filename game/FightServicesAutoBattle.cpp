@@ -3,7 +3,6 @@
 #include <map>
 
 #include "combat/fight/FightNeighbours.h"
-#include "engine/text/NumberParse.h"
 #include "net/server/models/WorldBossArgs.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/RequestManager.h"
@@ -31,22 +30,16 @@ void UnlockSkillsTutorial() {
     tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::EnterToSkills);
 }
 
-// The answer has no paid fights; the game state may be gone by then.
+// Leaving the fight from the pause menu reports the damage so far by its
+// own request, without a failure callback; the game state may be gone by
+// the answer, which refreshes it as a fight result's report does.
 void ReportWorldBossFightResult(float damageDealt) {
   RequestManager::ReportWorldBossFightResult(
       damageDealt, [](const OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs& reply) {
         SharedManager* state = SharedManager::Instance();
         if (!state) return;
-        // The reply keys its maps by the class id as text and carries no
-        // count of fighters: the boss information's count stays.
-        std::map<int32_t, int32_t> freeFights;
-        for (const auto& [hero, fights] : reply.bossFreeFights)
-          if (const auto id = ::Engine::ParseInt(hero)) freeFights[*id] = fights;
-        std::map<int32_t, float> heroesDamage;
-        for (const auto& [hero, damage] : reply.bossHeroesDamage)
-          if (const auto id = ::Engine::ParseInt(hero)) heroesDamage[*id] = damage;
-        state->worldBossData.UpdateWorldBossInfo(std::move(freeFights), {}, std::move(heroesDamage),
-                                                 state->worldBossData.numberOfFighters);
+        state->worldBossData.UpdateWorldBossInfo(reply.bossFreeFights, {}, reply.bossHeroesDamage,
+                                                 reply.bossFightersAmount);
       });
 }
 

@@ -48,6 +48,7 @@
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/FriendShopManager.h"
 #include "screens/modes/ColosseumManager.h"
+#include "screens/modes/worldboss/WorldBossManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/WelcomeOfferManager.h"
 #include "screens/social/MailboxManager.h"
@@ -143,6 +144,8 @@ void RegisterGameContent() {
       // What the day change calls besides them.
       shared->AddComponent<MailboxManager>();
       shared->AddComponent<ColosseumManager>();
+      // There before the set-up applies the world boss's document.
+      shared->AddComponent<WorldBossManager>();
       // The special events, there before the set-up applies their document.
       shared->AddComponent<SpecialEventsManager>();
       // The tutorial's tracks, which the splash reads to send a fresh save

@@ -50,6 +50,7 @@ std::optional<Action> ActionNamed(std::string_view name) {
   if (name == "key") return Action::Key;
   if (name == "quit") return Action::Quit;
   if (name == "wait") return Action::Wait;
+  if (name == "type") return Action::Type;
   return std::nullopt;
 }
 
@@ -144,6 +145,7 @@ std::string UIScriptStep::Text() const {
     case Action::Key: return "key " + keyName;
     case Action::Quit: return "quit";
     case Action::Wait: return "wait " + path;
+    case Action::Type: return "type " + path;
   }
   return {};
 }
@@ -171,7 +173,7 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
       return fail(fmt::format("the frame '{}' is neither a whole number nor +N", frameWord));
     const auto [actionWord, argument] = SplitWord(afterFrame);
     const std::optional<Action> action = ActionNamed(actionWord);
-    if (!action) return fail(fmt::format("'{}' is not click, press, release, key, quit or wait", actionWord));
+    if (!action) return fail(fmt::format("'{}' is not click, press, release, key, quit, wait or type", actionWord));
     step.action = *action;
     switch (step.action) {
       case Action::Click:
@@ -181,6 +183,10 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
         break;
       case Action::Wait:
         if (argument.empty()) return fail("wait needs the text of a log line");
+        step.path = std::string(argument);
+        break;
+      case Action::Type:
+        if (argument.empty()) return fail("type needs the text to type");
         step.path = std::string(argument);
         break;
       case Action::Key: {
@@ -296,6 +302,7 @@ bool UIScriptPlayer::ActNext(int64_t frame) {
       held_.reset();
       break;
     case Action::Key: script_->TapKey(step.key); break;
+    case Action::Type: script_->Type(step.path); break;
     case Action::Wait:
       if (!logged_[next_]) {
         if (frame - *waitingSince_ < MostFramesToWaitForLog) return false;

@@ -7,6 +7,7 @@
 //   <frame> press <path>     a finger down on the object, held
 //   <frame> release          the held finger lifted
 //   <frame> key <key>        a key tapped for one frame (keys as game/FightReplay.h names them)
+//   <frame> type <text>      the text typed, as keyboard text, in one frame (the focused field takes it)
 //   <frame> wait <text>      holds until the log has printed a line holding the text
 //   <frame> quit             the run ends, as --frames ends it
 //
@@ -48,17 +49,17 @@ struct Vector2;
 namespace Quenthal {
 
 struct UIScriptStep {
-  enum class Action { Click, Press, Release, Key, Quit, Wait };
+  enum class Action { Click, Press, Release, Key, Quit, Wait, Type };
   int line = 0;           // 1 first, for messages
   int64_t frame = 0;      // the run frame, or the frames after the previous step when relative
   bool relative = false;
   Action action = Action::Quit;
-  std::string path;       // click and press; wait: the text
+  std::string path;       // click and press; wait and type: the text
   Engine::KeyCode key = Engine::KeyCode::None;
   std::string keyName;    // as written
   bool operator==(const UIScriptStep&) const = default;
 
-  // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "quit".
+  // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "type Knights", "quit".
   std::string Text() const;
 };
 

@@ -54,6 +54,7 @@ SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
   RigNames::FillNameTables();
   CurrentSource<ICentralState>::Set(*this);
+  worldBossData.SetHost(this);
 }
 
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
@@ -154,6 +155,7 @@ void SharedManager::OnApplicationPause(bool paused) {
     if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() && OPLUX::MultiplayerState::isInitialized)
       N::RequestNewDayFlag.IfPresent();
     N::RefreshMyClan.IfPresent();
+    worldBossData.UpdateWorldBossInfo();
   }
   HandleNotificationsOnPause(paused);
   checkFBAndTwitter(paused);

@@ -17,5 +17,8 @@ bool QueueHoldingBackKey(const std::string& holder, const std::function<void(VAR
 // A tap's way: refused (false) while the back key is held, when something
 // else is opening, closing or busy.
 bool OpenHoldingBackKey(const std::string& holder, const std::function<void(VARNPopupManager&)>& show);
+// As QueueHoldingBackKey, with the touch input switched off too until the
+// same entrance end (or drop): for screens that switch it back on.
+bool QueueHoldingBackKeyAndInputOff(const std::string& holder, const std::function<void(VARNPopupManager&)>& show);
 
 }  // namespace Quenthal

@@ -1,11 +1,13 @@
 #pragma once
-// Colour and alpha tweens of a sprite or an outlined label held by handle:
-// the tween reads and writes it while it lives and does nothing once it is
-// gone. An alpha tween keeps the rgb.
+// Colour and alpha tweens of a sprite or an outlined label, and the size
+// tween of a sliced sprite, held by handle: the tween reads and writes it
+// while it lives and does nothing once it is gone. An alpha tween keeps the
+// rgb.
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 
 namespace Quenthal {
@@ -50,6 +52,15 @@ inline Engine::Tween OutlinedLabelColorTween(Engine::Handle<Orvandel::Localizati
                               if (label) label->SetColor(c);
                             },
                             color, duration);
+}
+
+inline Engine::Tween SlicedSpriteSizeTween(Engine::Handle<Engine::SlicedSprite> sprite, Engine::Vector2 size,
+                                           float duration) {
+  return Engine::Tweens::To([sprite] { return sprite ? sprite->Dimensions() : Engine::Vector2{}; },
+                            [sprite](Engine::Vector2 v) {
+                              if (sprite) sprite->SetDimensions(v);
+                            },
+                            size, duration);
 }
 
 }  // namespace Quenthal

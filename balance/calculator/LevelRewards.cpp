@@ -188,6 +188,13 @@ int LevelRewards::QuickFightGoldForRewards(int playerLevel, bool onResult, bool 
   return std::max(GetGold(playerLevel, Mode::Quickfight, onResult, forChest, false, false), kLeastGold);
 }
 
+int LevelRewards::LevelGold() {
+  const LevelRewards* rewards = Instance();
+  return rewards ? rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), Mode::Quickfight, false, false,
+                                    false, false)
+                 : 0;
+}
+
 int LevelRewards::SpecialOfferGold(int gold) const {
   const float modifier = GetModifierFromLevel();
   const int base = Trunc(modifier, GetGold(1, Mode::Quickfight, true, false, false, false));

@@ -67,6 +67,9 @@ class LevelRewards : public Engine::Behaviour,
   int GetSkillPointsForReset(int playerLevel) const;
   // The mode's fame; the level is not read.
   int GetFame(int playerLevel, EnumGameplayMode gameplayMode) const;
+  // The quick-fight gold at the player's reward level, as a preview: what a
+  // mode's gold reward is a multiple of. 0 without the calculator.
+  static int LevelGold();
   // The offer's gold times the ratio of the quick-fight gold at the reward
   // level to that at level 1 (1 while the level-1 amount is 0).
   int SpecialOfferGold(int gold) const;

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "balance/types/EnumClassAttribute.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -198,6 +199,15 @@ class UIConstants : public Engine::Behaviour {
   static constexpr Color colorClassAttributeStrength = detail::Rgba(255, 83, 83, 255);
   static constexpr Color colorClassAttributeDexterity = detail::Rgba(83, 255, 91, 255);
   static constexpr Color colorClassAttributeMagic = detail::Rgba(217, 83, 255, 255);
+  // The colour of an attribute's name, on the pickers' heroes and bonus lines.
+  static constexpr Color ClassAttributeColor(EnumClassAttribute attribute) {
+    switch (attribute) {
+      case EnumClassAttribute::Strength: return colorClassAttributeStrength;
+      case EnumClassAttribute::Dexterity: return colorClassAttributeDexterity;
+      case EnumClassAttribute::Magic: return colorClassAttributeMagic;
+    }
+    return Color::white();
+  }
   static constexpr Color colorVipSlotBgNormal = detail::Rgba(80, 39, 111, 255);
   static constexpr Color colorVipSlotBgEmpty = detail::Rgba(44, 21, 61, 255);
   static constexpr Color colorVipSlotDimmerBgBlend = detail::Rgba(136, 50, 176, 255);

@@ -18,8 +18,7 @@ class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandle
  public:
   static constexpr FeatureDataSet dataSet{"WORLDBOSS_DATA", "JSONs/json_worldBoss", "WORLD BOSS DATA", "WorldBossData"};
 
-  // The world boss manager's SetRemoteData; until then the document is only kept.
-  // Debt: nothing fills it yet; the world boss manager will
+  // filled by WorldBossManager (screens/modes/worldboss/) while it lives
   static inline NeighbourSlot<void(const Engine::JsonValue& document)> ApplyDocument;
 
   bool SetData() override;

@@ -97,6 +97,11 @@ void VARNExtensions::ChangeLayersRecursively(Engine::Transform* transform, std::
     Engine::Debug::LogError(fmt::format("ChangeLayersRecursively: there is no layer \"{}\".", layerName));
     return;
   }
+  ChangeLayersRecursively(transform, layer);
+}
+
+void VARNExtensions::ChangeLayersRecursively(Engine::Transform* transform, int layer) {
+  if (!transform) return;
   // Depth first, each object before its children, children in order.
   std::vector<Engine::Transform*> pending{transform};
   while (!pending.empty()) {

@@ -41,6 +41,8 @@ class VARNExtensions {
   // The named layer on the object and every object below it, depth first. An
   // unknown name is logged and changes nothing.
   static void ChangeLayersRecursively(Engine::Transform* transform, std::string_view layerName);
+  // The layer by its number, in the same order.
+  static void ChangeLayersRecursively(Engine::Transform* transform, int layer);
 };
 
 }  // namespace Quenthal

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "core/localization/ILanguage.h"
@@ -191,6 +193,17 @@ std::string VARNUtils::ToCommaString(std::span<const float> values) {
 
 std::optional<std::vector<int32_t>> VARNUtils::CommaStringToIntList(std::string_view text) {
   return TextNumbers::CommaStringToIntList(text);
+}
+
+std::vector<int32_t> VARNUtils::ClaimedPositions(const std::string& key) {
+  return CommaStringToIntList(VARNSaveLoadManager::Instance().GetStringFromCore(key, "")).value_or(std::vector<int32_t>{});
+}
+
+void VARNUtils::AddClaimedPosition(const std::string& key, int32_t position) {
+  std::vector<int32_t> claimed = ClaimedPositions(key);
+  if (std::find(claimed.begin(), claimed.end(), position) != claimed.end()) return;
+  claimed.push_back(position);
+  VARNSaveLoadManager::Instance().SetStringFromCore(key, ToCommaString(claimed));
 }
 
 std::optional<std::vector<float>> VARNUtils::CommaStringToFloatList(std::string_view text) {

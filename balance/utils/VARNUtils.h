@@ -113,6 +113,13 @@ class VARNUtils {
   // One value per character: its code minus the code of "0" (not checked).
   static std::vector<int32_t> OneDigitStringToIntList(std::string_view text);
 
+  // ---- Claimed positions in the save -----------------------------------------
+  // The positions a reward list's claims keep under a save key, as a comma
+  // list; none when the key holds no list.
+  static std::vector<int32_t> ClaimedPositions(const std::string& key);
+  // Appends the position unless it is there and writes the key; the caller saves.
+  static void AddClaimedPosition(const std::string& key, int32_t position);
+
   // ---- Text -----------------------------------------------------------------------
   // Without characters outside the basic multilingual plane (emoji) and
   // without NUL characters; broken UTF-8 is dropped with them.

@@ -51,6 +51,7 @@ struct FightNeighbours {
   static inline NeighbourSlot<bool()> IsCheatImmortal;
   // The survival tower's and the colosseum's run managers: their set-up,
   // and the tower's spawn timer. Empty: nothing.
+  // filled by SurvivalTowerGameplayManager while it lives
   static inline NeighbourSlot<void()> SurvivalTowerInit;
   static inline NeighbourSlot<void()> SurvivalTowerStartTimer;
   // filled by CompetitiveGameplayManager while it lives
@@ -88,6 +89,7 @@ struct FightNeighbours {
       SurvivalEventEnemyJSON;
   // The survival tower: a free depth for a new opponent (0 when none).
   // Empty: 0.
+  // filled by SurvivalTowerGameplayManager while it lives
   static inline NeighbourSlot<float()> SurvivalTowerAvailableZOrder;
   // The colosseum: a free depth, the pool's batch size, a perk given to
   // the player. Empty: depth 0, batch 250, no perk.

@@ -92,7 +92,8 @@ struct FightResultNeighbours {
   // ---- modes and events ----
   // The survival tower: opponents beaten in this run, its best and current
   // floors, a floor passed, the gold of the floor not passed. Empty: 0,
-  // nothing stored.
+  // nothing stored. The wins: filled by SurvivalTowerGameplayManager while
+  // it lives; the floors: by SurvivalTowerGrants (screens/modes/tower/).
   static inline NeighbourSlot<int32_t()> SurvivalTowerWins;
   static inline NeighbourSlot<int32_t()> SurvivalTowerFloorBest;
   static inline NeighbourSlot<void(int32_t floor)> SetSurvivalTowerFloorBest;

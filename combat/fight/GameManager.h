@@ -245,8 +245,9 @@ class GameManager : public Engine::Behaviour,
   // Starts the countdown (the start sequence, or the real-time layer on its
   // start message); a second call while it runs is ignored.
   void StartCounterCommonAction();
-  // The fight timer ran out (the world boss): the fight is over and the
-  // camera shows the opponent's death, then the result.
+  // The fight timer ran out, or a big event's world boss took its target
+  // damage: the fight is over, the timer stops and the camera shows the
+  // opponent's death, then the result. Nothing once the fight is over.
   void OnTimeEnd();
   // The fight's content was refused: the fight does not start. The first
   // refusal is kept; the scene's first frame (or the end of the set-up, for
@@ -505,6 +506,9 @@ class GameManager : public Engine::Behaviour,
   virtual void ExitGame();
   // The real-time match that does not start is given up: back to the hub.
   void CancelRealTimePvPBattle();
+  // The game's own way out of a live fight's room: the sync lets go first,
+  // so a leave the game chose is not read as a lost connection.
+  void LeaveRealTimeRoom();
   // When the countdown ends, a bot posing as a live opponent may fake a
   // lost connection later in the fight.
   void HandleDisconnectEnemyBot();

@@ -9,6 +9,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/TutorialProgress.h"
+#include "combat/fight/ArenaLookup.h"
 #include "combat/fight/EnvironmentController.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
@@ -38,21 +39,6 @@ bool BundleExists(const std::string& bundleID) {
   return assets && assets->AssetBundleExist(bundleID);
 }
 
-// The template an arena asset of a loaded bundle names. Downloaded text
-// may only name a built-in arena template; none when the bundle is not
-// loaded, lacks the asset or names anything else.
-std::optional<std::string> BundledArena(const std::string& bundleID, int32_t environmentID) {
-  if (!BundleExists(bundleID)) return std::nullopt;
-  const auto bundle = SharedManager::AssetsManager()->GetAssetBundleForID(bundleID);
-  if (!bundle) return std::nullopt;
-  return Engine::BundledTemplatePath(*bundle, fmt::format(GameManager::ArenaAssetFormat, environmentID),
-                                     GameManager::EnvironmentTemplatesFolder);
-}
-
-std::string BuiltInArena(int32_t environmentID) {
-  return fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, environmentID);
-}
-
 bool QuickMatchFromMatchmaking() {
   return GameManager::CurrentGameType == GameType::QuickMatch && !GameManager::IsOldQuickFight;
 }
@@ -60,6 +46,18 @@ bool QuickMatchFromMatchmaking() {
 bool OfflineOrTraining() { return SharedManager::IsOfflineGameMode || SharedManager::IsTraining; }
 
 }  // namespace
+
+std::optional<std::string> ArenaLookup::Bundled(const std::string& bundleID, int32_t environmentID) {
+  if (!BundleExists(bundleID)) return std::nullopt;
+  const auto bundle = SharedManager::AssetsManager()->GetAssetBundleForID(bundleID);
+  if (!bundle) return std::nullopt;
+  return Engine::BundledTemplatePath(*bundle, fmt::format(GameManager::ArenaAssetFormat, environmentID),
+                                     GameManager::EnvironmentTemplatesFolder);
+}
+
+std::string ArenaLookup::BuiltIn(int32_t environmentID) {
+  return fmt::format("{}{:03}", GameManager::EnvironmentPrefabPrefix, environmentID);
+}
 
 int32_t GameManager::ChooseEnvironmentID() const {
   const SharedManager* state = SharedManager::Instance();
@@ -78,14 +76,14 @@ int32_t GameManager::ChooseEnvironmentID() const {
 std::optional<std::string> GameManager::ArenaTemplateToLoad() {
   if (CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo) || EnvironmentID == SumoEnvironmentID) {
     EnvironmentID = SumoEnvironmentID;
-    return BundledArena(fmt::format(ArenaBundleFormat, EnvironmentID), EnvironmentID);
+    return ArenaLookup::Bundled(fmt::format(ArenaBundleFormat, EnvironmentID), EnvironmentID);
   }
   if (EnvironmentID >= 2 && EnvironmentID <= 99) {
     const std::string bundleID = fmt::format(ArenaBundleFormat, EnvironmentID);
     if (BundleExists(bundleID)) {
-      if (auto bundled = BundledArena(bundleID, EnvironmentID)) return bundled;
+      if (auto bundled = ArenaLookup::Bundled(bundleID, EnvironmentID)) return bundled;
       EnvironmentID = 0;
-      return BuiltInArena(EnvironmentID);
+      return ArenaLookup::BuiltIn(EnvironmentID);
     }
   }
   if (CurrentGameType == GameType::Competitive || !TutorialProgress::IsEntryFinished()) {
@@ -95,12 +93,12 @@ std::optional<std::string> GameManager::ArenaTemplateToLoad() {
   } else if (QuickMatchFromMatchmaking()) {
     EnvironmentID = OfflineOrTraining() ? 0 : QuickMatchEnvironmentID;
   } else if (CurrentGameType == GameType::WorldBoss && BundleExists(WorldBossesBundle)) {
-    if (auto bundled = BundledArena(WorldBossesBundle, EnvironmentID)) return bundled;
+    if (auto bundled = ArenaLookup::Bundled(WorldBossesBundle, EnvironmentID)) return bundled;
     EnvironmentID = 0;
   } else {
     EnvironmentID = EnvironmentID < 0 ? 0 : (EnvironmentID > 1 ? 1 : EnvironmentID);
   }
-  return BuiltInArena(EnvironmentID);
+  return ArenaLookup::BuiltIn(EnvironmentID);
 }
 
 bool GameManager::initEnvironment() {

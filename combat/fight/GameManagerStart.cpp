@@ -143,8 +143,11 @@ void GameManager::Start() {
     Engine::Handle<Engine::GameObject> input = InputContainer;
     VARNUtils::WaitForSecondsGlobal(this, InputHideDelay, Action([input] { SetActive(input, false); }));
   }
-  if (TimerInGameplay* timer = timerInGameplay.Get())
-    timer->GetGameObject()->SetActive(CurrentGameType == GameType::WorldBoss);
+  if (TimerInGameplay* timer = timerInGameplay.Get()) {
+    const bool worldBoss = CurrentGameType == GameType::WorldBoss;
+    timer->GetGameObject()->SetActive(worldBoss);
+    timer->SetActive(worldBoss);
+  }
 
   // A refusal found while the scene was built (the sandbox) leaves no
   // fighters to make; one found while they are made stops after the set-up.
@@ -456,14 +459,18 @@ void GameManager::OnCountdownFinished() {
   isGameStarted = true;
   if (CurrentGameType == GameType::SurvivalTower) FightNeighbours::SurvivalTowerStartTimer.IfPresent();
   if (CurrentGameType == GameType::WorldBoss) {
-    if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer(Tuning::Read(Tuning::Fights::WORLD_BOSS_TIME));
+    if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer();
   }
   manuallyMovePlayersOutOfScreen();
   HandleDisconnectEnemyBot();
   HandleGameTimeScale();
 }
 
+// The countdown's end and a world boss's reached target both end the fight
+// here: only the first ends it, and the countdown stops with it.
 void GameManager::OnTimeEnd() {
+  if (IsGameFinished) return;
+  if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StopTimer();
   IsGameFinished = true;
   if (GamePlayCameraManager* cameras = GamePlayCameraManager::Instance())
     cameras->ZoomToPlayerWithDieAnimation(Enemy.Get(), true, true);

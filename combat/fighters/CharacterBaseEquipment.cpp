@@ -29,6 +29,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextCase.h"
+#include "engine/ui/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "state/SharedManager.h"
 
@@ -142,6 +143,14 @@ void Hang(Engine::GameObject* piece, Engine::GameObject* container) {
   piece->GetTransform()->SetLocalScale({1, 1, 1});
 }
 
+// A world boss holds its record's weapon and shield for their stats only:
+// the dragon is drawn without them.
+void HideDrawing(ItemBase* item) {
+  if (!item) return;
+  for (const auto& handle : item->SpriteMeshes)
+    if (Engine::Sprite* sprite = handle.Get()) sprite->SetEnabled(false);
+}
+
 // The template's piece component, or none (logged, the object dropped).
 template <class Piece>
 Piece* MakePiece(const std::string& path) {
@@ -222,6 +231,11 @@ void CharacterBase::SetupItems(const Engine::JsonValue& itemsJson, bool isEnemy,
   const bool hasGear = SkeletonController::IsShieldClass(rigClass) ? static_cast<bool>(Shield) : HasItem(EnumItemType::AdditionalGear);
   if (!hasGear) basic(EnumItemType::AdditionalGear, "Basic Additional Gear setup");
 
+  if (rig->isWorldBoss) {
+    HideDrawing(Weapon.Get());
+    HideDrawing(SecondaryWeapon.Get());
+    HideDrawing(Shield.Get());
+  }
   rig->SetHelmetEffect();
   rig->SetArmorEffect();
   SetItemsParameters();

@@ -20,6 +20,7 @@
 namespace Quenthal {
 
 class CharacterBase;
+class SkeletonController;
 
 struct FighterNeighbours {
   // The level reached with the experience stored for a save slot. Empty:
@@ -57,6 +58,7 @@ struct FighterNeighbours {
   // The survival tower: frees an enemy's depth slot, shows its counter,
   // takes an enemy's death, and the enemies of one run. Empty: nothing
   // freed or shown, 50 enemies.
+  // filled by SurvivalTowerGameplayManager while it lives
   static inline NeighbourSlot<void(float depth)> SurvivalTowerReleaseZOrder;
   static inline NeighbourSlot<void(int32_t value)> SurvivalTowerSetValue;
   static inline NeighbourSlot<void(CharacterBase* fighter)> SurvivalTowerOnEnemyDie;
@@ -80,6 +82,9 @@ struct FighterNeighbours {
   // The world boss's fixed point in its fight, which an arrow passing it
   // hits. Empty: no boss to pass.
   static inline NeighbourSlot<std::optional<Engine::Vector2>()> WorldBossPosition2D;
+  // A world boss's rig was made; the world boss fight puts its dragon on it.
+  // filled by WorldBossServices (screens/modes/worldboss/) while the game runs
+  static inline NeighbourSlot<void(SkeletonController& rig)> WorldBossRigCreated;
 
   // ---- computer opponent ----
   // The player's points in the running special event, which soften the

@@ -80,7 +80,9 @@ void ArmorController::EquipItem(CharacterBase* fighter, bool onlyBase) {
   ItemBase::EquipItem(fighter, onlyBase);
 
   if (rigContainer) GetTransform()->SetParent(rigContainer->GetTransform(), false);
-  const bool sumo = CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
+  // In the Sumo event the fighters show their skin, and a world boss wears
+  // its record's pieces for their stats only: neither draws them.
+  const bool hidden = CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo) || (rig && rig->isWorldBoss);
   for (const auto& handle : ReferencedItems) {
     AdditionalValues* part = handle.Get();
     if (!part) continue;
@@ -89,11 +91,11 @@ void ArmorController::EquipItem(CharacterBase* fighter, bool onlyBase) {
     t->SetLocalPosition(part->Position);
     t->SetLocalEulerZ(IsZero(part->Rotation) ? DestinationLocalRotation.z : part->Rotation.z);
     t->SetLocalScale(DesitnationLocalScale);
-    if (sumo) part->GetGameObject()->SetActive(false);
+    if (hidden) part->GetGameObject()->SetActive(false);
   }
 
-  // In the Sumo event the pieces are not drawn, so the skin beneath stays.
-  if (!sumo) {
+  // Pieces not drawn leave the skin beneath as it is.
+  if (!hidden) {
     for (EnumArmorPartType covered : SkinPartsToHide)
       if (Engine::Sprite* skin = SkinPart(rig, covered)) skin->SetEnabled(false);
   }

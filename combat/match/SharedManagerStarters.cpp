@@ -16,6 +16,9 @@
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/text/DateTime.h"
 #include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
@@ -79,30 +82,44 @@ int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {
 
 void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
   PlayerUIController* helper = playerHelper.Get();
-  if (!helper) return;
+  // The hub keeps no spare hero model: one is made out of every camera's
+  // sight only to write the chosen hero's record, so that he, not the
+  // party's first, fights, and it leaves with this frame.
+  ::Engine::GameObject* spare = nullptr;
+  if (!helper) {
+    spare = ::Engine::GameObject::Create("PlayerHelper");
+    spare->GetTransform()->SetPosition({0, 100000, 0});
+    spare->AddComponent<::Engine::Rigidbody>()->SetGravityScale(0);
+    helper = spare->AddComponent<PlayerUIController>();
+  }
   const ::Engine::JsonValue record = GetCharacterJson(enumClass);
   // Without a saved record the fight brings no hero of its own.
   if (record.IsNull()) {
     CurrentFight::ForcedPlayerJSON = {};
-    return;
+  } else {
+    helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
+    CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
   }
-  helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
-  CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
+  if (spare) ::Engine::Object::Destroy(spare);
 }
 
 void SharedManager::StartSurvivalTower() {
-  StarterNeighbours::SetSurvivalTowerQueueId.IfPresent(RandomInt(0, 8));
-  const int32_t count = StarterNeighbours::SurvivalTowerMaxAmountOfEnemies
-                            ? StarterNeighbours::SurvivalTowerMaxAmountOfEnemies()
-                            : Tuning::Read(Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
-  CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
-  for (int32_t i = 0; i < count; ++i)
-    CurrentFight::ForcedEnemiesJSON.Append(
-        StarterNeighbours::SurvivalTowerEnemyJSON ? StarterNeighbours::SurvivalTowerEnemyJSON(i) : ::Engine::JsonValue{});
   CurrentFight::CurrentGameType = GameType::SurvivalTower;
   CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-  StarterNeighbours::SpendSurvivalTowerTicket.IfPresent();
-  LoadFightScene();
+  // The ticket is spent and the wave drawn only once the scene change
+  // reaches its job: a second request during the change is dropped whole.
+  LoadFightScene([] {
+    StarterNeighbours::SetSurvivalTowerQueueId.IfPresent(RandomInt(0, 8));
+    const int32_t count = StarterNeighbours::SurvivalTowerMaxAmountOfEnemies
+                              ? StarterNeighbours::SurvivalTowerMaxAmountOfEnemies()
+                              : Tuning::Read(Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
+    CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+    for (int32_t i = 0; i < count; ++i)
+      CurrentFight::ForcedEnemiesJSON.Append(StarterNeighbours::SurvivalTowerEnemyJSON
+                                                 ? StarterNeighbours::SurvivalTowerEnemyJSON(i)
+                                                 : ::Engine::JsonValue{});
+    StarterNeighbours::SpendSurvivalTowerTicket.IfPresent();
+  });
 }
 
 int32_t SharedManager::GetWeekSeed() {

@@ -20,8 +20,9 @@ struct CompetitiveGameplayCounters {
 };
 
 struct SurvivalTowerGameplayCounters {
-  // Opponents standing in the arena at once.
-  static constexpr int32_t MaxAmountOfEnemiesAtOnce = 3;
+  // Opponents standing in the arena at once: the floor's limit, written by
+  // the tower's run as its fight starts (3 before any has).
+  static inline int32_t MaxAmountOfEnemiesAtOnce = 3;
 
   static inline int32_t WIN = 0;
   static inline int32_t enemyId = 0;
@@ -29,7 +30,7 @@ struct SurvivalTowerGameplayCounters {
   static inline int32_t amountOfEnemiesOnBattlefield = 0;
 
  private:
-  static inline ::Engine::RunWide runWide_{WIN, enemyId, amountOfEnemiesOnBattlefield};
+  static inline ::Engine::RunWide runWide_{WIN, enemyId, amountOfEnemiesOnBattlefield, MaxAmountOfEnemiesAtOnce};
 };
 
 }  // namespace Quenthal

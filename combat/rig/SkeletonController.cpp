@@ -11,6 +11,7 @@
 
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/FightPhysics.h"
+#include "combat/fighters/FighterNeighbours.h"
 #include "combat/rig/RigClipTable.h"
 #include "combat/rig/RigLegsContact.h"
 #include "combat/rig/RigTable.h"
@@ -286,7 +287,10 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     if (assets && assets->AssetBundleExist("world_bosses")) {
       rig = FromBundle("world_bosses", body);
     } else {
-      Engine::Debug::LogError("ERROR");
+      // The bundle ships with the game: without it loaded the content is
+      // incomplete, though the built-in rig still lets the fight run.
+      Engine::Debug::LogError(fmt::format("Rig: the \"world_bosses\" bundle is not loaded; {} stands on its built-in rig.",
+                                          BodyName(body)));
     }
     if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
   } else {
@@ -315,6 +319,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->SetClassType(type, outfit);
   // A world boss takes no clip requests: its own idle plays by itself.
   if (rig->isWorldBoss) {
+    FighterNeighbours::WorldBossRigCreated.IfPresent(*rig);
     if (Engine::Animation* player = rig->Animation_component())
       player->Play(std::string(EnumName(EnumSkeletonAnimation::Idle)), Engine::PlayMode::StopAll);
   } else {

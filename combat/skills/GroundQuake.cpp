@@ -31,14 +31,18 @@ bool IsGroundPose(EnumSkeletonAnimation clip) {
   }
 }
 
+bool Reaches(const CharacterBase& target, const SkeletonController& rig) {
+  if (!rig.IsVulnerable()) return false;
+  if (!rig.IsVulnurableToEarthquake && !IsGroundPose(rig.CurrentAnimation)) return false;
+  if (rig.IsWhileJumpBack) return false;
+  return GameManager::CurrentGameMode != GameMode::ClanFights || target.ClanFightsControlsAvailable;
+}
+
 void Hit(CharacterBase& owner, CharacterBase* target, CharacterBase* mainOpponent, size_t index,
          std::vector<bool>& isDamageDealt, float damageFraction) {
   SkeletonController* rig = target ? target->Skeleton.Get() : nullptr;
   // An opponent list that grew after the use has no flag for the newcomers.
-  if (!rig || index >= isDamageDealt.size() || !rig->IsVulnerable()) return;
-  if (!rig->IsVulnurableToEarthquake && !IsGroundPose(rig->CurrentAnimation)) return;
-  if (isDamageDealt[index] || rig->IsWhileJumpBack) return;
-  if (GameManager::CurrentGameMode == GameMode::ClanFights && !target->ClanFightsControlsAvailable) return;
+  if (!rig || index >= isDamageDealt.size() || isDamageDealt[index] || !Reaches(*target, *rig)) return;
   isDamageDealt[index] = true;
   if (rig->IsWhileCharge) rig->StopSkill_StopCharge();
   rig->ReleaseBlock();

@@ -13,6 +13,7 @@
 namespace Quenthal {
 
 class CharacterBase;
+class SkeletonController;
 
 namespace GroundQuake {
 
@@ -25,9 +26,13 @@ inline constexpr float KnockY = 1.5f;
 // is hit only in one of these.
 bool IsGroundPose(EnumSkeletonAnimation clip);
 
+// Whether a ground quake can reach the fighter on that rig: vulnerable, on
+// the ground unless quake-proof, not leaping back, with its controls in a
+// clan fight. Every quake, the skills' and the world boss's, asks this.
+bool Reaches(const CharacterBase& target, const SkeletonController& rig);
+
 // One check on `target`, entry `index` of the use's `isDamageDealt`: skips
-// an opponent out of reach (gone, not vulnerable, in the air, leaping back,
-// already hit, without controls in a clan fight); else marks it, stops its
+// an opponent gone, out of reach (Reaches) or already hit; else marks it, stops its
 // charge, drops its block and deals max(floor(the owner's AttackSkill roll
 // x damageFraction), 1), never critical for a computer owner outside
 // multi-player.

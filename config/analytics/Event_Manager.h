@@ -14,6 +14,17 @@ struct EventCharacterSettings {
 };
 struct EventMapData {
   EventCharacterSettings characterSettings;
+  int32_t weekID = 0;
+  int64_t currency = 0;
+  // Debt: the heroic challenge keeps its event data in the save; until
+  // then nothing is read or written.
+  void LoadData() {}
+  void SaveData(bool force) { (void)force; }
+};
+// The event fight under way; its damage target is that of a world boss
+// fight in a big event, 0 outside them.
+struct EventFightInfo {
+  float dmg = 0;
 };
 struct EventMapSettings {
   int32_t reducingDifficultyOfLevels = 0;
@@ -31,7 +42,8 @@ class Event_Manager {
   // event data and its settings come with the events screens.
   static inline EventMapData eventData;
   static inline EventMapSettings settings;
-  static inline ::Engine::RunWide runWide_{eventData, settings};
+  static inline EventFightInfo fightInfo;
+  static inline ::Engine::RunWide runWide_{eventData, settings, fightInfo};
 };
 
 }  // namespace Quenthal

@@ -141,6 +141,22 @@ inline constexpr Tunable<bool> DISABLE_BOOSTS_IN_3V3_PVP{"_GAME_DISABLE_BOOSTS_I
 inline constexpr Tunable<bool> BOOSTS_IN_STORY_WITH_CONDITIONS{"_GAME_BOOSTS_IN_STORY_WITH_CONDITIONS", true};
 inline constexpr Tunable<float> WORLD_BOSS_TIME{"_GAME_WORLD_BOSS_TIME", 120.0f};
 
+// The world boss's attacks: the share of the hero's maximum HP each kind of
+// hit takes, the pause between attacks in seconds, the chance bounds of
+// its choices and the divisor of napalm fire on a near hero.
+inline constexpr Tunable<float> WORLD_BOSS_DAMAGE_EARTHQUAKE{"_GAME_WORLD_BOSS_DAMAGE_EARTHQUAKE", 0.6f};
+inline constexpr Tunable<float> WORLD_BOSS_DAMAGE_TAILSLAP{"_GAME_WORLD_BOSS_DAMAGE_TAILSLAP", 0.5f};
+inline constexpr Tunable<float> WORLD_BOSS_DAMAGE_FIRE{"_GAME_WORLD_BOSS_DAMAGE_FIRE", 0.075f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_DELAY_MIN{"_GAME_WORLD_BOSS_ATTACK_DELAY_MIN", 3.0f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_DELAY_MAX{"_GAME_WORLD_BOSS_ATTACK_DELAY_MAX", 6.0f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_FLAME_BREATH_CHANCE{"_GAME_WORLD_BOSS_ATTACK_FLAME_BREATH_CHANCE",
+                                                                      0.45f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_NAPALM_CHANCE{"_GAME_WORLD_BOSS_ATTACK_NAPALM_CHANCE", 0.8f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_EARTHQUAKE_CLOSE_RANGE_CHANCE{
+    "_GAME_WORLD_BOSS_ATTACK_EARTHQUAKE_CLOSE_RANGE_CHANCE", 0.1f};
+inline constexpr Tunable<float> WORLD_BOSS_ATTACK_NAPALM_CLOSE_RANGE_DAMAGE_REDUCTION{
+    "_GAME_WORLD_BOSS_ATTACK_NAPALM_CLOSE_RANGE_DAMAGE_REDUCTION", 0.4f};
+
 // The slow motion of a strong skill hit and of a death.
 inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT{"_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT", false};
 inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_DIE{"_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE", false};

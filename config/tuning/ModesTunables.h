@@ -31,11 +31,28 @@ inline constexpr Tunable<int32_t> SURVIVAL_TOWER_ADDITIONAL_LEVELS_MULTIPLIER_80
 // then a multiple of the level gold.
 inline constexpr Tunable<bool> COLOSSEUM_USE_GOLD_IN_REWARDS{"_GAME_COLOSSEUM_USE_GOLD_IN_REWARDS", false};
 inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
+// The colosseum's board is the world's only: its world/country switch hidden.
+inline constexpr Tunable<bool> COLOSSEUM_ONLY_WORLD_RANK{"_GAME_COLOSSEUMONLYWORLDRANK", true};
 inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
 inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};
 // Opponents of one survival tower run, and of one colosseum run.
 inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES{
     "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES", 50};
+// Opponents standing in a tower fight at once, by floor index: below
+// THRESHOLD_1 VALUE_1, below THRESHOLD_2 VALUE_2, else the plain value; and
+// the seconds between the tower's timed walk-ins.
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_THRESHOLD_1{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_THRESHOLD_1", 5};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_VALUE_1{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_VALUE_1", 3};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_THRESHOLD_2{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_THRESHOLD_2", 10};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_VALUE_2{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE_VALUE_2", 4};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES_AT_ONCE", 5};
+inline constexpr Tunable<float> SURVIVAL_TOWER_TIME_TO_SPAWN_NEXT_ENEMY{"_GAME_SURVIVAL_TOWER_TIME_TO_SPAWN_NEXT_ENEMY",
+                                                                        3};
 inline constexpr Tunable<int32_t> COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES{
     "_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES", 250};
 // The colosseum run: the opponents the fight prepares at once, a perk choice

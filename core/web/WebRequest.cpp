@@ -104,6 +104,9 @@ void WebRequest::Send(std::function<void()> callback) {
   for (const auto& [name, value] : customHeaders) {
     if (SameName(name, "Content-Type")) {
       request.contentType = value;
+      // The client names the type only of a body; a request without one
+      // still sends the type its caller set.
+      if (!(Payload && Payload->BinaryData())) request.headers.push_back({name, value});
     } else if (SameName(name, "Content-Length")) {
       // The client writes the body's real length.
     } else if (IsRestricted(name)) {

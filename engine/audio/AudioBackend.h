@@ -2,10 +2,13 @@
 // Where sources send what they are asked to do. The null backend records
 // the requests; a device backend would play them.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+class AudioClip;
 
 struct AudioCommand {
   // Volume: the playing clip's volume or mute changed (fades send one a
@@ -14,6 +17,9 @@ struct AudioCommand {
   Kind kind = Kind::Play;
   int source = 0;      // instance id of the audio source
   std::string clip;    // empty for Stop, Pause and UnPause of a source without clip
+  // The clip itself, for one made at run time (decoded audio) that no file
+  // holds; weak, so a recorded command keeps no sound in memory.
+  std::weak_ptr<const AudioClip> clipObject;
   float length = 0;    // the clip's length in the clip table, seconds (0 when unknown)
   float volume = 1;    // the source's volume (times the scale, for one-shots)
   float pitch = 1;

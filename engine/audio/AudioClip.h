@@ -11,6 +11,8 @@ namespace Engine {
 class AudioClip {
  public:
   AudioClip(std::string name, float length) : name_(std::move(name)), length_(length < 0 ? 0 : length) {}
+  // Clips made at run time carry their samples (DecodedAudioClip).
+  virtual ~AudioClip() = default;
   static std::shared_ptr<AudioClip> Create(std::string name, float length) {
     return std::make_shared<AudioClip>(std::move(name), length);
   }

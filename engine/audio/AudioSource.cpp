@@ -13,22 +13,23 @@ void AudioSource::SetVolume(float volume) {
   const float kept = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
   if (kept == volume_) return;
   volume_ = kept;
-  if (playing_) Send(AudioCommand::Kind::Volume, clip_.get(), volume_);
+  if (playing_) Send(AudioCommand::Kind::Volume, clip_, volume_);
 }
 
 void AudioSource::SetMute(bool mute) {
   if (mute == mute_) return;
   mute_ = mute;
-  if (playing_) Send(AudioCommand::Kind::Volume, clip_.get(), volume_);
+  if (playing_) Send(AudioCommand::Kind::Volume, clip_, volume_);
 }
 
-void AudioSource::Send(AudioCommand::Kind kind, const AudioClip* clip, float volume) const {
+void AudioSource::Send(AudioCommand::Kind kind, const std::shared_ptr<AudioClip>& clip, float volume) const {
   AudioCommand c;
   c.kind = kind;
   c.source = GetInstanceID();
   if (clip) {
     c.clip = clip->Name();
     c.length = clip->Length();
+    c.clipObject = clip;
   }
   c.volume = volume;
   c.pitch = pitch_;
@@ -50,7 +51,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0;
-  Send(AudioCommand::Kind::Play, clip_.get(), volume_);
+  Send(AudioCommand::Kind::Play, clip_, volume_);
 }
 
 void AudioSource::Stop() {
@@ -59,19 +60,19 @@ void AudioSource::Stop() {
   paused_ = false;
   time_ = 0;
   oneShots_.clear();
-  if (wasSounding) Send(AudioCommand::Kind::Stop, clip_.get(), volume_);
+  if (wasSounding) Send(AudioCommand::Kind::Stop, clip_, volume_);
 }
 
 void AudioSource::Pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
-  Send(AudioCommand::Kind::Pause, clip_.get(), volume_);
+  Send(AudioCommand::Kind::Pause, clip_, volume_);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  Send(AudioCommand::Kind::UnPause, clip_.get(), volume_);
+  Send(AudioCommand::Kind::UnPause, clip_, volume_);
 }
 
 bool AudioSource::IsPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
@@ -84,7 +85,7 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   if (!clip || !IsActiveAndEnabled()) return;
   oneShots_.push_back({clip, clip->Length()});
-  Send(AudioCommand::Kind::OneShot, clip.get(), volume_ * volumeScale);
+  Send(AudioCommand::Kind::OneShot, clip, volume_ * volumeScale);
 }
 
 void AudioSource::Advance(float dt, bool listenerPaused) {
@@ -102,7 +103,7 @@ void AudioSource::Advance(float dt, bool listenerPaused) {
   }
   playing_ = false;
   time_ = 0;
-  Send(AudioCommand::Kind::Finished, clip_.get(), volume_);
+  Send(AudioCommand::Kind::Finished, clip_, volume_);
 }
 
 }  // namespace Engine

@@ -61,7 +61,7 @@ class AudioSource final : public Behaviour {
     std::shared_ptr<AudioClip> clip;
     float remaining;
   };
-  void Send(AudioCommand::Kind kind, const AudioClip* clip, float volume) const;
+  void Send(AudioCommand::Kind kind, const std::shared_ptr<AudioClip>& clip, float volume) const;
 
   AudioSystem* system_;
   std::shared_ptr<AudioClip> clip_;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 
@@ -124,18 +125,36 @@ float ParticleSystem::Reach() const {
 
 Rect ParticleSystem::EmittedBounds() const { return particles_.empty() ? Rect{} : Rect::Enclosing(particles_); }
 
-void ParticleSystem::BuildQuads(std::vector<ParticleQuad>& out) const {
+Vector2 ParticleSystem::PositionOf(const Particle& p) const {
   constexpr float kDeg = 3.14159265f / 180;
   const bool world = look_.space == ParticleSimulationSpace::World;
+  const float angle = (look_.direction + (Hash01(p.seed, 1) - 0.5f) * look_.spread) * kDeg;
+  const float startAngle = Hash01(p.seed, 2) * 360 * kDeg;
+  const float startRadius = look_.radius * std::sqrt(Hash01(p.seed, 3));
+  return {(world ? p.x : 0) + std::cos(startAngle) * startRadius + std::cos(angle) * p.speed * p.age,
+          (world ? p.y : 0) + std::sin(startAngle) * startRadius + std::sin(angle) * p.speed * p.age -
+              0.5f * look_.gravity * p.age * p.age};
+}
+
+int ParticleSystem::GetParticles(std::span<LiveParticle> buffer) const {
+  const bool world = look_.space == ParticleSimulationSpace::World;
+  const Vector3 origin = world ? Vector3{} : GetTransform()->Position();
+  const size_t count = std::min(buffer.size(), particles_.size());
+  for (size_t i = 0; i < count; ++i) {
+    const Particle& p = particles_[i];
+    const Vector2 at = PositionOf(p);
+    buffer[i] = {origin.x + at.x, origin.y + at.y, p.lifetime, p.lifetime - p.age};
+  }
+  return static_cast<int>(count);
+}
+
+void ParticleSystem::BuildQuads(std::vector<ParticleQuad>& out) const {
   for (const Particle& p : particles_) {
     const float life = p.lifetime > 0 ? std::min(1.0f, p.age / p.lifetime) : 1.0f;
-    const float angle = (look_.direction + (Hash01(p.seed, 1) - 0.5f) * look_.spread) * kDeg;
-    const float startAngle = Hash01(p.seed, 2) * 360 * kDeg;
-    const float startRadius = look_.radius * std::sqrt(Hash01(p.seed, 3));
+    const Vector2 at = PositionOf(p);
     ParticleQuad q;
-    q.x = (world ? p.x : 0) + std::cos(startAngle) * startRadius + std::cos(angle) * p.speed * p.age;
-    q.y = (world ? p.y : 0) + std::sin(startAngle) * startRadius + std::sin(angle) * p.speed * p.age -
-          0.5f * look_.gravity * p.age * p.age;
+    q.x = at.x;
+    q.y = at.y;
     q.size = p.size * (1 + (look_.endSize - 1) * life);
     const float turn = Hash01(p.seed, 4) < 0.5f ? -1.0f : 1.0f;
     q.rotation = Hash01(p.seed, 5) * 360 + turn * look_.spin * p.age;

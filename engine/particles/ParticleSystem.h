@@ -10,6 +10,7 @@
 // otherwise.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/particles/MinMaxGradient.h"
 
 namespace Engine {
@@ -47,6 +49,14 @@ struct ParticleLook {
 struct ParticleQuad {
   float x, y, size, rotation;
   Color color;
+};
+
+// A live particle as game code reads it: where it is now (world space),
+// the lifetime it started with and the seconds it has left.
+struct LiveParticle {
+  float x = 0, y = 0;
+  float startLifetime = 0;
+  float remainingLifetime = 0;
 };
 
 class ParticleSystem final : public Behaviour, public AnimationTicker {
@@ -110,6 +120,9 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
 
   const ParticleLook& Look() const { return look_; }
   void SetLook(ParticleLook look) { look_ = std::move(look); }
+  // Writes up to buffer.size() live particles into the caller's buffer,
+  // which is reused from call to call, and returns how many it wrote.
+  int GetParticles(std::span<LiveParticle> buffer) const;
   // Appends the live particles as drawn now; clears nothing. Counted by
   // QuadsBuilt.
   void BuildQuads(std::vector<ParticleQuad>& out) const;
@@ -132,6 +145,8 @@ class ParticleSystem final : public Behaviour, public AnimationTicker {
   template <class F>
   void ForTree(bool withChildren, F&& action);
   float NextRandom();
+  // Where the particle is drawn, in the system's space.
+  Vector2 PositionOf(const Particle& p) const;
   // Stopped or paused, a step changes nothing: the animation system is told
   // so after every change of either.
   void Settle() { SetIdle(!playing_ || paused_); }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MpegDecoder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/SdlLibrary.h"
@@ -25,6 +27,7 @@ struct MixerFunctions {
   decltype(&::Mix_CloseAudio) Mix_CloseAudio;
   decltype(&::Mix_AllocateChannels) Mix_AllocateChannels;
   decltype(&::Mix_LoadWAV) Mix_LoadWAV;
+  decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW;
   decltype(&::Mix_FreeChunk) Mix_FreeChunk;
   decltype(&::Mix_PlayChannel) Mix_PlayChannel;
   decltype(&::Mix_HaltChannel) Mix_HaltChannel;
@@ -53,7 +56,8 @@ const MixerFunctions* LoadMixer() {
         library.Resolve("Mix_Init", f.Mix_Init) && library.Resolve("Mix_Quit", f.Mix_Quit) &&
         library.Resolve("Mix_OpenAudio", f.Mix_OpenAudio) && library.Resolve("Mix_CloseAudio", f.Mix_CloseAudio) &&
         library.Resolve("Mix_AllocateChannels", f.Mix_AllocateChannels) &&
-        library.Resolve("Mix_LoadWAV", f.Mix_LoadWAV) && library.Resolve("Mix_FreeChunk", f.Mix_FreeChunk) &&
+        library.Resolve("Mix_LoadWAV", f.Mix_LoadWAV) && library.Resolve("Mix_LoadWAV_RW", f.Mix_LoadWAV_RW) &&
+        library.Resolve("Mix_FreeChunk", f.Mix_FreeChunk) &&
         library.Resolve("Mix_PlayChannel", f.Mix_PlayChannel) &&
         library.Resolve("Mix_HaltChannel", f.Mix_HaltChannel) && library.Resolve("Mix_Pause", f.Mix_Pause) &&
         library.Resolve("Mix_Resume", f.Mix_Resume) && library.Resolve("Mix_Playing", f.Mix_Playing) &&
@@ -71,6 +75,42 @@ const MixerFunctions* LoadMixer() {
 
 // Only reached once Open found the library.
 const MixerFunctions& Mix() { return *LoadMixer(); }
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The samples as a WAV file in memory, which the mixer reads into its own
+// format and rate; nothing for samples a WAV header or the mixer's int size
+// cannot hold (the decoder's cap keeps real clips far below).
+std::optional<std::string> WaveOf(const DecodedAudioClip& clip) {
+  constexpr size_t headBytes = 44;
+  const size_t sampleBytes = clip.Samples().size() * sizeof(int16_t);
+  if (sampleBytes > static_cast<size_t>(std::numeric_limits<int>::max()) - headBytes) return std::nullopt;
+  const auto dataBytes = static_cast<uint32_t>(sampleBytes);
+  const auto channels = static_cast<uint32_t>(clip.Channels());
+  const auto rate = static_cast<uint32_t>(clip.SampleRate());
+  std::string wave = "RIFF";
+  PutLittleEndian(wave, 36 + dataBytes, 4);
+  wave += "WAVEfmt ";
+  PutLittleEndian(wave, 16, 4);
+  PutLittleEndian(wave, 1, 2);  // PCM
+  PutLittleEndian(wave, channels, 2);
+  PutLittleEndian(wave, rate, 4);
+  PutLittleEndian(wave, rate * channels * 2, 4);
+  PutLittleEndian(wave, channels * 2, 2);
+  PutLittleEndian(wave, 16, 2);
+  wave += "data";
+  PutLittleEndian(wave, dataBytes, 4);
+  const size_t head = wave.size();
+  wave.resize(head + dataBytes);
+  for (size_t i = 0; i < clip.Samples().size(); ++i) {
+    const auto sample = static_cast<uint16_t>(clip.Samples()[i]);
+    wave[head + 2 * i] = static_cast<char>(sample & 0xFF);
+    wave[head + 2 * i + 1] = static_cast<char>(sample >> 8);
+  }
+  return wave;
+}
 
 }  // namespace
 
@@ -100,6 +140,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   Mix().Mix_HaltChannel(-1);
   for (auto& [name, chunk] : clips_)
     if (chunk) Mix().Mix_FreeChunk(chunk);
+  for (auto& [source, chunk] : runtimeChunks_) Mix().Mix_FreeChunk(chunk);
   Mix().Mix_CloseAudio();
   Mix().Mix_Quit();
   Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -201,7 +242,54 @@ void MixerAudioBackend::SubmitToStream(const AudioCommand& c) {
   }
 }
 
+Mix_Chunk* MixerAudioBackend::RuntimeChunk(const AudioCommand& c) {
+  const auto clip = c.clipObject.lock();
+  const auto* decoded = dynamic_cast<const DecodedAudioClip*>(clip.get());
+  if (!decoded) return nullptr;
+  const std::optional<std::string> wave = WaveOf(*decoded);
+  if (!wave) {
+    Debug::LogWarning("Sound " + c.clip + " cannot be played: too long");
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size())), 1);
+  if (!chunk) Debug::LogWarning("Sound " + c.clip + " cannot be played: " + Sdl().SDL_GetError());
+  return chunk;
+}
+
+void MixerAudioBackend::ReleaseRuntimeChunk(int source) {
+  auto it = runtimeChunks_.find(source);
+  if (it == runtimeChunks_.end()) return;
+  // Halted first: a chunk must not be freed while a channel mixes it.
+  const int channels = Mix().Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel)
+    if (Mix().Mix_GetChunk(channel) == it->second) Mix().Mix_HaltChannel(channel);
+  Mix().Mix_FreeChunk(it->second);
+  runtimeChunks_.erase(it);
+}
+
 void MixerAudioBackend::Submit(const AudioCommand& c) {
+  // Decoded audio plays from memory on a channel of its own source, however
+  // long; the chunk goes when the source stops or plays something else.
+  if (c.kind == AudioCommand::Kind::Stop || c.kind == AudioCommand::Kind::Finished ||
+      c.kind == AudioCommand::Kind::Play)
+    ReleaseRuntimeChunk(c.source);
+  if (c.kind == AudioCommand::Kind::Play) {
+    if (Mix_Chunk* chunk = RuntimeChunk(c)) {
+      if (c.source == streamed_.source) {
+        Mix().Mix_HaltMusic();
+        streamed_.source = 0;
+      }
+      if (const int old = ChannelOf(c.source); old >= 0) Mix().Mix_HaltChannel(old);
+      runtimeChunks_[c.source] = chunk;
+      const int channel = StartOnFreeChannel(chunk, c.loop ? -1 : 0, MixerVolume(c));
+      if (channel >= 0) {
+        channels_[c.source] = {channel, chunk};
+      } else {
+        channels_.erase(c.source);
+      }
+      return;
+    }
+  }
   if (c.kind == AudioCommand::Kind::Play && c.length >= StreamSeconds) {
     if (const int old = ChannelOf(c.source); old >= 0) Mix().Mix_HaltChannel(old);
     channels_.erase(c.source);

@@ -12,6 +12,10 @@
 // through SDL_mixer's single music stream, decoded as it plays (a track
 // decoded whole would take tens of megabytes); a second streamed clip takes
 // the stream over. Shorter clips are decoded once into chunks and kept.
+//
+// Clips made at run time (decoded MPEG audio) have no file: their samples
+// become a chunk of their source's, freed when that source stops or plays
+// another clip.
 
 #include <SDL_mixer.h>
 
@@ -54,6 +58,9 @@ class MixerAudioBackend final : public IAudioBackend {
   };
 
   Mix_Chunk* Clip(const std::string& name);
+  // The chunk of a clip made at run time; null for any other.
+  Mix_Chunk* RuntimeChunk(const AudioCommand& command);
+  void ReleaseRuntimeChunk(int source);
   int ChannelOf(int source) const;
   // Starts the chunk on an idle channel already set to `volume`; -1 when
   // every channel is busy.
@@ -64,6 +71,7 @@ class MixerAudioBackend final : public IAudioBackend {
 
   std::unordered_map<std::string, Mix_Chunk*> clips_;  // null: no file
   std::unordered_map<int, std::pair<int, Mix_Chunk*>> channels_;  // source -> channel, chunk
+  std::unordered_map<int, Mix_Chunk*> runtimeChunks_;              // source -> its decoded clip's chunk
   Stream streamed_;
   std::unordered_set<std::string> unreadableStreams_;  // warned once, then silent
 };

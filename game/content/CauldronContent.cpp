@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "game/content/FrameAnimators.h"
 #include "game/content/PotionsContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -28,26 +29,10 @@ constexpr const char* kC = kPotionsCollection;
 // 492 onto it and the potion rises from 248 above it.
 constexpr float kSurfaceY = 170;
 
-// A sprite whose animator shows its frames from the collection; the frame
-// indices in `events` carry those event texts.
+// The cauldron's flip-books play once, from its collection.
 Engine::SpriteAnimator* Animate(Engine::Sprite* sprite, const char* clipName, const std::vector<std::string>& frames,
                                 const std::vector<std::pair<size_t, const char*>>& events, float fps) {
-  auto* animator = sprite->GetGameObject()->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  animator->SetUseUnscaledTime(true);
-  Engine::SpriteAnimationClip clip =
-      Engine::SpriteAnimationClip::FromSprites(clipName, frames, fps, Engine::SpriteWrapMode::Once);
-  for (const auto& [index, name] : events) {
-    clip.frames[index].triggerEvent = true;
-    clip.frames[index].eventName = name;
-  }
-  animator->AddClip(clip);
-  animator->SetDefaultClipName(clipName);
-  const Engine::Handle<Engine::Sprite> shown(sprite);
-  animator->SpriteChanged += Engine::Delegate<void(const std::string&)>([shown](const std::string& frame) {
-    if (Engine::Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kC), frame);
-  });
-  return animator;
+  return AddFrameAnimator(sprite, kC, clipName, frames, fps, Engine::SpriteWrapMode::Once, events);
 }
 
 Engine::ParticleSystem* Burst(const char* name, Transform* parent, Engine::Vector3 at, float speed, float size,

@@ -10,10 +10,14 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ClanFormContent.h"
+#include "game/content/ClanJoinContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanView.h"
+#include "screens/clans/ClanViewCreateController.h"
+#include "screens/clans/ClanViewJoinController.h"
 
 namespace Quenthal {
 namespace {
@@ -91,11 +95,17 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
   for (const Entry& e : entries) {
     GameObject* container = UIChild(e.name, views, {0, 0, 0});
     Transform* c = container->GetTransform();
-    auto* view = container->AddComponent<ClanView>();
-    view->ClanViewType = e.entry;
-    view->Container = container;
-    screen.views[static_cast<size_t>(e.entry)] = view;
     tweens.*e.container = c;
+    ClanView* view = nullptr;
+    if (e.entry == ClanContentView::Create) view = BuildClanCreateView(*container);
+    if (e.entry == ClanContentView::Join) view = BuildClanJoinView(*container);
+    if (!view) {
+      view = container->AddComponent<ClanView>();
+      view->Container = container;
+    }
+    view->ClanViewType = e.entry;
+    screen.views[static_cast<size_t>(e.entry)] = view;
+    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join) continue;
     if (e.entry == ClanContentView::ClanWars) {
       // The clan-wars view moves in two parts: its plate, then its title.
       GameObject* plate = UIChild("Plate", c, {0, 0, 0.2f});

@@ -35,7 +35,6 @@
 #include "screens/crafting/enchanting/UIEnchantmentsTableRunes.h"
 #include "screens/crafting/enchanting/UIStonePlatform.h"
 #include "screens/inventory/UIMiniCharacterSelectorController.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -494,18 +493,6 @@ void FinishScreen(GameObject& root) {
 }
 
 }  // namespace
-
-void AttachModesMapEnchantingEntry(ModesMapPopupController& map) {
-  GameObject* entries = UIChild("Entries", map.GetTransform(), {0, 0, 0});
-  GameObject* button = UIChild("ButtonEnchantments", entries->GetTransform(), {0, -20, 0});
-  AddUISlicedSprite(button, kEnchantmentsCollection, "enchantRowBackground", 260, 150, 14);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kIcons, "bookOfFire", 72, 72);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_ENCHANTMENTS");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowEnchantmentsPopup));
-  map.containerEntries = entries;
-  entries->SetActive(false);
-}
 
 PopupFinish EnchantmentsScreenParts() {
   Engine::Templates::Register(kEnchantedItemTemplate, &BuildRow);

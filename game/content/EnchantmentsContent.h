@@ -18,9 +18,4 @@ inline constexpr const char* kEnchantmentsCollection = "Enchantments";
 // Registers the row template and returns the screen's finish.
 PopupFinish EnchantmentsScreenParts();
 
-class ModesMapPopupController;
-// The modes map's enchanting entry, until the map is built: a button in the
-// map's middle, hidden until the map shows.
-void AttachModesMapEnchantingEntry(ModesMapPopupController& map);
-
 }  // namespace Quenthal

@@ -13,11 +13,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIProgressBar.h"
+#include "combat/fight/TimerInGameplay.h"
 #include "game/content/FightPortraits.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
+#include "screens/modes/SurvivalTowerGameplayManager.h"
 #include "state/ConsumableItemType.h"
 
 namespace Quenthal {
@@ -140,6 +142,41 @@ Engine::GameObject* BuildColosseumCounter(GameManager& fight) {
   colosseum->winsCounter = ComboLabel("WinsCounter", container->GetTransform(), {0, 0, 0}, 34, 0.3f);
   container->SetActive(false);
   return run;
+}
+
+Engine::GameObject* BuildSurvivalTowerLabels(GameManager& fight) {
+  // As the colosseum's: every fight scene has the run's rules, and only a
+  // tower fight's set-up shows its labels.
+  Engine::GameObject* run = UIChild("SurvivalTowerGameplayManager", fight.GetTransform(), {0, 235, 0});
+  auto* tower = run->AddComponent<SurvivalTowerGameplayManager>();
+  Engine::GameObject* container = UIChild("WinsContainer", run->GetTransform(), {0, 0, 0});
+  tower->container = container;
+  tower->winsCounter = ComboLabel("WinsCounter", container->GetTransform(), {0, 0, 0}, 34, 0.3f);
+  // The count of opponents standing and the seconds to the next walk-in,
+  // two lines under the wins.
+  Engine::GameObject* next = UIChild("NextEnemyContainer", run->GetTransform(), {0, -58, 0});
+  tower->nextEnemyContainer = next;
+  tower->nextEnemyTimer = AddUILabel(UIChild("NextEnemyTimer", next->GetTransform(), {0, 0, 0}), 24, 420, 70, false,
+                                     [](TextMeshOutline& label) {
+                                       label.outlineColor = Engine::Color::FromBytes(34, 10, 18, 255);
+                                       label.baseShift = {0.25f, 0, 0};
+                                     });
+  container->SetActive(false);
+  next->SetActive(false);
+  return run;
+}
+
+TimerInGameplay* BuildWorldBossTimer(GameManager& fight) {
+  Engine::GameObject* object = UIChild("TimerInGameplay", fight.GetTransform(), {0, 238, -1});
+  auto* timer = object->AddComponent<TimerInGameplay>();
+  Engine::GameObject* bar = UIChild("ProgressBar", object->GetTransform(), {0, 0, 0});
+  AddUISprite(bar, kFightCollection, "worldBossTimerBar");
+  timer->progressBarObject = bar;
+  timer->progressBar = Cover("Fill", bar->GetTransform(), "worldBossTimerFill", -0.1f, false);
+  timer->labelTime = ComboLabel("LabelTime", bar->GetTransform(), {0, 1, -0.2f}, 28, 0.3f);
+  timer->labelDamageDone = ComboLabel("LabelDamageDone", object->GetTransform(), {0, -40, -0.2f}, 24, 0.3f);
+  bar->SetActive(false);
+  return timer;
 }
 
 }  // namespace Quenthal

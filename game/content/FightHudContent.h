@@ -16,6 +16,7 @@ class Transform;
 namespace Quenthal {
 
 class GameManager;
+class TimerInGameplay;
 class HUDController;
 
 // `row` 0 is the top HUD of its side; a row below it is the small variant.
@@ -29,5 +30,12 @@ void BuildSpecialEventPanels(GameManager& fight);
 // health bars, hidden until a colosseum fight starts; answers the manager's
 // object, for the fight's content to place in depth.
 Engine::GameObject* BuildColosseumCounter(GameManager& fight);
+// The survival tower run's manager with its wins label and, under it, the
+// standing count and the next walk-in's seconds, hidden until a tower fight
+// starts; answers the manager's object, as the colosseum's does.
+Engine::GameObject* BuildSurvivalTowerLabels(GameManager& fight);
+// The world boss fight's countdown bar with its time and damage lines, hidden
+// until a world boss fight shows it.
+TimerInGameplay* BuildWorldBossTimer(GameManager& fight);
 
 }  // namespace Quenthal

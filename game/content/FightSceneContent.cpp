@@ -164,12 +164,13 @@ void BuildControls(GameManager& fight) {
 // 20 in front of the HUD, still lies behind the popups.
 constexpr float kFightUIDepth = 30;
 
-void PlaceBehindPopups(GameManager& fight, Engine::GameObject* colosseumCounter) {
+void PlaceBehindPopups(GameManager& fight, Engine::GameObject* colosseumCounter, Engine::GameObject* towerLabels) {
   for (Engine::GameObject* part :
        {fight.HUDPlayerController->GetGameObject(), fight.HUDEnemyController->GetGameObject(),
         fight.HUDEnemy2Controller->GetGameObject(), fight.StartCounter->GetGameObject(), fight.InputContainer.Get(),
         fight.PauseButton.Get(), fight.realTimePvPWaitingForOpponentContent.Get(),
-        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter}) {
+        fight.autoBattleButton->GetGameObject(), fight.SpecialGameEventUI_Container.Get(), colosseumCounter,
+        towerLabels, fight.timerInGameplay ? fight.timerInGameplay->GetGameObject() : nullptr}) {
     if (!part) continue;
     Engine::Transform* t = part->GetTransform();
     Engine::Vector3 at = t->LocalPosition();
@@ -409,11 +410,12 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   BuildSpecialEventPanels(fight);
   Engine::GameObject* colosseumCounter = BuildColosseumCounter(fight);
-  fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
+  Engine::GameObject* towerLabels = BuildSurvivalTowerLabels(fight);
+  fight.timerInGameplay = BuildWorldBossTimer(fight);
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
   BuildFightTutorialButtons(fight);
-  PlaceBehindPopups(fight, colosseumCounter);
+  PlaceBehindPopups(fight, colosseumCounter, towerLabels);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);

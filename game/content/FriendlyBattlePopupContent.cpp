@@ -6,6 +6,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/TrophyRoadContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
@@ -51,12 +52,8 @@ FriendlyBattlePopupNew* BuildFriendlyBattlePopup(Engine::Transform& hubRoot) {
   // Built inactive, so every part wakes with the values set here.
   root->SetActive(false);
 
-  GameObject* dimmer = UIChild("Dimmer", t, {0, 0, 0});
-  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
-  dim->SetColor(Engine::Color::black().WithAlpha(0));
   // Taps beside the body stop on the dimmer.
-  AddTapArea(dimmer, 4000, 4000);
-  dimmer->SetActive(false);
+  Engine::Sprite* dim = AddHiddenDimmer(t, {0, 0, 0});
 
   GameObject* body = UIChild("Container", t, {0, FriendlyBattlePopupNew::HiddenBodyY, -0.5f});
   Transform* panel = body->GetTransform();
@@ -71,12 +68,9 @@ FriendlyBattlePopupNew* BuildFriendlyBattlePopup(Engine::Transform& hubRoot) {
   popup->labelInvitationInfo =
       Text("InvitationInfo", panel, {0, -84, -0.1f}, 20, 560, kCaptionColor, "ID_FRIENDLY_BATTLE_INVITATIONS");
 
-  GameObject* picker = UIChild("CharacterSelect", panel, {0, 20, -0.1f});
-  AddUISprite(UIChild("Trophy", picker->GetTransform(), {-60, 0, 0}), "GameResult", "ResultTrophyIcon", 44, 44);
-  auto* select = picker->AddComponent<UITrophyRoadCharacterSelect>();
-  select->hideFightLimit = true;
-  select->labelTrophies = Text("Trophies", picker->GetTransform(), {20, 0, 0}, 28, 160, kCaptionColor);
-  popup->characterSelect = select;
+  // The trophy road's own picker, without the fights left: a friendly fight
+  // spends none. Its panel of heroes opens over the whole popup.
+  popup->characterSelect = BuildTrophyRoadHeroPicker(UIChild("CharacterSelect", panel, {0, 20, -0.1f}), t, false);
 
   popup->buttonCancel = Button("ButtonCancel", panel, {-130, FriendlyBattlePopupNew::RequestConfirmY, -0.1f},
                                "buttonSlicedBigBlue", "ID_CANCEL");

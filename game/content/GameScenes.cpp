@@ -18,18 +18,15 @@
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/ClansViewContent.h"
-#include "game/content/EnchantmentsContent.h"
-#include "game/content/MythicForgeContent.h"
-#include "game/content/PotionsContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
+#include "game/content/ModesMapContent.h"
 #include "game/content/ProfileCardContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/StoryMapContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/TopHudContent.h"
-#include "game/content/TrophyRoadContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
@@ -38,7 +35,6 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/XPLevelManager.h"
-#include "screens/modes/ModesMapPopupController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -94,11 +90,7 @@ void BuildHub() {
   // The hub screen: background and light, the heroes in party-slot order,
   // the button groups; then the modes map and the story map over it.
   BuildHubScreen(*root);
-  auto* modesMap = UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
-  AttachModesMapEnchantingEntry(*modesMap);
-  AttachModesMapCauldronEntry(*modesMap);
-  AttachModesMapMythicForgeEntry(*modesMap);
-  AttachModesMapTrophyRoadEntry(*modesMap);
+  BuildModesMap(*root);
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
   // Another player's profile card, hidden until one is opened.

@@ -3,36 +3,50 @@
 #include <string>
 
 #include "app/popups/PopupController.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/ColosseumContent.h"
+#include "game/content/LeaderboardContent.h"
+#include "game/content/ModeScreenParts.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SpecialEventsPopupContent.h"
 #include "game/content/StoryResetContent.h"
+#include "game/content/SurvivalTowerContent.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
+#include "game/content/WorldBossContent.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"
-#include "screens/modes/ColosseumPopupController.h"
-#include "screens/modes/SurvivalCharacterSelectPopupController.h"
-#include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
-#include "screens/modes/WorldBossPopupController.h"
 
 namespace Quenthal {
 
+namespace {
+
+// The world boss picker: the boss's bonus line above the hero row and the
+// fight button under it.
+PopupFinish WorldBossPickerParts() {
+  return [](Engine::GameObject& root) {
+    PartyPickerPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>()(root);
+    auto* picker = root.GetComponent<WorldBossCharacterSelectPopupController>();
+    BuildPickerBonusAndFight(*picker, root.GetTransform());
+  };
+}
+
+}  // namespace
+
 void RegisterModesEventsPopupTemplates() {
-  RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),
-                        ScreenPair<WorldBossPopupController, WorldBossPopupTweens>());
+  RegisterModeRankingEntryTemplate();
+  RegisterWorldBossTemplates();
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        PartyPickerPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
-                        ScreenPair<SurvivalTowerPopupController, SurvivalTowerPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        PartyPickerPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
-                        ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
-  RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
-                        ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
+                        WorldBossPickerParts());
+  RegisterSurvivalTowerPopupTemplates();
+  RegisterPopupTemplate("VARNPopupSurvivalRanking", LeaderboardPopupFrame(), LeaderboardScreenParts());
+  RegisterColosseumTemplates();
   RegisterStoryResetPopupTemplates();
   RegisterSpecialEventRewardTemplate();
   RegisterPopupTemplate("VARNPopupSpecialEvents", SpecialEventsPopupFrame(), SpecialEventsScreenParts());

@@ -21,6 +21,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/CollectedResourcesContent.h"
+#include "game/content/FrameAnimators.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/SelfAnimatedScreen.h"
 #include "game/content/UIParts.h"
@@ -34,7 +35,6 @@
 #include "screens/crafting/UIMythicForgeResourceSlot.h"
 #include "screens/crafting/UIMythicItemForgeTweens.h"
 #include "screens/crafting/UIMythicItemsController.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -59,20 +59,9 @@ GameObject* BuildBubble() {
   GameObject* picture = UIChild("Bubble", body->GetTransform(), {0, 0, 0});
   Engine::Sprite* sprite = AddUISprite(picture, kC, "bubble");
   bubble->spriteBubble = sprite;
-  auto* animator = picture->AddComponent<Engine::SpriteAnimator>();
-  animator->SetPlayAutomatically(false);
-  animator->SetUseUnscaledTime(true);
-  Engine::SpriteAnimationClip clip = Engine::SpriteAnimationClip::FromSprites(
-      kBurstClip, {"bubble", "bubbleBurst1", "bubbleBurst2", "bubbleBurst3"}, 12, Engine::SpriteWrapMode::Once);
-  clip.frames.back().triggerEvent = true;
-  clip.frames.back().eventName = UIMythicForgeBubblePop::EndEventName;
-  animator->AddClip(clip);
-  animator->SetDefaultClipName(kBurstClip);
-  const Engine::Handle<Engine::Sprite> shown(sprite);
-  animator->SpriteChanged += Engine::Delegate<void(const std::string&)>([shown](const std::string& frame) {
-    if (Engine::Sprite* s = shown.Get()) s->SetSprite(Engine::SpriteCollection::Get(kC), frame);
-  });
-  bubble->spriteAnimatedBubble = animator;
+  bubble->spriteAnimatedBubble =
+      AddFrameAnimator(sprite, kC, kBurstClip, {"bubble", "bubbleBurst1", "bubbleBurst2", "bubbleBurst3"}, 12,
+                       Engine::SpriteWrapMode::Once, {{3, UIMythicForgeBubblePop::EndEventName}});
   const auto splash = [&](const char* name, float x) {
     auto* system = UIChild(name, root->GetTransform(), {x, 0, -0.05f})->AddComponent<Engine::ParticleSystem>();
     system->SetPlayOnAwake(false);
@@ -327,17 +316,6 @@ void FinishScreen(GameObject& root) {
 }
 
 }  // namespace
-
-void AttachModesMapMythicForgeEntry(ModesMapPopupController& map) {
-  GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  GameObject* button = UIChild("ButtonMythicForge", entries->GetTransform(), {-300, -20, 0});
-  AddUISlicedSprite(button, kC, "forgePanel", 260, 150, 20);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kC, "anvil", 110, 64);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_MYTHIC_FORGE");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowMythicForge));
-}
 
 PopupFinish MythicForgeScreenParts() {
   Engine::Templates::Register(kForgeBubbleTemplate, &BuildBubble);

@@ -18,9 +18,4 @@ inline constexpr const char* kMythicForgeCollection = "MythicForge";
 // Registers the bubble and strike templates and returns the screen's finish.
 PopupFinish MythicForgeScreenParts();
 
-class ModesMapPopupController;
-// The modes map's mythic forge entry, beside the other entries while the
-// map's buildings are not built.
-void AttachModesMapMythicForgeEntry(ModesMapPopupController& map);
-
 }  // namespace Quenthal

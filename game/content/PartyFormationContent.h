@@ -9,9 +9,12 @@
 // are the collection "PartyFormation" (resources/Sprites/FightEntry/Member*);
 // portraits come from the class avatar's collection.
 
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 
 namespace Engine {
@@ -41,6 +44,18 @@ PopupFinish PartyPickerPair() {
     root.template GetComponent<Controller>()->partyController =
         AttachPartyFormationRow(root.GetTransform(), kPickerPartyRowAt);
   };
+}
+
+// A mode's hero picker's bonus line above the row and its Fight button under
+// it, grey until the row answers, on `parent`.
+template <class Picker>
+void BuildPickerBonusAndFight(Picker& picker, Engine::Transform* parent) {
+  picker.labelHeroesBasedDamageBonus = LabelAt("LabelHeroesBasedDamageBonus", parent, {0, 170, -1}, 26, 760, 40);
+  Engine::GameObject* button = UIChild("ButtonFight", parent, {0, -215, -1});
+  picker.spriteButtonFightBg = AddUISlicedSprite(button, kUICollection, "buttonSlicedBigBW", 220, 64, 20);
+  picker.buttonFight = AddTapArea(button, 220, 64);
+  picker.labelButtonFight = LabelAt("LabelButtonFight", button->GetTransform(), {0, 2, -0.1f}, 30, 190, 50);
+  picker.labelButtonFight->SetText("ID_PVP_FIGHT");
 }
 
 }  // namespace Quenthal

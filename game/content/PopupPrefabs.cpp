@@ -63,7 +63,8 @@ Engine::UIItem* AddButton(PopupController& popup, Engine::Transform* parent, con
                           TextMeshOutline** labelOut) {
   const bool isClose = spec.labelKey.empty();
   const float w = isClose ? 64 : kButtonWidth, h = isClose ? 64 : kButtonHeight;
-  Engine::GameObject* object = Child(isClose ? "CloseButton" : "Button", parent, spec.position);
+  const std::string name = isClose ? "CloseButton" : spec.name.empty() ? "Button" : spec.name;
+  Engine::GameObject* object = Child(name.c_str(), parent, spec.position);
   Engine::Sprite* sprite = AddSprite(object, spec.sprite, w, h);
   auto* area = object->AddComponent<Engine::UIHitArea>();
   area->FitTo(sprite->CurrentSprite() ? sprite->LocalBounds() : Engine::Rect{-w / 2, -h / 2, w, h});
@@ -193,7 +194,7 @@ void RegisterPopupTemplates() {
 
   PopupFrameSpec confirmation;
   confirmation.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}},
-                          {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}}};
+                          {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}, true, "ButtonConfirm"}};
   RegisterPopupTemplate("VARNPopupConfirmation", confirmation);
 
   // Resume, restart, options, exit: each runs its action and leaves closing

@@ -30,6 +30,9 @@ struct PopupButtonSpec {
   Engine::Vector3 position;
   // The click closes the popup after the action wired to it.
   bool closes = true;
+  // The button's object name, for a frame whose buttons a script tells
+  // apart; "Button" when empty.
+  std::string name;
 };
 
 struct PopupFrameSpec {

@@ -32,7 +32,6 @@
 #include "screens/crafting/potions/UICauldronTweensController.h"
 #include "screens/crafting/potions/UIPotionRecipe.h"
 #include "screens/crafting/potions/UIPotionRecipeDetailedView.h"
-#include "screens/modes/ModesMapPopupController.h"
 #include "state/ItemResourcesManager.h"
 
 namespace Quenthal {
@@ -399,17 +398,6 @@ PopupFrameSpec PotionsCollectedPopupFrame() {
 PopupFinish PotionsCollectedScreenParts() {
   Engine::Templates::Register(kCreatedPotionTemplate, &BuildCreatedPotion);
   return &FinishCollected;
-}
-
-void AttachModesMapCauldronEntry(ModesMapPopupController& map) {
-  GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  GameObject* button = UIChild("ButtonPotionsCreation", entries->GetTransform(), {300, -20, 0});
-  AddUISlicedSprite(button, kC, "recipeRow", 260, 150, 20);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kC, "cauldron", 80, 72);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_POTIONS_CREATION");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowPotionsCreation));
 }
 
 }  // namespace Quenthal

@@ -22,9 +22,4 @@ PopupFinish PotionsCreationScreenParts();
 PopupFrameSpec PotionsCollectedPopupFrame();
 PopupFinish PotionsCollectedScreenParts();
 
-class ModesMapPopupController;
-// The modes map's cauldron entry, beside the enchanting one in the map's
-// entries (which must exist).
-void AttachModesMapCauldronEntry(ModesMapPopupController& map);
-
 }  // namespace Quenthal

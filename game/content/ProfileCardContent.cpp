@@ -13,6 +13,8 @@
 #include "engine/ui/UIItem.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/ClanJoinContent.h"
+#include "screens/clans/ClanSmallInfoController.h"
 #include "game/content/UIParts.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "state/SharedManager.h"
@@ -121,6 +123,9 @@ void BuildClan(ProfileDetailsController& card, Transform* panel) {
   GameObject* join = UIChild("JoinIcon", c, {200, 48, -0.1f});
   AddUISprite(join, kUICollection, "buttonPlus", 36, 36);
   card.JoinIcon = join;
+  // A tap on the clan opens its card over the profile.
+  AddTapArea(clan, 480, 170);
+  card.buttonClanInfo = clan;
   clan->SetActive(false);
   card.ClanObject = clan;
 
@@ -245,11 +250,7 @@ ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   // once they are all there.
   root->SetActive(false);
 
-  GameObject* dimmer = UIChild("Dimmer", t, {0, 0, 0});
-  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
-  dim->SetColor(Engine::Color::black().WithAlpha(0));
-  AddTapArea(dimmer, 4000, 4000);
-  dimmer->SetActive(false);
+  Engine::Sprite* dim = AddHiddenDimmer(t, {0, 0, 0});
 
   GameObject* container = UIChild("Container", t, {0, ProfileDetailsController::HiddenY, -0.5f});
   Transform* panel = container->GetTransform();
@@ -264,6 +265,7 @@ ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   BuildClan(*card, panel);
   BuildParty(*card, panel);
   BuildButtons(*card, panel);
+  card->clanSmallInfo = BuildEmbeddedClanCard(t);
   container->SetActive(false);
   root->SetActive(true);
   if (SharedManager* shared = SharedManager::Instance()) shared->ProfileDetails = card;

@@ -15,6 +15,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/FightButtonArt.h"
 #include "game/content/PartyFormationContent.h"
 #include "game/content/RankingEntryContent.h"
 #include "game/content/UIParts.h"
@@ -164,18 +165,12 @@ void BuildFightParts(Screen& screen, PVPMainViewPopupTweens& tweens, Transform* 
   // the exit leaves for its start height.
   GameObject* fight = UIChild("ButtonFight", bottom, {330, tweens.ePosButtonFight, -3});
   tweens.buttonFight = fight->GetTransform();
-  GameObject* art = UIChild("Art", fight->GetTransform(), {0, 0, 0});
-  art->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
-  Transform* a = art->GetTransform();
-  tweens.spriteButtonFightBackground =
-      AddUISlicedSprite(UIChild("Background", a, {0, 0, 0}), kL, "leagueButtonFight", 560, 150, 24);
-  tweens.spriteButtonFightOutline =
-      AddUISlicedSprite(UIChild("Outline", a, {0, 0, -0.1f}), kL, "leagueButtonFightOutline", 586, 172, 24);
-  tweens.spriteButtonFightMask = AddUISlicedSprite(UIChild("Mask", a, {0, 0, -0.3f}), kL, "leagueButtonFightMask", 560, 150, 24);
-  tweens.spriteButtonFightMaskOutline =
-      AddUISlicedSprite(UIChild("MaskOutline", a, {0, 0, -0.2f}), kL, "leagueButtonFightMaskOutline", 586, 172, 24);
-  tweens.labelFight = LabelAt("Label", a, {0, 4, -0.25f}, 72, 480, 100);
-  tweens.labelFight->SetText("ID_PVP_FIGHT");
+  const FightButtonArt art = AddFightButtonArt(fight->GetTransform());
+  tweens.spriteButtonFightBackground = art.background;
+  tweens.spriteButtonFightOutline = art.outline;
+  tweens.spriteButtonFightMask = art.mask;
+  tweens.spriteButtonFightMaskOutline = art.maskOutline;
+  tweens.labelFight = art.label;
   screen.buttonFight = AddTapArea(fight, 280, 75);
 
   // Below the button: the fights left, or the reset count-down with its tooltip.

@@ -8,12 +8,10 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
-#include "game/content/BackdropPrefabs.h"
 #include "game/content/LeagueBoardContent.h"
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/RankingEntryContent.h"
@@ -157,17 +155,13 @@ void BuildHeroes(Screen& screen, Transform* panel) {
 }
 
 void BuildBoard(Screen& screen, Transform* panel) {
-  const LeagueBoard board = BuildLeagueBoard("Board", panel, {kListX, kListTop, -0.5f}, kListScale, Screen::RowStep,
-                                             kWindowTop, kWindowBottom);
+  const LoadingLeagueBoard board = BuildLoadingLeagueBoard(panel, {kListX, kListTop, -0.5f}, kListScale,
+                                                           Screen::RowStep, kWindowTop, kWindowBottom);
   screen.playersScrollableArea = board.scroll;
   screen.playersContainer = board.rows;
   screen.me = board.me;
   screen.playerPrefab = kLeagueGroupRowTemplate;
-  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, panel)) {
-    icon->GetTransform()->SetLocalPosition({kListX, kListTop + kListScale * (kWindowTop + kWindowBottom) / 2, -3});
-    screen.loading = icon;
-    icon->SetActive(false);
-  }
+  screen.loading = board.loading;
 }
 
 void FinishRankings(GameObject& root) {
@@ -175,27 +169,20 @@ void FinishRankings(GameObject& root) {
   auto* screen = root.GetComponent<Screen>();
   auto* tweens = screen->tweensController.Get();
   tweens->popupController = screen;
-  auto* popup = root.GetComponent<PopupController>();
-  screen->popupController = popup;
-  Engine::UIItem* close = HandMotionToScreen(popup);
-  tweens->overlay = popup->Overlay;
-  Transform* r = root.GetTransform();
-  GameObject* top = UIChild("AnchorTop", r, {0, 360, -2});
   // The frame's panel and title travel with the board.
+  const DroppingPanelFrame frame = BuildDroppingPanelFrame(root, "ContainerRankingsView", kPanelWidth,
+                                                           tweens->sPosContainerRankingsView, tweens->sPosButtonClose);
+  screen->popupController = frame.popup;
+  tweens->overlay = frame.overlay;
   tweens->ePosContainerRankingsView = -350;
-  GameObject* view = UIChild("ContainerRankingsView", top->GetTransform(), {0, tweens->sPosContainerRankingsView, 0});
-  tweens->containerRankingsView = view->GetTransform();
-  Transform* v = view->GetTransform();
-  if (GameObject* panel = popup->Content.Get()) panel->GetTransform()->SetParent(v, false);
-  if (close) {
-    close->GetTransform()->SetParent(top->GetTransform(), false);
-    close->GetTransform()->SetLocalPosition({kPanelWidth / 2 - 30, tweens->sPosButtonClose, -9});
-    screen->buttonClose = close;
-    tweens->buttonClose = close->GetTransform();
+  tweens->containerRankingsView = frame.view;
+  if (frame.close) {
+    screen->buttonClose = frame.close;
+    tweens->buttonClose = frame.close->GetTransform();
   }
-  BuildChoices(*screen, v);
-  BuildHeroes(*screen, v);
-  BuildBoard(*screen, v);
+  BuildChoices(*screen, frame.view);
+  BuildHeroes(*screen, frame.view);
+  BuildBoard(*screen, frame.view);
   tweens->PrepareScreen();
 }
 

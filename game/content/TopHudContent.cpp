@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/UIBackgroundCleanerElement.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ClanFormContent.h"
 #include "game/content/CurrencyFlyInContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -17,6 +19,7 @@
 #include "game/content/UIParts.h"
 #include "game/content/UITutorialElementContent.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/CurrencyAnimationManager.h"
@@ -179,7 +182,9 @@ ClanButtonManager* BuildClanButton(Engine::GameObject* clanMain) {
   button->levelProgressBar = FaceBar(c, "LevelBar", {-kClanFaceWidth / 2 + 8, -24, 0}, 40,
                                      Engine::Color::FromBytes(242, 193, 78, 255));
   const float textX = 22;
-  button->name = Label(UIChild("Name", c, {textX, 26, 0}), 22, kClanFaceWidth - 70, 26);
+  button->name = Label(UIChild("Name", c, {textX - 14, 26, 0}), 22, kClanFaceWidth - 100, 26);
+  // The clan's badge at the end of its name.
+  button->badge = AddClanBadge(*UIChild("Badge", c, {kClanFaceWidth / 2 - 20, 24, -0.05f}), 28);
   button->membersAmountLabel = Label(UIChild("Members", c, {textX - 40, 4, 0}), 16, 80, 20);
   button->onlineAmountLabel = Label(UIChild("Online", c, {textX + 48, 4, 0}), 16, 96, 20);
   button->membersProgressBar = FaceBar(c, "MembersBar", {textX - 84, -12, 0}, 170,
@@ -291,6 +296,11 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   const float hiddenX = tweens->sPosContainerSocialButtons;
   Engine::Transform* socials = UIChild("SocialButtons", left->GetTransform(), {0, kSocialY, 0})->GetTransform();
   tweens->containerSocialButtons = socials;
+  // A full-screen screen over the hub (the story or modes map) switches the
+  // background cleaner on: the whole column, the clan's loading plate with
+  // it, leaves the screen until the cleaner goes off. Only its children
+  // slide, so the group's own place is the one to come back to.
+  socials->GetGameObject()->AddComponent<UIBackgroundCleanerElement>();
   Engine::Transform* mailbox = SocialContainer("Mailbox", socials, hiddenX - 100, 0);
   Engine::Transform* chat = SocialContainer("Chat", socials, hiddenX, kChatRowY);
   Engine::Transform* friends = SocialContainer("Friends", socials, hiddenX - 200, kChatRowY);

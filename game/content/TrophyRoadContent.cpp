@@ -1,7 +1,13 @@
 #include "game/content/TrophyRoadContent.h"
 
+#include <iterator>
+#include <string>
 #include <utility>
 
+#include "app/popups/PopupController.h"
+#include "app/widgets/icons/UIClassAvatarSetter.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
+#include "config/EnumNames.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,23 +16,28 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "engine/ui/UIScrollArea.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/content/FightButtonArt.h"
 #include "game/content/MissionsContent.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/TrophyRoadScrollManager.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
+#include "screens/league/UITrophyRoadCharacterSelectSlot.h"
 #include "screens/league/UITrophyRoadProfile.h"
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/league/UITrophyRoadSectionsController.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
 
 using Engine::GameObject;
 using Engine::Transform;
+using Engine::Vector3;
+using Orvandel::Localization::TextMeshOutline;
 using Strip = UITrophyRoadSectionsController;
 
 constexpr const char* kL = "League";
@@ -148,52 +159,34 @@ GameObject* BuildSection() {
   return root;
 }
 
-void FinishTrophyRoad(GameObject& root) {
-  auto* controller = root.AddComponent<TrophyRoadPopupController>();
-  auto* tweens = root.AddComponent<TrophyRoadPopupTweens>();
-  controller->tweensController = tweens;
-  tweens->trophyRoadPopupController = controller;
-  Transform* r = root.GetTransform();
+UITrophyRoadProfile* BuildCard(Transform* c);
 
+// ---------------------------------------------------------------- the strip
+
+void BuildStrip(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre) {
   // The strip's origin is the middle of the view: the current section's end
   // is put there, the player card lies left of the first section.
-  GameObject* stripObject = UIChild("Strip", r, {0, -10, -1});
+  GameObject* stripObject = UIChild("ContainerTrophyRoad", centre, {0, tweens.sPosContainerTrophyRoad, -1});
+  tweens.containerTrophyRoad = stripObject->GetTransform();
   Transform* s = stripObject->GetTransform();
-  GameObject* area = UIChild("ScrollArea", s, {0, 0, 0});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->scrollAxes = Engine::UIScrollArea::Axes::XAxis;
-  scroll->backgroundUIItem = AddTapArea(UIChild("Background", area->GetTransform(), {0, 0, 0.6f}), kVisible, 440);
-  GameObject* content = UIChild("Content", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = content->GetTransform();
-  scroll->SetVisibleAreaLength(kVisible);
   auto* manager = stripObject->AddComponent<TrophyRoadScrollManager>();
-  manager->scrollArea = scroll;
+  // A dark band behind the sections hides whatever the screen opened over.
+  AddUISprite(UIChild("Backdrop", s, {0, -86, 0.8f}), kL, "trophyRoadBackdrop", 1400, 600);
+  manager->backgroundUIItem = AddTapArea(UIChild("Background", s, {0, 0, 0.6f}), kVisible, 440);
+  GameObject* content = UIChild("Content", s, {0, 0, 0});
+  manager->scrollTransform = content->GetTransform();
+  // The view is wider than the component's default; the left end stays at 30.
+  manager->visibleAreaRangeX = kVisible;
+  manager->transitionXLeft = 30 + kVisible / 2;
+  manager->transitionXRight = kVisible - kVisible / 2;
 
   auto* strip = stripObject->AddComponent<Strip>();
-  controller->sectionsController = strip;
+  screen.sectionsController = strip;
+  manager->sectionsController = strip;
   strip->scrollManager = manager;
   strip->containerScroll = content->GetTransform();
-  // The player card's place, then the sections.
   Transform* c = content->GetTransform();
-  GameObject* card = UIChild("PlayerCard", c, {-kW / 2, 0, 0});
-  Transform* pc = card->GetTransform();
-  AddUISlicedSprite(UIChild("Back", pc, {0, 20, 0.5f}), kL, "leaguePanel", kW - 20, 340, 14);
-  auto* playerCard = card->AddComponent<UITrophyRoadProfile>();
-  playerCard->labelNickname = LabelAt("Nickname", pc, {0, 160, 0}, 28, kW - 60, 36);
-  playerCard->spriteHighestRank = AddUISprite(UIChild("HighestRank", pc, {0, 95, 0}), kL, "badge1", 64, 70);
-  // Each value under its caption.
-  const std::pair<const char*, Engine::Handle<UITrophyRoadProfile::Label> UITrophyRoadProfile::*> rows[] = {
-      {"ID_TROPHY_ROAD_HIGHEST", &UITrophyRoadProfile::labelTrophiesHighest},
-      {"ID_TOTAL_POWER", &UITrophyRoadProfile::labelTeamPower},
-      {"ID_TROPHY_ROAD_FIGHTS_PLAYED", &UITrophyRoadProfile::labelGamesPlayed},
-      {"ID_BEST_POSITION", &UITrophyRoadProfile::labelBestLeaguePosition}};
-  float y = 30;
-  for (const auto& [key, field] : rows) {
-    LeftLabel("Caption", pc, {-kW / 2 + 26, y, 0}, 18, 170, 24)->SetText(key);
-    playerCard->*field = LabelAt("Value", pc, {kW / 2 - 60, y, 0}, 20, 90, 26);
-    y -= 36;
-  }
-  strip->trophyRoadPlayerProfile = playerCard;
+  strip->trophyRoadPlayerProfile = BuildCard(c);
   strip->tProfileVisibilityChecker = UIChild("ProfileVisibilityChecker", c, {-kW / 2, 0, 0})->GetTransform();
   strip->containerSections = UIChild("Sections", c, {0, 0, 0})->GetTransform();
   strip->containerSectionTemplate = kTrophyRoadSectionTemplate;
@@ -206,8 +199,9 @@ void FinishTrophyRoad(GameObject& root) {
   strip->tScreenEdgeLeft = UIChild("ScreenEdgeLeft", s, {-kVisible / 2, 0, 0})->GetTransform();
   strip->tScreenEdgeRight = UIChild("ScreenEdgeRight", s, {kVisible / 2, 0, 0})->GetTransform();
 
-  // The jump buttons slide between their rest and shown heights in this anchor.
-  Transform* buttons = UIChild("JumpButtons", r, {0, -137, -3})->GetTransform();
+  // The jump buttons slide between their rest and shown heights in this
+  // anchor, at the strip's top corners, clear of the parts below the strip.
+  Transform* buttons = UIChild("JumpButtons", s, {0, 328, -3})->GetTransform();
   GameObject* current = UIChild("ButtonGoToCurrentSection", buttons, {0, Strip::ButtonHiddenY, 0});
   strip->spriteButtonCurrentSectionBg =
       AddUISlicedSprite(UIChild("Background", current->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 90, 56, 20);
@@ -227,40 +221,404 @@ void FinishTrophyRoad(GameObject& root) {
   back->GetTransform()->SetLocalEulerZ(90);
   strip->buttonGoToProfile = AddTapArea(profile, 90, 56);
   profile->SetActive(false);
+}
 
-  GameObject* picker = UIChild("CharacterSelect", r, {kVisible / 2 - 120, 240, -2});
-  auto* select = picker->AddComponent<UITrophyRoadCharacterSelect>();
-  select->labelTrophies = LabelAt("Trophies", picker->GetTransform(), {0, 0, 0}, 26, 200, 32);
-  controller->characterSelect = select;
+// ---------------------------------------------------------------- the hero picker
 
-  GameObject* rankings = UIChild("ButtonRankings", r, {kVisible / 2 - 110, -262, -2});
-  AddUISlicedSprite(UIChild("Background", rankings->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 200, 60, 20);
-  LabelAt("Label", rankings->GetTransform(), {0, 0, -0.1f}, 24, 180, 32)->SetText("ID_RANKINGS");
-  AddTapArea(rankings, 200, 60)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(controller, &TrophyRoadPopupController::ShowRankingsPopup));
+// A hero's round portrait: its frame and inside (coloured by the code) and
+// the avatar setter on top.
+UIClassAvatarSetter* Portrait(Transform* parent, Vector3 at, float size, Engine::Sprite** frame,
+                              Engine::Sprite** inside) {
+  GameObject* root = UIChild("Portrait", parent, at);
+  Transform* t = root->GetTransform();
+  *frame = AddUISprite(UIChild("Frame", t, {0, 0, 0}), kL, "trophyRoadSlotFrame", size, size);
+  *inside = AddUISprite(UIChild("Inside", t, {0, 0, -0.1f}), kL, "trophyRoadSlotInside", size - 12, size - 12);
+  GameObject* avatar = UIChild("Avatar", t, {0, 0, -0.2f});
+  Engine::Sprite* picture = AddUISprite(avatar, UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01");
+  auto* setter = avatar->AddComponent<UIClassAvatarSetter>();
+  setter->spriteAvatar = picture;
+  setter->avatarPos = {0, 0, -0.2f};
+  setter->avatarScale = {(size - 16) / 200.0f, (size - 16) / 200.0f, 1};
+  return setter;
+}
 
-  GameObject* toast = UIChild("SeasonEndToast", r, {0, tweens->posToastHidden, -8});
-  AddUISlicedSprite(UIChild("Background", toast->GetTransform(), {0, 0, 0.1f}), kL, "leagueTooltipFrame", 520, 80, 12);
-  LabelAt("Label", toast->GetTransform(), {0, 0, 0}, 30, 480, 50)->SetText("ID_SEASON_FINISHED");
-  tweens->containerSeasonEndToast = toast->GetTransform();
-  tweens->cameraShakeTarget = stripObject->GetTransform();
-  toast->SetActive(false);
+// A trophy icon that keeps beside its label.
+UIObjectPositionToTextMesh* TrophyIcon(Transform* parent, TextMeshOutline* label, Vector3 at) {
+  GameObject* icon = UIChild("IconTrophy", parent, at);
+  AddUISprite(icon, kL, "trophyRoadTrophy", 26, 26);
+  return IconBeside(icon->GetTransform(), label, 18);
+}
+
+// The heroes in the panel, in rows of three; the last slot is the hero to come.
+constexpr EnumClass kSlots[] = {EnumClass::WeaponShield, EnumClass::Archer,   EnumClass::Mage,
+                                EnumClass::Assassin,     EnumClass::Reaper,   EnumClass::Spearman,
+                                EnumClass::Paladin,      EnumClass::Shinobi,  EnumClass::Count};
+constexpr float kSlotW = 290, kSlotH = 132;
+
+void BuildSlot(UITrophyRoadCharacterSelect& picker, Transform* grid, int index) {
+  const float x = (static_cast<float>(index % 3) - 1) * (kSlotW + 16);
+  const float y = 150 - static_cast<float>(index / 3) * (kSlotH + 14);
+  GameObject* root = UIChild("Slot", grid, {x, y, 0});
+  root->SetName("Slot - " + std::string(EnumName(kSlots[index])));
+  Transform* t = root->GetTransform();
+  auto* slot = root->AddComponent<UITrophyRoadCharacterSelectSlot>();
+  slot->currentClassInSlot = kSlots[index];
+  slot->characterSelect = &picker;
+  AddUISlicedSprite(UIChild("Background", t, {0, 0, 0.1f}), kL, "trophyRoadSlot", kSlotW, kSlotH, 20);
+  Engine::Sprite* frame = nullptr;
+  Engine::Sprite* inside = nullptr;
+  slot->avatarSetter = Portrait(t, {-kSlotW / 2 + 64, 0, -0.1f}, 104, &frame, &inside);
+  if (slot->IsComingSoon()) {
+    // No face yet for the hero to come: a question mark in its place.
+    slot->avatarSetter->GetGameObject()->SetActive(false);
+    LabelAt("Unknown", t, {-kSlotW / 2 + 64, 0, -0.3f}, 64, 80, 80)->SetTextDirectly("?");
+  }
+  slot->spriteBackgroundFrame = frame;
+  slot->spriteBackgroundInside = inside;
+  slot->spriteLock = AddUISprite(UIChild("Lock", t, {-kSlotW / 2 + 64, 0, -0.5f}), kL, "trophyRoadLock", 44, 44);
+  slot->labelCharacterClass = LeftLabel("ClassName", t, {-kSlotW / 2 + 126, 36, -0.2f}, 22, 150, 28);
+  slot->labelCharacterTrophies = LeftLabel("Trophies", t, {-kSlotW / 2 + 150, 2, -0.2f}, 22, 100, 28);
+  slot->labelCharacterClassPosToTm = TrophyIcon(t, slot->labelCharacterTrophies.Get(), {-kSlotW / 2 + 136, 2, -0.2f});
+  // The fights-left bar, filling from its left end, with its stone at the right.
+  GameObject* bar = UIChild("GamesLimit", t, {-kSlotW / 2 + 126, -34, -0.2f});
+  Transform* b = bar->GetTransform();
+  AddUISlicedSprite(UIChild("Track", b, {55, 0, 0.05f}), kL, "trophyRoadSlotBarBg", 114, 22, 10);
+  GameObject* fill = UIChild("Fill", b, {2, 0, 0});
+  Engine::SlicedSprite* sliced = AddUISlicedSprite(fill, kL, "trophyRoadSlotBar", 110, 16, 8);
+  sliced->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
+  auto* progress = bar->AddComponent<Engine::UIProgressBar>();
+  progress->slicedSpriteBar = sliced;
+  progress->slicedFullWidth = 110;
+  slot->spriteProgressGamesLimit = sliced;
+  slot->progressbarGamesLimit = progress;
+  AddUISprite(UIChild("IconEmpty", b, {132, 0, -0.05f}), kL, UITrophyRoadCharacterSelect::EmptyStoneSprite, 30, 30);
+  slot->spriteIconGamesLimitFull =
+      AddUISprite(UIChild("IconFull", b, {132, 0, -0.1f}), kL, UITrophyRoadCharacterSelect::FullStoneSprite, 30, 30);
+  slot->labelCharacterGamesLimit = LabelAt("Label", b, {55, 0, -0.1f}, 16, 60, 20);
+  slot->buttonCharacter = AddTapArea(UIChild("Button", t, {0, 0, -0.6f}), kSlotW, kSlotH);
+  picker.characterSlots.emplace_back(slot);
+}
+
+// An info bubble above its button, its arrow down at it: frame, inside,
+// arrow and wrapped text, hidden until it is asked for.
+struct Bubble {
+  Transform* container;
+  Engine::SlicedSprite *frame, *inside;
+  Engine::Sprite* arrow;
+  TextMeshOutline* text;
+};
+Bubble BuildBubble(const char* name, Transform* parent, Vector3 at, float width, float height, float arrowX,
+                   const char* textKey) {
+  GameObject* tooltip = UIChild(name, parent, at);
+  Transform* tt = tooltip->GetTransform();
+  Bubble b{tt, nullptr, nullptr, nullptr, nullptr};
+  b.frame = AddUISlicedSprite(UIChild("Frame", tt, {0, 0, 0.1f}), kL, "trophyRoadTooltip", width, height, 12);
+  b.inside = AddUISlicedSprite(UIChild("Inside", tt, {0, 0, 0.05f}), kL, "leagueTooltipInside", width - 14, height - 14, 10);
+  b.arrow = AddUISprite(UIChild("Arrow", tt, {arrowX, -height / 2 - 8, 0.1f}), kL, "leagueTooltipArrow", 32, 20);
+  b.text = LabelAt("Description", tt, {0, 0, 0}, 18, width - 30, height - 20, true);
+  b.text->SetText(textKey);
+  tooltip->SetActive(false);
+  return b;
+}
+
+void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root, bool fightsLeft) {
+  GameObject* all = UIChild("ContainerAllCharacters", root, {0, 0, -10});
+  picker.containerAllCharacters = all;
+  Transform* a = all->GetTransform();
+  GameObject* dimmer = UIChild("Dimmer", a, {0, 0, 0.5f});
+  picker.spriteBackgroundDimmerAllCharacters = AddUISlicedSprite(dimmer, kL, "leaguePanel", 1400, 800, 14);
+  picker.spriteBackgroundDimmerAllCharacters->SetColor(Engine::Color::FromBytes(6, 10, 24, 255));
+  // A tap beside the panel closes it.
+  picker.buttonHideAllCharacters = AddTapArea(dimmer, 1400, 800);
+  GameObject* moving = UIChild("TweenTarget", a, {0, UITrophyRoadCharacterSelect::PanelShownY, 0});
+  picker.containerTweenTargetAllCharacters = moving->GetTransform();
+  Transform* m = moving->GetTransform();
+  AddUISlicedSprite(UIChild("Background", m, {0, 0, 0.2f}), kL, "trophyRoadPanel", 960, 560, 30);
+  // Taps on the panel itself stay on it.
+  AddTapArea(UIChild("Blocker", m, {0, 0, 0.15f}), 960, 560);
+  LabelAt("Title", m, {0, 240, -0.1f}, 34, 600, 44)->SetText("ID_SELECT_HERO");
+  GameObject* close = UIChild("ButtonClose", m, {446, 246, -0.3f});
+  AddUISprite(close, kUICollection, "buttonClose", 56, 56);
+  AddTapArea(close, 64, 64)->OnClick.Add(
+      Engine::Delegate<void()>::Bind(&picker, &UITrophyRoadCharacterSelect::HideAllCharacters));
+  Transform* grid = UIChild("Slots", m, {0, -6, -0.2f})->GetTransform();
+  for (int i = 0; i < static_cast<int>(std::size(kSlots)); ++i) BuildSlot(picker, grid, i);
+
+  // The daily reset of the fight limits, with its info button and bubble.
+  if (fightsLeft) {
+    GameObject* reset = UIChild("GameLimitReset", m, {0, -248, -0.2f});
+    Transform* r = reset->GetTransform();
+    LeftLabel("Caption", r, {-250, 0, 0}, 22, 230, 28)->SetText("ID_PVP_FIGHTS_RESET_IN");
+    GameObject* clock = UIChild("Clock", r, {0, 0, 0});
+    AddUISprite(clock, kL, "trophyRoadClock", 28, 28);
+    picker.labelTimeToGameLimitReset = LeftLabel("Timer", r, {22, 0, 0}, 24, 140, 30);
+    picker.labelTimeToGameLimitResetPosToTm = IconBeside(clock->GetTransform(), picker.labelTimeToGameLimitReset.Get(), 18);
+    GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
+    AddUISprite(info, kL, "leagueInfoButton", 34, 34);
+    picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
+    const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
+    picker.containerTooltipGameLimit = tip.container;
+    picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
+    picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
+    picker.spriteTooltipGameLimitArrow = tip.arrow;
+    picker.labelTooltipGameLimitDesc = tip.text;
+  }
+  dimmer->SetActive(false);
+  all->SetActive(false);
 }
 
 }  // namespace
 
-void AttachModesMapTrophyRoadEntry(ModesMapPopupController& map) {
-  GameObject* entries = map.containerEntries.Get();
-  if (!entries) return;
-  GameObject* button = UIChild("ButtonTrophyRoad", entries->GetTransform(), {0, -190, 0});
-  AddUISlicedSprite(button, kL, "leaguePanel", 260, 150, 14);
-  AddUISprite(UIChild("Icon", button->GetTransform(), {0, 18, -0.1f}), kL, "badge8", 64, 70);
-  LabelAt("Label", button->GetTransform(), {0, -48, -0.1f}, 24, 240, 32)->SetText("ID_TROPHY_ROAD");
-  AddTapArea(button, 260, 150)->OnClick.Add(
-      Engine::Delegate<void()>::Bind(&map, &ModesMapPopupController::ShowTrophyRoad));
+// The chosen hero's plate on `group`: the portrait that opens the panel
+// (built under panelRoot), class name, power, trophies and, with the fights
+// left shown, the stone with its glow.
+UITrophyRoadCharacterSelect* BuildTrophyRoadHeroPicker(GameObject* group, Transform* panelRoot, bool fightsLeft) {
+  Transform* g = group->GetTransform();
+  auto* picker = group->AddComponent<UITrophyRoadCharacterSelect>();
+  picker->hideEnergy = !fightsLeft;
+  AddUISlicedSprite(UIChild("Background", g, {0, 0, 0.3f}), kL, "trophyRoadSlot", 480, 128, 20);
+  Engine::Sprite* frame = nullptr;
+  Engine::Sprite* inside = nullptr;
+  picker->selectedCharacterAvatar = Portrait(g, {-176, 0, -0.1f}, 112, &frame, &inside);
+  picker->spriteBackgroundFrame = frame;
+  picker->spriteBackgroundInside = inside;
+  // The portrait opens the panel; its swap mark says so.
+  AddUISprite(UIChild("Swap", g, {-130, -40, -0.5f}), kL, "trophyRoadSwap", 34, 34);
+  picker->buttonSelectGladiator = AddTapArea(UIChild("ButtonSelectGladiator", g, {-176, 0, -0.6f}), 120, 120);
+  picker->labelSelectedCharacterClassName = LeftLabel("ClassName", g, {-106, 34, -0.1f}, 28, 220, 34);
+  LeftLabel("PowerCaption", g, {-106, 0, -0.1f}, 18, 100, 24)->SetText("ID_TOTAL_POWER");
+  picker->labelSelectedCharacterPower = LeftLabel("Power", g, {4, 0, -0.1f}, 22, 100, 28);
+  picker->labelSelectedCharacterTrophies = LeftLabel("Trophies", g, {-78, -34, -0.1f}, 24, 120, 30);
+  picker->labelSelectedCharacterTrophiesPosToTm =
+      TrophyIcon(g, picker->labelSelectedCharacterTrophies.Get(), {-92, -34, -0.1f});
+  if (fightsLeft) {
+    GameObject* stone = UIChild("GamesLimit", g, {176, 0, -0.1f});
+    picker->spriteIconGameLimit = AddUISprite(stone, kL, UITrophyRoadCharacterSelect::FullStoneSprite, 64, 64);
+    picker->psGameLimit =
+        BarEffect("Glow", stone->GetTransform(), 4, 0.8f, 0, 70, Engine::Color::FromBytes(120, 210, 255, 120));
+    picker->psGameLimit->Play();
+  }
+  BuildPanel(*picker, panelRoot, fightsLeft);
+  return picker;
 }
 
-PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 1200, 640); }
+namespace {
+
+void BuildPicker(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,
+                 Transform* root) {
+  GameObject* group = UIChild("ContainerSelectedCharacter", centre, {0, tweens.sPosContainerSelectedCharacter, -2});
+  tweens.containerSelectedCharacter = group->GetTransform();
+  screen.characterSelect = BuildTrophyRoadHeroPicker(group, root, true);
+}
+
+// ---------------------------------------------------------------- the player card
+
+UITrophyRoadProfile* BuildCard(Transform* c) {
+  GameObject* card = UIChild("PlayerCard", c, {-kW / 2, 0, 0});
+  Transform* pc = card->GetTransform();
+  AddUISlicedSprite(UIChild("Back", pc, {0, 20, 0.5f}), kL, "leaguePanel", kW - 20, 380, 14);
+  auto* profile = card->AddComponent<UITrophyRoadProfile>();
+  // The avatar with its subscription frame and VIP badge; a tap changes it.
+  GameObject* avatar = UIChild("Avatar", pc, {-90, 140, -0.1f});
+  Transform* a = avatar->GetTransform();
+  profile->spritePlayerAvatar = AddUISprite(UIChild("Picture", a, {0, 0, 0}), kAvatarsCollection, "playerAvatarSimple1", 84, 84);
+  profile->spritePlayerAvatarFrame =
+      AddUISlicedSprite(UIChild("Frame", a, {0, 0, -0.05f}), kAvatarsCollection, "playerAvatarFrameType0", 96, 96, 16);
+  GameObject* vip = UIChild("VipBadge", a, {34, -34, -0.2f});
+  AddUISprite(vip, kL, "trophyRoadToast", 40, 26);
+  profile->vipBadge = vip;
+  profile->vipLvl = LabelAt("Level", vip->GetTransform(), {0, 0, -0.1f}, 18, 36, 22);
+  profile->buttonProfileAvatar = AddTapArea(UIChild("ButtonAvatar", a, {0, 0, -0.3f}), 96, 96);
+  profile->labelPlayerNickname = LeftLabel("Nickname", pc, {-40, 160, -0.1f}, 26, 190, 32);
+  // The highest rank's badge, or "N/A" in its place.
+  profile->spriteHighestRank = AddUISprite(UIChild("HighestRank", pc, {kW / 2 - 60, 120, -0.1f}), kL, "trophyRoadRankBronze3", 40, 44);
+  profile->labelHighestRank = LabelAt("HighestRankNone", pc, {kW / 2 - 60, 118, -0.1f}, 20, 60, 26);
+  LeftLabel("HighestRankCaption", pc, {-40, 118, -0.1f}, 16, 120, 20)->SetText("ID_TROPHY_ROAD_HIGHEST_RANK");
+  using Row = std::pair<const char*, Engine::Handle<UITrophyRoadProfile::Label> UITrophyRoadProfile::*>;
+  const Row rows[] = {{"ID_TROPHY_ROAD_HIGHEST", &UITrophyRoadProfile::labelHighestTrophies},
+                      {"ID_TOTAL_POWER", &UITrophyRoadProfile::labelTeamPower},
+                      {"ID_TROPHY_ROAD_FIGHTS_PLAYED", &UITrophyRoadProfile::labelGamesPlayed},
+                      {"ID_BEST_POSITION", &UITrophyRoadProfile::labelHighestPosition},
+                      {"ID_MOST_WINS", &UITrophyRoadProfile::labelMostWins}};
+  float y = 70;
+  for (const auto& [key, field] : rows) {
+    LeftLabel("Caption", pc, {-kW / 2 + 26, y, -0.1f}, 18, 170, 24)->SetText(key);
+    profile->*field = LabelAt("Value", pc, {kW / 2 - 60, y, -0.1f}, 20, 90, 26);
+    y -= 34;
+  }
+  // The league badges beside the best position and the most wins.
+  profile->spriteHighestPosition = AddUISprite(UIChild("BadgePosition", pc, {kW / 2 - 118, 70 - 3 * 34, -0.1f}), kL, "badge1", 26, 28);
+  profile->spriteMostWins = AddUISprite(UIChild("BadgeWins", pc, {kW / 2 - 118, 70 - 4 * 34, -0.1f}), kL, "badge1", 26, 28);
+  LeftLabel("FavoriteCaption", pc, {-kW / 2 + 26, -110, -0.1f}, 18, 170, 24)->SetText("ID_TROPHY_ROAD_FAVORITE");
+  GameObject* favourite = UIChild("Favorite", pc, {kW / 2 - 116, -128, -0.1f});
+  GameObject* face = UIChild("Avatar", favourite->GetTransform(), {0, 0, 0});
+  Engine::Sprite* picture = AddUISprite(face, UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01");
+  auto* setter = face->AddComponent<UIClassAvatarSetter>();
+  setter->spriteAvatar = picture;
+  setter->avatarScale = {0.24f, 0.24f, 1};
+  profile->avatarFavoriteCharacter = setter;
+  profile->labelFavoriteCharacter = LeftLabel("Name", pc, {-kW / 2 + 26, -138, -0.1f}, 20, 150, 26);
+  return profile;
+}
+
+// ---------------------------------------------------------------- the rest of the screen
+
+void BuildFightButton(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* bottomRight) {
+  // Drawn at half of its pictures' size; it stands where it rests, and the
+  // exit moves it down to its start height.
+  GameObject* fight = UIChild("ButtonFight", bottomRight, {-200, 78, -3});
+  tweens.buttonFight = fight->GetTransform();
+  const FightButtonArt art = AddFightButtonArt(fight->GetTransform());
+  tweens.spriteButtonFightBackground = art.background;
+  tweens.spriteButtonFightOutline = art.outline;
+  tweens.spriteButtonFightMask = art.mask;
+  tweens.spriteButtonFightMaskOutline = art.maskOutline;
+  tweens.labelFight = art.label;
+  const Engine::Color gold = Engine::Color::FromBytes(255, 214, 110, 255);
+  Transform* f = fight->GetTransform();
+  tweens.psGlowBelow = BarEffect("GlowBelow", f, 3, 1, 0, 180, gold.WithAlpha(0.35f));
+  tweens.psWanderingSparksAbove = BarEffect("WanderingSparksAbove", f, 6, 1.2f, 30, 6, gold);
+  tweens.psInsideRaysBelow = BarEffect("InsideRaysBelow", f, 2, 1.5f, 0, 140, gold.WithAlpha(0.25f));
+  tweens.psInsideRaysBelow->SetLoop(false);
+  tweens.psExplodeSparksAbove = BarEffect("ExplodeSparksAbove", f, 120, 0.6f, 260, 8, gold);
+  tweens.psExplodeSparksAbove->SetLoop(false);
+  tweens.psWanderingSparksOutsideAbove = BarEffect("WanderingSparksOutsideAbove", f, 30, 1, 120, 6, gold);
+  tweens.psWanderingSparksOutsideAbove->SetLoop(false);
+  screen.buttonFight = AddTapArea(fight, 280, 75);
+}
+
+void BuildLeaderboards(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* bottomLeft) {
+  GameObject* group = UIChild("ContainerLeaderboards", bottomLeft, {200, tweens.sPosContainerLeaderboards, -2});
+  tweens.containerLeaderboards = group->GetTransform();
+  Transform* g = group->GetTransform();
+  GameObject* rankings = UIChild("ButtonRankings", g, {0, -24, 0});
+  tweens.buttonRankings = rankings->GetTransform();
+  AddUISlicedSprite(UIChild("Background", rankings->GetTransform(), {0, 0, 0}), kL, "leagueButtonFight", 240, 60, 20);
+  LabelAt("Label", rankings->GetTransform(), {0, 0, -0.1f}, 26, 210, 32)->SetText("ID_RANKINGS");
+  screen.buttonRnakings = AddTapArea(rankings, 240, 60);
+
+  // The season's countdown above the button, or the finished label in its place.
+  GameObject* season = UIChild("Season", g, {0, 40, 0});
+  Transform* s = season->GetTransform();
+  AddUISlicedSprite(UIChild("Background", s, {0, 0, 0.1f}), kL, "leagueTooltipInside", 330, 40, 12);
+  GameObject* timer = UIChild("ContainerSeasonResetTimer", s, {0, 0, 0});
+  screen.containerSeasonResetTimer = timer;
+  Transform* t = timer->GetTransform();
+  LeftLabel("Caption", t, {-150, 0, -0.1f}, 18, 140, 24)->SetText("ID_TROPHY_ROAD_SEASON_ENDS");
+  GameObject* clock = UIChild("Clock", t, {14, 0, -0.1f});
+  AddUISprite(clock, kL, "trophyRoadClock", 24, 24);
+  screen.labelTimeToSeasonReset = LeftLabel("Timer", t, {30, 0, -0.1f}, 20, 100, 26);
+  screen.labelTimeToSeasonResetPosToTm = IconBeside(clock->GetTransform(), screen.labelTimeToSeasonReset.Get(), 16);
+  screen.labelSeasonFinished = LabelAt("SeasonFinished", s, {-20, 0, -0.1f}, 20, 260, 26);
+  screen.labelSeasonFinished->SetText("ID_SEASON_FINISHED");
+  screen.labelSeasonFinished->GetGameObject()->SetActive(false);
+  GameObject* info = UIChild("ButtonSeasonEndInfo", s, {146, 0, -0.2f});
+  AddUISprite(info, kL, "leagueInfoButton", 30, 30);
+  screen.buttonSeasonEndInfo = AddTapArea(info, 44, 44);
+  // The bubble opens above, its arrow down at the info button.
+  const Bubble tip = BuildBubble("ContainerTooltipSeasonEnd", s, {60, 96, -4}, 440, 130, 86, "ID_TROPHY_ROAD_SEASON_END_DESC");
+  tweens.containerTooltipSeasonEnd = tip.container;
+  tweens.spriteTooltipSeasonEndBackgroundFrame = tip.frame;
+  tweens.spriteTooltipSeasonEndBackgroundInside = tip.inside;
+  tweens.spriteTooltipSeasonEndArrow = tip.arrow;
+  tweens.labelTooltipSeasonEndDesc = tip.text;
+  screen.labelTooltipSeasonEndDesc = tip.text;
+}
+
+void BuildTop(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,
+              Transform* topRight) {
+  GameObject* info = UIChild("ContainerTrophyRoadInfo", centre, {0, tweens.sPosContainerTrophyRoadInfo, -2});
+  tweens.containerTrophyRoadInfo = info->GetTransform();
+  Transform* i = info->GetTransform();
+  LabelAt("Title", i, {0, 32, 0}, 40, 520, 50)->SetText("ID_TROPHY_ROAD");
+  AddUISlicedSprite(UIChild("RuleBackground", i, {0, -14, 0.1f}), kL, "leagueTooltipInside", 820, 34, 12);
+  tweens.labelTrophyRoadInfo = LabelAt("Rule", i, {0, -14, 0}, 18, 800, 28);
+  tweens.labelTrophyRoadInfo->SetText("ID_TROPHY_ROAD_SPECIAL_RULE");
+
+  GameObject* community = UIChild("ContainerCommunity", topRight, {-200, tweens.sPosContainerCommunity, -2});
+  tweens.containerCommunity = community->GetTransform();
+  Transform* c = community->GetTransform();
+  GameObject* discord = UIChild("ButtonDiscord", c, {-40, 0, 0});
+  AddUISprite(discord, kL, "trophyRoadDiscord", 56, 56);
+  screen.buttonDiscord = AddTapArea(discord, 64, 64);
+  GameObject* facebook = UIChild("ButtonFacebook", c, {40, 0, 0});
+  AddUISprite(facebook, kL, "trophyRoadCommunity", 56, 56);
+  screen.buttonFacebook = AddTapArea(facebook, 64, 64);
+}
+
+void BuildMaskAndToast(TrophyRoadPopupTweens& tweens, Transform* content) {
+  // The sweep that brings the screen in and takes it out, behind its parts.
+  GameObject* mask = UIChild("ScreenMask", content, {TrophyRoadPopupTweens::MaskHiddenX, 0, 0.5f});
+  tweens.containerScreenMask = mask->GetTransform();
+  AddUISprite(UIChild("Picture", mask->GetTransform(), {0, 0, 0}), kL, "trophyRoadMask", 1400, 760);
+  const Engine::Color light = Engine::Color::FromBytes(190, 240, 255, 200);
+  tweens.psMaskParticles1 = BarEffect("Particles1", mask->GetTransform(), 40, 0.8f, 80, 8, light);
+  tweens.psMaskParticles1->GetTransform()->SetLocalPosition({-700, 0, -0.1f});
+  tweens.psMaskParticles2 = BarEffect("Particles2", mask->GetTransform(), 20, 1.2f, 40, 14, light.WithAlpha(0.5f));
+  tweens.psMaskParticles2->GetTransform()->SetLocalPosition({-700, 0, -0.1f});
+
+  GameObject* toast = UIChild("SeasonEndToast", content, {0, tweens.sPosContainerSeasonEndToast, -8});
+  AddUISlicedSprite(UIChild("Background", toast->GetTransform(), {0, 0, 0.1f}), kL, "trophyRoadToast", 520, 80, 16);
+  LabelAt("Label", toast->GetTransform(), {0, 0, 0}, 30, 480, 50)->SetText("ID_SEASON_FINISHED");
+  tweens.containerSeasonEndToast = toast->GetTransform();
+  tweens.psSeasonEndToastAppeard = BarEffect("Appeared", toast->GetTransform(), 30, 0.8f, 120, 6,
+                                            Engine::Color::FromBytes(255, 214, 110, 255));
+  tweens.psSeasonEndToastAppeard->SetLoop(false);
+  toast->SetActive(false);
+}
+
+void FinishTrophyRoad(GameObject& root) {
+  auto* popup = root.GetComponent<PopupController>();
+  // The road draws its own backdrop: only the frame's looks go.
+  if (popup) {
+    HideFrameLooks(*popup);
+    popup->OverlayShowAlpha = 0;
+  }
+  auto* controller = root.AddComponent<TrophyRoadPopupController>();
+  auto* tweens = root.AddComponent<TrophyRoadPopupTweens>();
+  controller->tweensController = tweens;
+  controller->popupController = popup;
+  tweens->trophyRoadPopupController = controller;
+  // The screen's parts live under the frame's content, around its anchors.
+  Transform* content = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+  // The road covers the whole screen: whatever it opened over (the hub, the
+  // modes map, which stays open beneath it) must not show around its parts.
+  // Behind everything, the sweep included; the animation shows it while the
+  // sweep is away.
+  GameObject* backdrop = UIChild("ScreenBackdrop", content, {0, 0, 0.9f});
+  AddUISprite(backdrop, kL, "trophyRoadScreenBackdrop", 1480, 820);
+  tweens->containerScreenBackdrop = backdrop->GetTransform();
+  Transform* centre = UIChild("AnchorCenter", content, {0, 0, -1})->GetTransform();
+  Transform* topLeft = UIChild("AnchorTopLeft", content, {-640, 360, -2})->GetTransform();
+  Transform* topRight = UIChild("AnchorTopRight", content, {640, 360, -2})->GetTransform();
+  Transform* bottomLeft = UIChild("AnchorBottomLeft", content, {-640, -360, -2})->GetTransform();
+  Transform* bottomRight = UIChild("AnchorBottomRight", content, {640, -360, -2})->GetTransform();
+  if (Engine::UIItem* close = TakeFrameCloseButton(popup)) {
+    close->GetTransform()->SetParent(topLeft, false);
+    controller->buttonClose = close;
+    tweens->buttonClose = close->GetTransform();
+  }
+  // Inside the rankings' panel when they open over the road, so that their
+  // close button is the only one in sight.
+  tweens->posXButtonClose = 72;
+  tweens->ePosButtonClose = -62;
+  tweens->sPosContainerTrophyRoad = 620;
+  tweens->ePosContainerTrophyRoad = 14;
+  tweens->sPosContainerSelectedCharacter = -460;
+  tweens->ePosContainerSelectedCharacter = -282;
+  tweens->sPosContainerTrophyRoadInfo = 420;
+  tweens->ePosContainerTrophyRoadInfo = 292;
+  BuildTop(*controller, *tweens, centre, topRight);
+  BuildStrip(*controller, *tweens, centre);
+  BuildPicker(*controller, *tweens, centre, content);
+  BuildLeaderboards(*controller, *tweens, bottomLeft);
+  BuildFightButton(*controller, *tweens, bottomRight);
+  BuildMaskAndToast(*tweens, content);
+}
+
+}  // namespace
+
+PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 1280, 720); }
 
 PopupFinish TrophyRoadScreenParts() {
   Engine::Templates::Register(kTrophyRoadSectionTemplate, &BuildSection);

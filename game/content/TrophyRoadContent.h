@@ -11,14 +11,18 @@
 
 namespace Quenthal {
 
+class UITrophyRoadCharacterSelect;
+
 inline constexpr const char* kTrophyRoadSectionTemplate = "TrophyRoad/Section";
 
-class ModesMapPopupController;
-
 PopupFrameSpec TrophyRoadPopupFrame();
-// The modes map's entry that opens the trophy road.
-void AttachModesMapTrophyRoadEntry(ModesMapPopupController& map);
 // Registers the section template and answers the screen's finish.
 PopupFinish TrophyRoadScreenParts();
+// The hero picker on `group` (the chosen hero's plate, the portrait opening
+// a panel of every hero built under panelRoot), as the road and the
+// friendly-battle popup show it; without fightsLeft it is hideEnergy: no
+// stone and no daily reset countdown.
+UITrophyRoadCharacterSelect* BuildTrophyRoadHeroPicker(Engine::GameObject* group, Engine::Transform* panelRoot,
+                                                       bool fightsLeft);
 
 }  // namespace Quenthal

@@ -28,6 +28,7 @@
 #include "game/content/AudioClipTable.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/modes/tower/SurvivalTowerGrants.h"
+#include "screens/modes/worldboss/WorldBossServices.h"
 
 namespace Quenthal {
 namespace {
@@ -65,6 +66,8 @@ Engine::GameObject* BuildVARNManagers() {
   RegisterFightServices();
   // The survival tower pays its rewards and meets the fight's result from here on.
   RegisterSurvivalTowerGrants();
+  // The world boss's session reaches the game server, its rewards and the mailbox from here on.
+  RegisterWorldBossServices();
   BuildPopupManagers(*managers);
   // One reward icon pool for the whole run: the hub and the fight's result
   // screen borrow from it. Managers built without the game's content have none.

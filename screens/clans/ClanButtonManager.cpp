@@ -8,6 +8,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/server/Clan.h"
+#include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanUtils.h"
@@ -126,6 +127,10 @@ void ClanButtonManager::OnClick() {
   else
     OpenClanScreen();
   if (clans && clans->clanRefresh) clans->GetMyClan();
+}
+
+void ClanButtonManager::SetBadge(const std::string& text) {
+  if (ClanBadgeEntryController* widget = badge.Get()) widget->Setup(std::string_view(text));
 }
 
 }  // namespace Quenthal

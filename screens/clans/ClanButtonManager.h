@@ -26,6 +26,8 @@ class Clan;
 
 namespace Quenthal {
 
+class ClanBadgeEntryController;
+
 enum class ClanButtonState : int32_t { NoClan = 0, Clan = 1, Loading = 2 };
 
 class ClanButtonManager : public ::Engine::Behaviour {
@@ -41,9 +43,8 @@ class ClanButtonManager : public ::Engine::Behaviour {
   H<::Engine::GameObject> spriteTutorialPadlock;
   H<::Engine::UIItem> button;
   ClanButtonState currentState = ClanButtonState::Loading;
-  // The clan's badge text (colour, pattern and icon numbers joined by ";").
-  // Debt: the badge widget comes with clan creation; until then it is kept.
-  std::string badge;
+  // The clan's badge, drawn from its text.
+  H<ClanBadgeEntryController> badge;
 
   // Called by the clan manager whenever the player's clan is set or cleared.
   void SetButtonState(ClanButtonState state);
@@ -51,7 +52,7 @@ class ClanButtonManager : public ::Engine::Behaviour {
   // while loading.
   void SetTeamPower();
   void SetMembersLevelAndOnlineStatus(const OPLUX::Clan& clan);
-  void SetBadge(const std::string& text) { badge = text; }
+  void SetBadge(const std::string& text);
   void OnClick();
 
  protected:

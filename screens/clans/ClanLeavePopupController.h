@@ -1,25 +1,36 @@
 #pragma once
-// The leave-clan confirmation. Show records the action to run when the
-// player confirms, hooks the back action and clears the confirmation mark;
-// Accept (the confirm button) sets the mark and runs that action, when there
-// is one. Leaving the clan itself comes with the clans. Main thread.
+// The leave-clan confirmation, asked before the player leaves his clan
+// (the settings form's leave button, or a join of another clan). OK closes
+// it and, once it has hidden, runs the action it was shown with; its close
+// button and the back key close it and run nothing. Main thread.
 
-#include <cstdint>
+#include "screens/clans/ClanFormPopupController.h"
 
-#include "engine/core/Delegate.h"
-#include "screens/ScreenStandIn.h"
+namespace Engine {
+class UIItem;
+}
 
 namespace Quenthal {
 
-class ClanLeavePopupController final : public ScreenControllerBase {
+class ClanLeavePopupController final : public ClanFormPopupController {
  public:
-  using Action = ::Engine::Delegate<void()>;
+  // Run after the hide when OK was pressed.
+  Action accept;
+  bool okClick = false;
+  ::Engine::Handle<::Engine::UIItem> buttonClose, buttonOk;
 
+  // Run by the popup framework as it builds the popup.
   void Show(Action acceptAction);
-  void Accept();
+  void CloseClick() { InitiateHidePopup(); }
+  void OKClick();
 
-  Action acceptAction;
-  bool confirmed = false;
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Hidden() override;
+
+ private:
+  void Bind(bool bind);
 };
 
 }  // namespace Quenthal

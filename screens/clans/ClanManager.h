@@ -57,10 +57,15 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // Set by the creation and settings view for the country and badge choosers.
   static inline ::Engine::Delegate<void(const std::string&)> OnSelectRegion;
   static inline ::Engine::Delegate<void(const std::string&)> OnSelectBadge;
+  // A clan being founded, one at a time for the whole run (a reopened form
+  // sees it too): asked of the server, then made and charged while the new
+  // clan loads. Kept by the creation form.
+  enum class Creation { None, Asked, Made };
+  static inline Creation creation = Creation::None;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{myClan,        myMember,       searchClans,   getClanBattlegroundArgs,
+  static inline ::Engine::RunWide runWide_{myClan,        myMember,       searchClans,      getClanBattlegroundArgs,
                                             currentLineID, MyClanUpdate,   MyClanWarsUpdate, OnSelectRegion,
-                                            OnSelectBadge};
+                                            OnSelectBadge, creation};
 
   static constexpr float _idleTimeToReloadClans = 30.0f;
   static constexpr const char* JoinedClanMessageKey = "JOINED_CLAN_ID_MESSAGE_SENT";

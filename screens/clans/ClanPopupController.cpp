@@ -5,7 +5,6 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
-#include "app/popups/VARNPopupManager.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/CharactersManager.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/OPLUXRequests.h"
+#include "screens/clans/ClanJoining.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewRaidsController.h"
@@ -39,7 +39,6 @@ namespace {
 namespace Tuning = PMBindings::Tuning;
 using PMBindings::PM_RemoteParameters;
 
-constexpr float kToastSeconds = 2.5f;
 constexpr float kHideSeconds = 0.35f;
 
 template <class T>
@@ -49,8 +48,6 @@ void SetShown(const ::Engine::Handle<T>& part, bool shown) {
 void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
   if (::Engine::GameObject* p = part.Get()) p->SetActive(shown);
 }
-
-void Toast(std::string_view key) { SharedManager::ShowMessage(VARNPopupManager::Localized(key), kToastSeconds); }
 
 // Clan wars switched off for the player's realm.
 bool ClanWarsOffForRealm() { return PM_RemoteParameters::CLAN_WARS_DEACTIVATED(SharedManager::realmId()); }
@@ -216,13 +213,13 @@ void ClanPopupController::SetButtons() {
 
 void ClanPopupController::ButtonRaidsLocked() {
   ::Orvandel::Log::Info("Clan screen: raids locked");
-  Toast("ID_TEAM_POWER_TOO_LOW");
+  ClanJoining::Toast("ID_TEAM_POWER_TOO_LOW");
 }
 
 void ClanPopupController::ButtonClanWarsLocked() {
   ::Orvandel::Log::Info("Clan screen: clan wars locked");
   const bool comingSoon = ClanWarsOffForRealm() || !ClanManager::myClan || !RequestManager::GetTwoPhaseClanWarsInfo();
-  Toast(comingSoon ? "ID_COMING_SOON" : "ID_TEAM_DONATIONS_TOO_LOW");
+  ClanJoining::Toast(comingSoon ? "ID_COMING_SOON" : "ID_TEAM_DONATIONS_TOO_LOW");
 }
 
 // ---- join bonus and clan-wars mark -----------------------------------------------------

@@ -14,7 +14,8 @@
 
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
-#include "screens/clans/ClanCreationChoosers.h"
+#include "screens/clans/ClanChooseBadgeController.h"
+#include "screens/clans/ClanChooseRegionController.h"
 #include "screens/clans/ClanLeavePopupController.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"

@@ -41,6 +41,15 @@ class ClanView : public ::Engine::Behaviour {
   // The loading icon the derived views show while they wait for the server.
   ::Engine::Handle<::Engine::GameObject> loading;
 
+  // The loading icon shown or hidden; a view without one has nothing to show.
+  void SetLoading(bool shown) {
+    if (::Engine::GameObject* icon = loading.Get()) icon->SetActive(shown);
+  }
+  bool IsLoading() const {
+    const ::Engine::GameObject* icon = loading.Get();
+    return icon && icon->ActiveSelf();
+  }
+
   virtual void Show(Callback callback = {}) { callback.InvokeIfSet(); }
   virtual void Hide(Callback callback = {}) { callback.InvokeIfSet(); }
   virtual void InstantHide() {}

@@ -146,11 +146,13 @@ void RequestManager::SearchClansRequest(const std::string& name, Callback<std::v
 void RequestManager::CreateClanRequest(const std::string& clanName, const std::string& description,
                                        OPLUX::Clan::Type accessType, const std::string& badge,
                                        const std::string& country, int32_t requiredTeamPower,
-                                       Callback<OPLUX::Clan> callback, RequestFailure callbackFailed) {
+                                       Callback<OPLUX::Clan> callback, RequestFailure callbackFailed,
+                                       PlainCallback created) {
   const std::string asked = country.empty() ? ClanUtils::MyDeviceCountry() : country;
   Queue(OPLUX::OPLUXRequests::CreateClan(
-            [callback, callbackFailed](const OPLUX::CreateClanArgs&) {
+            [callback, callbackFailed, created](const OPLUX::CreateClanArgs&) {
               SetisAvailableReward(false);
+              created.InvokeIfSet();
               GetMyClanRequest(callback, callbackFailed);
             },
             NotEmpty(clanName), NotEmpty(description), accessType, NotEmpty(badge), NotEmpty(asked),
@@ -312,6 +314,10 @@ void RequestManager::GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> call
   Queue(OPLUX::OPLUXRequests::GetWorldBossInfo(std::move(callback)), std::move(callbackFailed));
 }
 
+void RequestManager::GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, PlainCallback callbackFailed) {
+  GetWorldBossInfo(std::move(callback), WithoutDetails(std::move(callbackFailed)));
+}
+
 void RequestManager::StartWorldBossFight(int32_t heroType, PlainCallback callback, RequestFailure callbackFailed) {
   Queue(OPLUX::OPLUXRequests::StartWorldBossFight(std::move(callback), false, heroType), std::move(callbackFailed));
 }
@@ -321,6 +327,12 @@ void RequestManager::ReportWorldBossFightResult(
     RequestFailure callbackFailed) {
   Queue(OPLUX::OPLUXRequests::ReportWorldBossFightResult(std::move(callback), score, "100", "1", false, true),
         std::move(callbackFailed));
+}
+
+void RequestManager::ReportWorldBossFightResult(
+    float score, Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+    PlainCallback callbackFailed) {
+  ReportWorldBossFightResult(score, std::move(callback), WithoutDetails(std::move(callbackFailed)));
 }
 
 namespace {

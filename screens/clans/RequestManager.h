@@ -55,11 +55,13 @@ class RequestManager {
                               const std::string& country = {});
   static void SearchClansRequest(const std::string& name, Callback<std::vector<OPLUX::Clan>> callback,
                                  RequestFailure callbackFailed = {});
-  // The creator hears the new clan from a second request, GetMyClanRequest.
+  // The creator hears the new clan from a second request, GetMyClanRequest;
+  // `created` runs on the create's own success, before that load, and a
+  // failure of either runs callbackFailed.
   static void CreateClanRequest(const std::string& clanName, const std::string& description,
                                 OPLUX::Clan::Type accessType, const std::string& badge, const std::string& country,
                                 int32_t requiredTeamPower, Callback<OPLUX::Clan> callback,
-                                RequestFailure callbackFailed = {});
+                                RequestFailure callbackFailed = {}, PlainCallback created = {});
   // A required power of 0 clears it, below 0 leaves it.
   static void UpdateClanRequest(const std::string& clanName, const std::string& description,
                                 OPLUX::Clan::Type accessType, const std::string& badge, const std::string& country,
@@ -107,11 +109,16 @@ class RequestManager {
   static OPLUX::GetPlayerProfileArgs ProfileWithMember(const std::string& playerId,
                                                        const OPLUX::GetPlayerProfileArgs& reply);
   static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, RequestFailure callbackFailed = {});
+  // The failure without its details, as the world boss state takes it.
+  static void GetWorldBossInfo(Callback<OPLUX::GetWorldBossInfoArgs> callback, PlainCallback callbackFailed);
   static void StartWorldBossFight(int32_t heroType, PlainCallback callback, RequestFailure callbackFailed = {});
   // Answers the boss's board: 100 rows from place 1, without user data.
   static void ReportWorldBossFightResult(float score,
                                          Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
                                          RequestFailure callbackFailed = {});
+  static void ReportWorldBossFightResult(float score,
+                                         Callback<OPLUX::ReportWorldBossFightResultAndGetHighscoresArgs> callback,
+                                         PlainCallback callbackFailed);
   static void ReportSurvivalFloor(int32_t score, Callback<OPLUX::ReportScoreArgs> result = {},
                                   RequestFailure callbackFailed = {});
   static void ReportStoryLevel(int32_t lvl, Callback<OPLUX::ReportScoreArgs> result = {},

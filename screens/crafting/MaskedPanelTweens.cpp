@@ -49,6 +49,8 @@ void MaskedPanelTweens::TweenScreen(EnumTweenDirection direction) {
       tweens->Sweep().SwitchOff();
       tweens->EntranceEnds();
       tweens->entranceLock_.Release();
+      // The opener's levels (a modes map building's tap) go back with it.
+      tweens->ReleaseEntranceLocks();
     });
     return;
   }

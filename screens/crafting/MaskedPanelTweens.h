@@ -10,7 +10,8 @@
 // Rules it keeps:
 //   - The entrance holds a back-key level of its own and gives it back at
 //     its end (or when this object goes), so nothing closes the screen
-//     mid-entrance; the exit leaves the key to the controller's HidePopup.
+//     mid-entrance, and with it the levels its request held (its opener's);
+//     the exit leaves the key to the controller's HidePopup.
 //   - A new run replaces one still going (its end never runs); a run stops,
 //     end and all, when this object goes.
 //   - Every part may be missing from the template; what is missing is skipped.

@@ -15,7 +15,6 @@
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/MotionRows.h"
-#include "screens/modes/ModesMapPopupController.h"
 
 namespace Quenthal {
 namespace {
@@ -67,15 +66,9 @@ void MythicForgePopupTweens::PrepareScreen() {
       }
 }
 
-void MythicForgePopupTweens::EntranceBegins() {
-  // The modes map held the key from the tap; the entrance's end gives it back.
-  if (ModesMapPopupController* map = ModesMapPopupController::instance()) openingLock_ = map->TakeForgeOpeningLock();
-}
-
 void MythicForgePopupTweens::EntranceEnds() {
   if (UICollectedResources::RememberedOpen())
     if (UICollectedResources* panel = PanelOf(controller)) panel->ShowResources();
-  openingLock_.Release();
 }
 
 void MythicForgePopupTweens::ExitBegins() {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/core/OwnedLock.h"
 #include "engine/core/StdFunction.h"
 #include "engine/tween/Sequence.h"
 #include "screens/crafting/MaskedPanelTweens.h"
@@ -66,14 +65,11 @@ class MythicForgePopupTweens final : public MaskedPanelTweens {
   void InPopup(std::function<void()> onComplete) override;
   void OutPopup(std::function<void()> onComplete) override;
   void HideScreen() override;
-  void EntranceBegins() override;
   void EntranceEnds() override;
   void ExitBegins() override;
 
  private:
   ::Engine::Sequence forgeButton_;
-  // The modes map's level from the tap that opened the forge.
-  ::Engine::LockToken openingLock_;
   bool prepared_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/CameraShake.h"
@@ -119,17 +120,11 @@ VARNPopupManager* Popups(const char* what) {
   return popups;
 }
 
-// The request `open` queues holds the input switch and a back-key level
-// (standing in for the queue's own): the popup's entrance end gives both
-// back, and so does a request that is dropped.
-void OpenHolding(VARNPopupManager& popups, const std::string& holder, const std::function<void()>& open) {
-  ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
-  popups.QueueHolding(VARNBackButtonManager::Hold(holder, true),
-                      [&] { popups.QueueHolding(std::move(inputOff), open); });
-}
-
-void OpenStoryReset(VARNPopupManager& popups, const std::string& category) {
-  OpenHolding(popups, "Story map: " + category, [&] { popups.ShowStoryResetInfo(category); });
+void OpenStoryReset(const std::string& category) {
+  // Its request holds the input switch and a back-key level, given back by
+  // the screen's entrance (or a dropped request).
+  QueueHoldingBackKeyAndInputOff("Story map: " + category,
+                                 [&](VARNPopupManager& queue) { queue.ShowStoryResetInfo(category); });
 }
 
 void ReportMasterLevelAgain() { RequestManager::ReportMasterStoryLevel(StoryManager::StoryLevel()); }
@@ -575,7 +570,8 @@ void ArenaMapPopupController::RankingButton() {
   if (BackLocked()) return;
   VARNPopupManager* popups = Popups("RankingButton");
   if (!popups) return;
-  OpenHolding(*popups, "Story map: ranking", [&] { popups->ShowSurvivalRanking(RankingCategory); });
+  QueueHoldingBackKeyAndInputOff("Story map: ranking",
+                                 [](VARNPopupManager& queue) { queue.ShowSurvivalRanking(RankingCategory); });
 }
 
 void ArenaMapPopupController::AdvanceButton() {
@@ -583,7 +579,7 @@ void ArenaMapPopupController::AdvanceButton() {
   if (Frontier() < StoryManager::ResetValue()) return ResetInfoButton();
   VARNPopupManager* popups = Popups("AdvanceButton");
   if (!popups) return;
-  OpenStoryReset(*popups, "reset");
+  OpenStoryReset("reset");
 }
 
 void ArenaMapPopupController::ResetInfoButton() {
@@ -591,7 +587,7 @@ void ArenaMapPopupController::ResetInfoButton() {
   VARNPopupManager* popups = Popups("ResetInfoButton");
   if (!popups) return;
   ReportMasterLevel();
-  OpenStoryReset(*popups, "info");
+  OpenStoryReset("info");
 }
 
 void ArenaMapPopupController::SmallAdvanceButton() {
@@ -599,7 +595,7 @@ void ArenaMapPopupController::SmallAdvanceButton() {
   if (Frontier() < StoryManager::SmallResetValue()) return SmallResetInfoButton();
   VARNPopupManager* popups = Popups("SmallAdvanceButton");
   if (!popups) return;
-  OpenStoryReset(*popups, "small_reset");
+  OpenStoryReset("small_reset");
 }
 
 void ArenaMapPopupController::SmallResetInfoButton() {

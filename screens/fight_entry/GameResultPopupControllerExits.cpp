@@ -181,9 +181,7 @@ void GameResultPopupController::PlayAgainPvP() {
   if (CurrentFight::IsOldQuickFight) return state->StartOld3v3PvPGame({});
   if (CharactersManager::CheckCharacterCanPlay(state->currentPvpCharacter()))
     return state->StartMatchmakingPvP(false, false);
-  if (MentorController* mentor = MentorController::Instance())
-    mentor->Show(VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"), "ID_PVP_LIMIT_REACHED", EnumMentorSide::Left,
-                 EnumMentorVisibility::Full, EnumSpeechBubblePosition::Up, true, true);
+  MentorController::ShowPvpLimitReached();
 }
 
 // ---- The story report ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardPopups.h"
@@ -199,15 +200,10 @@ void StoryResetPopupController::SmallResetButton() {
 
 void StoryResetPopupController::RankingButton() {
   if (BackLocked() || resetUnderway_) return;
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
   // The ranking's request holds both; its entrance gives them back, as it
   // does for the story map's, and so does a dropped request.
-  const std::string holder = "popup StoryResetInfo: ranking";
-  ::Engine::LockToken inputOff = SharedManager::HoldUiInputOff(holder);
-  popups->QueueHolding(VARNBackButtonManager::Hold(holder, true), [&] {
-    popups->QueueHolding(std::move(inputOff), [&] { popups->ShowSurvivalRanking(kMasterLevelRanking); });
-  });
+  QueueHoldingBackKeyAndInputOff("popup StoryResetInfo: ranking",
+                                 [](VARNPopupManager& popups) { popups.ShowSurvivalRanking(kMasterLevelRanking); });
 }
 
 void StoryResetPopupController::CloseButton() { InitiateHidePopup(); }

@@ -3,14 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/EnumTopHudState.h"
 #include "app/widgets/CameraShake.h"
-#include "app/widgets/ParticlePictureFlash.h"
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/records/SoundEffects.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +18,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/FightButtonFlash.h"
 #include "screens/ScreenParts.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/hub/MenuManager.h"
@@ -46,12 +44,8 @@ constexpr float tOut = UIConstants::tweenTimeOut;
 constexpr Ease easeIn = UIConstants::tweenEaseIn;
 constexpr Ease easeOut = UIConstants::tweenEaseOut;
 constexpr int32_t kFirstTierLevels = 60;
-// The entrance: the callback point after the two blocks, the Fight
-// button's flare after its 0.3 s scale, the outline's after the mask's.
+// The entrance: the Fight button's flash starts after the two blocks.
 constexpr float kCallbackPoint = 2 * tIn;
-constexpr float kFlareAt = kCallbackPoint + 0.3f;
-constexpr float kOutlineAt = kFlareAt + 0.35f;
-constexpr float kEntranceEnd = kOutlineAt + 0.35f;
 constexpr float kOutDelay = 0.1f;
 constexpr float kRefillLayerZ = -9;
 
@@ -131,14 +125,6 @@ void Insert(Sequence& s, float at, Tween tween) {
 void Slide(Sequence& s, float at, Transform* t, float y, float scale, float seconds, Ease ease) {
   Insert(s, at, MoveY(t, y, seconds, ease));
   Insert(s, at, ScaleTo(t, scale, seconds, ease));
-}
-
-void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
-  if (auto* e = effect.Get()) {
-    e->Play();
-    // The window draws no particles: the effect's picture flashes instead.
-    FlashParticlePicture(*e, 0.5f, 0.5f);
-  }
 }
 
 void ToggleTopHud(EnumTopHudState state) {
@@ -348,45 +334,22 @@ void SummaryEnemiesPopupTweens::InContainerTeamFormation(Sequence& sequence) {
 }
 
 void SummaryEnemiesPopupTweens::InButtonFight(Sequence& sequence) {
-  for (const auto* layer : {&spriteButtonFightBackground, &spriteButtonFightInfoBackground, &spriteButtonFightOutline,
-                            &spriteButtonFightMask, &spriteButtonFightMaskOutline})
-    Show(*layer, true);
-  Show(labelFight, true);
+  // The info line rides on the button: its layers come in with the flash.
+  Show(spriteButtonFightInfoBackground, true);
   Show(labelInfo, true);
   sequence.SetId(kInButtonFightId);
 
   const float at = kCallbackPoint;
-  sequence.InsertCallback(at, [this] {
-    PlayEffect(psInsideRaysBelow);
-    PlayEffect(psWanderingSparksAbove);
-    PlayEffect(psGlowBelow);
-    if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::SpecialOffer);
+  const FightButtonFlash flash{buttonFight,          spriteButtonFightBackground, spriteButtonFightOutline,
+                               spriteButtonFightMask, spriteButtonFightMaskOutline, labelFight,
+                               psInsideRaysBelow,     psWanderingSparksAbove,      psGlowBelow,
+                               psExplodeSparksAbove,  psWanderingSparksOutsideAbove, easeIn};
+  flash.Insert(sequence, at, [self = ::Engine::Handle<SummaryEnemiesPopupTweens>(this)] {
+    if (self) self->ShakeCamera(2);
   });
-  Insert(sequence, at, ScaleTo(Tr(buttonFight), 1, 0.3f, easeIn));
-  Insert(sequence, at, Fade(spriteButtonFightBackground, 1, 0.25f));
   Insert(sequence, at, Fade(spriteButtonFightInfoBackground, 1, 0.25f));
-  Insert(sequence, at, Fade(spriteButtonFightOutline, 0.5f, 0.25f));
-  Insert(sequence, at, Fade(labelFight, 1, 0.25f));
   Insert(sequence, at, Fade(labelInfo, 1, 0.25f));
-  Insert(sequence, at, Fade(spriteButtonFightMask, 0.9f, 0.25f));
-  Insert(sequence, at, Fade(spriteButtonFightMaskOutline, 0.1f, 0.25f));
   for (const auto& skip : buttonSkipFight) Insert(sequence, at, ScaleTo(Tr(skip), 1, 0.3f, easeIn));
-
-  sequence.InsertCallback(kFlareAt, [this] {
-    ShakeCamera(2);
-    PlayEffect(psExplodeSparksAbove);
-    PlayEffect(psWanderingSparksOutsideAbove);
-  });
-  Insert(sequence, kFlareAt, Fade(spriteButtonFightMask, 0, 0.2f));
-  Insert(sequence, kFlareAt, Size(spriteButtonFightMaskOutline, {734, 322}, 0.35f, Ease::OutQuart));
-  Insert(sequence, kFlareAt, Fade(spriteButtonFightMaskOutline, 0, 0.3f));
-  Insert(sequence, kOutlineAt, Size(spriteButtonFightOutline, {634, 222}, 0.35f, Ease::OutQuart));
-  Insert(sequence, kOutlineAt, Fade(spriteButtonFightOutline, 0, 0.3f));
-  sequence.InsertCallback(kEntranceEnd, [this] {
-    Show(spriteButtonFightOutline, false);
-    Show(spriteButtonFightMask, false);
-    Show(spriteButtonFightMaskOutline, false);
-  });
 }
 
 void SummaryEnemiesPopupTweens::OutButtonClose(Sequence& sequence) {

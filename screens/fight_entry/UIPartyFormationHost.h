@@ -6,11 +6,20 @@
 // currentlySelectedPartyMember. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumClassAttribute.h"
 #include "combat/records/GameType.h"
 #include "engine/core/Handle.h"
 #include "screens/fight_entry/UIPartyFormationEnums.h"
+
+namespace Engine {
+class SlicedSprite;
+}  // namespace Engine
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
@@ -28,6 +37,16 @@ class UIPartyFormationHost {
   void SetFightAvailability(bool isAvailable) { isFightAvailable = isAvailable; }
   // The picked hero's class id; -1 without a row or a pick.
   int32_t SelectedClassId() const;
+
+  // A picker's fight button: yellow with its label's colours while a fight
+  // may start, grey with the disabled label otherwise. Missing parts are
+  // skipped.
+  static void ShowFightButtonLook(::Engine::SlicedSprite* background, ::Orvandel::Localization::TextMeshOutline* label,
+                                  bool open);
+  // The text key of the heroes of an attribute a mode's damage bonus favours.
+  static const char* BonusHeroesKey(EnumClassAttribute attribute);
+  // A picker's bonus line, upper-cased: "<the heroes> - +<percent>% <damage bonus>".
+  static std::string DamageBonusLine(const char* heroesKey, float percent);
 
  protected:
   // The row set up for this screen's mode; nothing without a row.

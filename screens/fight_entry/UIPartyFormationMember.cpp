@@ -88,15 +88,6 @@ void Paint(const ::Engine::Handle<UIPartyFormationMember::Label>& label, Color c
                     ::Engine::Vector3{scale, scale, scale}, seconds);
 }
 
-Color AttributeColour(EnumClassAttribute attribute) {
-  switch (attribute) {
-    case EnumClassAttribute::Strength: return UIConstants::colorClassAttributeStrength;
-    case EnumClassAttribute::Dexterity: return UIConstants::colorClassAttributeDexterity;
-    case EnumClassAttribute::Magic: return UIConstants::colorClassAttributeMagic;
-  }
-  return Color::white();
-}
-
 const char* AttributeKey(EnumClassAttribute attribute) {
   switch (attribute) {
     case EnumClassAttribute::Strength: return "ID_CLASSATTRIBUTE_STRENGTH";
@@ -146,7 +137,7 @@ void UIPartyFormationMember::Setup(int32_t order, int32_t classId, bool isSelect
 
   if (UIPartyFormationController::IsPickerMode(mode)) {
     const EnumClassAttribute attribute = SharedManager::GetClassAttribute(currentMemberClass);
-    const Color colour = AttributeColour(attribute);
+    const Color colour = UIConstants::ClassAttributeColor(attribute);
     if (labelClassAttribute) {
       labelClassAttribute->SetTextDirectly(Localized(AttributeKey(attribute)));
       labelClassAttribute->SetColor(colour);

@@ -14,8 +14,8 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "app/widgets/SpriteTweens.h"
-#include "balance/constants/VARNConstants.h"
 #include "combat/fighters/PlayerUIController.h"
+#include "screens/engagement/vip/VipLooks.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -105,9 +105,8 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
   isVisible = true;
   if (auto* name = Name.Get()) {
     name->SetTextDirectly(nickname);
-    const auto colour = VARNConstants::vipNameColor.find(nickColorId);
     // An id the colour table lacks draws the plain white name.
-    name->SetColor(colour == VARNConstants::vipNameColor.end() ? ::Engine::Color::white() : colour->second);
+    name->SetColor(VipNameColour(nickColorId));
   }
   if (auto* badge = vipBadge.Get()) badge->SetActive(false);
   if (auto* icon = loadingIcon.Get()) icon->SetActive(true);

@@ -10,13 +10,13 @@
 #include <fmt/format.h>
 
 #include "app/popups/VARNPopupManager.h"
-#include "balance/constants/VARNConstants.h"
+#include "app/widgets/icons/AvatarSpriteNames.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/logging/Log.h"
 #include "core/utility/TextUtility.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/Tweens.h"
-#include "screens/engagement/vip/VipManager.h"
+#include "screens/engagement/vip/VipLooks.h"
 #include "screens/heroes/ProfileDetailsController.h"
 
 namespace Quenthal {
@@ -50,7 +50,6 @@ bool ParseFields(std::string_view text, std::vector<int32_t>& fields) {
   return true;
 }
 
-std::string SimpleAvatar(int64_t id) { return "playerAvatarSimple" + std::to_string(std::llabs(id)); }
 
 }  // namespace
 
@@ -94,36 +93,32 @@ void ProfileDetailsController::DrawAvatar(const std::string& avatarString) {
   if (!parsed) {
     if (!avatarString.empty())
       ::Orvandel::Log::Error("ProfileDetails: the avatar string \"" + avatarString + "\" holds a field that is no number");
-    if (auto* picture = avatar.Get()) picture->SetSprite(SimpleAvatar(1));
+    if (auto* picture = avatar.Get()) picture->SetSprite(AvatarSpriteName(-1));
     SetShown(avatarFrame.Get(), false);
     return;
   }
   if (auto* picture = avatar.Get())
-    picture->SetSprite(fields[0] < 0 ? SimpleAvatar(fields[0]) : "playerAvatar" + std::to_string(fields[0]));
+    picture->SetSprite(AvatarSpriteName(fields[0]));
   const bool framed = fields.size() > 1 && fields[1] >= 1;
   if (auto* frame = avatarFrame.Get()) {
     SetShown(frame, framed);
-    if (framed) frame->SetSprite("playerAvatarFrameType" + std::to_string(fields[1] - 1));
+    if (framed) frame->SetSprite(AvatarFrameSpriteName(fields[1] - 1));
   }
   if (fields.size() < 3) return;
   const int32_t vip = fields[2];
   if (vip < ::PMBindings::PM_RemoteParameters::VIP_LEVEL_IN_AVATAR_LIMIT()) return;
   if (auto* badge = vipBadge.Get()) badge->SetActive(true);
   if (auto* level = vipLvl.Get()) level->SetTextDirectly(std::to_string(vip));
-  const VipManager* vips = VipManager::Current();
-  const VipLevelData* data = vips ? vips->GetVipLevelData(vip) : nullptr;
-  if (!data) return;
-  const auto bonus = data->bonuses.find(BonusType::DifferentNickNameColorOnChats);
-  if (bonus == data->bonuses.end() || bonus->second <= 0) return;
-  const auto color = VARNConstants::vipNameColor.find(static_cast<int32_t>(bonus->second));
+  const int32_t colourId = VipNameColourId(vip);
   auto* name = Name.Get();
-  if (!name || color == VARNConstants::vipNameColor.end()) return;
+  if (!name || colourId == 0) return;
+  const ::Engine::Color colour = VipNameColour(colourId);
   const ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> label(name);
   ::Engine::Tweens::To([label] { return label ? label->Color() : ::Engine::Color::white(); },
                        [label](::Engine::Color c) {
                          if (label) label->SetColor(c);
                        },
-                       color->second, kNickColorTime)
+                       colour, kNickColorTime)
       .SetId(kNickColorTween)
       .SetUpdate(true)
       .SetTarget(this);

@@ -22,8 +22,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "screens/heroes/ProfilesPopupController.h"
-#include "screens/modes/ModesMapPopupController.h"
-#include "screens/modes/UIButtonModesBadges.h"
+#include "screens/modes/ModesBadgeRefresh.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -180,12 +179,9 @@ void RealmsPopupController::SetRealms(const OPLUX::GetAllRealmsArgs* reply) {
 void RealmsPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
   // The modes map's buildings show again under this popup.
-  if (ModesMapPopupController* map = ModesMapPopupController::Instance()) {
-    if (auto* b = map->modePathOfGods.Get()) b->RefreshNotificationBadge();
-    if (auto* b = map->modeWorldBoss.Get()) b->RefreshNotificationBadge();
-    if (auto* b = map->modeTower.Get()) b->RefreshNotificationBadge();
-    if (auto* b = map->modeColosseum.Get()) b->RefreshNotificationBadge();
-  }
+  for (ModesMapBadge building :
+       {ModesMapBadge::PathOfGods, ModesMapBadge::WorldBoss, ModesMapBadge::Tower, ModesMapBadge::Colosseum})
+    RefreshModesMapBadge(building);
   BeginExit("popup Realms: exit");
 }
 

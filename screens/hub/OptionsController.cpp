@@ -13,6 +13,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/ValueDotsController.h"
+#include "app/widgets/icons/AvatarSpriteNames.h"
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "balance/calculator/DataHandler.h"
 #include "balance/constants/UIConstants.h"
@@ -39,11 +40,10 @@
 #include "engine/ui/UIItem.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
-#include "screens/engagement/vip/VipManager.h"
+#include "screens/engagement/vip/VipLooks.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/NicknameSubmission.h"
 #include "screens/shop/IAPManager.h"
-#include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialInGameController.h"
 #include "sdk/manager/PluginManager.h"
@@ -291,18 +291,7 @@ void OptionsController::Setup() {
     if (auto* gear = spritePlayerAvatarIconGear.Get()) gear->GetGameObject()->SetActive(false);
     return;
   }
-  const ShopManager* shop = ShopManager::Instance();
-  const int32_t frameType = shop ? shop->subscriptionAvatarFrameType : -1;
-  if (auto* frame = spritePlayerAvatarFrame.Get()) {
-    frame->GetGameObject()->SetActive(frameType >= 0);
-    if (frameType >= 0) frame->SetSprite("playerAvatarFrameType" + std::to_string(frameType));
-  }
-  const VipManager* vip = VipManager::Current();
-  const int32_t vipLevel = vip ? vip->currentVipLevel : 0;
-  const bool showVip = vipLevel >= PMBindings::PM_RemoteParameters::VIP_LEVEL_IN_AVATAR_LIMIT();
-  SetActive(vipBadge, showVip);
-  if (showVip)
-    if (auto* label = vipLvl.Get()) label->SetTextDirectly(std::to_string(vipLevel));
+  ShowOwnAvatarFrameAndVipBadge(spritePlayerAvatarFrame, vipBadge, vipLvl);
 }
 
 void OptionsController::RefreshBuildLabel() {
@@ -342,8 +331,7 @@ void OptionsController::SetGSButton(bool login) {
 void OptionsController::SetAvatar(int32_t avatarId) {
   auto* sprite = spritePlayerAvatar.Get();
   if (!sprite) return;
-  sprite->SetSprite(avatarId >= 0 ? "playerAvatar" + std::to_string(avatarId)
-                                  : "playerAvatarSimple" + std::to_string(std::abs(static_cast<int64_t>(avatarId))));
+  sprite->SetSprite(AvatarSpriteName(avatarId));
 }
 
 void OptionsController::SetToggleFriendlyBattlePopupState() { ShowSwitch(labelFriendlyBattleInvitations, kFriendlyBattle); }

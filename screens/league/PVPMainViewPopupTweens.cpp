@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/CameraShake.h"
@@ -10,7 +9,6 @@
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "app/widgets/woven/UIWovenBackgroundController.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "screens/FightButtonFlash.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/league/PVPMainViewPopupController.h"
@@ -54,18 +53,6 @@ void SetAlpha(Orvandel::Localization::TextMeshOutline* label, float alpha) {
   label->SetColor(c);
 }
 SpriteRef Ref(const ::Engine::Handle<::Engine::SlicedSprite>& sliced) { return SpriteRef(sliced.Get()); }
-
-::Engine::Tween SizeTween(::Engine::Handle<::Engine::SlicedSprite> sprite, ::Engine::Vector2 size, float duration) {
-  return Tweens::To([sprite] { return sprite ? sprite->Dimensions() : ::Engine::Vector2{}; },
-                    [sprite](::Engine::Vector2 v) {
-                      if (sprite) sprite->SetDimensions(v);
-                    },
-                    size, duration);
-}
-
-void PlayParticles(const ::Engine::Handle<::Engine::ParticleSystem>& ps) {
-  if (ps) ps->Play();
-}
 
 void ToggleTopHud(EnumTopHudState state, ::Engine::Delegate<void()> done = {}) {
   if (MenuManager* menu = MenuManager::Instance())
@@ -186,51 +173,18 @@ void PVPMainViewPopupTweens::InPopup(Callback callback) {
 
   // The fight button's burst, under one id so that a close stops it.
   run_.SetId(InButtonFightId);
-  for (auto* sprite : {spriteButtonFightBackground.Get(), spriteButtonFightOutline.Get(), spriteButtonFightMask.Get(),
-                       spriteButtonFightMaskOutline.Get()})
-    if (sprite) sprite->GetGameObject()->SetActive(true);
-  SetActive(labelFight, true);
   const float burst = 2 * in;
-  run_.InsertCallback(burst, [self] {
-    auto* t = self.Get();
-    if (!t) return;
-    PlayParticles(t->psInsideRaysBelow);
-    PlayParticles(t->psWanderingSparksAbove);
-    PlayParticles(t->psGlowBelow);
-    if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::SpecialOffer);
+  // This screen's effects only play (no picture flash) and its button
+  // springs in.
+  FightButtonFlash flash{buttonFight,          spriteButtonFightBackground, spriteButtonFightOutline,
+                         spriteButtonFightMask, spriteButtonFightMaskOutline, labelFight,
+                         psInsideRaysBelow,     psWanderingSparksAbove,      psGlowBelow,
+                         psExplodeSparksAbove,  psWanderingSparksOutsideAbove, Ease::OutBack};
+  flash.flashPictures = false;
+  flash.Insert(run_, burst, [self] {
+    if (auto* t = self.Get()) t->ShakeCamera(2);
   });
-  if (auto* fight = buttonFight.Get()) run_.Insert(burst, Tweens::Scale(fight, 1.0f, 0.3f).SetEase(Ease::OutBack));
-  const std::pair<SpriteRef, float> fades[] = {{Ref(spriteButtonFightBackground), 1.0f},
-                                               {Ref(spriteButtonFightOutline), 0.5f},
-                                               {Ref(spriteButtonFightMask), 0.9f},
-                                               {Ref(spriteButtonFightMaskOutline), 0.1f}};
-  for (const auto& [sprite, alpha] : fades)
-    if (sprite) run_.Insert(burst, SpriteAlphaTween(sprite, alpha, 0.25f).SetEase(Ease::InOutSine));
-  if (labelFight) run_.Insert(burst, LabelAlphaTween(labelFight, 1, 0.25f).SetEase(Ease::InOutSine));
-  const float shake = burst + 0.3f;
-  run_.InsertCallback(shake, [self] {
-    auto* t = self.Get();
-    if (!t) return;
-    t->ShakeCamera(2);
-    PlayParticles(t->psExplodeSparksAbove);
-    PlayParticles(t->psWanderingSparksOutsideAbove);
-  });
-  if (spriteButtonFightMask)
-    run_.Insert(shake, SpriteAlphaTween(Ref(spriteButtonFightMask), 0, 0.2f).SetEase(Ease::InOutSine));
-  if (spriteButtonFightMaskOutline)
-    run_.Insert(shake, SizeTween(spriteButtonFightMaskOutline, {734, 322}, 0.35f).SetEase(Ease::OutQuart))
-        .Insert(shake, SpriteAlphaTween(Ref(spriteButtonFightMaskOutline), 0, 0.3f).SetEase(Ease::InOutSine));
-  const float ring = shake + 0.35f;
-  if (spriteButtonFightOutline)
-    run_.Insert(ring, SizeTween(spriteButtonFightOutline, {634, 222}, 0.35f).SetEase(Ease::OutQuart))
-        .Insert(ring, SpriteAlphaTween(Ref(spriteButtonFightOutline), 0, 0.3f).SetEase(Ease::InOutSine));
-  run_.InsertCallback(ring + 0.35f, [self] {
-    auto* t = self.Get();
-    if (!t) return;
-    for (auto* sprite :
-         {t->spriteButtonFightOutline.Get(), t->spriteButtonFightMask.Get(), t->spriteButtonFightMaskOutline.Get()})
-      if (sprite) sprite->GetGameObject()->SetActive(false);
-  });
+  const float ring = burst + FightButtonFlash::RingAfter;
   if (FightsLeft()) {
     if (labelRemainingFights) {
       SetActive(labelRemainingFights, true);

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "balance/constants/VARNConstants.h"
-#include "balance/types/BonusType.h"
+#include "app/widgets/icons/AvatarSpriteNames.h"
 #include "balance/utils/VARNUtils.h"
 #include "config/tuning/LeaderboardsTunables.h"
 #include "core/localization/LocalizedTextMesh.h"
@@ -21,7 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "net/server/api/Configuration.h"
 #include "screens/clans/ClansViewManager.h"
-#include "screens/engagement/vip/VipManager.h"
+#include "screens/engagement/vip/VipLooks.h"
 #include "state/RankingRewards.h"
 #include "state/SharedManager.h"
 
@@ -320,39 +319,27 @@ void RankingEntry::SetEventReward(int32_t amount) {
 // ------------------------------------------------------------------ avatar
 
 void RankingEntry::SetAvatar(const std::string& avatarData) {
-  if (avatarData.empty()) return;
+  if (const std::optional<int32_t> colour = ApplyAvatar(avatarData, avatar.Get(), avatarFrame.Get(), nameLabel.Get()))
+    nickColorID = *colour;
+}
+
+std::optional<int32_t> RankingEntry::ApplyAvatar(const std::string& avatarData, Engine::Sprite* avatar,
+                                                 Engine::SlicedSprite* avatarFrame, OutlinedLabel* name) {
+  if (avatarData.empty()) return std::nullopt;
   const std::optional<std::vector<int32_t>> numbers = VARNUtils::CommaStringToIntList(avatarData);
-  if (!numbers || numbers->empty()) return;
+  if (!numbers || numbers->empty()) return std::nullopt;
   const int32_t a = (*numbers)[0];
-  if (Engine::Sprite* picture = avatar.Get())
-    picture->SetSprite(a < 0 ? "playerAvatarSimple" + std::to_string(-static_cast<int64_t>(a))
-                             : "playerAvatar" + std::to_string(a));
+  if (avatar) avatar->SetSprite(AvatarSpriteName(a));
   const bool framed = numbers->size() > 1 && (*numbers)[1] >= 1;
-  if (Engine::SlicedSprite* frame = avatarFrame.Get()) {
-    frame->GetGameObject()->SetActive(framed);
-    if (framed) frame->SetSprite("playerAvatarFrameType" + std::to_string((*numbers)[1] - 1));
-  }
-  OutlinedLabel* name = nameLabel.Get();
-  if (numbers->size() > 2) {
-    const VipManager* vip = VipManager::Current();
-    const VipLevelData* level = vip ? vip->GetVipLevelData((*numbers)[2]) : nullptr;
-    const auto bonus = level ? level->bonuses.find(BonusType::DifferentNickNameColorOnChats)
-                             : std::map<BonusType, float>::const_iterator();
-    if (level && bonus != level->bonuses.end() && bonus->second > 0) {
-      const int32_t colourId = static_cast<int32_t>(bonus->second);
-      // An id the colour table lacks names no colour: the name stays white.
-      const auto colour = VARNConstants::vipNameColor.find(colourId);
-      if (colour != VARNConstants::vipNameColor.end()) {
-        if (name) name->SetColor(colour->second);
-        nickColorID = colourId;
-        return;
-      }
-    }
+  if (avatarFrame) {
+    avatarFrame->GetGameObject()->SetActive(framed);
+    if (framed) avatarFrame->SetSprite(AvatarFrameSpriteName((*numbers)[1] - 1));
   }
   // A row set up again for another player must not open that player's
-  // profile in the last player's VIP colour.
-  nickColorID = 0;
-  if (name) name->SetColor(Engine::Color::white());
+  // profile in the last player's VIP colour: without a level, 0 and white.
+  const int32_t colourId = numbers->size() > 2 ? VipNameColourId((*numbers)[2]) : 0;
+  if (name) name->SetColor(VipNameColour(colourId));
+  return colourId;
 }
 
 // ------------------------------------------------------------------ tap

@@ -95,6 +95,10 @@ class RankingEntry final : public Engine::Behaviour {
   void SetEventReward(int32_t amount);
   // "avatar,frameType,vipLevel"; a negative avatar is a simple one.
   void SetAvatar(const std::string& avatarData);
+  // The same on any row's parts: the nick colour id the VIP level gives (0
+  // for none), or nothing when the text holds no number and nothing changed.
+  static std::optional<int32_t> ApplyAvatar(const std::string& avatarData, Engine::Sprite* avatar,
+                                            Engine::SlicedSprite* avatarFrame, OutlinedLabel* name);
   void SetRole(OPLUX::ClanMemberRole role);
 
   // Places: 1,500 "2K", 1,000,000 "1M", else grouped digits.

@@ -230,15 +230,7 @@ void RankingsPopupController::RequestStep() {
   lastSufix = board;
   lastTopRanking = topRanking;
   const int32_t size = PMBindings::PM_RemoteParameters::LEADERBOARDS_RECORDS();
-  std::string amount, from;
-  if (topRanking) {
-    amount = std::to_string(size);
-    from = "1";
-  } else {
-    // Single precision and truncation, as the server's windows were sized.
-    amount = "+" + std::to_string(static_cast<int32_t>(0.7f * static_cast<float>(size)));
-    from = "-" + std::to_string(static_cast<int32_t>(0.3f * static_cast<float>(size)));
-  }
+  const auto [amount, from] = BoardRows::RequestWindow(topRanking, size);
   const std::string asked = summaryRank ? category : category + ":" + std::to_string(SelectedClass());
   RequestManager::GetRankingsEntries(
       asked, ::Engine::Delegate<void(const OPLUX::GetRankingsArgs&)>::Bind(this, &RankingsPopupController::GetRankingListSuccesful),
@@ -289,7 +281,9 @@ void RankingsPopupController::SetRank() {
     ::Orvandel::Log::Error("No data.");
     return;
   }
-  me_clone = {};
+  // A reply of a request asked for again (a resume while it was due) comes
+  // on top of the one before: its rows replace that one's.
+  ClearEntries();
   LoadLastRank();
   const auto previousOf = [this](const OPLUX::Ranking& row) {
     const auto found = lastPositionsInLeague.find(row.id);
@@ -348,24 +342,14 @@ void RankingsPopupController::SetRank() {
   co_await ::Engine::WaitForEndOfFrame{};
   co_await ::Engine::WaitForEndOfFrame{};
   yourRankText = std::move(rankText);
-  Label* label = yourRank.Get();
-  if (!label) co_return;
-  label->GetGameObject()->SetActive(true);
-  label->SetText("ID_YOUR_RANK_PARAM", yourRankText);
-  ::Engine::Transform* t = label->GetTransform();
-  t->SetLocalScale({0, 0, 0});
-  yourRankTween_.Kill();
-  yourRankTween_ = ::Engine::Tweens::NewSequence();
-  yourRankTween_.Append(::Engine::Tweens::Scale(t, 1.0f, 0.2f)).SetUpdate(true).SetTarget(this);
+  BoardRows::RevealYourRank(yourRank.Get(), yourRankText, yourRankTween_, this);
 }
 
 void RankingsPopupController::HideYourRank() {
+  // A rank line still waiting for its frames belongs to the list just cleared.
+  StopRoutine(yourRank_);
   yourRankText.clear();
-  yourRankTween_.Kill();
-  if (Label* label = yourRank.Get()) {
-    label->GetTransform()->SetLocalScale({0, 0, 0});
-    label->GetGameObject()->SetActive(false);
-  }
+  BoardRows::HideYourRank(yourRank.Get(), yourRankTween_);
 }
 
 void RankingsPopupController::ClearEntries() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "config/EnumNames.h"
+
 namespace Quenthal {
 
 enum class TrophyRoadRewardType : int32_t {
@@ -32,6 +34,25 @@ enum class TrophyRoadRank : int32_t {
   Gold2 = 8,
   Gold1 = 9,
   Platinium = 10,
+};
+
+// A rank's badge is named after it ("trophyRoadRank" + name).
+template <>
+struct EnumNames<TrophyRoadRank> {
+  using R = TrophyRoadRank;
+  static constexpr auto entries = EnumTable<R::Platinium>({
+      {R::None, "None"},
+      {R::Bronze3, "Bronze3"},
+      {R::Bronze2, "Bronze2"},
+      {R::Bronze1, "Bronze1"},
+      {R::Silver3, "Silver3"},
+      {R::Silver2, "Silver2"},
+      {R::Silver1, "Silver1"},
+      {R::Gold3, "Gold3"},
+      {R::Gold2, "Gold2"},
+      {R::Gold1, "Gold1"},
+      {R::Platinium, "Platinium"},
+  });
 };
 
 }  // namespace Quenthal

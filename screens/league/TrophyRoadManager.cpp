@@ -162,6 +162,11 @@ int32_t TrophyRoadManager::GetClassTrophies(EnumClass characterClass) const {
   return found == shared->trophiesPerClass.end() ? 0 : found->second;
 }
 
+int32_t TrophyRoadManager::TrophiesOf(EnumClass characterClass) const {
+  const auto found = trophiesPerClass.find(characterClass);
+  return found == trophiesPerClass.end() ? 0 : found->second;
+}
+
 void TrophyRoadManager::ReadTotals() {
   trophiesPerClass.clear();
   int64_t sum = 0;

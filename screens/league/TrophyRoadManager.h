@@ -102,6 +102,8 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
 
   // The trophies of that class as the central game state last heard them.
   int32_t GetClassTrophies(EnumClass characterClass) const;
+  // The trophies the road holds for a class (trophiesPerClass); 0 before they are known.
+  int32_t TrophiesOf(EnumClass characterClass) const;
   // Once per run: the first total, the achievement, the screen's start.
   void SetInitialTrophiesAmount();
   void RefreshTrophiesAmount();

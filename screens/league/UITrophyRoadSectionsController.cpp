@@ -143,7 +143,6 @@ UITrophyRoadSection* UITrophyRoadSectionsController::CenterOnNextSection() {
     p.x = -target->GetRightEdgeHorizPos(1, false);
     content->SetLocalPosition(p);
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->SyncToContent();
   return target;
 }
 
@@ -174,8 +173,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
     view->SetActive(true);
     posHorizLastSectionRightEdge += sectionWidth;
   }
-  if (TrophyRoadScrollManager* scroll = scrollManager.Get())
-    scroll->SetContentLength(posHorizLastSectionRightEdge);
+  if (TrophyRoadScrollManager* scroll = scrollManager.Get()) scroll->RefreshContentOverflow();
   road->RefreshTrophiesAmount();
   setWithBeforeGamesTrophies = road->trophiesCollected != road->trophiesCollectedBeforeGames;
   if (setWithBeforeGamesTrophies) progressWillTween = true;
@@ -465,7 +463,7 @@ void UITrophyRoadSectionsController::ChangeNextGoalSection(bool useOnNextSection
 // they end so a repeated show or hide of a button at rest does nothing.
 void UITrophyRoadSectionsController::SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run,
                                                  bool& showing, const char* id,
-                                                 const std::vector<::Engine::Sprite*>& sprites) {
+                                                 const ButtonSprites& sprites) {
   if (!button) return;
   ::Engine::GameObject* object = button->GetGameObject();
   const bool towardsShown = run.IsActive() ? showing : object->ActiveSelf();
@@ -518,7 +516,7 @@ void UITrophyRoadSectionsController::ShowButtonGoToCurrentSection() {
               {spriteButtonCurrentSectionBg.Get(), spriteButtonCurrentSectionIcon.Get(), chosen});
 }
 
-std::vector<::Engine::Sprite*> UITrophyRoadSectionsController::ProfileButtonSprites() const {
+UITrophyRoadSectionsController::ButtonSprites UITrophyRoadSectionsController::ProfileButtonSprites() const {
   return {spriteButtonGoToProfileBg.Get(), spriteButtonGoToProfileIcon1.Get(), spriteButtonGoToProfileIcon2.Get(),
           spriteButtonGoToProfileArrow.Get()};
 }
@@ -583,7 +581,6 @@ void UITrophyRoadSectionsController::TweenToCurrentSection() {
   TrophyRoadScrollManager* scroll = scrollManager.Get();
   Section* current = currentSection.Get();
   if (scroll && current) {
-    scroll->isSwipeScrollingInProgress = false;
     const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
     scroll->GoToSection(current->orderId, 0.25f, Action([self] {
                           if (auto* strip = self.Get()) strip->FirstSectionVisibilityCheck();
@@ -595,7 +592,6 @@ void UITrophyRoadSectionsController::TweenToCurrentSection() {
 
 void UITrophyRoadSectionsController::TweenToFirstSection() {
   if (TrophyRoadScrollManager* scroll = scrollManager.Get()) {
-    scroll->isSwipeScrollingInProgress = false;
     const ::Engine::Handle<UITrophyRoadSectionsController> self(this);
     scroll->GoToSection(-1, 0.25f, Action([self] {
                           if (auto* strip = self.Get()) strip->CurrentSectionVisibilityCheck();

@@ -15,6 +15,7 @@
 //     sections from the current one on.
 // Instance is the strip enabled last, while it lives. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -173,10 +174,13 @@ class UITrophyRoadSectionsController : public ::Engine::Behaviour,
   void ChangeNextGoalSection(bool useOnNextSection);
   void ShowButtonGoToCurrentSection();
   void ShowButtonGoToProfile();
+  // A jump button's sprites, null where it has fewer: an array, so that the
+  // checks run on every scrolled frame allocate nothing.
+  using ButtonSprites = std::array<::Engine::Sprite*, 4>;
   // The button's sprites fade with it (to full or to nothing).
   void SlideButton(::Engine::UIItem* button, bool show, ::Engine::Tween& run, bool& showing, const char* id,
-                   const std::vector<::Engine::Sprite*>& sprites);
-  std::vector<::Engine::Sprite*> ProfileButtonSprites() const;
+                   const ButtonSprites& sprites);
+  ButtonSprites ProfileButtonSprites() const;
 
   std::vector<::Engine::Tween> timed_;
   ::Engine::Tween counter_;

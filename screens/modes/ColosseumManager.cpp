@@ -3,17 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/loader/ModeDataHandlers.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "screens/shop/ShopManager.h"
 
 namespace Quenthal {
@@ -24,21 +23,6 @@ namespace Tuning = PMBindings::Tuning;
 using Json = ::Engine::JsonValue;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-
-const Json* Member(const Json* object, std::string_view key) {
-  return object && object->IsObject() ? object->Find(key) : nullptr;
-}
-
-int32_t IntOf(const Json* object, std::string_view key) {
-  const Json* value = Member(object, key);
-  return value ? value->AsInt() : 0;
-}
-
-int32_t SaturatedProduct(int32_t a, int32_t b) {
-  const int64_t product = int64_t{a} * b;
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(product, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 bool IsGoldRow(const ColosseumManager::Reward& row) {
   return row.rewardType == ColosseumManager::ColosseumRewardType::Currency &&
@@ -77,34 +61,28 @@ void ColosseumManager::SetRemoteData() {
 
 void ColosseumManager::SetRemoteData(const Json& document) {
   rankingRewards.clear();
-  const Json* tiers = Member(&document, "rankingRewards");
-  if (tiers && tiers->IsArray()) {
-    int32_t index = 0;
-    for (const Json& tier : tiers->Items()) {
-      std::vector<Reward>& rows = rankingRewards[index++];
-      const Json* list = Member(&tier, "rewards");
-      if (!list || !list->IsArray()) continue;
-      for (const Json& row : list->Items()) {
-        const int32_t type = IntOf(&row, "rewardType");
-        if (type == -1) continue;
-        Reward reward;
-        reward.requirementType = static_cast<RequirementType>(IntOf(&row, "requirementType"));
-        const Json* bound = Member(&row, "requiredValue");
-        reward.requiredValue = bound ? bound->AsFloat() : 0.0f;
-        reward.rewardType = static_cast<ColosseumRewardType>(type);
-        reward.quantity = reward.documentQuantity = IntOf(&row, "quantity");
-        reward.currencyType = static_cast<EnumCurrencyType>(IntOf(&row, "currencyType"));
-        reward.chestType = static_cast<EnumChestType>(IntOf(&row, "chestType"));
-        rows.push_back(reward);
-      }
+  int32_t index = 0;
+  for (const Json& tier : document["rankingRewards"].Items()) {
+    std::vector<Reward>& rows = rankingRewards[index++];
+    for (const Json& row : tier["rewards"].Items()) {
+      const int32_t type = row["rewardType"].AsInt();
+      if (type == -1) continue;
+      Reward reward;
+      reward.requirementType = static_cast<RequirementType>(row["requirementType"].AsInt());
+      reward.requiredValue = row["requiredValue"].AsFloat();
+      reward.rewardType = static_cast<ColosseumRewardType>(type);
+      reward.quantity = reward.documentQuantity = row["quantity"].AsInt();
+      reward.currencyType = static_cast<EnumCurrencyType>(row["currencyType"].AsInt());
+      reward.chestType = static_cast<EnumChestType>(row["chestType"].AsInt());
+      rows.push_back(reward);
     }
   }
-  const Json* entries = Member(&document, "entriesData");
-  colosseumEntriesData.freeEntries = IntOf(entries, "freeEntries");
-  colosseumEntriesData.payEntries = IntOf(entries, "payEntries");
+  const Json& entries = document["entriesData"];
+  colosseumEntriesData.freeEntries = entries["freeEntries"].AsInt();
+  colosseumEntriesData.payEntries = entries["payEntries"].AsInt();
   colosseumEntriesData.payEntryCostInDiamonds.clear();
-  if (const Json* prices = Member(entries, "payEntryCostInDiamonds"); prices && prices->IsArray())
-    for (const Json& price : prices->Items()) colosseumEntriesData.payEntryCostInDiamonds.push_back(price.AsInt());
+  for (const Json& price : entries["payEntryCostInDiamonds"].Items())
+    colosseumEntriesData.payEntryCostInDiamonds.push_back(price.AsInt());
   ::Orvandel::Log::Info(fmt::format("Colosseum: {} reward tiers, {} free and {} paid entries a day",
                                     rankingRewards.size(), colosseumEntriesData.freeEntries,
                                     colosseumEntriesData.payEntries));
@@ -155,34 +133,20 @@ void ColosseumManager::ReduceEntries() {
 
 const std::map<int32_t, std::vector<ColosseumManager::Reward>>& ColosseumManager::GetRankingRewards() {
   const bool scaled = Tuning::Read(Tuning::Modes::COLOSSEUM_USE_GOLD_IN_REWARDS);
-  int32_t gold = 1;
-  if (scaled) {
-    const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
-    gold = rewards ? rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::Quickfight,
-                                      false, false, false, false)
-                   : 0;
-  }
+  const int32_t gold = scaled ? GMCalculator::LevelRewards::LevelGold() : 1;
   // Each gold row keeps its document amount and is read from it every time:
   // a level gold of 0 spoils this read only, and a document applied again
   // is scaled even when the level gold has not moved.
   for (auto& [index, rows] : rankingRewards)
     for (Reward& row : rows)
-      if (IsGoldRow(row)) row.quantity = scaled ? SaturatedProduct(row.documentQuantity, gold) : row.documentQuantity;
+      if (IsGoldRow(row)) row.quantity = scaled ? ::Engine::Mathf::SaturateToInt(int64_t{row.documentQuantity} * gold) : row.documentQuantity;
   if (scaled) lastGoldBase = gold;
   return rankingRewards;
 }
 
-std::vector<int32_t> ColosseumManager::GetClaimRewards() {
-  return VARNUtils::CommaStringToIntList(Save().GetStringFromCore(ClaimedRewardsKey, ""))
-      .value_or(std::vector<int32_t>{});
-}
+std::vector<int32_t> ColosseumManager::GetClaimRewards() { return VARNUtils::ClaimedPositions(ClaimedRewardsKey); }
 
-void ColosseumManager::AddClaimRewards(int32_t i) {
-  std::vector<int32_t> claimed = GetClaimRewards();
-  if (std::find(claimed.begin(), claimed.end(), i) != claimed.end()) return;
-  claimed.push_back(i);
-  Save().SetStringFromCore(ClaimedRewardsKey, VARNUtils::ToCommaString(claimed));
-}
+void ColosseumManager::AddClaimRewards(int32_t i) { VARNUtils::AddClaimedPosition(ClaimedRewardsKey, i); }
 
 void ColosseumManager::ResetClaimRewards() { Save().SetStringFromCore(ClaimedRewardsKey, ""); }
 

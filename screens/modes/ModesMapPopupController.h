@@ -1,93 +1,123 @@
 #pragma once
-// The modes map screen of the hub. Show brings it in and slides the hub
-// out; Hide takes it away and slides the hub back in. The map's modes,
-// entries and badges come with the modes hub; the game server's pending
-// rewards are read here for the hub's badge. Until the map of modes is
-// built it shows four entries while shown: the enchanting screen, the
-// cauldron, the mythic forge and the trophy road.
+// The modes map, the hero valley: a full-screen map of the hub with seven
+// buildings, each opening its feature's screen over the map once the
+// player's reward level reaches the feature's unlock level; below it the
+// mentor names the level. A mode just unlocked is introduced by the mentor
+// and a pointing hand while the map scrolls to it. The map lives hidden in
+// the hub scene; Show slides it in (callers lock the back key first and
+// hand the level over, which the entrance gives back), the close button
+// and the back key slide it out. Narrower screens than the map scroll it.
+//
+// Rules it keeps:
+//   - A building's screen is queued holding a back-key level of its own,
+//     given back by that screen's entrance (or by a dropped request).
+//   - The colosseum has no level test here; the world boss also needs its
+//     content bundle; the potion house also needs the map's own level.
+//   - The potion house's and the world boss's taps, and both close
+//     handlers, do nothing while the back key is locked.
 // Main thread; Instance is set when created and cleared when destroyed.
 
+#include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/tween/Tween.h"
+
+namespace Engine {
+class UIItem;
+class UIScrollArea;
+}  // namespace Engine
 
 namespace Quenthal {
 
+class ModesMapPopupTweens;
 class UIButtonModesColosseum;
 class UIButtonModesPathOfGods;
+class UIButtonModesPotions;
 class UIButtonModesTower;
 class UIButtonModesWorldBoss;
 
 class ModesMapPopupController final : public ::Engine::Behaviour,
                                       public ::Engine::SceneSingleton<ModesMapPopupController> {
  public:
-  ModesMapPopupController() = default;
-
   static ModesMapPopupController* instance() { return Instance(); }
 
-  // Shows the map and plays its entrance; the hub slides out meanwhile.
-  void Show();
-  // The same, holding the opener's back-key level until the entrance ends
-  // (or the map goes first).
-  void Show(::Engine::LockToken entranceLock);
-  // Plays the exit, the hub sliding back in, and hides the map. While shown
-  // the map is the back key's: the key (once screens opened over it have
-  // gone) hides it.
-  void Hide();
+  // The map's art is this wide; a narrower screen scrolls it.
+  static constexpr float MapWidth = 1150;
+  static constexpr float ContentShiftShare = 0.45f;
+  static constexpr float IntroScrollSeconds = 0.5f;
 
-  // Whether the game server's pending rewards hold one named `tag`; false
-  // while the list is missing or empty. A record that is not an object
-  // with a text "name" names nothing.
-  static bool IsRewardAvailable(std::string_view tag);
-
-  // The entries shown with the map; set by the hub's builder, which wires
-  // the enchanting entry's button to ShowEnchantmentsPopup.
-  ::Engine::Handle<::Engine::GameObject> containerEntries;
-  // The enchanting entry: the enchanting screen opens over the map.
-  void ShowEnchantmentsPopup();
-  // Opens the trophy road over the map; ignored while the back key is held.
-  void ShowTrophyRoad();
-  // The cauldron entry: below the remote unlock level (reward level,
-  // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_POTIONS") the mentor says when it opens;
-  // otherwise, unless the back key is locked, the key is locked for the
-  // cauldron's entrance to give back and the cauldron opens over the map.
-  void ShowPotionsCreation();
-
-  // The mythic forge entry: below the remote unlock level (reward level,
-  // "_GAME_HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE") the mentor says when it
-  // opens; otherwise the forge opens, the back key held until its entrance
-  // takes the level over (TakeForgeOpeningLock).
-  void ShowMythicForge();
-  // The level ShowMythicForge took, for the forge to give back as its
-  // entrance ends; empty when none waits.
-  ::Engine::LockToken TakeForgeOpeningLock() { return std::move(forgeOpeningLock_); }
-
-  // The four buildings with a reward badge; set by the hub's builder (none
-  // until the map's buildings are built).
-  ::Engine::Handle<UIButtonModesPathOfGods> modePathOfGods;
+  ::Engine::Handle<ModesMapPopupTweens> tweensController;
+  ::Engine::Handle<UIButtonModesPotions> modePotionsCreation;
   ::Engine::Handle<UIButtonModesWorldBoss> modeWorldBoss;
   ::Engine::Handle<UIButtonModesTower> modeTower;
+  ::Engine::Handle<UIButtonModesPathOfGods> modePathOfGods;
   ::Engine::Handle<UIButtonModesColosseum> modeColosseum;
+  ::Engine::Handle<::Engine::UIItem> buttonClose;
+  ::Engine::Handle<::Engine::UIItem> buttonModePotionsCreation;
+  ::Engine::Handle<::Engine::UIItem> buttonModeWorldBoss;
+  ::Engine::Handle<::Engine::UIItem> buttonModeTower;
+  ::Engine::Handle<::Engine::UIItem> buttonPathOfGods;
+  ::Engine::Handle<::Engine::UIItem> buttonEnchantments;
+  ::Engine::Handle<::Engine::UIItem> buttonMythicForge;
+  ::Engine::Handle<::Engine::UIItem> buttonColosseum;
+  ::Engine::Handle<::Engine::UIScrollArea> mapScroll;
+  ::Engine::Handle<::Engine::GameObject> mapContainerWithoutScroll;
+  ::Engine::Handle<::Engine::GameObject> mapOverlay;
 
-  // From Show until Hide.
-  bool isShown = false;
-  // While the entrance or the exit runs.
-  bool isTweening = false;
+  // The creation's fit, once the content has set the fields: hides the map
+  // and fits it to the screen's width in world units.
+  void FinishCreation();
+  void FitToScreen(float screenWidth);
+
+  // Plays the entrance; the back key stays held by `entranceLock` (the
+  // opener's) until the entrance ends.
+  void Show();
+  void Show(::Engine::LockToken entranceLock);
+
+  // Whether the game server's pending rewards hold one named exactly `tag`;
+  // false while the list is missing or empty.
+  static bool IsRewardAvailable(std::string_view tag);
+
+  void ShowPotionsCreation();
+  void ShowWorldBoss();
+  void ShowTower();
+  void ShowPathOfGods();
+  void ShowEnchantments();
+  void ShowMythicForge();
+  void ShowColosseum();
+  // The close button's: ignored while the back key is locked.
+  void InitiateHidePopup();
+  // The back key's, whose stack has already let the action go.
+  void InitiateHidePopupFromBack();
+
+  // While its entrance or its exit runs, the map holds a back-key level
+  // (the opener's, then its own closing one); shown, it holds none.
+  bool EntranceOrExitRunning() const;
+
+  // Introduces the first mode whose intro is pending, if any.
+  void SetTutorial();
+  // The end of the entrance: the opener's level goes back, the intro runs.
+  void EntranceEnded();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  void HideFromBack();
-  ::Engine::Tween run_;
+  void Subscribe(bool on);
+  void StartHiding();
+  // The map content follows the scroll from where the fit placed it.
+  void FollowScroll(::Engine::UIScrollArea* scroll);
+
   ::Engine::LockToken entranceLock_;
-  ::Engine::LockToken forgeOpeningLock_;
+  ::Engine::LockToken closingLock_;
+  float contentShift_ = 0;
+  float scrollLength_ = 0;
 };
 
 }  // namespace Quenthal

@@ -12,13 +12,13 @@
 
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
-#include "screens/modes/ColosseumPopupController.h"
+#include "screens/modes/colosseum/ColosseumPopupController.h"
 #include "screens/modes/PerksPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
+#include "screens/modes/tower/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
-#include "screens/modes/WorldBossPopupController.h"
+#include "screens/modes/worldboss/WorldBossPopupController.h"
 
 namespace Quenthal {
 namespace {

@@ -1,13 +1,25 @@
 #pragma once
-// The hero picker of the world boss: its controller and its entry animation.
-// The set-up hooks the back action and sets up the hero row, which lists
-// every hero, picks the first with free fights left and says whether a
-// fight may start; the class bonus and the fight button come with the world
-// boss. Main thread.
+// The hero picker of the world boss: the line that names the hero
+// attribute the current boss favours, the shared hero row in its world-boss
+// mode (it picks the first unlocked hero with free fights and says whether
+// a fight may start), and the fight button, yellow while a fight may start
+// and grey otherwise, which sets up a world boss fight of the picked hero
+// against the session's boss and goes on into the fight. Main thread.
 
+#include <string>
+
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/fight_entry/UIPartyFormationHost.h"
+
+namespace Engine {
+class SlicedSprite;
+class UIItem;
+}  // namespace Engine
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
@@ -22,10 +34,34 @@ class WorldBossCharacterSelectPopupController final : public ScreenController<Wo
                                     public UIPartyFormationHost,
                                     public ::Engine::SceneSingleton<WorldBossCharacterSelectPopupController> {
  public:
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+  static constexpr const char* InactiveText = "WORLD BOSS IS INACTIVE";
+
   static WorldBossCharacterSelectPopupController* instance() { return Instance(); }
 
-  // The back action hooked and the hero row set up for the world boss.
+  ::Engine::Handle<Label> labelHeroesBasedDamageBonus;
+  ::Engine::Handle<::Engine::UIItem> buttonFight;
+  ::Engine::Handle<Label> labelButtonFight;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteButtonFightBg;
+
+  // The back action hooked, the bonus line written and the hero row set up
+  // for the world boss.
   void Setup();
+  // Called by the row while it sets up; the fight button follows.
+  void SetFightAvailability(bool isAvailable);
+  void FightWorldBoss();
+
+  // The bonus line of a boss type: empty for a type it has no line for.
+  static std::string BonusLine(int32_t bossType);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetFightButton();
+  void WriteBonusLine();
+  void BindButtons(bool bind);
 };
 
 }  // namespace Quenthal

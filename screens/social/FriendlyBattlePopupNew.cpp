@@ -12,8 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -33,11 +33,6 @@ constexpr LocationLook kInvitation{FriendlyBattlePopupNew::InvitationConfirmY, t
                                    "ID_FIGHT"};
 constexpr LocationLook kRequest{FriendlyBattlePopupNew::RequestConfirmY, false, "ID_CHALLENGE_INVITATION",
                                 "ID_CLAN_INVITE"};
-
-template <class T>
-void SetShown(const ::Engine::Handle<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetGameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -80,7 +75,7 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
 
   const LocationLook& look = location == EnumLocation::Invitation ? kInvitation : kRequest;
   if (::Engine::UIItem* confirm = buttonConfirmation.Get()) ::Engine::SetLocalY(confirm->GetTransform(), look.confirmY);
-  SetShown(labelInvitationInfo, look.infoLine);
+  ScreenParts::Show(labelInvitationInfo, look.infoLine);
   if (auto* body = labelInvitationBody.Get()) body->SetText(look.bodyKey);
   if (auto* caption = labelButtonConfirmation.Get()) caption->SetText(look.confirmKey);
   const std::string name = location == EnumLocation::Invitation ? (opponent ? opponent->name : std::string())
@@ -88,10 +83,7 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
   if (auto* label = labelNickName.Get()) label->SetTextDirectly(name);
 
   // The picker opens on the hero the player fights PvP with.
-  if (UITrophyRoadCharacterSelect* picker = characterSelect.Get()) {
-    if (const SharedManager* state = SharedManager::Instance()) picker->selectedClass = state->currentPvpCharacter();
-    picker->RefreshData();
-  }
+  if (UITrophyRoadCharacterSelect* picker = characterSelect.Get()) picker->PrepareSelectedCharacter();
 
   isVisible = true;
   isWhileAnimation = true;

@@ -5,9 +5,59 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "core/logging/Log.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
 #include "engine/text/TextCase.h"
 
 namespace Quenthal {
+
+namespace {
+
+::Engine::JsonValue CachedMail(const MailboxRewardMessage& message) {
+  ::Engine::JsonValue items = ::Engine::JsonValue::MakeObject();
+  for (const auto& [key, count] : message.items) items.Set(key, ::Engine::JsonValue(count));
+  ::Engine::JsonValue mail = ::Engine::JsonValue::MakeObject();
+  mail.Set("title", message.title);
+  mail.Set("text", message.text);
+  mail.Set("items", std::move(items));
+  mail.Set("type", message.type);
+  ::Engine::JsonValue entry = ::Engine::JsonValue::MakeObject();
+  entry.Set(MailboxManager::RewardMessageEntry, std::move(mail));
+  return entry;
+}
+
+// Entries of other kinds, or spoiled ones, are passed over.
+std::vector<MailboxRewardMessage> ReadOfflineCache(const std::string& text) {
+  std::vector<MailboxRewardMessage> held;
+  if (text.empty()) return held;
+  const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
+  if (!read || !read.value.IsArray()) {
+    ::Orvandel::Log::Warning("Mailbox: the offline cache holds no list; its mails are dropped");
+    return held;
+  }
+  for (const ::Engine::JsonValue& entry : read.value.Items()) {
+    const ::Engine::JsonValue& mail = entry[MailboxManager::RewardMessageEntry];
+    if (!mail.IsObject()) continue;
+    MailboxRewardMessage message;
+    message.title = mail["title"].AsString();
+    message.text = mail["text"].AsString();
+    message.type = mail["type"].AsString();
+    for (const auto& member : mail["items"].Members()) message.items[member.key] = member.value.AsInt();
+    if (!message.items.empty()) held.push_back(std::move(message));
+  }
+  return held;
+}
+
+}  // namespace
+
+MailboxManager::MailboxManager()
+    : heldBackRewardMessages(ReadOfflineCache(VARNSaveLoadManager::Instance().GetString(OfflineCacheKey, ""))) {}
+
+void MailboxManager::WriteOfflineCache() const {
+  ::Engine::JsonValue list = ::Engine::JsonValue::MakeArray();
+  for (const MailboxRewardMessage& message : heldBackRewardMessages) list.Append(CachedMail(message));
+  VARNSaveLoadManager::Instance().SetString(OfflineCacheKey, heldBackRewardMessages.empty() ? "" : list.ToJson());
+}
 
 void MailboxManager::Init() { ::Orvandel::Log::Info("Social: mailbox started"); }
 
@@ -34,6 +84,7 @@ void MailboxManager::SetMails(std::optional<MailboxData> mails) {
   if (mails_ && !heldBackRewardMessages.empty()) {
     std::vector<MailboxRewardMessage> held = std::move(heldBackRewardMessages);
     heldBackRewardMessages.clear();
+    WriteOfflineCache();
     for (const MailboxRewardMessage& message : held) Send(message);
   }
   MailboxRefreshed.Raise();
@@ -44,7 +95,9 @@ bool MailboxManager::SendRewardMessage(const std::string& title, const std::stri
   if (items.empty()) return false;
   MailboxRewardMessage message{title, text, items, type};
   if (!mails_) {
+    // Each held-back mail joins the cache; none replaces another.
     heldBackRewardMessages.push_back(std::move(message));
+    WriteOfflineCache();
     return true;
   }
   Send(message);

@@ -3,9 +3,11 @@
 // current player, the event raised after its content changed (on the main
 // thread), reward mails to the player's own mailbox, and what the day change
 // asks of it: the pending invitations removed. Debt: the cloud client's
-// mailbox connects it (SetMails); until then there is no mailbox data and
-// reward mails are held back. Instance is set when created and cleared when
-// destroyed. Main thread.
+// mailbox connects it (SetMails) and sets isInitialized, isConnectedToServer
+// and raises MailboxIsReady; until then there is no mailbox data and reward
+// mails are held back in the device's offline cache ("cache_mailbox", one
+// "reward_message" entry each), which outlives a restart. Instance is set
+// when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
 #include <map>
@@ -58,6 +60,13 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   void SetMails(std::optional<MailboxData> mails);
   static inline ::Engine::Event<> MailboxRefreshed;
 
+  // The mailbox has started; it is connected to its cloud service. Debt:
+  // unset until the cloud client's mailbox sets them.
+  static inline bool isInitialized = false;
+  static inline bool isConnectedToServer = false;
+  // Raised once the mailbox is connected.
+  static inline ::Engine::Event<> MailboxIsReady;
+
   // Sends a reward mail to the player's own mailbox; false, and nothing
   // sent, without items. While no mailbox is connected the mail is held
   // back (heldBackRewardMessages) and sent once one is. Debt: sending comes
@@ -65,7 +74,12 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   // a test can record the mails.
   virtual bool SendRewardMessage(const std::string& title, const std::string& text,
                                  const std::map<std::string, int32_t>& items, const std::string& type);
+  // The held-back mails in order, as the offline cache holds them.
   std::vector<MailboxRewardMessage> heldBackRewardMessages;
+  static constexpr const char* OfflineCacheKey = "cache_mailbox";
+  static constexpr const char* RewardMessageEntry = "reward_message";
+
+  MailboxManager();
 
   // The players blocked in the mailbox, and those a clan invitation was sent
   // to; false for both while no mailbox lives.
@@ -100,10 +114,11 @@ class MailboxManager : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   void ExecuteCommand(const std::string& command, const std::string& value);
 
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{MailboxRefreshed};
+  static inline ::Engine::RunWide runWide_{MailboxRefreshed, isInitialized, isConnectedToServer, MailboxIsReady};
 
  private:
   void Send(const MailboxRewardMessage& message) const;
+  void WriteOfflineCache() const;
   std::optional<MailboxData> mails_;
   NeighbourEntry<void()> invitationsEntry_{SharedManagerNeighbours::RemoveMailboxInvitations,
                                            [this] { RemoveInvitations(); }};

@@ -4,6 +4,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/text/TextMeshWriter.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -123,6 +124,12 @@ void MentorController::BindHandlers(bool bind) {
 }
 
 // ---- showing ---------------------------------------------------------------------------------
+
+void MentorController::ShowPvpLimitReached() {
+  if (MentorController* mentor = Instance())
+    mentor->Show(VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"), "ID_PVP_LIMIT_REACHED", EnumMentorSide::Left,
+                 EnumMentorVisibility::Full, EnumSpeechBubblePosition::Up, true, true);
+}
 
 void MentorController::Show(EnumTutorialStep step, EnumMentorSide side, EnumMentorVisibility visibility,
                             EnumSpeechBubblePosition bubble, bool /*dimBackground*/, bool tapScreenToHide,

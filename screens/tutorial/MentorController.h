@@ -127,6 +127,9 @@ class MentorController : public ::Engine::Behaviour,
             EnumMentorVisibility visibility, EnumSpeechBubblePosition bubble, bool dimBackground,
             bool tapScreenToHide, Action OnHide = {}, float delay = 0, bool showVideo = false, Action OnConfirm = {},
             Action OnRejection = {}, bool fiveStars = false, bool isBoss = false);
+  // The line a PvP fight asked for without fights left says, from the left,
+  // dimmed, hidden by a tap; nothing without a mentor.
+  static void ShowPvpLimitReached();
   // Presents the boss of a story level (0: the current one) and calls back
   // once hidden; during the scripted fights the mentor presents him.
   void ShowBoss(Action callback, int32_t arenaNumber = 0);

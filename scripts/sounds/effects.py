@@ -201,6 +201,21 @@ EFFECTS = {
     "Potion_creation": (bubbles(0.45, 7, 300, 900, 10, -4) + [tone(0.45, 0.22, "sine", "500:1500", -2, 0.003, 0.18)], -3, False),
     "Boiling": ([noise(0, 2.4, "brownnoise", "lowpass 600 tremolo 6 40", -8, 0.0, 0.0)] + bubbles(2.4, 9, 180, 600, 40, -2),
                 -4, True),
+    # The world boss dragon: a heavy foot, the ground shaking, the fire it
+    # breathes (a loop), its roar, its tail's swing and the breath it draws.
+    "DragonStomp": (thud(0, 0.8, 90, 28, 0) + [noise(0.02, 0.6, "brownnoise", "lowpass 300", -6, 0.002, 0.55)], -1, False),
+    "DragonEarthquake": ([noise(0, 2.3, "brownnoise", "lowpass 180 tremolo 9 60", -2, 0.15, 1.2),
+                          tone(0, 2.2, "sine", "48:32", -4, 0.1, 1.2, "tremolo 7 50")] +
+                         thud(0.05, 0.7, 70, 25, -2) + thud(0.9, 0.6, 60, 24, -6), -1, False),
+    "DragonFire": ([noise(0, 2.9, "pinknoise", "lowpass 2200 highpass 120 tremolo 17 35", -2, 0.2, 0.3),
+                    noise(0, 2.9, "brownnoise", "lowpass 500 tremolo 5 40", -4, 0.2, 0.3)], -3, True),
+    "DragonRoar": ([tone(0, 2.0, "sawtooth", "150:95", -4, 0.25, 1.2, "lowpass 900 tremolo 23 45 overdrive 12"),
+                    tone(0, 2.0, "square", "75:48", -10, 0.25, 1.2, "lowpass 500"),
+                    noise(0, 2.0, "pinknoise", "bandpass 700 900 tremolo 19 50", -10, 0.3, 1.1)], -1, False),
+    "DragonTailSlap": ([whoosh(0, 0.35, 900, rising=True, gain=-4)] + thud(0.32, 0.3, 160, 60, 0) +
+                       [noise(0.32, 0.08, "whitenoise", "bandpass 3000 2500", -6, 0.001, 0.07)], -2, False),
+    "DragonBeforeFire": ([noise(0, 1.1, "pinknoise", "bandpass 500 700", -6, 0.7, 0.3),
+                          tone(0, 1.1, "sawtooth", "60:90", -12, 0.6, 0.3, "lowpass 400")], -3, False),
 }
 
 for index in range(8):

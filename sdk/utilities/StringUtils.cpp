@@ -1,13 +1,12 @@
 #include "sdk/utilities/StringUtils.h"
 
 namespace PM {
-namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+
+void StringUtils::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
 }
-}  // namespace
 
 std::string StringUtils::ChangeLinkPrefixes(std::string text) {
   ReplaceAll(text, "http", "htpt");

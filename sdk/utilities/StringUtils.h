@@ -12,6 +12,8 @@ class StringUtils {
   // "http" -> "htpt", then "ftp" -> "fpt", then "www" -> "wuwu", so that a
   // mailed or exported log holds no live links.
   static std::string ChangeLinkPrefixes(std::string text);
+  // Every occurrence, left to right; a replacement is not searched again.
+  static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 };
 
 class StringExtensions {

@@ -45,7 +45,7 @@ Mode Row(const char* key, const char* prefix, const char* warning, float builtIn
 
 const std::vector<Mode>& Modes() {
   static const std::vector<Mode> modes = {
-      Row<WorldBossDataHandler>("WORLDBOSS_DATA", "WORLD BOSS DATA", "^<color=yellow>WORLD BOSS HANDLER</color>^", 0),
+      Row<WorldBossDataHandler>("WORLDBOSS_DATA", "WORLD BOSS DATA", "^<color=yellow>WORLD BOSS HANDLER</color>^", 1),
       Row<SurvivalTowerDataHandler>("SURVIVALTOWER_DATA", "SurvivalTower DATA", nullptr, 1),
       Row<ColosseumDataHandler>("COLOSSEUM_DATA", "COLOSSEUM DATA", "^<color=yellow>COLOSSEUM HANDLER</color>^", 1),
   };

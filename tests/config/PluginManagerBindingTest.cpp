@@ -37,6 +37,7 @@
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/StandInRecorders.h"
+#include "tests/support/WorldBossServerFake.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(PluginManagerBindingTest, TheCentralStatesReSetupReachesTheBindingWhileIt
 // ---------------------------------------------------------------- game server initialised
 
 TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBossAndTrophies) {
+  Quenthal::Testing::WorldBossServerFake bossServer;
   VARNSaveLoadManager::Instance().SetString("ForceRealm", "7");
   OPLUX::Configuration::SetPlayerId("P-42");
   std::vector<std::string> realmsAskedFor;
@@ -267,16 +269,14 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_EQ(shared->liveopsQueue->Name, "liveops");
   EXPECT_TRUE(shared->isLiveOpsDataReady);
   EXPECT_EQ(liveOpsReady, 1);
-  EXPECT_TRUE(shared->worldBossData.infoRequested);
+  EXPECT_EQ(bossServer.infoRequests.size(), 1u);
   EXPECT_EQ(trophiesAskedFor, 1);
-  // Cleared, so the second report's refresh shows.
-  shared->worldBossData.infoRequested = false;
 
   // A second report runs it all again, with the forced realm already cleared; the
   // week-end subscription stays single.
   ServerInitialised();
   EXPECT_EQ(realmsAskedFor.size(), 1u);
-  EXPECT_TRUE(shared->worldBossData.infoRequested) << "asked for again";
+  EXPECT_EQ(bossServer.infoRequests.size(), 2u) << "asked for again";
   EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
 }
 

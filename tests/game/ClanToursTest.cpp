@@ -7,12 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/testing/TestHost.h"
+#include "state/SharedManager.h"
 #include "tests/game/HubTour.h"
 #include "tests/support/GameServerFake.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/NetWait.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/TempFolder.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -26,6 +35,39 @@ struct ClanTour {
   Fake::Reply clan;
   std::vector<std::string> lines;
 };
+
+// A save holding `diamonds`, written to `folder` as the game keeps it; the
+// start that takes it up switches the tutorial off and says the guest was
+// asked for a name.
+::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds) {
+  Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
+                         .dataFolder = folder});
+  if (!ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
+  ShippedCoreHost core(host);
+  if (!core.Started()) return ::testing::AssertionFailure() << "the core did not start";
+  SharedManager::IsOfflineGameMode = false;
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared) return ::testing::AssertionFailure() << "no game state";
+  shared->SetDiamonds(diamonds, "test");
+  VARNSaveLoadManager::Instance().Save();
+  if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
+    return ::testing::AssertionFailure() << "the save did not finish";
+  host.StepSeconds(1.0);
+  Engine::PlayerPrefs::Save();
+  SharedManager::IsOfflineGameMode = true;
+  return ::testing::AssertionSuccess();
+}
+
+// The loopback game server of the clan tours: a session, the app info and
+// the clan endpoints.
+void DeclareClanServer(Fake& game) {
+  game.Declare("StartSession", {Fake::FormKind::Session, {}});
+  game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
+                               "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+}
 
 TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
   // The first guest the loopback server names is "g_1": the clan's leader.
@@ -43,22 +85,63 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
     SCOPED_TRACE(tour.name);
     Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
                ShippedConfigValue("OPLUX", "sessionSecret")});
-    game.Declare("StartSession", {Fake::FormKind::Session, {}});
-    game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-    game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
-    for (const char* endpoint :
-         {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo", "GetPlayerProfile"})
-      ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+    DeclareClanServer(game);
     game.Script("GetClanInfo", tour.clan);
+    game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[]})"));
 
     GameProgramStart start = HubTourStart(tour.script, 1400);
-    start.tutorialOff = true;
     start.deviceInts = {{"EnterNameWasShowed", 1}};
     start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
     const GameProgramRun run = RunGameProgram(start);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(LinesInOrder(run.output, tour.lines)) << run.output;
   }
+}
+
+TEST(ClanTours, AClanIsFoundedWithANameABadgeAndACountryFor1000Diamonds) {
+  TempFolder save;
+  ASSERT_TRUE(SaveWithDiamonds(save.Path(), 1000));
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  game.Script("GetClanInfo", Fake::Reply::Failure("502"));
+  game.Script("CreateClan", Fake::Reply::Success("{}"));
+  for (int i = 0; i < 4; ++i)
+    game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"c-21","CN":"Tour Knights","MCt":1,)"
+                                                    R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"));
+  GameProgramStart start = HubTourStart("clan-create-tour.txt", 1800);
+  start.startFrom = save.Path();
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: none", "Clan view: Create", "UI script: frame", "type Tour Knights",
+                                        "Clan badge chosen: 0;0;0", "Clan country chosen: ", "Clan created: c-21 for 1000 diamonds",
+                                        "Clan view: Members", "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("CreateClan").empty());
+  EXPECT_EQ(game.Exchanges("CreateClan").back().Field("CN"), "Tour Knights");
+}
+
+TEST(ClanTours, AClanIsJoinedFromTheSuggestionsWithTheJoinBonus) {
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  game.Script("GetClanInfo", Fake::Reply::Failure("502"));
+  game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[{"CId":"c-31","CN":"Wolves","CT":2,"MCt":12,"CB":"2;0;7"},)"
+                                               R"({"CId":"c-32","CN":"Ravens","CT":1,"MCt":40,"CRst":"500"}]})"));
+  game.Script("JoinClan", Fake::Reply::Success(R"({"CId":"c-31","CN":"Wolves","MCt":13,)"
+                                               R"("CLD":{"Id":"g_9","N":"Leader","CPos":"leader"}})"));
+  GameProgramStart start = HubTourStart("clan-join-tour.txt", 1800);
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: none", "Clan view: Join", "Clan list: 2 clans (suggestions)",
+                                        "Clan join: c-31 joined", "Clan view: Members", "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("JoinClan").empty());
+  EXPECT_EQ(game.Exchanges("JoinClan").back().Field("CId"), "c-31");
 }
 
 }  // namespace

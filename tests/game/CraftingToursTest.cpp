@@ -1,10 +1,8 @@
 // The cauldron, the enchanting table, the modes map's trophy road and the
 // cutscene theatre toured
 // as a player taps them,
-// headless, on a save that has got past the story level the modes map opens
-// at: the save is built in this process through the game's own managers on
-// a data folder of its own, and the game's program then plays the tour on a
-// copy of it. The lines each tour must log, in order.
+// headless, on the modes tours' save (tests/support/ModesSave.h), which the
+// game's program plays on a copy of. The lines each tour must log, in order.
 
 #include <gtest/gtest.h>
 
@@ -13,21 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/save/VARNSaveLoadManager.h"
-#include "combat/records/EnchantmentsManager.h"
 #include "combat/records/StoryManager.h"
-#include "config/EnumNames.h"
-#include "engine/device/PlayerPrefs.h"
-#include "engine/testing/TestHost.h"
-#include "state/ConsumableItemsManager.h"
-#include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
-#include "state/TalismansManager.h"
 #include "tests/support/GameProgram.h"
-#include "tests/support/HubBoot.h"
-#include "tests/support/NetWait.h"
-#include "tests/support/ShippedCoreHost.h"
-#include "tests/support/StoryProgressSave.h"
+#include "tests/support/ModesSave.h"
 #include "tests/support/TempFolder.h"
 
 namespace Quenthal {
@@ -37,63 +24,13 @@ using Testing::GameProgramRun;
 using Testing::LinesInOrder;
 using Testing::RunGameProgram;
 
-// Past the modes map's level, with the vitality recipe's resources twice
-// over, gold, fire tomes, the warrior's legendary weapon held and the ice
-// talisman unlocked; the tutorial switched off and the skill-point reminder
-// seen. Written to `folder`'s
-// preference store and cloud save as the game keeps them.
-::testing::AssertionResult BuildSave(const std::filesystem::path& folder, const std::function<void()>& more = {}) {
-  Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
-                         .dataFolder = folder});
-  if (!Testing::ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
-  Testing::ShippedCoreHost core(host);
-  if (!core.Started()) return ::testing::AssertionFailure() << "the core did not start";
-  SharedManager::IsOfflineGameMode = false;
-  SharedManager* shared = SharedManager::Instance();
-  ItemResourcesManager* resources = ItemResourcesManager::Instance();
-  ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
-  TalismansManager* talismans = TalismansManager::Instance();
-  if (!shared || !resources || !potions || !talismans)
-    return ::testing::AssertionFailure() << "missing: shared " << !shared << ", resources " << !resources
-                                         << ", potions " << !potions << ", talismans " << !talismans;
-  Testing::SetRewardLevel(12);
-  for (const auto& [type, amount] : potions->GetConsumableItem(ConsumableItemType::HPBoost)->itemRecipe)
-    resources->AddItemResource(type, 2 * amount, "test");
-  shared->SetGold(100000, "test", true);
-  EnchantmentsManager::Instance().SetfireTomCount(5);
-  // A fresh save's inventory: every class's base entries, none of them held.
-  if (shared->allItemsInInventory.empty())
-    for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c)
-      shared->BaseItems(shared->allItemsInInventory, static_cast<EnumClass>(c));
-  auto weapon = shared->GetEntityFromInventory(EnumItemRarity::Legendary, EnumItemType::Weapon, EnumClass::WeaponShield);
-  if (!weapon) return ::testing::AssertionFailure() << "no legendary weapon in the inventory";
-  weapon->ItemLevel = 1;
-  weapon->ItemQuantity = 1;
-  shared->SaveInventoryObjects(true);
-  talismans->UnlockTalisman(TalismanType::Ice);
-  // A player this far has been reminded of their skill points already: the
-  // reminder's mentor would stand over the hub's buttons.
-  SharedManager::SetskillRemainderStep(2);
-  Engine::PlayerPrefs::SetInt("is_tutorial_disabled", 1);
-  if (more) more();
-  VARNSaveLoadManager::Instance().Save();
-  // The cloud save writes on its own thread: on a busy machine a second of
-  // frames may end before the file holds the level the tours need.
-  if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
-    return ::testing::AssertionFailure() << "the save did not finish";
-  host.StepSeconds(1.0);
-  Engine::PlayerPrefs::Save();
-  SharedManager::IsOfflineGameMode = true;
-  return ::testing::AssertionSuccess();
-}
-
-GameProgramRun PlayTour(const char* file, const std::function<void()>& more = {}) {
+GameProgramRun PlayTour(const char* file, const std::function<void()>& more = {}, int frames = 3600) {
   Testing::TempFolder save;
-  EXPECT_TRUE(BuildSave(save.Path(), more));
+  EXPECT_TRUE(Testing::BuildModesSave(save.Path(), more));
   const std::string script = std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + file;
   return RunGameProgram(
       {.executable = QUENTHAL_EXECUTABLE,
-       .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", "3600", "--ui-script", script},
+       .args = {"--scene", "Main_Scene", "--seed", "7", "--frames", std::to_string(frames), "--ui-script", script},
        .startFrom = save.Path()});
 }
 
@@ -114,14 +51,19 @@ TEST(CraftingTours, TheEnchantingTourEnchantsTheWeaponAndOpensATalismansDetails)
                                         "quit cleanly"}));
 }
 
-// The same save reaches the trophy road; the rankings open over it.
-TEST(CraftingTours, TheTrophyRoadTourOpensTheRankingsOverTheRoadAndClosesBoth) {
-  const GameProgramRun run = PlayTour("trophy-road-tour.txt");
+// The same save reaches the trophy road and fights from it offline; back
+// from the fight the road opens over the map again, and the rankings over it.
+TEST(CraftingTours, TheTrophyRoadTourFightsOfflineComesBackToTheRoadAndOpensTheRankings) {
+  // A fight and the game's reload after it, offline.
+  const GameProgramRun run = PlayTour("trophy-road-tour.txt", {}, 7200);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Modes map: trophy road", "Trophy road: opened, 30 sections, ",
-                                        "Trophy road: rankings", "Rankings: opened",
-                                        "Rankings: board TrueTheroes:trp around the player", "Modes map: closed",
-                                        "quit cleanly"}));
+                                        "Trophy road: fight with WeaponShield, 3 fights left",
+                                        "Result: QuickMatch lost", "Scene change: done in Main_Scene",
+                                        "Modes map: trophy road", "Trophy road: opened, 30 sections, ",
+                                        "Rankings: opened",
+                                        "Trophy road: closed", "quit cleanly"}))
+      << run.output;
 }
 
 // Past level 10 the theatre plays the later cutscenes from the game's own

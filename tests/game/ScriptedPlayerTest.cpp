@@ -18,7 +18,10 @@
 #include "screens/engagement/missions/MissionsData.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/GameProgram.h"
@@ -120,6 +123,11 @@ TEST_F(ScriptedPlayerOnHub, AMentorThatATapHidesIsTappedAway) {
 TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
   Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
   ASSERT_NE(popups, nullptr);
+  // One suggested clan, kept from before: the join view lists it without asking.
+  OPLUX::Clan suggested;
+  suggested.ClanID = "c-1";
+  suggested.ClanName = "Wolves";
+  Quenthal::ClanManager::searchClans = {suggested};
   popups->ShowClanPopup();
   ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::ClanPopupController::Instance() != nullptr; }, 120)) << Log();
   EXPECT_TRUE(hub.host.RunUntil(
@@ -127,6 +135,25 @@ TEST_F(ScriptedPlayerOnHub, TheClanScreenIsLookedAtThenLeftByItsCloseButton) {
       60 * 30))
       << Log();
   EXPECT_TRUE(Logged("Clan view: Join")) << "its first view came in before it was left";
+  EXPECT_TRUE(Logged("Scripted player: clan screen: a suggested clan's details")) << Log();
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+// The road's hero panel holds the back key: it is closed first, then the road.
+TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsHeroPanelIsClosedBeforeTheRoad) {
+  Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->ShowTrophyRoadPopup();
+  ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::TrophyRoadPopupController::instance() != nullptr; }, 120))
+      << Log();
+  Quenthal::TrophyRoadPopupController* road = Quenthal::TrophyRoadPopupController::instance();
+  ASSERT_TRUE(hub.host.RunUntil([&] { return !road->tweensController->popupIsTweening; }, 300)) << Log();
+  road->characterSelect->ShowAllCharacters();
+  EXPECT_TRUE(hub.host.RunUntil(
+      [&] { return Logged("Scripted player: trophy road: close") && !Quenthal::TrophyRoadPopupController::instance(); },
+      60 * 30))
+      << Log();
+  EXPECT_TRUE(Logged("Scripted player: trophy road: hero panel close"));
   EXPECT_FALSE(player->Failed()) << Log();
 }
 

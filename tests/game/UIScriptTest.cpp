@@ -36,6 +36,7 @@ TEST(UIScriptText, ReadsStepsInTheOrderWritten) {
       "  +2\tpress  Hub/Close Button \r\n"
       "+0 release\n"
       "40 key Space\n"
+      "+1 type Tour  Knights \n"
       "+600 quit\n",
       error);
   ASSERT_TRUE(steps) << error;
@@ -44,13 +45,14 @@ TEST(UIScriptText, ReadsStepsInTheOrderWritten) {
       {4, 2, true, Action::Press, "Hub/Close Button", KeyCode::None, ""},
       {5, 0, true, Action::Release, "", KeyCode::None, ""},
       {6, 40, false, Action::Key, "", KeyCode::Space, "Space"},
-      {7, 600, true, Action::Quit, "", KeyCode::None, ""},
+      {7, 1, true, Action::Type, "Tour  Knights", KeyCode::None, ""},
+      {8, 600, true, Action::Quit, "", KeyCode::None, ""},
   };
   EXPECT_EQ(*steps, expected);
   std::vector<std::string> texts;
   for (const UIScriptStep& step : *steps) texts.push_back(step.Text());
   EXPECT_EQ(texts, (std::vector<std::string>{"click Hub/ArenaMap/LevelButtons/Level 1", "press Hub/Close Button",
-                                             "release", "key Space", "quit"}));
+                                             "release", "key Space", "type Tour  Knights", "quit"}));
 }
 
 TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
@@ -63,8 +65,9 @@ TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
       {"+ click Hub\n", "line 1: the frame '+' is neither a whole number nor +N"},
       {"3x click Hub\n", "line 1: the frame '3x' is neither a whole number nor +N"},
       {"99999999999999999999 quit\n", "line 1: the frame '99999999999999999999' is neither a whole number nor +N"},
-      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key, quit or wait"},
-      {"3\n", "line 1: '' is not click, press, release, key, quit or wait"},
+      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key, quit, wait or type"},
+      {"3 type\n", "line 1: type needs the text to type"},
+      {"3\n", "line 1: '' is not click, press, release, key, quit, wait or type"},
       {"3 click   # nothing\n", "line 1: click needs the path of an object"},
       {"3 press\n", "line 1: press needs the path of an object"},
       {"3 key\n", "line 1: key needs one key"},
@@ -225,6 +228,19 @@ TEST_F(UIScriptPlay, AStepWaitsForItsObjectToBeTappable) {
   EXPECT_TRUE(player->Finish());
 }
 
+// A type step hands its text to the frame's keyboard text, once.
+TEST_F(UIScriptPlay, ATypeStepIsTheKeyboardTextOfOneFrame) {
+  const auto player = Play("2 type Tour Knights\n");
+  scene.host.Step(2);
+  EXPECT_EQ(Engine::Input::InputString(), "");
+  scene.host.Step();
+  EXPECT_EQ(Engine::Input::InputString(), "Tour Knights");
+  scene.host.Step();
+  EXPECT_EQ(Engine::Input::InputString(), "") << "typed in one frame only";
+  EXPECT_TRUE(log.Contains("UI script: frame 2 type Tour Knights"));
+  EXPECT_TRUE(player->Finish());
+}
+
 // Where a path names twins, the tap goes to the one that shows, wherever
 // the hidden one stands on the path: the button itself, a branch above it,
 // or a root of the same name.
@@ -380,7 +396,7 @@ TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
     const char* line;
   } cases[] = {
       {"a bad line", "1 click Hub\n2 hop\n", {"--frames", "5"}, 2,
-       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key, quit or wait\n"},
+       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key, quit, wait or type\n"},
       {"no file", "", {"--frames", "5"}, 2, "quenthal: --ui-script: cannot read 'FILE': it cannot be opened\n"},
       {"an object that never comes", "0 click Nowhere/Button\n", {"--seed", "1", "--frames", "5000"}, 1,
        "UI script: line 1: no object Nowhere/Button"},

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
@@ -13,7 +14,6 @@
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 
 namespace {
 
@@ -47,11 +47,6 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
          return tweens(o.AddComponent<PVPLastLeaguePopupTweens>(),
                        [](auto& t) { t.TweenPopup(PVPLastLeaguePopupTweens::EnumTweenDirection::In); });
        }},
-      {"trophy road", 0.4f,
-       [&](Engine::GameObject& o) {
-         return tweens(o.AddComponent<TrophyRoadPopupTweens>(),
-                       [](auto& t) { t.TweenScreen(TrophyRoadPopupTweens::EnumTweenDirection::In); });
-       }},
       {"rankings", 0.4f,
        [&](Engine::GameObject& o) {
          return tweens(o.AddComponent<RankingsPopupTweens>(),
@@ -77,6 +72,7 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
       {"clan card", 0.15f,
        [](Engine::GameObject& o) {
          auto* card = o.AddComponent<ClanSmallInfoController>();
+         card->Container = Engine::GameObject::Create("Card", o.GetTransform())->GetTransform();
          auto finished = std::make_shared<int>(0);
          card->Show(nullptr, false, Action([finished] { ++*finished; }), {});
          return std::function<int()>([finished] { return *finished; });

@@ -9,7 +9,6 @@
 #include "engine/ui/UIManager.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/league/PVPMainViewPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -50,16 +49,6 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
          return static_cast<ScreenTweens*>(t);
        },
        true},
-      {"reaches its controller", [](Engine::GameObject& o, Action) {
-         // Set up, so tweening until the entrance's own end would run.
-         auto* controller = o.AddComponent<TrophyRoadPopupController>();
-         auto* t = o.AddComponent<TrophyRoadPopupTweens>();
-         controller->tweensController = t;
-         controller->Setup();
-         t->TweenScreen(Direction::Out);
-         return static_cast<ScreenTweens*>(t);
-       },
-       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,9 +65,6 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
     EXPECT_EQ(done, c.takesCallback ? 1 : 0);
     EXPECT_EQ(back->LockCounter(), 1) << "someone else's lock was released";
     EXPECT_FALSE(InputOn());
-    if (auto* road = object->GetComponent<TrophyRoadPopupController>()) {
-      EXPECT_TRUE(road->tweensController->popupIsTweening) << "the entrance's own end did not run";
-    }
     back->ForceUnlock();
     Engine::Object::Destroy(object);
     host.Step();

@@ -18,6 +18,7 @@
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ServerNeighboursFake.h"
 #include "tests/support/SetupJournal.h"
+#include "tests/support/WorldBossServerFake.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class ServerState : public Quenthal::Testing::SetUpStateFixture {
   }
 
   ServerNeighboursFake server;
+  Quenthal::Testing::WorldBossServerFake bossServer;
 };
 
 // ---------------------------------------------------------------- server time
@@ -144,7 +146,7 @@ TEST_F(ServerState, AStoredRealmWrittenAgainWritesOnlyTheProfilesRealmAndSavesNo
   EXPECT_EQ(SharedManager::lastRealmId, 2);
   EXPECT_EQ(server.chatClears + server.clanChatClears + server.avatarUpdates, 0);
   EXPECT_TRUE(server.trophiesRequests.empty());
-  EXPECT_FALSE(shared->worldBossData.infoRequested);
+  EXPECT_TRUE(bossServer.infoRequests.empty());
 }
 
 TEST_F(ServerState, ANewRealmIsStoredAndSavedAndMovesThePlayerOnlyWhenNotTheKnownOne) {
@@ -160,7 +162,7 @@ TEST_F(ServerState, ANewRealmIsStoredAndSavedAndMovesThePlayerOnlyWhenNotTheKnow
     Facade().SetIntFromCore("realmId", -1);
     SharedManager::lastRealmId = c.known;
     shared->changeLeague = false;
-    shared->worldBossData.infoRequested = false;
+    bossServer.infoRequests.clear();
     server.chatClears = server.clanChatClears = server.avatarUpdates = 0;
     server.trophiesRequests.clear();
     data->saveRequests.clear();
@@ -176,7 +178,7 @@ TEST_F(ServerState, ANewRealmIsStoredAndSavedAndMovesThePlayerOnlyWhenNotTheKnow
     EXPECT_EQ(server.clanChatClears, moved);
     EXPECT_EQ(server.avatarUpdates, moved);
     EXPECT_EQ(server.trophiesRequests.size(), static_cast<size_t>(moved));
-    EXPECT_EQ(shared->worldBossData.infoRequested, c.moves);
+    EXPECT_EQ(bossServer.infoRequests.size(), static_cast<size_t>(moved));
     FinishSaves();
   }
 }

@@ -31,6 +31,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
@@ -38,6 +39,9 @@
 #include "game/UIScript.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/hub/MainMenuController.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/modes/ModesMapPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElement.h"
@@ -469,10 +473,22 @@ ScriptedPlayer::Tap ScriptedPlayer::HighlightedTap() {
   // still marked active may be a step the player has taken already. Of two
   // pointed at, the one not tapped last is the next step.
   // One walk over the objects, which is most of what a look costs.
+  // A hub screen of its own (the story map, the modes map) covers the hub's
+  // buttons: one pointed at under it waits until the screen has closed.
+  // Reached through their instances: a find by name is one more walk.
+  const auto shown = [](const Engine::Behaviour* screen) {
+    return screen && screen->GetGameObject()->ActiveInHierarchy();
+  };
+  const MainMenuController* hub = MainMenuController::Instance();
+  const Engine::Transform* hubButtons =
+      hub && (shown(ArenaMapPopupController::Instance()) || shown(ModesMapPopupController::Instance()))
+          ? hub->GetGameObject()->GetTransform()
+          : nullptr;
   std::vector<const UIHitArea*> pointed, marked;
   for (const GameObject* object : runtime_.AllGameObjects()) {
     const UITutorialElement* element = object->GetComponent<UITutorialElement>();
     if (!element || !element->isActive || !object->ActiveInHierarchy()) continue;
+    if (hubButtons && object->GetTransform()->IsChildOf(hubButtons)) continue;
     const GameObject* indicators = element->containerTutorialElements.Get();
     // The highlight sits on the button, on a slot around it, or inside it.
     const UIHitArea* area = object->GetComponent<Engine::UIItem>() ? TappableOn(*object) : nullptr;
@@ -638,12 +654,54 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       }
     if (popupSeconds_ < WheelTurnSeconds) return {};
   }
-  // The clan screen is looked at once its first view is in, then left by
-  // its close button, which plays its own exit; its views hold nothing to
-  // play yet.
+  // The clan screen is looked at once its first view is in: the join
+  // view's first suggested clan has its details opened, once a visit (the
+  // player joins no clan), and the screen is left by its close button,
+  // which plays its own exit.
   if (kind == "VARNPopupClan") {
     if (popupSeconds_ < SettleSeconds) return {};
-    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, "clan screen: close"};
+    if (const GameObject* row = clanRowLooked_ ? nullptr : ShownNamed(popup, "ClanListEntry"))
+      if (const UIHitArea* area = TappableNamed(*row, "ButtonClick")) {
+        clanRowLooked_ = true;
+        return {area, {}, "clan screen: a suggested clan's details"};
+      }
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) {
+      clanRowLooked_ = false;
+      return {area, {}, "clan screen: close"};
+    }
+  }
+  // The trophy road is left by its own close once its entrance is over; its
+  // hero panel, when open, holds the back key and is closed first.
+  if (kind == "VARNPopupTrophyRoad") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const GameObject* panel = ShownNamed(popup, "ContainerAllCharacters"))
+      if (const UIHitArea* area = TappableNamed(*panel, "ButtonClose")) return {area, {}, "trophy road: hero panel close"};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, "trophy road: close"};
+    return {};
+  }
+  // The world boss and colosseum screens: their reward tiers are looked at
+  // once their entrance is over, then the close button takes them away.
+  if (kind == "VARNPopupWorldBoss" || kind == "VARNPopupColosseum") {
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (!modeTiersLooked_)
+      if (const UIHitArea* area = named("ButtonShowRewardsInfo")) {
+        modeTiersLooked_ = true;
+        return {area, {}, kind + ": reward tiers"};
+      }
+    if (popupSeconds_ < 3 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) {
+      modeTiersLooked_ = false;
+      return {area, {}, kind + ": close"};
+    }
+  }
+  // The survival tower, its hero picker and the leaderboard are looked at
+  // and left by their close buttons, which play their own exits: the player
+  // spends no ticket (a climb is a fight of fifty) and claims nothing there.
+  if (kind == "VARNPopupSurvivalTower" || kind == "VARNPopupSurvivalCharacterSelect" ||
+      kind == "VARNPopupSurvivalRanking") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, kind + ": close"};
   }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
@@ -745,7 +803,7 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   }
   // Another of the hub's own screens (the modes map) is left as a popup
   // without a rule is: its close, else the back key.
-  // It stays active off the screen: shown is when its entries can be tapped.
+  // It stays active off the screen: shown is when its buildings can be tapped.
   if (const GameObject* modes = GameObject::Find("Hub/ModesMap");
       modes && modes->ActiveInHierarchy() && TappableNamed(*modes, "ButtonEnchantments")) {
     if (idleSeconds_ < SettleSeconds) return {};
@@ -870,8 +928,16 @@ void ScriptedPlayer::CheckIdleHub() {
   // A PvP search holds the hub (and its back key) until it finds its fight.
   const RealTimePvPManager* pvp = RealTimePvPManager::Instance();
   const bool searching = pvp && pvp->IsSearching();
+  // The modes map holds a level only while it slides in or out; shown, it
+  // holds none, so a lock leaked over it is still reported.
+  const ModesMapPopupController* modes = ModesMapPopupController::Instance();
+  // Nor is a hub whose screen slides in or out: a route out of it holds its
+  // level until the slide is over and the screen it leads to is asked for.
+  const MainMenuTweens* hub = MainMenuTweens::Instance();
+  const bool hubSliding = hub && Engine::Tweens::IsTweening(Engine::TweenId(hub));
   const bool idle = SceneName() == "Main_Scene" && !TopPopup() && !MentorShown() && popups && !searching &&
-                    !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    !hubSliding && !(map && map->GetGameObject()->ActiveInHierarchy()) &&
+                    !(modes && modes->EntranceOrExitRunning()) &&
                     popups->Queue().empty() && !popups->IsWhileShowing() && !popups->IsWhileHiding &&
                     !popups->AnyPopupHiding();
   // Checked once the hub has stayed idle a moment: a popup's close gives its

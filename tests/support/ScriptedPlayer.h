@@ -225,6 +225,10 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // chest tokens before trying again.
   int32_t lostInARow_ = 0, replaysLeft_ = 0;
   bool wheelSpun_ = false;
+  // The clan screen's first suggested clan was opened this visit.
+  bool clanRowLooked_ = false;
+  // The world boss or colosseum screen shown has had its tiers looked at.
+  bool modeTiersLooked_ = false;
   std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/SlotFills.h"
 
 namespace Quenthal::Testing {
 
-class ServerNeighboursFake {
+class ServerNeighboursFake : public SlotFills {
  public:
   using N = SharedManagerNeighbours;
 
@@ -88,12 +89,6 @@ class ServerNeighboursFake {
   int mentorDimmers = 0;
   int mentorHides = 0;
 
- private:
-  template <class Signature, class F>
-  void Fill(NeighbourSlot<Signature>& slot, F call) {
-    held_.push_back(std::make_shared<NeighbourEntry<Signature>>(slot, std::move(call)));
-  }
-  std::vector<std::shared_ptr<void>> held_;
 };
 
 }  // namespace Quenthal::Testing

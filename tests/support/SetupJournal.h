@@ -19,6 +19,7 @@
 
 #include "engine/core/Routine.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/SlotFills.h"
 
 namespace Quenthal::Testing {
 
@@ -40,7 +41,7 @@ class CallJournal {
   std::vector<std::string> calls_;
 };
 
-class SetupJournalFake {
+class SetupJournalFake : public SlotFills {
  public:
   explicit SetupJournalFake(CallJournal& journal);
   ~SetupJournalFake();
@@ -74,20 +75,12 @@ class SetupJournalFake {
   std::function<void(std::string_view name)> onCall;
 
   // Empties one slot while the fake lives: that manager is absent.
-  template <class Signature>
-  void Leave(NeighbourSlot<Signature>& slot) {
-    held_.push_back(std::make_shared<NeighbourEntry<Signature>>(slot, nullptr));
-  }
+  using SlotFills::Leave;
 
  private:
-  template <class Signature, class F>
-  void Fill(NeighbourSlot<Signature>& slot, F call) {
-    held_.push_back(std::make_shared<NeighbourEntry<Signature>>(slot, std::move(call)));
-  }
   void Note(std::string call);
 
   CallJournal& journal_;
-  std::vector<std::shared_ptr<void>> held_;
 };
 
 }  // namespace Quenthal::Testing

@@ -5,19 +5,23 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIManager.h"
 #include "net/server/Clan.h"
-#include "screens/clans/ClanCreationChoosers.h"
+#include "screens/clans/ClanChooseBadgeController.h"
+#include "screens/clans/ClanChooseRegionController.h"
 #include "screens/clans/ClanLeavePopupController.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/TrophyRoadPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -42,6 +46,12 @@ enum class Entry { None, AtSetUp, AfterShown };
 
 class LeagueClanPopupsTest : public PopupFixture {
  protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    // The clan screen opens on its join view: kept suggestions spare it a
+    // request, which without a game-server client would fail into an error popup.
+    ClanManager::searchClans = {OPLUX::Clan{}};
+  }
   void TearDown() override {
     SharedManager::EnableUiInput();
     PopupFixture::TearDown();
@@ -70,6 +80,17 @@ class LeagueClanPopupsTest : public PopupFixture {
     return {recorder->HooksBackButtonOf(screen) ? 1 : 0, "", recorder->HookRuns(), recorder->RunsStarted(),
             recorder->RunsFinished()};
   }
+  // The same for the clan form's popups, whose hook is their own SetupBack.
+  static Probe FormPopupRecorded(PopupController& popup, ClanFormPopupController& screen) {
+    auto* recorder = popup.GetComponent<Testing::ScreenRecorder>();
+    if (!recorder) recorder = Testing::ScreenRecorder::Attach(popup, static_cast<ScreenTweens*>(nullptr));
+    const bool hooked = recorder->Hook() == Action::Bind(&screen, &ClanFormPopupController::SetupBack);
+    return {hooked ? 1 : 0, "", recorder->HookRuns(), recorder->RunsStarted(), recorder->RunsFinished()};
+  }
+  // How many entries a chooser's list holds.
+  static std::string Entries(const Engine::Transform* container) {
+    return "entries " + std::to_string(container ? container->Children().size() : 0);
+  }
   template <class Controller, class Tweens>
   static Probe ScreenProbe(PopupController& popup) {
     auto* c = popup.GetComponent<Controller>();
@@ -95,20 +116,9 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     bool hook;           // the set-up sets the after-back-action hook
     bool enablesInput;   // the entry animation's end switches touch input back on
   };
-  // The standings, the league result and the rankings are whole screens,
-  // seen opening and closing in tests/screens/league.
+  // The standings, the league result, the rankings and the trophy road are
+  // whole screens, seen opening and closing in tests/screens/league.
   const Case cases[] = {
-      {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
-       [](PopupController& p) {
-         Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
-         // Tweening from the set-up until InPopupFinished.
-         probe.arguments =
-             std::string("in finished ") + (p.GetComponent<TrophyRoadPopupTweens>()->popupIsTweening ? "no" : "yes");
-         return probe;
-       },
-       // Its entrance gives back only what its request held: someone else's
-       // lock and switch stay.
-       Entry::AfterShown, false, true, false},
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
          auto* screen = p.GetComponent<ClanPopupController>();
@@ -126,35 +136,34 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [&](Action c, Action h) { popups->ShowClanInfoPopup(clan, joinAction, true, c, h); },
        [&](PopupController& p) {
          auto* card = p.GetComponent<ClanSmallInfoController>();
-         std::string arguments = card->clan == clan ? "clan" : "other clan";
-         arguments += card->joinButton ? " join" : " no join";
+         std::string arguments = card->ShownClan() == clan ? "clan" : "other clan";
          arguments += card->joinCallback == joinAction ? " joinAction" : " other action";
          // The card's slide is its entry animation, started by its Show.
          const int shown = card->IsVisible() ? 1 : 0;
-         return Probe{shown, arguments, 0, shown, shown && !card->IsAnimating()};
+         return Probe{shown, arguments, 0, shown, shown && !card->IsWhileAnimation()};
        },
        Entry::AtSetUp, false, false, false},
       {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanLeavePopupController>();
-         Probe probe = Recorded(p, *c, nullptr);
-         probe.arguments = c->acceptAction ? "accept" : "";
+         Probe probe = FormPopupRecorded(p, *c);
+         probe.arguments = c->accept ? "accept" : "";
          return probe;
        },
        Entry::None, true, true, false},
       {EnumPopup::ChooseBadge, "VARNPopupChooseBadge", [&](Action c, Action h) { popups->ShowChooseBadge(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseBadgeController>();
-         Probe probe = Recorded(p, *c, nullptr);
-         probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
+         Probe probe = FormPopupRecorded(p, *c);
+         probe.arguments = Entries(c->ClanBadgeEntriesContainer.Get());
          return probe;
        },
        Entry::None, true, true, false},
       {EnumPopup::ChooseRegion, "VARNPopupChooseRegion", [&](Action c, Action h) { popups->ShowChooseRegion(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseRegionController>();
-         Probe probe = Recorded(p, *c, nullptr);
-         probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
+         Probe probe = FormPopupRecorded(p, *c);
+         probe.arguments = Entries(c->ClanRegionEntriesContainer.Get());
          return probe;
        },
        Entry::None, true, true, false},
@@ -178,12 +187,11 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
-      {EnumPopup::TrophyRoad, "in finished yes"},
       {EnumPopup::Clan, "first view Join"},
-      {EnumPopup::ClanInfo, "clan join joinAction"},
+      {EnumPopup::ClanInfo, "clan joinAction"},
       {EnumPopup::LeavePopup, "accept"},
-      {EnumPopup::ChooseBadge, "finish yes"},
-      {EnumPopup::ChooseRegion, "finish yes"},
+      {EnumPopup::ChooseBadge, "entries 30"},
+      {EnumPopup::ChooseRegion, "entries 249"},
       {EnumPopup::ClanWarsCharacterSelect, "line"},
       {EnumPopup::ClanWarsInfo, "last_season"},
   };
@@ -315,7 +323,7 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenStillShowingEndsItsPresentationAndTh
   }
 }
 
-TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnlyWhenOneWasGiven) {
+TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnceItHasHidden) {
   for (bool withOk : {true, false}) {
     SCOPED_TRACE(withOk ? "with ok action" : "without");
     int ok = 0, shown = 0, hidden = 0;
@@ -323,39 +331,82 @@ TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnlyWhenOn
                                Action([&] { ++hidden; }));
     Settle();
     auto* leave = Front()->GetComponent<ClanLeavePopupController>();
-    EXPECT_FALSE(leave->confirmed);
+    EXPECT_FALSE(leave->okClick);
     Click(Front(), 1);
-    EXPECT_TRUE(leave->confirmed);
+    EXPECT_TRUE(leave->okClick);
+    EXPECT_EQ(back->LockCounter(), 1) << "the back key waits for the closing animation";
+    Step();
+    EXPECT_EQ(ok, 0) << "not before the popup has hidden";
     Settle();
     EXPECT_EQ(ok, withOk ? 1 : 0);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_TRUE(back->BackActions().empty());
+    EXPECT_EQ(back->LockCounter(), 0);
   }
 
-  // Cancelling runs nothing either.
-  int ok = 0;
-  popups->ShowClanLeavePopup(Action([&] { ++ok; }));
-  Settle();
-  Click(Front(), 0);
-  Settle();
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  // The close button and the back key run nothing and leave nothing behind.
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "close button");
+    int ok = 0;
+    popups->ShowClanLeavePopup(Action([&] { ++ok; }));
+    Settle();
+    if (byBackKey)
+      PressBack();
+    else
+      Click(Front(), 0);
+    Settle();
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_TRUE(back->BackActions().empty());
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+
+  // An OK whose close is refused counts for nothing: OK while the popup
+  // still enters and then Close, or Close and then OK while it hides.
+  for (bool okWhileEntering : {true, false}) {
+    SCOPED_TRACE(okWhileEntering ? "ok while entering" : "ok while hiding");
+    int ok = 0;
+    popups->ShowClanLeavePopup(Action([&] { ++ok; }));
+    if (okWhileEntering) {
+      Settle();
+      // The back key held as the popup queue holds it while the popup enters.
+      Engine::LockToken entering = VARNBackButtonManager::Hold("test: the popup entering");
+      Click(Front(), 1);
+      entering.Release();
+      Click(Front(), 0);
+    } else {
+      Settle();
+      Click(Front(), 0);
+      Click(Front(), 1);
+    }
+    Settle();
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
 }
 
-TEST_F(LeagueClanPopupsTest, AChooserFinishesItsSetUpBeforeTheBookkeepingAndTheCallerComesLast) {
+TEST_F(LeagueClanPopupsTest, AChooserBuildsItsListBeforeTheBookkeepingAndTheCallerComesLast) {
   struct Case {
     const char* name;
     std::function<void(Action)> open;
     EnumPopup kind;
     std::function<int(PopupController&)> finishes;
+    int entries;
   };
   const Case cases[] = {
       {"badge", [&](Action c) { popups->ShowChooseBadge(c); }, EnumPopup::ChooseBadge,
-       [](PopupController& p) { return p.GetComponent<ClanChooseBadgeController>()->setupFinished ? 1 : 0; }},
+       [](PopupController& p) {
+         return static_cast<int>(p.GetComponent<ClanChooseBadgeController>()->ClanBadgeEntriesContainer->Children().size());
+       },
+       30},
       {"region", [&](Action c) { popups->ShowChooseRegion(c); }, EnumPopup::ChooseRegion,
-       [](PopupController& p) { return p.GetComponent<ClanChooseRegionController>()->setupFinished ? 1 : 0; }},
+       [](PopupController& p) {
+         return static_cast<int>(p.GetComponent<ClanChooseRegionController>()->ClanRegionEntriesContainer->Children().size());
+       },
+       249},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -367,43 +418,45 @@ TEST_F(LeagueClanPopupsTest, AChooserFinishesItsSetUpBeforeTheBookkeepingAndTheC
       ASSERT_NE(popup, nullptr);
       // The hook runs inside the entrance-end bookkeeping.
       popup->AfterAddBackButtonAction = Action([&, popup] {
-        order += " bookkeeping after " + std::to_string(c.finishes(*popup)) + " finish";
+        order += " bookkeeping after " + std::to_string(c.finishes(*popup)) + " entries";
       });
       Settle();
-      EXPECT_EQ(order, " bookkeeping after 1 finish callback") << "once per presentation";
+      EXPECT_EQ(order, " bookkeeping after " + std::to_string(c.entries) + " entries callback")
+          << "built once per presentation";
       PressBack();
       Settle();
     }
   }
 }
 
-TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndHidesTheJoinButtonWhenNotAsked) {
+TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndCoversTheJoinButtonsWhenNotAsked) {
+  clan->ClanType = OPLUX::Clan::Type::Open;
   int joined = 0;
   popups->ShowClanInfoPopup(clan, Action([&] { ++joined; }), false);
   Settle();
   auto* card = Front()->GetComponent<ClanSmallInfoController>();
-  EXPECT_FALSE(card->joinButtonObject->ActiveSelf());
+  EXPECT_TRUE(card->JoinNotAvailableContainer->ActiveSelf());
 
   // Shown already: a second Show only replaces the join action.
-  int other = 0;
-  card->Show(nullptr, true, {}, Action([&] { ++other; }));
+  const Action other([] {});
+  card->Show(nullptr, true, {}, other);
   EXPECT_TRUE(card->IsVisible());
-  EXPECT_EQ(card->clan, clan);
-  card->Join();
-  EXPECT_EQ(joined, 0);
-  EXPECT_EQ(other, 1);
+  EXPECT_EQ(card->ShownClan(), clan);
+  EXPECT_EQ(card->joinCallback, other);
+  EXPECT_TRUE(card->JoinNotAvailableContainer->ActiveSelf());
   PressBack();
   Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
 
-  // With the button: a click joins and closes the card.
-  popups->ShowClanInfoPopup(nullptr, Action([&] { ++joined; }), true);
+  // With the buttons: uncovered; its close button closes it and leaves nothing behind.
+  popups->ShowClanInfoPopup(clan, Action([&] { ++joined; }), true);
   Settle();
   card = Front()->GetComponent<ClanSmallInfoController>();
-  EXPECT_EQ(card->clan, nullptr) << "an empty clan is passed on as empty";
-  ASSERT_TRUE(card->joinButtonObject->ActiveSelf());
-  Click(Front(), 0);
+  EXPECT_FALSE(card->JoinNotAvailableContainer->ActiveSelf());
+  ASSERT_TRUE(card->buttonClose);
+  card->buttonClose->SimulateClick();
   Settle();
-  EXPECT_EQ(joined, 1);
+  EXPECT_EQ(joined, 0);
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
   EXPECT_TRUE(back->BackActions().empty()) << "the card's own back action went with it";
   EXPECT_EQ(back->LockCounter(), 0);

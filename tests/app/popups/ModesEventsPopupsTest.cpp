@@ -10,12 +10,8 @@
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/SpecialEventsPopupController.h"
-#include "screens/modes/ColosseumPopupController.h"
-#include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
-#include "screens/modes/SurvivalTowerPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
-#include "screens/modes/WorldBossPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -31,7 +27,6 @@ template <class C>
 std::vector<std::string> Arguments(C&) {
   return {};
 }
-std::vector<std::string> Arguments(SurvivalRankingPopupController& c) { return {c.category}; }
 std::vector<std::string> Arguments(EventInfoPopupController& c) { return {c.category}; }
 // After a fight the medals earned stand under the bar.
 std::vector<std::string> Arguments(SpecialEventsPopupController& c) {
@@ -74,6 +69,8 @@ class ModesEventsPopupsTest : public PopupFixture {
   bool InputOn() const { return Engine::UIManager::Instance() && Engine::UIManager::Instance()->InputEnabled(); }
 };
 
+// The stand-in screens' shared frame; the survival tower, its picker and the
+// leaderboard run their own motions (tests/screens/modes).
 TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey) {
   using Open = std::function<void(Action, Action)>;
   struct Case {
@@ -88,25 +85,10 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
     // The entry's end switches touch input on.
     bool enablesInput;
   };
-  int okActions = 0;
   const Case cases[] = {
-      {EnumPopup::WorldBoss, "VARNPopupWorldBoss",
-       [&](Action c, Action h) { popups->ShowWorldBossPopup(Action([&] { ++okActions; }), c, h); }, {},
-       ProbeFor<WorldBossPopupController>(), true, 0, false},
       {EnumPopup::WorldBossCharacterSelect, "VARNPopupWorldBossCharacterSelect",
        [&](Action c, Action h) { popups->ShowWorldBossCharacterSelect(c, h); }, {},
        ProbeFor<WorldBossCharacterSelectPopupController>(), false, 0, false},
-      {EnumPopup::SurvivalTower, "VARNPopupSurvivalTower",
-       [&](Action c, Action h) { popups->ShowSurvivalTowerPopup(c, h); }, {},
-       ProbeFor<SurvivalTowerPopupController>(), false, 0, true},
-      {EnumPopup::SurvivalCharacterSelect, "VARNPopupSurvivalCharacterSelect",
-       [&](Action c, Action h) { popups->ShowSurvivalCharacterSelect(c, h); }, {},
-       ProbeFor<SurvivalCharacterSelectPopupController>(), false, 0, false},
-      {EnumPopup::SurvivalRanking, "VARNPopupSurvivalRanking",
-       [&](Action c, Action h) { popups->ShowSurvivalRanking("story:lvl", c, h); }, {"story:lvl"},
-       ProbeFor<SurvivalRankingPopupController>(), false, 0, false},
-      {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
-       {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
       {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},
        ProbeFor<EventStartPopupController>(), false, 1, true},
       {EnumPopup::EventInfo, "VARNPopupEventInfo", [&](Action c, Action h) { popups->ShowEventInfo("terms", c, h); },
@@ -208,7 +190,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_EQ(back->LockCounter(), 0);
   }
-  EXPECT_EQ(okActions, 0) << "the world boss never sees its ok action";
 }
 
 TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {
@@ -243,10 +224,12 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
   // The ranking asks for its rows once, when the entrance is over.
   popups->ShowSurvivalRanking("event");
   Settle();
-  auto* ranking = Front()->GetComponent<SurvivalRankingPopupController>()->tweensController.Get();
-  EXPECT_TRUE(ranking->requestedRankings.empty());
+  auto* board = Front()->GetComponent<SurvivalRankingPopupController>();
+  auto* ranking = board->tweensController.Get();
+  EXPECT_FALSE(board->refresh) << "no request before the entrance's end";
   StepSeconds(0.5);
-  EXPECT_EQ(ranking->requestedRankings, std::vector<std::string>{"event"});
+  EXPECT_TRUE(board->refresh) << "the first request is on its way";
+  EXPECT_EQ(board->category, "event");
 
   // A callback given to the animation runs at its end, after the levels its
   // request held have gone back.

@@ -359,7 +359,8 @@ TEST_F(PopupLocksTest, AnEntranceGivesBackOnlyTheLevelsItsRequestHeld) {
       {EnumPopup::WorldBossCharacterSelect, [&] { popups->ShowWorldBossCharacterSelect(); }},
       {EnumPopup::SurvivalTower, [&] { popups->ShowSurvivalTowerPopup(); }},
       {EnumPopup::SurvivalCharacterSelect, [&] { popups->ShowSurvivalCharacterSelect(); }},
-      {EnumPopup::Colosseum, [&] { popups->ShowColosseumPopup(); }},
+      // The fight button's reveal ends the entrance after 2.15 s.
+      {EnumPopup::Colosseum, [&] { popups->ShowColosseumPopup(); }, 3},
       // After a fight the medal sequence runs some eight seconds.
       {EnumPopup::SpecialEvents, [&] { popups->ShowSpecialEventsPopup(1, 0); }, 10},
       {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }},

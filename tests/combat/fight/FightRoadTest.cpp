@@ -70,6 +70,10 @@ TEST_P(FightRoadTiming, TheResultComesOnce065GameSecondsAfterTheEnd) {
   const float speed = c.ending == Ending::TimerEnds ? c.speed : 1;
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed - 0.3f);
   EXPECT_EQ(Aimed(), c.ending == Ending::HeroDies ? hero : opponent);
+  // The countdown running out after the end is no second end: the death
+  // camera stays on the fallen side.
+  fight->OnTimeEnd();
+  EXPECT_EQ(Aimed(), c.ending == Ending::HeroDies ? hero : opponent);
 
   StepGameSeconds(GamePlayCameraManager::DeathShotTime - 0.1f);
   EXPECT_EQ(resultCalls, 0) << "the result came before the death camera's time";

@@ -301,7 +301,8 @@ TEST_F(FighterDeath, WhatTheFightAroundTheDeathIsTold) {
   // A world boss fight's timer stops when a hero dies.
   GameManager::CurrentGameType = GameType::WorldBoss;
   fight->timerInGameplay = Engine::GameObject::Create("Timer")->AddComponent<TimerInGameplay>();
-  fight->timerInGameplay->StartTimer(60);
+  fight->timerInGameplay->duration = 60;
+  fight->timerInGameplay->StartTimer();
   CharacterBase* hero = Fighter(-300, false);
   CharacterBase* enemy = Fighter(300, true);
   hero->Die(-1, false, false, false);

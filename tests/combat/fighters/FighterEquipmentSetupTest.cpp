@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "combat/fighters/CharacterBase.h"
@@ -23,6 +24,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Sprite.h"
 #include "state/SharedManager.h"
 #include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/InventoryRecords.h"
@@ -233,6 +235,39 @@ TEST_F(FighterEquipmentSetup, EmptySlotsGetBasicCommonPiecesInOrderWithTheirLogL
     EXPECT_EQ(fighter->GetItem(T::AdditionalGear) != nullptr, !c.shield);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
   }
+}
+
+// A world boss's record weapon and shield give their stats; a dragon drawn
+// holding a sword and a shield would wear a hero's gear.
+TEST_F(FighterEquipmentSetup, AWorldBossHoldsItsWeaponAndShieldUndrawnAndAHeroDrawsThem) {
+  const std::string folder = "Prefabs/Items/Warrior/Male/Human/Level1/";
+  TestArt common;
+  common.Armor(folder + "Armor");
+  common.Armor(folder + "Helmet");
+  auto drawn = [](const std::string& path, auto piece) {
+    Engine::Templates::Register(path, [path, piece] {
+      auto* object = Engine::GameObject::Create(path);
+      Engine::GameObject::Create("Picture", object->GetTransform())->AddComponent<Engine::Sprite>();
+      object->AddComponent<std::remove_pointer_t<decltype(piece)>>();
+      return object;
+    });
+  };
+  drawn(folder + "Weapon", static_cast<WeaponController*>(nullptr));
+  drawn(folder + "AdditionalGear", static_cast<ShieldController*>(nullptr));
+  for (const bool worldBoss : {false, true}) {
+    SCOPED_TRACE(worldBoss ? "world boss" : "hero");
+    CharacterBase* fighter = MakeFighter(EnumSkeleton::HumanMale);
+    fighter->Skeleton->isWorldBoss = worldBoss;
+    fighter->SetupItems(Engine::JsonValue::MakeArray(), false, true);
+    for (const ItemBase* item : {static_cast<const ItemBase*>(fighter->Weapon.Get()),
+                                 static_cast<const ItemBase*>(fighter->Shield.Get())}) {
+      ASSERT_NE(item, nullptr);
+      ASSERT_FALSE(item->SpriteMeshes.empty());
+      for (const auto& sprite : item->SpriteMeshes) EXPECT_EQ(sprite->Enabled(), !worldBoss);
+    }
+  }
+  Engine::Templates::Unregister(folder + "Weapon");
+  Engine::Templates::Unregister(folder + "AdditionalGear");
 }
 
 TEST_F(FighterEquipmentSetup, AListedPieceLeavesItsSlotToItAndAWeaponRecordWithoutStatsGetsRolledOnes) {

@@ -297,19 +297,24 @@ TEST_F(ItemPieces, OnlyBaseAddsTheStatsAndLayersThePartsWhereTheyAre) {
   EXPECT_TRUE(hero.rig->SkinElements[0]->Enabled()) << "the skin stays";
 }
 
-TEST_F(ItemPieces, CoveredSkinIsHiddenWhileWornAndInTheSumoEventThePiecesAreHiddenInstead) {
+// A world boss's record lists hero pieces for their stats; a dragon wearing
+// a helmet and a shirt would be drawn with them.
+TEST_F(ItemPieces, CoveredSkinIsHiddenWhileWornAndInTheSumoEventOrOnAWorldBossThePiecesAreHiddenInstead) {
   struct Case {
     const char* what;
     GameType game;
     SpecialGameEventType event;
-    bool sumo;
+    bool worldBoss;
+    bool sumo;  // the pieces hidden, the skin kept
   };
-  const Case cases[] = {{"arena", GameType::ArenaBattle, SpecialGameEventType::Sumo, false},
-                        {"sumo event", GameType::SpecialGameEvent, SpecialGameEventType::Sumo, true}};
+  const Case cases[] = {{"arena", GameType::ArenaBattle, SpecialGameEventType::Sumo, false, false},
+                        {"sumo event", GameType::SpecialGameEvent, SpecialGameEventType::Sumo, false, true},
+                        {"world boss", GameType::WorldBoss, SpecialGameEventType::Sumo, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameManager::CurrentGameType = c.game;
     GameManager::CurrentSpecialGameEventType = c.event;
+    hero.rig->isWorldBoss = c.worldBoss;
     ArmorController* armor = MakeArmor("Armor", EnumItemType::Armor, ItemStats{},
                                        {{EnumArmorPartType::Body}, {EnumArmorPartType::LeftArm}});
     armor->SkinPartsToHide = {EnumArmorPartType::Body, EnumArmorPartType::LeftArm, EnumArmorPartType::Face};
@@ -334,6 +339,7 @@ TEST_F(ItemPieces, CoveredSkinIsHiddenWhileWornAndInTheSumoEventThePiecesAreHidd
     EXPECT_FALSE(handle);
     for (const auto& object : partObjects) EXPECT_FALSE(object) << "parts on the bones go with the piece";
   }
+  hero.rig->isWorldBoss = false;
 }
 
 TEST_F(ItemPieces, ArtifactParticlesGoToTheFighterAndTheRigAndAreHidden) {

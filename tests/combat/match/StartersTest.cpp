@@ -201,6 +201,19 @@ TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) 
   }
 }
 
+TEST_F(Starters, ASingleFightsHeroIsWrittenFromItsRecordAndNoSpareModelStays) {
+  for (EnumClass c : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage, EnumClass::Shinobi}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    const bool saved = !SharedManager::GetCharacterJson(c).IsNull();
+    shared->SetPlayerForSingleFight(c);
+    EXPECT_EQ(CurrentFight::ForcedPlayerJSON.IsObject(), saved);
+    host->Step();
+    EXPECT_EQ(Engine::GameObject::Find("PlayerHelper"), nullptr) << "it would follow the player into every fight";
+    EXPECT_EQ(shared->playerHelper.Get(), nullptr);
+  }
+  CurrentFight::ForcedPlayerJSON = {};
+}
+
 TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATicket) {
   std::vector<int32_t> queueIds;
   int tickets = 0;
@@ -214,9 +227,15 @@ TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATi
   NeighbourEntry<void()> ticket{StarterNeighbours::SpendSurvivalTowerTicket, [&] { ++tickets; }};
   for (int32_t drawn : {0, 7}) {
     VARNScenesManager::IsWhileChangingScene = false;
+    CurrentFight::ForcedEnemiesJSON = Engine::JsonValue{};
     random->PushInt(drawn);
     shared->StartSurvivalTower();
     EXPECT_TRUE(FightRequested());
+    // A second start while the scene changes is dropped with its ticket.
+    shared->StartSurvivalTower();
+    // The ticket is spent and the run drawn only while the scene loads.
+    EXPECT_TRUE(CurrentFight::ForcedEnemiesJSON.IsNull());
+    RunLoadingJob();
   }
   EXPECT_EQ(queueIds, (std::vector<int32_t>{0, 7}));
   EXPECT_EQ(tickets, 2);

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/presentation/DamageDisplayController.h"
 #include "combat/rig/RigTable.h"
 #include "combat/rig/RigTemplates.h"
 #include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -73,7 +78,9 @@ TEST_F(RigCreate, TheTemplateFollowsTheBodysArtItsOutfitAndItsClass) {
     EXPECT_EQ(rig->Type, c.type);
     EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
     if (c.errors) {
-      EXPECT_EQ(log.Count(Engine::LogType::Error, "ERROR"), 1u);
+      EXPECT_EQ(log.Count(Engine::LogType::Error,
+                          "Rig: the \"world_bosses\" bundle is not loaded; RedDragon stands on its built-in rig."),
+                1u);
     }
     Engine::Object::Destroy(rig->GetGameObject());
   }
@@ -388,6 +395,51 @@ TEST_F(RigCreate, RacesWearTheirHeadsAndHandsAndOutfitsTheirClothes) {
       if (const Engine::Sprite* s = handle.Get()) EXPECT_FALSE(SkeletonController::IsOutfitPart(s->CurrentSprite()->name));
     Engine::Object::Destroy(rig->GetGameObject());
   }
+  host.Step(1);
+}
+
+// The arena floor's top, where fighters rest.
+constexpr float kFloorY = -105;
+
+// The smallest world rectangle holding a rig's drawn parts, its shadow left out.
+Engine::Rect DrawnBounds(const SkeletonController& rig) {
+  std::vector<Engine::Vector2> corners;
+  for (const Engine::Sprite* part : rig.GetGameObject()->GetComponentsInChildren<Engine::Sprite>()) {
+    if (part->GetGameObject()->Name() == "BlobShadow") continue;
+    const Engine::Rect r = part->WorldBounds();
+    corners.push_back({r.x, r.y});
+    corners.push_back({r.x + r.width, r.y + r.height});
+  }
+  return Engine::Rect::Enclosing(corners);
+}
+
+// The dragon at the world boss's fixed place (686, 300) stands on the
+// arena's floor, faces the hero on its left, is more than twice a hero's
+// height and lies inside the fight's first view (16:9, 400 high each side
+// of y 200, centred on x 0), so that a player sees all of it.
+TEST_F(RigCreate, TheDragonStandsBigOnTheFloorFacingTheHeroInsideTheFightsView) {
+  auto placed = [](EnumSkeleton body, Engine::Vector3 at) {
+    Engine::GameObject* fighter = Engine::GameObject::Create("Fighter");
+    fighter->GetTransform()->SetPosition(at);
+    SkeletonController* rig = SkeletonController::BuildFromTable(body, *RigTable::ForBody(body));
+    rig->GetTransform()->SetParent(fighter->GetTransform(), false);
+    return rig;
+  };
+  SkeletonController* dragon = placed(EnumSkeleton::RedDragon, {686, 300, 0});
+  SkeletonController* hero = placed(EnumSkeleton::HumanMale, {0, kFloorY, 0});
+  const Engine::Rect drawn = DrawnBounds(*dragon);
+  EXPECT_NEAR(drawn.y, kFloorY, 15) << "its feet on the floor";
+  EXPECT_GT(drawn.height, 2 * DrawnBounds(*hero).height);
+  const float halfWidth = 400.0f * 16 / 9;
+  EXPECT_GE(drawn.x, 0.0f) << "on the arena's right";
+  EXPECT_LE(drawn.x + drawn.width, halfWidth);
+  EXPECT_LE(drawn.y + drawn.height, 200.0f + 400.0f);
+  const auto* head = dragon->GetTransform()->Find("Container/Hips/Body/Head");
+  const auto* hips = dragon->GetTransform()->Find("Container/Hips");
+  ASSERT_TRUE(head && hips);
+  EXPECT_LT(head->Position().x, hips->Position().x) << "its head towards the hero";
+  for (SkeletonController* rig : {dragon, hero})
+    Engine::Object::Destroy(rig->GetTransform()->Parent()->GetGameObject());
   host.Step(1);
 }
 

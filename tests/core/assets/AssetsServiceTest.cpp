@@ -649,7 +649,7 @@ TEST(AssetsServiceInCore, TheCoreStartsItFromTheShippedConfiguration) {
   EXPECT_TRUE(assets->IsInitialized());
   EXPECT_EQ(Core::GetService<AssetsModule>(), static_cast<AssetsModule*>(assets));
   ASSERT_TRUE(assets->ConfigNode());
-  EXPECT_TRUE(assets->ConfigNode()->resources.empty());
+  EXPECT_FALSE(assets->ConfigNode()->resources.empty()) << "the shipped built-in bundles are listed";
   EXPECT_EQ(assets->ConfigNode()->timeout, 60000);
   EXPECT_EQ(assets->ConfigNode()->temporaryResourcesRetention, 7);
   bool stopped = false;

@@ -70,7 +70,15 @@ TEST(ShippedConfig, SectionsAndServices) {
   EXPECT_EQ(assets->timeout, 60000);
   EXPECT_EQ(assets->temporaryResourcesRetention, 7);
   EXPECT_NE(assets->serverConfig.url.find("placeholder"), std::string::npos);
-  EXPECT_TRUE(assets->resources.empty());
+  // Every bundle listed ships built in: its streaming-assets copy is the
+  // version the game needs, so no asset server is asked for it.
+  EXPECT_FALSE(assets->resources.empty());
+  for (const auto& resource : assets->resources)
+    for (const auto& variant : resource.variants) {
+      SCOPED_TRACE(resource.identifier);
+      EXPECT_EQ(variant.versionInStreamingAssets, variant.requiredVersion);
+      EXPECT_FALSE(variant.streamingAssetsPath.empty());
+    }
   // The document the program runs with is the one the build digested.
   auto text = Orvandel::Config::ConfigTools::LoadConfigText();
   ASSERT_TRUE(text);

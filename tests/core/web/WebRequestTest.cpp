@@ -159,6 +159,17 @@ TEST_F(WebRequestTest, HeadersBodyAndMethodGoOutAsSet) {
   EXPECT_EQ(received.Header("Authorization"), "Bearer token");
   EXPECT_EQ(request->Response->Text, "hi");
   EXPECT_EQ(request->GetResponseHeader("content-type"), "text/plain");
+
+  // A request without a body sends the type its caller set all the same.
+  server.Route("GET", "/get", [](const ReceivedRequest&) { return ScriptedReply::Text(200, "ok"); });
+  auto get = std::make_shared<WebRequest>(server.Url("/get"));
+  get->SetRequestHeader("Content-Type", "application/json");
+  SendAndWait(get);
+  ASSERT_EQ(server.RequestCount(), 2u);
+  const auto gotten = server.Requests()[1];
+  EXPECT_EQ(gotten.method, "GET");
+  EXPECT_EQ(gotten.Header("Content-Type"), "application/json");
+  EXPECT_TRUE(gotten.body.empty());
 }
 
 TEST_F(WebRequestTest, CompressedRepliesAreDecodedUnderACap) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MpegDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/MixerAudioBackend.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SilentMpeg.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine {
@@ -94,6 +96,29 @@ TEST_F(MixerAudioBackendTest, AClipPlaysItsLengthOnTheDummyDeviceAndStops) {
   EXPECT_TRUE(source->IsPlaying());
   ASSERT_TRUE(host.RunUntil([&] { return !source->IsPlaying(); }, 10));
   EXPECT_FALSE(backend->IsPlaying(source->GetInstanceID()));
+  EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+// Decoded audio has no file: it plays from memory on a channel, however
+// long, and its sound goes with the source's stop or next clip.
+TEST_F(MixerAudioBackendTest, DecodedAudioPlaysFromMemoryOnAChannel) {
+  const auto frames = TestSupport::SilentMpegFrames(MixerAudioBackend::StreamSeconds + 1);
+  auto* source = GameObject::Create("Radio")->AddComponent<AudioSource>();
+  source->SetClip(MpegDecoder::Decode(TestSupport::SilentMpeg(frames), "https://songs.invalid/1.mp3"));
+  ASSERT_NE(source->Clip(), nullptr);
+  source->Play();
+  const int id = source->GetInstanceID();
+  EXPECT_TRUE(backend->IsPlaying(id));
+  EXPECT_EQ(backend->StreamedClip(), "") << "decoded audio is not streamed from a file";
+  source->Pause();
+  host.Step(3);
+  source->UnPause();
+  EXPECT_TRUE(backend->IsPlaying(id));
+  source->SetClip(MpegDecoder::Decode(TestSupport::SilentMpeg(20), "https://songs.invalid/2.mp3"));
+  source->Play();
+  EXPECT_TRUE(backend->IsPlaying(id));
+  source->Stop();
+  EXPECT_FALSE(backend->IsPlaying(id));
   EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/UIBackgroundCleanerController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -235,6 +236,32 @@ TEST_F(TopHudContentTest, ShownTheBarSitsAtTheTopOfTheScreenWithoutOverlapsAndHi
       const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
       EXPECT_TRUE(apart) << Where(all[i]) << " overlaps " << Where(all[j]);
     }
+}
+
+// A full-screen screen over the hub switches the background cleaner on: the
+// social column, the clan's face with its loading plate among it, leaves the
+// screen, and comes back where it was once the cleaner goes off.
+TEST_F(TopHudContentTest, TheBackgroundCleanerTakesTheSocialColumnOffTheScreenAndBack) {
+  UIBackgroundCleanerController* cleaner =
+      Engine::GameObject::Create("Cleaner")->AddComponent<UIBackgroundCleanerController>();
+  host.Step();  // the column's first frame fixes the place it returns to
+  PlaceShown();
+  std::vector<Engine::Rect> shown;
+  for (Engine::GameObject* part : SocialParts()) shown.push_back(Bounds(part));
+  cleaner->Enable();
+  for (Engine::GameObject* part : SocialParts()) {
+    const Engine::Rect r = Bounds(part);
+    const bool offScreen = r.xMin() > kUIHalfWidth || r.xMax() < -kUIHalfWidth || r.yMin() > kUIHalfHeight ||
+                           r.yMax() < -kUIHalfHeight;
+    EXPECT_TRUE(offScreen) << Where(part);
+  }
+  cleaner->Disable();
+  const std::vector<Engine::GameObject*> parts = SocialParts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Engine::Rect r = Bounds(parts[i]);
+    EXPECT_FLOAT_EQ(r.xMin(), shown[i].xMin()) << Where(parts[i]);
+    EXPECT_FLOAT_EQ(r.yMin(), shown[i].yMin()) << Where(parts[i]);
+  }
 }
 
 }  // namespace

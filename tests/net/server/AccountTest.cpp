@@ -33,6 +33,7 @@
 #include "tests/support/GameServicesFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StandInRecorders.h"
+#include "screens/modes/worldboss/WorldBossServices.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -412,6 +413,7 @@ TEST_F(AccountTest, APushTokenBecomesTheDeviceIdThatIsRegisteredOnceConnected) {
 // client, and the client's initialisation runs the binding's server steps.
 TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
   Quenthal::RegisterServerServices();
+  Quenthal::RegisterWorldBossServices();
   AnalyticsRecorder recorder;
   VARNSaveLoadManager::Instance().SetString("ForceRealm", "7");
   std::vector<std::string> realms;
@@ -421,6 +423,9 @@ TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
   fake->Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000,"EndOfTimeDaily":3600}})"));
   ASSERT_TRUE(fake->DeclareFromTable("GetHeroesTrophies", {}));
   fake->Script("GetHeroesTrophies", Fake::Reply::Success(R"({"UGTrp":12,"EachHeroTrp":{"2":12}})"));
+  ASSERT_TRUE(fake->DeclareFromTable("GetWorldBossInfo", {}));
+  fake->Script("GetWorldBossInfo",
+               Fake::Reply::Success(R"({"BType":2,"BRemTime":7200,"BFreeF":{"4":2},"BCurrentIndex":9})"));
   SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
   managers->AddComponent<RecordingIAPManager>();
@@ -432,7 +437,9 @@ TEST_F(AccountTest, ARealStartRunsTheBindingsServerSteps) {
   EXPECT_EQ(recorder.Provider().PlayerId(), id);
   EXPECT_TRUE(WaitNet([&] { return shared->trophiesAll == 12; })) << "the trophies come from the server";
   EXPECT_EQ(fake->ExchangeCount("GetHeroesTrophies"), 1u);
-  EXPECT_TRUE(shared->worldBossData.infoRequested);
+  EXPECT_TRUE(WaitNet([&] { return shared->worldBossData.isReady; })) << "the session comes from the server";
+  EXPECT_EQ(shared->worldBossData.GetBossID(), 2);
+  EXPECT_EQ(shared->worldBossData.GetBossFreeFights(Quenthal::EnumClass::Archer), 2);
   EXPECT_TRUE(binding->NewDayCheck()) << "the new-day check is scheduled";
 
   // A ban stops the queue for good, whichever of the two hears it last.

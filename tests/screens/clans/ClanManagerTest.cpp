@@ -20,6 +20,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
 #include "screens/clans/ClanButtonManager.h"
+#include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewChatController.h"
@@ -45,6 +46,7 @@ class ClanManagerTest : public ClanTests::ClanServerFixture {
     OPLUX::MultiplayerState::isInitialized = false;
     clans = Engine::GameObject::Create("Clans")->AddComponent<ClanManager>();
     button = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+    button->badge = Engine::GameObject::Create("Badge", button->GetTransform())->AddComponent<ClanBadgeEntryController>();
     chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
     clans->clanButtonManager = button;
     clans->clanViewChat = chat;
@@ -113,7 +115,7 @@ TEST_F(ClanManagerTest, AReloadThatTimesOutKeepsTheClanAndARefusalDropsIt) {
   ASSERT_TRUE(ClanManager::myMember);
   EXPECT_EQ(ClanManager::myMember->PlayerName, "Me as leader") << "the leader's entry wins";
   EXPECT_EQ(button->currentState, ClanButtonState::Clan);
-  EXPECT_EQ(button->badge, "1;2;3");
+  EXPECT_EQ(button->badge->badge.ToString(), "1;0;3") << "the clan's badge drawn on the button";
   EXPECT_FLOAT_EQ(ClanUtils::ClansUpgradeValues.at(EnumItemStat::Damage), 3) << "the fighters' bonus filled";
 
   Fake::Hold hold;

@@ -71,6 +71,8 @@ class ClanScreenTest : public PopupTests::PopupFixture {
       return found == remote.end() ? std::string() : found->second;
     });
     OPLUX::Configuration::SetPlayerId("P-5");
+    // Kept suggestions: the join view asks nothing of the absent game server.
+    ClanManager::searchClans = {OPLUX::Clan{}};
   }
   void TearDown() override {
     PMBindings::PM_RemoteParameters::SetSource({});

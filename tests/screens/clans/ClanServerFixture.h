@@ -2,19 +2,27 @@
 // What the clans' server tests share: the league screens' fixture (the
 // shipped core, a set clock, the client on the loopback server) with the
 // clan endpoints declared, a registered player with a session, the game
-// state set up, and game time that lets replies in as it passes.
+// state set up, and game time that lets replies in as it passes; the
+// screens' buttons, back key and labels as a player meets them, and remote
+// parameters a test may take from its own table.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/BackdropPrefabs.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/api/Configuration.h"
@@ -31,6 +39,7 @@ class ClanServerFixture : public LeagueTests::LeagueServerFixture {
   void SetUp() override {
     Engine::RunWideState::Reset();
     PopupFixture::SetUp();
+    RegisterBackdropTemplates();
     StartWith("GetClanInfo");
     for (const char* endpoint : {"GetClans", "UpdateClan", "JoinClan", "SetCharacterBattleground",
                                  "ReportFightResult", "GetClanBattleground", "ReportBossFightResult",
@@ -43,8 +52,33 @@ class ClanServerFixture : public LeagueTests::LeagueServerFixture {
     ASSERT_TRUE(host.RunUntil([] { return SharedManager::IsSetupComplete; }, 400));
   }
   void TearDown() override {
+    PMBindings::PM_RemoteParameters::SetSource({});
     Engine::Device::SetCurrentCultureName(std::nullopt);
     LeagueServerFixture::TearDown();
+  }
+  // From here on remote parameters are read from `remote`; a key it lacks reads empty.
+  void UseRemoteTable() {
+    PMBindings::PM_RemoteParameters::SetSource([this](const std::string& key) {
+      auto found = remote.find(key);
+      return found == remote.end() ? std::string() : found->second;
+    });
+  }
+  // A tap on the button, and time for what it opens.
+  void Press(const Engine::Handle<Engine::UIItem>& button) {
+    ASSERT_TRUE(button);
+    button->SimulateClick();
+    StepSeconds(0.6);
+  }
+  // The back key, and time for the screen to go and its answers to come.
+  void Close() {
+    PressBack();
+    StepSeconds(1);
+    Settle();
+  }
+  // What the label draws.
+  static std::string Text(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
+    const Engine::TextMesh* mesh = label ? label->TextMesh() : nullptr;
+    return mesh ? mesh->Text() : std::string();
   }
   // Frames of game time, in tenths, letting the replies in.
   void Pass(double seconds) {
@@ -94,6 +128,7 @@ class ClanServerFixture : public LeagueTests::LeagueServerFixture {
   }
 
   SharedManager* shared = nullptr;
+  std::map<std::string, std::string> remote;
 };
 
 }  // namespace Quenthal::ClanTests

@@ -2,7 +2,7 @@
 // The crafting screens' stage without the hub: the shipped core on frames
 // of 1/60 s, the UI atlases and popup templates, the popup managers, the
 // central state with a full inventory (every mythic entry forged), the
-// shared icon pool, and the modes map with its entries. When it goes, the
+// shared icon pool, and the modes map with its buildings. When it goes, the
 // runtime is shut down and run-wide state reset, also after a failed check.
 
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
-#include "game/content/EnchantmentsContent.h"
-#include "game/content/MythicForgeContent.h"
+#include "game/content/ModesMapContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -43,9 +42,7 @@ class CraftingStage {
     popups = managers->GetComponent<VARNPopupManager>();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     MakeShippedIconPool();
-    map = Engine::GameObject::Create("ModesMap")->AddComponent<ModesMapPopupController>();
-    AttachModesMapEnchantingEntry(*map);
-    AttachModesMapMythicForgeEntry(*map);
+    map = BuildModesMap(*Engine::GameObject::Create("Hub")->GetTransform());
     Host().Step();
     shared->allItemsInInventory.clear();
     for (int c = 0; c < static_cast<int>(EnumClass::Count); ++c)

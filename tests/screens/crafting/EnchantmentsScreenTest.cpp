@@ -49,6 +49,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StoryProgressSave.h"
 #include "tests/support/TourTaps.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RosterStates.h"
@@ -586,9 +587,10 @@ TEST_F(EnchantmentsScreen, TapsWhileTheRowFlashesPayNothingMore) {
 TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapIsShown) {
   ModesMapPopupController* map = ModesMapPopupController::Instance();
   ASSERT_NE(map, nullptr);
-  Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonEnchantments");
+  Engine::Transform* entry = map->GetTransform()->Find("ContainerArenaMap/ButtonEnchantments");
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->GetGameObject()->ActiveInHierarchy()) << "hidden with the map";
+  Testing::SetRewardLevel(60);
   map->Show();
   Step(0.5f);
   ASSERT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
@@ -599,7 +601,7 @@ TEST_F(EnchantmentsScreen, TheModesMapsEnchantingEntryOpensTheScreenWhileTheMapI
   ASSERT_TRUE(host().RunUntil([] { return !VARNBackButtonManager::Instance()->isLocked(); }, 600));
   Screen::Instance()->InitiateHidePopup();
   EXPECT_TRUE(host().RunUntil([] { return Screen::Instance() == nullptr; }, 300));
-  map->Hide();
+  map->InitiateHidePopup();
   Step(1);
 }
 

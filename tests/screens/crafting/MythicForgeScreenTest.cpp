@@ -427,7 +427,7 @@ TEST_F(MythicForgeScreen, TheModesMapOpensTheForgeFrom120AndSaysWhenBelow) {
   mentor->currentText.clear();
 
   Testing::SetRewardLevel(120);
-  Engine::Transform* entry = map->GetTransform()->Find("Entries/ButtonMythicForge");
+  Engine::Transform* entry = map->GetTransform()->Find("ContainerArenaMap/ButtonMythicForge");
   ASSERT_NE(entry, nullptr);
   entry->GetGameObject()->GetComponent<Engine::UIItem>()->OnClick.Raise();
   EXPECT_TRUE(VARNBackButtonManager::Instance()->isLocked()) << "held from the tap";

@@ -8,6 +8,7 @@
 
 #include "balance/constants/UIConstants.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
+#include "tests/support/WorldBossServerFake.h"
 #include "tests/screens/fight_entry/PartyFormationFixture.h"
 
 namespace Quenthal::PartyFormationTests {
@@ -66,7 +67,7 @@ TEST_F(PartyFormationMember, LockedHeroesShowTheLockInEveryPickerAndCannotBePick
   SetParty({C::WeaponShield}, {C::Archer});
   for (Mode mode : {Mode::WorldBoss, Mode::Survival, Mode::ClanWars, Mode::Event}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    shared->worldBossData.UpdateWorldBossInfo({}, {}, {}, 0);
+    Testing::SetWorldBossSession(shared->worldBossData, {});
     SetupRow(mode, C::Count, GameType::Count);
     Member* locked = OfClass(2);  // Mage
     Member* open = OfClass(1);    // Archer
@@ -85,7 +86,7 @@ TEST_F(PartyFormationMember, AWorldBossHeroWithoutFreeFightsIsGreyedAndIgnoresTa
   auto* picker = Engine::GameObject::Create("WorldBossPicker")->AddComponent<WorldBossCharacterSelectPopupController>();
   picker->partyController = row;
   SetParty({C::WeaponShield}, {C::Archer});
-  shared->worldBossData.UpdateWorldBossInfo({{0, 0}, {1, 2}}, {}, {{0, 12345.6f}}, 4);
+  Testing::SetWorldBossSession(shared->worldBossData, {{"0", 0}, {"4", 2}}, {{"0", 12345.6f}});
   SetupRow(Mode::WorldBoss, C::Count, GameType::WorldBoss);
   Member* tired = OfClass(0);
   Member* fresh = OfClass(1);

@@ -16,6 +16,7 @@
 #include "screens/events/EventMenuScreens.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
+#include "tests/support/WorldBossServerFake.h"
 #include "tests/screens/fight_entry/PartyFormationFixture.h"
 
 namespace Quenthal::PartyFormationTests {
@@ -101,11 +102,11 @@ TEST_F(PartyFormationRow, EachPickerPreselectsWhatItsModeAllowsAndTellsItsScreen
   EXPECT_EQ(Picked(), -1);
   EXPECT_TRUE(InState(SlotState::Selected).empty());
   // The answer: WeaponShield is out of fights, Archer (left out) has one.
-  shared->worldBossData.UpdateWorldBossInfo({{0, 0}, {2, 3}}, {}, {}, 10);
+  Testing::SetWorldBossSession(shared->worldBossData, {{"0", 0}, {"5", 3}});
   SetupRow(Mode::WorldBoss, C::Count, GameType::WorldBoss);
   EXPECT_TRUE(worldBoss->isFightAvailable);
   EXPECT_EQ(Picked(), 1);
-  shared->worldBossData.UpdateWorldBossInfo({{0, 0}, {1, 0}}, {}, {}, 10);
+  Testing::SetWorldBossSession(shared->worldBossData, {{"0", 0}, {"4", 0}});
   SetupRow(Mode::WorldBoss, C::Count, GameType::WorldBoss);
   EXPECT_FALSE(worldBoss->isFightAvailable);
   EXPECT_EQ(Picked(), -1);

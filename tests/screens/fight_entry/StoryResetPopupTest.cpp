@@ -386,6 +386,9 @@ TEST_F(StoryResetPopup, TheRankingOpensOverTheTermsAndItsEntranceGivesTheInputAn
 // Both ranking openers hand the key and the input to the ranking's request:
 // a ranking that goes in its entrance gives them back with it.
 TEST_F(StoryResetPopup, ARankingDestroyedInItsEntranceGivesBackTheKeyAndTheInputItsOpenerHanded) {
+  // No prestige reward after the map's opening: its own entrance would
+  // still hold the key when the ranking goes.
+  VARNSaveLoadManager::Instance().SetBoolFromCore(Tweens::PrestigeLevelsKey, false);
   for (const bool fromTerms : {false, true}) {
     SCOPED_TRACE(fromTerms ? "from the terms" : "from the map");
     if (fromTerms) {

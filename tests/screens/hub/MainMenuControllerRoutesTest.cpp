@@ -22,6 +22,7 @@
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/InventoryPopups.h"
+#include "game/content/ModesMapContent.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/shop/ShopPopups.h"
@@ -58,9 +59,13 @@ class HubRoutes : public Fixture {
     ::Engine::GameObject* storyObject = ::Engine::GameObject::Create("ArenaMap");
     storyMap = storyObject->AddComponent<ArenaMapPopupController>();
     storyObject->SetActive(false);
-    ::Engine::GameObject* modesObject = ::Engine::GameObject::Create("ModesMap");
-    modesMap = modesObject->AddComponent<ModesMapPopupController>();
-    modesObject->SetActive(false);
+    modesMap = BuildModesMap(*::Engine::GameObject::Create("ModesMapParent")->GetTransform());
+  }
+  bool ModesMapShown() const { return modesMap->GetGameObject()->ActiveSelf(); }
+  void HideModesMap() {
+    if (!ModesMapShown()) return;
+    modesMap->InitiateHidePopup();
+    host.StepSeconds(1.0);
   }
   int32_t Locks() const { return back->LockCounter(); }
 
@@ -200,7 +205,7 @@ TEST_F(HubRoutes, ALockedBackKeyRefusesEveryButtonButTheHeroChoiceWithALineWhere
     EXPECT_EQ(Queued(), EnumPopup::Count);
     EXPECT_EQ(Locks(), 1);
     EXPECT_FALSE(storyMap->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(modesMap->isShown);
+    EXPECT_FALSE(ModesMapShown());
     EXPECT_EQ(log.Count(::Engine::LogType::Error, "BUTTON IS LOCKED"), c.logs ? 1u : 0u);
     EXPECT_FALSE(log.Contains("Hub: "));
   }
@@ -223,7 +228,7 @@ TEST_F(HubRoutes, ALevelLockHintNamesTheLevelTheFeatureOpensAtOrTheOneAfter) {
     std::function<bool(const HubRoutes&)> opened;
   };
   const auto event = [](const HubRoutes& t) { return t.Queued() == EnumPopup::EventStart; };
-  const auto modes = [](const HubRoutes& t) { return t.modesMap->isShown; };
+  const auto modes = [](const HubRoutes& t) { return t.ModesMapShown(); };
   const Case cases[] = {
       // The event announces its own level, the modes map the one after.
       {"event below", &MainMenuController::buttonEvent, 19, "Not ready (level 20)", event},
@@ -234,7 +239,7 @@ TEST_F(HubRoutes, ALevelLockHintNamesTheLevelTheFeatureOpensAtOrTheOneAfter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Forget();
-    modesMap->Hide();
+    HideModesMap();
     Testing::SetRewardLevel(c.level);
     Click(c.button);
     EXPECT_EQ(mentor->currentText, c.text);
@@ -611,14 +616,14 @@ TEST_F(HubRoutes, TheModesMapTakesTheClickAndHandsItsLevelBackWhenIn) {
   Click(&MainMenuController::buttonHeroValley);
   EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden);
   EXPECT_FALSE(elements->buttonHeroValley->isActive);
-  EXPECT_TRUE(modesMap->isShown);
-  EXPECT_TRUE(modesMap->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(ModesMapShown());
   EXPECT_EQ(Locks(), 1);
   host.StepSeconds(0.5);
+  EXPECT_EQ(Locks(), 1) << "held through the entrance";
+  host.StepSeconds(1.0);
   EXPECT_EQ(Locks(), 0);
-  modesMap->Hide();
-  host.StepSeconds(0.5);
-  EXPECT_FALSE(modesMap->GetGameObject()->ActiveSelf());
+  HideModesMap();
+  EXPECT_FALSE(ModesMapShown());
 }
 
 TEST_F(HubRoutes, TheHolidayButtonLeadsToTheChristmasSceneOnlyWhileItsRewardWaits) {

@@ -15,6 +15,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
 #include "screens/hub/MainMenuController.h"
@@ -201,7 +202,13 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
   const Case cases[] = {
       {"skins", [&] { popups->ShowSkinsSelectionPopup(); }, false},
       {"special events", [&] { popups->ShowSpecialEventsPopup(0, 0); }, false},
-      {"clan", [&] { popups->ShowClanPopup(); }, false},
+      // Kept suggestions: its join view asks nothing of the absent game server.
+      {"clan",
+       [&] {
+         ClanManager::searchClans = {OPLUX::Clan{}};
+         popups->ShowClanPopup();
+       },
+       false},
       {"PvP", [&] { popups->ShowPVPMainViewPopup(); }, true},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/hub/HubButtonsFixture.h"
+#include "tests/support/WorldBossServerFake.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ class UIButtonModesMapTest : public Testing::HubButtonsFixture {
     button->labelInfo = line;
   }
   WorldBossData& Boss() { return shared->worldBossData; }
+  // The session information of that boss ending at that server second.
+  void SetBossInfo(int32_t bossType, int32_t sessionEnd) {
+    // The server's clock reads 0: the time left is the session's end.
+    Testing::SetWorldBossSession(Boss(), {}, {}, bossType, sessionEnd);
+  }
 
   SharedManager* shared = nullptr;
   TutorialManager* tutorial = nullptr;
@@ -77,7 +83,7 @@ TEST_F(UIButtonModesMapTest, BelowTheModesMapTheButtonIsLockedWithItsUnlockLine)
 
 TEST_F(UIButtonModesMapTest, TheBossCountDownStepsEverySecondFromAtOnceAndEachUpdateRestartsIt) {
   StoryManager::SetLastPassedLevelMain(60);
-  Boss().SetBossInfo(3, 3601);  // the server's clock reads 0 here
+  SetBossInfo(3, 3601);  // the server's clock reads 0 here
   Wake(button);
   EXPECT_EQ(Key(line), "ID_WORLDBOSS_END_IN");
   EXPECT_EQ(Parameter(line), "1h 0m");
@@ -87,7 +93,7 @@ TEST_F(UIButtonModesMapTest, TheBossCountDownStepsEverySecondFromAtOnceAndEachUp
   EXPECT_EQ(button->currentTime, 3599);
   EXPECT_EQ(Parameter(line), "59m");
 
-  Boss().SetBossInfo(0, 90061);
+  SetBossInfo(0, 90061);
   EXPECT_EQ(Key(line), "ID_NEXT_BOSS_FIGHT_IN_X");
   EXPECT_EQ(Parameter(line), "1d 1h");
   core.Host().StepSeconds(2.05);
@@ -96,7 +102,7 @@ TEST_F(UIButtonModesMapTest, TheBossCountDownStepsEverySecondFromAtOnceAndEachUp
   // Hidden, it neither counts nor hears of updates; a resume rebuilds it.
   button->GetGameObject()->SetActive(false);
   EXPECT_FALSE(button->IsInvoking("InvokeTimer"));
-  Boss().SetBossInfo(3, 59);
+  SetBossInfo(3, 59);
   EXPECT_EQ(Parameter(line), "1d 1h");
   button->GetGameObject()->SetActive(true);
   EXPECT_EQ(Parameter(line), "<1m");
@@ -108,7 +114,7 @@ TEST_F(UIButtonModesMapTest, TheBossCountDownStepsEverySecondFromAtOnceAndEachUp
 
 TEST_F(UIButtonModesMapTest, AResumeWhileDisabledLeavesTheLineAndStartsNoCountDown) {
   StoryManager::SetLastPassedLevelMain(60);
-  Boss().SetBossInfo(3, 3601);
+  SetBossInfo(3, 3601);
   Wake(button);
   button->SetEnabled(false);
   line->SetText("ID_OTHER");

@@ -233,6 +233,7 @@ TEST_F(RankingEntryTest, TheAvatarTextGivesPictureFrameAndVipNameColour) {
   vip->vipLevels[5].vipLevel = 5;
   vip->vipLevels[5].bonuses[BonusType::DifferentNickNameColorOnChats] = 2;
   vip->vipLevels[4].bonuses[BonusType::DifferentNickNameColorOnChats] = 0;
+  vip->vipLevels[3].bonuses[BonusType::DifferentNickNameColorOnChats] = 1e20f;
 
   entry->SetAvatar("-3,2,5");
   EXPECT_EQ(entry->avatar->SpriteName(), "playerAvatarSimple3");
@@ -246,9 +247,10 @@ TEST_F(RankingEntryTest, TheAvatarTextGivesPictureFrameAndVipNameColour) {
     const char* picture;
     bool framed;
   };
-  // No frame, a VIP level without the bonus, one past the table: all white.
+  // No frame, a VIP level without the bonus, one past the table, a bonus
+  // past an int: all white.
   for (const Case& c : {Case{"4", "playerAvatar4", false}, Case{"7,0,4", "playerAvatar7", false},
-                        Case{"2,1,9", "playerAvatar2", true}}) {
+                        Case{"2,1,9", "playerAvatar2", true}, Case{"2,1,3", "playerAvatar2", true}}) {
     SCOPED_TRACE(c.avatar);
     entry->SetAvatar("-3,2,5");
     entry->SetAvatar(c.avatar);

@@ -155,6 +155,38 @@ TEST_F(RankingsPopupTest, ThePlayerBeyondTheListIsPinnedAtItsBottomEdgeAndItsRan
   EXPECT_EQ(screen->yourRankText, me.rankText());
 }
 
+// A resume while a reply is due asks again, and both replies land: the
+// second's rows replace the first's instead of drawing over them.
+TEST_F(RankingsPopupTest, TwoRepliesAfterOneClearLeaveOneList) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  AskedFor(1);
+  screen->GetRankingListSuccesful(Board(5));
+  screen->RefreshRank();
+  screen->GetRankingListSuccesful(Board(5));
+  screen->GetRankingListSuccesful(Board(5));
+  ASSERT_EQ(screen->rows.size(), 5u);
+  EXPECT_FLOAT_EQ(screen->rows[4]->LocalPosition().y, -35.79f * 4 - 5);
+}
+
+// A choice right after a reply with the player's rank: the old list's rank
+// line, due two frames on, does not pop up over the reload.
+TEST_F(RankingsPopupTest, AChoiceRightAfterAReplyKeepsTheOldRankLineHidden) {
+  Screen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  AskedFor(1);
+  OPLUX::GetRankingsArgs args = Board(3);
+  OPLUX::Ranking me = Row(42, "ME");
+  me.isUser = true;
+  args.userRanking = me;
+  screen->GetRankingListSuccesful(args);
+  screen->localRankButton->SimulateClick();
+  ASSERT_TRUE(screen->refresh) << "the country's board loads";
+  StepSeconds(0.3);
+  EXPECT_FALSE(screen->yourRank->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(screen->yourRankText.empty());
+}
+
 // The shipped template's own buttons and selector, tapped as a player taps them.
 TEST_F(RankingsPopupTest, TheChoiceButtonsShowTheChoiceAndTheTotalScoreTakesItsMeasuresLook) {
   popups->ShowRankingsPopup();

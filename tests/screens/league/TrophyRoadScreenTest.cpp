@@ -282,7 +282,7 @@ TEST_F(TrophyRoadScreenTest, TheScrollGlidesToASectionWithTouchOffAndThenRunsIts
   Strip* strip = Open(kThree, 0, 0);
   ASSERT_NE(strip, nullptr);
   TrophyRoadScrollManager* scroll = strip->scrollManager.Get();
-  Engine::UIItem* touch = scroll->scrollArea->backgroundUIItem.Get();
+  Engine::UIItem* touch = scroll->backgroundUIItem.Get();
   int done = 0;
   scroll->GoToSection(2, 0.5f, TrophyRoadScrollManager::Action([&] { ++done; }));
   Step();
@@ -566,12 +566,44 @@ TEST_F(TrophyRoadScreenTest, TheAnimationHoldsTheKeyAndInputAndGivesBackOnlyItsO
   }
 }
 
+// The bars' jump takes the strip from a flick still sliding: it ends where
+// it ends on a still strip, not sprung back to the card, and the touch
+// comes back.
+TEST_F(TrophyRoadScreenTest, TheBarsJumpStopsAFlickStillSliding) {
+  float stillEnd = 0;
+  for (bool flicked : {false, true}) {
+    SCOPED_TRACE(flicked ? "flicked" : "still");
+    Strip* strip = Open(kThree, 250, 250);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
+    Settle();
+    TrophyRoadScrollManager* scroll = strip->scrollManager.Get();
+    if (flicked) {
+      // Lifted off mid-flick towards the card: about 1000 units still to slide.
+      scroll->updateIsActive = true;
+      scroll->isSwipeScrollingInProgress = true;
+      scroll->swipeScrollingContentDestLocalPos = strip->containerScroll->LocalPosition();
+      scroll->scrollVelocity = -100;
+    }
+    Trophies(120);
+    road->SetSeasonResetAvailable(true);
+    TrophyRoadManager::InitiateSeasonResetOnOpenScreen.IfPresent();
+    ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween && !road->SeasonResetAvailable(); }, 400));
+    Settle();
+    const float end = strip->containerScroll->LocalPosition().x;
+    if (flicked) EXPECT_NEAR(end, stillEnd, 1e-3);
+    else stillEnd = end;
+    EXPECT_LT(end, scroll->LeftLimit() - 100) << "a section, not the card";
+    EXPECT_TRUE(scroll->backgroundUIItem->Enabled()) << "the touch is back";
+    CloseAll();
+  }
+}
+
 TEST_F(TrophyRoadScreenTest, TheRankingsButtonOpensTheRankingsOverTheRoadOnceTheBackKeyIsFree) {
   ASSERT_NE(Open(kThree, 120, 120), nullptr);
   TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
-  Engine::Transform* button = screen->GetTransform()->Find("ButtonRankings");
-  ASSERT_NE(button, nullptr);
-  Engine::UIItem* tap = button->GetGameObject()->GetComponent<Engine::UIItem>();
+  Engine::UIItem* tap = screen->buttonRnakings.Get();
+  ASSERT_NE(tap, nullptr);
   tap->SimulateClick();
   EXPECT_TRUE(popups->Queue().empty()) << "not during the entrance";
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
@@ -598,7 +630,7 @@ TEST_F(TrophyRoadScreenTest, OverTheRoadTheRankingsPanelHidesTheRoadsCloseButton
   PopupController* road = Front();
   ASSERT_TRUE(road && road->CloseButton);
   const Engine::Rect roadClose = road->CloseButton->GetComponent<Engine::Sprite>()->WorldBounds();
-  road->GetTransform()->Find("ButtonRankings")->GetGameObject()->GetComponent<Engine::UIItem>()->SimulateClick();
+  TrophyRoadPopupController::instance()->buttonRnakings->SimulateClick();
   ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::Rankings; }, 200));
   host.StepSeconds(2);
   PopupController* rankings = Front();

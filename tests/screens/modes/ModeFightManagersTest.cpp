@@ -1,10 +1,11 @@
 // The survival tower's and the colosseum's fight managers as the fight
-// reads them: the run counters are the fight's own, depths are handed out
-// once each, and the fight's entries are theirs only while they live.
+// reads them: the run counters are the fight's own and the fight's entries
+// are theirs only while they live.
 
 #include <gtest/gtest.h>
 
 #include "combat/fight/FightNeighbours.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "engine/core/GameObject.h"
@@ -26,26 +27,24 @@ class ModeFightManagers : public ::testing::Test {
   Testing::RemoteParametersFake remote;
 };
 
-TEST_F(ModeFightManagers, TheTowerHandsOutEachDepthOnceUntilItIsGivenBack) {
+TEST_F(ModeFightManagers, TheTowersEntriesAreItsOwnOnlyWhileItLives) {
   auto* tower = Engine::GameObject::Create("Tower")->AddComponent<SurvivalTowerGameplayManager>();
   SurvivalTowerGameplayManager::WIN = 4;
   tower->Init();
   EXPECT_EQ(SurvivalTowerGameplayCounters::WIN, 0) << "the same counter the fight raises";
   ASSERT_TRUE(FightNeighbours::SurvivalTowerAvailableZOrder);
-  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 1);
-  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 2);
-  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 3);
-  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 0) << "none is free";
-  FighterNeighbours::SurvivalTowerReleaseZOrder(2);
-  FighterNeighbours::SurvivalTowerReleaseZOrder(2);
-  FighterNeighbours::SurvivalTowerReleaseZOrder(0);
-  EXPECT_FLOAT_EQ(tower->GetAvailableZOrder(), 2);
-  EXPECT_FLOAT_EQ(tower->GetAvailableZOrder(), 0) << "a depth given back twice is free once";
+  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 5);
+  for (const bool filled : {bool(FightNeighbours::SurvivalTowerInit), bool(FightNeighbours::SurvivalTowerStartTimer),
+                            bool(FighterNeighbours::SurvivalTowerSetValue), bool(FighterNeighbours::SurvivalTowerOnEnemyDie),
+                            bool(FightResultNeighbours::SurvivalTowerWins)})
+    EXPECT_TRUE(filled);
 
   Engine::Object::Destroy(tower->GetGameObject());
   host.Step();
   EXPECT_FALSE(FightNeighbours::SurvivalTowerAvailableZOrder);
+  EXPECT_FALSE(FightNeighbours::SurvivalTowerInit);
   EXPECT_FALSE(FighterNeighbours::SurvivalTowerMaxAmountOfEnemies);
+  EXPECT_FALSE(FightResultNeighbours::SurvivalTowerWins);
 }
 
 TEST_F(ModeFightManagers, RunSizesComeFromTheRemoteValuesOrTheBigEventsRecords) {

@@ -1,0 +1,31 @@
+#pragma once
+// The content bundles that ship with the game under StreamingAssets, so that
+// what they hold needs no asset server. Their "CoreAssets" resources give
+// them at the version the game needs. The build writes them again from the
+// rig tables and arena templates they name (game/WriteBuiltInBundles.cpp),
+// so they cannot drift from the content they are made of.
+//  - "world_bosses" (world_bosses.bundle): "{Body}Skeleton" for each dragon,
+//    its rig table; "BG_Zuli2_200", the world bosses' arena template path.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/bundles/ContentBundle.h"
+
+namespace Quenthal {
+
+struct BuiltInBundle {
+  std::string file;  // under StreamingAssets
+  Engine::ContentBundleWriter writer;
+};
+
+// Every built-in bundle with its file name; reads the rig tables from the
+// engine's resources.
+std::vector<BuiltInBundle> BuiltInBundles();
+
+// Writes every built-in bundle into folder, leaving a file whose bytes are
+// already the same untouched; false with the reason.
+bool WriteBuiltInBundles(const std::filesystem::path& folder, std::string& error);
+
+}  // namespace Quenthal

@@ -1,9 +1,0 @@
-#include "screens/modes/WorldBossPopupController.h"
-
-namespace Quenthal {
-
-void WorldBossPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
-}
-
-}  // namespace Quenthal
