@@ -21,6 +21,7 @@
 #include "game/content/WeaponTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/RealTimeResultsContent.h"
 #include "game/content/RankingEntryContent.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SharedManagerContent.h"
@@ -67,6 +68,8 @@ void RegisterGameContent() {
   // The top bar's currency fly-in: icons, sparks, bursts and labels.
   RegisterCurrencyFlyInTemplates();
   RegisterCutsceneScenes();
+  // The live fight's own result banner, which no screen opens yet.
+  RegisterRealTimeResultsTemplate();
   // The fighters' rigs, one per body.
   RigTemplates::Register();
   RigEffectTemplates::Register();

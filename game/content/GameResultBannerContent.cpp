@@ -39,21 +39,8 @@ Engine::Sprite* Picture(const char* name, Transform* parent, Vector3 at, const c
   return AddUISprite(UIChild(name, parent, at), kArt, art, w, h);
 }
 
-// Particles are counted, not drawn: the picture on their object flashes
-// when they play (hidden until then).
 Engine::ParticleSystem* Effect(const char* name, Transform* parent, Vector3 at, const char* art, float w, float h) {
-  Engine::Sprite* picture = Picture(name, parent, at, art, w, h);
-  picture->SetAlpha(0);
-  auto* particles = picture->GetGameObject()->AddComponent<Engine::ParticleSystem>();
-  particles->SetPlayOnAwake(false);
-  particles->SetLoop(false);
-  particles->SetDuration(0.6f);
-  particles->SetRateOverTime(40);
-  particles->SetStartLifetime(0.8f);
-  particles->SetStartSpeed(120);
-  particles->SetStartSize(12);
-  particles->SetUseUnscaledTime(true);
-  return particles;
+  return AddPictureBurst(Picture(name, parent, at, art, w, h));
 }
 
 GameResultPopupTweens::Label* Caption(Transform* parent, const char* key, Engine::Color color) {

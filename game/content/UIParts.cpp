@@ -4,6 +4,7 @@
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/SlicedSprite.h"
@@ -151,6 +152,20 @@ UIObjectPositionToTextMesh* IconBeside(Engine::Transform* icon, Orvandel::Locali
   placer->tSprite = icon;
   placer->offsetValue = offset;
   return placer;
+}
+
+Engine::ParticleSystem* AddPictureBurst(Engine::Sprite* picture) {
+  picture->SetAlpha(0);
+  auto* particles = picture->GetGameObject()->AddComponent<Engine::ParticleSystem>();
+  particles->SetPlayOnAwake(false);
+  particles->SetLoop(false);
+  particles->SetDuration(0.6f);
+  particles->SetRateOverTime(40);
+  particles->SetStartLifetime(0.8f);
+  particles->SetStartSpeed(120);
+  particles->SetStartSize(12);
+  particles->SetUseUnscaledTime(true);
+  return particles;
 }
 
 }  // namespace Quenthal

@@ -10,6 +10,7 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 class SlicedSprite;
 class Sprite;
 class Transform;
@@ -79,5 +80,10 @@ UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width,
 // length; the placer rides on the icon.
 UIObjectPositionToTextMesh* IconBeside(Engine::Transform* icon, Orvandel::Localization::TextMeshOutline* label,
                                        float offset);
+
+// A short burst on the picture's object, on unscaled time and not playing
+// until asked. Particles are counted, not drawn: the picture, hidden here,
+// is what flashes when they play (ParticlePictureFlash).
+Engine::ParticleSystem* AddPictureBurst(Engine::Sprite* picture);
 
 }  // namespace Quenthal

@@ -1,8 +1,10 @@
 #pragma once
 // A loosely typed value of the real-time layer: what a game message, a
 // remote call or a custom property carries. The alternatives stand in the
-// order of the layer's value tags (text 0 … character 7) with "none" last as
-// tag 8, so a value's index is its tag on the wire (kit/README in relay/).
+// order of the layer's value tags (text 0 … character 7), then "none" as
+// tag 8 and a value of a custom type registered with the kit as tag 9, so a
+// value's index is its tag on the relay's wire (relay/README.md). The
+// layer's own message byte form knows tags 0 to 7 only.
 
 #include <cstdint>
 #include <optional>
@@ -19,11 +21,19 @@ struct Quaternion {
   constexpr bool operator==(const Quaternion&) const = default;
 };
 
+// A value of a custom type: its type code and the payload its writer made.
+struct CustomValue {
+  uint8_t typeCode = 0;
+  std::string payload;
+  bool operator==(const CustomValue&) const = default;
+};
+
 using NetworkValue = std::variant<std::string, int32_t, ::Engine::Vector3, bool, Quaternion, ::Engine::Vector2, float,
-                                  char16_t, std::monostate>;
+                                  char16_t, std::monostate, CustomValue>;
 
 inline constexpr uint8_t NoneTag = 8;
-static_assert(std::variant_size_v<NetworkValue> == NoneTag + 1, "one alternative per value tag");
+inline constexpr uint8_t CustomTag = 9;
+static_assert(std::variant_size_v<NetworkValue> == CustomTag + 1, "one alternative per value tag");
 
 // The value "none" (no value given).
 inline NetworkValue NoValue() { return NetworkValue(std::in_place_index<NoneTag>); }

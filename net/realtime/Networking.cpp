@@ -222,6 +222,17 @@ void Networking::ConnectUsingPhotonToRoom(const std::string& appID, const std::s
                   region);
 }
 
+void Networking::ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                               int32_t playersCount, const PhotonCore::MatchmakingSetup& matchmakingSetup,
+                                               const std::string& gameVersion, Region region) {
+  // As ConnectUsingMatchmaking: no earlier connection keeps running unseen.
+  if (connection()) Disconect("", true);
+  PhotonConnection* photon = MakeConnection();
+  if (!photon) return;
+  AttachPhoton(*photon, ConnectionMode::CustomMatchmaking);
+  photon->ConnectUsingCustomMatchmaking(appID, appUniqueName, gameVersion, playersCount, matchmakingSetup, region);
+}
+
 void Networking::ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
                                          const std::string& roomName, int32_t playersCount) {
   // A second connect ends the first silently, so no earlier connection

@@ -25,8 +25,9 @@
 namespace Orvandel::Networking {
 
 namespace PhotonCore {
+class MatchmakingSetup;
 class PhotonConnection;
-}
+}  // namespace PhotonCore
 
 // Returns a new neutral input (the game's: a fighter input without flags).
 using CreateInputInstance = std::function<std::shared_ptr<NetworkInputData>()>;
@@ -119,6 +120,11 @@ class Networking {
                                              const std::string& gameVersion);
   static void ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
                                       const std::string& roomName, int32_t playersCount);
+  // Lobby queries: the setup's queries in order, each for its time to live.
+  // Like ConnectUsingMatchmaking, it ends an earlier connection silently.
+  static void ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                            int32_t playersCount, const PhotonCore::MatchmakingSetup& matchmakingSetup,
+                                            const std::string& gameVersion, Region region = Region::none);
   static void ConnectUsingOPLUX(const std::string& appID, const std::string& region, const std::string& roomName,
                                 int32_t playersCount);
   static void Reconnect();

@@ -6,10 +6,19 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "net/realtime/INetworkingView.h"
 #include "net/realtime/Networking.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "net/realtime/NetworkInstantiateData.h"
+#include "net/realtime/NetworkingView.h"
 #include "net/realtime/Player.h"
+#include "net/realtime/Rotation.h"
+#include "net/realtime/kit/KitView.h"
 
 namespace Orvandel::Networking::PhotonCore {
 
@@ -24,6 +33,11 @@ constexpr const char* kInputCall = "RecivedInput";
 constexpr const char* kTravelTimesCall = "ReciveToTT";
 constexpr const char* kStartTimeKey = "_StartGameTime";
 constexpr const char* kPingKey = "ping";
+constexpr const char* kInstantiateCall = "NetworkInstantiateInternal";
+constexpr const char* kSyncRequestCall = "SyncRequestRecived";
+constexpr const char* kSyncResponseCall = "SyncRequestResponceRecived";
+constexpr const char* kResendCall = "ResendFullSyncData";
+constexpr const char* kDuplicateViews = "Network views not supported in childs of prefab yet";
 
 const NetworkValue& Arg(const std::vector<NetworkValue>& args, size_t i) {
   static const NetworkValue none = NoValue();
@@ -40,6 +54,7 @@ std::optional<float> FloatOf(const NetworkValue& value) {
 // ---- engine ----
 
 void PhotonConnection::Awake() {
+  RegisterCustomRPCdata();
   ::Engine::GameObject::DontDestroyOnLoad(GetGameObject());
   if (kitFactory) kit_ = kitFactory();
   if (kit_) kit_->SetCallbacks(this);
@@ -65,6 +80,8 @@ void PhotonConnection::Update() {
       ::Engine::Time::CurrentTime() > matchmakingStartedTime_ + Networking::matchmakingTimeout &&
       Networking::connection() == this)
     return Networking::Disconect("Matchmaking timeout", false);
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking && !RunCustomMatchmaking()) return;
+  if (!life.IsAlive()) return;
   if (waitingForServerTime_ && GetServerTime() != 0) {
     waitingForServerTime_ = false;
     StartNow();
@@ -101,6 +118,7 @@ void PhotonConnection::Connect(const std::string& appID, const std::string& appU
 }
 
 void PhotonConnection::Connect() {
+  ZombieViewIds.clear();
   gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
   if (!kit_) {
     if (!std::exchange(noRelayLogged_, true)) Debug::Log("Real-time: no relay address, live fights are offline");
@@ -116,6 +134,7 @@ void PhotonConnection::Connect() {
 void PhotonConnection::ConnectUsingMatchmaking(const std::string& appID, const std::string& region,
                                                const std::string& roomName, int32_t playersCount) {
   matchmakingStartedTime_ = ::Engine::Time::CurrentTime();
+  ZombieViewIds.clear();
   gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
   Networking::defaultMaxPlayers = static_cast<uint8_t>(std::clamp(playersCount, 0, 255));
   matchmakingRoomName_ = roomName;
@@ -126,6 +145,56 @@ void PhotonConnection::ConnectUsingMatchmaking(const std::string& appID, const s
   kit_->LocalPlayerProperties().clear();
   kit_->AppId = appID;
   kit_->Connect("1", StringToRegion(region));
+}
+
+void PhotonConnection::ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                                     const std::string& gameVersion, int32_t playersCount,
+                                                     const MatchmakingSetup& matchmakingSetup, Region region) {
+  if (kit_) kit_->LocalPlayerProperties().clear();
+  gameTimeInternal_ = std::make_unique<Misc::NetworkGameTime>(*this);
+  Networking::defaultMaxPlayers = static_cast<uint8_t>(std::clamp(playersCount, 0, 255));
+  customMatchmakingSetup = matchmakingSetup;
+  currentQuerry = 0;
+  customMatchmakingQuerryInProgress = false;
+  customMatchmakingSucess = false;
+  Connect(appID, appUniqueName, gameVersion, std::nullopt, region);
+}
+
+void PhotonConnection::JoinCurrentQuerry() {
+  if (!customMatchmakingSetup || currentQuerry >= customMatchmakingSetup->querries().size())
+    return Debug::LogError("Custom matchmaking: no query to run");
+  const MatchmakingSetup& setup = *customMatchmakingSetup;
+  kit_->JoinRandomRoom({setup.bucket, Kit::LobbyType::SqlLobby}, Networking::defaultMaxPlayers,
+                       setup.querries()[currentQuerry].querryRaw(), Kit::MatchmakingMode::FillRoom);
+}
+
+void PhotonConnection::CustomMatchmakingRoomEntered() {
+  customMatchmakingLastQuerryStartTime = ::Engine::Time::CurrentTime();
+  customMatchmakingQuerryInProgress = true;
+  if (playersInternal_.size() == Networking::defaultMaxPlayers) customMatchmakingSucess = true;
+}
+
+bool PhotonConnection::RunCustomMatchmaking() {
+  if (customMatchmakingSucess || !customMatchmakingQuerryInProgress || !customMatchmakingSetup) return true;
+  const auto& querries = customMatchmakingSetup->querries();
+  if (::Engine::Time::CurrentTime() <= customMatchmakingLastQuerryStartTime + querries[currentQuerry].TTL) return true;
+  customMatchmakingQuerryInProgress = false;
+  Debug::Log("Finished querry: " + std::to_string(currentQuerry));
+  if (currentQuerry + 1 < querries.size()) {
+    ++currentQuerry;
+    Debug::Log("Begin querry: " + std::to_string(currentQuerry));
+    const ::Engine::LifetimeToken life = life_.Token();
+    kit_->LeaveRoom(true);
+    // Back at the master server: the next query's search, unless a listener
+    // of the change ended the connection.
+    SetState(ConnectionStatus::InLobby);
+    if (!life.IsAlive()) return false;
+    JoinCurrentQuerry();
+    return true;
+  }
+  Debug::Log("Last querry finished: " + std::to_string(currentQuerry));
+  if (Networking::connection() == this) Networking::Disconect();
+  return false;
 }
 
 void PhotonConnection::Reconnect() {
@@ -190,14 +259,223 @@ bool PhotonConnection::SetRoomProperty(const std::string& key, const NetworkValu
   return kit_->SetRoomCustomProperty(key, value);
 }
 
-::Engine::GameObject* PhotonConnection::NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3,
-                                                           Quaternion, bool, const std::string&) {
-  // Networked objects are not built yet: nothing is spawned across the room.
-  Debug::LogWarning("Networking: no networked objects yet, \"" + prefabPath + "\" is not instantiated");
-  return nullptr;
+// ---- networked objects ----
+
+void PhotonConnection::RegisterCustomRPCdata() { Kit::RoomKit::RegisterCustomType(NetworkInstantiateData::TypeCode); }
+
+namespace {
+
+// The template made at the place, or null with the warnings of a missing one.
+::Engine::GameObject* Make(const std::string& path, ::Engine::Vector3 position, Quaternion rotation) {
+  if (!::Engine::Templates::Contains(path)) {
+    Debug::LogWarning("Can't load object at path '" + path + "'.");
+    return nullptr;
+  }
+  ::Engine::GameObject* object = ::Engine::Templates::Instantiate(path);
+  if (!object) {
+    Debug::LogWarning("Can't instantiate prefab at path '" + path + "' in resources.");
+    return nullptr;
+  }
+  object->GetTransform()->SetPosition(position);
+  object->GetTransform()->SetEulerZ(ZDegrees(rotation));
+  return object;
+}
+
+}  // namespace
+
+::Engine::GameObject* PhotonConnection::NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3 position,
+                                                           Quaternion rotation, bool sceneObject,
+                                                           const std::string& alternatePrefix) {
+  std::string announced = prefabPath;
+  if (!alternatePrefix.empty()) {
+    if (::Engine::Templates::Contains(prefabPath + alternatePrefix))
+      announced = prefabPath + alternatePrefix;
+    else
+      Debug::LogWarning("Can't find alternate variant for prefab '" + prefabPath + "' with prefix '" + alternatePrefix +
+                        "'");
+  }
+  // The name travels as ASCII to a newcomer: any other is refused here, before anything is made.
+  if (!IsAsciiPath(announced)) {
+    Debug::LogWarning("Networking: the template path '" + announced + "' is not ASCII; nothing is instantiated");
+    return nullptr;
+  }
+  ::Engine::GameObject* object = Make(prefabPath, position, rotation);
+  if (!object) return nullptr;
+  const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
+  if (views.empty()) {
+    if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, int32_t{-1}});
+    return object;
+  }
+  NetworkingView* view = views.front();
+  sceneObject ? view->InitializeAsSceneObject(this, announced) : view->Initialize(this, announced);
+  if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, view->viewID()});
+  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
+  if (AddView(*view)) objectInstantiated.Raise(view);
+  return object;
+}
+
+void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation,
+                                            int32_t viewId) {
+  // A second object under a held id would be a stray copy that neither
+  // registry feeds: it is not made.
+  if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
+    return Debug::Log("View with this is allready exist?!?!?");
+  // Another player names the template: never a second connection, nor
+  // anything that outlives the scene (the game's managers), of which each
+  // client keeps one.
+  const std::string refused = "Networking: the template '" + name + "' is not made for another player";
+  if (name == TemplatePath) return Debug::LogWarning(refused);
+  ::Engine::GameObject* object = Make(name, position, rotation);
+  if (object && object->GetScene() == ::Engine::Runtime::Require().Scenes().DontDestroyOnLoadScene()) {
+    ::Engine::Object::Destroy(object);
+    return Debug::LogWarning(refused);
+  }
+  if (!object || viewId < 0) return;
+  const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
+  if (views.empty()) return;
+  NetworkingView* view = views.front();
+  view->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
+  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
+  if (AddView(*view)) objectInstantiated.Raise(view);
+}
+
+bool PhotonConnection::AddView(INetworkingView& view) {
+  const int32_t id = view.viewID();
+  if (viewsListInternal_.contains(id)) {
+    Debug::Log("View with this is allready exist?!?!?");
+    return false;
+  }
+  viewsListInternal_[id] = &view;
+  return true;
+}
+
+void PhotonConnection::OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) {
+  const auto known = [this](int32_t actor) { return PlayerOf(actor) ? actor : -1; };
+  viewOwnershipTransfered.Raise(viewsListInternal_.contains(viewId) ? viewId : -1, known(newOwner), known(previousOwner));
+}
+
+void PhotonConnection::OnViewDestroyFailed(int32_t viewId) {
+  if (std::find(ZombieViewIds.begin(), ZombieViewIds.end(), viewId) == ZombieViewIds.end())
+    ZombieViewIds.push_back(viewId);
+}
+
+// ---- interest groups and the late join ----
+
+void PhotonConnection::EnableGroup(uint8_t group) {
+  if (!kit_) return;
+  kit_->SetReceivingGroup(group, true);
+  kit_->SetSendingGroup(group, true);
+  kit_->Rpc(ConnectionViewId, kResendCall, {}, {});
+}
+
+void PhotonConnection::DisableGroup(uint8_t group) {
+  if (!kit_) return;
+  kit_->SetReceivingGroup(group, false);
+  kit_->SetSendingGroup(group, false);
+}
+
+bool PhotonConnection::IsGroupEnabled(uint8_t group) const { return kit_ && kit_->ReceivesGroup(group); }
+
+void PhotonConnection::ResendFullSyncDataRecived() {
+  if (!kit_) return;
+  for (const auto& [id, view] : viewsListInternal_)
+    if (Kit::KitView* kitView = kit_->FindView(id)) kitView->ResetSentMemory();
+}
+
+void PhotonConnection::SyncObjects() {
+  if (!Networking::allowConnectAfterGameStart)
+    Debug::Log("Calling SyncObjects with allowConnectAfterGameStart = false ? nope");
+  if (_syncInProgress) return Debug::Log("Called synObject when syncObjects is in progress? nope");
+  _syncInProgress = true;
+  StartRoutine(SyncRoutine());
+}
+
+::Engine::Routine PhotonConnection::SyncRoutine() {
+  if (kit_) kit_->Rpc(ConnectionViewId, kSyncRequestCall, {}, {myID()});
+  const float started = ::Engine::Time::RealtimeSinceStartup();
+  bool success = true;
+  while (_syncInProgress) {
+    co_await ::Engine::WaitForEndOfFrame{};
+    if (_syncInProgress && ::Engine::Time::RealtimeSinceStartup() - started > Networking::syncObjectTimeout) {
+      Debug::Log("SyncObjectFailed");
+      success = false;
+      _syncInProgress = false;
+    }
+  }
+  if (success) {
+    syncDone = true;
+    EnableGroup(ConnectAfterStartGroup);
+  }
+  syncFinished.Raise(success);
+}
+
+void PhotonConnection::SyncRequestRecived(int32_t actor) {
+  if (!IsMasterClient()) return;
+  if (!PlayerOf(actor)) return Debug::Log("Can't find player with id: " + std::to_string(actor));
+  std::vector<NetworkValue> items;
+  for (const auto& [id, view] : viewsListInternal_) {
+    const auto* networked = dynamic_cast<const NetworkingView*>(view);
+    if (!networked) continue;
+    NetworkInstantiateData item;
+    item.prefabName = networked->prefabName();
+    const ::Engine::Transform* t = networked->GetTransform();
+    item.position = t->Position();
+    if (const ::Engine::Rigidbody* body = networked->myRigidbody()) {
+      const ::Engine::Vector2 p = body->Position();
+      item.position = {p.x, p.y, item.position.z};
+    }
+    item.rotation = QuaternionFromZ(t->EulerZ());
+    item.viewID = id;
+    items.push_back(item.ToValue());
+  }
+  if (kit_) kit_->Rpc(ConnectionViewId, kSyncResponseCall, {Kit::RpcTarget::Kind::Actor, actor}, items);
+}
+
+void PhotonConnection::SyncRequestResponceRecived(const std::vector<NetworkValue>& items) {
+  const ::Engine::LifetimeToken life = life_.Token();
+  for (const NetworkValue& value : items) {
+    const std::optional<NetworkInstantiateData> item = NetworkInstantiateData::FromValue(value);
+    if (!item) {
+      Debug::LogWarning("Networking: a synchronisation item is not an object description; it is skipped");
+      continue;
+    }
+    const bool zombie = std::find(ZombieViewIds.begin(), ZombieViewIds.end(), item->viewID) != ZombieViewIds.end();
+    if (viewsListInternal_.contains(item->viewID) || zombie) continue;
+    InstantiateAnnounced(item->prefabName, item->position, item->rotation, item->viewID);
+    if (!life.IsAlive()) return;
+  }
+  _syncInProgress = false;
+  EnableGroup(ConnectAfterStartGroup);
+}
+
+void PhotonConnection::ConnectedAfterGameStart() {
+  if (startAfterJoinRunning_) return;
+  startAfterJoinRunning_ = true;
+  StartRoutine(StartAfterJoinRoutine());
+}
+
+::Engine::Routine PhotonConnection::StartAfterJoinRoutine() {
+  co_await ::Engine::WaitForSeconds{1};
+  startAfterJoinRunning_ = false;
+  StartMatch(IntOf(GetRoomProperty(kStartTimeKey)).value_or(0), StartGameMode::ConnectingAfterStart);
 }
 
 // ---- commands ----
+
+void PhotonConnection::SendInternalMessage(const Messages::InternalMessage& message) {
+  if (!kit_) return;
+  kit_->Rpc(ConnectionViewId, kInternalMessageCall, {Kit::RpcTarget::Kind::All},
+            {message.messageID, message.parameter1, message.parameter2, message.parameter3, message.parameter4});
+}
+
+void PhotonConnection::ViewDestroyed(INetworkingView* view) {
+  if (!view) return;
+  const int32_t id = view->viewID();
+  const auto it = viewsListInternal_.find(id);
+  if (it == viewsListInternal_.end() || it->second != view) return Debug::Log("This view id don't exist in list?");
+  viewsListInternal_.erase(it);
+  if (kit_) kit_->UnregisterView(id);
+}
 
 void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,
                                    const NetworkValue& param3, const NetworkValue& param4) {
@@ -237,6 +515,10 @@ void PhotonConnection::StartMatch(int32_t startTime, StartGameMode mode) {
   SetState(ConnectionStatus::InGame);
   if (!life.IsAlive()) return;
   if (gameTimeInternal_) gameTimeInternal_->GameStart(startTime);
+  if (mode == StartGameMode::Normal && Networking::allowConnectAfterGameStart) {
+    syncDone = true;
+    if (!IsMasterClient() && Networking::allowConnectAfterGameStart_autoSyncAfterStart) EnableGroup(ConnectAfterStartGroup);
+  }
   if (Networking::allowReconnecting && kit_ && kit_->InRoom()) {
     PlayerPrefs::SetString(ReconnectRoomNameKey, kit_->CurrentRoom()->Name);
     PlayerPrefs::SetString(ReconnectAppIdKey, kit_->AppId);
@@ -350,13 +632,24 @@ void PhotonConnection::OnConnectedToMaster() {
       return kit_->JoinRandomRoom({}, 0, {});
     return kit_->RejoinRoom(last);
   }
-  // Lobby queries are not built yet, so their mode is not one this
-  // connection knows.
+  if (mode == ConnectionMode::CustomMatchmaking && customMatchmakingSetup) return JoinCurrentQuerry();
   Debug::Log("Connection mode: " + std::to_string(static_cast<int32_t>(mode)) + " Not Recognized!");
 }
 
 void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
   connectionStateInternal_ = ConnectionStatus::InLobby;
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking && customMatchmakingSetup) {
+    const MatchmakingSetup& setup = *customMatchmakingSetup;
+    Debug::Log("No room for querry: " + setup.querries()[currentQuerry].querryRaw());
+    Kit::RoomOptions options = RoomOptionsForSize();
+    for (const auto& [id, parameter] : setup.parameters()) {
+      const NetworkValue value = parameter.type() == ParameterType::Int ? NetworkValue(parameter.intValue())
+                                                                         : NetworkValue(parameter.stringValue());
+      Kit::SetProperty(options.CustomRoomProperties, ParameterName(id), value);
+      options.CustomRoomPropertiesForLobby.push_back(ParameterName(id));
+    }
+    return kit_->CreateRoom({}, options, {setup.bucket, Kit::LobbyType::SqlLobby});
+  }
   Kit::RoomOptions options = RoomOptionsForSize();
   if (Networking::slotReservationTimeInSeconds > 0) {
     options.EmptyRoomTtl = 10000;
@@ -370,6 +663,9 @@ void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
 void PhotonConnection::OnJoinedRoom() {
   // Every handler below may end this connection (and outside a frame destroy it).
   const ::Engine::LifetimeToken life = life_.Token();
+  // The late comers' group is settled before anyone hears of the room.
+  if (Networking::allowConnectAfterGameStart && !kit_->OfflineMode)
+    IsMasterClient() ? EnableGroup(ConnectAfterStartGroup) : DisableGroup(ConnectAfterStartGroup);
   SetState(ConnectionStatus::InRoom);
   if (!life.IsAlive()) return;
   Debug::Log("Real-time: room " + kit_->CurrentRoom()->Name + " joined as actor " + std::to_string(kit_->LocalActor()));
@@ -383,6 +679,7 @@ void PhotonConnection::OnJoinedRoom() {
   }
   const ConnectionMode mode = Networking::connectionMode();
   if (mode == ConnectionMode::Matchmaking && playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
+  if (mode == ConnectionMode::CustomMatchmaking) CustomMatchmakingRoomEntered();
   if (!life.IsAlive()) return;
   if (reconnectInProgress_) {
     if (kit_->PlayerList().size() <= 1) return Disconect();
@@ -444,6 +741,9 @@ void PhotonConnection::OnPlayerEnteredRoom(const Kit::KitPlayer& player) {
   if (!life.IsAlive()) return;
   ReportProperties(entered, entered.CustomProperties);
   if (!life.IsAlive()) return;
+  if (Networking::connectionMode() == ConnectionMode::CustomMatchmaking &&
+      playersInternal_.size() == Networking::defaultMaxPlayers)
+    customMatchmakingSucess = true;
   if (playersInternal_.size() == Networking::defaultMaxPlayers) MatchmakingReady();
 }
 
@@ -461,6 +761,10 @@ void PhotonConnection::OnPlayerPropertiesUpdate(const Kit::KitPlayer& player, co
 
 void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
   const ::Engine::LifetimeToken life = life_.Token();
+  // A match in progress when this client came: it starts after a wait.
+  if (Networking::allowConnectAfterGameStart && connectionStateInternal_ != ConnectionStatus::InGame &&
+      Kit::FindProperty(changed, kStartTimeKey))
+    ConnectedAfterGameStart();
   for (const auto& [key, value] : changed) {
     roomPropertyChanged.Raise(key, value);
     if (!life.IsAlive()) return;
@@ -468,6 +772,10 @@ void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
 }
 
 void PhotonConnection::OnMasterClientSwitched(const Kit::KitPlayer& master) {
+  if (Networking::allowConnectAfterGameStart) {
+    if (master.ActorNumber == myID()) EnableGroup(ConnectAfterStartGroup);
+    else if (!syncDone) DisableGroup(ConnectAfterStartGroup);
+  }
   const std::shared_ptr<Player> player = PlayerOf(master.ActorNumber);
   if (!player)
     return Debug::LogWarning("Master client changed but cant find new master with id: " +
@@ -512,8 +820,44 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
     const std::optional<float> stamp = FloatOf(Arg(args, 0)), toTT = FloatOf(Arg(args, 1));
     const std::shared_ptr<Player> player = PlayerOf(senderActor);
     if (player && stamp && toTT && gameTimeInternal_) player->AddTravelTimes(gameTimeInternal_->timestamp() - *stamp, *toTT);
+  } else if (name == kInstantiateCall) {
+    // An unsynchronised newcomer learns of objects from its synchronisation instead.
+    if (Networking::allowConnectAfterGameStart && !IsGroupEnabled(ConnectAfterStartGroup) && !_syncInProgress) return;
+    const std::string path = TextOf(Arg(args, 0));
+    const auto* position = std::get_if<::Engine::Vector3>(&Arg(args, 1));
+    const auto* rotation = std::get_if<Quaternion>(&Arg(args, 2));
+    const std::optional<int32_t> id = IntOf(Arg(args, 3));
+    if (!position || !rotation || !id) return Debug::LogWarning("Networking: a malformed announcement is ignored");
+    // A player announces only its own views, and the master the scene's.
+    const bool own = *id < 0 || (*id < 1000 ? kit_ && senderActor == kit_->MasterClientActor()
+                                            : NetworkingView::ViewIDToOwnerID(*id) == senderActor);
+    if (!own)
+      return Debug::LogWarning("Networking: actor " + std::to_string(senderActor) + " may not announce view " +
+                               std::to_string(*id) + "; it is ignored");
+    InstantiateAnnounced(path, *position, *rotation, *id);
+  } else if (name == kSyncRequestCall) {
+    if (const std::optional<int32_t> actor = IntOf(Arg(args, 0))) SyncRequestRecived(*actor);
+  } else if (name == kSyncResponseCall) {
+    // Only the answer to our own request, from the master that was asked.
+    if (!_syncInProgress || !kit_ || senderActor != kit_->MasterClientActor())
+      return Debug::LogWarning("Networking: a synchronisation answer nobody asked for is ignored");
+    SyncRequestResponceRecived(args);
+  } else if (name == kResendCall) {
+    ResendFullSyncDataRecived();
   } else if (name == kInternalMessageCall) {
-    // The networked views that read internal messages are not built yet.
+    // A view's active state and place come only from the client that controls it.
+    if (IntOf(Arg(args, 0)) == NetworkingView::ActiveStateMessage) {
+      const std::optional<int32_t> id = IntOf(Arg(args, 1));
+      const Kit::KitView* view = id && kit_ ? kit_->FindView(*id) : nullptr;
+      if (!view || !kit_->SpeaksFor(senderActor, *view)) return;
+    }
+    Messages::InternalMessage message;
+    message.messageID = Arg(args, 0);
+    message.parameter1 = Arg(args, 1);
+    message.parameter2 = Arg(args, 2);
+    message.parameter3 = Arg(args, 3);
+    message.parameter4 = Arg(args, 4);
+    internalMessageRecived.Raise(message);
   }
 }
 

@@ -12,19 +12,36 @@
 // no relay to reach, and a connect ends at once with "no relay". The kit's
 // reports arrive from its Service() in this component's Update, or (a
 // property's own change, a disconnect) inside the call that made them, all
-// on the main thread; a handler of any of them may end the connection. Networked views, lobby queries and
-// the late-join synchronisation are not part of this connection yet.
+// on the main thread; a handler of any of them may end the connection.
+//
+// Networked objects: NetworkInstantiate makes an object from a template
+// here and announces it to the others, which make the same template; the
+// views are kept by id in viewsList. While players may join a match in
+// progress (Networking::allowConnectAfterGameStart) the views' running data
+// travels in interest group 10, which a newcomer receives only once it has
+// asked the master for the existing objects and made them (SyncObjects).
+//
+// Lobby queries (mode CustomMatchmaking): the setup's queries are tried in
+// order, each by a random join of the setup's SQL lobby filtered by its
+// text, or a new room publishing the player's parameters when none
+// matches; a query's room is waited in for its time to live, then left for
+// the next query, and after the last one the connection ends. A room that
+// fills ends the search.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "net/realtime/IConnection.h"
+#include "net/realtime/IConnectionInternal.h"
+#include "net/realtime/MatchmakingSetup.h"
 #include "net/realtime/NetworkGameTime.h"
 #include "net/realtime/kit/RoomKit.h"
 
@@ -32,7 +49,10 @@ namespace Orvandel::Networking::PhotonCore {
 
 class Player;
 
-class PhotonConnection final : public ::Engine::Behaviour, public IConnection, public Kit::IRoomKitCallbacks {
+class PhotonConnection final : public ::Engine::Behaviour,
+                               public IConnection,
+                               public IConnectionInternal,
+                               public Kit::IRoomKitCallbacks {
  public:
   static constexpr const char* TemplatePath = "PhotonConnector";
   static constexpr const char* PhotonLastRoomKey = "#PhotonLastRoom";
@@ -43,6 +63,9 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   // The view every client's connection object has, so a call reaches the
   // connection of each target client.
   static constexpr int32_t ConnectionViewId = 1;
+  // The interest group the views' running data travels in while players
+  // may join a match in progress.
+  using IConnectionInternal::ConnectAfterStartGroup;
 
   // Makes the kit of each new connection: filled by the game's relay
   // wiring (game/RealtimeRelay.cpp) when a relay address is given, or by a
@@ -54,18 +77,36 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   ::Engine::Event<> matchmakingReady;
 
   bool removeReconnectDataOnDisconnect = true;
+  // This client counts as synchronised with the objects of the match.
+  bool syncDone = false;
+  // Views whose destruction another client asked for while this one did
+  // not hold them: a later synchronisation does not make them. Shared by
+  // every connection, emptied at every connect.
+  static inline std::vector<int32_t> ZombieViewIds;
+
+  // Registers the custom type the synchronisation's items travel as; the
+  // first connection does it too.
+  static void RegisterCustomRPCdata();
+  void EnableGroup(uint8_t group);
+  void DisableGroup(uint8_t group);
+  bool IsGroupEnabled(uint8_t group) const;
+  // The wait of a newcomer to a match in progress, then its start.
+  void ConnectedAfterGameStart();
 
   // ---- connect forms ----
   void Connect(const std::string& appID, const std::string& appUniqueName, const std::string& gameVersion,
                std::optional<std::string> roomName, Region region = Region::none);
   void ConnectUsingMatchmaking(const std::string& appID, const std::string& region, const std::string& roomName,
                                int32_t playersCount);
+  void ConnectUsingCustomMatchmaking(const std::string& appID, const std::string& appUniqueName,
+                                     const std::string& gameVersion, int32_t playersCount,
+                                     const MatchmakingSetup& matchmakingSetup, Region region = Region::none);
   void Reconnect();
   void BecomeMasterClient();
   void MatchmakingReady();
   // The local kit's round trip, in milliseconds.
   int32_t RoundTripTime() const;
-  Kit::RoomKit* kit() { return kit_.get(); }
+  Kit::RoomKit* kit() override { return kit_.get(); }
   const std::string& appUniqueName() const { return appUniqueName_; }
 
   // ---- IConnection ----
@@ -75,7 +116,7 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   const Misc::NetworkGameTime* gameTimeConst() const { return gameTimeInternal_.get(); }
   int32_t myID() const override;
   const PlayerList& players() const override { return playersInternal_; }
-  bool syncInProgress() const override { return false; }
+  bool syncInProgress() const override { return _syncInProgress; }
   bool FlushCommands() const override { return flushCommands_; }
   void SetFlushCommands(bool value) override { flushCommands_ = value; }
   int32_t GetServerTime() const override;
@@ -83,7 +124,7 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   void Connect() override;
   void StartGame() override;
   void Disconect() override;
-  void SyncObjects() override {}
+  void SyncObjects() override;
   std::shared_ptr<IPlayer> GetPlayer(int32_t ID) const override;
   ConnectionStatus GetConnectionState() const override { return connectionStateInternal_; }
   ::Engine::GameObject* NetworkInstantiate(const std::string& prefabPath, ::Engine::Vector3 position,
@@ -92,9 +133,13 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   void SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2, const NetworkValue& param3,
                    const NetworkValue& param4) override;
   void AddInput(std::shared_ptr<NetworkInputData> input) override;
-  void ViewDestroyed(INetworkingView*) override {}
+  void ViewDestroyed(INetworkingView* view) override;
   NetworkValue GetRoomProperty(const std::string& key) const override;
   bool SetRoomProperty(const std::string& key, const NetworkValue& value) override;
+
+  // ---- IConnectionInternal ----
+  void SendInternalMessage(const Messages::InternalMessage& message) override;
+  ::Engine::LifetimeToken ConnectionLife() const override { return life_.Token(); }
 
   // The kit's player behind a record, or null.
   const Kit::KitPlayer* KitPlayerOf(int32_t actor) const;
@@ -122,6 +167,24 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   void OnDisconnected(const std::string& cause) override;
   void OnRpc(int32_t viewId, const std::string& name, int32_t senderActor,
              const std::vector<NetworkValue>& args) override;
+  void OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) override;
+  void OnViewDestroyFailed(int32_t viewId) override;
+
+  // ---- networked objects ----
+  // False, with the registry's line, for an id already held.
+  bool AddView(INetworkingView& view);
+  // An object another client announced, or one of a synchronisation's items.
+  void InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation, int32_t viewId);
+  void SyncRequestRecived(int32_t actor);
+  void SyncRequestResponceRecived(const std::vector<NetworkValue>& items);
+  void ResendFullSyncDataRecived();
+  // ---- lobby queries ----
+  void JoinCurrentQuerry();
+  void CustomMatchmakingRoomEntered();
+  // False when the search ended the connection.
+  bool RunCustomMatchmaking();
+  ::Engine::Routine SyncRoutine();
+  ::Engine::Routine StartAfterJoinRoutine();
 
   void SetState(ConnectionStatus state);
   void RebuildPlayers(std::optional<int32_t> departed);
@@ -151,10 +214,17 @@ class PhotonConnection final : public ::Engine::Behaviour, public IConnection, p
   std::string matchmakingRoomName_;
   bool waitingForServerTime_ = false;
   float pingPublishedAt_ = -1;
+  bool _syncInProgress = false;
+  bool startAfterJoinRunning_ = false;
+  std::optional<MatchmakingSetup> customMatchmakingSetup;
+  size_t currentQuerry = 0;
+  bool customMatchmakingQuerryInProgress = false;
+  float customMatchmakingLastQuerryStartTime = 0;
+  bool customMatchmakingSucess = false;
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;
-  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_};
+  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds};
 
   // The connection's own life: it ends when the connection ends, while the
   // object may stay to the end of the frame, and when the object goes. A

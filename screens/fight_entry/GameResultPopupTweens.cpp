@@ -33,6 +33,8 @@
 #include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ResultBannerTweens.h"
+#include "screens/ScreenPartTweens.h"
 #include "screens/ScreenParts.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/chests/UIChestTokensReward.h"
@@ -58,35 +60,14 @@ constexpr Ease easeIn = UIConstants::tweenEaseIn;
 constexpr float kFast = 0.3f;
 constexpr float kBackgroundAlpha = 0.85f;
 
+using ScreenParts::Add;
+using ScreenParts::MoveY;
+using ScreenParts::Place;
+using ScreenParts::PlayEffect;
+using ScreenParts::ScaleTo;
+using ScreenParts::SetScale;
 using ScreenParts::Show;
 using ScreenParts::Tr;
-void SetScale(Transform* t, float s) {
-  if (t) t->SetLocalScale({s, s, s});
-}
-void Place(Transform* t, Vector3 at, float scale) {
-  if (!t) return;
-  t->SetLocalPosition(at);
-  SetScale(t, scale);
-}
-
-// Tweens on a missing element are left out: a template may lack a part.
-void Add(Sequence& s, bool join, Tween tween) {
-  if (!tween) return;
-  join ? s.Join(tween) : s.Append(tween);
-}
-Tween MoveY(Transform* t, float y, float seconds, Ease ease) {
-  return t ? Tweens::LocalMoveY(t, y, seconds).SetEase(ease) : Tween();
-}
-Tween ScaleTo(Transform* t, float s, float seconds, Ease ease) {
-  return t ? Tweens::Scale(t, Vector3{s, s, s}, seconds).SetEase(ease) : Tween();
-}
-
-void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
-  if (auto* e = effect.Get()) {
-    e->Play();
-    FlashParticlePicture(*e, 0.4f, 0.6f);
-  }
-}
 
 bool StoryFight() {
   return CurrentFight::CurrentGameType == GameType::ArenaBattle &&
@@ -411,17 +392,13 @@ void GameResultPopupTweens::TweenBackgroundAlpha(Sequence& sequence, float alpha
 // ---- The banners ----------------------------------------------------------------------------
 
 void GameResultPopupTweens::SeqInStartedContainerResultVictory() {
-  SetScale(Tr(spriteVictoryFlagLeft), 0.3f);
-  SetScale(Tr(spriteVictoryFlagRight), 0.3f);
-  Place(Tr(spriteCrown), {0, 0, 0.01f}, 0.6f);
-  Place(Tr(containerLightRays), {0, 0, 0.02f}, 0.2f);
+  ResultBanner::VictoryStartPose(Tr(spriteVictoryFlagLeft), Tr(spriteVictoryFlagRight), Tr(spriteCrown),
+                                 Tr(containerLightRays));
   Show(containerResultVictory, true);
 }
 
 void GameResultPopupTweens::SeqInStartedContainerResultDefeat() {
-  SetScale(Tr(spriteDefeatFlagLeft), 0.3f);
-  SetScale(Tr(spriteDefeatFlagRight), 0.3f);
-  Place(Tr(containerSkull), {0, 0, 0.01f}, 0.4f);
+  ResultBanner::DefeatStartPose(Tr(spriteDefeatFlagLeft), Tr(spriteDefeatFlagRight), Tr(containerSkull));
   Show(containerResultDefeat, true);
 }
 
@@ -437,14 +414,9 @@ void GameResultPopupTweens::InContainerResultVictory(Sequence& s, bool fastTween
   Transform* rays = Tr(containerLightRays);
 
   if (!fastTween) {
-    Add(s, false, MoveY(result, midPosContainerResult, tIn, easeIn));
-    Add(s, true, ScaleTo(result, 1.5f, tIn, easeIn));
+    ResultBanner::ResultIn(s, result, midPosContainerResult, tIn, easeIn);
     s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::PlayVictoryParticles));
-    Add(s, false, ScaleTo(Tr(spriteVictoryFlagLeft), 1, 0.7f, Ease::OutBack));
-    Add(s, true, ScaleTo(Tr(spriteVictoryFlagRight), 1, 0.7f, Ease::OutBack));
-    Add(s, false, MoveY(crown, 58, 0.5f, Ease::OutBack));
-    Add(s, true, ScaleTo(crown, 1, 0.5f, Ease::OutBack));
-    Add(s, true, MoveY(rays, 28, 0.5f, Ease::OutBack));
+    ResultBanner::VictoryFlagsAndCrownIn(s, Tr(spriteVictoryFlagLeft), Tr(spriteVictoryFlagRight), crown, rays);
     if (stars) {
       Show(containerStars, true);
       Add(s, false, MoveY(Tr(containerTextVictory), 16, 0.15f, Ease::OutBack));
@@ -506,12 +478,8 @@ void GameResultPopupTweens::InContainerResultDefeat(Sequence& s, bool fastTween,
   Transform* skull = Tr(containerSkull);
 
   if (!fastTween) {
-    Add(s, false, MoveY(result, midPosContainerResult, tIn, easeIn));
-    Add(s, true, ScaleTo(result, 1.5f, tIn, easeIn));
-    Add(s, false, ScaleTo(Tr(spriteDefeatFlagLeft), 1, 0.7f, Ease::OutBack));
-    Add(s, true, ScaleTo(Tr(spriteDefeatFlagRight), 1, 0.7f, Ease::OutBack));
-    Add(s, false, MoveY(skull, 66, 0.5f, Ease::OutBack));
-    Add(s, true, ScaleTo(skull, 1, 0.5f, Ease::OutBack));
+    ResultBanner::ResultIn(s, result, midPosContainerResult, tIn, easeIn);
+    ResultBanner::DefeatFlagsAndSkullIn(s, Tr(spriteDefeatFlagLeft), Tr(spriteDefeatFlagRight), skull);
     s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::DefeatBannerDetails));
     if (rises) {
       Add(s, true, MoveY(result, ePosContainerResult, tIn, easeIn).SetDelay(1));

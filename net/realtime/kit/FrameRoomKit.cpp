@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "net/realtime/kit/KitView.h"
 #include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
@@ -46,6 +48,7 @@ bool FrameRoomKit::End(const std::string& cause) {
   state_ = State::Idle;
   room_.reset();
   players_.clear();
+  ForgetRoomViews();
   localActor_ = masterActor_ = 0;
   serverTimeKnown_ = false;
   return Report([&](IRoomKitCallbacks& r) { r.OnDisconnected(cause); });
@@ -90,18 +93,21 @@ void FrameRoomKit::JoinOrCreateRoom(const std::string& name, const RoomOptions& 
       Writer(Kind::JoinOrCreateRoom).Text(name).Options(options).Text(lobby.name).Byte(static_cast<uint8_t>(lobby.type)));
 }
 
-void FrameRoomKit::JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) {
+void FrameRoomKit::JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                                  MatchmakingMode mode) {
   SendFrame(Writer(Kind::JoinRandomRoom)
-                          .Text(lobby.name)
-                          .Byte(static_cast<uint8_t>(lobby.type))
-                          .Byte(expectedMaxPlayers)
-                          .Text(sqlFilter));
+                .Text(lobby.name)
+                .Byte(static_cast<uint8_t>(lobby.type))
+                .Byte(expectedMaxPlayers)
+                .Text(sqlFilter)
+                .Byte(static_cast<uint8_t>(mode)));
 }
 
 void FrameRoomKit::LeaveRoom(bool becomeInactive) {
   SendFrame(Writer(Kind::LeaveRoom).Bool(becomeInactive));
   room_.reset();
   players_.clear();
+  ForgetRoomViews();
   localActor_ = masterActor_ = 0;
 }
 
@@ -165,6 +171,10 @@ bool FrameRoomKit::SetRoomCustomProperty(const std::string& key, const NetworkVa
 
 void FrameRoomKit::Rpc(int32_t viewId, const std::string& name, RpcTarget target, const std::vector<NetworkValue>& args) {
   if (!room_) return;
+  for (const NetworkValue& arg : args)
+    if (const auto* custom = std::get_if<CustomValue>(&arg); custom && !IsCustomTypeRegistered(custom->typeCode))
+      return ::Engine::Debug::LogWarning("Real-time: the call \"" + name + "\" carries a value of the unregistered type " +
+                                         std::to_string(custom->typeCode) + "; it is not sent");
   Writer call(Kind::Rpc);
   call.Int(viewId).Text(name).Byte(static_cast<uint8_t>(target.kind)).Int(target.actor).Values(args);
   if (!Fits(call)) return;
@@ -236,6 +246,73 @@ void FrameRoomKit::Service() {
     return (void)End("timed out");
   }
   if (state_ == State::Connected && now - lastPingMs_ >= PingIntervalMs) FetchServerTimestamp();
+  if (state_ == State::Connected && room_ && now - lastSerializationMs_ >= 1000 / std::max(1, SerializationRate)) {
+    lastSerializationMs_ = now;
+    SerializeViews();
+  }
+}
+
+void FrameRoomKit::SerializeViews() {
+  for (auto it = views_.begin(); it != views_.end();) {
+    KitView* view = it->second.Get();
+    if (!view) {
+      it = views_.erase(it);
+      continue;
+    }
+    ++it;
+    IViewObserver* observer = view->Observer();
+    if (!observer || view->synchronization == ViewSynchronization::Off || !ControlsView(*view) ||
+        !SendsGroup(view->group))
+      continue;
+    ViewStream stream(true);
+    observer->OnSerializeView(stream);
+    // The whole state every time: the kit keeps what it sent as memory only.
+    view->lastSent = stream.Take();
+    SendFrame(Writer(Kind::ViewSync).Byte(view->group).Int(view->viewID).Values(view->lastSent));
+  }
+}
+
+bool FrameRoomKit::ReceiveViewState(int32_t sender, int32_t viewId, std::vector<NetworkValue> values) {
+  KitView* view = FindView(viewId);
+  if (!view) {
+    // Kept for a view that may be made yet (its announcement is on its way),
+    // with its sender, judged when the view comes.
+    if (earlyStates_.size() < MaxEarlyStates || earlyStates_.contains(viewId))
+      earlyStates_[viewId] = {sender, std::move(values)};
+    return true;
+  }
+  if (ControlsView(*view)) return true;
+  // Only the view's controller speaks for it.
+  if (!SpeaksFor(sender, *view)) return true;
+  IViewObserver* observer = view->Observer();
+  if (!observer) {
+    view->lastReceived = std::move(values);
+    return true;
+  }
+  ViewStream stream(false, std::move(values));
+  // The observer is the layer's view, which reports nothing to the receiver.
+  observer->OnSerializeView(stream);
+  view->lastReceived = stream.Take();
+  return true;
+}
+
+void FrameRoomKit::SetReceivingGroup(uint8_t group, bool receive) {
+  if (group == 0) return;
+  receive ? (void)receivedGroups_.insert(group) : (void)receivedGroups_.erase(group);
+  SendFrame(Writer(Kind::SetGroup).Byte(group).Bool(receive));
+}
+
+void FrameRoomKit::TransferOwnership(int32_t viewId, int32_t newOwner) {
+  if (!room_) return;
+  KitView* view = FindView(viewId);
+  const int32_t previous = view ? view->ownerActor : 0;
+  if (view) view->ownerActor = newOwner;
+  SendFrame(Writer(Kind::ViewOwner).Int(viewId).Int(newOwner).Int(previous));
+  Report([&](IRoomKitCallbacks& r) { r.OnOwnershipTransfered(viewId, newOwner, previous); });
+}
+
+void FrameRoomKit::DestroyView(int32_t viewId) {
+  if (room_) SendFrame(Writer(Kind::DestroyView).Int(viewId));
 }
 
 bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
@@ -279,6 +356,7 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
         if (p.IsLocal && p.CustomProperties.empty()) p.CustomProperties = localProperties_;
       }
       if (!in.Done()) break;
+      ForgetRoomViews();
       room_ = std::move(room);
       players_ = std::move(players);
       localActor_ = local;
@@ -359,6 +437,44 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
         return Report([&](IRoomKitCallbacks& r) { r.OnPlayerActivityChanged(player); });
       }
       return true;
+    }
+    case Kind::ViewState: {
+      const int32_t sender = in.Int(), viewId = in.Int();
+      std::vector<NetworkValue> values = in.Values();
+      if (!in.Done() || !room_) break;
+      return ReceiveViewState(sender, viewId, std::move(values));
+    }
+    case Kind::ViewOwnerChanged: {
+      const int32_t sender = in.Int(), viewId = in.Int(), owner = in.Int(), previous = in.Int();
+      if (!in.Done() || !room_) break;
+      if (KitView* view = FindView(viewId)) {
+        // Only the owner hands a view on, and the master a scene view.
+        if (sender != view->ownerActor && !(view->IsSceneView() && sender == masterActor_)) {
+          ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not give away view " +
+                                      std::to_string(viewId) + "; the change is dropped");
+          return true;
+        }
+        view->ownerActor = owner;
+      }
+      return Report([&](IRoomKitCallbacks& r) { r.OnOwnershipTransfered(viewId, owner, previous); });
+    }
+    case Kind::ViewDestroyed: {
+      const int32_t sender = in.Int(), viewId = in.Int();
+      if (!in.Done() || !room_) break;
+      // Only the owner, the creator or the master destroys a view.
+      KitView* view = FindView(viewId);
+      const int32_t owner = view ? view->ownerActor : viewId / 1000;
+      if (sender != owner && sender != viewId / 1000 && sender != masterActor_) {
+        ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not destroy view " +
+                                    std::to_string(viewId) + "; the request is dropped");
+        return true;
+      }
+      if (view) {
+        views_.erase(viewId);
+        ::Engine::Object::Destroy(view->GetGameObject());
+        return true;
+      }
+      return Report([&](IRoomKitCallbacks& r) { r.OnViewDestroyFailed(viewId); });
     }
     case Kind::Bye: {
       const std::string reason = in.Text();

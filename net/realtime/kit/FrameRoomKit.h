@@ -61,7 +61,8 @@ class FrameRoomKit : public RoomKit {
   void RejoinRoom(const std::string& name) override;
   void CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) override;
   void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) override;
-  void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) override;
+  void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                      MatchmakingMode mode) override;
   void LeaveRoom(bool becomeInactive) override;
   void SetRoomOpen(bool open) override;
   void SetRoomVisible(bool visible) override;
@@ -74,6 +75,9 @@ class FrameRoomKit : public RoomKit {
   void FetchServerTimestamp() override;
   void SendOutgoingCommands() override {}
   void Service() override;
+  void SetReceivingGroup(uint8_t group, bool receive) override;
+  void TransferOwnership(int32_t viewId, int32_t newOwner) override;
+  void DestroyView(int32_t viewId) override;
 
  protected:
   // For a kit that keeps a view of its own link: made without one, it hands
@@ -98,6 +102,8 @@ class FrameRoomKit : public RoomKit {
   void LearnServerTime(int32_t serverTime, int64_t sentMs, int64_t arrivedMs);
   // For the offline room: reports made without a relay, delivered at Service().
   void Later(std::string payload);
+  void SerializeViews();
+  bool ReceiveViewState(int32_t sender, int32_t viewId, std::vector<NetworkValue> values);
 
   std::unique_ptr<IKitLink> link_;
   State state_ = State::Idle;
@@ -109,6 +115,7 @@ class FrameRoomKit : public RoomKit {
   bool serverTimeKnown_ = false;
   int64_t serverOffsetMs_ = 0;
   int32_t roundTrip_ = 0;
+  int64_t lastSerializationMs_ = 0;
   std::deque<std::string> offline_;
   ::Engine::LifetimeGuard life_;  // last: it ends before the rest goes
 };

@@ -1,5 +1,6 @@
 #include "net/realtime/kit/RoomCore.h"
 
+#include "net/realtime/kit/LobbyFilter.h"
 #include "net/realtime/kit/RoomWire.h"
 
 namespace Orvandel::Networking::Kit {
@@ -7,6 +8,31 @@ namespace Orvandel::Networking::Kit {
 using Wire::Kind;
 using Wire::Reader;
 using Wire::Writer;
+
+namespace {
+
+// A client's text in the relay's log: control characters and backslashes
+// written as escapes, so the text stays one line and cannot pose as others.
+std::string ForLog(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 RoomCore::RoomCore(Send send, Drop drop, Log log) : send_(std::move(send)), drop_(std::move(drop)), log_(std::move(log)) {}
 
@@ -100,6 +126,7 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
         room->name = roomName;
         room->lobby = lobby;
         room->options = options;
+        room->serial = ++roomsMade_;
       }
       return Enter(client, c, *room, nowMs);
     }
@@ -108,20 +135,37 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       lobby.name = in.Text();
       lobby.type = static_cast<LobbyType>(in.Byte());
       const uint8_t expectedMax = in.Byte();
-      in.Text();  // the lobby's filter: rooms are matched by lobby and size only
-      if (!in.Done()) return Kick(client, "bad frame");
+      const std::string filterText = in.Text();
+      const auto mode = static_cast<MatchmakingMode>(in.Byte());
+      if (!in.Done() || mode > MatchmakingMode::SerialMatching) return Kick(client, "bad frame");
       const auto failOp = static_cast<uint8_t>(Wire::Operation::JoinRandom);
       if (!c.room.empty()) return Fail(client, failOp, Wire::GameClosed, "already in a room");
+      // The filter's texts are values only: whatever they hold, they are compared, never run.
+      const std::optional<LobbyFilter> filter = LobbyFilter::Parse(filterText);
+      if (!filter) {
+        log_("Relay: filter not understood: " + ForLog(filterText));
+        return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      }
+      Room* chosen = nullptr;
       for (auto& [key, room] : rooms_) {
         size_t present = 0;
         for (const auto& [actor, member] : room.members) present += member.inactive ? 0 : 1;
         const bool full = room.options.MaxPlayers && room.members.size() >= room.options.MaxPlayers;
-        if (room.app == c.app && room.lobby.name == lobby.name && room.lobby.type == lobby.type &&
-            room.options.IsOpen && room.options.IsVisible && !full && present > 0 &&
-            (expectedMax == 0 || room.options.MaxPlayers == expectedMax))
-          return Enter(client, c, room, nowMs);
+        if (room.app != c.app || room.lobby.name != lobby.name || room.lobby.type != lobby.type ||
+            !room.options.IsOpen || !room.options.IsVisible || full || present == 0 ||
+            (expectedMax != 0 && room.options.MaxPlayers != expectedMax))
+          continue;
+        if (!filter->Matches(room.options.CustomRoomProperties, room.options.CustomRoomPropertiesForLobby)) continue;
+        // Fill room: the oldest first. Serial: the one matched longest ago.
+        const bool better = !chosen || (mode == MatchmakingMode::FillRoom
+                                            ? room.serial < chosen->serial
+                                            : std::pair(room.lastMatchedMs, room.serial) <
+                                                  std::pair(chosen->lastMatchedMs, chosen->serial));
+        if (better) chosen = &room;
       }
-      return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      if (!chosen) return Fail(client, failOp, Wire::NoRandomMatchFound, "no match found");
+      chosen->lastMatchedMs = nowMs;
+      return Enter(client, c, *chosen, nowMs);
     }
     case Kind::LeaveRoom: {
       const bool becomeInactive = in.Bool();
@@ -183,6 +227,44 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       }
       return ToRoom(*room, call, target == RpcTarget::Kind::All ? 0 : c.actor);
     }
+    case Kind::ViewSync: {
+      const uint8_t group = in.Byte();
+      const int32_t viewId = in.Int();
+      const std::vector<NetworkValue> values = in.Values();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      const std::string state = Writer(Kind::ViewState).Int(c.actor).Int(viewId).Values(values).Take();
+      for (const auto& [actor, member] : room->members) {
+        if (actor == c.actor || member.inactive) continue;
+        const auto receiver = clients_.find(member.client);
+        if (receiver == clients_.end()) continue;
+        if (group == 0 || receiver->second.groups.contains(group)) send_(member.client, state);
+      }
+      return;
+    }
+    case Kind::SetGroup: {
+      const uint8_t group = in.Byte();
+      const bool receive = in.Bool();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (receive) c.groups.insert(group);
+      else c.groups.erase(group);
+      return;
+    }
+    case Kind::ViewOwner: {
+      const int32_t viewId = in.Int(), owner = in.Int(), previous = in.Int();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      // The changer applied it when it asked; the others hear who asked,
+      // from its connection, to judge whether it may.
+      return ToRoom(*room, Writer(Kind::ViewOwnerChanged).Int(c.actor).Int(viewId).Int(owner).Int(previous).Take(),
+                    c.actor);
+    }
+    case Kind::DestroyView: {
+      const int32_t viewId = in.Int();
+      if (!in.Done()) return Kick(client, "bad frame");
+      if (!room) return;
+      return ToRoom(*room, Writer(Kind::ViewDestroyed).Int(c.actor).Int(viewId).Take(), c.actor);
+    }
     default: return Kick(client, "bad frame");
   }
 }
@@ -214,7 +296,7 @@ void RoomCore::Enter(int32_t client, Client& c, Room& room, int64_t) {
   send_(client, joined.Take());
   ToRoom(room, Writer(Kind::PlayerEntered).Int(actor).Take(), actor);
   if (before != 0 && master != before) ToRoom(room, Writer(Kind::MasterChanged).Int(master).Take(), actor);
-  log_("Relay: room " + room.name + ": actor " + std::to_string(actor) + " joined");
+  log_("Relay: room " + ForLog(room.name) + ": actor " + std::to_string(actor) + " joined");
 }
 
 void RoomCore::Leave(int32_t client, Client& c, const std::string& reason, bool becomeInactive, int64_t nowMs) {
@@ -234,7 +316,7 @@ void RoomCore::Leave(int32_t client, Client& c, const std::string& reason, bool 
     room->members.erase(member);
     ToRoom(*room, Writer(Kind::PlayerLeft).Int(actor).Text(reason).Take());
   }
-  log_("Relay: room " + room->name + ": actor " + std::to_string(actor) + " left (" + reason + ")");
+  log_("Relay: room " + ForLog(room->name) + ": actor " + std::to_string(actor) + " left (" + reason + ")");
   const int32_t master = MasterOf(*room);
   if (master != 0 && master != before) ToRoom(*room, Writer(Kind::MasterChanged).Int(master).Take());
   (void)client;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ class RoomCore {
     int32_t nextActor = 1;
     int32_t chosenMaster = 0;
     int64_t emptySinceMs = -1;
+    int64_t serial = 0;  // creation order
+    int64_t lastMatchedMs = -1;
   };
   struct Client {
     std::string app;
@@ -67,6 +70,7 @@ class RoomCore {
     std::string room;  // key of its room, empty outside one
     int32_t actor = 0;
     int64_t lastFrameMs = 0;
+    std::set<uint8_t> groups;  // received besides group 0
   };
 
   void Handle(int32_t client, Client& c, std::string_view payload, int64_t nowMs);
@@ -85,6 +89,7 @@ class RoomCore {
   std::map<int32_t, Client> clients_;
   std::map<std::string, Room> rooms_;
   int32_t roomSerial_ = 0;
+  int64_t roomsMade_ = 0;
   int64_t nowMs_ = 0;
 };
 

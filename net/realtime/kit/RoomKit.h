@@ -16,15 +16,21 @@
 // relay's frames (relay/README.md).
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "net/realtime/NetworkValue.h"
 #include "net/realtime/kit/Region.h"
 
 namespace Orvandel::Networking::Kit {
+
+class KitView;
 
 // Custom properties in the order they were set.
 using Properties = std::vector<std::pair<std::string, NetworkValue>>;
@@ -32,6 +38,9 @@ const NetworkValue* FindProperty(const Properties& properties, const std::string
 void SetProperty(Properties& properties, const std::string& key, const NetworkValue& value);
 
 enum class LobbyType : uint8_t { Default = 0, SqlLobby = 2 };
+// Which of the matching rooms a random join takes: the fullest first
+// (rooms fill in the order they were made), or the rooms in turn.
+enum class MatchmakingMode : uint8_t { FillRoom = 0, SerialMatching = 1 };
 
 struct TypedLobby {
   std::string name;
@@ -88,6 +97,10 @@ class IRoomKitCallbacks {
   virtual void OnDisconnected(const std::string& /*cause*/) {}
   virtual void OnRpc(int32_t /*viewId*/, const std::string& /*name*/, int32_t /*senderActor*/,
                      const std::vector<NetworkValue>& /*args*/) {}
+  // (view id, new owner, previous owner), as the changer told them.
+  virtual void OnOwnershipTransfered(int32_t /*viewId*/, int32_t /*newOwner*/, int32_t /*previousOwner*/) {}
+  // Another client asked to destroy a view this kit does not hold.
+  virtual void OnViewDestroyFailed(int32_t /*viewId*/) {}
 };
 
 class RoomKit {
@@ -117,7 +130,10 @@ class RoomKit {
   // An empty name lets the service name the room.
   virtual void CreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
   virtual void JoinOrCreateRoom(const std::string& name, const RoomOptions& options, const TypedLobby& lobby) = 0;
-  virtual void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter) = 0;
+  // The filter is read by the relay over the keys rooms publish to an SQL
+  // lobby (LobbyFilter.h); an empty one takes any room.
+  virtual void JoinRandomRoom(const TypedLobby& lobby, uint8_t expectedMaxPlayers, const std::string& sqlFilter,
+                              MatchmakingMode mode = MatchmakingMode::FillRoom) = 0;
   virtual void LeaveRoom(bool becomeInactive) = 0;
   virtual void SetRoomOpen(bool open) = 0;
   virtual void SetRoomVisible(bool visible) = 0;
@@ -149,16 +165,82 @@ class RoomKit {
   virtual int32_t RoundTripTime() const = 0;
   virtual void FetchServerTimestamp() = 0;
   virtual void SendOutgoingCommands() = 0;
-  // Delivers everything that arrived, in arrival order, to the receiver.
+  // Delivers everything that arrived, in arrival order, to the receiver,
+  // and sends the controlled views' states when their time has come.
   virtual void Service() = 0;
 
+  // ---- custom types ----
+  // Values of a custom type travel only once its code is registered; a
+  // call carrying an unregistered one is dropped with a warning.
+  static void RegisterCustomType(uint8_t typeCode) { customTypes_.insert(typeCode); }
+  static bool IsCustomTypeRegistered(uint8_t typeCode) { return customTypes_.contains(typeCode); }
+
+  // ---- networked views ----
+  // Ids of views this client makes: the actor's thousand, counted from 1.
+  // An id still held here is passed over.
+  int32_t AllocateViewID(int32_t actor);
+  // Scene view ids, below 1000; 1 is every client's connection object. A
+  // new master counts from the start again and passes over the ids of the
+  // scene views the old one made.
+  int32_t AllocateSceneViewID();
+  // A view registered under its id is serialised and fed by the kit. A
+  // second one under an id still held is refused (false): the first keeps
+  // its data and the layer's registry keeps agreeing with the kit's.
+  bool RegisterView(KitView& view);
+  void UnregisterView(int32_t viewId);
+  KitView* FindView(int32_t viewId) const;
+  // The state received for the view's id before it was registered, when
+  // its sender controls the view; taken once either way.
+  std::optional<std::vector<NetworkValue>> TakeEarlyState(const KitView& view);
+  // This client controls the view: its owner, or the master for owner 0.
+  bool ControlsView(const KitView& view) const;
+  // The actor controls the view, as ControlsView says of this client.
+  bool SpeaksFor(int32_t actor, const KitView& view) const;
+  // Group 0 is always received; the others only once enabled.
+  virtual void SetReceivingGroup(uint8_t group, bool receive) = 0;
+  bool ReceivesGroup(uint8_t group) const { return group == 0 || receivedGroups_.contains(group); }
+  // Sending is enabled in every group until disabled.
+  void SetSendingGroup(uint8_t group, bool send) {
+    if (send) sendingDisabled_.erase(group);
+    else sendingDisabled_.insert(group);
+  }
+  bool SendsGroup(uint8_t group) const { return !sendingDisabled_.contains(group); }
+  // Tells every client (this one included, at once) the view's new owner.
+  virtual void TransferOwnership(int32_t viewId, int32_t newOwner) = 0;
+  // Asks the other clients to destroy their copies of the view.
+  virtual void DestroyView(int32_t viewId) = 0;
+
  protected:
+  // States held for views not yet made: a few announcements are ever on
+  // their way, and a member may not fill this client's memory with more.
+  static constexpr size_t MaxEarlyStates = 64;
+  // A room's views and held states mean nothing in the next room, where
+  // actor numbers, and so view ids, start again.
+  void ForgetRoomViews() {
+    views_.clear();
+    earlyStates_.clear();
+  }
+
   IRoomKitCallbacks* receiver_ = nullptr;
   std::optional<KitRoom> room_;
   std::vector<KitPlayer> players_;
   Properties localProperties_;
   int32_t localActor_ = 0;
   int32_t masterActor_ = 0;
+  std::map<int32_t, ::Engine::Handle<KitView>> views_;
+  struct EarlyState {
+    int32_t sender = 0;
+    std::vector<NetworkValue> values;
+  };
+  std::map<int32_t, EarlyState> earlyStates_;
+  std::set<uint8_t> receivedGroups_;
+  std::set<uint8_t> sendingDisabled_;
+  int32_t viewCounter_ = 0;
+  int32_t sceneViewCounter_ = 1;
+
+ private:
+  static inline std::set<uint8_t> customTypes_;
+  static inline ::Engine::RunWide runWide_{customTypes_};
 };
 
 }  // namespace Orvandel::Networking::Kit

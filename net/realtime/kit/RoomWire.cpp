@@ -59,6 +59,7 @@ Writer& Writer::Value(const NetworkValue& value) {
         else if constexpr (std::is_same_v<T, ::Engine::Vector2>) Float(v.x).Float(v.y);
         else if constexpr (std::is_same_v<T, float>) Float(v);
         else if constexpr (std::is_same_v<T, char16_t>) Byte(static_cast<uint8_t>(v & 0xFF));
+        else if constexpr (std::is_same_v<T, CustomValue>) Byte(v.typeCode).Text(v.payload);
       },
       value);
   return *this;
@@ -142,6 +143,12 @@ NetworkValue Reader::Value() {
     case 6: return Float();
     case 7: return static_cast<char16_t>(Byte());
     case NoneTag: return NoValue();
+    case CustomTag: {
+      CustomValue custom;
+      custom.typeCode = Byte();
+      custom.payload = Text();
+      return custom;
+    }
     default: ok_ = false; return NoValue();
   }
 }

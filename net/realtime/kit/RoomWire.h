@@ -1,7 +1,8 @@
 #pragma once
 // The relay's frames (relay/README.md): a payload is a kind byte and then
 // its fields; ints, floats and 16-bit counts little-endian, texts as a
-// byte count and UTF-8, values as a tag byte (0 to 7, 8 for none) and
+// byte count and UTF-8, values as a tag byte (0 to 7, 8 for none, 9 for
+// a custom type's code and payload) and
 // payload. A frame on a stream is a 4-byte big-endian length (1 to 65536)
 // and its payload. Reading past the end or an unknown tag fails the whole
 // frame: the receiver drops its sender as "bad frame". A payload that
@@ -32,6 +33,10 @@ enum class Kind : uint8_t {
   SetProperty = 9,
   Rpc = 10,
   Ping = 11,
+  ViewSync = 12,
+  SetGroup = 13,
+  ViewOwner = 14,
+  DestroyView = 15,
   // relay to client
   Welcome = 101,
   Joined = 102,
@@ -45,6 +50,9 @@ enum class Kind : uint8_t {
   RoomFlags = 110,
   ActivityChanged = 111,
   Bye = 112,
+  ViewState = 113,
+  ViewOwnerChanged = 114,
+  ViewDestroyed = 115,
 };
 
 // Which operation an OperationFailed answers.

@@ -45,6 +45,15 @@ class RealtimeRoomFixture : public ::testing::Test {
   void ConnectToRoom(const std::string& room) {
     Networking::ConnectUsingPhotonToRoom("app", "Zuli Vant 2", room, "1.0");
   }
+  // Another device in the room "duel" first (actor 1, the master), then the facade's (actor 2).
+  PhotonConnection* OtherAndNewcomer() {
+    PhotonConnection* other = Device("duel");
+    host.Step(4);
+    ConnectToRoom("duel");
+    host.Step(4);
+    EXPECT_EQ(Networking::myID(), 2);
+    return other;
+  }
   bool InRoom() { return Networking::connectionState() == ::Orvandel::Networking::ConnectionStatus::InRoom; }
 
   Engine::TestHost host;

@@ -218,6 +218,15 @@ class LoopbackRelay : public Testing::RealtimeRoomFixture {
     EXPECT_TRUE(relay.Start(0, error)) << error;
     address = {"127.0.0.1", relay.Port()};
   }
+  // Steps the host until done holds, within the file's patience.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < limit) {
+      host.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
   Orvandel::Networking::Relay::RelayServer relay{[](const std::string&) {}};
   RelayAddress address;
 };
@@ -246,15 +255,7 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
   PhotonConnection::kitFactory = [this] { return std::make_unique<RelayRoomKit>(address); };
   ConnectToRoom("duel");
   PhotonConnection* other = Device("duel");
-  const auto await = [&](const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + kPatience;
-    while (!done() && std::chrono::steady_clock::now() < limit) {
-      host.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  };
-  ASSERT_TRUE(await([&] { return Networking::players().size() == 2 && other->players().size() == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return Networking::players().size() == 2 && other->players().size() == 2; }));
   EXPECT_TRUE(log.Contains("Real-time: connected to 127.0.0.1:" + std::to_string(relay.Port())));
 
   std::string heard;
@@ -262,16 +263,35 @@ TEST_F(LoopbackRelay, TwoGamesMeetExchangeMessagesAndStartAtOneMoment) {
     heard = std::to_string(id) + ":" + Orvandel::Networking::TextOf(text);
   });
   Networking::SendMessage(NetworkTargets::Others, 14, std::string("ready"));
-  ASSERT_TRUE(await([&] { return !heard.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, "14:ready");
 
   ASSERT_TRUE(Networking::connection());
-  ASSERT_TRUE(await([&] { return Networking::connection() && Networking::connection()->GetServerTime() != 0; }));
+  ASSERT_TRUE(StepUntil([&] { return Networking::connection() && Networking::connection()->GetServerTime() != 0; }));
   PhotonConnection* master = Networking::isMasterClient() ? static_cast<PhotonConnection*>(Networking::connection()) : other;
   master->StartGame();
   PhotonConnection* follower = master == other ? static_cast<PhotonConnection*>(Networking::connection()) : other;
-  ASSERT_TRUE(await([&] { return follower->GetConnectionState() == Orvandel::Networking::ConnectionStatus::InGame; }));
+  ASSERT_TRUE(StepUntil([&] { return follower->GetConnectionState() == Orvandel::Networking::ConnectionStatus::InGame; }));
   EXPECT_EQ(follower->gameTime()->startGameTime(), master->gameTime()->startGameTime());
+}
+
+TEST_F(LoopbackRelay, ARangeQueryFindsTheRoomAtItsUpperBoundOverTcp) {
+  using namespace Orvandel::Networking::PhotonCore;
+  PhotonConnection::kitFactory = [this] { return std::make_unique<RelayRoomKit>(address); };
+  const auto setup = [](int32_t c2, const MatchmakingQuerry& querry) {
+    MatchmakingSetup made("arena");
+    made.SetParameter(PARAMETER_ID::C2, MatchmakingParameter(c2));
+    made.AddMatchmakingQuerry(querry);
+    return made;
+  };
+  Networking::ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", 2, setup(20, MatchmakingQuerry(60, "C2 = -1")), "1.0");
+  ASSERT_TRUE(StepUntil([&] { return InRoom(); }));
+  MatchmakingQuerry range(60);
+  range.AddParamCondition(ParamCondition(PARAMETER_ID::C2, 10, 20));
+  auto* seeker = Engine::Templates::Instantiate(PhotonConnection::TemplatePath)->GetComponent<PhotonConnection>();
+  seeker->ConnectUsingCustomMatchmaking("app", "Zuli Vant 2", "1.0", 2, setup(0, range));
+  ASSERT_TRUE(StepUntil([&] { return Networking::players().size() == 2; }));
+  EXPECT_EQ(seeker->kit()->CurrentRoom()->Name, static_cast<PhotonConnection*>(Networking::connection())->kit()->CurrentRoom()->Name);
 }
 
 }  // namespace
