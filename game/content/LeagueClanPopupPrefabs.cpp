@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
+#include "game/content/ClanMembersContent.h"
 #include "game/content/ClanPopupContent.h"
 #include "game/content/LeagueEndContent.h"
 #include "game/content/PVPChangeTierContent.h"
@@ -34,6 +35,7 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterPopupTemplate("VARNPopupClan", ClanPopupFrame(), ClanScreenParts());
 
   RegisterClanJoinTemplates();
+  RegisterClanMembersTemplates();
   RegisterClanFormTemplates();
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
                         PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());

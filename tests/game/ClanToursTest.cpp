@@ -65,7 +65,8 @@ void DeclareClanServer(Fake& game) {
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
   game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
-                               "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan"})
+                               "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan",
+                               "GetClanRanking", "GetClanBossRanking"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
 }
 
@@ -77,9 +78,12 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
         "Clan screen: closed", "Clan panel: shown", "Clan panel: hidden", "quit cleanly"}},
       {"a clan", "clan-member-tour.txt",
        Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
-                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"),
-       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan view: Ranks",
-        "Clan view: Create", "Clan screen: closed", "quit cleanly"}},
+                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"},)"
+                            R"("COFF":[{"Id":"g_2","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000,)"
+                            R"("AvatarId":"-3,0,6"}]})"),
+       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan members: 2 rows",
+        "Clan view: Ranks", "Clan ranking: Xp, country, 2 clans", "Clan view: Create", "Clan screen: closed",
+        "quit cleanly"}},
   };
   for (const ClanTour& tour : tours) {
     SCOPED_TRACE(tour.name);
@@ -88,6 +92,9 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
     DeclareClanServer(game);
     game.Script("GetClanInfo", tour.clan);
     game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[]})"));
+    game.Script("GetClanRanking",
+                Fake::Reply::Success(R"({"Hs":[{"CId":"C-7","CN":"Wolves","MCt":12},{"CId":"c-8","CN":"Ravens","MCt":9}],)"
+                                     R"("Tot":2})"));
 
     GameProgramStart start = HubTourStart(tour.script, 1400);
     start.deviceInts = {{"EnterNameWasShowed", 1}};
