@@ -87,7 +87,7 @@ GameObject* BuildMemberRow() {
   badge->SetActive(false);
   row->vipBadge = badge;
   row->Name = ClanInkLabel(LeftLabel("Name", r, {left + 190, 14, -0.1f}, 30, 360, 40));
-  row->Role = LeftLabel("Role", r, {left + 190, -20, -0.1f}, 22, 300, 30);
+  row->Role = ClanInkLabel(LeftLabel("Role", r, {left + 190, -20, -0.1f}, 22, 300, 30));
   row->DonatedGold = ClanInkLabel(LabelAt("DonatedGold", r, {140, 0, -0.1f}, 26, 180, 36));
   row->TeamPower = ClanInkLabel(LabelAt("TeamPower", r, {340, 0, -0.1f}, 26, 180, 36));
   row->LastOnline = ClanInkLabel(LabelAt("LastOnline", r, {510, 0, -0.1f}, 24, 140, 34));

@@ -13,6 +13,7 @@
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
 #include "game/content/ClanMembersContent.h"
+#include "game/content/ClanUpgradesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanPopupController.h"
@@ -21,6 +22,7 @@
 #include "screens/clans/ClanViewJoinController.h"
 #include "screens/clans/ClanViewMembersController.h"
 #include "screens/clans/ClanViewRanksController.h"
+#include "screens/clans/ClanViewUpgradesController.h"
 
 namespace Quenthal {
 namespace {
@@ -104,6 +106,7 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     if (e.entry == ClanContentView::Join) view = BuildClanJoinView(*container);
     if (e.entry == ClanContentView::Members) view = BuildClanMembersView(*container);
     if (e.entry == ClanContentView::Ranks) view = BuildClanRanksView(*container);
+    if (e.entry == ClanContentView::Upgrades) view = BuildClanUpgradesView(*container);
     if (!view) {
       view = container->AddComponent<ClanView>();
       view->Container = container;
@@ -112,7 +115,8 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     screen.views[static_cast<size_t>(e.entry)] = view;
     // The views built above draw their own plates.
     if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join ||
-        e.entry == ClanContentView::Members || e.entry == ClanContentView::Ranks)
+        e.entry == ClanContentView::Members || e.entry == ClanContentView::Ranks ||
+        e.entry == ClanContentView::Upgrades)
       continue;
     if (e.entry == ClanContentView::ClanWars) {
       // The clan-wars view moves in two parts: its plate, then its title.

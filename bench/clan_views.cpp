@@ -1,0 +1,78 @@
+// The clan screen's own views' costs:
+//  - BM_ClanMembersFill (goal: under 5 ms): 50 members of a clan gathered,
+//    sorted by role and power and their rows made from the shipped row
+//    template and set up (names, roles, numbers, avatars); the rows of the
+//    fill before are destroyed untimed.
+// Each checks the rows it made.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/DataCoreWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/content/BackdropPrefabs.h"
+#include "game/content/ClanMembersContent.h"
+#include "game/content/UIAtlases.h"
+#include "net/server/Clan.h"
+#include "screens/clans/ClanViewMembersController.h"
+
+namespace {
+
+OPLUX::Clan FiftyMembers() {
+  OPLUX::Clan clan;
+  clan.ClanID = "c-1";
+  const auto member = [](int i, OPLUX::ClanMemberRole role) {
+    OPLUX::ClanMember m;
+    m.PlayerID = "p-" + std::to_string(i);
+    m.PlayerName = "Player " + std::to_string(i);
+    m.PlayerRole = role;
+    if (i % 5) m.PlayerLevel = 1000 + (i * 7919) % 5000;
+    m.DonationsSum = i * 10;
+    m.PlayerStatus = i % 2 ? OPLUX::UserStatus::Offline : OPLUX::UserStatus::Active;
+    m.LastOnline = i % 2 ? 1'700'000'000 - i * 3600 : 0;
+    m.avatarId = std::to_string(i % 3 ? -(i % 4 + 1) : i) + "," + std::to_string(i % 3) + "," + std::to_string(i % 8);
+    return m;
+  };
+  clan.Leader = member(0, OPLUX::ClanMemberRole::Leader);
+  for (int i = 1; i < 50; ++i) {
+    const auto role = i < 4 ? OPLUX::ClanMemberRole::CoLeader
+                            : (i < 12 ? OPLUX::ClanMemberRole::Elder : OPLUX::ClanMemberRole::Member);
+    auto& group = role == OPLUX::ClanMemberRole::CoLeader ? clan.CoLeaders
+                  : role == OPLUX::ClanMemberRole::Elder  ? clan.Elders
+                                                          : clan.Members;
+    group.push_back(member(i, role));
+  }
+  return clan;
+}
+
+void BM_ClanMembersFill(benchmark::State& state) {
+  Bench::DataCoreWorld core(Bench::CloudContainerOptions("clan_views_members"));
+  // The shipped fonts and atlases, as the game draws the rows.
+  Engine::Resources::SetRoot({});
+  Quenthal::RegisterUIAtlases();
+  Quenthal::RegisterBackdropTemplates();
+  Quenthal::RegisterClanMembersTemplates();
+  Quenthal::ClanViewMembersController* view =
+      Quenthal::BuildClanMembersView(*Engine::GameObject::Create("Members"));
+  core.Host().Step();
+  const OPLUX::Clan clan = FiftyMembers();
+  int64_t wrong = 0;
+  for (auto _ : state) {
+    std::vector<OPLUX::ClanMember> members = Quenthal::ClanViewMembersController::GatherMembers(clan);
+    Quenthal::ClanViewMembersController::SortMembersList(members);
+    view->FillMembersWithData(members);
+    state.PauseTiming();
+    if (view->EntriesCount() != 50 || members.front().PlayerRole != OPLUX::ClanMemberRole::Leader) ++wrong;
+    view->ClearEntries();
+    core.Host().Step();
+    state.ResumeTiming();
+  }
+  if (wrong > 0) state.SkipWithError("a fill did not make 50 rows, leader first");
+  state.SetLabel("goal: < 5 ms");
+}
+BENCHMARK(BM_ClanMembersFill)->Unit(benchmark::kMillisecond);
+
+}  // namespace
