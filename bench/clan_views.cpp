@@ -3,6 +3,9 @@
 //    sorted by role and power and their rows made from the shipped row
 //    template and set up (names, roles, numbers, avatars); the rows of the
 //    fill before are destroyed untimed.
+//  - BM_ClanUpgradesFill (goal: under 3 ms): the fourteen upgrade entries
+//    made from the shipped template and set up (levels, bonuses, progress,
+//    tiers and their buttons) from a clan's donations.
 // Each checks the rows it made.
 
 #include <benchmark/benchmark.h>
@@ -15,9 +18,11 @@
 #include "engine/resources/Resources.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/ClanMembersContent.h"
+#include "game/content/ClanUpgradesContent.h"
 #include "game/content/UIAtlases.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanViewMembersController.h"
+#include "screens/clans/ClanViewUpgradesController.h"
 
 namespace {
 
@@ -74,5 +79,31 @@ void BM_ClanMembersFill(benchmark::State& state) {
   state.SetLabel("goal: < 5 ms");
 }
 BENCHMARK(BM_ClanMembersFill)->Unit(benchmark::kMillisecond);
+
+void BM_ClanUpgradesFill(benchmark::State& state) {
+  Bench::DataCoreWorld core(Bench::CloudContainerOptions("clan_views_upgrades"));
+  Engine::Resources::SetRoot({});
+  Quenthal::RegisterUIAtlases();
+  Quenthal::RegisterBackdropTemplates();
+  Quenthal::RegisterClanUpgradesTemplates();
+  Quenthal::ClanViewUpgradesController* view =
+      Quenthal::BuildClanUpgradesView(*Engine::GameObject::Create("Upgrades"));
+  core.Host().Step();
+  OPLUX::Clan clan;
+  clan.ClanID = "c-1";
+  clan.ClansUpgradeDonations = {{"CU_DMG", 12'000}, {"CU_HP", 600}, {"CU_ATS", 50'000'000}, {"CU_IGG", 3}};
+  int64_t wrong = 0;
+  for (auto _ : state) {
+    view->SetupUpgrades(clan);
+    state.PauseTiming();
+    if (view->EntriesCount() != 14) ++wrong;
+    view->ClearEntries();
+    core.Host().Step();
+    state.ResumeTiming();
+  }
+  if (wrong > 0) state.SkipWithError("a fill did not make 14 entries");
+  state.SetLabel("goal: < 3 ms");
+}
+BENCHMARK(BM_ClanUpgradesFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
