@@ -11,6 +11,7 @@
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ClanViewParts.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClamMemberEntryController.h"
@@ -32,33 +33,6 @@ constexpr float kMembersScale = 0.7f;
 // Five clan rows beside the ranking buttons.
 constexpr float kRanksScale = 0.66f;
 constexpr float kClanRowHeight = 90;
-
-// A scrolling list under `v`: its area at `at` drawn at `scale`, with a
-// window `window` units long for rows `width` wide and `rowHeight` tall.
-Engine::UIScrollArea* AddList(Transform* v, const char* name, Engine::Vector3 at, float scale, float width,
-                              float rowHeight, float window, Transform*& content) {
-  GameObject* area = UIChild(name, v, at);
-  area->GetTransform()->SetLocalScale({scale, scale, 1});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  scroll->backgroundUIItem =
-      AddTapArea(UIChild("Background", area->GetTransform(), {0, rowHeight / 2 - window / 2, 0.5f}), width + 40,
-                 window);
-  GameObject* rows = UIChild("Container", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = rows->GetTransform();
-  // The list's length is set as its scroll range (its measure less the window).
-  scroll->SetVisibleAreaLength(0);
-  scroll->SetContentLength(0);
-  content = rows->GetTransform();
-  return scroll;
-}
-
-void AddLoading(Transform* v, ClanView& view) {
-  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, v)) {
-    icon->GetTransform()->SetLocalPosition({0, 0, -3});
-    icon->SetActive(false);
-    view.loading = icon;
-  }
-}
 
 GameObject* BuildMemberRow() {
   GameObject* root = GameObject::Create("ClanMemberEntry");
@@ -127,12 +101,14 @@ ClanViewMembersController* BuildClanMembersView(GameObject& container) {
   AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kClansAtlas, "clanViewPanel", 960, 400);
   Transform* rows = nullptr;
   const float window = ClanViewMembersController::kRowsWithoutScrolling * 85.0f;
-  view->ClanMembersEntriesArea = AddList(v, "ClanMembersEntriesArea", {0, 180 - kMemberHeight / 2 * kMembersScale, -0.3f},
-                                         kMembersScale, kMemberWidth, kMemberHeight, window, rows);
+  view->ClanMembersEntriesArea =
+      AddClanList(v, "ClanMembersEntriesArea", "ClanMembersEntriesContainer",
+                  {0, 180 - kMemberHeight / 2 * kMembersScale, -0.3f}, kMembersScale, kMemberWidth, kMemberHeight,
+                  window, rows);
   view->ClanMembersEntriesContainer = rows;
   view->MemberEntryPrefab = kClanMemberEntryTemplate;
   view->ClanMembersEntriesColors = {Color::FromBytes(255, 243, 214, 255), Color::FromBytes(232, 214, 178, 255)};
-  AddLoading(v, *view);
+  AddClanLoading(v, *view);
   return view;
 }
 
@@ -160,8 +136,9 @@ ClanViewRanksController* BuildClanRanksView(GameObject& container) {
 
   Transform* rows = nullptr;
   const float window = 5 * 95.0f;
-  view->ClanEntriesArea = AddList(v, "ClanEntriesArea", {-70, 138 - kClanRowHeight / 2 * kRanksScale, -0.3f},
-                                  kRanksScale, 800, kClanRowHeight, window, rows);
+  view->ClanEntriesArea = AddClanList(v, "ClanEntriesArea", "ClanEntriesContainer",
+                                      {-70, 138 - kClanRowHeight / 2 * kRanksScale, -0.3f}, kRanksScale, 800,
+                                      kClanRowHeight, window, rows);
   view->ClanEntriesContainer = rows;
   view->ClanEntryPrefab = kClanListEntryTemplate;
   view->ClanListEntriesColors = {Color::FromBytes(255, 243, 214, 255), Color::FromBytes(232, 214, 178, 255),
@@ -177,7 +154,7 @@ ClanViewRanksController* BuildClanRanksView(GameObject& container) {
   AddUILabel(noData, 30, 600, 60)->SetText("ID_CLAN_NO_CLANS");
   noData->SetActive(false);
   view->NoDataLabel = noData;
-  AddLoading(v, *view);
+  AddClanLoading(v, *view);
   return view;
 }
 

@@ -13,6 +13,7 @@
 #include "game/content/ClanFormContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
+#include "game/content/ClanViewParts.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanUpgradeEntryController.h"
@@ -130,25 +131,13 @@ ClanViewUpgradesController* BuildClanUpgradesView(GameObject& container) {
   view->Container = &container;
   Transform* v = container.GetTransform();
   AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kClansAtlas, "clanViewPanel", 960, 400);
-  GameObject* area = UIChild("ClanUpgradeEntriesArea", v, {0, 185 - 63 * kListScale, -0.3f});
-  area->GetTransform()->SetLocalScale({kListScale, kListScale, 1});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  const float window = 510;
-  scroll->backgroundUIItem =
-      AddTapArea(UIChild("Background", area->GetTransform(), {0, 63 - window / 2, 0.5f}), kEntryWidth + 40, window);
-  GameObject* rows = UIChild("ClanUpgradeEntriesContainer", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = rows->GetTransform();
-  scroll->SetVisibleAreaLength(0);
-  scroll->SetContentLength(0);
-  view->ClanUpgradeEntriesArea = scroll;
-  view->ClanUpgradeEntriesContainer = rows->GetTransform();
+  Transform* rows = nullptr;
+  view->ClanUpgradeEntriesArea = AddClanList(v, "ClanUpgradeEntriesArea", "ClanUpgradeEntriesContainer",
+                                             {0, 185 - 63 * kListScale, -0.3f}, kListScale, kEntryWidth, 126, 510, rows);
+  view->ClanUpgradeEntriesContainer = rows;
   view->UpgradeEntryPrefab = kClanUpgradeEntryTemplate;
   view->MaxDonationInformation = LabelAt("MaxDonationInformation", v, {0, -178, -0.4f}, 24, 800, 36);
-  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, v)) {
-    icon->GetTransform()->SetLocalPosition({0, 0, -3});
-    icon->SetActive(false);
-    view->loading = icon;
-  }
+  AddClanLoading(v, *view);
   return view;
 }
 

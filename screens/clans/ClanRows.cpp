@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 namespace Quenthal::ClanRows {
 
@@ -28,6 +30,22 @@ void DestroyAll(::Engine::Transform* container) {
     row->SetActive(false);
     ::Engine::Object::Destroy(row);
   }
+}
+
+void GrowIn(::Engine::GameObject* label, ::Engine::Tween& tween) {
+  if (!label) return;
+  label->SetActive(true);
+  ::Engine::Transform* t = label->GetTransform();
+  t->SetLocalScale({0, 0, 1});
+  tween.Kill();
+  const ::Engine::Handle<::Engine::Transform> grown(t);
+  tween = ::Engine::Tweens::To([] { return 0.0f; },
+                               [grown](float v) {
+                                 if (::Engine::Transform* l = grown.Get()) l->SetLocalScale({v, v, 1});
+                               },
+                               1.0f, 0.2f)
+              .SetUpdate(true)
+              .SetTarget(label);
 }
 
 }  // namespace Quenthal::ClanRows

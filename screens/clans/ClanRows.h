@@ -5,7 +5,9 @@
 #include <cstdint>
 
 namespace Engine {
+class GameObject;
 class Transform;
+class Tween;
 }
 
 namespace Quenthal::ClanRows {
@@ -14,5 +16,7 @@ namespace Quenthal::ClanRows {
 int32_t Count(const ::Engine::Transform* container);
 // Every row hidden now and destroyed (at the end of the frame).
 void DestroyAll(::Engine::Transform* container);
+// The no-data label shown, growing from nothing over 0.2 s on `tween`.
+void GrowIn(::Engine::GameObject* label, ::Engine::Tween& tween);
 
 }  // namespace Quenthal::ClanRows

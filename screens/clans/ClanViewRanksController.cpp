@@ -16,6 +16,7 @@
 #include "engine/ui/UIScrollArea.h"
 #include "screens/clans/ClanListEntryController.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanRows.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/RequestManager.h"
 #include "state/SharedManager.h"
@@ -24,7 +25,6 @@ namespace Quenthal {
 namespace {
 
 using Self = ::Engine::Handle<ClanViewRanksController>;
-constexpr float kGrowSeconds = 0.2f;
 constexpr float kPinnedZ = -1.5f;
 
 }  // namespace
@@ -123,20 +123,7 @@ void ClanViewRanksController::FillRankingsWithData(const std::optional<OPLUX::Cl
   ClearEntries();
   ::Engine::GameObject* noData = NoDataLabel.Get();
   if (clans.empty()) {
-    if (noData) {
-      noData->SetActive(true);
-      ::Engine::Transform* t = noData->GetTransform();
-      t->SetLocalScale({0, 0, 1});
-      grow_.Kill();
-      const ::Engine::Handle<::Engine::Transform> label(t);
-      grow_ = ::Engine::Tweens::To([] { return 0.0f; },
-                                   [label](float v) {
-                                     if (::Engine::Transform* l = label.Get()) l->SetLocalScale({v, v, 1});
-                                   },
-                                   1.0f, kGrowSeconds)
-                  .SetUpdate(true)
-                  .SetTarget(noData);
-    }
+    ClanRows::GrowIn(noData, grow_);
     return;
   }
   if (noData) noData->SetActive(false);
