@@ -39,7 +39,7 @@ struct ClanTour {
 // A save holding `diamonds`, written to `folder` as the game keeps it; the
 // start that takes it up switches the tutorial off and says the guest was
 // asked for a name.
-::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds) {
+::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds, float gold = -1) {
   Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
                          .dataFolder = folder});
   if (!ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
@@ -49,6 +49,7 @@ struct ClanTour {
   SharedManager* shared = SharedManager::Instance();
   if (!shared) return ::testing::AssertionFailure() << "no game state";
   shared->SetDiamonds(diamonds, "test");
+  if (gold >= 0) shared->SetGold(gold, "test");
   VARNSaveLoadManager::Instance().Save();
   if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
     return ::testing::AssertionFailure() << "the save did not finish";
@@ -66,7 +67,7 @@ void DeclareClanServer(Fake& game) {
   game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
                                "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan",
-                               "GetClanRanking", "GetClanBossRanking"})
+                               "GetClanRanking", "GetClanBossRanking", "DonateClanUpgrade"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
 }
 
@@ -149,6 +150,32 @@ TEST(ClanTours, AClanIsJoinedFromTheSuggestionsWithTheJoinBonus) {
       << run.output;
   ASSERT_FALSE(game.Exchanges("JoinClan").empty());
   EXPECT_EQ(game.Exchanges("JoinClan").back().Field("CId"), "c-31");
+}
+
+TEST(ClanTours, AClanUpgradeTakesATierOfPointsForGold) {
+  TempFolder save;
+  ASSERT_TRUE(SaveWithDiamonds(save.Path(), 0, 150));
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  // The player is the loopback server's first or second guest, as the save was made: both may donate.
+  for (int i = 0; i < 3; ++i)
+    game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":2,"Dons":{"CU_HP":600},)"
+                                                    R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader","DDon":500},)"
+                                                    R"("COFF":[{"Id":"g_2","N":"Elder","CPos":"officer","DDon":500}]})"));
+  game.Script("DonateClanUpgrade", Fake::Reply::Success("{}"));
+  GameProgramStart start = HubTourStart("clan-upgrade-tour.txt", 1400);
+  start.startFrom = save.Path();
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: Upgrades",
+                                        "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
+                                        "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("DonateClanUpgrade").empty());
+  EXPECT_EQ(game.Exchanges("DonateClanUpgrade").back().Field("Upg"), "CU_DMG");
 }
 
 }  // namespace
