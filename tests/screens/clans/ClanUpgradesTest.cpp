@@ -21,6 +21,7 @@
 #include "screens/clans/ClanUpgradeEntryController.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewUpgradesController.h"
+#include "screens/engagement/missions/MissionsManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -175,6 +176,9 @@ TEST_F(ClanUpgradesTest, ADonationTakesOnlyTheCurrencyItWasOfferedInOnceTheServe
       {"in diamonds", 50, 20, false, 50, 15, "Clan donate: CU_DMG 10 points for 5 diamonds"},
       {"refused", 150, 20, true, 150, 20, nullptr},
   };
+  auto* missions = Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  missions->Init();
+  int32_t donated = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     shared->SetGold(c.gold, "test");
@@ -197,6 +201,10 @@ TEST_F(ClanUpgradesTest, ADonationTakesOnlyTheCurrencyItWasOfferedInOnceTheServe
     EXPECT_FLOAT_EQ(shared->Gold(), c.goldAfter);
     EXPECT_EQ(shared->Diamonds(), c.diamondsAfter);
     if (c.line) EXPECT_TRUE(log.Contains(c.line));
+    // The day's quest and the achievement count the points given.
+    donated += c.refused ? 0 : 10;
+    EXPECT_EQ(missions->dailyQuests.at(EnumDailyQuest::UpgradeClan).currentProgress, donated);
+    EXPECT_EQ(missions->Progress(EnumAchievement::AddExpInClan), donated);
     Close();
   }
 }
