@@ -25,6 +25,10 @@ float LengthChange(int32_t count) {
 
 }  // namespace
 
+void ClanViewWithClanEntries::Start() {
+  if (ClanViewType == ClanContentView::Ranks) DistanceBetweenElements = 95;
+}
+
 int32_t ClanViewWithClanEntries::EntriesCount() const { return ClanRows::Count(ClanEntriesContainer.Get()); }
 
 void ClanViewWithClanEntries::ClearEntries() {

@@ -219,6 +219,9 @@ TEST_F(ClanMembersRanksTest, EachRankingAsksItsEndpointForSixtyWithTheCountryOrN
   EXPECT_EQ(asked.Field("Co"), country);
   EXPECT_EQ(asked.Field("Sort"), "donate");
   EXPECT_EQ(view->EntriesCount(), 2);
+  const auto rows = Rows<ClanListEntryController>(view->ClanEntriesContainer.Get());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FLOAT_EQ(rows[1]->GetTransform()->LocalPosition().y, -95) << "the rankings stand 95 apart";
   EXPECT_EQ(view->FilterXpButton->SpriteName(), "buttonSlicedBigYellow");
 
   // The current ranking's button sends nothing.
