@@ -16,12 +16,13 @@ void LiveMatch::Install(const std::string& room) {
 }
 
 void LiveMatch::Update() {
-  if (started_ || !VARNScenesManager::IsCurrentScene("Main_Scene")) return;
+  if (!VARNScenesManager::IsCurrentScene("Main_Scene")) return;
   // The first arrival ends with the next-popup chain's first pass.
   const MainMenuTweens* hub = MainMenuTweens::Instance();
   RealTimePvPManager* session = RealTimePvPManager::Instance();
   if (!hub || !hub->isVisible || hub->firstEntry || !session) return;
-  started_ = true;
+  // Started once: the rest of the run pays nothing for it.
+  SetEnabled(false);
   Engine::Debug::Log("Live match: room " + room);
   session->SetupConnection();
   TarvoskCloud::Matchmaking::MatchData match;

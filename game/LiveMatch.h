@@ -23,9 +23,6 @@ class LiveMatch final : public Engine::Behaviour {
   std::string room;
 
   void Update() override;
-
- private:
-  bool started_ = false;
 };
 
 }  // namespace Quenthal

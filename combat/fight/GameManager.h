@@ -506,6 +506,9 @@ class GameManager : public Engine::Behaviour,
   virtual void ExitGame();
   // The real-time match that does not start is given up: back to the hub.
   void CancelRealTimePvPBattle();
+  // The game's own way out of a live fight's room: the sync lets go first,
+  // so a leave the game chose is not read as a lost connection.
+  void LeaveRealTimeRoom();
   // When the countdown ends, a bot posing as a live opponent may fake a
   // lost connection later in the fight.
   void HandleDisconnectEnemyBot();

@@ -18,6 +18,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/realtime/RealTimeInputController.h"
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/CurrentSource.h"
@@ -246,8 +247,7 @@ void GameManager::ExitGame() {
   const bool realTime = IsRealTimePvP();
   if (realTime) isGameExit = true;
   LoadScene(kHubScene);
-  RealTimePvPManager* pvp = RealTimePvPManager::Instance();
-  if (realTime && pvp) pvp->Disconnect();
+  if (realTime) LeaveRealTimeRoom();
   HandleGameTimeScale();
   IsGameFinished = true;
 }
@@ -271,11 +271,13 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::CancelRealTimePvPBattle() {
   if (!IsRealTimePvP()) return;
-  // Marked as left first: the disconnect's own event must not read as a
-  // lost connection, which would kill the player for backing out.
-  isGameExit = true;
   LoadScene(kHubScene);
-  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+  LeaveRealTimeRoom();
+}
+
+void GameManager::LeaveRealTimeRoom() {
+  if (RealTimeInputController* sync = RTInputController.Get()) sync->UnloadEvents();
+  RealTimePvPManager::Disconnect();
 }
 
 void GameManager::HandleDisconnectEnemyBot() {

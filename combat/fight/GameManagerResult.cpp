@@ -258,7 +258,7 @@ void GameManager::FriendlyRealTimeResult() {
   LogResult();
   ShowResultPopup(ResultPopupLocation::RealTimePvPFriendly, isWon, false);
   ExponeaFinishGame(isWon);
-  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+  LeaveRealTimeRoom();
   if (!isWon) return;
   SharedManager::SetAmountOfWinsRealtimePvP(SharedManager::GetAmountOfWinsRealtimePvP() + 1);
   if (N::IsVsFriend && N::IsVsFriend()) return;
@@ -413,7 +413,7 @@ void GameManager::RealTimeQuickMatchResult() {
   ShowResultPopup(ResultPopupLocation::QuickMatch, isWon, false);
   if (!offline) {
     ExponeaFinishGame(isWon);
-    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->Disconnect();
+    LeaveRealTimeRoom();
   }
   if (vsBot && !offline) UpdatePvPModificator(isWon);
 }

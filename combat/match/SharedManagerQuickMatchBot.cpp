@@ -168,7 +168,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
     // rather than leaving its overlay up.
     if (!spare) {
       ::Engine::Debug::LogError("StartMatchmakingPvPVSBot: no spare hub model for the bot match's hero");
-      if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
+      HideOpponentSearch();
       return;
     }
     if (!spare->Skeleton || reinitializePlayerHelper || spare->RigClass() != pvpClass)

@@ -247,9 +247,7 @@ void RealTimeInputController::handleDamageData(const std::string& text) {
 
 void RealTimeInputController::handleEffectsData(const std::string& text) {
   const std::optional<EffectRollsText::Message> message = EffectRollsText::Read(text);
-  const bool rollsHold = message && std::all_of(message->rolls.begin(), message->rolls.end(),
-                                                [](float roll) { return roll >= 0 && roll <= 1; });
-  if (!rollsHold) {
+  if (!message) {
     // Cut short: a garbled stream must not flood the log with the peer's text.
     Engine::Debug::LogWarning("Real-time fight: effect rolls \"" +
                               std::string(Engine::TruncateToCodePoints(text, kLoggedPeerText)) + "\" are dropped");

@@ -52,12 +52,8 @@ FriendlyBattlePopupNew* BuildFriendlyBattlePopup(Engine::Transform& hubRoot) {
   // Built inactive, so every part wakes with the values set here.
   root->SetActive(false);
 
-  GameObject* dimmer = UIChild("Dimmer", t, {0, 0, 0});
-  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
-  dim->SetColor(Engine::Color::black().WithAlpha(0));
   // Taps beside the body stop on the dimmer.
-  AddTapArea(dimmer, 4000, 4000);
-  dimmer->SetActive(false);
+  Engine::Sprite* dim = AddHiddenDimmer(t, {0, 0, 0});
 
   GameObject* body = UIChild("Container", t, {0, FriendlyBattlePopupNew::HiddenBodyY, -0.5f});
   Transform* panel = body->GetTransform();

@@ -250,11 +250,7 @@ ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   // once they are all there.
   root->SetActive(false);
 
-  GameObject* dimmer = UIChild("Dimmer", t, {0, 0, 0});
-  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
-  dim->SetColor(Engine::Color::black().WithAlpha(0));
-  AddTapArea(dimmer, 4000, 4000);
-  dimmer->SetActive(false);
+  Engine::Sprite* dim = AddHiddenDimmer(t, {0, 0, 0});
 
   GameObject* container = UIChild("Container", t, {0, ProfileDetailsController::HiddenY, -0.5f});
   Transform* panel = container->GetTransform();

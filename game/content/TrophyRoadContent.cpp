@@ -344,36 +344,35 @@ void BuildPanel(UITrophyRoadCharacterSelect& picker, Transform* root, bool fight
   Transform* grid = UIChild("Slots", m, {0, -6, -0.2f})->GetTransform();
   for (int i = 0; i < static_cast<int>(std::size(kSlots)); ++i) BuildSlot(picker, grid, i);
 
-  if (!fightsLeft) {
-    dimmer->SetActive(false);
-    all->SetActive(false);
-    return;
-  }
   // The daily reset of the fight limits, with its info button and bubble.
-  GameObject* reset = UIChild("GameLimitReset", m, {0, -248, -0.2f});
-  Transform* r = reset->GetTransform();
-  LeftLabel("Caption", r, {-250, 0, 0}, 22, 230, 28)->SetText("ID_PVP_FIGHTS_RESET_IN");
-  GameObject* clock = UIChild("Clock", r, {0, 0, 0});
-  AddUISprite(clock, kL, "trophyRoadClock", 28, 28);
-  picker.labelTimeToGameLimitReset = LeftLabel("Timer", r, {22, 0, 0}, 24, 140, 30);
-  picker.labelTimeToGameLimitResetPosToTm = IconBeside(clock->GetTransform(), picker.labelTimeToGameLimitReset.Get(), 18);
-  GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
-  AddUISprite(info, kL, "leagueInfoButton", 34, 34);
-  picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
-  const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
-  picker.containerTooltipGameLimit = tip.container;
-  picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
-  picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
-  picker.spriteTooltipGameLimitArrow = tip.arrow;
-  picker.labelTooltipGameLimitDesc = tip.text;
+  if (fightsLeft) {
+    GameObject* reset = UIChild("GameLimitReset", m, {0, -248, -0.2f});
+    Transform* r = reset->GetTransform();
+    LeftLabel("Caption", r, {-250, 0, 0}, 22, 230, 28)->SetText("ID_PVP_FIGHTS_RESET_IN");
+    GameObject* clock = UIChild("Clock", r, {0, 0, 0});
+    AddUISprite(clock, kL, "trophyRoadClock", 28, 28);
+    picker.labelTimeToGameLimitReset = LeftLabel("Timer", r, {22, 0, 0}, 24, 140, 30);
+    picker.labelTimeToGameLimitResetPosToTm = IconBeside(clock->GetTransform(), picker.labelTimeToGameLimitReset.Get(), 18);
+    GameObject* info = UIChild("ButtonGameLimitInfo", r, {200, 0, -0.1f});
+    AddUISprite(info, kL, "leagueInfoButton", 34, 34);
+    picker.buttonGameLimitInfo = AddTapArea(info, 48, 48);
+    const Bubble tip = BuildBubble("ContainerTooltipGameLimit", r, {110, 92, -2}, 420, 120, 90, "ID_TROPHY_ROAD_GAMES_LIMIT_DESC");
+    picker.containerTooltipGameLimit = tip.container;
+    picker.spriteTooltipGameLimitBackgroundFrame = tip.frame;
+    picker.spriteTooltipGameLimitBackgroundInside = tip.inside;
+    picker.spriteTooltipGameLimitArrow = tip.arrow;
+    picker.labelTooltipGameLimitDesc = tip.text;
+  }
   dimmer->SetActive(false);
   all->SetActive(false);
 }
 
+}  // namespace
+
 // The chosen hero's plate on `group`: the portrait that opens the panel
 // (built under panelRoot), class name, power, trophies and, with the fights
 // left shown, the stone with its glow.
-UITrophyRoadCharacterSelect* BuildHeroPicker(GameObject* group, Transform* panelRoot, bool fightsLeft) {
+UITrophyRoadCharacterSelect* BuildTrophyRoadHeroPicker(GameObject* group, Transform* panelRoot, bool fightsLeft) {
   Transform* g = group->GetTransform();
   auto* picker = group->AddComponent<UITrophyRoadCharacterSelect>();
   picker->hideEnergy = !fightsLeft;
@@ -403,11 +402,13 @@ UITrophyRoadCharacterSelect* BuildHeroPicker(GameObject* group, Transform* panel
   return picker;
 }
 
+namespace {
+
 void BuildPicker(TrophyRoadPopupController& screen, TrophyRoadPopupTweens& tweens, Transform* centre,
                  Transform* root) {
   GameObject* group = UIChild("ContainerSelectedCharacter", centre, {0, tweens.sPosContainerSelectedCharacter, -2});
   tweens.containerSelectedCharacter = group->GetTransform();
-  screen.characterSelect = BuildHeroPicker(group, root, true);
+  screen.characterSelect = BuildTrophyRoadHeroPicker(group, root, true);
 }
 
 // ---------------------------------------------------------------- the player card
@@ -622,11 +623,6 @@ PopupFrameSpec TrophyRoadPopupFrame() { return TitledPanel("ID_TROPHY_ROAD", 128
 PopupFinish TrophyRoadScreenParts() {
   Engine::Templates::Register(kTrophyRoadSectionTemplate, &BuildSection);
   return &FinishTrophyRoad;
-}
-
-UITrophyRoadCharacterSelect* BuildTrophyRoadHeroPicker(Engine::GameObject* group, Engine::Transform* panelRoot,
-                                                       bool fightsLeft) {
-  return BuildHeroPicker(group, panelRoot, fightsLeft);
 }
 
 }  // namespace Quenthal

@@ -98,6 +98,15 @@ Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height
   return object->AddComponent<Engine::UIItem>();
 }
 
+Engine::Sprite* AddHiddenDimmer(Engine::Transform* parent, Engine::Vector3 at) {
+  Engine::GameObject* dimmer = UIChild("Dimmer", parent, at);
+  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
+  dim->SetColor(Engine::Color::black().WithAlpha(0));
+  AddTapArea(dimmer, 4000, 4000);
+  dimmer->SetActive(false);
+  return dim;
+}
+
 UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width, float height, int pixels) {
   // The bar's rounded rim, in atlas units, keeps its width however long the field.
   constexpr float kBarBorder = 12;

@@ -63,6 +63,11 @@ Orvandel::Localization::TextMeshOutline* LeftLabel(const char* name, Engine::Tra
 // A tap target of the given size centred on the object.
 Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height);
 
+// A popup's "Dimmer" under `parent` at `at`: a screen-wide black sprite at
+// alpha 0 that stops the taps beside the popup, built inactive; the popup
+// fades the returned sprite in as it shows.
+Engine::Sprite* AddHiddenDimmer(Engine::Transform* parent, Engine::Vector3 at);
+
 // The object made a text field of the given size: the field bar, plain while
 // idle and lit while typed in, the typed text in `pixels` high glyphs with a
 // caret after it, and a placeholder while it is empty. The typed text is

@@ -1,9 +1,7 @@
 #include "net/realtime/EffectRollsText.h"
 
-#include <algorithm>
-
+#include "config/TextNumbers.h"
 #include "engine/text/NumberFormat.h"
-#include "engine/text/NumberParse.h"
 
 namespace Quenthal {
 
@@ -26,11 +24,9 @@ std::optional<EffectRollsText::Message> EffectRollsText::Read(std::string_view t
   for (float& roll : message.rolls) {
     const size_t end = text.find(kSeparator);
     if (end == std::string_view::npos) return std::nullopt;
-    std::string piece(text.substr(0, end));
-    std::replace(piece.begin(), piece.end(), ',', '.');
-    const std::optional<float> value = Engine::ParseFloat(piece);
-    if (!value) return std::nullopt;
-    roll = *value;
+    // A roll is compared with a chance: one outside 0..1 (or NaN) would
+    // start or block an effect on this device alone.
+    if (!TextNumbers::TryParseFloat(text.substr(0, end), roll) || !(roll >= 0 && roll <= 1)) return std::nullopt;
     text.remove_prefix(end + 1);
   }
   message.synchronization = std::string(text);

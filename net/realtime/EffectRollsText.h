@@ -25,7 +25,8 @@ class EffectRollsText {
   };
 
   static std::string Write(const Rolls& rolls, std::string_view synchronization);
-  // Nothing when the text has fewer than four rolls or a roll is no number.
+  // Nothing when the text has fewer than four rolls or a roll is no number
+  // from 0 to 1.
   static std::optional<Message> Read(std::string_view text);
 };
 

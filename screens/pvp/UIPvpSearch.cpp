@@ -18,10 +18,14 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
+#include "screens/ScreenParts.h"
 
 namespace Quenthal {
 
 namespace {
+
+using ScreenParts::Slide;
+using ScreenParts::Tr;
 
 constexpr float kStep = 0.2f;
 constexpr float kBackgroundAlpha = 0.9f;
@@ -36,20 +40,6 @@ void Pose(::Engine::Transform* t, float y, float scale) {
   if (!t) return;
   ::Engine::SetLocalY(t, y);
   t->SetLocalScale({scale, scale, scale});
-}
-
-template <class T>
-::Engine::Transform* TransformOf(const ::Engine::Handle<T>& part) {
-  T* p = part.Get();
-  return p ? p->GetTransform() : nullptr;
-}
-
-// A move and a uniform scale of one element, side by side at `at`.
-void InsertMove(::Engine::Sequence& sequence, float at, ::Engine::Transform* t, float y, float scale,
-                ::Engine::Ease ease) {
-  if (!t) return;
-  sequence.Insert(at, ::Engine::Tweens::LocalMoveY(t, y, kStep).SetEase(ease));
-  sequence.Insert(at, ::Engine::Tweens::Scale(t, scale, kStep).SetEase(ease));
 }
 
 }  // namespace
@@ -76,13 +66,13 @@ void UIPvpSearch::OnDestroy() {
 void UIPvpSearch::PrepareScreen() {
   if (::Engine::SlicedSprite* background = spriteBackground.Get()) background->SetAlpha(0);
   if (::Engine::Sprite* map = spriteWorldMap.Get()) map->SetAlpha(0);
-  Pose(TransformOf(spriteWorldMap), kMapHiddenY, kMapHiddenScale);
+  Pose(Tr(spriteWorldMap), kMapHiddenY, kMapHiddenScale);
   if (auto* title = labelTitleSearch.Get()) {
     ::Engine::Color c = title->Color();
     c.a = 0;
     title->SetColor(c);
   }
-  Pose(TransformOf(labelTitleSearch), kTitleHiddenY, kTitleHiddenScale);
+  Pose(Tr(labelTitleSearch), kTitleHiddenY, kTitleHiddenScale);
   Pose(buttonCancel.Get(), kCancelHiddenY, kCancelHiddenScale);
 }
 
@@ -104,10 +94,10 @@ void UIPvpSearch::Show(bool waitForOpponent) {
               SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackground.Get()), kBackgroundAlpha, kStep)
                   .SetEase(::Engine::Ease::InOutSine));
   show.Insert(0.3f, SpriteAlphaTween(spriteWorldMap, 1, kStep).SetEase(::Engine::Ease::InOutSine));
-  InsertMove(show, 0.3f, TransformOf(spriteWorldMap), 0, 1, UIConstants::tweenEaseIn);
+  Slide(show, 0.3f, Tr(spriteWorldMap), 0, 1, kStep, UIConstants::tweenEaseIn);
   show.Insert(0.3f, LabelAlphaTween(labelTitleSearch, 1, kStep).SetEase(::Engine::Ease::InOutSine));
-  InsertMove(show, 0.3f, TransformOf(labelTitleSearch), kTitleShownY, 1, UIConstants::tweenEaseIn);
-  InsertMove(show, 0.3f, buttonCancel.Get(), kCancelShownY, 1, UIConstants::tweenEaseIn);
+  Slide(show, 0.3f, Tr(labelTitleSearch), kTitleShownY, 1, kStep, UIConstants::tweenEaseIn);
+  Slide(show, 0.3f, buttonCancel.Get(), kCancelShownY, 1, kStep, UIConstants::tweenEaseIn);
   show.SetId(ShowSequenceId).SetAutoKill(false).SetUpdate(true).SetTarget(this);
 }
 
@@ -120,10 +110,10 @@ void UIPvpSearch::Hide(std::function<void()> onHidden) {
 
   ::Engine::Sequence hide = ::Engine::Tweens::NewSequence();
   hide.Insert(0, SpriteAlphaTween(spriteWorldMap, 0, kStep).SetEase(::Engine::Ease::InOutSine));
-  InsertMove(hide, 0, TransformOf(spriteWorldMap), kMapHiddenY, kMapHiddenScale, UIConstants::tweenEaseOut);
+  Slide(hide, 0, Tr(spriteWorldMap), kMapHiddenY, kMapHiddenScale, kStep, UIConstants::tweenEaseOut);
   hide.Insert(0, LabelAlphaTween(labelTitleSearch, 0, kStep).SetEase(::Engine::Ease::InOutSine));
-  InsertMove(hide, 0, TransformOf(labelTitleSearch), kTitleHiddenY, kTitleHiddenScale, UIConstants::tweenEaseOut);
-  InsertMove(hide, 0, buttonCancel.Get(), kCancelHiddenY, kCancelHiddenScale, UIConstants::tweenEaseOut);
+  Slide(hide, 0, Tr(labelTitleSearch), kTitleHiddenY, kTitleHiddenScale, kStep, UIConstants::tweenEaseOut);
+  Slide(hide, 0, buttonCancel.Get(), kCancelHiddenY, kCancelHiddenScale, kStep, UIConstants::tweenEaseOut);
   hide.Insert(kStep, SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(spriteBackground.Get()), 0, kStep)
                          .SetEase(::Engine::Ease::InOutSine));
   hide.OnComplete([this, onHidden = std::move(onHidden)] {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/ScreenParts.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 
 namespace Quenthal {
@@ -32,11 +33,6 @@ constexpr LocationLook kInvitation{FriendlyBattlePopupNew::InvitationConfirmY, t
                                    "ID_FIGHT"};
 constexpr LocationLook kRequest{FriendlyBattlePopupNew::RequestConfirmY, false, "ID_CHALLENGE_INVITATION",
                                 "ID_CLAN_INVITE"};
-
-template <class T>
-void SetShown(const ::Engine::Handle<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetGameObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -79,7 +75,7 @@ void FriendlyBattlePopupNew::Show(const TarvoskCloud::Matchmaking::UserMatchData
 
   const LocationLook& look = location == EnumLocation::Invitation ? kInvitation : kRequest;
   if (::Engine::UIItem* confirm = buttonConfirmation.Get()) ::Engine::SetLocalY(confirm->GetTransform(), look.confirmY);
-  SetShown(labelInvitationInfo, look.infoLine);
+  ScreenParts::Show(labelInvitationInfo, look.infoLine);
   if (auto* body = labelInvitationBody.Get()) body->SetText(look.bodyKey);
   if (auto* caption = labelButtonConfirmation.Get()) caption->SetText(look.confirmKey);
   const std::string name = location == EnumLocation::Invitation ? (opponent ? opponent->name : std::string())

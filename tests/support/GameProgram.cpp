@@ -134,11 +134,18 @@ std::string RunningGameProgram::Output() const {
 }
 
 bool RunningGameProgram::WaitForOutput(const std::string& text, Clock::time_point deadline) const {
-  while (Output().find(text) == std::string::npos) {
+  // Each poll reads only what was logged since the last one; the text's
+  // length is kept back, so a match split between two reads is still found.
+  std::ifstream in(log_, std::ios::binary);
+  std::string tail;
+  for (;;) {
+    in.clear();
+    tail.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (tail.find(text) != std::string::npos) return true;
+    if (tail.size() > text.size()) tail.erase(0, tail.size() - text.size());
     if (Clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return true;
 }
 
 std::optional<int> RunningGameProgram::WaitExit(Clock::time_point deadline) {

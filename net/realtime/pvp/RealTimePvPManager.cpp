@@ -27,6 +27,7 @@ namespace {
 
 using Message = RealTimePVP_MessageEnum;
 using ::Orvandel::Networking::ConnectionStatus;
+using ::Orvandel::Networking::IConnection;
 using ::Orvandel::Networking::NetworkValue;
 using ::Orvandel::Networking::Region;
 
@@ -78,8 +79,10 @@ void RealTimePvPManager::OnDestroy() {
 
 // The room watch: the hand-shake's first steps and the master's start.
 void RealTimePvPManager::Update() {
-  if (Networking::connectionState() == ConnectionStatus::NotConnected) return;
-  const auto count = static_cast<int32_t>(Networking::players().size());
+  // Every frame of the run: the room's list is counted where it is, not copied.
+  const IConnection* room = Networking::connection();
+  if (!room || room->GetConnectionState() == ConnectionStatus::NotConnected) return;
+  const auto count = static_cast<int32_t>(room->players().size());
   if (count != lastPlayerAmount) {
     lastPlayerAmount = count;
     if (count == Networking::defaultMaxPlayers) SendPlayerData();
@@ -220,7 +223,8 @@ void RealTimePvPManager::silentCancel() {
   forceBotIsRunning = true;
   // Counts polls, not measured time: slower frames stretch the wait.
   float elapsed = 0;
-  while (elapsed < PMBindings::Tuning::Read(PMBindings::Tuning::Pvp::MATCHMAKING_TIME_TO_FORCE_BOT)) {
+  const float timeOut = PMBindings::Tuning::Read(PMBindings::Tuning::Pvp::MATCHMAKING_TIME_TO_FORCE_BOT);
+  while (elapsed < timeOut) {
     if (breakForceBot) {
       forceBotIsRunning = false;
       co_return;

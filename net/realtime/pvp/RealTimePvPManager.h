@@ -103,7 +103,7 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   static bool IsMasterClient();
   static void SetIsMasterClient(bool value) { forcedIsMasterClient = value; }
   void ToggleLoadingIndicator(bool value, bool waitForOpponent = false);
-  void Disconnect();
+  static void Disconnect();
   // The player's cancel.
   void CancelSearch();
   // The bot fallback's cancel: nothing visible changes.

@@ -101,7 +101,7 @@ TEST_F(HitEffectRolls, TheRollsTextReadsBackTheVeryFloatsThatWereWritten) {
   EXPECT_EQ(EffectRollsText::Write({0.25f, 0.5f, 0.75f, 1.0f}, "0;0;0;0"), "0.25@0.5@0.75@1@0;0;0;0");
 }
 
-TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
+TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourRollsFromZeroToOne) {
   struct Case {
     const char* text;
     bool reads;
@@ -111,6 +111,9 @@ TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
       {"0.25@0.5@0.75@1@", true},
       {"0.25@0.5@0.75@0;0;0;0", false},
       {"0.25@x@0.75@1@0;0;0;0", false},
+      {"0.25@1.5@0.75@1@0;0;0;0", false},  // a roll is compared with a chance: 0..1 only
+      {"-0.1@0.5@0.75@1@0;0;0;0", false},
+      {"0.25@0.5@NaN@1@0;0;0;0", false},
       {"", false},
   };
   for (const Case& c : cases) {

@@ -47,6 +47,8 @@ class RealTimeSync : public Testing::FighterFromRecord {
     fight->Player = player;
     fight->Enemy = enemy;
     sync = Engine::GameObject::Create("RealTimeInputController")->AddComponent<RealTimeInputController>();
+    // As the fight scene's content wires it.
+    fight->RTInputController = sync;
   }
   // Log lines holding the fragment.
   size_t Seen(const std::string& fragment) const {
@@ -285,6 +287,46 @@ TEST_F(RealTimeSync, LosingTheConnectionToAnOpponentAlreadyDownKillsNoOne) {
   enemy->HP = 0;
   room->disconected.Raise("socket closed");
   EXPECT_FALSE(player->Skeleton->IsWhileDying);
+}
+
+// The game's own ways out of a live fight leave the room themselves: that
+// is no lost connection, so the winner keeps the result screen to itself
+// and a player who leaves is not reported as dropped.
+TEST_F(RealTimeSync, LeavingTheRoomOnTheGamesOwnIsNoLostConnection) {
+  struct Case {
+    const char* name;
+    void (*leave)(GameManager&);
+  };
+  // The result is taken once, so it comes last.
+  const Case cases[] = {
+      {"giving up before the start", [](GameManager& f) { f.CancelRealTimePvPBattle(); }},
+      {"leaving through the pause", [](GameManager& f) { f.ExitGame(); }},
+      {"a friendly fight's result", [](GameManager& f) { f.ShowVicoryDefeatScreen(); }},
+  };
+  GameManager::IsMatchmakingGame = false;
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+  Engine::GameObject::Create("Session")->AddComponent<RealTimePvPManager>();
+  fight->PauseButton = Engine::GameObject::Create("Pause");
+  player->characterLoadingIndicator = Engine::GameObject::Create("Loading");
+  enemy->HP = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    // Leaving drops the facade's connection: each case has a room of its own.
+    room = std::make_unique<Testing::RecordingConnection>();
+    Testing::AnalyticsRecorder recorder;
+    fight->PauseButton->SetActive(false);
+    player->characterLoadingIndicator->SetActive(false);
+    fight->IsGameFinished = fight->isGameExit = false;
+    sync->Setup(enemy, player);
+    c.leave(*fight);
+
+    EXPECT_EQ(Seen("Real-time fight: connection lost"), 0u);
+    EXPECT_FALSE(fight->PauseButton->ActiveSelf()) << "no pause button over the result";
+    EXPECT_FALSE(player->characterLoadingIndicator->ActiveSelf());
+    for (const Testing::AnalyticsRecorder::Event* sent : recorder.Named("real_time_pvp"))
+      EXPECT_EQ(sent->own.Find("player"), nullptr) << "a drop was reported";
+  }
 }
 
 TEST_F(RealTimeSync, GivingUpAFightThatNeverStartedLeavesTheRoomWithoutADefeat) {
