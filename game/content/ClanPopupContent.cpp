@@ -13,6 +13,7 @@
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
 #include "game/content/ClanMembersContent.h"
+#include "game/content/ClanRaidsContent.h"
 #include "game/content/ClanUpgradesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -22,6 +23,7 @@
 #include "screens/clans/ClanViewJoinController.h"
 #include "screens/clans/ClanViewMembersController.h"
 #include "screens/clans/ClanViewRanksController.h"
+#include "screens/clans/ClanViewRaidsController.h"
 #include "screens/clans/ClanViewUpgradesController.h"
 
 namespace Quenthal {
@@ -107,6 +109,7 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     if (e.entry == ClanContentView::Members) view = BuildClanMembersView(*container);
     if (e.entry == ClanContentView::Ranks) view = BuildClanRanksView(*container);
     if (e.entry == ClanContentView::Upgrades) view = BuildClanUpgradesView(*container);
+    if (e.entry == ClanContentView::Raids) view = BuildClanRaidsView(*container);
     if (!view) {
       view = container->AddComponent<ClanView>();
       view->Container = container;
@@ -116,7 +119,7 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     // The views built above draw their own plates.
     if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join ||
         e.entry == ClanContentView::Members || e.entry == ClanContentView::Ranks ||
-        e.entry == ClanContentView::Upgrades)
+        e.entry == ClanContentView::Upgrades || e.entry == ClanContentView::Raids)
       continue;
     if (e.entry == ClanContentView::ClanWars) {
       // The clan-wars view moves in two parts: its plate, then its title.

@@ -7,6 +7,7 @@
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
 #include "game/content/ClanMembersContent.h"
+#include "game/content/ClanRaidsContent.h"
 #include "game/content/ClanUpgradesContent.h"
 #include "game/content/ClanPopupContent.h"
 #include "game/content/LeagueEndContent.h"
@@ -38,6 +39,7 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterClanJoinTemplates();
   RegisterClanMembersTemplates();
   RegisterClanUpgradesTemplates();
+  RegisterClanRaidsTemplates();
   RegisterClanFormTemplates();
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
                         PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
