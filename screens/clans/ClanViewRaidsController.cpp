@@ -408,8 +408,7 @@ void ClanViewRaidsController::SetupBoss(int32_t bossId) {
   const int32_t skeleton = static_cast<int32_t>(ParsedFloat(bossData["Skeleton"], -1));
   if (!rig || static_cast<int32_t>(rig->SkeletonType) != skeleton) {
     figure->GetGameObject()->SetActive(true);
-    if (!figure->InitPlayer(bossData, -1, true, false, false, true, false, false, false)) return;
-    figure->ShowShadow(true);
+    if (figure->InitPlayer(bossData, -1, true, false, false, true, false, false, false)) figure->ShowShadow(true);
     rig = figure->Skeleton.Get();
   }
   float scale = 1, height = 20;
