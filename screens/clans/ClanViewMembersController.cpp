@@ -81,6 +81,8 @@ void ClanViewMembersController::FillMembersWithData(const std::vector<OPLUX::Cla
   for (size_t i = 0; i < members.size(); ++i) {
     ::Engine::GameObject* made = ::Engine::Templates::Instantiate(MemberEntryPrefab, container);
     if (!made) break;
+    // Named by place, so a scripted tap can pick a row.
+    made->SetName("ClanMemberEntry" + std::to_string(i + 1));
     made->GetTransform()->SetLocalPosition({0, -DistanceBetweenElements * static_cast<float>(i), 0});
     made->GetTransform()->SetLocalScale({1, 1, 1});
     const ::Engine::Color background = colours ? ClanMembersEntriesColors[i % colours] : ::Engine::Color{1, 1, 1, 1};

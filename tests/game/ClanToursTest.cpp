@@ -178,5 +178,43 @@ TEST(ClanTours, AClanUpgradeTakesATierOfPointsForGold) {
   EXPECT_EQ(game.Exchanges("DonateClanUpgrade").back().Field("Upg"), "CU_DMG");
 }
 
+TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
+  TempFolder save;
+  ASSERT_TRUE(SaveWithDiamonds(save.Path(), 0, 150));
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  // The save's start makes the player the server's second guest, the leader;
+  // the first guest is a member who may donate too, whichever the player is.
+  for (int i = 0; i < 6; ++i)
+    game.Script("GetClanInfo",
+                Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":2,"Dons":{"CU_HP":600},)"
+                                     R"("CLD":{"Id":"g_2","N":"Leader","CPos":"leader","DDon":500},)"
+                                     R"("COFF":[{"Id":"g_9","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000}],)"
+                                     R"("CMEM":[{"Id":"g_1","N":"Member","CPos":"member","DDon":500}],)"
+                                     R"("FightBoss":true,"Boss":{"lvl":3,"type":"1","hp":80,"mbs":{"g_2":12.5,"g_9":7}}})"));
+  // The friendly fight's hero picker asks for the heroes' trophies.
+  ASSERT_TRUE(game.DeclareAnyValuesFromTable("GetHeroesTrophies"));
+  // The country tab, then the world tab.
+  for (int i = 0; i < 2; ++i)
+    game.Script("GetClanRanking", Fake::Reply::Success(R"({"Hs":[{"CId":"C-7","CN":"Wolves","MCt":2}],"Tot":1})"));
+  game.Script("DonateClanUpgrade", Fake::Reply::Success("{}"));
+  GameProgramStart start = HubTourStart("clan-life-tour.txt", 2400);
+  start.startFrom = save.Path();
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  // Raids open at any team power here.
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"},
+                       {"QUENTHAL_CLOUD_SERVER", std::nullopt},
+                       {"QUENTHAL_REMOTE_PARAMETERS", "_GAME_CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER=0"}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: Members", "Clan members: 3 rows", "Profile card: g_9",
+                                        "Clan view: Ranks", "Clan ranking: Xp, world, 1 clans",
+                                        "Clan view: Raids", "Clan raids: boss level 3, free", "Clan view: Upgrades",
+                                        "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
+                                        "quit cleanly"}))
+      << run.output;
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing
