@@ -6,10 +6,15 @@
 //  - BM_ClanUpgradesFill (goal: under 3 ms): the fourteen upgrade entries
 //    made from the shipped template and set up (levels, bonuses, progress,
 //    tiers and their buttons) from a clan's donations.
-// Each checks the rows it made.
+//  - BM_ClanRaidTimersFrame (goal: under 2 us): one frame of the raids
+//    view's countdowns at 60 frames a second, a live boss and a paid way
+//    in, so that one frame in sixty ticks a second and rewrites the
+//    countdown labels.
+// Each checks what it made or counted.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +23,13 @@
 #include "engine/resources/Resources.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/ClanMembersContent.h"
+#include "game/content/ClanRaidsContent.h"
 #include "game/content/ClanUpgradesContent.h"
 #include "game/content/UIAtlases.h"
 #include "net/server/Clan.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanViewMembersController.h"
+#include "screens/clans/ClanViewRaidsController.h"
 #include "screens/clans/ClanViewUpgradesController.h"
 
 namespace {
@@ -105,5 +113,40 @@ void BM_ClanUpgradesFill(benchmark::State& state) {
   state.SetLabel("goal: < 3 ms");
 }
 BENCHMARK(BM_ClanUpgradesFill)->Unit(benchmark::kMillisecond);
+
+void BM_ClanRaidTimersFrame(benchmark::State& state) {
+  Bench::DataCoreWorld core(Bench::CloudContainerOptions("clan_views_raids"));
+  Engine::Resources::SetRoot({});
+  Quenthal::RegisterUIAtlases();
+  Quenthal::RegisterBackdropTemplates();
+  Quenthal::RegisterClanRaidsTemplates();
+  Quenthal::ClanViewRaidsController* view = Quenthal::BuildClanRaidsView(*Engine::GameObject::Create("Raids"));
+  core.Host().Step();
+  auto clan = std::make_shared<OPLUX::Clan>();
+  clan->ClanID = "c-1";
+  OPLUX::Boss boss;
+  boss.level = 3;
+  boss.type = "1";
+  boss.hp = 60;
+  clan->Boss = boss;
+  clan->paidFightsLeft = 2;
+  clan->TimeToBossFight = 3600;
+  Quenthal::ClanManager::myClan = clan;
+  view->buttonPaidEntry->SetActive(true);
+  // Far more seconds than the run has frames.
+  view->timeToBossFight = 1'000'000'000;
+  const int32_t start = view->timeToBossFight;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    view->UpdateTimers(1.0f / 60);
+    ++frames;
+  }
+  const int64_t ticks = start - view->timeToBossFight;
+  // A tick every sixty frames, give or take the frame time's rounding.
+  if (ticks < frames / 61 || ticks > frames / 59 + 1) state.SkipWithError("the countdown did not tick once a second");
+  Quenthal::ClanManager::myClan.reset();
+  state.SetLabel("goal: < 2 us");
+}
+BENCHMARK(BM_ClanRaidTimersFrame)->Unit(benchmark::kNanosecond);
 
 }  // namespace

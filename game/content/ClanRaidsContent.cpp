@@ -32,6 +32,8 @@ constexpr float kBarWidth = 300, kBarHeight = 22;
 constexpr float kBossX = -250, kRankingX = 215;
 // The rig is drawn flat, like the other menu figures.
 constexpr float kFigureDepth = 0.01f;
+// The figure fits between the health bar and the fight button.
+constexpr float kFigureScale = 0.62f;
 
 GameObject* BuildRow() {
   GameObject* root = GameObject::Create("ClanBossLBEntry");
@@ -94,18 +96,18 @@ void BuildEntries(View& view, Transform* v) {
   view.buttonNoPaidEntry = noPaid;
   for (GameObject* part : {newMember, free, paid, noPaid}) part->SetActive(false);
 
-  view.limitPaidEntry = ClanInkLabel(LabelAt("LimitPaidEntry", v, {kBossX, -108, -0.4f}, 20, 300, 28));
-  view.timeToNextFreeEntry = ClanInkLabel(LabelAt("TimeToNextFreeEntry", v, {kBossX, -186, -0.4f}, 18, 320, 26));
+  view.limitPaidEntry = LabelAt("LimitPaidEntry", v, {kBossX, -112, -0.4f}, 20, 300, 28);
+  view.timeToNextFreeEntry = LabelAt("TimeToNextFreeEntry", v, {kBossX, -186, -0.4f}, 18, 320, 26);
 }
 
 void BuildBoss(View& view, Transform* v) {
   GameObject* boss = UIChild("BossContainer", v, {0, 0, 0});
   Transform* b = boss->GetTransform();
-  view.bossLevel = ClanInkLabel(LabelAt("BossLevel", b, {kBossX, 172, -0.4f}, 28, 320, 38));
-  view.currentBossRemainingTime = ClanInkLabel(LabelAt("CurrentBossRemainingTime", b, {kBossX, 142, -0.4f}, 18, 320, 26));
-  AddUISprite(UIChild("Stand", b, {kBossX, -70, 0.1f}), kClansAtlas, "clanBossStand", 300, 70);
-  GameObject* slot = UIChild("Boss", b, {kBossX, -80, -0.3f});
-  slot->GetTransform()->SetLocalScale({1, 1, kFigureDepth});
+  view.bossLevel = LabelAt("BossLevel", b, {kBossX, 172, -0.4f}, 28, 320, 38);
+  view.currentBossRemainingTime = LabelAt("CurrentBossRemainingTime", b, {kBossX, 112, -0.4f}, 18, 320, 26);
+  AddUISprite(UIChild("Stand", b, {kBossX, -80, 0.1f}), kClansAtlas, "clanBossStand", 240, 56);
+  GameObject* slot = UIChild("Boss", b, {kBossX, -90, -0.3f});
+  slot->GetTransform()->SetLocalScale({kFigureScale, kFigureScale, kFigureDepth});
   if (GameObject* figure = Engine::Templates::Instantiate(PlayerUIController::TemplatePath, slot->GetTransform())) {
     figure->GetTransform()->SetLocalPosition({0, 20, 0});
     if (auto* hero = figure->GetComponent<PlayerUIController>()) {
@@ -114,7 +116,7 @@ void BuildBoss(View& view, Transform* v) {
     }
     figure->SetActive(false);
   }
-  GameObject* bar = UIChild("BossHPProgressBar", b, {kBossX, 112, -0.4f});
+  GameObject* bar = UIChild("BossHPProgressBar", b, {kBossX, 140, -0.4f});
   AddUISlicedSprite(bar, kClansAtlas, "clanFaceBarBack", kBarWidth, kBarHeight, 8);
   GameObject* fill = UIChild("Fill", bar->GetTransform(), {-kBarWidth / 2, 0, -0.05f});
   AddUISlicedSprite(fill, kClansAtlas, "clanFaceBarFill", kBarWidth, kBarHeight, 8)
@@ -129,7 +131,7 @@ void BuildBoss(View& view, Transform* v) {
   GameObject* waiting = UIChild("WaitingForNextBossContainer", v, {0, 0, 0});
   Transform* w = waiting->GetTransform();
   AddUISprite(UIChild("Portal", w, {kBossX, 10, -0.2f}), kClansAtlas, "clanBossWaiting", 200, 220);
-  view.timeToNextBoss = ClanInkLabel(LabelAt("TimeToNextBoss", w, {kBossX, 150, -0.4f}, 26, 360, 36));
+  view.timeToNextBoss = LabelAt("TimeToNextBoss", w, {kBossX, 160, -0.4f}, 26, 360, 36);
   waiting->SetActive(false);
   view.waitingForNextBossContainer = waiting;
 }
@@ -158,10 +160,10 @@ void BuildRewards(View& view, Transform* v) {
   Transform* p = panel->GetTransform();
   AddUISprite(UIChild("Plate", p, {0, 0, 0.1f}), kClansAtlas, "clanViewPanel", 960, 400);
   LabelAt("Title", p, {0, 150, -0.1f}, 34, 600, 46)->SetText("ID_RAIDS");
-  view.rewardsRank = ClanInkLabel(LabelAt("RewardsRank", p, {0, 80, -0.1f}, 28, 700, 40));
-  view.rewardsDamageDealt = ClanInkLabel(LabelAt("RewardsDamageDealt", p, {0, 36, -0.1f}, 26, 700, 38));
+  view.rewardsRank = LabelAt("RewardsRank", p, {0, 80, -0.1f}, 28, 700, 40);
+  view.rewardsDamageDealt = LabelAt("RewardsDamageDealt", p, {0, 36, -0.1f}, 26, 700, 38);
   AddUISprite(UIChild("Diamond", p, {-50, -30, -0.1f}), kClansAtlas, "clanDiamond", 60, 53);
-  view.rewardsAmountOfDiamonds = ClanInkLabel(LeftLabel("RewardsAmountOfDiamonds", p, {-10, -30, -0.1f}, 44, 240, 56));
+  view.rewardsAmountOfDiamonds = LeftLabel("RewardsAmountOfDiamonds", p, {-10, -30, -0.1f}, 44, 240, 56);
   Engine::UIItem* claim = FightButton("ButtonClaimPrize", p, {0, -120, -0.1f}, "buttonSlicedBigYellow", 240);
   LabelAt("Label", claim->GetGameObject()->GetTransform(), {0, 0, -0.1f}, 28, 220, 40)->SetText("ID_CLAIM");
   view.buttonClaimPrize = claim;

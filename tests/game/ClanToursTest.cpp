@@ -191,7 +191,8 @@ TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
                 Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":2,"Dons":{"CU_HP":600},)"
                                      R"("CLD":{"Id":"g_2","N":"Leader","CPos":"leader","DDon":500},)"
                                      R"("COFF":[{"Id":"g_9","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000}],)"
-                                     R"("CMEM":[{"Id":"g_1","N":"Member","CPos":"member","DDon":500}],)"
+                                     R"("CMEM":[{"Id":"g_2","N":"Leader","CPos":"leader","DDon":500},)"
+                                     R"({"Id":"g_1","N":"Member","CPos":"member","DDon":500}],)"
                                      R"("FightBoss":true,"Boss":{"lvl":3,"type":"1","hp":80,"mbs":{"g_2":12.5,"g_9":7}}})"));
   // The friendly fight's hero picker asks for the heroes' trophies.
   ASSERT_TRUE(game.DeclareAnyValuesFromTable("GetHeroesTrophies"));
