@@ -29,6 +29,7 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClansViewManager.h"
+#include "screens/clans/ClanViewChatController.h"
 #include "screens/clans/ClanViewRaidsController.h"
 #include "state/SharedManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
@@ -326,6 +327,34 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[0], view->bossData) << "the boss alone";
   EXPECT_FLOAT_EQ(CurrentFight::bossRaidHPPercent, 0.6f);
   CurrentFight::IsBossRaidPaidEntry = false;
+}
+
+TEST_F(ClanRaidsTest, AReportThatKilledTheBossHandsTheChatItsDamageDealers) {
+  auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
+  clans->clanViewChat = chat;
+  View* view = OpenRaids();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    bool killed;
+    const char* message;  // null: none handed over
+  } cases[] = {{false, nullptr}, {true, "P-5$50.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.killed);
+    chat->sendFightResultMessage = false;
+    chat->fightResultMessage.clear();
+    fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}],)"
+                                                     R"("Boss":{"lvl":1,"type":"3","hp":0,"mbs":{"P-5":50.5}}})"));
+    const size_t before = Requests("GetClanInfo");
+    view->UpdateRaidStatistics(50, c.killed);
+    // Until the request has ended: its reply handled, not merely posted.
+    ASSERT_TRUE(WaitNet([&] {
+      return Requests("GetClanInfo") > before && OPLUX::Client::Instance()->requestQueue.Count() == 0;
+    }));
+    Pass(0.2);
+    EXPECT_EQ(chat->sendFightResultMessage, c.message != nullptr);
+    if (c.message) EXPECT_EQ(chat->fightResultMessage, c.message) << "no trailing separator";
+  }
+  Close();
 }
 
 }  // namespace
