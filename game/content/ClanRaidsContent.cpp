@@ -159,6 +159,8 @@ void BuildRewards(View& view, Transform* v) {
   GameObject* panel = UIChild("RewardsContainer", v, {0, 0, -1});
   Transform* p = panel->GetTransform();
   AddUISprite(UIChild("Plate", p, {0, 0, 0.1f}), kClansAtlas, "clanViewPanel", 960, 400);
+  // Taps on the panel stay on it instead of reaching the fight buttons under it.
+  AddTapArea(UIChild("Blocker", p, {0, 0, 0.08f}), 960, 400);
   LabelAt("Title", p, {0, 150, -0.1f}, 34, 600, 46)->SetText("ID_RAIDS");
   view.rewardsRank = LabelAt("RewardsRank", p, {0, 80, -0.1f}, 28, 700, 40);
   view.rewardsDamageDealt = LabelAt("RewardsDamageDealt", p, {0, 36, -0.1f}, 26, 700, 38);
