@@ -64,7 +64,8 @@ Engine::UIItem* FightButton(const char* name, Transform* parent, Engine::Vector3
   return AddTapArea(button, width, 60);
 }
 
-// The four ways in, one shown at a time, under the boss.
+// The four ways in, one shown at a time, under the boss and gone with it
+// while the clan waits for its next one.
 void BuildEntries(View& view, Transform* v) {
   const Engine::Vector3 at{kBossX, -150, -0.4f};
   GameObject* newMember = UIChild("ButtonNewMember", v, at);
@@ -181,7 +182,7 @@ ClanViewRaidsController* BuildClanRaidsView(GameObject& container) {
   Transform* v = container.GetTransform();
   AddUISprite(UIChild("Plate", v, {0, 0, 0.2f}), kClansAtlas, "clanViewPanel", 960, 400);
   BuildBoss(*view, v);
-  BuildEntries(*view, v);
+  BuildEntries(*view, view->bossContainer->GetTransform());
   BuildRanking(*view, v);
   BuildRewards(*view, v);
   AddClanLoading(v, *view);

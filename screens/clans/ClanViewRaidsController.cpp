@@ -525,6 +525,14 @@ void ClanViewRaidsController::FightFree() {
   StartFight();
 }
 
+bool ClanViewRaidsController::FightRefused() const {
+  if (ClansViewManager::Instance() && NoFightLeft()) return true;
+  const auto& clan = ClanManager::myClan;
+  // Without a live boss, or a boss the game has no record of, the fight
+  // would start with nobody to fight.
+  return !clan || !clan->Boss || clan->Boss->hp <= 0 || bossData.IsNull();
+}
+
 void ClanViewRaidsController::FightPaid() {
   const int32_t price = PMBindings::PM_RemoteParameters::CLAN_BOSS_FIGHT_DIAMOND_COST();
   SharedManager* shared = SharedManager::Instance();
@@ -532,22 +540,21 @@ void ClanViewRaidsController::FightPaid() {
     ClanJoining::Toast("ID_NO_DIAMONDS_AVAILABLE_TITLE");
     return;
   }
-  // The fight would be refused below: nothing is charged for it.
-  if (NoFightLeft() && ClansViewManager::Instance()) return;
+  // Nothing is charged for a fight that would not start.
+  if (FightRefused()) return;
   if (ExponeaManager* analytics = ExponeaManager::Instance())
     analytics->OnVirtualPayment("Clan_bossFightPaid", price, "bossFightPaid", 1, EnumCurrencyType::Diamonds);
   shared->SetDiamonds(static_cast<int64_t>(shared->Diamonds()) - price, "_");
-  CurrentFight::IsBossRaidPaidEntry = true;
   ExponeaManager::Setattempts_amount_paid(ExponeaManager::attempts_amount_paid() + 1);
-  StartFight();
+  StartFight(true);
 }
 
-void ClanViewRaidsController::StartFight() {
-  ClansViewManager* panel = ClansViewManager::Instance();
-  if (panel && NoFightLeft()) return;
-  if (!ClanManager::myClan || !ClanManager::myClan->Boss) return;
+void ClanViewRaidsController::StartFight(bool paidEntry) {
+  if (FightRefused()) return;
   ExponeaManager::Setattempts_amount(ExponeaManager::attempts_amount() + 1);
-  if (panel) panel->InstantHide();
+  if (ClansViewManager* panel = ClansViewManager::Instance()) panel->InstantHide();
+  // Written only for a fight that starts, so a refused one leaves no paid entry behind.
+  CurrentFight::IsBossRaidPaidEntry = paidEntry;
   CurrentFight::CurrentGameType = GameType::RaidBoss;
   CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
   CurrentFight::ForcedEnemiesJSON.Append(bossData);

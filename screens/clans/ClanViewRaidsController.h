@@ -120,7 +120,8 @@ class ClanViewRaidsController final : public ClanView {
   void AddResult(int32_t rank, const std::string& name, float value, int32_t reward, ::Engine::Color color);
   void ClearEntries();
   void SetupBoss(int32_t bossId);
-  void StartFight();
+  // `paidEntry`: the fight's diamonds were taken.
+  void StartFight(bool paidEntry = false);
 
   // The way in shown now.
   EntryState CurrentEntryState() const;
@@ -135,6 +136,8 @@ class ClanViewRaidsController final : public ClanView {
   void Bind(bool bind);
   // Refused by the server's rule: boss system 1, no paid fight left and no free one.
   static bool NoFightLeft();
+  // No fight would start: that rule, or no live boss with a record to fight.
+  bool FightRefused() const;
   // The paid or no-paid way in; `rewriteLimit` also writes the paid fights left.
   void ShowPaidOrNoPaid(bool rewriteLimit);
   void ShowOnly(EntryState state);

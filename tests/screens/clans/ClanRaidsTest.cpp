@@ -301,27 +301,43 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
   // The side panel is what a refused fight is tested against.
   Engine::GameObject::Create("ClansView")->AddComponent<ClansViewManager>();
   CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  const std::shared_ptr<OPLUX::Clan> record = ClanManager::myClan;
   const struct {
     const char* name;
-    int32_t diamonds, paidLeft, diamondsAfter;
+    int32_t diamonds, paidLeft;
+    float hp;
+    const char* type;
+    bool clanGone;
+    int32_t diamondsAfter;
     bool fights;
     const char* toast;
   } cases[] = {
-      {"too few diamonds", 40, 3, 40, false, "ID_NO_DIAMONDS_AVAILABLE_TITLE"},
-      {"no paid fight left and no free one", 1000, 0, 1000, false, nullptr},
-      {"paid", 1000, 2, 900, true, nullptr},
+      {"too few diamonds", 40, 3, 60, "3", false, 40, false, "ID_NO_DIAMONDS_AVAILABLE_TITLE"},
+      {"no paid fight left and no free one", 1000, 0, 60, "3", false, 1000, false, nullptr},
+      {"a boss already killed", 1000, 2, 0, "3", false, 1000, false, nullptr},
+      {"a boss the game has no record of", 1000, 2, 60, "99", false, 1000, false, nullptr},
+      {"the clan record gone since the view was drawn", 1000, 2, 60, "3", true, 1000, false, nullptr},
+      {"paid", 1000, 2, 60, "3", false, 900, true, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    shared->SetDiamonds(c.diamonds, "test");
+    ClanManager::myClan = record;
+    clan.Boss->hp = c.hp;
+    clan.Boss->type = c.type;
     clan.paidFightsLeft = c.paidLeft;
+    view->ShowRaidContent();
+    // No Fight button while the clan waits for its next boss.
+    EXPECT_EQ(view->buttonFightPaid->GetGameObject()->ActiveInHierarchy(), c.hp > 0 && c.paidLeft > 0);
+    if (c.clanGone) ClanManager::myClan = nullptr;
+    shared->SetDiamonds(c.diamonds, "test");
     SharedManager::lastMessage.clear();
     view->FightPaid();
     EXPECT_EQ(shared->Diamonds(), c.diamondsAfter);
-    EXPECT_EQ(CurrentFight::IsBossRaidPaidEntry, c.fights);
+    EXPECT_EQ(CurrentFight::IsBossRaidPaidEntry, c.fights) << "the paid entry marked only for a fight that starts";
     EXPECT_EQ(CurrentFight::CurrentGameType == GameType::RaidBoss, c.fights);
     if (c.toast) EXPECT_NE(SharedManager::lastMessage, "") << c.toast;
   }
+  ClanManager::myClan = record;
   ASSERT_TRUE(CurrentFight::ForcedEnemiesJSON.IsArray());
   ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 1u);
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[0], view->bossData) << "the boss alone";
