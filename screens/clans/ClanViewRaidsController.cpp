@@ -163,9 +163,16 @@ std::string ClanViewRaidsController::FightResultText(const std::vector<BossRaidD
 
 // ---- life ---------------------------------------------------------------------------------
 
-void ClanViewRaidsController::OnEnable() { Bind(true); }
+void ClanViewRaidsController::OnEnable() {
+  // An answer lost while the view was away must not keep it from asking again.
+  askingForBoss_ = false;
+  Bind(true);
+}
 
-void ClanViewRaidsController::OnDisable() { Bind(false); }
+void ClanViewRaidsController::OnDisable() {
+  bossRetry_.Kill();
+  Bind(false);
+}
 
 void ClanViewRaidsController::Bind(bool bind) {
   using Method = void (ClanViewRaidsController::*)();
@@ -184,21 +191,55 @@ void ClanViewRaidsController::Refresh() { Show(); }
 void ClanViewRaidsController::Show(Callback callback) {
   if (!IsActiveAndEnabled() || !ClanManager::myClan) return;
   if (!ClanManager::myClan->Boss) {
-    // Asked again until the server names a boss.
     if (!IsLoading()) SetLoading(true);
-    ClanManager* clans = ClanManager::Instance();
-    if (!clans) return;
-    const H<ClanViewRaidsController> self(this);
-    clans->GetMyClan(::Engine::Delegate<void(bool)>([self, callback](bool) {
-      if (ClanViewRaidsController* view = self.Get()) view->Show(callback);
-    }));
+    if (callback) bossCallback_ = std::move(callback);
+    AskForBoss();
     return;
   }
+  bossRetry_.Kill();
+  bossRetrySeconds_ = 0;
   if (IsLoading()) SetLoading(false);
   ClanView::Show();
-  RunCallbackAfterBoss(std::move(callback));
+  RunCallbackAfterBoss(callback ? std::move(callback) : std::exchange(bossCallback_, {}));
   if (!SharedManager::BossRewardData.empty()) ShowReward();
   ShowRaidContent();
+}
+
+void ClanViewRaidsController::AskForBoss() {
+  // One question at a time: the clan update its answer raises comes back
+  // here while it is still out, and a retry already waiting will ask.
+  if (askingForBoss_ || bossRetry_.IsActive()) return;
+  ClanManager* clans = ClanManager::Instance();
+  if (!clans) return;
+  askingForBoss_ = true;
+  const int32_t ticket = ++bossAsks_;
+  const H<ClanViewRaidsController> self(this);
+  clans->GetMyClan(::Engine::Delegate<void(bool)>([self, ticket](bool) {
+    ClanViewRaidsController* view = self.Get();
+    // An answer to a question of an earlier showing is not this one's.
+    if (!view || view->bossAsks_ != ticket) return;
+    view->askingForBoss_ = false;
+    view->BossAnswered();
+  }));
+}
+
+void ClanViewRaidsController::BossAnswered() {
+  if (!IsActiveAndEnabled() || !ClanManager::myClan) return;
+  if (ClanManager::myClan->Boss) {
+    Show(std::exchange(bossCallback_, {}));
+    return;
+  }
+  // Still no boss: ask again later, waiting longer each time.
+  bossRetrySeconds_ = std::min(bossRetrySeconds_ > 0 ? bossRetrySeconds_ * 2 : kBossRetryFirstSeconds,
+                               kBossRetryMostSeconds);
+  bossRetry_.Kill();
+  const H<ClanViewRaidsController> self(this);
+  bossRetry_ = ::Engine::Tweens::DelayedCall(bossRetrySeconds_, [self] {
+                 ClanViewRaidsController* view = self.Get();
+                 if (!view) return;
+                 view->bossRetry_ = {};  // spent: the ask below is the retry
+                 view->Show();
+               }).SetTarget(GetGameObject());
 }
 
 void ClanViewRaidsController::RunCallbackAfterBoss(Callback callback) {

@@ -8,7 +8,7 @@
 // charges a paid entry and starts the raid fight. Its two static rules give
 // the diamonds of a boss level and of a rank, which the paid-entry price
 // reads too. The view asks for the clan again until the clan has a boss,
-// and redraws whenever the own clan changes while it is enabled. Main
+// one question at a time and at growing pauses, and redraws whenever the own clan changes while it is enabled. Main
 // thread.
 
 #include <array>
@@ -55,6 +55,10 @@ class ClanViewRaidsController final : public ClanView {
   // Below this many rows the ranking needs no scrolling.
   static constexpr int32_t kRowsWithoutScrolling = 9;
   static constexpr float kContentCorrection = 310;
+  // Without a boss the clan is asked for again after this pause, doubled
+  // each time up to the most.
+  static constexpr float kBossRetryFirstSeconds = 2;
+  static constexpr float kBossRetryMostSeconds = 30;
 
   // The table's own row for a level it holds. Beyond the table the last two
   // rows are extended in a straight line, diamonds capped by remote
@@ -143,8 +147,16 @@ class ClanViewRaidsController final : public ClanView {
   void ShowOnly(EntryState state);
   void SetEntryPrice();
   void RunCallbackAfterBoss(Callback callback);
+  // Asks for the clan once more, unless a question or a retry is out.
+  void AskForBoss();
+  void BossAnswered();
 
-  ::Engine::Tween rewardsSlide_, bossDelay_, barDelay_;
+  ::Engine::Tween rewardsSlide_, bossDelay_, barDelay_, bossRetry_;
+  // The callback of a Show that waits for the boss.
+  Callback bossCallback_;
+  bool askingForBoss_ = false;
+  int32_t bossAsks_ = 0;
+  float bossRetrySeconds_ = 0;
 };
 
 }  // namespace Quenthal

@@ -345,6 +345,37 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
   CurrentFight::IsBossRaidPaidEntry = false;
 }
 
+TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPauses) {
+  ClanManager::myClan->Boss.reset();
+  // Every answer raises the clan update, which redraws the view: a view
+  // that asked again from both would double its questions each time.
+  for (int i = 0; i < 40; ++i)
+    fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}]})"));
+  View* view = OpenRaids();
+  ASSERT_NE(view, nullptr);
+  const size_t opened = Requests("GetClanInfo");
+  Pass(60);
+  // Pauses of 2, 4, 8, 16 and 30 s: five more questions in a minute.
+  const size_t asked = Requests("GetClanInfo") - opened;
+  EXPECT_GE(asked, 3u) << "still asking";
+  EXPECT_LE(asked, 6u);
+  EXPECT_TRUE(view->IsLoading());
+
+  // The boss comes: drawn, and no more questions.
+  OPLUX::Boss boss;
+  boss.level = 1;
+  boss.type = "3";
+  boss.hp = 50;
+  ClanManager::myClan->Boss = boss;
+  ClanManager::MyClanUpdate.Raise();
+  EXPECT_FALSE(view->IsLoading());
+  EXPECT_TRUE(Shown(view->bossContainer));
+  const size_t drawn = Requests("GetClanInfo");
+  Pass(40);
+  EXPECT_EQ(Requests("GetClanInfo"), drawn);
+  Close();
+}
+
 TEST_F(ClanRaidsTest, AReportThatKilledTheBossHandsTheChatItsDamageDealers) {
   auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
   clans->clanViewChat = chat;
