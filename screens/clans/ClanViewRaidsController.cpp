@@ -75,13 +75,18 @@ const OPLUX::ClanMember* FindMember(const OPLUX::Clan& clan, const std::string& 
   return nullptr;
 }
 
-std::vector<OPLUX::BossReward> PendingRewards() {
+// The pending raid rewards the game can read; the texts of the others go
+// to `unreadable` when given.
+std::vector<OPLUX::BossReward> PendingRewards(std::vector<std::string>* unreadable = nullptr) {
   std::vector<OPLUX::BossReward> rewards;
   for (const std::string& text : SharedManager::BossRewardData) {
     const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
-    if (!read.ok) continue;
-    auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value);
-    if (bound.value) rewards.push_back(*bound.value);
+    if (read.ok)
+      if (auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value); bound.value) {
+        rewards.push_back(*bound.value);
+        continue;
+      }
+    if (unreadable) unreadable->push_back(text);
   }
   return rewards;
 }
@@ -509,15 +514,21 @@ int32_t ClanViewRaidsController::EntriesCount() const { return ClanRows::Count(r
 
 void ClanViewRaidsController::ShowReward() {
   const std::vector<OPLUX::BossReward> rewards = PendingRewards();
-  if (rewards.empty()) return;
-  rewardsSlide_.Kill();
-  if (::Engine::GameObject* panel = rewardsContainer.Get()) {
-    panel->SetActive(true);
-    panel->GetTransform()->SetLocalPosition({0, 0, 0});
-  }
   int64_t sum = 0;
   for (const OPLUX::BossReward& reward : rewards) sum += GetReward(reward.rank, getRaidDataRewards(reward.level));
   rewardsAmountOfDiamondsValue = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
+  ::Engine::GameObject* panel = rewardsContainer.Get();
+  if (rewardsAmountOfDiamondsValue == 0) {
+    // A Claim that pays nothing would never take the panel away, and the
+    // panel covers the whole view.
+    if (panel && !rewardsSlide_.IsActive()) panel->SetActive(false);
+    return;
+  }
+  rewardsSlide_.Kill();
+  if (panel) {
+    panel->SetActive(true);
+    panel->GetTransform()->SetLocalPosition({0, 0, 0});
+  }
   if (Label* amount = rewardsAmountOfDiamonds.Get())
     amount->SetTextDirectly(::Engine::FormatNumber(rewardsAmountOfDiamondsValue, "N0"));
   if (Label* rank = rewardsRank.Get()) rank->SetText("ID_RANK_IN_BOSS_RAID_X", std::to_string(rewards.back().rank));
@@ -554,7 +565,11 @@ void ClanViewRaidsController::ClaimReward() {
   ::Orvandel::Log::Info("Clan raid reward: +" + std::to_string(diamonds) + " diamonds");
   rewardsAmountOfDiamondsValue = 0;
   OPLUX::RewardManager::ClearBossReward();
-  SharedManager::BossRewardData.clear();
+  // Only what was paid goes: a record this game cannot read stays saved
+  // rather than be lost unpaid.
+  std::vector<std::string> unreadable;
+  PendingRewards(&unreadable);
+  SharedManager::BossRewardData = std::move(unreadable);
   VARNSaveLoadManager::Instance().Save();
   HideReward();
 }

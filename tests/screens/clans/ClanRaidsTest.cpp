@@ -260,6 +260,8 @@ TEST_F(ClanRaidsTest, TheBossFigureStandsAtItsKindsSizeAndHeight) {
 TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"3", 1, 40, 1}, {"3", 1, 12.5f, 3}});
   SharedManager::BossRewardData = OPLUX::RewardManager::BossRewardTexts();
+  // A record this game cannot read is kept, not lost unpaid.
+  SharedManager::BossRewardData.push_back("{\"lvl\":");
   shared->SetDiamonds(10, "test");
   View* view = OpenRaids();
   ASSERT_NE(view, nullptr);
@@ -271,7 +273,7 @@ TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   view->buttonClaimPrize->SimulateClick();
   EXPECT_EQ(shared->Diamonds(), 205);
   EXPECT_TRUE(log.Contains("Clan raid reward: +195 diamonds"));
-  EXPECT_TRUE(SharedManager::BossRewardData.empty());
+  EXPECT_EQ(SharedManager::BossRewardData, std::vector<std::string>{"{\"lvl\":"}) << "the unreadable record kept";
   EXPECT_FALSE(OPLUX::RewardManager::BossReward().has_value());
   StepSeconds(0.4);
   EXPECT_FLOAT_EQ(view->rewardsContainer->GetTransform()->LocalPosition().x, -700);
@@ -279,6 +281,21 @@ TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   view->ClaimReward();
   EXPECT_EQ(shared->Diamonds(), 205) << "nothing left to claim";
   Close();
+  SharedManager::BossRewardData.clear();
+}
+
+TEST_F(ClanRaidsTest, ARewardWorthNoDiamondsShowsNoPanelOverTheFightButtons) {
+  // Level 5 is beyond a table whose rows are not 1 to n: no diamonds for it.
+  GMCalculator::Enemies::Instance()->raidDataPerLevel = {{2, savedTable[2]}};
+  OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"3", 5, 40, 1}});
+  SharedManager::BossRewardData = OPLUX::RewardManager::BossRewardTexts();
+  View* view = OpenRaids();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Shown(view->rewardsContainer));
+  EXPECT_TRUE(view->buttonFightFree->GetGameObject()->ActiveInHierarchy());
+  Close();
+  OPLUX::RewardManager::ClearBossReward();
+  SharedManager::BossRewardData.clear();
 }
 
 TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
