@@ -17,6 +17,7 @@
 #include "combat/records/Enemies.h"
 #include "combat/records/GameType.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,7 @@
 #include "screens/clans/ClanViewRaidsController.h"
 #include "state/SharedManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal {
@@ -319,6 +321,8 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
   Engine::GameObject::Create("ClansView")->AddComponent<ClansViewManager>();
   CurrentFight::CurrentGameType = GameType::ArenaBattle;
   const std::shared_ptr<OPLUX::Clan> record = ClanManager::myClan;
+  Testing::AnalyticsRecorder analytics;
+  clans->GetGameObject()->AddComponent<ExponeaManager>();
   const struct {
     const char* name;
     int32_t diamonds, paidLeft;
@@ -329,7 +333,7 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
     bool fights;
     const char* toast;
   } cases[] = {
-      {"too few diamonds", 40, 3, 60, "3", false, 40, false, "ID_NO_DIAMONDS_AVAILABLE_TITLE"},
+      {"too few diamonds", 40, 3, 60, "3", false, 40, false, "Not enough diamonds!"},
       {"no paid fight left and no free one", 1000, 0, 60, "3", false, 1000, false, nullptr},
       {"a boss already killed", 1000, 2, 0, "3", false, 1000, false, nullptr},
       {"a boss the game has no record of", 1000, 2, 60, "99", false, 1000, false, nullptr},
@@ -348,18 +352,28 @@ TEST_F(ClanRaidsTest, APaidFightIsChargedItsPriceOnlyWhenTheFightStarts) {
     if (c.clanGone) ClanManager::myClan = nullptr;
     shared->SetDiamonds(c.diamonds, "test");
     SharedManager::lastMessage.clear();
+    analytics.Clear();
     view->FightPaid();
     EXPECT_EQ(shared->Diamonds(), c.diamondsAfter);
     EXPECT_EQ(CurrentFight::IsBossRaidPaidEntry, c.fights) << "the paid entry marked only for a fight that starts";
     EXPECT_EQ(CurrentFight::CurrentGameType == GameType::RaidBoss, c.fights);
-    if (c.toast) EXPECT_NE(SharedManager::lastMessage, "") << c.toast;
+    EXPECT_EQ(SharedManager::lastMessage, c.toast ? c.toast : "");
+    const auto* payment = analytics.Last("virtual_payment");
+    ASSERT_EQ(payment != nullptr, c.fights) << "a payment reported only for a fight that starts";
+    if (payment) {
+      EXPECT_EQ(*payment->own.Find("purchased_item"), PM::PropertyValue("Clan_bossFightPaid"));
+      EXPECT_EQ(*payment->own.Find("price"), PM::PropertyValue(int32_t{100}));
+      EXPECT_EQ(*payment->own.Find("cause"), PM::PropertyValue("bossFightPaid"));
+      EXPECT_EQ(*payment->own.Find("currency"), PM::PropertyValue("gems"));
+    }
   }
   ClanManager::myClan = record;
   ASSERT_TRUE(CurrentFight::ForcedEnemiesJSON.IsArray());
   ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 1u);
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[0], view->bossData) << "the boss alone";
   EXPECT_FLOAT_EQ(CurrentFight::bossRaidHPPercent, 0.6f);
-  CurrentFight::IsBossRaidPaidEntry = false;
+  // The fight's records go back to their start values with the fixture.
+  Close();
 }
 
 TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPauses) {
