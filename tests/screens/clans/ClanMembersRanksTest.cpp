@@ -25,6 +25,7 @@
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/ClanViewMembersController.h"
 #include "screens/clans/ClanViewRanksController.h"
+#include "screens/heroes/ProfileDetailsController.h"
 #include "tests/screens/clans/ClanServerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -187,6 +188,36 @@ TEST_F(ClanMembersRanksTest, AMemberRowShowsItsAvatarFrameVipBadgeRoleAndLastSee
   // The leader is the player: online, nothing for last seen, no badge without an avatar text.
   EXPECT_EQ(Text(rows[0]->LastOnline), "");
   EXPECT_FALSE(rows[0]->vipBadge->ActiveSelf());
+  Close();
+}
+
+TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsCloseLeavesTheScreen) {
+  auto clan = ClanOfMembers(0);
+  OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
+  elder.PlayerName = "Cy";
+  elder.PlayerStatus = OPLUX::UserStatus::Active;
+  clan->Elders = {elder};
+  ClanManager::myClan = clan;
+  ASSERT_NE(OpenScreen(), nullptr);
+  StepSeconds(0.5);
+  auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
+  const auto rows = Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1]->Click();
+  StepSeconds(0.6);
+  // The hub's card would stand behind the clan screen: this one is a popup above it.
+  ASSERT_NE(Front(), nullptr);
+  ASSERT_EQ(Front()->Type, EnumPopup::ProfilDetails);
+  auto* card = Front()->GetComponent<ProfileDetailsController>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible);
+  EXPECT_EQ(Text(card->Name), "Cy");
+  ASSERT_TRUE(card->friendlyBattleButton);
+  EXPECT_TRUE(card->friendlyBattleButton->ActiveInHierarchy()) << "the Challenge within reach";
+  card->HideClick();
+  StepSeconds(1);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Clan);
   Close();
 }
 
