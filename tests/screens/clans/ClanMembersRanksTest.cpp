@@ -74,6 +74,9 @@ TEST(ClanMembersOrder, LastSeenReadsInWeeksDaysHoursOrMinutes) {
     EXPECT_EQ(ClamMemberEntryController::LastSeenText(now - c.ago, now), c.text) << c.ago;
 }
 
+// A clan of the leader "P-5" and `members` members (below).
+std::shared_ptr<OPLUX::Clan> ClanOfMembers(int members);
+
 class ClanMembersRanksTest : public ClanTests::ClanServerFixture {
  protected:
   void SetUp() override {
@@ -108,6 +111,16 @@ class ClanMembersRanksTest : public ClanTests::ClanServerFixture {
     for (Engine::Transform* child : container->Children())
       if (!child->GetGameObject()->IsBeingDestroyed()) rows.push_back(child->GetGameObject()->GetComponent<Row>());
     return rows;
+  }
+  // The members list of the leader's clan with this one elder, opened.
+  std::vector<ClamMemberEntryController*> OpenMembersWith(const OPLUX::ClanMember& elder) {
+    auto clan = ClanOfMembers(0);
+    clan->Elders = {elder};
+    ClanManager::myClan = clan;
+    if (!OpenScreen()) return {};
+    StepSeconds(0.5);
+    auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
+    return Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
   }
   // The ranks view, its first ranking answered with `reply`.
   ClanViewRanksController* OpenRanks(const std::string& reply) {
@@ -162,18 +175,12 @@ TEST_F(ClanMembersRanksTest, TheMembersListPlacesItsRows85ApartAndScrollsFromSev
 }
 
 TEST_F(ClanMembersRanksTest, AMemberRowShowsItsAvatarFrameVipBadgeRoleAndLastSeen) {
-  auto clan = ClanOfMembers(0);
   OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
   elder.avatarId = "-3,0,6";
   elder.PlayerStatus = OPLUX::UserStatus::Offline;
   elder.LastOnline = static_cast<int32_t>(Engine::DateTime::UtcNow().ToUnixSeconds() - 2 * 3600 - 5 * 60 - 20);
   elder.DonationsSum = 2500;
-  clan->Elders = {elder};
-  ClanManager::myClan = clan;
-  ASSERT_NE(OpenScreen(), nullptr);
-  StepSeconds(0.5);
-  auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
-  const auto rows = Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
+  const auto rows = OpenMembersWith(elder);
   ASSERT_EQ(rows.size(), 2u);
   ClamMemberEntryController& row = *rows[1];
   EXPECT_EQ(row.avatar->SpriteName(), "playerAvatarSimple3");
@@ -192,16 +199,10 @@ TEST_F(ClanMembersRanksTest, AMemberRowShowsItsAvatarFrameVipBadgeRoleAndLastSee
 }
 
 TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsCloseLeavesTheScreen) {
-  auto clan = ClanOfMembers(0);
   OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
   elder.PlayerName = "Cy";
   elder.PlayerStatus = OPLUX::UserStatus::Active;
-  clan->Elders = {elder};
-  ClanManager::myClan = clan;
-  ASSERT_NE(OpenScreen(), nullptr);
-  StepSeconds(0.5);
-  auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
-  const auto rows = Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
+  const auto rows = OpenMembersWith(elder);
   ASSERT_EQ(rows.size(), 2u);
   rows[1]->Click();
   StepSeconds(0.6);
