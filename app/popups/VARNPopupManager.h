@@ -403,6 +403,8 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // Another player's card, filled by its own Show.
   void ShowProfileDetailsPopup(const std::string& id, const std::string& nickname, int32_t nickColorID,
                                Action callback = {}, Action callbackHide = {});
+  // A card with everything it shows, a clan member's among it.
+  void ShowProfileDetailsPopup(ProfileDetailsPopupRequest details, Action callback = {}, Action callbackHide = {});
 
  private:
   void showCharactersSelectionPopup(const CharactersSelectionPopupRequest& request, Action callback,

@@ -1,10 +1,12 @@
 #include "game/content/AccountSocialPopupPrefabs.h"
 
+#include "app/popups/PopupController.h"
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "game/content/FriendsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ProfileCardContent.h"
 #include "game/content/ProfilesContent.h"
 #include "game/content/RealmsContent.h"
 #include "game/content/UIParts.h"
@@ -42,8 +44,20 @@ void RegisterAccountSocialPopupTemplates() {
   RegisterPopupTemplate("VARNPopupRealms", RealmsPopupFrame(), RealmsScreenParts());
   RegisterProfileEntryTemplate();
   RegisterPopupTemplate("VARNPopupProfiles", ProfilesPopupFrame(), ProfilesScreenParts());
-  RegisterPopupTemplate("VARNPopupProfileDetails", TitledPanel("ID_PLAYER_PROFILE", 900, 560),
-                        [](Engine::GameObject& root) { root.AddComponent<ProfileDetailsController>(); });
+  // The card over another popup (the clan screen's members): the same parts
+  // as the hub's card, in the popup's panel, closed by the popup.
+  RegisterPopupTemplate("VARNPopupProfileDetails", TitledPanel("ID_PLAYER_PROFILE", 960, 600), [](Engine::GameObject& root) {
+    auto* card = root.AddComponent<ProfileDetailsController>();
+    auto* popup = root.GetComponent<PopupController>();
+    card->isGlobalPopup = true;
+    if (Engine::UIItem* close = TakeFrameCloseButton(popup)) card->dimmerButton = close;
+    Engine::Transform* panel = popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
+    // The card's own name heads it, where the frame's title bar would cover it.
+    if (Engine::Transform* bar = panel->Find("TitleBar")) bar->GetGameObject()->SetActive(false);
+    if (popup && popup->Title) popup->Title->GetGameObject()->SetActive(false);
+    card->Container = panel;
+    BuildProfileCardParts(*card, *panel, *root.GetTransform());
+  });
 
   // ---- Social ----
   RegisterFriendsPopupTemplate();

@@ -13,6 +13,7 @@
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/ClanViewParts.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanBadgeEntryController.h"
@@ -159,20 +160,11 @@ ClanViewJoinController* BuildClanJoinView(GameObject& container) {
   view->buttonSearch = AddTapArea(button, 160, 46);
 
   // The list under the search bar, its rows' tops at the window's top edge.
-  GameObject* area = UIChild("ClanEntriesArea", v, {0, 128 - kRowHeight / 2 * kListScale, -0.3f});
-  area->GetTransform()->SetLocalScale({kListScale, kListScale, 1});
-  auto* scroll = area->AddComponent<Engine::UIScrollArea>();
-  const float window = kWindowRows * 100;
-  scroll->backgroundUIItem =
-      AddTapArea(UIChild("Background", area->GetTransform(), {0, kRowHeight / 2 - window / 2, 0.5f}), kRowWidth + 40,
-                 window);
-  GameObject* content = UIChild("ClanEntriesContainer", area->GetTransform(), {0, 0, 0});
-  scroll->contentContainer = content->GetTransform();
-  // The list's length is set as its scroll range (its measure less the window).
-  scroll->SetVisibleAreaLength(0);
-  scroll->SetContentLength(0);
-  view->ClanEntriesArea = scroll;
-  view->ClanEntriesContainer = content->GetTransform();
+  Transform* rows = nullptr;
+  view->ClanEntriesArea = AddClanList(v, "ClanEntriesArea", "ClanEntriesContainer",
+                                      {0, 128 - kRowHeight / 2 * kListScale, -0.3f}, kListScale, kRowWidth,
+                                      kRowHeight, kWindowRows * 100, rows);
+  view->ClanEntriesContainer = rows;
   view->ClanEntryPrefab = kClanListEntryTemplate;
   view->ClanListEntriesColors = {Color::FromBytes(255, 243, 214, 255), Color::FromBytes(232, 214, 178, 255),
                                  Color::FromBytes(214, 226, 236, 255)};
@@ -181,11 +173,7 @@ ClanViewJoinController* BuildClanJoinView(GameObject& container) {
   AddUILabel(noData, 30, 700, 60)->SetText("ID_CLAN_NO_CLANS");
   noData->SetActive(false);
   view->NoDataLabel = noData;
-  if (GameObject* icon = Engine::Templates::Instantiate(kLoadingIconTemplate, v)) {
-    icon->GetTransform()->SetLocalPosition({0, 0, -3});
-    icon->SetActive(false);
-    view->loading = icon;
-  }
+  AddClanLoading(v, *view);
   return view;
 }
 

@@ -12,12 +12,19 @@
 #include "engine/ui/UIItem.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
+#include "game/content/ClanMembersContent.h"
+#include "game/content/ClanRaidsContent.h"
+#include "game/content/ClanUpgradesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanView.h"
 #include "screens/clans/ClanViewCreateController.h"
 #include "screens/clans/ClanViewJoinController.h"
+#include "screens/clans/ClanViewMembersController.h"
+#include "screens/clans/ClanViewRanksController.h"
+#include "screens/clans/ClanViewRaidsController.h"
+#include "screens/clans/ClanViewUpgradesController.h"
 
 namespace Quenthal {
 namespace {
@@ -99,13 +106,21 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     ClanView* view = nullptr;
     if (e.entry == ClanContentView::Create) view = BuildClanCreateView(*container);
     if (e.entry == ClanContentView::Join) view = BuildClanJoinView(*container);
+    if (e.entry == ClanContentView::Members) view = BuildClanMembersView(*container);
+    if (e.entry == ClanContentView::Ranks) view = BuildClanRanksView(*container);
+    if (e.entry == ClanContentView::Upgrades) view = BuildClanUpgradesView(*container);
+    if (e.entry == ClanContentView::Raids) view = BuildClanRaidsView(*container);
     if (!view) {
       view = container->AddComponent<ClanView>();
       view->Container = container;
     }
     view->ClanViewType = e.entry;
     screen.views[static_cast<size_t>(e.entry)] = view;
-    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join) continue;
+    // The views built above draw their own plates.
+    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join ||
+        e.entry == ClanContentView::Members || e.entry == ClanContentView::Ranks ||
+        e.entry == ClanContentView::Upgrades || e.entry == ClanContentView::Raids)
+      continue;
     if (e.entry == ClanContentView::ClanWars) {
       // The clan-wars view moves in two parts: its plate, then its title.
       GameObject* plate = UIChild("Plate", c, {0, 0, 0.2f});

@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
+#include "game/content/ClanMembersContent.h"
+#include "game/content/ClanRaidsContent.h"
+#include "game/content/ClanUpgradesContent.h"
 #include "game/content/ClanPopupContent.h"
 #include "game/content/LeagueEndContent.h"
 #include "game/content/PVPChangeTierContent.h"
@@ -34,6 +37,9 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterPopupTemplate("VARNPopupClan", ClanPopupFrame(), ClanScreenParts());
 
   RegisterClanJoinTemplates();
+  RegisterClanMembersTemplates();
+  RegisterClanUpgradesTemplates();
+  RegisterClanRaidsTemplates();
   RegisterClanFormTemplates();
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
                         PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());

@@ -242,6 +242,14 @@ void BuildButtons(ProfileDetailsController& card, Transform* panel) {
 
 }  // namespace
 
+void BuildProfileCardParts(ProfileDetailsController& card, Engine::Transform& panel, Engine::Transform& root) {
+  BuildIdentity(card, &panel);
+  BuildClan(card, &panel);
+  BuildParty(card, &panel);
+  BuildButtons(card, &panel);
+  card.clanSmallInfo = BuildEmbeddedClanCard(&root);
+}
+
 ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   GameObject* root = UIChild("PlayerDetails", &hubRoot, {0, 0, kCardDepth});
   Transform* t = root->GetTransform();
@@ -261,11 +269,7 @@ ProfileDetailsController* BuildProfileCard(Engine::Transform& hubRoot) {
   auto* card = root->AddComponent<ProfileDetailsController>();
   card->Container = panel;
   card->dimmer = dim;
-  BuildIdentity(*card, panel);
-  BuildClan(*card, panel);
-  BuildParty(*card, panel);
-  BuildButtons(*card, panel);
-  card->clanSmallInfo = BuildEmbeddedClanCard(t);
+  BuildProfileCardParts(*card, *panel, *t);
   container->SetActive(false);
   root->SetActive(true);
   if (SharedManager* shared = SharedManager::Instance()) shared->ProfileDetails = card;

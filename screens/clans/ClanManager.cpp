@@ -301,8 +301,8 @@ void ClanManager::SetBribe() {
 }
 
 void ClanManager::UpdateRaidStatistics(int32_t score, bool isBossKilled) {
-  if (ClanPopupController::Instance()) {
-    ClanViewRaidsController::UpdateRaidStatistics(score, isBossKilled);
+  if (ClanPopupController* popup = ClanPopupController::Instance()) {
+    if (ClanViewRaidsController* raids = popup->GetRaidsView()) raids->UpdateRaidStatistics(score, isBossKilled);
     return;
   }
   clanRefresh = true;

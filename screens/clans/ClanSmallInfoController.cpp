@@ -216,8 +216,16 @@ void ClanSmallInfoController::HideManually(Action callback) {
 void ClanSmallInfoController::HideWithPlayerProfile() {
   RemoveBackAction();
   const bool global = isGlobalPopup;
-  Hide(Action([global] {
+  // The card this one opened from: a popup card's own, else the hub's.
+  ProfileDetailsController* owner = GetComponentInParent<ProfileDetailsController>();
+  const bool inPopupCard = owner && owner->isGlobalPopup;
+  const ::Engine::Handle<ProfileDetailsController> popupCard(inPopupCard ? owner : nullptr);
+  Hide(Action([global, inPopupCard, popupCard] {
     if (global) return;
+    if (inPopupCard) {
+      if (ProfileDetailsController* card = popupCard.Get()) card->Hide();
+      return;
+    }
     SharedManager* shared = SharedManager::Instance();
     ProfileDetailsController* profile = shared ? shared->ProfileDetails.Get() : nullptr;
     if (!profile) return;

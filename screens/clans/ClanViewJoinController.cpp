@@ -14,6 +14,7 @@
 #include "screens/clans/ClanJoining.h"
 #include "screens/clans/ClanListEntryController.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanRows.h"
 #include "screens/clans/ClanUtils.h"
 #include "screens/clans/RequestManager.h"
 #include "state/SharedManager.h"
@@ -22,7 +23,6 @@ namespace Quenthal {
 namespace {
 
 using Self = ::Engine::Handle<ClanViewJoinController>;
-constexpr float kGrowSeconds = 0.2f;
 
 void LogList(size_t count, const char* by) {
   ::Orvandel::Log::Info("Clan list: " + std::to_string(count) + " clans (" + by + ")");
@@ -128,20 +128,7 @@ void ClanViewJoinController::FillSearchWithData(const std::vector<OPLUX::Clan>& 
   ClearEntries();
   ::Engine::GameObject* noData = NoDataLabel.Get();
   if (clans.empty()) {
-    if (noData) {
-      noData->SetActive(true);
-      ::Engine::Transform* t = noData->GetTransform();
-      t->SetLocalScale({0, 0, 1});
-      grow_.Kill();
-      const ::Engine::Handle<::Engine::Transform> label(t);
-      grow_ = ::Engine::Tweens::To([] { return 0.0f; },
-                                   [label](float v) {
-                                     if (::Engine::Transform* l = label.Get()) l->SetLocalScale({v, v, 1});
-                                   },
-                                   1.0f, kGrowSeconds)
-                  .SetUpdate(true)
-                  .SetTarget(noData);
-    }
+    ClanRows::GrowIn(noData, grow_);
     return;
   }
   if (noData) noData->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIScrollArea.h"
 #include "screens/clans/ClanListEntryController.h"
+#include "screens/clans/ClanRows.h"
 
 namespace Quenthal {
 namespace {
@@ -24,14 +25,11 @@ float LengthChange(int32_t count) {
 
 }  // namespace
 
-int32_t ClanViewWithClanEntries::EntriesCount() const {
-  const ::Engine::Transform* container = ClanEntriesContainer.Get();
-  if (!container) return 0;
-  int32_t count = 0;
-  for (const ::Engine::Transform* child : container->Children())
-    if (!child->GetGameObject()->IsBeingDestroyed()) ++count;
-  return count;
+void ClanViewWithClanEntries::Start() {
+  if (ClanViewType == ClanContentView::Ranks) DistanceBetweenElements = 95;
 }
+
+int32_t ClanViewWithClanEntries::EntriesCount() const { return ClanRows::Count(ClanEntriesContainer.Get()); }
 
 void ClanViewWithClanEntries::ClearEntries() {
   // No motion or hand-over of the old rows may reach the list that replaces them.
@@ -39,18 +37,7 @@ void ClanViewWithClanEntries::ClearEntries() {
   handOverFrom_.Reset();
   pending_.Reset();
   pendingCallback_ = {};
-  ::Engine::Transform* container = ClanEntriesContainer.Get();
-  if (!container) return;
-  // Taken first: outside a frame a destroy takes effect at once.
-  std::vector<::Engine::Handle<::Engine::GameObject>> rows;
-  for (::Engine::Transform* child : container->Children()) rows.emplace_back(child->GetGameObject());
-  for (const auto& handle : rows) {
-    ::Engine::GameObject* row = handle.Get();
-    if (!row) continue;
-    // Going now for the player: it neither shows nor answers until the frame's end.
-    row->SetActive(false);
-    ::Engine::Object::Destroy(row);
-  }
+  ClanRows::DestroyAll(ClanEntriesContainer.Get());
   added_ = 0;
 }
 

@@ -45,6 +45,10 @@ class ClanViewWithClanEntries : public ClanView {
   // The rows not being destroyed.
   int32_t EntriesCount() const;
 
+ protected:
+  // The rankings list stands its rows closer: 95 apart.
+  void Start() override;
+
  private:
   void OpenDetails(ClanListEntryController* clanEntry, int32_t index, const Callback& callback);
   // The rows after `index` sink (opening) or rise over kMoveSeconds while the

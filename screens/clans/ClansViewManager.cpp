@@ -15,7 +15,9 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
 #include "net/server/PlayerProfile.h"
+#include "screens/heroes/HeroesPopups.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanUtils.h"
 #include "state/SharedManager.h"
 
@@ -142,6 +144,18 @@ void ClansViewManager::ReloadChatView() {
 
 void ClansViewManager::ShowClanMemberDetails(const OPLUX::ClanMember& member, const OPLUX::Clan& clan,
                                              const ClanView* membersView, int32_t nameColorId) {
+  // The hub's card would open under the clan screen: over it the card is a
+  // popup of its own.
+  if (const ClanPopupController* screen = ClanPopupController::Instance();
+      screen && screen->GetGameObject()->ActiveInHierarchy())
+    if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
+      ProfileDetailsPopupRequest details{member.PlayerID, member.PlayerName, nameColorId};
+      details.member = member;
+      details.clan = clan;
+      details.membersView = membersView != nullptr;
+      popups->ShowProfileDetailsPopup(std::move(details));
+      return;
+    }
   if (SharedManager* state = SharedManager::Instance())
     state->ShowProfileDetails(member, &clan, membersView != nullptr, nameColorId);
 }

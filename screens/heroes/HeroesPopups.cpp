@@ -134,9 +134,14 @@ void VARNPopupManager::showProfilesPopup(Action callback, Action callbackHide) {
 
 void VARNPopupManager::ShowProfileDetailsPopup(const std::string& id, const std::string& nickname,
                                                int32_t nickColorID, Action callback, Action callbackHide) {
+  ShowProfileDetailsPopup(ProfileDetailsPopupRequest{id, nickname, nickColorID}, std::move(callback),
+                          std::move(callbackHide));
+}
+
+void VARNPopupManager::ShowProfileDetailsPopup(ProfileDetailsPopupRequest details, Action callback,
+                                               Action callbackHide) {
   addPopupToQueue(EnumPopup::ProfilDetails,
-                  request(&VARNPopupManager::showProfileDetailsPopup,
-                          ProfileDetailsPopupRequest{id, nickname, nickColorID}, std::move(callback),
+                  request(&VARNPopupManager::showProfileDetailsPopup, std::move(details), std::move(callback),
                           std::move(callbackHide)),
                   false);
 }
@@ -145,11 +150,12 @@ void VARNPopupManager::showProfileDetailsPopup(const ProfileDetailsPopupRequest&
                                                Action callbackHide) {
   presentFreshPopup({EnumPopup::ProfilDetails, newDepth(), {}, std::move(callbackHide)},
                     [&](PopupController& popup, PresentSteps&) {
-                      // The card's own callbacks and clan context stay empty: it asks the
-                      // server for the profile itself.
-                      if (auto* card = popup.GetComponent<ProfileDetailsController>())
-                        card->Show(request.id, request.nickname, {}, {}, nullptr, nullptr, request.nickColorID,
-                                   false);
+                      // Without a clan member the card asks the server for the profile itself.
+                      auto* card = popup.GetComponent<ProfileDetailsController>();
+                      if (!card) return;
+                      const bool member = request.member && request.clan;
+                      card->Show(request.id, request.nickname, {}, {}, member ? &*request.member : nullptr,
+                                 member ? &*request.clan : nullptr, request.nickColorID, request.membersView);
                     });
 }
 

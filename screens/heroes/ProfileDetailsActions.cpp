@@ -138,7 +138,7 @@ void ProfileDetailsController::HideAndReloadMembers() {
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
   backAction_ = {};
   Hide(Action([] {
-    // Debt: the clan member list refills itself from the clan once it lands.
+    // The members list rebuilds itself from the fresh clan.
     if (ClanManager* clans = ClanManager::Instance()) clans->GetMyClan();
   }));
 }

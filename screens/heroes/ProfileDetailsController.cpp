@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "net/server/OPLUXRequests.h"
@@ -171,6 +172,10 @@ void ProfileDetailsController::ClearFigures() {
 
 void ProfileDetailsController::Hide(Action callback) {
   if (isWhileAnimation) return;
+  if (isGlobalPopup) {
+    ClosePopup(std::move(callback), false);
+    return;
+  }
   fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade out");
   isWhileAnimation = true;
   fade_.Kill();
@@ -216,7 +221,22 @@ void ProfileDetailsController::HideClick() {
   }
 }
 
+void ProfileDetailsController::ClosePopup(Action callback, bool instant) {
+  if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
+  backAction_ = {};
+  const bool wasVisible = isVisible;
+  isVisible = false;
+  if (wasVisible) onHide.InvokeIfSet();
+  callback.InvokeIfSet();
+  if (!wasVisible) return;
+  if (auto* popup = GetComponent<PopupController>()) instant ? popup->HideClickInstant() : popup->HideClick();
+}
+
 void ProfileDetailsController::InstantHide() {
+  if (isGlobalPopup) {
+    ClosePopup({}, true);
+    return;
+  }
   isVisible = false;
   isWhileAnimation = false;
   fade_.Kill();

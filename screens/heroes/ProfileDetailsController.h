@@ -59,6 +59,9 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   bool isWhileAnimation = false;
   // Run each time the card has faded out.
   Action onHide;
+  // The card is a queued popup's (over another popup), which its popup
+  // closes, rather than the hub's.
+  bool isGlobalPopup = false;
 
   // clanMember and clan may be absent (then the card asks the server).
   void Show(const std::string& playerId, const std::string& nickname, Action callback = {}, Action hideCallback = {},
@@ -196,6 +199,9 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
   void OnDestroy() override;
 
  private:
+  // The popup form's close: the back action goes, onHide and the callback
+  // run, then the popup hides.
+  void ClosePopup(Action callback, bool instant);
   // Held while a fade runs.
   ::Engine::LockToken fadeLock_;
   std::string playerId_;

@@ -39,7 +39,7 @@ struct ClanTour {
 // A save holding `diamonds`, written to `folder` as the game keeps it; the
 // start that takes it up switches the tutorial off and says the guest was
 // asked for a name.
-::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds) {
+::testing::AssertionResult SaveWithDiamonds(const std::filesystem::path& folder, int32_t diamonds, float gold = -1) {
   Engine::TestHost host({.frameTime = 1.0f / 60, .preferencesPath = (folder / "prefs.sqlite").string(),
                          .dataFolder = folder});
   if (!ReachHub(host)) return ::testing::AssertionFailure() << "the hub was not reached";
@@ -49,6 +49,7 @@ struct ClanTour {
   SharedManager* shared = SharedManager::Instance();
   if (!shared) return ::testing::AssertionFailure() << "no game state";
   shared->SetDiamonds(diamonds, "test");
+  if (gold >= 0) shared->SetGold(gold, "test");
   VARNSaveLoadManager::Instance().Save();
   if (!TestSupport::RunUntilNet(host, [] { return !VARNSaveLoadManager::Instance().IsSaving(); }))
     return ::testing::AssertionFailure() << "the save did not finish";
@@ -65,7 +66,8 @@ void DeclareClanServer(Fake& game) {
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
   game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
-                               "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan"})
+                               "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan",
+                               "GetClanRanking", "GetClanBossRanking", "DonateClanUpgrade"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
 }
 
@@ -77,9 +79,12 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
         "Clan screen: closed", "Clan panel: shown", "Clan panel: hidden", "quit cleanly"}},
       {"a clan", "clan-member-tour.txt",
        Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
-                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"),
-       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan view: Ranks",
-        "Clan view: Create", "Clan screen: closed", "quit cleanly"}},
+                            R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"},)"
+                            R"("COFF":[{"Id":"g_2","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000,)"
+                            R"("AvatarId":"-3,0,6"}]})"),
+       {"Clan: C-7", "Hub: clans", "Clan screen: opened", "Clan view: Members", "Clan members: 2 rows",
+        "Clan view: Ranks", "Clan ranking: Xp, country, 2 clans", "Clan view: Create", "Clan screen: closed",
+        "quit cleanly"}},
   };
   for (const ClanTour& tour : tours) {
     SCOPED_TRACE(tour.name);
@@ -88,6 +93,9 @@ TEST(ClanTours, TheClanScreenAndThePanelAreReachedAsAPlayerReachesThem) {
     DeclareClanServer(game);
     game.Script("GetClanInfo", tour.clan);
     game.Script("GetClans", Fake::Reply::Success(R"({"Cs":[]})"));
+    game.Script("GetClanRanking",
+                Fake::Reply::Success(R"({"Hs":[{"CId":"C-7","CN":"Wolves","MCt":12},{"CId":"c-8","CN":"Ravens","MCt":9}],)"
+                                     R"("Tot":2})"));
 
     GameProgramStart start = HubTourStart(tour.script, 1400);
     start.deviceInts = {{"EnterNameWasShowed", 1}};
@@ -142,6 +150,71 @@ TEST(ClanTours, AClanIsJoinedFromTheSuggestionsWithTheJoinBonus) {
       << run.output;
   ASSERT_FALSE(game.Exchanges("JoinClan").empty());
   EXPECT_EQ(game.Exchanges("JoinClan").back().Field("CId"), "c-31");
+}
+
+TEST(ClanTours, AClanUpgradeTakesATierOfPointsForGold) {
+  TempFolder save;
+  ASSERT_TRUE(SaveWithDiamonds(save.Path(), 0, 150));
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  // The player is the loopback server's first or second guest, as the save was made: both may donate.
+  for (int i = 0; i < 3; ++i)
+    game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":2,"Dons":{"CU_HP":600},)"
+                                                    R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader","DDon":500},)"
+                                                    R"("COFF":[{"Id":"g_2","N":"Elder","CPos":"officer","DDon":500}]})"));
+  game.Script("DonateClanUpgrade", Fake::Reply::Success("{}"));
+  GameProgramStart start = HubTourStart("clan-upgrade-tour.txt", 1400);
+  start.startFrom = save.Path();
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: Upgrades",
+                                        "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
+                                        "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("DonateClanUpgrade").empty());
+  EXPECT_EQ(game.Exchanges("DonateClanUpgrade").back().Field("Upg"), "CU_DMG");
+}
+
+TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
+  TempFolder save;
+  ASSERT_TRUE(SaveWithDiamonds(save.Path(), 0, 150));
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanServer(game);
+  // The save's start makes the player the server's second guest, the leader;
+  // the first guest is a member who may donate too, whichever the player is.
+  for (int i = 0; i < 6; ++i)
+    game.Script("GetClanInfo",
+                Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":2,"Dons":{"CU_HP":600},)"
+                                     R"("CLD":{"Id":"g_2","N":"Leader","CPos":"leader","DDon":500},)"
+                                     R"("COFF":[{"Id":"g_9","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000}],)"
+                                     R"("CMEM":[{"Id":"g_2","N":"Leader","CPos":"leader","DDon":500},)"
+                                     R"({"Id":"g_1","N":"Member","CPos":"member","DDon":500}],)"
+                                     R"("FightBoss":true,"Boss":{"lvl":3,"type":"1","hp":80,"mbs":{"g_2":12.5,"g_9":7}}})"));
+  // The friendly fight's hero picker asks for the heroes' trophies.
+  ASSERT_TRUE(game.DeclareAnyValuesFromTable("GetHeroesTrophies"));
+  // The country tab, then the world tab.
+  for (int i = 0; i < 2; ++i)
+    game.Script("GetClanRanking", Fake::Reply::Success(R"({"Hs":[{"CId":"C-7","CN":"Wolves","MCt":2}],"Tot":1})"));
+  game.Script("DonateClanUpgrade", Fake::Reply::Success("{}"));
+  GameProgramStart start = HubTourStart("clan-life-tour.txt", 2400);
+  start.startFrom = save.Path();
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  // Raids open at any team power here.
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"},
+                       {"QUENTHAL_CLOUD_SERVER", std::nullopt},
+                       {"QUENTHAL_REMOTE_PARAMETERS", "_GAME_CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER=0"}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: Members", "Clan members: 3 rows", "Profile card: g_9",
+                                        "Clan view: Ranks", "Clan ranking: Xp, world, 1 clans",
+                                        "Clan view: Raids", "Clan raids: boss level 3, free", "Clan view: Upgrades",
+                                        "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
+                                        "quit cleanly"}))
+      << run.output;
 }
 
 }  // namespace

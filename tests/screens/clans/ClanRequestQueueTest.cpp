@@ -190,21 +190,31 @@ TEST_F(ClanRequestQueue, TheAutomaticBattlegroundWaitsItsSecondsUnlessTheWeekCha
 
 TEST_F(ClanRequestQueue, TheBossReportFollowsTheBossSystemAndAKilledBossChangesNoStatistics) {
   MakeClanManager();
-  Engine::GameObject::Create("ClanPopup")->AddComponent<ClanPopupController>();
-  ClanViewRaidsController::lastRaidScore = -1;
+  managersObject->AddComponent<ExponeaManager>();
+  Testing::AnalyticsRecorder analytics;
+  auto* popup = Engine::GameObject::Create("ClanPopup")->AddComponent<ClanPopupController>();
+  popup->views[static_cast<size_t>(ClanContentView::Raids)] =
+      Engine::GameObject::Create("Raids")->AddComponent<ClanViewRaidsController>();
+  // The raids view asks for the clan again and ranks the player in it.
+  fake->Script("GetClanInfo", Fake::Reply::Success(
+                                  R"({"CId":"C-1","CN":"Wolves","CMEM":[{"Id":"P-5"},{"Id":"P-6"}],)"
+                                  R"("Boss":{"lvl":2,"type":"1","hp":40,"mbs":{"P-6":50,"p-5":37.9}}})"));
   plugins.remote["_GAME_BOSS_VERSION"] = "2";
   fake->Script("ReportBossFightResult", Fake::Reply::Success(R"({"hp":40,"BossAlreadyKilled":false})"));
   RequestManager::ReportBossFightResult("B-1", 37.9f, true);
-  ASSERT_TRUE(WaitNet([] { return ClanViewRaidsController::lastRaidScore >= 0; }));
+  ASSERT_TRUE(WaitNet([&] { return analytics.Last("boss_end") != nullptr; }));
   const Fake::Exchange old = Last("ReportBossFightResult");
   EXPECT_EQ(old.Field("S"), "37.9");
   EXPECT_EQ(old.Field("PRS"), "1");
   EXPECT_FALSE(old.Has("BId"));
-  EXPECT_EQ(ClanViewRaidsController::lastRaidScore, 37) << "whole points, cut";
-  EXPECT_FALSE(ClanViewRaidsController::lastRaidBossKilled);
+  const PM::PropertyMap& end = analytics.Last("boss_end")->own;
+  ASSERT_TRUE(end.Find("%_damage_dealt") && end.Find("player_rank") && end.Find("members_amount"));
+  EXPECT_EQ(*end.Find("%_damage_dealt"), PM::PropertyValue(37)) << "whole points, cut";
+  EXPECT_EQ(*end.Find("player_rank"), PM::PropertyValue(2)) << "the player's id in another case";
+  EXPECT_EQ(*end.Find("members_amount"), PM::PropertyValue(2));
+  EXPECT_EQ(Posts("GetClanInfo"), 1u);
 
   plugins.remote["_GAME_BOSS_VERSION"] = "1";
-  ClanViewRaidsController::lastRaidScore = -1;
   fake->Script("ReportBossFightResultV2", Fake::Reply::Success(R"({"hp":0,"BossAlreadyKilled":true})"));
   RequestManager::ReportBossFightResult("B-2", 12, false);
   // Until the request has ended: its reply handled, not merely posted.
@@ -212,7 +222,7 @@ TEST_F(ClanRequestQueue, TheBossReportFollowsTheBossSystemAndAKilledBossChangesN
     return Posts("ReportBossFightResultV2") == 1 && OPLUX::Client::Instance()->requestQueue.Count() == 0;
   }));
   EXPECT_EQ(Last("ReportBossFightResultV2").Field("BId"), "B-2");
-  EXPECT_EQ(ClanViewRaidsController::lastRaidScore, -1) << "a boss already killed";
+  EXPECT_EQ(Posts("GetClanInfo"), 1u) << "a boss already killed";
   EXPECT_EQ(Posts("ReportBossFightResult"), 1u);
 }
 

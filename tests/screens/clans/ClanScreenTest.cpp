@@ -136,6 +136,8 @@ TEST_F(ClanScreenTest, ItOpensOnJoinWithoutAClanAndOnMembersWithOneEachBarMarkin
   EXPECT_TRUE(log.Contains("Clan screen: opened"));
   EXPECT_TRUE(log.Contains("Clan view: Join"));
 
+  // The rankings would ask the absent game server, and its error popup would take the back key.
+  Record(View::Ranks);
   Press(screen->buttonRanking);
   EXPECT_EQ(NoClanSlots(), (std::vector<std::string>{kBlue, kBlue, kYellow}));
   EXPECT_TRUE(Active(tweens->containerRankView));
