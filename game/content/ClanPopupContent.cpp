@@ -12,10 +12,12 @@
 #include "engine/ui/UIItem.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
+#include "game/content/ClanWarsContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanView.h"
+#include "screens/clans/ClanViewClanWarsController.h"
 #include "screens/clans/ClanViewCreateController.h"
 #include "screens/clans/ClanViewJoinController.h"
 
@@ -99,22 +101,15 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     ClanView* view = nullptr;
     if (e.entry == ClanContentView::Create) view = BuildClanCreateView(*container);
     if (e.entry == ClanContentView::Join) view = BuildClanJoinView(*container);
+    if (e.entry == ClanContentView::ClanWars) view = BuildClanWarsView(*container, tweens);
     if (!view) {
       view = container->AddComponent<ClanView>();
       view->Container = container;
     }
     view->ClanViewType = e.entry;
     screen.views[static_cast<size_t>(e.entry)] = view;
-    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join) continue;
-    if (e.entry == ClanContentView::ClanWars) {
-      // The clan-wars view moves in two parts: its plate, then its title.
-      GameObject* plate = UIChild("Plate", c, {0, 0, 0.2f});
-      AddUISprite(plate, kC, "clanViewPanel", 960, 400);
-      GameObject* heading = UIChild("Heading", c, {0, 0, 0});
-      LabelAt("Title", heading->GetTransform(), {0, 160, 0}, 32, 600, 44)->SetText(e.key);
-      tweens.containerClanWarsObjects = {plate->GetTransform(), heading->GetTransform()};
+    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join || e.entry == ClanContentView::ClanWars)
       continue;
-    }
     AddUISprite(UIChild("Plate", c, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
     LabelAt("Title", c, {0, 160, 0}, 32, 600, 44)->SetText(e.key);
   }

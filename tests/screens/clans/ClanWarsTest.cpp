@@ -1,0 +1,478 @@
+// Clan wars as a member meets them on the clan screen against the loopback
+// game server: the day the view shows and its countdown, the battleground
+// missing or not yet given, the rules opened by themselves once, the lines'
+// looks on both days, placing and changing a hero, the line's fight and its
+// refusals, the hero picker and the information popup.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/fight/GameManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/clans/ClanBadgeEntryController.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClanUtils.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanViewClanWarsController.h"
+#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
+#include "screens/clans/ClanWarsEntryController.h"
+#include "screens/clans/ClanWarsInfoPopupController.h"
+#include "screens/fight_entry/UIPartyFormationController.h"
+#include "screens/fight_entry/UIPartyFormationMember.h"
+#include "state/SharedManager.h"
+#include "tests/screens/clans/ClanServerFixture.h"
+#include "tests/support/HeldServerRequests.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal::ClanTests {
+namespace {
+
+using State = ClanViewClanWarsController::ClanWarsState;
+using WarsInfo = RequestManager::TwoPhaseClanWarsInfo;
+using Battleground = OPLUX::GetClanBattlegroundArgs;
+using Line = OPLUX::LineInfo;
+
+constexpr const char* kPoints = R"({"win_fight_pts":3,"no_match":1,"win_line_pts":10})";
+
+std::shared_ptr<Battleground> Record(int32_t week, OPLUX::LinesInfo lines = {}, std::vector<int32_t> own = {},
+                                     std::vector<int32_t> opp = {}) {
+  auto record = std::make_shared<Battleground>();
+  record->clanName = "Wolves";
+  record->clanBadge = "1;2;3";
+  record->enemyClanName = "Ravens";
+  record->enemyClanBadge = "4;5;6";
+  record->enemyClanId = "C-9";
+  record->currentWeek = week;
+  record->linesInfo = std::move(lines);
+  record->linePoints = std::move(own);
+  record->opponentLinePoints = std::move(opp);
+  return record;
+}
+
+class ClanWarsTest : public ClanServerFixture {
+ protected:
+  void SetUp() override {
+    ClanServerFixture::SetUp();
+    for (const char* endpoint : {"StartFight", "GetLastBattleResults"})
+      ASSERT_TRUE(fake->DeclareAnyValuesFromTable(endpoint)) << endpoint;
+    auto clan = std::make_shared<OPLUX::Clan>();
+    clan->ClanID = "C-7";
+    clan->ClanName = "Wolves";
+    clan->ClansUpgradeDonations["CU_HP"] = 600;
+    ClanManager::myClan = clan;
+    OPLUX::MultiplayerState::remainingDayTime = 3 * 3600;
+    MakeClanManager();
+    // The picker preselects only once the hero-selection lesson is over.
+    VARNSaveLoadManager::Instance().SetBoolFromCore("RunTutorialSelectHero", false);
+    // The rules were read already, unless a test says otherwise.
+    VARNSaveLoadManager::Instance().SetBool(ClanViewClanWarsController::InfoShownKey, true);
+  }
+  void TearDown() override {
+    OPLUX::MultiplayerState::twoPhaseClanWarsInfo.reset();
+    ClanServerFixture::TearDown();
+  }
+  // The clan screen on its clan-wars view for `week` and the record.
+  ClanViewClanWarsController* OpenWars(std::optional<int32_t> week, std::shared_ptr<Battleground> record) {
+    if (week) OPLUX::MultiplayerState::twoPhaseClanWarsInfo = WarsInfo{.week = *week, .pointsConfig = kPoints};
+    ClanManager::getClanBattlegroundArgs = std::move(record);
+    popups->ShowClanPopup();
+    EXPECT_TRUE(host.RunUntil([] { return ClanPopupController::Instance() != nullptr; }, 100));
+    screen = ClanPopupController::Instance();
+    if (!screen) return nullptr;
+    StepSeconds(1);
+    screen->ButtonClanWars();
+    StepSeconds(1);
+    Settle();
+    view = dynamic_cast<ClanViewClanWarsController*>(screen->views[static_cast<size_t>(ClanContentView::ClanWars)].Get());
+    EXPECT_NE(view, nullptr);
+    return view;
+  }
+  ClanWarsEntryController* LineAt(size_t i) const { return view->clanWarsEntry.at(i).Get(); }
+  static bool Shown(const Engine::Behaviour* part) { return part && part->GetGameObject()->ActiveSelf(); }
+  template <class T>
+  static bool Shown(const Engine::Handle<T>& part) {
+    return part && part->GetGameObject()->ActiveSelf();
+  }
+  static bool Shown(const Engine::Handle<Engine::GameObject>& part) { return part && part->ActiveSelf(); }
+  static std::string Key(const Engine::Handle<Orvandel::Localization::TextMeshOutline>& label) {
+    return label ? label->LocalizedStringKey() : std::string();
+  }
+  static Engine::Color Hex(const char* hex) { return *VARNUtils::HexStringToColor(hex); }
+
+  ClanPopupController* screen = nullptr;
+  ClanViewClanWarsController* view = nullptr;
+};
+
+// ---- the day ------------------------------------------------------------------------------
+
+TEST_F(ClanWarsTest, TheWeekAndTheRecordsWeekDecideTheDay) {
+  struct Case {
+    int32_t week, recordWeek;
+    State state;
+    const char* day;
+    const char* timer;
+  };
+  for (const Case& c : {Case{7, 7, State::Preparation, "ID_PREPARATION_DAY", "ID_NEXT_PHASE"},
+                        Case{8, 8, State::Fights, "ID_FIGHT_DAY", "ID_CLAN_REMAINING_TIME_X"},
+                        Case{8, 7, State::Waiting, "ID_WAITING", nullptr}}) {
+    SCOPED_TRACE(c.week * 10 + c.recordWeek);
+    Testing::LogCapture log;
+    ASSERT_NE(OpenWars(c.week, Record(c.recordWeek)), nullptr);
+    EXPECT_EQ(view->clanWarsState, c.state);
+    EXPECT_EQ(Key(view->dayNameLabel), c.day);
+    if (c.timer) {
+      EXPECT_EQ(Key(view->timerLabel), c.timer);
+    }
+    const bool linesShown = c.state != State::Waiting;
+    for (size_t i = 0; i < view->clanWarsEntry.size(); ++i) EXPECT_EQ(Shown(LineAt(i)), linesShown) << i;
+    EXPECT_TRUE(log.Contains(std::string("Clan wars: ") + (c.state == State::Preparation ? "Preparation"
+                                                          : c.state == State::Fights    ? "Fights"
+                                                                                        : "Waiting")));
+    Close();
+  }
+}
+
+TEST_F(ClanWarsTest, TheCountdownShowsTheTwoCoarsestUnitsAndWaitsUnderTwoSeconds) {
+  struct Case {
+    int32_t seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{2 * 3600 + 5 * 60, "2h 5m"}, Case{26 * 3600, "1d 2h"}, Case{5 * 60 + 30, "5m"},
+                        Case{90, "30s"}, Case{61, ""}}) {
+    char text[32];
+    EXPECT_EQ(ClanViewClanWarsController::TimeToEndText(c.seconds, text), *c.text != '\0') << c.seconds;
+    EXPECT_STREQ(text, c.text) << c.seconds;
+  }
+  ASSERT_NE(OpenWars(8, Record(8)), nullptr);
+  OPLUX::MultiplayerState::remainingDayTime = 61;
+  view->StartTimer();
+  EXPECT_EQ(Key(view->timerLabel), "ID_WAITING") << "at 61 s the label waits";
+}
+
+TEST(ClanWarsCountdown, TheWarOpensAfterTheNextDayWhenItIsAPreparationDay) {
+  EXPECT_EQ(ClanViewClanWarsController::UnavailableTimeText(3 * 3600, 7), "1d 3h");
+  EXPECT_EQ(ClanViewClanWarsController::UnavailableTimeText(3 * 3600, 8), "3h 0m");
+  EXPECT_EQ(ClanViewClanWarsController::UnavailableTimeText(25 * 60, 8), "25m");
+}
+
+TEST_F(ClanWarsTest, NoEnemyClanTellsWhenTheWarOpensOncePerOpeningAndOnlyTheDayLabelAfter) {
+  for (int i = 0; i < 3; ++i) fake->Script("GetClanBattleground", Fake::Reply::Failure("CW14"));
+  ASSERT_NE(OpenWars(7, nullptr), nullptr);
+  ASSERT_TRUE(WaitNet([&] { return !view->DayCountdownKey().empty(); }));
+  EXPECT_EQ(view->DayCountdownKey(), "ID_AVAILABLE_IN");
+  EXPECT_NE(Text(view->dayNameLabel).find("1d 2h"), std::string::npos) << Text(view->dayNameLabel);
+  Step(2);
+  EXPECT_EQ(popups->CurrentlyShowing(), EnumPopup::Information) << "the information popup says it";
+  PressBack();
+  StepSeconds(1);
+  const size_t asked = Requests("GetClanBattleground");
+  view->Setup(false);
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClanBattleground") > asked; }));
+  Settle();
+  Step(2);
+  EXPECT_NE(popups->CurrentlyShowing(), EnumPopup::Information) << "a refresh only rewrites the day label";
+  EXPECT_EQ(view->clanWarsState, State::Waiting);
+  EXPECT_EQ(view->DayCountdownKey(), "ID_AVAILABLE_IN");
+}
+
+TEST_F(ClanWarsTest, AnotherFailureWaitsWithTheLoadingIconUntilAReloadSucceeds) {
+  fake->Script("GetClanBattleground", Fake::Reply::Failure("500"));
+  ASSERT_NE(OpenWars(7, nullptr), nullptr);
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClanBattleground") >= 1; }));
+  Settle();
+  EXPECT_EQ(view->clanWarsState, State::Waiting);
+  EXPECT_TRUE(view->IsLoading());
+  EXPECT_TRUE(view->DayCountdownKey().empty());
+  fake->Script("GetClanBattleground", Fake::Reply::Success(R"({"CN":"Wolves","EnemyCN":"Ravens","CWI":7})"));
+  view->Setup(false);
+  ASSERT_TRUE(WaitNet([&] { return view->clanWarsState == State::Preparation; }));
+  StepSeconds(1);
+  EXPECT_FALSE(view->IsLoading());
+}
+
+TEST_F(ClanWarsTest, TheRulesOpenByThemselvesOnTheFirstOpeningOnly) {
+  VARNSaveLoadManager::Instance().SetBool(ClanViewClanWarsController::InfoShownKey, false);
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  ASSERT_TRUE(host.RunUntil([&] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
+  EXPECT_EQ(ClanWarsInfoPopupController::instance()->category, "terms");
+  EXPECT_TRUE(VARNSaveLoadManager::Instance().GetBool(ClanViewClanWarsController::InfoShownKey, false));
+  StepSeconds(1);
+  PressBack();
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsInfoPopupController::instance(), nullptr);
+  Close();
+  OpenWars(7, Record(7));
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsInfoPopupController::instance(), nullptr) << "not again";
+}
+
+TEST(ClanWarsLayout, NarrowerScreensMoveTheContentRight) {
+  EXPECT_EQ(ClanViewClanWarsController::ContentXForAspect(2340.0f / 1080), 0);
+  EXPECT_EQ(ClanViewClanWarsController::ContentXForAspect(1920.0f / 1200), 50);
+  EXPECT_EQ(ClanViewClanWarsController::ContentXForAspect(1024.0f / 768), 85);
+}
+
+// ---- the lines ----------------------------------------------------------------------------
+
+TEST_F(ClanWarsTest, AFightDayLineShowsItsScoreInTheLeadersColours) {
+  struct Case {
+    int32_t own, opp;
+    std::optional<float> width;
+    const char* frame;  // "green", "red" or "blue"
+  };
+  for (const Case& c : {Case{3, 1, 285.0f, "green"}, Case{0, 0, 190.0f, "blue"}, Case{1, 99, 26.0f, "red"},
+                        Case{0, 5, std::nullopt, "red"}}) {
+    SCOPED_TRACE(std::to_string(c.own) + " : " + std::to_string(c.opp));
+    ASSERT_NE(OpenWars(8, Record(8, {}, {c.own}, {c.opp})), nullptr);
+    ClanWarsEntryController* line = LineAt(0);
+    EXPECT_EQ(ClanWarsEntryController::ProgressWidth(c.own, c.opp), c.width);
+    EXPECT_EQ(Shown(line->progressSprite), c.width.has_value());
+    if (c.width) EXPECT_FLOAT_EQ(line->progressSprite->Dimensions().x, *c.width);
+    EXPECT_EQ(Text(line->progressLabel), std::to_string(c.own) + " : " + std::to_string(c.opp));
+    const Engine::Color frame = std::string(c.frame) == "green" ? view->greenColor
+                                : std::string(c.frame) == "red" ? view->redColor
+                                                                : view->blueColor;
+    EXPECT_EQ(line->topFrame->GetColor(), frame);
+    EXPECT_EQ(line->mapElement->GetColor(),
+              std::string(c.frame) == "red" ? Hex("FF7070FF") : Engine::Color::white());
+    if (c.own > c.opp) {
+      EXPECT_EQ(Text(line->clanNameLabel), "Wolves");
+      EXPECT_EQ(line->clanNameLabel->Color(), view->greenColor);
+      EXPECT_TRUE(Shown(line->badge));
+    } else if (c.own == c.opp) {
+      EXPECT_FALSE(Shown(line->badge)) << "a tie shows no badge";
+      EXPECT_EQ(line->clanNameLabel->Color(), view->blueColor);
+    } else {
+      EXPECT_EQ(Text(line->clanNameLabel), "Ravens");
+    }
+    EXPECT_EQ(Text(LineAt(4)->progressLabel), "0 : 0") << "a line the record lacks counts 0";
+    Close();
+  }
+}
+
+TEST_F(ClanWarsTest, AFightDayLineOffersItsFightUntilThePlayersHeroHasFought) {
+  OPLUX::LinesInfo lines{{"0", {Line{"P-5", 0, 100, 0}}}, {"1", {Line{"P-5", 1, 100, 1}, Line{"P-8", 2, 90, 0}}}};
+  ASSERT_NE(OpenWars(8, Record(8, lines, {0, 2}, {0, 1})), nullptr);
+  EXPECT_TRUE(Shown(LineAt(0)->buttonFight));
+  EXPECT_TRUE(Shown(LineAt(0)->avatarObject));
+  EXPECT_TRUE(Shown(LineAt(0)->myPowerValue));
+  EXPECT_FALSE(Shown(LineAt(0)->progressBar));
+  EXPECT_FALSE(Shown(LineAt(1)->buttonFight)) << "fought: the result";
+  EXPECT_TRUE(Shown(LineAt(1)->progressBar));
+  EXPECT_TRUE(Shown(LineAt(1)->fightsLeftLabel));
+  EXPECT_NE(Text(LineAt(1)->fightsLeftLabel).find('1'), std::string::npos) << Text(LineAt(1)->fightsLeftLabel);
+}
+
+TEST_F(ClanWarsTest, APreparationLineShowsItsFiguresAndWhetherThePlayerMayPlace) {
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  ClanWarsEntryController* empty = LineAt(2);
+  EXPECT_EQ(Text(empty->myPowerValue), "0");
+  EXPECT_NE(Text(empty->membersLabel).find("0/" + std::to_string(ClanUtils::MaxClanMembersAmount())),
+            std::string::npos);
+  EXPECT_EQ(empty->membersLabel->Color(), Hex("FF8B8BFF"));
+  EXPECT_EQ(empty->clanPowerLabel->Color(), Hex("FF8B8BFF"));
+  EXPECT_EQ(empty->topFrame->GetColor(), view->blueColor);
+  const size_t unlocked = CharactersManager::GetAvailableClasses(false).size();
+  ASSERT_GE(unlocked, 1u);
+  EXPECT_TRUE(Shown(empty->buttonSelect));
+  Close();
+
+  // Heroes on as many lines as the player may fill: the other lines lock.
+  OPLUX::LinesInfo lines;
+  const size_t placed = std::min<size_t>(3, unlocked);
+  for (size_t i = 0; i < placed; ++i) lines[std::to_string(i)] = {Line{"P-5", static_cast<int32_t>(i), 100, 0}};
+  ASSERT_NE(OpenWars(7, Record(7, lines)), nullptr);
+  for (size_t i = 0; i < view->clanWarsEntry.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool mine = i < placed;
+    EXPECT_EQ(Shown(LineAt(i)->buttonChange), mine);
+    EXPECT_EQ(Shown(LineAt(i)->buttonSelectLocked), !mine);
+    EXPECT_FALSE(Shown(LineAt(i)->buttonSelect));
+    EXPECT_EQ(LineAt(i)->topFrame->GetColor(), mine ? view->greenColor : view->blueColor);
+  }
+}
+
+TEST_F(ClanWarsTest, PlacingShowsAtOnceAndAChangeSendsTheRemovalFirst) {
+  OPLUX::LinesInfo lines{{"1", {Line{"P-7", 3, 200, 0}, Line{"P-8", 4, 300, 0}}}, {"2", {Line{"P-5", 2, 100, 0}}}};
+  ASSERT_NE(OpenWars(7, Record(7, lines)), nullptr);
+  Testing::HeldServerRequests held;
+  LineAt(1)->SetHero(0);
+  ASSERT_TRUE(LineAt(1)->playerInfo.has_value()) << "shown before the reply";
+  EXPECT_EQ(LineAt(1)->playerInfo->heroType, 0);
+  EXPECT_EQ(ClanViewClanWarsController::myHero.at("1"), EnumClass::WeaponShield);
+  auto sent = held.Of("SetCharacterBattleground");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(held.Field(*sent[0], "ChTP"), "0@1");
+  EXPECT_EQ(held.Field(*sent[0], "RmHero"), "");
+  held.Clear();
+
+  LineAt(2)->SetHero(2);
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty()) << "the hero already there sends nothing";
+  LineAt(3)->SetHero(-1);
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty()) << "clearing a line without the hero sends nothing";
+
+  LineAt(2)->SetHero(5);
+  sent = held.Of("SetCharacterBattleground");
+  ASSERT_EQ(sent.size(), 1u) << "the placement waits for the removal's reply";
+  EXPECT_EQ(held.Field(*sent[0], "ChTP"), "2@2");
+  EXPECT_EQ(held.Field(*sent[0], "RmHero"), "1");
+  OPLUX::SetCharacterBattlegroundArgs removed;
+  removed.linesInfo = lines;
+  removed.linesInfo.erase("2");
+  held.Answer(*sent[0], removed);
+  sent = held.Of("SetCharacterBattleground");
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(held.Field(*sent.back(), "ChTP"), "5@2");
+  EXPECT_EQ(held.Field(*sent.back(), "RmHero"), "");
+
+  const size_t reloads = held.Of("GetClanBattleground").size();
+  sent.back()->Fail(OPLUX::ErrorType::HTTP, "500");
+  EXPECT_EQ(held.Of("GetClanBattleground").size(), reloads + 1) << "a failed placement reloads the battleground at once";
+}
+
+// ---- the line's fight ---------------------------------------------------------------------
+
+TEST_F(ClanWarsTest, AFightStartCancelledInTheOverlayGoesNoFurther) {
+  ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
+  Testing::HeldServerRequests held;
+  LineAt(0)->ButtonFight();
+  auto sent = held.Of("StartFight");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(held.Field(*sent[0], "Line"), "0");
+  shared->cancelSearchOpponent = true;
+  GameManager::opponentName = "before";
+  held.Answer(*sent[0], OPLUX::StartFightArgs{OPLUX::StartFightArgs::ClanWarsFightInfo{"p-1", 0, 0}});
+  EXPECT_EQ(GameManager::opponentName, "before") << "no opponent is set up";
+  EXPECT_TRUE(held.Of("GetPlayerProfile").empty());
+}
+
+TEST_F(ClanWarsTest, AnOpponentWithoutTheNamedClassIsReplacedByTheFallback) {
+  ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
+  Testing::HeldServerRequests held;
+  Testing::LogCapture log;
+  LineAt(0)->ButtonFight();
+  auto start = held.Of("StartFight");
+  ASSERT_EQ(start.size(), 1u);
+  held.Answer(*start[0], OPLUX::StartFightArgs{OPLUX::StartFightArgs::ClanWarsFightInfo{"p-1", 0, 6}});
+  EXPECT_EQ(GameManager::opponentName.rfind("Guest_", 0), 0u);
+  const int number = std::stoi(GameManager::opponentName.substr(6));
+  EXPECT_GE(number, 10000);
+  EXPECT_LE(number, 99998);
+  EXPECT_EQ(GameManager::CurrentGameType, GameType::ClanWars);
+  auto profile = held.Of("GetPlayerProfile");
+  ASSERT_EQ(profile.size(), 1u);
+  OPLUX::GetPlayerProfileArgs rook;
+  rook.id = "p-1";
+  rook.nickName = "Rook";
+  held.Answer(*profile[0], rook);
+  EXPECT_TRUE(log.Contains("Clan wars: line 0 fallback opponent"));
+  EXPECT_EQ(GameManager::opponentName, "Rook");
+  ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+  EXPECT_EQ(ClanManager::currentLineID, 0);
+}
+
+TEST_F(ClanWarsTest, AWalkoverTurnsTheLineToItsResultAtOnce) {
+  ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
+  Testing::HeldServerRequests held;
+  LineAt(0)->ButtonFight();
+  auto start = held.Of("StartFight");
+  ASSERT_EQ(start.size(), 1u);
+  start[0]->Fail(OPLUX::ErrorType::OPLUX, "CW17");
+  EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_CLANWARS_WON_WALKOVER"));
+  EXPECT_FLOAT_EQ(SharedManager::lastMessageTime, 3);
+  EXPECT_FALSE(Shown(LineAt(0)->buttonFight));
+  EXPECT_TRUE(Shown(LineAt(0)->progressBar));
+}
+
+// ---- the popups ---------------------------------------------------------------------------
+
+TEST_F(ClanWarsTest, TheHeroPickerOffersEachClassOnceAcrossTheLines) {
+  ASSERT_NE(OpenWars(7, Record(7, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
+  LineAt(1)->ButtonSelect();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  StepSeconds(1);
+  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  EXPECT_TRUE(picker->isSelectAvailable);
+  EXPECT_EQ(picker->spriteButtonSelectBg->SpriteName(), "buttonSlicedBigYellow");
+  const int32_t picked = picker->SelectedClassId();
+  ASSERT_GE(picked, 0);
+  EXPECT_NE(SharedManager::GetClassEnumFromClassId(picked), EnumClass::WeaponShield) << "on another line already";
+  Testing::HeldServerRequests held;
+  picker->SelectHero();
+  auto sent = held.Of("SetCharacterBattleground");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(held.Field(*sent[0], "ChTP"),
+            std::to_string(static_cast<int>(SharedManager::GetClassEnumFromClassId(picked))) + "@1");
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes";
+}
+
+TEST_F(ClanWarsTest, WithNothingToPickTheSelectButtonIsGreyAndDeaf) {
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  LineAt(0)->ButtonSelect();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  StepSeconds(1);
+  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  picker->SetFightAvailability(false);
+  EXPECT_EQ(picker->spriteButtonSelectBg->SpriteName(), "buttonSlicedBigBW");
+  Testing::HeldServerRequests held;
+  picker->SelectHero();
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty());
+  StepSeconds(1);
+  EXPECT_NE(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it stays";
+}
+
+TEST(ClanWarsInfo, TheLastSeasonSortsByScoreThenRoleAndAddsTheWonLines) {
+  using Results = ClanWarsInfoPopupController::Results;
+  using Role = OPLUX::ClanMemberRole;
+  Results results;
+  results.clanWarsUsersData = {{"a", "Ann", 50, "", Role::Member}, {"b", "Bo", 50, "", Role::Leader},
+                               {"c", "Cy", 20, "", Role::Elder}};
+  results.clanWarsWonLines = 2;
+  const auto sorted = ClanWarsInfoPopupController::Sorted(results.clanWarsUsersData);
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].userNickname, "Bo");
+  EXPECT_EQ(sorted[1].userNickname, "Ann");
+  EXPECT_EQ(sorted[2].userNickname, "Cy");
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, R"({"win_line_pts":10})"), 140);
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, "not json"), 120) << "missing points count 0";
+  struct Case {
+    const char* config;
+    const char* key;
+    const char* shown;
+  };
+  for (const Case& c : {Case{kPoints, "win_fight_pts", "3"}, Case{kPoints, "no_match", "1"},
+                        Case{kPoints, "win_line_pts", "10"}, Case{R"({"no_match":"x"})", "no_match", "0"},
+                        Case{"{}", "win_fight_pts", "0"}})
+    EXPECT_EQ(ClanWarsInfoPopupController::PointsValue(c.config, c.key), c.shown) << c.config << " " << c.key;
+}
+
+TEST_F(ClanWarsTest, TheRulesShowTheirPointsAndTheirEntranceEndsThePvpFirstVisit) {
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  VARNSaveLoadManager::Instance().SetBoolFromCore("firstEntryPvp", true, true);
+  view->ShowInfo();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
+  auto* info = ClanWarsInfoPopupController::instance();
+  EXPECT_NE(Text(info->termsParam).find('3'), std::string::npos);
+  EXPECT_NE(Text(info->termsParam).find("10"), std::string::npos);
+  EXPECT_TRUE(Shown(info->termsContainer));
+  EXPECT_FALSE(Shown(info->lastSeasonContainer));
+  StepSeconds(1);
+  EXPECT_FALSE(VARNSaveLoadManager::Instance().GetBoolFromCore("firstEntryPvp", true));
+}
+
+}  // namespace
+}  // namespace Quenthal::ClanTests
