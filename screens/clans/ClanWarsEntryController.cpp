@@ -16,6 +16,7 @@
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
+#include "combat/records/RecordText.h"
 #include "combat/records/PlayersDataController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
@@ -57,6 +58,11 @@ void Show(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
 }
 
 bool IsOwn(const OPLUX::LineInfo& entry) { return entry.playerId == OPLUX::OPLUXRequests::playerID(); }
+
+std::optional<int32_t> RecordInt(const ::Engine::JsonValue& record, std::string_view key) {
+  const ::Engine::JsonValue* value = record.Find(key);
+  return value ? RecordText::Int(*value) : std::nullopt;
+}
 
 int32_t PointsAt(const std::vector<int32_t>& points, int32_t line) {
   return line >= 0 && static_cast<size_t>(line) < points.size() ? points[static_cast<size_t>(line)] : 0;
@@ -382,11 +388,10 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
   GameManager::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
   const GameUtils::ReceivedParty party = GameUtils::CharacterJson_DecodeParty(text);
   for (const ::Engine::JsonValue& record : party.records) {
-    const ::Engine::JsonValue* cls = record.Find("Class");
-    if (!cls || cls->AsInt(-1) != wanted) continue;
+    // The party's codec keeps numbers as text.
+    if (RecordInt(record, "Class") != wanted) continue;
     ::Engine::JsonValue hero = record;
-    if (const ::Engine::JsonValue* skeleton = record.Find("Skeleton"))
-      hero.Set("Skeleton", ::Engine::JsonValue(skeleton->AsInt()));
+    if (const std::optional<int32_t> skeleton = RecordInt(record, "Skeleton")) hero.Set("Skeleton", ::Engine::JsonValue(*skeleton));
     GameManager::ForcedEnemiesJSON.Append(std::move(hero));
   }
   if (GameManager::ForcedEnemiesJSON.Empty()) return SetRandomOpponent();
@@ -409,8 +414,7 @@ void ClanWarsEntryController::SetRandomOpponent() {
     // A roster too short for the first slot's class gives its first record.
     const size_t at = first >= 0 && static_cast<size_t>(first) < roster.value.Size() ? static_cast<size_t>(first) : 0;
     ::Engine::JsonValue hero = roster.value[at];
-    const ::Engine::JsonValue* cls = hero.Find("Class");
-    hero.Set("Skeleton", ::Engine::JsonValue(SharedManager::GetQuickMatchSkeletonID(cls ? cls->AsInt() : 0)));
+    hero.Set("Skeleton", ::Engine::JsonValue(SharedManager::GetQuickMatchSkeletonID(RecordInt(hero, "Class").value_or(0))));
     GameManager::ForcedEnemiesJSON.Append(std::move(hero));
   }
   ::Orvandel::Log::Info(fmt::format("Clan wars: line {} fallback opponent", LineNumber()));
