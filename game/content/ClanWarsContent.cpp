@@ -64,45 +64,45 @@ ClanWarsEntryController* BuildLine(int i, Transform* lines, ClanViewClanWarsCont
   line->bottomFrame = AddUISprite(UIChild("BottomFrame", r, {0, -kLineHeight / 2 + 30, 0.12f}), kClansAtlas,
                                   "clanWarsLineFoot", kLineWidth, 56);
 
-  GameObject* hero = UIChild("Avatar", r, {0, 52, -0.1f});
+  GameObject* hero = UIChild("Avatar", r, {0, 44, -0.1f});
   Transform* h = hero->GetTransform();
-  line->avatarFrame = AddUISprite(UIChild("AvatarFrame", h, {0, 0, 0.05f}), kClansAtlas, "clanWarsAvatarFrame", 78, 78);
+  line->avatarFrame = AddUISprite(UIChild("AvatarFrame", h, {0, 0, 0.05f}), kClansAtlas, "clanWarsAvatarFrame", 70, 70);
   GameObject* portrait = UIChild("SpriteAvatar", h, {0, 0, 0});
-  Engine::Sprite* face = AddUISprite(portrait, UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01", 70, 70);
+  Engine::Sprite* face = AddUISprite(portrait, UIClassAvatarSetter::PortraitCollection, "HumanWarrior_big_01", 62, 62);
   auto* setter = portrait->AddComponent<UIClassAvatarSetter>();
   setter->spriteAvatar = face;
   setter->avatarPos = {0, 0, 0};
-  setter->avatarScale = {0.55f, 0.55f, 1};
+  setter->avatarScale = {0.5f, 0.5f, 1};
   line->avatar = setter;
   line->avatarObject = hero;
   hero->SetActive(false);
 
-  line->currentWinnerLabel = LabelAt("CurrentWinner", r, {0, 52, -0.1f}, 18, kLineWidth - 16, 44, true);
+  line->currentWinnerLabel = LabelAt("CurrentWinner", r, {0, 72, -0.1f}, 18, kLineWidth - 16, 44, true);
   line->currentWinnerLabel->SetText("ID_EMPTY_SLOT");
-  line->myPowerLabel = LabelAt("MyPowerLabel", r, {0, 2, -0.1f}, 16, kLineWidth - 12, 22);
+  line->myPowerLabel = LabelAt("MyPowerLabel", r, {0, -8, -0.1f}, 16, kLineWidth - 12, 22);
   line->myPowerLabel->SetText("ID_CLAN_WARS_MY_HERO");
-  line->myPowerValue = LabelAt("MyPowerValue", r, {0, -18, -0.1f}, 20, kLineWidth - 12, 26);
-  line->clanPowerLabel = LabelAt("ClanPower", r, {0, -46, -0.1f}, 16, kLineWidth - 12, 22);
+  line->myPowerValue = LabelAt("MyPowerValue", r, {0, -28, -0.1f}, 20, kLineWidth - 12, 26);
+  line->clanPowerLabel = LabelAt("ClanPower", r, {0, -54, -0.1f}, 16, kLineWidth - 12, 22);
   line->clanPowerLabel->SetText("ID_CLAN_WARS_LINE_POWER", std::string("0"));
-  line->membersLabel = LabelAt("Members", r, {0, -68, -0.1f}, 16, kLineWidth - 12, 22);
+  line->membersLabel = LabelAt("Members", r, {0, -74, -0.1f}, 16, kLineWidth - 12, 22);
   line->membersLabel->SetText("ID_CLAN_WARS_LINE_HEROES", std::string("0/0"));
 
-  GameObject* badge = UIChild("Badge", r, {0, 52, -0.1f});
-  line->badge = AddClanBadge(*badge, 58);
+  GameObject* badge = UIChild("Badge", r, {0, 30, -0.1f});
+  line->badge = AddClanBadge(*badge, 48);
   badge->SetActive(false);
-  line->clanNameLabel = LabelAt("ClanName", r, {0, 6, -0.1f}, 18, kLineWidth - 12, 26);
+  line->clanNameLabel = LabelAt("ClanName", r, {0, -8, -0.1f}, 18, kLineWidth - 12, 26);
   line->clanNameLabel->GetGameObject()->SetActive(false);
-  GameObject* bar = UIChild("ProgressBar", r, {0, -26, -0.1f});
+  GameObject* bar = UIChild("ProgressBar", r, {0, -34, -0.1f});
   Transform* b = bar->GetTransform();
   AddUISlicedSprite(UIChild("Back", b, {0, 0, 0.05f}), kClansAtlas, "clanWarsBarBack", 380 * kBarScale + 6, 34, 10);
   GameObject* fill = UIChild("Fill", b, {-190 * kBarScale, 0, 0});
-  fill->GetTransform()->SetLocalScale({kBarScale, kBarScale * 0.3f, 1});
+  fill->GetTransform()->SetLocalScale({kBarScale, 0.26f, 1});
   line->progressSprite = AddUISlicedSprite(fill, kClansAtlas, "clanWarsBarFill", 190, 100, 0);
   line->progressSprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
-  line->progressLabel = LabelAt("Score", b, {0, 0, -0.1f}, 20, 110, 28);
+  line->progressLabel = LabelAt("Score", b, {0, -28, -0.1f}, 20, 110, 26);
   line->progressBar = bar;
   bar->SetActive(false);
-  line->fightsLeftLabel = LabelAt("FightsLeft", r, {0, -60, -0.1f}, 16, kLineWidth - 12, 22);
+  line->fightsLeftLabel = LabelAt("FightsLeft", r, {0, -88, -0.1f}, 16, kLineWidth - 12, 22);
   line->fightsLeftLabel->SetText("ID_CLAN_WARS_FIGHTS_LEFT", std::string("0"));
   line->fightsLeftLabel->GetGameObject()->SetActive(false);
 
@@ -192,6 +192,8 @@ void FinishInfo(GameObject& root) {
   scroll->SetVisibleAreaLength(300);
   info->playersScrollableArea = scroll;
   GameObject* rows = UIChild("Entries", area->GetTransform(), {0, 130, 0});
+  // The rows are small at their own scale; the list is drawn larger.
+  rows->GetTransform()->SetLocalScale({1.4f, 1.4f, 1});
   info->entriesContainer = rows->GetTransform();
   info->entryPrefab = kRankingEntryTemplate;
   auto summary = [s](const char* name, float x, const char* key) {
@@ -209,6 +211,7 @@ void FinishInfo(GameObject& root) {
     icon->SetActive(false);
     info->loading = icon;
   }
+  info->lastSeasonContainer = season;
   season->SetActive(false);
 }
 

@@ -152,14 +152,14 @@ TEST(ClanTours, AClanIsJoinedFromTheSuggestionsWithTheJoinBonus) {
 void DeclareClanWarsServer(Fake& game, int week, const std::string& lines) {
   for (const char* endpoint : {"GetClanBattleground", "SetCharacterBattleground", "StartFight", "GetLastBattleResults"})
     ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
-  const std::string info = R"({"Config":{"EndOfTime":5000,"TpClanWars":{"WE":)" + std::to_string(week) +
+  const std::string info = R"({"Config":{"EndOfTime":5000,"EndOfTimeDaily":5000,"TpClanWars":{"WE":)" + std::to_string(week) +
                            R"(,"EndOfTime":5000,"DonThreshold":100,)"
                            R"("PointsConfig":"{\"win_fight_pts\":3,\"no_match\":1,\"win_line_pts\":10}"}}})";
   DeclareClanServer(game, info);
   game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
                                                   R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"));
-  const std::string battleground = R"({"CId":"C-7","CN":"Wolves","CWLP":[0,0,0,0,0],"EnemyCN":"Ravens",)"
-                                   R"("CWOLP":[0,0,0,0,0],"EnemyCId":"C-9","CWI":)" +
+  const std::string battleground = R"({"CId":"C-7","CN":"Wolves","CWLP":[0,3,0,2,0],"EnemyCN":"Ravens",)"
+                                   R"("CWOLP":[0,1,0,0,0],"EnemyCId":"C-9","CWI":)" +
                                    std::to_string(week) + R"(,"CWLInfo":)" + lines + "}";
   for (int i = 0; i < 4; ++i) game.Script("GetClanBattleground", Fake::Reply::Success(battleground));
 }

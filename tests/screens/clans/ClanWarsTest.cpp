@@ -21,6 +21,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "net/server/MultiplayerState.h"
+#include "game/content/RankingEntryContent.h"
 #include "screens/clans/ClanBadgeEntryController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
@@ -31,6 +32,7 @@
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
+#include "screens/league/RankingEntry.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/SharedManager.h"
 #include "tests/screens/clans/ClanServerFixture.h"
@@ -474,5 +476,31 @@ TEST_F(ClanWarsTest, TheRulesShowTheirPointsAndTheirEntranceEndsThePvpFirstVisit
   EXPECT_FALSE(VARNSaveLoadManager::Instance().GetBoolFromCore("firstEntryPvp", true));
 }
 
+TEST_F(ClanWarsTest, TheLastSeasonListsTheMembersWithTheClansTotal) {
+  RegisterRankingEntryTemplates();
+  ASSERT_NE(OpenWars(8, Record(8)), nullptr);
+  Testing::HeldServerRequests held;
+  view->ShowLastSeason();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
+  auto* info = ClanWarsInfoPopupController::instance();
+  EXPECT_TRUE(Shown(info->lastSeasonContainer));
+  EXPECT_FALSE(Shown(info->termsContainer));
+  EXPECT_TRUE(Shown(info->loading)) << "the loading icon turns until the reply";
+  auto asked = held.Of("GetLastBattleResults");
+  ASSERT_EQ(asked.size(), 1u);
+  ClanWarsInfoPopupController::Results results;
+  results.clanWarsUsersData = {{"a", "Ann", 50, "", OPLUX::ClanMemberRole::Member},
+                               {"b", "Bo", 50, "", OPLUX::ClanMemberRole::Leader}};
+  results.clanWarsWonLines = 2;
+  results.clanWarsLostLines = 1;
+  held.Answer(*asked[0], results);
+  ASSERT_EQ(info->entries.size(), 2u);
+  EXPECT_FLOAT_EQ(info->entries[1]->GetTransform()->LocalPosition().y, -30);
+  EXPECT_EQ(Text(info->resultLabel), "120");
+  EXPECT_EQ(Text(info->lineWonLabel), "2");
+  EXPECT_EQ(Text(info->lineLostLabel), "1");
+  EXPECT_FALSE(Shown(info->loading));
+  StepSeconds(1);
+}
 }  // namespace
 }  // namespace Quenthal::ClanTests
