@@ -71,11 +71,12 @@ class ClanWarsCharacterSelectPopupController final
   void SetupBack();
   void InitiateHidePopup();
   void HidePopup();
+  // Back from the background, the picker closes.
+  void OnApplicationPause(bool paused) override;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void OnApplicationPause(bool paused) override;
 
  private:
   void BindButtons(bool bind);

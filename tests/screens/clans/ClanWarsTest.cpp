@@ -422,6 +422,38 @@ TEST_F(ClanWarsTest, TheHeroPickerOffersEachClassOnceAcrossTheLines) {
   EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes";
 }
 
+TEST_F(ClanWarsTest, OnItsOwnLineTheHeroIsPreselectedAndAnotherLinesHeroCannotBePicked) {
+  ASSERT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Mage));
+  OPLUX::LinesInfo lines{{"0", {Line{"P-5", static_cast<int32_t>(EnumClass::WeaponShield), 100, 0}}},
+                         {"2", {Line{"P-5", static_cast<int32_t>(EnumClass::Mage), 100, 0}}}};
+  ASSERT_NE(OpenWars(7, Record(7, lines)), nullptr);
+  LineAt(2)->ButtonChange();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  StepSeconds(1);
+  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  EXPECT_EQ(SharedManager::GetClassEnumFromClassId(picker->SelectedClassId()), EnumClass::Mage);
+  bool weaponShieldSeen = false;
+  for (const auto& handle : picker->partyController->partyMembers) {
+    const UIPartyFormationMember* member = handle.Get();
+    if (!member || member->currentMemberClass != EnumClass::WeaponShield) continue;
+    weaponShieldSeen = true;
+    EXPECT_TRUE(Shown(member->containerCharacterInactive)) << "on line 0 already";
+  }
+  EXPECT_TRUE(weaponShieldSeen);
+  Testing::HeldServerRequests held;
+  picker->SelectHero();
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty()) << "the Mage is there already";
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr);
+
+  LineAt(2)->ButtonChange();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  StepSeconds(1);
+  ClanWarsCharacterSelectPopupController::instance()->OnApplicationPause(false);
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "back from the background it closes";
+}
+
 TEST_F(ClanWarsTest, WithNothingToPickTheSelectButtonIsGreyAndDeaf) {
   ASSERT_NE(OpenWars(7, Record(7)), nullptr);
   LineAt(0)->ButtonSelect();
