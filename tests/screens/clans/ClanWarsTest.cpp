@@ -17,7 +17,9 @@
 #include "combat/fight/GameManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIManager.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "net/server/MultiplayerState.h"
@@ -219,6 +221,42 @@ TEST_F(ClanWarsTest, TheRulesOpenByThemselvesOnTheFirstOpeningOnly) {
   OpenWars(7, Record(7));
   StepSeconds(1);
   EXPECT_EQ(ClanWarsInfoPopupController::instance(), nullptr) << "not again";
+}
+
+TEST_F(ClanWarsTest, TheEnemyClansCardHoldsTheInputAndTheBackKeyOnlyUntilItsAnswer) {
+  ASSERT_NE(OpenWars(8, Record(8)), nullptr);
+  // The card's request waits for a client that has its session.
+  OPLUX::MultiplayerState::isInitialized = true;
+  Engine::UIManager& ui = Engine::UIManager::Install(*Engine::Runtime::Current());
+  for (const bool answered : {false, true}) {
+    SCOPED_TRACE(answered);
+    Testing::HeldServerRequests held;
+    view->ShowEnemyClan();
+    EXPECT_FALSE(ui.InputEnabled());
+    EXPECT_TRUE(back->isLocked());
+    auto asked = held.Of("GetClanInfo");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(held.Field(*asked[0], "CId"), "C-9");
+    if (answered) {
+      OPLUX::Clan ravens;
+      ravens.ClanID = "C-9";
+      ravens.ClanName = "Ravens";
+      held.Answer(*asked[0], ravens);
+    } else {
+      asked[0]->Fail(OPLUX::ErrorType::HTTP, "500");
+    }
+    EXPECT_TRUE(ui.InputEnabled());
+    Step(2);
+    if (answered) {
+      EXPECT_EQ(popups->CurrentlyShowing(), EnumPopup::ClanInfo) << "the enemy clan's card";
+      StepSeconds(1);
+      PressBack();
+      StepSeconds(1);
+    } else {
+      EXPECT_FALSE(back->isLocked()) << "a failure only gives the input and the key back";
+    }
+  }
+  OPLUX::MultiplayerState::isInitialized = false;
 }
 
 TEST(ClanWarsLayout, NarrowerScreensMoveTheContentRight) {
