@@ -270,8 +270,10 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
   auto& record = ClanManager::getClanBattlegroundArgs;
   if (!record) return;
   const int32_t n = LineNumber();
-  OPLUX::LineInfo placed{OPLUX::OPLUXRequests::playerID(), heroID,
-                         static_cast<int64_t>(PlayersDataController::GetPower(static_cast<EnumClass>(heroID)))};
+  // -1 takes the hero off: no class to weigh.
+  const int64_t power =
+      heroID < 0 ? 0 : static_cast<int64_t>(PlayersDataController::GetPower(static_cast<EnumClass>(heroID)));
+  OPLUX::LineInfo placed{OPLUX::OPLUXRequests::playerID(), heroID, power};
   int32_t old = -1;
   if (auto line = record->linesInfo.find(lineName); line != record->linesInfo.end()) {
     std::vector<OPLUX::LineInfo>& entries = line->second;
