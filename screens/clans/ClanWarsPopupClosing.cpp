@@ -9,7 +9,9 @@ namespace Quenthal {
 
 bool ClanWarsPopupClosing::Begin(const char* holder, const std::function<void()>& out) {
   if (VARNBackButtonManager::IsLockedNow()) return false;
-  lock_ = VARNBackButtonManager::Hold(holder, true);
+  // No request follows a close: the flag that hands the level to the next
+  // request would pass it to whichever popup opens later.
+  lock_ = VARNBackButtonManager::Hold(holder);
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   out();
   return true;
