@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -324,18 +325,14 @@ void ClanViewClanWarsController::ShowEnemyClan() {
 }
 
 void ClanViewClanWarsController::ShowInfo() {
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
+  if (!VARNPopupManager::Instance()) return;
   VARNSaveLoadManager::Instance().SetBool(InfoShownKey, true);
-  popups->QueueHolding(VARNBackButtonManager::Hold("clan wars: rules", true),
-                       [&] { popups->ShowClanWarsInfo("terms"); });
+  QueueHoldingBackKey("clan wars: rules", [](VARNPopupManager& popups) { popups.ShowClanWarsInfo("terms"); });
 }
 
 void ClanViewClanWarsController::ShowLastSeason() {
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
-  popups->QueueHolding(VARNBackButtonManager::Hold("clan wars: last season", true),
-                       [&] { popups->ShowClanWarsInfo("last_season"); });
+  QueueHoldingBackKey("clan wars: last season",
+                      [](VARNPopupManager& popups) { popups.ShowClanWarsInfo("last_season"); });
 }
 
 }  // namespace Quenthal

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
@@ -251,11 +251,8 @@ void ClanWarsEntryController::SetupButtonsAndProgress(State state) {
 // ---- placing heroes -----------------------------------------------------------------------
 
 void ClanWarsEntryController::ButtonSelect() {
-  if (VARNBackButtonManager::IsLockedNow()) return;
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
-  popups->QueueHolding(VARNBackButtonManager::Hold("clan wars: hero selection", true),
-                       [&] { popups->ShowClanWarsBossCharacterSelect(this); });
+  OpenHoldingBackKey("clan wars: hero selection",
+                     [this](VARNPopupManager& popups) { popups.ShowClanWarsBossCharacterSelect(this); });
 }
 
 void ClanWarsEntryController::ReplaceLines(const OPLUX::LinesInfo& lines) {
