@@ -86,6 +86,9 @@ class ClanWarsTest : public ClanServerFixture {
   }
   void TearDown() override {
     OPLUX::MultiplayerState::twoPhaseClanWarsInfo.reset();
+    // A test that lets requests through a session client turns this on; an
+    // assert that stops it early must not leave the fixture's own close with it.
+    OPLUX::MultiplayerState::isInitialized = false;
     ClanServerFixture::TearDown();
   }
   // The clan screen on its clan-wars view for `week` and the record.
@@ -256,7 +259,6 @@ TEST_F(ClanWarsTest, TheEnemyClansCardHoldsTheInputAndTheBackKeyOnlyUntilItsAnsw
       EXPECT_FALSE(back->isLocked()) << "a failure only gives the input and the key back";
     }
   }
-  OPLUX::MultiplayerState::isInitialized = false;
 }
 
 TEST(ClanWarsLayout, NarrowerScreensMoveTheContentRight) {
