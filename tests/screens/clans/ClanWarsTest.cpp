@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/Converters.h"
+#include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
+#include "combat/records/RecordText.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -40,6 +44,7 @@
 #include "tests/screens/clans/ClanServerFixture.h"
 #include "tests/support/HeldServerRequests.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PvpSessionStandIn.h"
 
 namespace Quenthal::ClanTests {
 namespace {
@@ -387,43 +392,160 @@ TEST_F(ClanWarsTest, PlacingShowsAtOnceAndAChangeSendsTheRemovalFirst) {
 
 // ---- the line's fight ---------------------------------------------------------------------
 
-TEST_F(ClanWarsTest, AFightStartCancelledInTheOverlayGoesNoFurther) {
-  ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
-  Testing::HeldServerRequests held;
-  LineAt(0)->ButtonFight();
-  auto sent = held.Of("StartFight");
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(held.Field(*sent[0], "Line"), "0");
-  shared->cancelSearchOpponent = true;
-  GameManager::opponentName = "before";
-  held.Answer(*sent[0], OPLUX::StartFightArgs{OPLUX::StartFightArgs::ClanWarsFightInfo{"p-1", 0, 0}});
-  EXPECT_EQ(GameManager::opponentName, "before") << "no opponent is set up";
-  EXPECT_TRUE(held.Of("GetPlayerProfile").empty());
+// The line's fight with what the hub gives it: the search overlay and the
+// scenes manager whose fight-scene load ends the chain (stopped before any
+// frame runs it). Line 0 holds the player's Mage, not yet fought.
+class ClanWarsFight : public ClanWarsTest {
+ protected:
+  static constexpr EnumClass kHero = EnumClass::Mage;
+  static constexpr int32_t kNamedClass = static_cast<int32_t>(EnumClass::Paladin);
+
+  void SetUp() override {
+    ClanWarsTest::SetUp();
+    pvp.emplace();
+    scenes = managersObject->AddComponent<VARNScenesManager>();
+    ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", static_cast<int32_t>(kHero), 100, 0}}}})), nullptr);
+    held.emplace();
+  }
+  void TearDown() override {
+    if (scenes) scenes->StopChangingScenes();
+    ClanWarsTest::TearDown();
+  }
+  // Taps line 0's fight; the start request it sends.
+  std::shared_ptr<OPLUX::OPLUXRequest> TapFight() {
+    VARNScenesManager::newScene.clear();
+    LineAt(0)->ButtonFight();
+    auto sent = held->Of("StartFight");
+    EXPECT_EQ(sent.size(), 1u);
+    return sent.empty() ? nullptr : sent.back();
+  }
+  // The server names Rook's Paladin; the profile request that follows.
+  std::shared_ptr<OPLUX::OPLUXRequest> StartAnswered(OPLUX::OPLUXRequest& start) {
+    held->Answer(start, OPLUX::StartFightArgs{OPLUX::StartFightArgs::ClanWarsFightInfo{"p-1", 0, kNamedClass}});
+    auto asked = held->Of("GetPlayerProfile");
+    return asked.empty() ? nullptr : asked.back();
+  }
+  static OPLUX::GetPlayerProfileArgs Rook(std::optional<std::string> party) {
+    OPLUX::GetPlayerProfileArgs rook;
+    rook.id = "p-1";
+    rook.nickName = "Rook";
+    // The server sends the party in the profile's user data.
+    if (party) {
+      rook.userData.emplace();
+      rook.userData->customData = Engine::JsonValue(*party);
+    }
+    return rook;
+  }
+  // A party of one saved hero of `heroClass`, as the codec writes it.
+  static std::string PartyOf(EnumClass heroClass) {
+    Engine::JsonValue party = Engine::JsonValue::MakeArray();
+    party.Append(SharedManager::GetCharacterJson(heroClass));
+    const std::string text = GameUtils::CharacterJson_Encode(party.ToJson()).value_or("");
+    const GameUtils::ReceivedParty read = GameUtils::CharacterJson_DecodeParty(text);
+    EXPECT_TRUE(read.Whole() && read.records.size() == 1 &&
+                RecordText::Int(read.records[0]["Class"]) == static_cast<int32_t>(heroClass))
+        << "the party reads back as one hero of the class: " << party.ToJson();
+    return text;
+  }
+  void ClearHeldRequests() {
+    held->Clear();
+    if (scenes) scenes->StopChangingScenes();
+  }
+
+  std::optional<Testing::PvpSessionStandIn> pvp;
+  Engine::Handle<VARNScenesManager> scenes;
+  // Made once the clan screen's client runs.
+  std::optional<Testing::HeldServerRequests> held;
+};
+
+TEST_F(ClanWarsFight, EveryFallbackFightsTheFirstSlotsHeroAgainstTheLinesHero) {
+  enum class Answer { NoParty, PartyOfAnotherClass, Failure };
+  struct Case {
+    const char* name;
+    Answer answer;
+  };
+  // The first party slot holds the Assassin: the fallback is his saved record.
+  CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Assassin));
+  const int32_t assassin = static_cast<int32_t>(EnumClass::Assassin);
+  for (const Case& c : {Case{"a profile without a party", Answer::NoParty},
+                        Case{"a party without the named class", Answer::PartyOfAnotherClass},
+                        Case{"a failed profile request", Answer::Failure}}) {
+    SCOPED_TRACE(c.name);
+    Testing::LogCapture log;
+    GameManager::ForcedEnemiesJSON = Engine::JsonValue{};
+    GameManager::ForcedPlayerJSON = Engine::JsonValue{};
+    ClanManager::currentLineID = -1;
+    auto start = TapFight();
+    ASSERT_TRUE(start);
+    auto profile = StartAnswered(*start);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(GameManager::CurrentGameType, GameType::ClanWars);
+    switch (c.answer) {
+      case Answer::NoParty: held->Answer(*profile, Rook(std::nullopt)); break;
+      case Answer::PartyOfAnotherClass: held->Answer(*profile, Rook(PartyOf(EnumClass::Archer))); break;
+      case Answer::Failure: profile->Fail(OPLUX::ErrorType::HTTP, "500"); break;
+    }
+    EXPECT_TRUE(log.Contains("Clan wars: line 0 fallback opponent"));
+    if (c.answer == Answer::Failure) {
+      ASSERT_EQ(GameManager::opponentName.rfind("Guest_", 0), 0u) << GameManager::opponentName;
+      const int number = std::stoi(GameManager::opponentName.substr(6));
+      EXPECT_GE(number, 10000);
+      EXPECT_LE(number, 99998);
+    } else {
+      EXPECT_EQ(GameManager::opponentName, "Rook");
+    }
+    ASSERT_TRUE(GameManager::ForcedPlayerJSON.IsObject()) << "the line's hero fights";
+    EXPECT_EQ(GameManager::ForcedPlayerJSON["Class"].AsString(), std::to_string(static_cast<int32_t>(kHero)));
+    ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+    const Engine::JsonValue& enemy = GameManager::ForcedEnemiesJSON[0];
+    EXPECT_EQ(RecordText::Int(enemy["Class"]), assassin) << "the first slot's hero";
+    ASSERT_TRUE(enemy["Skeleton"].IsNumber()) << "written as a number";
+    bool ofTheClass = false;
+    for (int tier = 0; tier <= 6; ++tier)
+      ofTheClass |= Converters::SkeletonIDByTierAndClass(tier, assassin) == enemy["Skeleton"].AsInt();
+    EXPECT_TRUE(ofTheClass) << enemy["Skeleton"].AsInt();
+    EXPECT_EQ(ClanManager::currentLineID, 0);
+    EXPECT_EQ(VARNScenesManager::newScene, "FightScene");
+    ClearHeldRequests();
+  }
 }
 
-TEST_F(ClanWarsTest, AnOpponentWithoutTheNamedClassIsReplacedByTheFallback) {
-  ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
-  Testing::HeldServerRequests held;
-  Testing::LogCapture log;
-  LineAt(0)->ButtonFight();
-  auto start = held.Of("StartFight");
-  ASSERT_EQ(start.size(), 1u);
-  held.Answer(*start[0], OPLUX::StartFightArgs{OPLUX::StartFightArgs::ClanWarsFightInfo{"p-1", 0, 6}});
-  EXPECT_EQ(GameManager::opponentName.rfind("Guest_", 0), 0u);
-  const int number = std::stoi(GameManager::opponentName.substr(6));
-  EXPECT_GE(number, 10000);
-  EXPECT_LE(number, 99998);
-  EXPECT_EQ(GameManager::CurrentGameType, GameType::ClanWars);
-  auto profile = held.Of("GetPlayerProfile");
-  ASSERT_EQ(profile.size(), 1u);
-  OPLUX::GetPlayerProfileArgs rook;
-  rook.id = "p-1";
-  rook.nickName = "Rook";
-  held.Answer(*profile[0], rook);
-  EXPECT_TRUE(log.Contains("Clan wars: line 0 fallback opponent"));
-  EXPECT_EQ(GameManager::opponentName, "Rook");
-  ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
-  EXPECT_EQ(ClanManager::currentLineID, 0);
+TEST_F(ClanWarsFight, ACancelInTheSearchEndsTheChainAtItsNextStep) {
+  enum class Point { BeforeTheStart, BeforeTheProfile, BeforeTheProfilesFailure };
+  struct Case {
+    const char* name;
+    Point point;
+  };
+  for (const Case& c : {Case{"before the start's reply", Point::BeforeTheStart},
+                        Case{"before the profile's reply", Point::BeforeTheProfile},
+                        Case{"before the profile's failure", Point::BeforeTheProfilesFailure}}) {
+    SCOPED_TRACE(c.name);
+    GameManager::ForcedEnemiesJSON = Engine::JsonValue{};
+    GameManager::ForcedPlayerJSON = Engine::JsonValue{};
+    auto start = TapFight();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(held->Field(*start, "Line"), "0");
+    std::shared_ptr<OPLUX::OPLUXRequest> profile;
+    if (c.point != Point::BeforeTheStart) {
+      profile = StartAnswered(*start);
+      ASSERT_TRUE(profile);
+    }
+    shared->cancelSearchOpponent = true;
+    GameManager::opponentName = "before";
+    switch (c.point) {
+      case Point::BeforeTheStart:
+        StartAnswered(*start);
+        EXPECT_TRUE(held->Of("GetPlayerProfile").empty());
+        break;
+      case Point::BeforeTheProfile: held->Answer(*profile, Rook(PartyOf(static_cast<EnumClass>(kNamedClass)))); break;
+      case Point::BeforeTheProfilesFailure: profile->Fail(OPLUX::ErrorType::HTTP, "500"); break;
+    }
+    EXPECT_EQ(GameManager::opponentName, "before") << "no opponent is set up";
+    EXPECT_TRUE(GameManager::ForcedEnemiesJSON.IsNull());
+    EXPECT_TRUE(GameManager::ForcedPlayerJSON.IsNull());
+    EXPECT_EQ(VARNScenesManager::newScene, "") << "no scene loads";
+    ClearHeldRequests();
+  }
 }
 
 TEST_F(ClanWarsTest, AWalkoverTurnsTheLineToItsResultAtOnce) {
