@@ -336,21 +336,32 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
 
 // ---- the line's fight ------------------------------------------------------------------
 
-bool ClanWarsEntryController::Cancelled() const {
+bool ClanWarsEntryController::Cancelled() {
   const SharedManager* state = SharedManager::Instance();
   return !state || state->cancelSearchOpponent;
 }
 
+void ClanWarsEntryController::EndFightWithoutLine() {
+  // A cancel has taken the search away already.
+  if (Cancelled()) return;
+  if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
+}
+
 void ClanWarsEntryController::ButtonFight() {
   const ClanViewClanWarsController* view = clanViewClanWarsController.Get();
-  if (!view || view->clanWarsState != State::Fights) return;
+  // The button shows over the player's own hero only.
+  if (!view || view->clanWarsState != State::Fights || !playerInfo) return;
+  // The hero tapped is the one who fights: a reload on the way may set the
+  // line up again without him.
+  const EnumClass hero = static_cast<EnumClass>(playerInfo->heroType);
   if (SharedManager* state = SharedManager::Instance()) state->cancelSearchOpponent = false;
   if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true, false);
   ::Engine::Handle<ClanWarsEntryController> self(this);
   RequestManager::StartFightBattleground(
-      RequestManager::Callback<OPLUX::StartFightArgs>([self](const OPLUX::StartFightArgs& fight) {
+      RequestManager::Callback<OPLUX::StartFightArgs>([self, hero](const OPLUX::StartFightArgs& fight) {
         ClanWarsEntryController* entry = self.Get();
-        if (!entry || entry->Cancelled()) return;
+        if (!entry) return EndFightWithoutLine();
+        if (Cancelled()) return;
         GameManager::opponentName = "Guest_" + std::to_string(::Engine::Random::Range(10000, 99999));
         GameManager::opponentID = "";
         GameManager::CurrentGameType = GameType::ClanWars;
@@ -358,27 +369,39 @@ void ClanWarsEntryController::ButtonFight() {
         const std::string opponent = fight.clanWarsFightInfo ? fight.clanWarsFightInfo->opponentId : std::string();
         RequestManager::GetPlayerProfileRequest(
             opponent,
-            RequestManager::Callback<OPLUX::GetPlayerProfileArgs>([self, fight](const OPLUX::GetPlayerProfileArgs& p) {
-              if (ClanWarsEntryController* e = self.Get()) e->ProfileLoaded(fight, p);
-            }),
-            RequestManager::RequestFailure([self](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-              ClanWarsEntryController* e = self.Get();
-              if (!e || e->Cancelled()) return;
-              if (SharedManager* state = SharedManager::Instance())
-                state->SetPlayerForSingleFight(static_cast<EnumClass>(e->playerInfo ? e->playerInfo->heroType : 0));
-              e->SetRandomOpponent();
-            }));
+            RequestManager::Callback<OPLUX::GetPlayerProfileArgs>(
+                [self, fight, hero](const OPLUX::GetPlayerProfileArgs& p) {
+                  if (ClanWarsEntryController* e = self.Get())
+                    e->ProfileLoaded(fight, p, hero);
+                  else
+                    EndFightWithoutLine();
+                }),
+            RequestManager::RequestFailure(
+                [self, hero](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+                  ClanWarsEntryController* e = self.Get();
+                  if (!e) return EndFightWithoutLine();
+                  if (Cancelled()) return;
+                  if (SharedManager* state = SharedManager::Instance()) state->SetPlayerForSingleFight(hero);
+                  e->SetRandomOpponent();
+                }));
       }),
-      LineNumber(), RequestManager::RequestFailure::Bind(this, &ClanWarsEntryController::FightError));
+      LineNumber(),
+      RequestManager::RequestFailure(
+          [self](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
+            if (ClanWarsEntryController* entry = self.Get())
+              entry->FightError(type, message, request);
+            else
+              EndFightWithoutLine();
+          }));
 }
 
 void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
-                                            const OPLUX::GetPlayerProfileArgs& profile) {
+                                            const OPLUX::GetPlayerProfileArgs& profile, EnumClass hero) {
   if (Cancelled()) return;
   GameManager::opponentName = profile.nickName;
   GameManager::opponentID = profile.id;
   SharedManager* state = SharedManager::Instance();
-  state->SetPlayerForSingleFight(static_cast<EnumClass>(playerInfo ? playerInfo->heroType : 0));
+  state->SetPlayerForSingleFight(hero);
   const int32_t wanted = fight.clanWarsFightInfo ? fight.clanWarsFightInfo->opponentType : -1;
   const auto& userData = profile.clanMemberData.userData;
   const ::Engine::JsonValue* custom = userData ? &userData->customData : nullptr;

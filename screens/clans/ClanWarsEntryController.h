@@ -93,9 +93,12 @@ class ClanWarsEntryController : public ::Engine::Behaviour {
   bool PlayerMayPlace() const;
   void SendPlacement(int32_t heroID, int32_t line);
   void ReplaceLines(const OPLUX::LinesInfo& lines);
-  void ProfileLoaded(const OPLUX::StartFightArgs& fight, const OPLUX::GetPlayerProfileArgs& profile);
+  // `hero`: the player's hero on the line when the fight was tapped.
+  void ProfileLoaded(const OPLUX::StartFightArgs& fight, const OPLUX::GetPlayerProfileArgs& profile, EnumClass hero);
   void LoadFightScene();
-  bool Cancelled() const;
+  static bool Cancelled();
+  // The fight's chain ends once its line has gone (the clan screen closed).
+  static void EndFightWithoutLine();
 };
 
 }  // namespace Quenthal

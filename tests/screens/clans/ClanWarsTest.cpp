@@ -404,8 +404,11 @@ class ClanWarsFight : public ClanWarsTest {
     ClanWarsTest::SetUp();
     pvp.emplace();
     scenes = managersObject->AddComponent<VARNScenesManager>();
-    ASSERT_NE(OpenWars(8, Record(8, {{"0", {Line{"P-5", static_cast<int32_t>(kHero), 100, 0}}}})), nullptr);
+    ASSERT_NE(OpenWars(8, WithTheHero()), nullptr);
     held.emplace();
+  }
+  static std::shared_ptr<Battleground> WithTheHero() {
+    return Record(8, {{"0", {Line{"P-5", static_cast<int32_t>(kHero), 100, 0}}}});
   }
   void TearDown() override {
     if (scenes) scenes->StopChangingScenes();
@@ -463,14 +466,21 @@ TEST_F(ClanWarsFight, EveryFallbackFightsTheFirstSlotsHeroAgainstTheLinesHero) {
   struct Case {
     const char* name;
     Answer answer;
+    // A reload before the profile's answer sets the line up without the
+    // player's hero: the hero tapped fights all the same.
+    bool reloadedWithoutTheHero = false;
   };
   // The first party slot holds the Assassin: the fallback is his saved record.
   CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Assassin));
   const int32_t assassin = static_cast<int32_t>(EnumClass::Assassin);
   for (const Case& c : {Case{"a profile without a party", Answer::NoParty},
                         Case{"a party without the named class", Answer::PartyOfAnotherClass},
-                        Case{"a failed profile request", Answer::Failure}}) {
+                        Case{"a failed profile request", Answer::Failure},
+                        Case{"no party after a reload without the hero", Answer::NoParty, true},
+                        Case{"a failed profile after a reload without the hero", Answer::Failure, true}}) {
     SCOPED_TRACE(c.name);
+    ClanManager::getClanBattlegroundArgs = WithTheHero();
+    view->Setup(false);
     Testing::LogCapture log;
     GameManager::ForcedEnemiesJSON = Engine::JsonValue{};
     GameManager::ForcedPlayerJSON = Engine::JsonValue{};
@@ -480,6 +490,11 @@ TEST_F(ClanWarsFight, EveryFallbackFightsTheFirstSlotsHeroAgainstTheLinesHero) {
     auto profile = StartAnswered(*start);
     ASSERT_TRUE(profile);
     EXPECT_EQ(GameManager::CurrentGameType, GameType::ClanWars);
+    if (c.reloadedWithoutTheHero) {
+      ClanManager::getClanBattlegroundArgs = Record(8);
+      view->Setup(false);
+      ASSERT_FALSE(LineAt(0)->playerInfo.has_value());
+    }
     switch (c.answer) {
       case Answer::NoParty: held->Answer(*profile, Rook(std::nullopt)); break;
       case Answer::PartyOfAnotherClass: held->Answer(*profile, Rook(PartyOf(EnumClass::Archer))); break;
@@ -544,6 +559,45 @@ TEST_F(ClanWarsFight, ACancelInTheSearchEndsTheChainAtItsNextStep) {
     EXPECT_TRUE(GameManager::ForcedEnemiesJSON.IsNull());
     EXPECT_TRUE(GameManager::ForcedPlayerJSON.IsNull());
     EXPECT_EQ(VARNScenesManager::newScene, "") << "no scene loads";
+    ClearHeldRequests();
+  }
+}
+
+TEST_F(ClanWarsFight, ALineThatGoesDuringItsFightTakesTheSearchAway) {
+  enum class Point { StartAnswered, StartFailed, ProfileAnswered, ProfileFailed };
+  struct Case {
+    const char* name;
+    Point point;
+  };
+  bool first = true;
+  for (const Case& c : {Case{"the start's reply", Point::StartAnswered}, Case{"the start's failure", Point::StartFailed},
+                        Case{"the profile's reply", Point::ProfileAnswered},
+                        Case{"the profile's failure", Point::ProfileFailed}}) {
+    SCOPED_TRACE(c.name);
+    if (!first) {
+      Close();
+      ASSERT_NE(OpenWars(8, WithTheHero()), nullptr);
+    }
+    first = false;
+    auto start = TapFight();
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(pvp->Shown());
+    std::shared_ptr<OPLUX::OPLUXRequest> profile;
+    if (c.point == Point::ProfileAnswered || c.point == Point::ProfileFailed) {
+      profile = StartAnswered(*start);
+      ASSERT_TRUE(profile);
+    }
+    // The clan screen's close takes its lines with it.
+    Engine::Object::Destroy(LineAt(0)->GetGameObject());
+    Step();
+    switch (c.point) {
+      case Point::StartAnswered: StartAnswered(*start); break;
+      case Point::StartFailed: start->Fail(OPLUX::ErrorType::HTTP, "500"); break;
+      case Point::ProfileAnswered: held->Answer(*profile, Rook(std::nullopt)); break;
+      case Point::ProfileFailed: profile->Fail(OPLUX::ErrorType::HTTP, "500"); break;
+    }
+    EXPECT_FALSE(pvp->Shown()) << "the search does not wait for a cancel";
+    EXPECT_EQ(VARNScenesManager::newScene, "");
     ClearHeldRequests();
   }
 }
