@@ -307,8 +307,8 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
   if (old < 0) {
     RequestManager::SetCharacterBattleground(
         RequestManager::Callback<OPLUX::SetCharacterBattlegroundArgs>(
-            [self, setUpAgain](const OPLUX::SetCharacterBattlegroundArgs& reply) {
-              if (ClanWarsEntryController* entry = self.Get()) entry->ReplaceLines(reply.linesInfo);
+            [setUpAgain](const OPLUX::SetCharacterBattlegroundArgs& reply) {
+              ReplaceLines(reply.linesInfo);
               setUpAgain();
             }),
         heroID, n, std::nullopt, reload);
@@ -316,15 +316,15 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
     RequestManager::SetCharacterBattleground(
         RequestManager::Callback<OPLUX::SetCharacterBattlegroundArgs>(
             [self, setUpAgain, heroID, n, reload](const OPLUX::SetCharacterBattlegroundArgs& reply) {
+              // The record takes the server's lines even once the line has gone.
+              ReplaceLines(reply.linesInfo);
               ClanWarsEntryController* entry = self.Get();
-              if (!entry) return;
-              entry->ReplaceLines(reply.linesInfo);
-              if (!entry->IsActiveAndEnabled()) return;
+              if (!entry || !entry->IsActiveAndEnabled()) return;
               if (heroID == -1) return setUpAgain();
               RequestManager::SetCharacterBattleground(
                   RequestManager::Callback<OPLUX::SetCharacterBattlegroundArgs>(
-                      [self, setUpAgain](const OPLUX::SetCharacterBattlegroundArgs& placed) {
-                        if (ClanWarsEntryController* e = self.Get()) e->ReplaceLines(placed.linesInfo);
+                      [setUpAgain](const OPLUX::SetCharacterBattlegroundArgs& placed) {
+                        ReplaceLines(placed.linesInfo);
                         setUpAgain();
                       }),
                   heroID, n, std::nullopt, reload);

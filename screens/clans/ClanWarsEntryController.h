@@ -92,7 +92,9 @@ class ClanWarsEntryController : public ::Engine::Behaviour {
   void Bind(bool bind);
   bool PlayerMayPlace() const;
   void SendPlacement(int32_t heroID, int32_t line);
-  void ReplaceLines(const OPLUX::LinesInfo& lines);
+  // The stored battleground takes a placement's reply, whether or not the
+  // line is still there to show it.
+  static void ReplaceLines(const OPLUX::LinesInfo& lines);
   // `hero`: the player's hero on the line when the fight was tapped.
   void ProfileLoaded(const OPLUX::StartFightArgs& fight, const OPLUX::GetPlayerProfileArgs& profile, EnumClass hero);
   void LoadFightScene();

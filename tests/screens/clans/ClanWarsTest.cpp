@@ -390,6 +390,37 @@ TEST_F(ClanWarsTest, PlacingShowsAtOnceAndAChangeSendsTheRemovalFirst) {
   EXPECT_EQ(held.Of("GetClanBattleground").size(), reloads + 1) << "a failed placement reloads the battleground at once";
 }
 
+TEST_F(ClanWarsTest, APlacementsReplyAfterTheClanScreenClosedStillRewritesTheRecord) {
+  struct Case {
+    const char* name;
+    int32_t hero;  // placed on line 2, which holds the player's Archer in the change
+    bool change;
+  };
+  for (const Case& c : {Case{"a first placement", 5, false}, Case{"a change's removal", 5, true}}) {
+    SCOPED_TRACE(c.name);
+    OPLUX::LinesInfo lines;
+    if (c.change) lines["2"] = {Line{"P-5", static_cast<int32_t>(EnumClass::Archer), 100, 0}};
+    ASSERT_NE(OpenWars(7, Record(7, lines)), nullptr);
+    Testing::HeldServerRequests held;
+    LineAt(2)->SetHero(c.hero);
+    auto sent = held.Of("SetCharacterBattleground");
+    ASSERT_EQ(sent.size(), 1u);
+    Close();
+    ASSERT_EQ(ClanPopupController::Instance(), nullptr);
+    // The server's lines: another member's hero beside the player's.
+    OPLUX::SetCharacterBattlegroundArgs reply;
+    reply.linesInfo = {{"2", {Line{"P-8", 4, 300, 0}}}};
+    if (!c.change) reply.linesInfo["2"].push_back(Line{"P-5", c.hero, 420, 0});
+    held.Answer(*sent[0], reply);
+    ASSERT_TRUE(ClanManager::getClanBattlegroundArgs);
+    const auto& stored = ClanManager::getClanBattlegroundArgs->linesInfo;
+    ASSERT_EQ(stored.count("2"), 1u);
+    EXPECT_EQ(stored.at("2").size(), reply.linesInfo["2"].size()) << "the server's lines, not the guess";
+    EXPECT_EQ(stored.at("2").front().playerId, "P-8");
+    EXPECT_EQ(held.Of("SetCharacterBattleground").size(), 1u) << "nothing is placed once the line has gone";
+  }
+}
+
 // ---- the line's fight ---------------------------------------------------------------------
 
 // The line's fight with what the hub gives it: the search overlay and the
