@@ -137,7 +137,8 @@ int64_t ClanWarsInfoPopupController::SeasonTotal(const Results& results, const s
 }
 
 void ClanWarsInfoPopupController::SetRank(const Results* results) {
-  if (!results) {
+  // A reply without members is no data: the popup stays as it was, loading.
+  if (!results || results->clanWarsUsersData.empty()) {
     ::Orvandel::Log::Error("No data.");
     return;
   }

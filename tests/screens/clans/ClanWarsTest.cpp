@@ -781,5 +781,26 @@ TEST_F(ClanWarsTest, TheLastSeasonListsTheMembersWithTheClansTotal) {
   EXPECT_FALSE(Shown(info->loading));
   StepSeconds(1);
 }
+
+TEST_F(ClanWarsTest, ALastSeasonWithoutMembersIsNoDataAndKeepsLoading) {
+  RegisterRankingEntryTemplates();
+  ASSERT_NE(OpenWars(8, Record(8)), nullptr);
+  Testing::HeldServerRequests held;
+  view->ShowLastSeason();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
+  auto* info = ClanWarsInfoPopupController::instance();
+  const std::string totalBefore = Text(info->resultLabel);
+  auto asked = held.Of("GetLastBattleResults");
+  ASSERT_EQ(asked.size(), 1u);
+  Testing::LogCapture log;
+  ClanWarsInfoPopupController::Results empty;
+  empty.clanWarsWonLines = 2;
+  held.Answer(*asked[0], empty);
+  EXPECT_TRUE(log.Contains("No data."));
+  EXPECT_TRUE(Shown(info->loading)) << "the loading icon keeps turning";
+  EXPECT_TRUE(info->entries.empty());
+  EXPECT_EQ(Text(info->resultLabel), totalBefore) << "no totals are written";
+  StepSeconds(1);
+}
 }  // namespace
 }  // namespace Quenthal::ClanTests
