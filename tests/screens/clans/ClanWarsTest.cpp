@@ -123,6 +123,20 @@ class ClanWarsTest : public ClanServerFixture {
     return label ? label->LocalizedStringKey() : std::string();
   }
   static Engine::Color Hex(const char* hex) { return *VARNUtils::HexStringToColor(hex); }
+  // The hero picker a tap on the line's button opens, once its entrance is over.
+  ClanWarsCharacterSelectPopupController* OpenPicker(const Engine::Handle<Engine::UIItem>& button) {
+    EXPECT_TRUE(Shown(button)) << "the player sees the button";
+    if (!button) return nullptr;
+    button->SimulateClick();
+    EXPECT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+    StepSeconds(1);
+    return ClanWarsCharacterSelectPopupController::instance();
+  }
+  static UIPartyFormationMember* MemberOf(const ClanWarsCharacterSelectPopupController& picker, EnumClass hero) {
+    for (const auto& handle : picker.partyController->partyMembers)
+      if (UIPartyFormationMember* member = handle.Get(); member && member->currentMemberClass == hero) return member;
+    return nullptr;
+  }
 
   ClanPopupController* screen = nullptr;
   ClanViewClanWarsController* view = nullptr;
@@ -649,22 +663,28 @@ TEST_F(ClanWarsTest, AWalkoverTurnsTheLineToItsResultAtOnce) {
 // ---- the popups ---------------------------------------------------------------------------
 
 TEST_F(ClanWarsTest, TheHeroPickerOffersEachClassOnceAcrossTheLines) {
-  ASSERT_NE(OpenWars(7, Record(7, {{"0", {Line{"P-5", 0, 100, 0}}}})), nullptr);
-  LineAt(1)->ButtonSelect();
-  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
-  StepSeconds(1);
-  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  // WeaponShield on line 0 and Spearman locked: line 1's picker starts on the Archer.
+  CharactersManager::GetCharacterInfo(EnumClass::Spearman).state = 0;
+  ASSERT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Archer));
+  ASSERT_NE(OpenWars(7, Record(7, {{"0", {Line{"P-5", static_cast<int32_t>(EnumClass::WeaponShield), 100, 0}}}})),
+            nullptr);
+  auto* picker = OpenPicker(LineAt(1)->buttonSelect);
+  ASSERT_NE(picker, nullptr);
   EXPECT_TRUE(picker->isSelectAvailable);
   EXPECT_EQ(picker->spriteButtonSelectBg->SpriteName(), "buttonSlicedBigYellow");
-  const int32_t picked = picker->SelectedClassId();
-  ASSERT_GE(picked, 0);
-  EXPECT_NE(SharedManager::GetClassEnumFromClassId(picked), EnumClass::WeaponShield) << "on another line already";
+  EXPECT_EQ(SharedManager::GetClassEnumFromClassId(picker->SelectedClassId()), EnumClass::Archer);
+  UIPartyFormationMember* weaponShield = MemberOf(*picker, EnumClass::WeaponShield);
+  ASSERT_NE(weaponShield, nullptr);
+  EXPECT_TRUE(Shown(weaponShield->containerCharacterInactive)) << "on line 0 already";
+  weaponShield->buttonSelect->SimulateClick();
+  Step(2);
+  EXPECT_EQ(SharedManager::GetClassEnumFromClassId(picker->SelectedClassId()), EnumClass::Archer)
+      << "another line's hero cannot be tapped";
   Testing::HeldServerRequests held;
   picker->SelectHero();
   auto sent = held.Of("SetCharacterBattleground");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(held.Field(*sent[0], "ChTP"),
-            std::to_string(static_cast<int>(SharedManager::GetClassEnumFromClassId(picked))) + "@1");
+  EXPECT_EQ(held.Field(*sent[0], "ChTP"), std::to_string(static_cast<int>(EnumClass::Archer)) + "@1");
   StepSeconds(1);
   EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes";
 }
