@@ -45,6 +45,7 @@
 #include "tests/support/HeldServerRequests.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PvpSessionStandIn.h"
+#include "tests/support/RosterStates.h"
 
 namespace Quenthal::ClanTests {
 namespace {
@@ -722,12 +723,17 @@ TEST_F(ClanWarsTest, OnItsOwnLineTheHeroIsPreselectedAndAnotherLinesHeroCannotBe
 }
 
 TEST_F(ClanWarsTest, WithNothingToPickTheSelectButtonIsGreyAndDeaf) {
-  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
-  LineAt(0)->ButtonSelect();
-  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
-  StepSeconds(1);
-  auto* picker = ClanWarsCharacterSelectPopupController::instance();
-  picker->SetFightAvailability(false);
+  // The WeaponShield and the Archer, the only heroes unlocked, hold lines 0
+  // and 1; line 2 holds the Mage, locked since: nothing is left to preselect.
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 1}});
+  OPLUX::LinesInfo lines{{"0", {Line{"P-5", static_cast<int32_t>(EnumClass::WeaponShield), 100, 0}}},
+                         {"1", {Line{"P-5", static_cast<int32_t>(EnumClass::Archer), 100, 0}}},
+                         {"2", {Line{"P-5", static_cast<int32_t>(EnumClass::Mage), 100, 0}}}};
+  ASSERT_NE(OpenWars(7, Record(7, lines)), nullptr);
+  auto* picker = OpenPicker(LineAt(2)->buttonChange);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_FALSE(picker->isSelectAvailable);
+  EXPECT_LT(picker->SelectedClassId(), 0);
   EXPECT_EQ(picker->spriteButtonSelectBg->SpriteName(), "buttonSlicedBigBW");
   Testing::HeldServerRequests held;
   picker->SelectHero();
