@@ -133,6 +133,12 @@ class ClanWarsTest : public ClanServerFixture {
     StepSeconds(1);
     return ClanWarsCharacterSelectPopupController::instance();
   }
+  // The last season's page as its button opens it.
+  ClanWarsInfoPopupController* LastSeasonOpened() {
+    view->ShowLastSeason();
+    EXPECT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
+    return ClanWarsInfoPopupController::instance();
+  }
   static UIPartyFormationMember* MemberOf(const ClanWarsCharacterSelectPopupController& picker, EnumClass hero) {
     for (const auto& handle : picker.partyController->partyMembers)
       if (UIPartyFormationMember* member = handle.Get(); member && member->currentMemberClass == hero) return member;
@@ -785,9 +791,8 @@ TEST_F(ClanWarsTest, TheLastSeasonListsTheMembersWithTheClansTotal) {
   RegisterRankingEntryTemplates();
   ASSERT_NE(OpenWars(8, Record(8)), nullptr);
   Testing::HeldServerRequests held;
-  view->ShowLastSeason();
-  ASSERT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
-  auto* info = ClanWarsInfoPopupController::instance();
+  auto* info = LastSeasonOpened();
+  ASSERT_NE(info, nullptr);
   EXPECT_TRUE(Shown(info->lastSeasonContainer));
   EXPECT_FALSE(Shown(info->termsContainer));
   EXPECT_TRUE(Shown(info->loading)) << "the loading icon turns until the reply";
@@ -812,9 +817,8 @@ TEST_F(ClanWarsTest, ALastSeasonWithoutMembersIsNoDataAndKeepsLoading) {
   RegisterRankingEntryTemplates();
   ASSERT_NE(OpenWars(8, Record(8)), nullptr);
   Testing::HeldServerRequests held;
-  view->ShowLastSeason();
-  ASSERT_TRUE(host.RunUntil([] { return ClanWarsInfoPopupController::instance() != nullptr; }, 100));
-  auto* info = ClanWarsInfoPopupController::instance();
+  auto* info = LastSeasonOpened();
+  ASSERT_NE(info, nullptr);
   const std::string totalBefore = Text(info->resultLabel);
   auto asked = held.Of("GetLastBattleResults");
   ASSERT_EQ(asked.size(), 1u);
