@@ -308,7 +308,9 @@ TEST_F(ClanWarsTest, AFightDayLineShowsItsScoreInTheLeadersColours) {
     ClanWarsEntryController* line = LineAt(0);
     EXPECT_EQ(ClanWarsEntryController::ProgressWidth(c.own, c.opp), c.width);
     EXPECT_EQ(Shown(line->progressSprite), c.width.has_value());
-    if (c.width) EXPECT_FLOAT_EQ(line->progressSprite->Dimensions().x, *c.width);
+    if (c.width) {
+      EXPECT_FLOAT_EQ(line->progressSprite->Dimensions().x, *c.width);
+    }
     EXPECT_EQ(Text(line->progressLabel), std::to_string(c.own) + " : " + std::to_string(c.opp));
     const Engine::Color frame = std::string(c.frame) == "green" ? view->greenColor
                                 : std::string(c.frame) == "red" ? view->redColor
