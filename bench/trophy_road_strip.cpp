@@ -92,8 +92,8 @@ void BM_TrophyRoadProgressFrame(benchmark::State& state) {
   // What was timed moved the bars: run one animation to its end and look.
   restart();
   host.StepSeconds(3);
-  const bool full = strip->sections.size() == 12 && strip->sections[10]->ProgressValue() == 1 &&
-                    strip->sections[11]->ProgressValue() > 0.49f && strip->sections[11]->ProgressValue() < 0.51f;
+  const bool full = strip->sections.size() == 12 && strip->sections[10]->progressBarValue == 1 &&
+                    strip->sections[11]->progressBarValue > 0.49f && strip->sections[11]->progressBarValue < 0.51f;
   if (!full || frames == 0) state.SkipWithError("the animation did not fill the bars to 1150");
 }
 BENCHMARK(BM_TrophyRoadProgressFrame)->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,10 @@
 // and the run ends. A wait paces the frames to the wall clock (1/60 s each)
 // while it holds, so that answers from outside (a server) can come; after
 // MostFramesToWaitForLog frames the script fails. Steps run in the order
-// written.
+// written. A wait counts any line logged since the run began, not only since
+// the step before it. A tour of the hub waits for it before its first tap
+// ("0 wait Hub pass:", "+0 wait Scene change: done in Main_Scene"): a busy
+// machine ends the arrival frames later, and until then the hub refuses taps.
 
 #include <chrono>
 #include <cstddef>

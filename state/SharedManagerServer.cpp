@@ -381,6 +381,7 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
           trophies[static_cast<EnumClass>(*heroClass)] = value;
         }
         self->trophiesPerClass = std::move(trophies);
+        ::Orvandel::Log::Info("Trophies: " + std::to_string(answer.userGeneralTrophies) + " in all");
         N::SetInitialTrophiesAmount.IfPresent();
         self->seasonScore = answer.seasonScore;
         if (callback) callback();

@@ -57,6 +57,14 @@ inline constexpr std::size_t kItemResourceTypeMembers = 16;
 
 enum class EnchantmentType : int { None = 0, Lightning = 1, Poison = 2, Fire = 3, Ice = 4 };
 
+template <>
+struct EnumNames<EnchantmentType> {
+  using E = EnchantmentType;
+  static constexpr auto entries = EnumTable<E::Ice>({
+      {E::None, "None"}, {E::Lightning, "Lightning"}, {E::Poison, "Poison"}, {E::Fire, "Fire"}, {E::Ice, "Ice"},
+  });
+};
+
 enum class EnumDamageType : int { Normal = 0, Arcane = 1, Frost = 2, Poison = 3, Fire = 4, Lightning = 5, Bleed = 6, Count = 7 };
 
 template <>

@@ -10,6 +10,7 @@
 #include "app/widgets/icons/ItemIconParticlesController.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
+#include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIHitArea.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIParts.h"
@@ -181,29 +183,183 @@ Engine::GameObject* BuildSkinCard() {
   return root;
 }
 
-// A trophy road widget: a plate, the reward's picture and its amount.
-template <class W>
-Engine::GameObject* BuildTrophyReward(const char* name, const char* picture) {
+// ---------------------------------------------------------------- the trophy road's reward views
+
+// A view's card: its plate, frame size and, where it has one, the quantity
+// label below the picture (outlined dark, as the views set it).
+Engine::GameObject* TrophyCard(const char* name) {
   Engine::GameObject* root = CardRoot(name, kCard, kCard);
-  auto* widget = root->AddComponent<W>();
   AddUISlicedSprite(UIChild("Plate", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "rewardPlate", kCard, kCard);
-  widget->spriteReward = AddUISprite(UIChild("Reward", root->GetTransform(), {0, 10, 1}), kIconsAtlas, picture, 96, 96);
-  auto* label = AddUILabel(UIChild("Quantity", root->GetTransform(), {0, -48, -1}), 28, kCard - 10, 34);
-  label->SetColor(Engine::Color::white());
-  widget->labelQuantity = label;
-  if constexpr (std::is_same_v<W, UITrophyRoadRewardCurrency>) {
-    Engine::GameObject* sparkle = UIChild("Particles", root->GetTransform(), {0, 0, -2});
-    sparkle->AddComponent<Engine::ParticleSystem>();
-    sparkle->SetActive(false);
-    widget->particles = sparkle;
-  }
   return root;
 }
 
+TextMeshOutline* TrophyQuantity(Engine::GameObject* root, float x = 0) {
+  auto* label = AddUILabel(UIChild("Quantity", root->GetTransform(), {x, -48, -1}), 28, kCard - 10, 34);
+  label->SetColor(Engine::Color::white());
+  label->SetOutlineColor(UITrophyRoadReward::DarkOutline);
+  return label;
+}
+
+// The icon that stands beside a quantity, following its width.
+UIObjectPositionToTextMesh* IconBeside(Engine::GameObject* icon, TextMeshOutline* label) {
+  auto* placer = icon->AddComponent<UIObjectPositionToTextMesh>();
+  placer->label = label->TextMesh();
+  placer->tSprite = icon->GetTransform();
+  placer->offsetValue = 4;
+  return placer;
+}
+
+Engine::ParticleSystem* Sparks(Engine::GameObject* root, const char* name, float rate, float speed, float size) {
+  auto* ps = UIChild(name, root->GetTransform(), {0, 10, -2})->AddComponent<Engine::ParticleSystem>();
+  ps->SetPlayOnAwake(false);
+  ps->SetLoop(true);
+  ps->SetRateOverTime(rate);
+  ps->SetStartLifetime(1.2f);
+  ps->SetStartSpeed(speed);
+  ps->SetStartSize(size);
+  ps->SetUseUnscaledTime(true);
+  ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return ps;
+}
+
 template <class W>
-void RegisterTrophyReward(const char* name, const char* picture) {
-  Engine::Templates::Register(std::string(kTrophyRoadRewardFolder) + name,
-                              [name, picture] { return BuildTrophyReward<W>(name, picture); });
+void AddSparks(W& view, Engine::GameObject* root) {
+  view.psWanderingSparks = Sparks(root, "WanderingSparks", 4, 18, 5);
+  view.psPointSparks = Sparks(root, "PointSparks", 2, 0, 9);
+}
+
+// A picture on its own child; `base` scales the atlas picture before the
+// view's own position and scale.
+Engine::Sprite* Picture(Engine::GameObject* root, const char* name, const char* sprite, Engine::Vector3 at, float base) {
+  Engine::Sprite* picture = AddUISprite(UIChild(name, root->GetTransform(), at), kIconsAtlas, sprite);
+  picture->SetScale({base, base, 1});
+  return picture;
+}
+
+Engine::GameObject* BuildRewardCurrency() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardCurrency");
+  auto* view = root->AddComponent<UITrophyRoadRewardCurrency>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteRewardMain = Picture(root, "SpriteRewardMain", "iconCurrencyGold", {0, 10, 1}, 0.75f);
+  view->labelQuantity = TrophyQuantity(root, 12);
+  Engine::GameObject* icon = UIChild("SpriteCurrencyIcon", root->GetTransform(), {-30, -48, -1});
+  view->spriteCurrencyIcon = AddUISprite(icon, kIconsAtlas, "iconCurrencyGold", 30, 30);
+  view->labelCurrencyQuantityPosToTm = IconBeside(icon, view->labelQuantity.Get());
+  AddSparks(*view, root);
+  return root;
+}
+
+Engine::GameObject* BuildRewardChest() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardChest");
+  auto* view = root->AddComponent<UITrophyRoadRewardChest>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteChest = Picture(root, "SpriteChest", "chestNormal", {0, -3, 1}, 0.45f);
+  view->labelName = AddUILabel(UIChild("LabelName", root->GetTransform(), {0, 56, -1}), 22, kCard + 40, 28);
+  view->labelQuantity = TrophyQuantity(root);
+  return root;
+}
+
+Engine::GameObject* BuildRewardItem() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardItem");
+  auto* view = root->AddComponent<UITrophyRoadRewardItem>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteMainReward = Picture(root, "SpriteMainReward", "iconRewardItem", {0, 12, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root, 14);
+  Engine::GameObject* icon = UIChild("SpriteItemCardIcon", root->GetTransform(), {-28, -48, -1});
+  view->spriteItemCardIcon = AddUISprite(icon, kIconsAtlas, "cardsStackCommon", 30, 35);
+  view->labelQuantityPosToTm = IconBeside(icon, view->labelQuantity.Get());
+  return root;
+}
+
+Engine::GameObject* BuildRewardCharacter() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardCharacter");
+  auto* view = root->AddComponent<UITrophyRoadRewardCharacter>();
+  // A hero stands taller than the box: the wide, low background.
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Big;
+  Engine::GameObject* skin = Engine::Templates::Instantiate(kItemIconSkinTemplate, root->GetTransform());
+  if (skin) {
+    skin->SetName("ContainerCharacter");
+    skin->GetTransform()->SetLocalPosition({0, 8, 0.5f});
+    skin->GetTransform()->SetLocalScale({0.7f, 0.7f, 1});
+    view->containerCharacter = skin->GetComponent<ItemIconSkin>();
+    // Only the portrait and frame: the bar belongs to the skins screens.
+    if (auto* card = view->containerCharacter.Get())
+      if (auto* bar = card->containerProgressBar.Get()) bar->SetActive(false);
+  }
+  view->labelCharacterName = AddUILabel(UIChild("LabelCharacterName", root->GetTransform(), {0, -60, -1}), 22,
+                                        kCard + 80, 28);
+  return root;
+}
+
+Engine::GameObject* BuildRewardTalisman() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardTalisman");
+  auto* view = root->AddComponent<UITrophyRoadRewardTalisman>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Big;
+  Engine::GameObject* container = UIChild("ContainerTalisman", root->GetTransform(), {0, 10, 0});
+  view->containerTalisman = container;
+  view->spriteTalismanBackground =
+      AddUISprite(UIChild("Background", container->GetTransform(), {0, 0, 1}), kIconsAtlas, "backgroundRarityRare", 96, 96);
+  view->spriteTalisman =
+      AddUISprite(UIChild("Talisman", container->GetTransform(), {0, 0, 0.5f}), kIconsAtlas, "talismanIce", 80, 80);
+  view->spriteTalismanFrame =
+      AddUISprite(UIChild("Frame", container->GetTransform(), {0, 0, 0.2f}), kIconsAtlas, "rewardPlate", 100, 100);
+  view->spriteTalismanFrame->SetAlpha(0.35f);
+  view->labelTalismanName = AddUILabel(UIChild("LabelTalismanName", root->GetTransform(), {0, -60, -1}), 22,
+                                       kCard + 80, 28);
+  return root;
+}
+
+Engine::GameObject* BuildRewardSkillPoint() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardSkillPoint");
+  auto* view = root->AddComponent<UITrophyRoadRewardSkillPoint>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteMainReward = Picture(root, "SpriteMainReward", "iconCurrencySkillPoints", {0, 10, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root);
+  return root;
+}
+
+Engine::GameObject* BuildRewardResources() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardResources");
+  auto* view = root->AddComponent<UITrophyRoadRewardResources>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteRewardMain = Picture(root, "SpriteRewardMain", "iconResourceBeastFur", {0, 10, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root);
+  AddSparks(*view, root);
+  return root;
+}
+
+Engine::GameObject* BuildRewardToms() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardToms");
+  auto* view = root->AddComponent<UITrophyRoadRewardToms>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  view->spriteRewardMain = Picture(root, "SpriteRewardMain", "bookOfFire", {0, 10, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root);
+  AddSparks(*view, root);
+  return root;
+}
+
+Engine::GameObject* BuildRewardVipPoints() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardVipPoints");
+  auto* view = root->AddComponent<UITrophyRoadRewardVipPoints>();
+  view->currentBackgroundType = UITrophyRoadReward::BackgroundType::Small;
+  Picture(root, "SpriteRewardMain", "iconCurrencyVipPoints", {0, 10, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root, 12);
+  Engine::GameObject* icon = UIChild("SpriteVipIcon", root->GetTransform(), {-30, -48, -1});
+  AddUISprite(icon, kIconsAtlas, "iconCurrencyVipPoints", 30, 30);
+  view->labelVipPointsQuantityPosToTm = IconBeside(icon, view->labelQuantity.Get());
+  return root;
+}
+
+Engine::GameObject* BuildRewardTickets() {
+  Engine::GameObject* root = TrophyCard("UITrophyRoadRewardTickets");
+  auto* view = root->AddComponent<UITrophyRoadRewardTickets>();
+  view->spriteRewardMain = Picture(root, "SpriteRewardMain", "iconSpecialEventTicket", {0, 10, 1}, 1);
+  view->labelQuantity = TrophyQuantity(root);
+  return root;
+}
+
+void RegisterTrophyReward(const char* name, Engine::GameObject* (*build)()) {
+  Engine::Templates::Register(std::string(kTrophyRoadRewardFolder) + name, build);
 }
 
 Engine::GameObject* BuildAllInOne() {
@@ -233,16 +389,16 @@ void RegisterRewardIconTemplates() {
   Engine::Templates::Register(kItemIconResourceTemplate, BuildResourceCard);
   Engine::Templates::Register(kItemIconSkinTemplate, BuildSkinCard);
   Engine::Templates::Register(kItemIconAllInOneTemplate, BuildAllInOne);
-  RegisterTrophyReward<UITrophyRoadRewardChest>("UITrophyRoadRewardChest", "iconRewardChest");
-  RegisterTrophyReward<UITrophyRoadRewardCurrency>("UITrophyRoadRewardCurrency", "iconCurrencyGold");
-  RegisterTrophyReward<UITrophyRoadRewardItem>("UITrophyRoadRewardItem", "iconRewardItem");
-  RegisterTrophyReward<UITrophyRoadRewardCharacter>("UITrophyRoadRewardCharacter", "iconRewardHero");
-  RegisterTrophyReward<UITrophyRoadRewardTalisman>("UITrophyRoadRewardTalisman", "iconRewardTalisman");
-  RegisterTrophyReward<UITrophyRoadRewardSkillPoint>("UITrophyRoadRewardSkillPoint", "iconCurrencySkillPoints");
-  RegisterTrophyReward<UITrophyRoadRewardResources>("UITrophyRoadRewardResources", "iconResourceBeastFur");
-  RegisterTrophyReward<UITrophyRoadRewardVipPoints>("UITrophyRoadRewardVipPoints", "iconCurrencyVipPoints");
-  RegisterTrophyReward<UITrophyRoadRewardToms>("UITrophyRoadRewardToms", "bookOfFire");
-  RegisterTrophyReward<UITrophyRoadRewardTickets>("UITrophyRoadRewardTickets", "iconSpecialEventTicket");
+  RegisterTrophyReward("UITrophyRoadRewardChest", BuildRewardChest);
+  RegisterTrophyReward("UITrophyRoadRewardCurrency", BuildRewardCurrency);
+  RegisterTrophyReward("UITrophyRoadRewardItem", BuildRewardItem);
+  RegisterTrophyReward("UITrophyRoadRewardCharacter", BuildRewardCharacter);
+  RegisterTrophyReward("UITrophyRoadRewardTalisman", BuildRewardTalisman);
+  RegisterTrophyReward("UITrophyRoadRewardSkillPoint", BuildRewardSkillPoint);
+  RegisterTrophyReward("UITrophyRoadRewardResources", BuildRewardResources);
+  RegisterTrophyReward("UITrophyRoadRewardVipPoints", BuildRewardVipPoints);
+  RegisterTrophyReward("UITrophyRoadRewardToms", BuildRewardToms);
+  RegisterTrophyReward("UITrophyRoadRewardTickets", BuildRewardTickets);
 }
 
 }  // namespace Quenthal

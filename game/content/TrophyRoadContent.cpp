@@ -126,36 +126,83 @@ void BuildRewardBox(UITrophyRoadSection& section, Transform* t) {
   section.rewardController = controller;
 }
 
+// A bar of the section growing from its left edge by its x scale.
+Engine::SlicedSprite* SectionBar(const char* name, Transform* parent, const char* sprite, float height, float z) {
+  GameObject* bar = UIChild(name, parent, {0, 0, z});
+  auto* sliced = AddUISlicedSprite(bar, kL, sprite, kW, height, 6);
+  sliced->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
+  bar->GetTransform()->SetLocalScale({0, 1, 1});
+  return sliced;
+}
+
 GameObject* BuildSection() {
+  using Setup = UITrophyRoadSectionRewardsSetupData;
+  const Setup defaults;
   GameObject* root = UIChild("Section", nullptr, {0, 0, 0});
   auto* section = root->AddComponent<UITrophyRoadSection>();
   Transform* t = root->GetTransform();
   AddUISlicedSprite(UIChild("Back", t, {kW / 2, 20, 0.5f}), kL, "leaguePanel", kW - 8, 340, 14);
   // Between the previous section's reward box and its own, which stand on the ends.
-  section->labelPosition = LabelAt("Position", t, {kW / 2 - 10, 172, 0}, 22, 60, 28);
-  // The bar: its track, the highest total ever and the fill, all growing
-  // from the section's left edge.
-  AddUISlicedSprite(UIChild("Track", t, {kW / 2, kBarY, 0.3f}), kL, "leagueTooltipInside", kW, 26, 10);
-  GameObject* highest = UIChild("HighestTrophies", t, {0, kBarY, 0.25f});
-  AddUISlicedSprite(UIChild("Bar", highest->GetTransform(), {kW / 2, 0, 0}), kL, "leagueDivisionRow", kW, 22, 10);
-  highest->GetTransform()->SetLocalScale({0, 1, 1});
-  section->tProgressBarHighestTrophies = highest->GetTransform();
-  GameObject* fill = UIChild("Fill", t, {0, kBarY, 0.2f});
-  AddUISlicedSprite(UIChild("Bar", fill->GetTransform(), {kW / 2, 0, 0}), kL, "leagueButtonFight", kW, 18, 8);
-  fill->GetTransform()->SetLocalScale({0, 1, 1});
-  section->tProgressBar = fill->GetTransform();
-  GameObject* edge = UIChild("RightEdge", t, {0, kBarY, -0.2f});
+  section->labelSectionId = LabelAt("LabelSectionId", t, {kW / 2 - 10, 172, 0}, 22, 60, 28);
+
+  GameObject* bar = UIChild("ContainerProgressBar", t, {0, kBarY, 0.3f});
+  section->containerProgressBar = bar;
+  Transform* bt = bar->GetTransform();
+  section->spriteProgressBarBg = AddUISlicedSprite(UIChild("SpriteProgressBarBg", bt, {kW / 2, 0, 0.05f}), kL,
+                                                   "trophyRoadBarBg", kW, 30, 8);
+  section->spriteProgressBarHighestTrophies = SectionBar("SpriteProgressBarHighestTrophies", bt, "trophyRoadBarHighest", 22, 0);
+  section->spriteProgressBarThumb = SectionBar("SpriteProgressBarThumb", bt, "trophyRoadBarThumb", 22, -0.05f);
+  GameObject* edge = UIChild("TProgressBarRightEdge", t, {0, kBarY, -0.2f});
+  AddUISprite(edge, kL, "trophyRoadBarEdge", 8, 34);
   section->tProgressBarRightEdge = edge->GetTransform();
-  GameObject* end = UIChild("SectionEnd", t, {kW, kBarY, 0.1f});
-  section->spriteSectionEnd = AddUISprite(end, kL, "leagueTooltipFrame", 6, 44);
-  section->spriteTrophiesLine = section->spriteSectionEnd;
-  section->labelTrophiesRequirement = LabelAt("Requirement", t, {kW, kBarY - 40, 0}, 22, 120, 28);
-  section->spriteRank = AddUISprite(UIChild("Rank", t, {kW, kBarY + 46, -0.1f}), kL, "badge1", 40, 44);
-  GameObject* goal = UIChild("NextGoal", t, {kW, 150, -0.5f});
+  GameObject* start = UIChild("SpriteSectionStart", t, {-14, kBarY, 0.25f});
+  section->spriteSectionStart = AddUISlicedSprite(start, kL, "trophyRoadSectionStart", 40, 48, 0);
+  start->SetActive(false);
+  section->spriteSectionEnd =
+      AddUISlicedSprite(UIChild("SpriteSectionEnd", t, {kW, kBarY, 0.1f}), kL, "trophyRoadSectionEnd", 8, 48, 0);
+  section->spriteSectionEnd->SetColor(defaults.colorSpriteSectionTrophiesLineNotReached);
+
+  // The badge and the requirement below it hang from the section's end on the bar.
+  Transform* end = UIChild("RankAnchor", t, {kW, kBarY, -0.1f})->GetTransform();
+  GameObject* rank = UIChild("ContainerRank", end, {0, 0, 0});
+  section->containerRank = rank;
+  GameObject* punched = UIChild("ContainerTweenTargetRank", rank->GetTransform(), {0, 0, 0});
+  section->containerTweenTargetRank = punched;
+  section->spriteRank = AddUISprite(UIChild("SpriteRank", punched->GetTransform(), {0, 0, 0}), kL, "trophyRoadRankBronze3");
+  // The flash covers the badge: the mask's own scale is half the picture, so
+  // the view's 1.1 and 1.45 sit just over the 0.55 and 0.75 badges.
+  GameObject* mask = UIChild("SpriteRankMask", punched->GetTransform(), {0, 0, -0.05f});
+  section->spriteRankMask = AddUISprite(mask, kL, "trophyRoadRankMask");
+  section->spriteRankMask->SetScale({0.5f, 0.5f, 1});
+  section->spriteRankMask->SetAlpha(0);
+  mask->SetActive(false);
+  const Engine::Color gold = Engine::Color::FromBytes(255, 222, 120, 255);
+  section->psExplodeLightGlow = BarEffect("PsExplodeLightGlow", rank->GetTransform(), 6, 0.5f, 0, 90, gold.WithAlpha(0.5f));
+  section->psExplodeLightGlow->SetLoop(false);
+  section->psExplodeLightGlow->SetDuration(0.3f);
+  section->psDisappearingSparks = BarEffect("PsDisappearingSparks", rank->GetTransform(), 60, 0.7f, 120, 6, gold);
+  section->psDisappearingSparks->SetLoop(false);
+  section->psDisappearingSparks->SetDuration(0.25f);
+  section->labelTrophiesRequirement =
+      LabelAt("LabelTrophiesRequirement", end, {0, Setup::posVertTrophiesReqRankSmall, -0.1f}, 22, 120, 28);
+  section->labelTrophiesRequirement->SetColor(defaults.colorLabelSectionTrophiesReqNotReached);
+  section->psSectionFilled = BarEffect("PsSectionFilled", end, 40, 0.5f, 90, 5, gold);
+  section->psSectionFilled->SetLoop(false);
+  section->psSectionFilled->SetDuration(0.2f);
+
+  // The next-goal marker floats over the reward box at the reward's height.
+  Transform* goalAnchor = UIChild("NextGoalAnchor", t, {kW, 20, -0.5f})->GetTransform();
+  GameObject* goal = UIChild("ContainerNextGoal", goalAnchor, {0, Setup::posVertNextGoalCurrency, 0});
   section->containerNextGoal = goal;
-  section->spriteNextGoal = AddUISprite(goal, kL, "leagueTooltipArrow", 40, 26);
-  goal->SetActive(false);
+  // The label's activity is the marker's: the arrow goes with it.
+  section->labelNextGoal = LabelAt("LabelNextGoal", goal->GetTransform(), {0, 28, -0.1f}, 22, 160, 28);
+  section->labelNextGoal->SetText("ID_NEXT");
+  AddUISprite(UIChild("SpriteNextGoal", section->labelNextGoal->GetTransform(), {0, -28, 0.1f}), kL,
+              "trophyRoadNextGoal", 34, 24);
+  section->labelNextGoal->GetGameObject()->SetActive(false);
+  section->psWanderingSparks = BarEffect("PsWanderingSparks", goal->GetTransform(), 5, 1.2f, 20, 5, gold);
   BuildRewardBox(*section, t);
+  section->containerReward = section->rewardController->GetGameObject();
   return root;
 }
 

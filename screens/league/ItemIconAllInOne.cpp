@@ -61,7 +61,7 @@ void ItemIconAllInOne::SetupTalisman(int32_t talismanType, const std::string& re
                                      bool setActive) {
   auto* w = Place<UITrophyRoadRewardTalisman>(prefabTalisman, rewardSource, scale, setActive);
   rewardControllerTalisman = w;
-  if (w) w->SetupReward(0, talismanType, false);
+  if (w) w->SetupReward(0, static_cast<TalismanType>(talismanType), false);
 }
 
 void ItemIconAllInOne::SetupResourses(ItemResourceType resourceType, int32_t quantity,

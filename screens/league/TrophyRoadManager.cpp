@@ -223,10 +223,12 @@ void TrophyRoadManager::SetFallbackState(int32_t sectionId, int32_t sectionState
 
 void TrophyRoadManager::TryToSaveSections() {
   if (!isMarkedForSave) return;
-  Save().SetStringFromCore(SectionsStatesKey, StatesText(trophyRoadSectionsStates));
+  const std::string states = StatesText(trophyRoadSectionsStates);
+  Save().SetStringFromCore(SectionsStatesKey, states);
   Save().SetStringFromCore(FallbacksStatesKey, StatesText(trophyRoadFallbackStates));
   Save().Save();
   isMarkedForSave = false;
+  ::Orvandel::Log::Info("Trophy road: saved section states " + states);
 }
 
 // ---------------------------------------------------------------- season

@@ -44,7 +44,14 @@ void TrophyRoadPopupController::Setup() {
   TrophyRoadPopupTweens* tweens = tweensController.Get();
   if (tweens) tweens->popupIsTweening = true;
   TrophyRoadManager* road = TrophyRoadManager::instance();
-  if (road) road->SetSectionsRewardStates();
+  if (road) {
+    road->SetSectionsRewardStates();
+    // Read now (the strip reads it again, alike) so that the opening is told
+    // before the rewards its bars reach at once.
+    road->RefreshTrophiesAmount();
+    ::Orvandel::Log::Info("Trophy road: opened, " + std::to_string(road->sectionsTrophyRoad.size()) + " sections, " +
+                          std::to_string(road->trophiesCollected) + " trophies");
+  }
   if (auto* strip = sectionsController.Get()) strip->InstantiateSections();
   if (auto* picker = characterSelect.Get()) picker->PrepareSelectedCharacter();
   SetupSeasonEndTooltipDesc();
@@ -55,9 +62,6 @@ void TrophyRoadPopupController::Setup() {
       info->SetParameters(VARNPopupManager::LocalizedFormat("ID_CONSUMABLE_ITEM_DMGREDUCTION_DSC", "50%"),
                           VARNPopupManager::Localized("ID_HEALING_HAS_NO_EFFECT"));
   }
-  if (road)
-    ::Orvandel::Log::Info("Trophy road: opened, " + std::to_string(road->sectionsTrophyRoad.size()) + " sections, " +
-                          std::to_string(road->trophiesCollected) + " trophies");
 }
 
 void TrophyRoadPopupController::SetupSeasonEndTooltipDesc() {

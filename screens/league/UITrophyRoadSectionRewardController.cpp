@@ -221,7 +221,7 @@ void UITrophyRoadSectionRewardController::BuildView(const Reward& reward, bool f
       break;
     case TrophyRoadRewardType::Talisman:
       place(setup.templateTalisman, rewardControllerTalisman,
-            [&](auto& w) { w.SetupReward(id, static_cast<int32_t>(reward.talismanType), fromFallback); });
+            [&](auto& w) { w.SetupReward(id, reward.talismanType, fromFallback); });
       break;
     case TrophyRoadRewardType::SkillPoint:
       place(setup.templateSkillPoint, rewardControllerSkillPoint,
@@ -314,7 +314,10 @@ void UITrophyRoadSectionRewardController::SetRewardVisualRepresentation(bool use
         });
         state_ = run.SetTarget(this);
       }
-      if (view) view->SetLabel();
+      // Reached on the way the labels turn green through the view's
+      // animation and keep their prefix until the claim; at once they
+      // take the reached look straight away.
+      if (view && !useTween) view->SetLabel();
       break;
     case TrophyRoadRewardState::Claimed:
       if (auto* mark = spriteCheckmark.Get()) mark->SetAlpha(1);

@@ -13,6 +13,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/league/TrophyRoadManager.h"
@@ -121,7 +122,9 @@ int32_t UITrophyRoadSectionsController::GetTrophiesAmountBySection(int32_t secti
 
 float UITrophyRoadSectionsController::GetProgressBarValueBySection(int32_t sectionId) const {
   const Section* s = GetSectionByUniqueId(sectionId);
-  if (!s || s->trophiesReqForThisSection <= 0) return 0;
+  if (!s) return 0;
+  // A section as wide as no trophies (the first, asking for 0) is full once reached.
+  if (s->trophiesReqForThisSection <= 0) return GetTrophiesAmountBySection(sectionId) >= 0 ? 1.0f : 0.0f;
   return std::clamp(static_cast<float>(GetTrophiesAmountBySection(sectionId)) /
                         static_cast<float>(s->trophiesReqForThisSection),
                     0.0f, 1.0f);
@@ -168,6 +171,7 @@ void UITrophyRoadSectionsController::InstantiateSections() {
     view->GetTransform()->SetLocalPosition(p);
     view->SetName("Container - Section - " + std::to_string(i));
     sections.emplace_back(section);
+    section->sectionsController = this;
     section->SetupSectionData(static_cast<int32_t>(i), record, record.trophiesRequirement - previousRequirement);
     previousRequirement = record.trophiesRequirement;
     view->SetActive(true);
@@ -179,8 +183,8 @@ void UITrophyRoadSectionsController::InstantiateSections() {
   if (setWithBeforeGamesTrophies) progressWillTween = true;
   for (size_t i = 0; i < sections.size(); ++i) {
     if (Section* s = At(i)) {
-      s->sectionPrevious = i > 0 ? At(i - 1) : nullptr;
-      s->sectionNext = At(i + 1);
+      s->SetPreviousSection(i > 0 ? At(i - 1) : nullptr);
+      s->SetNextSection(At(i + 1));
     }
   }
   SetProgress(true);
@@ -245,6 +249,12 @@ void UITrophyRoadSectionsController::SetProgress(bool setInstantly) {
     for (int32_t i = 0; i < current->orderId; ++i)
       if (Section* before = At(static_cast<size_t>(i))) before->SetProgress(1, true, false, 0);
     current->SetProgress(GetProgressBarValueBySection(current->orderId), true, true, 0);
+    // Each check above read its next section before that was filled, which
+    // left every passed badge shrunk: only the badges beside the edge stay small.
+    const bool edgeNearStart = current->progressBarValue <= current->rankSafeZoneValueBoundryMin;
+    for (int32_t i = 0; i < current->orderId; ++i)
+      if (Section* s = At(static_cast<size_t>(i)); s && (i < current->orderId - 1 || !edgeNearStart))
+        s->SetRankSafeZoneAffectedMax(false);
   }
   ProgressSet();
 }

@@ -20,6 +20,7 @@
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
+#include "screens/league/TrophyRoadManager.h"
 #include "screens/league/TrophyRoadPopupController.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 #include "screens/tutorial/MentorController.h"
@@ -154,6 +155,44 @@ TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsHeroPanelIsClosedBeforeTheRoad) {
       60 * 30))
       << Log();
   EXPECT_TRUE(Logged("Scripted player: trophy road: hero panel close"));
+  EXPECT_FALSE(player->Failed()) << Log();
+}
+
+// Rewards that stay Reached whatever is tapped do not hold the player. A
+// kind with no picture on the road and a currency the claim does not pay are
+// never tapped; item cards of a rarity no item has look payable, are tapped
+// once a visit; the gold is claimed, and the road is left.
+TEST_F(ScriptedPlayerOnHub, TheTrophyRoadsRewardsThatCannotBeClaimedDoNotHoldThePlayer) {
+  Quenthal::VARNPopupManager* popups = Quenthal::VARNPopupManager::Instance();
+  Quenthal::TrophyRoadManager* road = Quenthal::TrophyRoadManager::instance();
+  Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  ASSERT_TRUE(popups && road && shared);
+  const Engine::JsonReadResult document = Engine::JsonReader::Parse(R"({"jsonRevision":1,"settings":{},"trophyRoad":[
+    {"id":0,"trophiesReq":0,"rank":0,"reward":7,"resource":1,"quantity":4,"fallId":-1},
+    {"id":1,"trophiesReq":10,"rank":0,"reward":2,"itemRarity":99,"quantity":5,"fallId":-1},
+    {"id":2,"trophiesReq":20,"rank":0,"reward":0,"currency":0,"quantity":50,"fallId":-1},
+    {"id":3,"trophiesReq":30,"rank":0,"reward":0,"currency":2,"quantity":5,"fallId":-1}],
+    "fallbacks":[]})");
+  ASSERT_TRUE(document) << document.error;
+  road->SetSectionsData(document.value);
+  road->SetRewardFallbacks(document.value);
+  shared->trophiesPerClass.clear();
+  shared->trophiesPerClass[Quenthal::EnumClass::WeaponShield] = 40;
+  road->trophiesCollectedBeforeGames = 40;
+  popups->ShowTrophyRoadPopup();
+  ASSERT_TRUE(hub.host.RunUntil([] { return Quenthal::TrophyRoadPopupController::instance() != nullptr; }, 120))
+      << Log();
+  EXPECT_TRUE(hub.host.RunUntil(
+      [&] { return Logged("Scripted player: trophy road: close") && !Quenthal::TrophyRoadPopupController::instance(); },
+      60 * 30))
+      << Log();
+  // The player logs a rule once while it repeats, so the taps are counted by
+  // what each claim logs.
+  int cardTaps = 0;
+  for (const auto& line : log.Lines()) cardTaps += line.message.find("Trophy road: section 1 pays no") == 0;
+  EXPECT_EQ(cardTaps, 1) << Log();
+  EXPECT_TRUE(Logged("Trophy road: claimed section 2, Currency Gold 50")) << Log();
+  EXPECT_FALSE(Logged("Trophy road: section 3 pays no")) << "the unpaid currency is never tapped\n" << Log();
   EXPECT_FALSE(player->Failed()) << Log();
 }
 

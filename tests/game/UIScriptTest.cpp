@@ -418,13 +418,16 @@ TEST(UIScriptProgram, TapsTheHubsStoryMapButton) {
   ASSERT_TRUE(display.Available()) << display.Error();
   const std::string button = "Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button";
   for (const bool window : {false, true}) {
-    const GameProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
-                                           {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"}, window);
+    // The hub takes taps once its first pass has run and the scene change has given the key back.
+    const GameProgramRun run = RunWithUIScript(
+        "0 wait Hub pass:\n+0 wait Scene change: done in Main_Scene\n+120 click " + button + "\n+30 quit\n",
+        {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"}, window);
     EXPECT_EQ(run.status, 0) << run.output;
-    const size_t tap = run.output.find("UI script: frame 300 click " + button);
+    const size_t tap = run.output.find(" click " + button);
     ASSERT_NE(tap, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Hub: story map", tap), std::string::npos) << "window " << window << "\n" << run.output;
-    EXPECT_NE(run.output.find("ran 331 frames, quit cleanly"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("BUTTON IS LOCKED"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("quit cleanly", tap), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Window:") != std::string::npos, window) << run.output;
   }
 }

@@ -37,6 +37,8 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/UIScript.h"
+#include "screens/league/UITrophyRoadRewards.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/hub/MainMenuController.h"
@@ -69,6 +71,17 @@ const UIHitArea* TappableOn(const GameObject& object) {
   const UIHitArea* area = object.GetComponent<UIHitArea>();
   if (!area || !area->IsActiveAndEnabled() || object.IsBeingDestroyed() || !object.ActiveInHierarchy()) return nullptr;
   return FingerPointOn(*area) ? area : nullptr;
+}
+
+// The reward box of a trophy-road claim button that waits for a claim its
+// view can pay; null for any other. A box with no view (a kind the road
+// shows no picture of) or an unpaid currency stays Reached for good.
+const Quenthal::UITrophyRoadSectionRewardController* ClaimableBox(const GameObject& button) {
+  const Engine::Transform* box = button.GetTransform()->Parent();
+  const auto* reward = box ? box->GetGameObject()->GetComponent<Quenthal::UITrophyRoadSectionRewardController>() : nullptr;
+  if (!reward || reward->currentRewardState != Quenthal::TrophyRoadRewardState::Reached) return nullptr;
+  const Quenthal::UITrophyRoadReward* view = reward->CurrentView();
+  return view && view->Pays() ? reward : nullptr;
 }
 
 // The first object named `name` under `root` (itself included) that a
@@ -672,12 +685,22 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     }
   }
   // The trophy road is left by its own close once its entrance is over; its
-  // hero panel, when open, holds the back key and is closed first.
+  // hero panel, when open, holds the back key and is closed first. A reward
+  // reached, on the screen and payable is claimed before, its box tapped
+  // once a visit: a claim that pays nothing leaves the button up.
   if (kind == "VARNPopupTrophyRoad") {
     if (popupSeconds_ < SettleSeconds) return {};
     if (const GameObject* panel = ShownNamed(popup, "ContainerAllCharacters"))
       if (const UIHitArea* area = TappableNamed(*panel, "ButtonClose")) return {area, {}, "trophy road: hero panel close"};
-    if (const UIHitArea* area = named("CloseButton")) return {area, {}, "trophy road: close"};
+    if (const GameObject* sections = ShownNamed(popup, "Sections"))
+      for (const Engine::Transform* section : sections->GetTransform()->Children())
+        if (const UIHitArea* area = TappableNamed(*section->GetGameObject(), "ButtonClaim"))
+          if (const auto* box = ClaimableBox(*area->GetGameObject()))
+            if (roadBoxesTapped_.insert(box->sectionUniqueId).second) return {area, {}, "trophy road: claim"};
+    if (const UIHitArea* area = named("CloseButton")) {
+      roadBoxesTapped_.clear();
+      return {area, {}, "trophy road: close"};
+    }
     return {};
   }
   // The world boss and colosseum screens: their reward tiers are looked at

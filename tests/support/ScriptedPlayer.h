@@ -230,6 +230,7 @@ class ScriptedPlayer final : public Engine::IInputSource {
   // The world boss or colosseum screen shown has had its tiers looked at.
   bool modeTiersLooked_ = false;
   std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
+  std::set<int32_t> roadBoxesTapped_;  // this trophy-road visit's claims, by section
   std::string lastRule_ = "the start";
   std::optional<std::array<int64_t, static_cast<size_t>(Currency::Count)>> walletAtStart_;
   std::array<int64_t, static_cast<size_t>(Currency::Count)> explainedAtStart_{};

@@ -5,11 +5,14 @@
 #include "screens/league/ItemIconAllInOne.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/league/UITrophyRoadRewards.h"
+#include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ class ItemIconAllInOneTest : public ::testing::Test {
   }
   Action Count() {
     return Action([this] { ++callbacks; });
+  }
+  static size_t Lines(const Testing::LogCapture& log, const std::string& fragment) {
+    size_t n = 0;
+    for (const auto& line : log.Lines()) n += line.message.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
   }
 
   Engine::TestHost host;
@@ -44,17 +52,33 @@ TEST_F(ItemIconAllInOneTest, ACurrencySlotHoldsItsWidgetAndGrantsOnce) {
   EXPECT_EQ(widget->currencyType, EnumCurrencyType::Gold);
   EXPECT_EQ(widget->quantity, 500);
   EXPECT_TRUE(widget->EnableParticles());
-  EXPECT_TRUE(widget->particles->ActiveSelf());
+  EXPECT_TRUE(widget->psWanderingSparks->IsPlaying());
+  EXPECT_TRUE(widget->psPointSparks->IsPlaying());
 
+  Testing::LogCapture log;
   slot->ClaimReward(Count());
   EXPECT_EQ(callbacks, 1);
-  EXPECT_EQ(widget->grants, 1);
-  EXPECT_EQ(widget->grantedSource, "mailbox");
-  // Collecting the message again answers at once and grants nothing more.
+  EXPECT_TRUE(slot->IsClaimed());
+  // Collecting the message again answers at once, granting nothing more.
   slot->ClaimReward(Count());
   slot->ClaimReward_Currency(Count());
   EXPECT_EQ(callbacks, 3);
-  EXPECT_EQ(widget->grants, 1);
+  EXPECT_EQ(Lines(log, "Reward icon: granted Currency Gold 500 from mailbox"), 1u);
+  EXPECT_EQ(Lines(log, "Reward icon: granted"), 1u);
+}
+
+// No wallet (this fixture has none): the gold is not paid, so the road's
+// claim gives nothing, says so and may be tried again.
+TEST_F(ItemIconAllInOneTest, WithNoWalletTheRoadsCurrencyClaimGivesNothing) {
+  ASSERT_EQ(SharedManager::Instance(), nullptr);
+  slot->SetupCurrency(EnumCurrencyType::Gold, 500, "mailbox", 1, true);
+  UITrophyRoadRewardCurrency* widget = slot->rewardControllerCurrency.Get();
+  ASSERT_NE(widget, nullptr);
+  Testing::LogCapture log;
+  widget->ClaimReward();
+  widget->ClaimReward();
+  EXPECT_EQ(Lines(log, "nothing granted"), 2u);
+  EXPECT_FALSE(widget->ClaimHoldsInput());
 }
 
 TEST_F(ItemIconAllInOneTest, AnEmptySlotAnswersAtOnceAndAnUnsetKindNever) {
@@ -66,7 +90,6 @@ TEST_F(ItemIconAllInOneTest, AnEmptySlotAnswersAtOnceAndAnUnsetKindNever) {
   slot->ClaimReward_Item(Count());
   slot->ClaimReward_Currency(Count());
   EXPECT_EQ(callbacks, 1);
-  EXPECT_EQ(slot->rewardControllerChest->grants, 0);
   EXPECT_FALSE(slot->IsClaimed());
 }
 
@@ -75,10 +98,11 @@ TEST_F(ItemIconAllInOneTest, ASlotSetUpTwiceIsClaimedAsTheFirstKindInDispatchOrd
   slot->SetupChest(EnumChestType::Grand, 1, "second", 1, true);
   EXPECT_EQ(slot->itemContainer->ChildCount(), 2);
   slot->ClaimReward(Count());
-  EXPECT_EQ(slot->rewardControllerChest->grants, 1);
-  EXPECT_EQ(slot->rewardControllerChest->grantedSource, "second");
-  EXPECT_EQ(slot->rewardControllerCurrency->grants, 0);
   EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(slot->source, "second");
+  // The currency widget was never claimed: its own claim still runs.
+  slot->rewardControllerCurrency->ClaimReward_Base("first", Count());
+  EXPECT_EQ(callbacks, 2);
 }
 
 // Each set-up places its own kind's widget and shows the reward on it.
@@ -88,16 +112,17 @@ TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
     std::function<void(ItemIconAllInOne&)> setup;
     std::function<UITrophyRoadReward*(ItemIconAllInOne&)> widget;
     int quantity;
+    bool granted = true;
   };
   const Case cases[] = {
       {"skill points", [](auto& s) { s.SetupSkillPoint(7, "m", 1, true); },
        [](auto& s) { return s.rewardControllerSkillPoint.Get(); }, 7},
       {"hero", [](auto& s) { s.SetupCharacter(EnumClass::Mage, "m", 1, true); },
-       [](auto& s) { return s.rewardControllerCharacter.Get(); }, 1},
+       [](auto& s) { return s.rewardControllerCharacter.Get(); }, 0},
       {"items", [](auto& s) { s.SetupItem(EnumItemRarity::Epic, 3, "m", 1, true); },
-       [](auto& s) { return s.rewardControllerItem.Get(); }, 3},
+       [](auto& s) { return s.rewardControllerItem.Get(); }, 3, false},
       {"talisman", [](auto& s) { s.SetupTalisman(4, "m", 1, true); },
-       [](auto& s) { return s.rewardControllerTalisman.Get(); }, 1},
+       [](auto& s) { return s.rewardControllerTalisman.Get(); }, 0},
       {"resources", [](auto& s) { s.SetupResourses(ItemResourceType::Orc, 5, "m", 1, true); },
        [](auto& s) { return s.rewardControllerResources.Get(); }, 5},
       {"vip", [](auto& s) { s.SetupVipPoints(40, "m", 1, true); },
@@ -116,9 +141,13 @@ TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->quantity, c.quantity);
     callbacks = 0;
+    Testing::LogCapture log;
     fresh->ClaimReward(Count());
-    EXPECT_EQ(widget->grants, 1);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(callbacks, 1) << "nothing to show it on: it ends at once";
+    // Its own widget's claim ran: granted, or (the cards, with no shop to
+    // pick an item) refused.
+    EXPECT_EQ(Lines(log, "Reward icon: "), 1u);
+    EXPECT_TRUE(c.granted ? log.Contains("Reward icon: granted") : log.Contains("Reward icon: pays no"));
   }
 }
 

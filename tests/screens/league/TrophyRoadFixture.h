@@ -9,11 +9,18 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
 #include "net/server/RewardManager.h"
 #include "screens/league/TrophyRoadManager.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/TrophyRoadPopupTweens.h"
+#include "screens/league/UITrophyRoadSection.h"
+#include "screens/league/UITrophyRoadSectionRewardController.h"
+#include "screens/league/UITrophyRoadSectionsController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -52,6 +59,49 @@ class TrophyRoadFixture : public PopupTests::PopupFixture {
   std::unique_ptr<Testing::ShippedCoreHost> core;
   SharedManager* shared = nullptr;
   TrophyRoadManager* road = nullptr;
+};
+
+// The trophy-road screen opened on a road of the test's own: its strip, its
+// sections and their reward holders.
+class TrophyRoadScreenFixture : public TrophyRoadFixture {
+ protected:
+  using Strip = UITrophyRoadSectionsController;
+  void SetUp() override {
+    TrophyRoadFixture::SetUp();
+    RegisterRewardIconTemplates();
+    for (const char* key : {TrophyRoadManager::SectionsStatesKey, TrophyRoadManager::FallbacksStatesKey})
+      Save().SetStringFromCore(key, "{}");
+    road->SetSeasonResetAvailable(false);
+    road->LoadSections();
+  }
+  // All of `total` on the first class.
+  void Trophies(int32_t total) {
+    shared->trophiesPerClass.clear();
+    shared->trophiesPerClass[EnumClass::WeaponShield] = total;
+  }
+  // The road of `document`; the bars last showed `before`, the server now says `now`.
+  Strip* Open(const std::string& document, int32_t before, int32_t now) {
+    road->SetSectionsData(Parse(document));
+    road->SetRewardFallbacks(Parse(document));
+    road->trophiesCollectedBeforeGames = before;
+    Trophies(now);
+    popups->ShowTrophyRoadPopup();
+    EXPECT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() != nullptr; }, 100));
+    TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+    return screen ? screen->sectionsController.Get() : nullptr;
+  }
+  static UITrophyRoadSection* At(Strip& strip, size_t i) { return strip.sections.at(i).Get(); }
+  // The text a label was last given directly.
+  static std::string Text(Orvandel::Localization::LocalizedTextMesh* label) {
+    return label->labelController.nonLocalizedText;
+  }
+  static UITrophyRoadSectionRewardController* Box(Strip& strip, size_t i) {
+    return At(strip, i)->rewardController.Get();
+  }
+  bool EntranceOver() const {
+    const TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
+    return screen && !screen->tweensController->popupIsTweening;
+  }
 };
 
 }  // namespace Quenthal::TrophyRoadTests

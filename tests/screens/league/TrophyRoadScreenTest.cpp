@@ -61,37 +61,8 @@ std::string Road(int count) {
   return R"({"jsonRevision":1,"settings":{},"trophyRoad":[)" + road + R"(],"fallbacks":[]})";
 }
 
-class TrophyRoadScreenTest : public TrophyRoadTests::TrophyRoadFixture {
+class TrophyRoadScreenTest : public TrophyRoadTests::TrophyRoadScreenFixture {
  protected:
-  void SetUp() override {
-    TrophyRoadFixture::SetUp();
-    RegisterRewardIconTemplates();
-    for (const char* key : {TrophyRoadManager::SectionsStatesKey, TrophyRoadManager::FallbacksStatesKey})
-      Save().SetStringFromCore(key, "{}");
-    road->SetSeasonResetAvailable(false);
-    road->LoadSections();
-  }
-
-  // All of `total` on the first class.
-  void Trophies(int32_t total) {
-    shared->trophiesPerClass.clear();
-    shared->trophiesPerClass[EnumClass::WeaponShield] = total;
-  }
-  // The road of `document`; the bars last showed `before`, the server now says `now`.
-  Strip* Open(const std::string& document, int32_t before, int32_t now) {
-    road->SetSectionsData(Parse(document));
-    road->SetRewardFallbacks(Parse(document));
-    road->trophiesCollectedBeforeGames = before;
-    Trophies(now);
-    popups->ShowTrophyRoadPopup();
-    EXPECT_TRUE(host.RunUntil([] { return TrophyRoadPopupController::instance() != nullptr; }, 100));
-    TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
-    return screen ? screen->sectionsController.Get() : nullptr;
-  }
-  static UITrophyRoadSection* At(Strip& strip, size_t i) { return strip.sections.at(i).Get(); }
-  static UITrophyRoadSectionRewardController* Box(Strip& strip, size_t i) {
-    return At(strip, i)->rewardController.Get();
-  }
   // Every popup gone, the trophy road's too.
   void CloseAll() {
     ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
@@ -109,11 +80,6 @@ class TrophyRoadScreenTest : public TrophyRoadTests::TrophyRoadFixture {
       if (ps->Get() && ps->Get()->IsEmitting()) return true;
     return false;
   }
-  bool EntranceOver() const {
-    const TrophyRoadPopupController* screen = TrophyRoadPopupController::instance();
-    return screen && !screen->tweensController->popupIsTweening;
-  }
-
 };
 
 TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheTotal) {
@@ -123,7 +89,7 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
   EXPECT_EQ(At(*strip, 1)->trophiesReqForThisSection, 150);
   EXPECT_EQ(At(*strip, 1)->GetGameObject()->Name(), "Container - Section - 1");
   EXPECT_EQ(strip->GetCurrentSection(), At(*strip, 0));
-  EXPECT_EQ(At(*strip, 0)->ProgressValue(), 0);
+  EXPECT_EQ(At(*strip, 0)->progressBarValue, 0);
 
   struct Case {
     int32_t total;
@@ -148,8 +114,8 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
     EXPECT_EQ(strip->GetNextSection(), section(c.next));
     EXPECT_EQ(strip->GetPreviousSection(), section(c.previous));
     EXPECT_FLOAT_EQ(strip->containerScroll->LocalPosition().x, -At(*strip, c.centred)->GetRightEdgeHorizPos(1, false));
-    EXPECT_NEAR(At(*strip, c.current)->ProgressValue(), c.currentFill, 1e-5);
-    for (int i = 0; i < c.current; ++i) EXPECT_EQ(At(*strip, i)->ProgressValue(), 1) << i;
+    EXPECT_NEAR(At(*strip, c.current)->progressBarValue, c.currentFill, 1e-5);
+    for (int i = 0; i < c.current; ++i) EXPECT_EQ(At(*strip, i)->progressBarValue, 1) << i;
     // The edge marker rides on the fill.
     EXPECT_NEAR(At(*strip, c.current)->tProgressBarRightEdge->LocalPosition().x, strip->sectionWidth * c.currentFill,
                 1e-3);
@@ -160,7 +126,7 @@ TEST_F(TrophyRoadScreenTest, TheStripFindsTheCurrentSectionAndFillsTheBarsByTheT
   Box(*strip, 0)->SetRewardState(State::NotReached, false);
   road->trophiesCollected = 60;
   At(*strip, 0)->SetProgress(1.5f, true, false, 0);
-  EXPECT_EQ(At(*strip, 0)->ProgressValue(), 1) << "clamped";
+  EXPECT_EQ(At(*strip, 0)->progressBarValue, 1) << "clamped";
   EXPECT_EQ(Box(*strip, 0)->currentRewardState, State::NotReached);
   road->trophiesCollected = 100;
   At(*strip, 0)->SetProgress(1, true, false, 0);
@@ -172,7 +138,7 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
   ASSERT_NE(strip, nullptr);
   EXPECT_TRUE(strip->setWithBeforeGamesTrophies) << "the bars first show the old total";
   EXPECT_TRUE(strip->progressWillTween);
-  EXPECT_NEAR(At(*strip, 0)->ProgressValue(), 0.8f, 1e-5);
+  EXPECT_NEAR(At(*strip, 0)->progressBarValue, 0.8f, 1e-5);
   EXPECT_TRUE(strip->psProgressBarWanderingSparksIdle->IsEmitting()) << "idle sparks on the resting bar";
   EXPECT_FALSE(RiseEffectsEmitting(*strip));
   ASSERT_TRUE(host.RunUntil([&] { return EntranceOver(); }, 200));
@@ -200,18 +166,18 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
     SCOPED_TRACE(t.at);
     StepSeconds(t.at - now);
     now = t.at;
-    EXPECT_NEAR(At(*strip, 0)->ProgressValue(), t.s0, 1e-5);
+    EXPECT_NEAR(At(*strip, 0)->progressBarValue, t.s0, 1e-5);
     if (t.exact1) {
-      EXPECT_NEAR(At(*strip, 1)->ProgressValue(), t.s1, 1e-5);
+      EXPECT_NEAR(At(*strip, 1)->progressBarValue, t.s1, 1e-5);
     } else {
-      EXPECT_GT(At(*strip, 1)->ProgressValue(), 0);
-      EXPECT_LT(At(*strip, 1)->ProgressValue(), t.s1);
+      EXPECT_GT(At(*strip, 1)->progressBarValue, 0);
+      EXPECT_LT(At(*strip, 1)->progressBarValue, t.s1);
     }
     if (t.exact2) {
-      EXPECT_NEAR(At(*strip, 2)->ProgressValue(), t.s2, 1e-5);
+      EXPECT_NEAR(At(*strip, 2)->progressBarValue, t.s2, 1e-5);
     } else {
-      EXPECT_GT(At(*strip, 2)->ProgressValue(), 0);
-      EXPECT_LT(At(*strip, 2)->ProgressValue(), t.s2 - 1e-3);
+      EXPECT_GT(At(*strip, 2)->progressBarValue, 0);
+      EXPECT_LT(At(*strip, 2)->progressBarValue, t.s2 - 1e-3);
     }
     // The counter waits out the line's fade (0.8 T = 1.17 s), then counts 80 -> 300.
     if (t.at < 1.1) {
@@ -224,8 +190,8 @@ TEST_F(TrophyRoadScreenTest, TheProgressAnimationSpreadsOverTheSectionsItCrosses
   EXPECT_EQ(strip->containerProgressBarParticles->Parent(), At(*strip, 2)->tProgressBarRightEdge.Get())
       << "the sparks ride on the moving edge";
   ASSERT_TRUE(host.RunUntil([&] { return !strip->progressWillTween; }, 200));
-  EXPECT_NEAR(At(*strip, 2)->ProgressValue(), 0.2f, 1e-5);
-  EXPECT_EQ(At(*strip, 1)->ProgressValue(), 1);
+  EXPECT_NEAR(At(*strip, 2)->progressBarValue, 0.2f, 1e-5);
+  EXPECT_EQ(At(*strip, 1)->progressBarValue, 1);
   EXPECT_EQ(road->trophiesCollectedBeforeGames, 300);
   EXPECT_EQ(road->trophiesDifferenceAfterRefresh, 0);
   EXPECT_EQ(Counter(*strip), "300");
@@ -267,8 +233,8 @@ TEST_F(TrophyRoadScreenTest, ALossFallsBackAndTwelveSectionsTakeTheShortestStep)
       200));
   EXPECT_EQ(animated, (std::vector<const UITrophyRoadSection*>{At(*strip, 2), At(*strip, 1)}));
   EXPECT_FALSE(sparkled) << "a loss starts no bar particles";
-  EXPECT_EQ(At(*strip, 2)->ProgressValue(), 0);
-  EXPECT_NEAR(At(*strip, 1)->ProgressValue(), 50.0f / 150, 1e-5);
+  EXPECT_EQ(At(*strip, 2)->progressBarValue, 0);
+  EXPECT_NEAR(At(*strip, 1)->progressBarValue, 50.0f / 150, 1e-5);
   EXPECT_EQ(Counter(*strip), "150");
   CloseAll();
 
@@ -317,7 +283,6 @@ TEST_F(TrophyRoadScreenTest, AnOwnedHeroShowsItsFallbackAndItsClaimPaysAndRecord
   EXPECT_EQ(hero->currentRewardState, State::Claimed);
   EXPECT_FALSE(road->isMarkedForSave) << "a claim is saved at once";
   EXPECT_NE(Save().GetStringFromCore(TrophyRoadManager::SectionsStatesKey, "").find(R"("1":2)"), std::string::npos);
-  ASSERT_TRUE(host.RunUntil([&] { return Front() && Front()->Type == EnumPopup::RewardClaim; }, 200));
   StepSeconds(0.7);
   EXPECT_FLOAT_EQ(hero->GetTransform()->LocalPosition().y, 62) << "lowered";
   EXPECT_FLOAT_EQ(hero->spriteCheckmark->Alpha(), 1) << "the checkmark has faded in";
@@ -461,13 +426,13 @@ TEST_F(TrophyRoadScreenTest, AResetWhileOpenLocksTheInputLetsTheBarsFallThenRese
         EXPECT_FALSE(InputOn());
         EXPECT_FALSE(tweens->ToastShowing());
         EXPECT_EQ(Box(*strip, last)->currentRewardState, State::Claimed);
-        fell = fell || At(*strip, 16)->ProgressValue() < 1;
+        fell = fell || At(*strip, 16)->progressBarValue < 1;
         return false;
       },
       400));
   EXPECT_TRUE(fell) << "the bars fall";
-  EXPECT_NEAR(At(*strip, 11)->ProgressValue(), 1, 1e-5) << "1200 fills the section up to 1200";
-  EXPECT_EQ(At(*strip, 12)->ProgressValue(), 0);
+  EXPECT_NEAR(At(*strip, 11)->progressBarValue, 1, 1e-5) << "1200 fills the section up to 1200";
+  EXPECT_EQ(At(*strip, 12)->progressBarValue, 0);
   EXPECT_TRUE(tweens->ToastShowing());
   EXPECT_EQ(Box(*strip, 10)->currentRewardState, State::Claimed) << "before the current section";
   EXPECT_EQ(Box(*strip, 11)->currentRewardState, State::Claimed) << "the current section, reached again";

@@ -20,6 +20,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/league/TrophyRoadPopupController.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/league/UITrophyRoadSection.h"
 #include "screens/league/UITrophyRoadSectionRewardController.h"
@@ -70,8 +71,8 @@ TEST(TrophyRoadWindow, TheBarsFillUpToTheCurrentSectionAndAReachedRewardRises) {
   // orange at its middle, in window pixels (y down).
   UITrophyRoadSection* full = strip->currentSection.Get();
   ASSERT_NE(full, nullptr);
-  ASSERT_EQ(full->ProgressValue(), 1);
-  const Engine::Vector3 mid = full->tProgressBar->Position() + Engine::Vector3{strip->sectionWidth / 2, 0, 0};
+  ASSERT_EQ(full->progressBarValue, 1);
+  const Engine::Vector3 mid = full->spriteProgressBarThumb->GetTransform()->Position() + Engine::Vector3{strip->sectionWidth / 2, 0, 0};
   const Testing::PixelRgb bar = Channels(shown.At(static_cast<int>(640 + mid.x), static_cast<int>(360 - mid.y)));
   EXPECT_GT(bar.r, bar.b + 60) << "the full bar is orange";
   // Its reward is reached: the box has risen with its claim button.
