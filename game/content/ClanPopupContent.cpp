@@ -15,10 +15,12 @@
 #include "game/content/ClanMembersContent.h"
 #include "game/content/ClanRaidsContent.h"
 #include "game/content/ClanUpgradesContent.h"
+#include "game/content/ClanWarsContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanView.h"
+#include "screens/clans/ClanViewClanWarsController.h"
 #include "screens/clans/ClanViewCreateController.h"
 #include "screens/clans/ClanViewJoinController.h"
 #include "screens/clans/ClanViewMembersController.h"
@@ -110,28 +112,16 @@ void BuildViews(Screen& screen, Tweens& tweens, Transform* r) {
     if (e.entry == ClanContentView::Ranks) view = BuildClanRanksView(*container);
     if (e.entry == ClanContentView::Upgrades) view = BuildClanUpgradesView(*container);
     if (e.entry == ClanContentView::Raids) view = BuildClanRaidsView(*container);
+    if (e.entry == ClanContentView::ClanWars) view = BuildClanWarsView(*container, tweens);
     if (!view) {
+      // A view with no content of its own still shows its plate and title.
       view = container->AddComponent<ClanView>();
       view->Container = container;
+      AddUISprite(UIChild("Plate", c, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
+      LabelAt("Title", c, {0, 160, 0}, 32, 600, 44)->SetText(e.key);
     }
     view->ClanViewType = e.entry;
     screen.views[static_cast<size_t>(e.entry)] = view;
-    // The views built above draw their own plates.
-    if (e.entry == ClanContentView::Create || e.entry == ClanContentView::Join ||
-        e.entry == ClanContentView::Members || e.entry == ClanContentView::Ranks ||
-        e.entry == ClanContentView::Upgrades || e.entry == ClanContentView::Raids)
-      continue;
-    if (e.entry == ClanContentView::ClanWars) {
-      // The clan-wars view moves in two parts: its plate, then its title.
-      GameObject* plate = UIChild("Plate", c, {0, 0, 0.2f});
-      AddUISprite(plate, kC, "clanViewPanel", 960, 400);
-      GameObject* heading = UIChild("Heading", c, {0, 0, 0});
-      LabelAt("Title", heading->GetTransform(), {0, 160, 0}, 32, 600, 44)->SetText(e.key);
-      tweens.containerClanWarsObjects = {plate->GetTransform(), heading->GetTransform()};
-      continue;
-    }
-    AddUISprite(UIChild("Plate", c, {0, 0, 0.2f}), kC, "clanViewPanel", 960, 400);
-    LabelAt("Title", c, {0, 160, 0}, 32, 600, 44)->SetText(e.key);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/content/ClanRaidsContent.h"
 #include "game/content/ClanUpgradesContent.h"
 #include "game/content/ClanPopupContent.h"
+#include "game/content/ClanWarsContent.h"
 #include "game/content/LeagueEndContent.h"
 #include "game/content/PVPChangeTierContent.h"
 #include "game/content/PartyFormationContent.h"
@@ -17,8 +18,6 @@
 #include "game/content/PvPMainViewContent.h"
 #include "game/content/TrophyRoadContent.h"
 #include "game/content/RankingsContent.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
-#include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "screens/league/PVPMainViewPopupController.h"
@@ -42,9 +41,9 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterClanRaidsTemplates();
   RegisterClanFormTemplates();
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
-                        PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
+                        ClanWarsCharacterSelectParts());
   RegisterPopupTemplate("VARNPopupClanWarsInfo", TitledPanel("ID_CLAN_WARS_INFO", 800, 560),
-                        ScreenPair<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>());
+                        ClanWarsInfoParts());
 }
 
 }  // namespace Quenthal

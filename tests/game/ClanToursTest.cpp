@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/GameUtils.h"
+#include "engine/json/JsonReader.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
@@ -61,10 +63,10 @@ struct ClanTour {
 
 // The loopback game server of the clan tours: a session, the app info and
 // the clan endpoints.
-void DeclareClanServer(Fake& game) {
+void DeclareClanServer(Fake& game, const std::string& info = R"({"Config":{"EndOfTime":5000}})") {
   game.Declare("StartSession", {Fake::FormKind::Session, {}});
   game.Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  game.Script("GetApplicationInfo", Fake::Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  game.Script("GetApplicationInfo", Fake::Reply::Success(info));
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward", "GetClanInfo",
                                "GetPlayerProfile", "GetClans", "GetFilteredClans", "CreateClan", "JoinClan",
                                "GetClanRanking", "GetClanBossRanking", "DonateClanUpgrade"})
@@ -215,6 +217,81 @@ TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
                                         "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
                                         "quit cleanly"}))
       << run.output;
+}
+
+// The clan-wars tours' server: a clan at war whose donations reach the
+// threshold, the application information of `week` and a battleground of
+// that week holding `lines`.
+void DeclareClanWarsServer(Fake& game, int week, const std::string& lines) {
+  for (const char* endpoint : {"GetClanBattleground", "SetCharacterBattleground", "StartFight", "GetLastBattleResults"})
+    ASSERT_TRUE(game.DeclareAnyValuesFromTable(endpoint)) << endpoint;
+  const std::string info = R"({"Config":{"EndOfTime":5000,"EndOfTimeDaily":5000,"TpClanWars":{"WE":)" + std::to_string(week) +
+                           R"(,"EndOfTime":5000,"DonThreshold":100,)"
+                           R"("PointsConfig":"{\"win_fight_pts\":3,\"no_match\":1,\"win_line_pts\":10}"}}})";
+  DeclareClanServer(game, info);
+  game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12,"Dons":{"CU_HP":600},)"
+                                                  R"("CLD":{"Id":"g_1","N":"Leader","CPos":"leader"}})"));
+  const std::string battleground = R"({"CId":"C-7","CN":"Wolves","CWLP":[0,3,0,2,0],"EnemyCN":"Ravens",)"
+                                   R"("CWOLP":[0,1,0,0,0],"EnemyCId":"C-9","CWI":)" +
+                                   std::to_string(week) + R"(,"CWLInfo":)" + lines + "}";
+  for (int i = 0; i < 4; ++i) game.Script("GetClanBattleground", Fake::Reply::Success(battleground));
+}
+
+TEST(ClanTours, AClanWarsHeroIsPlacedOnALineOnAPreparationDay) {
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanWarsServer(game, 7, "{}");
+  game.Script("SetCharacterBattleground",
+              Fake::Reply::Success(R"({"CWLInfo":{"0":[{"Id":"g_2","HeroType":0,"Power":120,"Fought":0}]}})"));
+  GameProgramStart start = HubTourStart("clan-wars-tour.txt", 1800);
+  start.deviceInts = {{"EnterNameWasShowed", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: ClanWars", "Clan wars: Preparation, week 7",
+                                        "Clan wars: line 0 hero WeaponShield", "quit cleanly"}))
+      << run.output;
+  ASSERT_EQ(game.Exchanges("SetCharacterBattleground").size(), 1u);
+  EXPECT_EQ(game.Exchanges("SetCharacterBattleground").back().Field("ChTP"), "0@0");
+}
+
+TEST(ClanTours, AClanWarsLineIsFoughtOnAFightDay) {
+  Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")});
+  DeclareClanWarsServer(game, 8, R"({"0":[{"Id":"g_2","HeroType":0,"Power":120,"Fought":0}]})");
+  // The opponent's party: one hero of the class the server names.
+  const Engine::JsonReadResult roster = Engine::JsonReader::Parse(SharedManager::GetDefaultSaveCharactersData());
+  ASSERT_TRUE(roster.ok && roster.value.IsArray() && !roster.value.Empty());
+  const Engine::JsonValue& hero = roster.value[0];
+  const int32_t heroClass = hero.Find("Class") ? hero.Find("Class")->AsInt() : 0;
+  Engine::JsonValue party = Engine::JsonValue::MakeArray();
+  party.Append(hero);
+  const std::optional<std::string> encoded = GameUtils::CharacterJson_Encode(party.ToJson());
+  ASSERT_TRUE(encoded);
+  game.Script("StartFight", Fake::Reply::Success(R"({"CWFI":{"OppId":"p-77","OppLine":0,"OppType":)" +
+                                                 std::to_string(heroClass) + "}}"));
+  Engine::JsonValue profile = Engine::JsonValue::MakeObject();
+  Engine::JsonValue pp = Engine::JsonValue::MakeObject();
+  pp.Set("Id", "p-77");
+  pp.Set("N", "Raven Archer");
+  Engine::JsonValue ud = Engine::JsonValue::MakeObject();
+  ud.Set("CD", *encoded);
+  pp.Set("UD", std::move(ud));
+  profile.Set("PP", std::move(pp));
+  // The first answers the player's own profile at start-up, the second the opponent's.
+  for (int i = 0; i < 2; ++i) game.Script("GetPlayerProfile", Fake::Reply::Success(profile.ToJson()));
+  GameProgramStart start = HubTourStart("clan-wars-fight-tour.txt", 2400);
+  // The rules were read on an earlier day.
+  start.deviceInts = {{"EnterNameWasShowed", 1}, {"ClanWarsInfo", 1}};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan wars: Fights, week 8",
+                                        "Clan wars: line 0 fight against Raven Archer",
+                                        "Scene change: done in FightScene", "quit cleanly"}))
+      << run.output;
+  ASSERT_FALSE(game.Exchanges("StartFight").empty());
+  EXPECT_EQ(game.Exchanges("StartFight").back().Field("Line"), "0");
 }
 
 }  // namespace

@@ -18,9 +18,6 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
-#include "screens/clans/ClanWarsEntryController.h"
-#include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/RankingsPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -91,18 +88,9 @@ class LeagueClanPopupsTest : public PopupFixture {
   static std::string Entries(const Engine::Transform* container) {
     return "entries " + std::to_string(container ? container->Children().size() : 0);
   }
-  template <class Controller, class Tweens>
-  static Probe ScreenProbe(PopupController& popup) {
-    auto* c = popup.GetComponent<Controller>();
-    auto* t = c ? c->tweensController.Get() : nullptr;
-    if (!c || !t) return {};
-    return Recorded(popup, *c, t);
-  }
 
   std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
   Action joinAction = Action([] {});
-  ClanWarsEntryController* entry =
-      Engine::GameObject::Create("ClanWarsLine")->AddComponent<ClanWarsEntryController>();
 };
 
 TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClosesByTheBackKey) {
@@ -117,7 +105,8 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
     bool enablesInput;   // the entry animation's end switches touch input back on
   };
   // The standings, the league result, the rankings and the trophy road are
-  // whole screens, seen opening and closing in tests/screens/league.
+  // whole screens, seen opening and closing in tests/screens/league; the
+  // clan-wars hero picker and information popup in tests/screens/clans.
   const Case cases[] = {
       {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
        [](PopupController& p) {
@@ -167,23 +156,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          return probe;
        },
        Entry::None, true, true, false},
-      {EnumPopup::ClanWarsCharacterSelect, "VARNPopupClanWarsCharacterSelect",
-       [&](Action c, Action h) { popups->ShowClanWarsBossCharacterSelect(entry, c, h); },
-       [&](PopupController& p) {
-         Probe probe = ScreenProbe<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>(p);
-         probe.arguments =
-             p.GetComponent<ClanWarsCharacterSelectPopupController>()->clanWarsEntryController.Get() == entry ? "line" : "";
-         return probe;
-       },
-       Entry::AfterShown, false, true, false},
-      {EnumPopup::ClanWarsInfo, "VARNPopupClanWarsInfo",
-       [&](Action c, Action h) { popups->ShowClanWarsInfo("last_season", c, h); },
-       [](PopupController& p) {
-         Probe probe = ScreenProbe<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>(p);
-         probe.arguments = p.GetComponent<ClanWarsInfoPopupController>()->category;
-         return probe;
-       },
-       Entry::AfterShown, false, true, true},
   };
   // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
@@ -192,8 +164,6 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
       {EnumPopup::LeavePopup, "accept"},
       {EnumPopup::ChooseBadge, "entries 30"},
       {EnumPopup::ChooseRegion, "entries 249"},
-      {EnumPopup::ClanWarsCharacterSelect, "line"},
-      {EnumPopup::ClanWarsInfo, "last_season"},
   };
 
   for (const Case& c : cases) {
