@@ -335,6 +335,27 @@ TEST_F(MailboxManagerTest, TheAutomaticCheckRunsNothingWhileTheCloudRunsForAnoth
       << "this player's record is not pruned against another account's mailbox";
 }
 
+// The cloud restarted for another account: until that account's mailbox
+// comes, the last account's mails neither run nor prune its record.
+TEST_F(MailboxManagerTest, AfterAnAccountChangeTheLastAccountsMailboxIsNotCheckedAgainstTheNewSave) {
+  scenes->currentSceneName = "FightScene";
+  SharedManager::SetNewDayFlag(0);
+  ASSERT_TRUE(ConnectWithMails({CommandMail("11", "new day", "", 1)}));
+  Settle();
+  ASSERT_EQ(SharedManager::NewDayFlag(), 0) << "not in the hub yet";
+  scenes->currentSceneName = "Main_Scene";
+  OPLUX::PlayerProfile::SetPlayerId("b");
+  Save().SetString(Mailbox::CommandsRunKey, "77");
+  server->Silence("update_mailbox", true);
+  ASSERT_TRUE(Connect("b"));
+  Settle();
+  EXPECT_FALSE(module->mailbox.has_value());
+  EXPECT_EQ(Mailbox::GetMails(), nullptr);
+  EXPECT_EQ(SharedManager::NewDayFlag(), 0);
+  EXPECT_EQ(server->Count("remove_message"), 0u);
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "77");
+}
+
 TEST_F(MailboxManagerTest, DebugFromTheMailViewInADeveloperBuildOpensTheMenuAndTheMailStays) {
   Engine::ScopedDeveloperBuild developer(true);
   Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
