@@ -522,22 +522,22 @@ MailboxManager::CommandResult MailboxManager::ExecuteCommand(const CMDMessage& c
   }
   if (name == "change realm") {
     using N = ::Quenthal::SharedManagerNeighbours;
+    // Read here, and the read number sent: the server reading the text
+    // otherwise than the device would move the player to another realm.
+    const std::optional<int32_t> realm = ::Quenthal::TextNumbers::ParseListInt(value);
+    if (!realm) return unreadable("\"" + value + "\" is no realm number");
     if (!N::SelectRealm) {
       LogRefused(name, "no game server");
       return CommandResult::Refused;
     }
+    const std::string id = std::to_string(*realm);
     N::SelectRealm(
-        value, true,
-        [value] {
-          const std::optional<int32_t> realm = ::Quenthal::TextNumbers::ParseListInt(value);
-          if (!realm) {
-            ::Orvandel::Log::Warning("Mailbox: realm \"" + value + "\" is no number; the realm stays");
-            return;
-          }
-          ::Quenthal::SharedManager::SetrealmId(*realm);
+        id, true,
+        [realm = *realm] {
+          ::Quenthal::SharedManager::SetrealmId(realm);
           N::GetPlayerProfile.IfPresent();
         },
-        [value] { ::Orvandel::Log::Warning("Mailbox: the game server refused realm " + value); });
+        [id] { ::Orvandel::Log::Warning("Mailbox: the game server refused realm " + id); });
     return run(false);
   }
   if (name == "debug") {

@@ -207,27 +207,52 @@ TEST_F(MailboxManagerTest, TheDaysInvitationsAreKeptJoinedBySemicolonsUntilTheDa
 
 // ---- support commands: what each writes ------------------------------------------------
 
-TEST_F(MailboxManagerTest, ChangeRealmAsksTheGameServerAndOnSuccessMovesTheRealmAndReloadsTheProfile) {
+// The realm is read on the device and the read number is what the server
+// is asked for, so the two cannot disagree on where the player went.
+TEST_F(MailboxManagerTest, ChangeRealmAsksTheGameServerForTheReadNumberAndOnSuccessMovesTheRealm) {
   using N = SharedManagerNeighbours;
-  std::string asked;
-  bool paid = false;
-  std::function<void()> succeed;
-  NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
-      N::SelectRealm, [&](const std::string& id, bool paidChange, std::function<void()> ok, std::function<void()>) {
-        asked = id;
-        paid = paidChange;
-        succeed = std::move(ok);
-      }};
-  int profiles = 0;
-  NeighbourEntry<void()> profile{N::GetPlayerProfile, [&] { ++profiles; }};
-  EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "change realm", "3", 1}), Result::Run);
-  EXPECT_EQ(asked, "3");
-  EXPECT_TRUE(paid) << "the change-type flag is set";
-  EXPECT_EQ(profiles, 0) << "nothing before the server agrees";
-  ASSERT_TRUE(succeed);
-  succeed();
-  EXPECT_EQ(SharedManager::realmId(), 3);
-  EXPECT_EQ(profiles, 1);
+  struct Case {
+    const char* value;
+    Result result;
+    const char* asked;  // nullptr: the server is not asked
+    int32_t realm;
+  };
+  const Case cases[] = {
+      {"3", Result::Run, "3", 3},
+      {" +4 ", Result::Run, "4", 4},
+      {"abc", Result::Unreadable, nullptr, 0},
+      {"3abc", Result::Unreadable, nullptr, 0},
+      {"", Result::Unreadable, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.value + "\"");
+    SharedManager::SetrealmId(0);
+    std::optional<std::string> asked;
+    bool paid = false;
+    std::function<void()> succeed;
+    NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
+        N::SelectRealm, [&](const std::string& id, bool paidChange, std::function<void()> ok, std::function<void()>) {
+          asked = id;
+          paid = paidChange;
+          succeed = std::move(ok);
+        }};
+    int profiles = 0;
+    NeighbourEntry<void()> profile{N::GetPlayerProfile, [&] { ++profiles; }};
+    LogCapture log;
+    EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "change realm", c.value, 1}), c.result);
+    if (!c.asked) {
+      EXPECT_FALSE(asked.has_value());
+      EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+      continue;
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_TRUE(paid) << "the change-type flag is set";
+    EXPECT_EQ(profiles, 0) << "nothing before the server agrees";
+    ASSERT_TRUE(succeed);
+    succeed();
+    EXPECT_EQ(SharedManager::realmId(), c.realm);
+    EXPECT_EQ(profiles, 1);
+  }
 }
 
 TEST_F(MailboxManagerTest, DebugOpensTheMenuOnlyInADeveloperBuild) {
