@@ -241,9 +241,14 @@ bool MailboxManager::SendTextMessage(const std::string& userId, const std::strin
 
 bool MailboxManager::SendRewardMessage(const std::string& title, const std::string& text, const Items& items,
                                        const std::string& type) {
+  return SendRewardMessageTo(::OPLUX::OPLUXRequests::playerID(), title, text, items, type);
+}
+
+bool MailboxManager::SendRewardMessageTo(const std::string& recipient, const std::string& title,
+                                         const std::string& text, const Items& items, const std::string& type) {
   if (items.empty()) return false;
   if (!Connected()) {
-    AddToCache("reward_message", "", title, text, type, &items, "", "");
+    AddToCache("reward_message", recipient, title, text, type, &items, "", "");
     return false;
   }
   ::Engine::JsonValue amounts = ::Engine::JsonValue::MakeObject();
@@ -261,7 +266,7 @@ bool MailboxManager::SendRewardMessage(const std::string& title, const std::stri
   reward.container.Set("ranking_type", type);
   reward.container.Set("items", std::move(amounts));
   reward.container.Set("info", std::move(info));
-  Module()->SendMessage(::OPLUX::OPLUXRequests::playerID(), reward, "reward");
+  Module()->SendMessage(recipient, reward, "reward");
   return true;
 }
 
@@ -324,7 +329,9 @@ void MailboxManager::SendCache() {
       if (entry.dicKeys.size() == entry.dicVals.size())
         for (size_t i = 0; i < entry.dicKeys.size(); ++i) items[entry.dicKeys[i]] = entry.dicVals[i];
       if (items.empty()) ::Orvandel::Log::Warning("Mailbox: an offline reward mail \"" + entry.title + "\" lost its items; dropped");
-      SendRewardMessage(entry.title, entry.text, items, entry.type);
+      // An entry an earlier version kept names no one: the current player's.
+      SendRewardMessageTo(entry.userId.empty() ? ::OPLUX::OPLUXRequests::playerID() : entry.userId, entry.title,
+                          entry.text, items, entry.type);
     } else if (entry.messageType == "invitation_message") {
       SendInvitationMessage(entry.userId, entry.clanId, entry.title, entry.text, entry.customData);
     }

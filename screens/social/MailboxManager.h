@@ -78,6 +78,8 @@ class MailboxManager {
   // items is neither (false).
   static bool SendTextMessage(const std::string& userId, const std::string& title, const std::string& text,
                               const std::string& customdata);
+  // To the player's own id; kept offline, it still goes to the account that
+  // earned it, whichever account is connected when it goes out.
   static bool SendRewardMessage(const std::string& title, const std::string& text, const Items& items,
                                 const std::string& type);
   static bool SendInvitationMessage(const std::string& userId, const std::string& clanId, const std::string& name,
@@ -115,6 +117,8 @@ class MailboxManager {
 
  private:
   static void InitHelper();
+  static bool SendRewardMessageTo(const std::string& recipient, const std::string& title, const std::string& text,
+                                  const Items& items, const std::string& type);
   static void OnConnectToServer();
   static void OnDisconnectFromServer();
   static void OnMailboxChanged();

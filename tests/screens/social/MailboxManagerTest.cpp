@@ -142,6 +142,17 @@ TEST_F(MailboxManagerTest, AnOfflineRewardAndInvitationKeepTheirFieldsThroughThe
             R"({"text":"Join us","name":"Clan","clanID":"C-1","customData":"1;0;4"})");
 }
 
+TEST_F(MailboxManagerTest, AnOfflineRewardGoesToTheAccountThatEarnedItAfterAnAccountChange) {
+  EXPECT_FALSE(Mailbox::SendRewardMessage("T", "X", {{"gems", 5}}, "event"));
+  OPLUX::PlayerProfile::SetPlayerId("b");
+  OPLUX::Configuration::SetPlayerId("b");
+  ASSERT_TRUE(Connect("b"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+  const Engine::JsonValue sent = server->Frames("send_message")[0].payload;
+  EXPECT_EQ(sent["user_id"].AsString(), "me");
+  EXPECT_EQ(sent["data"]["items"].ToJson(), R"({"gems":5})");
+}
+
 TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) {
   Save().SetString(Mailbox::CacheKey,
                    R"([{"reward_message":{"title":"Boss","text":"Rank 3","items":{"gems":20},"type":"wb"}},)"
@@ -155,6 +166,7 @@ TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) 
   EXPECT_EQ(sent[0].payload["data"]["items"].ToJson(), R"({"gems":20})");
   EXPECT_EQ(sent[0].payload["data"]["info"]["category"].AsString(), "Boss");
   EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "wb");
+  EXPECT_EQ(sent[0].payload["user_id"].AsString(), "me") << "it names no one: the current player";
   EXPECT_EQ(sent[1].payload["type"].AsString(), "player_message");
 }
 
