@@ -190,6 +190,33 @@ TEST_F(MailboxManagerTest, AWorldBossRewardMailedOfflineIsTakenAndGoesOutOnceAtT
   EXPECT_EQ(Save().GetString(Mailbox::CacheKey, ""), R"({"messages":[]})");
 }
 
+// One spoiled item of a kept reward loses that item alone, and every other
+// amount stays with its own name.
+TEST_F(MailboxManagerTest, AKeptRewardWithOneSpoiledItemGoesOutWithTheOthers) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* values;
+  };
+  const Case cases[] = {
+      {"an amount is no number", R"(["gems","regular","coins"])", R"([5,"x",2])"},
+      {"a name is no text", R"(["gems",7,"coins"])", R"([5,1,2])"},
+  };
+  ASSERT_TRUE(Connect("me"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().SetString(Mailbox::CacheKey, std::string(R"({"messages":[{"messageType":"reward_message","title":"T",)") +
+                                            R"("type":"event","dicKeys":)" + c.keys + R"(,"dicVals":)" + c.values +
+                                            "}]}");
+    const size_t before = server->Count("send_message");
+    LogCapture log;
+    Mailbox::SendCache();
+    ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == before + 1; }));
+    EXPECT_EQ(server->Frames("send_message").back().payload["data"]["items"].ToJson(), R"({"coins":2,"gems":5})");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+  }
+}
+
 TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
   Save().SetString(Mailbox::CacheKey, "{not json");
   EXPECT_FALSE(Mailbox::SendTextMessage("p2", "a", "b", ""));
