@@ -31,9 +31,11 @@ void ChatManager::ConnectToFriendsRooms() {
       friendRooms.insert(id);
       const bool known = rooms.count(id) > 0 ||
                          std::find(roomsWhileConnect.begin(), roomsWhileConnect.end(), id) != roomsWhileConnect.end();
-      if (known) continue;
+      // Marked only once asked for: a module that starts later still joins it.
+      ChatModule* chat = Module();
+      if (known || !chat) continue;
       roomsWhileConnect.push_back(id);
-      if (ChatModule* chat = Module()) chat->ConnectToRoom([id](Room& room) { OnConnectToRoom(id, room); }, id);
+      chat->ConnectToRoom([id](Room& room) { OnConnectToRoom(id, room); }, id);
     }
   }
   // A room whose friend is gone is forgotten; the module keeps it joined.

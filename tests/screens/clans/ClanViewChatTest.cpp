@@ -356,5 +356,23 @@ TEST_F(ClanViewChatCloud, LeavingAClanWhileItsRoomJoinsPostsTheTextsInTheNextCla
   EXPECT_EQ(server->Count("send_message", "room:0:clan_x"), 0u);
 }
 
+// Friends data that comes while the chat module is not running marks no
+// friend room as joining, so once the module runs the room is joined.
+TEST_F(ClanViewChatCloud, AFriendRoomIsJoinedOnceTheChatModuleRunsAfterTheFriendsData) {
+  ASSERT_TRUE(server->SeedFriends(
+      "me", R"({"user_id":"me","friends":[{"id":"f1","name":"Fay","room_id":"fr-1"}]})", "{}"));
+  auto* module = Orvandel::Core::GetService<TarvoskCloud::Chat::ChatModule>();
+  ASSERT_NE(module, nullptr);
+  module->Deinitialize();
+  Zuli2Social::FriendsManager::Init();
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([] { return Zuli2Social::ChatManager::isReadyToConnectToChats; }));
+  Settle();
+  EXPECT_TRUE(Zuli2Social::ChatManager::roomsWhileConnect.empty());
+  module->Initialize();
+  Zuli2Social::ChatManager::ConnectToFriendsRooms();
+  EXPECT_TRUE(WaitNet([] { return Zuli2Social::ChatManager::GetRoom("fr-1") != nullptr; }));
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing
