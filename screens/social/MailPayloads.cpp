@@ -155,6 +155,8 @@ std::string MessageDataCollection::ToJsonText() const {
   return collection.ToJson();
 }
 
+namespace {
+
 // The cache an earlier version of the game kept: a list of
 // {"reward_message":{"title","text","items":{name: amount},"type"}}.
 MessageDataCollection FromEarlierList(const JsonValue& list) {
@@ -177,6 +179,8 @@ MessageDataCollection FromEarlierList(const JsonValue& list) {
   }
   return collection;
 }
+
+}  // namespace
 
 std::optional<MessageDataCollection> MessageDataCollection::Parse(const std::string& text) {
   const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);

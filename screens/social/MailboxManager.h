@@ -112,7 +112,9 @@ class MailboxManager {
   static void CheckExecuteCommand();
   static CommandResult ExecuteCommand(const CMDMessage& cmdMessage);
   // The mail view's command button on this mail; `hideMail` hides the view
-  // once the mail is consumed.
+  // once the mail is consumed. A confirmation popup keeps `hideMail` until
+  // the player answers, by when the view may be gone: a `hideMail` that
+  // names a view must reach it through a `Handle`.
   static void RunCommandFromMailView(const Message& message, std::function<void()> hideMail = {});
 
  private:
