@@ -5,10 +5,9 @@
 
 #include "core/Core.h"
 #include "core/logging/Log.h"
-#include "net/cloud/CloudClient.h"
 #include "net/cloud/chat/ChatModule.h"
 #include "net/cloud/friends/FriendsModule.h"
-#include "net/server/PlayerProfile.h"
+#include "net/social/CloudAccount.h"
 #include "net/social/FriendsManager.h"
 
 namespace Zuli2Social {
@@ -69,7 +68,7 @@ void ChatManager::OnMessageReceived(Room& room, const ::TarvoskCloud::Chat::Mess
 ChatManager::Room* ChatManager::GetRoom(const std::string& roomId) {
   const auto found = rooms.find(roomId);
   if (found == rooms.end()) return nullptr;
-  if (::TarvoskCloud::Client::userId() != ::OPLUX::PlayerProfile::playerId()) return nullptr;
+  if (!CloudRunsForThisPlayer()) return nullptr;
   return found->second.get();
 }
 

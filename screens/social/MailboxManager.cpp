@@ -24,7 +24,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
 #include "net/server/OPLUXRequests.h"
-#include "net/server/PlayerProfile.h"
+#include "net/social/CloudAccount.h"
 #include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -191,7 +191,7 @@ void MailboxManager::OnMailChanged(const Message&) { OnMailboxChanged(); }
 // ---- the mailbox ---------------------------------------------------------------------
 
 const MailboxData* MailboxManager::GetMails() {
-  if (!Connected() || !ForThisPlayer()) return nullptr;
+  if (!Connected() || !CloudRunsForThisPlayer()) return nullptr;
   const MailboxModule* module = Module();
   return module->mailbox ? &*module->mailbox : nullptr;
 }
@@ -202,11 +202,8 @@ const std::vector<::TarvoskCloud::User>* MailboxManager::GetBlackList() {
 }
 
 bool MailboxManager::IsInBlackList(const std::string& userId) {
-  if (!Connected()) return false;
-  const MailboxModule* module = Module();
-  if (!module->mailbox) return false;
-  const auto& list = module->mailbox->blacklist;
-  return std::any_of(list.begin(), list.end(), [&](const auto& user) { return user.id == userId; });
+  const std::vector<::TarvoskCloud::User>* list = GetBlackList();
+  return list && std::any_of(list->begin(), list->end(), [&](const auto& user) { return user.id == userId; });
 }
 
 void MailboxManager::AddToBlackList(const std::string& userId) {
@@ -389,11 +386,6 @@ void MailboxManager::Consume(const Message& message) {
   RemoveMessage(message.timestamp);
 }
 
-// The cloud may still run for the account played before this one.
-bool MailboxManager::ForThisPlayer() {
-  return ::TarvoskCloud::Client::userId() == ::OPLUX::PlayerProfile::playerId();
-}
-
 bool MailboxManager::IsCommandMail(const Message& message) {
   if (message.type != "cmd" || message.user.id != SystemSender) return false;
   const std::vector<std::string> run = CommandsRun();
@@ -424,7 +416,7 @@ void MailboxManager::CheckExecuteCommand() {
       ::Quenthal::VARNScenesManager::IsWhileChangingScene)
     return;
   const MailboxModule* module = Module();
-  if (!module || !module->mailbox || !ForThisPlayer()) return;
+  if (!module || !module->mailbox || !CloudRunsForThisPlayer()) return;
   PruneCommandsRun();
   const std::vector<std::string> run = CommandsRun();
   for (size_t i = 0;; ++i) {

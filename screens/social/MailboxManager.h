@@ -130,7 +130,6 @@ class MailboxManager {
   static void UnmarkRun(const std::string& timestamp);
   // Marks the mail run, then asks the service to remove it.
   static void Consume(const Message& message);
-  static bool ForThisPlayer();
   static std::vector<std::string> CommandsRun();
   static void PruneCommandsRun();
 

@@ -226,10 +226,14 @@ TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
 
 TEST_F(MailboxManagerTest, TheMailboxShowsOnlyWhileTheCloudRunsForTheStoredPlayer) {
   OPLUX::PlayerProfile::SetPlayerId("someone-else");
-  ASSERT_TRUE(ConnectWithMails({CommandMail("1700000000001", "nothing", "", 0)}));
+  ASSERT_TRUE(server->SeedMailbox(
+      "me", R"({"messages":[)" + CommandMail("1700000000001", "nothing", "", 0) + R"(],"blacklist":[{"id":"b1","name":"B"}]})"));
+  ASSERT_TRUE(Connect("me") && WaitNet([&] { return module->mailbox.has_value(); }));
   EXPECT_EQ(Mailbox::GetMails(), nullptr);
   EXPECT_EQ(Mailbox::GetBlackList(), nullptr);
+  EXPECT_FALSE(Mailbox::IsInBlackList("b1"));
   OPLUX::PlayerProfile::SetPlayerId("me");
+  EXPECT_TRUE(Mailbox::IsInBlackList("b1"));
   ASSERT_NE(Mailbox::GetMails(), nullptr);
   EXPECT_EQ(Mailbox::GetMails()->messages.size(), 1u);
 }
