@@ -483,6 +483,8 @@ void ClanViewChatController::SendPvPFightResultMessage() {
 }
 
 void ClanViewChatController::ShowMessages(Room& room, bool forced) {
+  // Sorted once, for the rows and the count alike.
+  SortByTimestamp(room.messages);
   const std::shared_ptr<Room> shown = currentFriendRoom.lock();
   if (forced || (_chatFilter == ChatFilter::Friends && (!shown || shown.get() == &room))) {
     if (room.messages.empty()) {
@@ -492,12 +494,11 @@ void ClanViewChatController::ShowMessages(Room& room, bool forced) {
     }
     if (_isActive && PanelShown()) {
       currentFriendRoom = room.shared_from_this();
-      SortByTimestamp(room.messages);
       Render(room);
       Save().SetString(LastMessageKeyPrefix + room.name, std::to_string(room.messages.back().timestamp));
     }
   }
-  RefreshIndicators(&room);
+  CountFriendRoom(room);
 }
 
 // ---- unread counts -------------------------------------------------------------------
@@ -512,10 +513,16 @@ void ClanViewChatController::RefreshIndicators(Room* room) {
     return;
   }
   SortByTimestamp(room->messages);
-  const int32_t last = IndexOfTimestamp(room->messages, Save().GetString(LastMessageKeyPrefix + room->name, ""));
+  CountFriendRoom(*room);
+}
+
+void ClanViewChatController::CountFriendRoom(Room& room) {
+  if (room.messages.empty()) return;
+  const auto count = static_cast<int32_t>(room.messages.size());
+  const int32_t last = IndexOfTimestamp(room.messages, Save().GetString(LastMessageKeyPrefix + room.name, ""));
   const int32_t unread = count - last - 1;
-  ClansViewManager::TriggerFriendsMessagesRefreshed(room, unread);
-  amountOfMessagesPerFriendRoom[room->name] = unread;
+  ClansViewManager::TriggerFriendsMessagesRefreshed(&room, unread);
+  amountOfMessagesPerFriendRoom[room.name] = unread;
   ClansViewManager::TriggerMessagesRefreshed(ChatFilter::Friends, GetFriendsMessagesSum());
 }
 

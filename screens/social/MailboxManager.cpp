@@ -357,16 +357,17 @@ std::vector<std::string> MailboxManager::CommandsRun() {
   return text.empty() ? std::vector<std::string>{} : Split(text, ';');
 }
 
-void MailboxManager::PruneCommandsRun() {
-  const MailboxModule* module = Module();
-  if (!module || !module->mailbox) return;
+std::vector<std::string> MailboxManager::PruneCommandsRun() {
   std::vector<std::string> run = CommandsRun();
+  const MailboxModule* module = Module();
+  if (!module || !module->mailbox) return run;
   const auto& mails = module->mailbox->messages;
   const size_t before = run.size();
   std::erase_if(run, [&](const std::string& timestamp) {
     return std::none_of(mails.begin(), mails.end(), [&](const Message& mail) { return mail.timestamp == timestamp; });
   });
   if (run.size() != before) Save().SetString(CommandsRunKey, Join(run, ';'));
+  return run;
 }
 
 void MailboxManager::MarkRun(const std::string& timestamp) {
@@ -417,8 +418,7 @@ void MailboxManager::CheckExecuteCommand() {
     return;
   const MailboxModule* module = Module();
   if (!module || !module->mailbox || !CloudRunsForThisPlayer()) return;
-  PruneCommandsRun();
-  const std::vector<std::string> run = CommandsRun();
+  const std::vector<std::string> run = PruneCommandsRun();
   for (size_t i = 0;; ++i) {
     if (!module || !module->mailbox || i >= module->mailbox->messages.size()) return;
     const Message& candidate = module->mailbox->messages[i];

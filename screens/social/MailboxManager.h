@@ -131,7 +131,8 @@ class MailboxManager {
   // Marks the mail run, then asks the service to remove it.
   static void Consume(const Message& message);
   static std::vector<std::string> CommandsRun();
-  static void PruneCommandsRun();
+  // The record without the mails the mailbox no longer holds, saved so.
+  static std::vector<std::string> PruneCommandsRun();
 
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{isInitialized, isConnectedToServer, isInitHelperDone, MailboxRefreshed,
