@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
@@ -386,7 +389,9 @@ TEST_F(MailboxManagerTest, ACommandTheCheckCannotRunYetKeepsItsMailAndTheNextMai
   EXPECT_EQ(SharedManager::NewDayFlag(), 1) << "the next mail ran";
   ASSERT_EQ(server->Count("remove_message"), 1u);
   EXPECT_EQ(module->mailbox->messages.front().timestamp, "51") << "the refused mail stays";
-  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, "").find("51"), std::string::npos) << "and may run later";
+  const std::string record = Save().GetString(Mailbox::CommandsRunKey, "");
+  const std::vector<std::string_view> entries = TextNumbers::SplitAt(record, ';');
+  EXPECT_EQ(std::find(entries.begin(), entries.end(), "51"), entries.end()) << "and may run later";
 }
 
 TEST_F(MailboxManagerTest, TheAutomaticCheckRunsNothingWhileTheCloudRunsForAnotherAccount) {
