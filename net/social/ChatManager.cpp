@@ -5,10 +5,9 @@
 
 #include "core/Core.h"
 #include "core/logging/Log.h"
-#include "net/cloud/CloudClient.h"
 #include "net/cloud/chat/ChatModule.h"
 #include "net/cloud/friends/FriendsModule.h"
-#include "net/server/PlayerProfile.h"
+#include "net/social/CloudAccount.h"
 #include "net/social/FriendsManager.h"
 
 namespace Zuli2Social {
@@ -31,9 +30,11 @@ void ChatManager::ConnectToFriendsRooms() {
       friendRooms.insert(id);
       const bool known = rooms.count(id) > 0 ||
                          std::find(roomsWhileConnect.begin(), roomsWhileConnect.end(), id) != roomsWhileConnect.end();
-      if (known) continue;
+      // Marked only once asked for: a module that starts later still joins it.
+      ChatModule* chat = Module();
+      if (known || !chat) continue;
       roomsWhileConnect.push_back(id);
-      if (ChatModule* chat = Module()) chat->ConnectToRoom([id](Room& room) { OnConnectToRoom(id, room); }, id);
+      chat->ConnectToRoom([id](Room& room) { OnConnectToRoom(id, room); }, id);
     }
   }
   // A room whose friend is gone is forgotten; the module keeps it joined.
@@ -67,7 +68,7 @@ void ChatManager::OnMessageReceived(Room& room, const ::TarvoskCloud::Chat::Mess
 ChatManager::Room* ChatManager::GetRoom(const std::string& roomId) {
   const auto found = rooms.find(roomId);
   if (found == rooms.end()) return nullptr;
-  if (::TarvoskCloud::Client::userId() != ::OPLUX::PlayerProfile::playerId()) return nullptr;
+  if (!CloudRunsForThisPlayer()) return nullptr;
   return found->second.get();
 }
 

@@ -13,8 +13,8 @@
 #include "net/cloud/CloudClient.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
-#include "net/server/PlayerProfile.h"
 #include "net/social/ChatManager.h"
+#include "net/social/CloudAccount.h"
 #include "state/SharedManager.h"
 
 namespace Zuli2Social {
@@ -29,7 +29,7 @@ FriendsModule* FriendsManager::Module() {
 
 FriendsModule* FriendsManager::GetFriends() {
   FriendsModule* module = Module();
-  return module && ::TarvoskCloud::Client::userId() == ::OPLUX::PlayerProfile::playerId() ? module : nullptr;
+  return module && CloudRunsForThisPlayer() ? module : nullptr;
 }
 
 // ---- start and connection ------------------------------------------------------------
@@ -184,7 +184,7 @@ std::vector<std::string> FriendsManager::GetReceivedPoints() {
 
 bool FriendsManager::IsInBlackList(const std::string& userId) {
   const FriendsModule* module = Module();
-  if (!isConnectedToServer || !module || !module->dataReceived) return false;
+  if (!isConnectedToServer || !module || !module->dataReceived || !CloudRunsForThisPlayer()) return false;
   return std::any_of(module->blacklist.begin(), module->blacklist.end(),
                      [&](const auto& user) { return user.id == userId; });
 }

@@ -46,6 +46,8 @@ void Toast(const char* key) {
   SharedManager::ShowMessage(VARNPopupManager::Localized(key), ClanViewChatController::ToastSeconds);
 }
 
+std::string ClanRoomName(const OPLUX::Clan& clan) { return "clan_" + ::Engine::ToLowerInvariant(clan.ClanID); }
+
 std::vector<std::string_view> SplitAtDollars(std::string_view text) { return TextNumbers::SplitAt(text, '$'); }
 
 // The index of the message whose timestamp reads `last`; -1 when none.
@@ -230,11 +232,14 @@ void ClanViewChatController::SetupSpecificChatListener(ChatFilter tab) {
   if (tab == ChatFilter::Clan) {
     if (!ClanManager::myClan || isWhileConnectingToRoom_Clan) return;
     isWhileConnectingToRoom_Clan = true;
-    const std::string name = "clan_" + ::Engine::ToLowerInvariant(ClanManager::myClan->ClanID);
+    const std::string name = ClanRoomName(*ClanManager::myClan);
     chat->ConnectToRoom<ClanRoom>(
         [self, name](ClanRoom& room) {
           ClanViewChatController* view = self.Get();
           if (!view) return;
+          // The player left that clan while its room was joining: the room
+          // is not theirs any more, and a join under way is the new clan's.
+          if (!ClanManager::myClan || ClanRoomName(*ClanManager::myClan) != name) return;
           view->isWhileConnectingToRoom_Clan = false;
           view->chatRoomClan_TarvoskCloud = std::static_pointer_cast<ClanRoom>(room.shared_from_this());
           view->Subscribe(room, ChatFilter::Clan);
@@ -270,6 +275,11 @@ void ClanViewChatController::ClearClanChatRoom() {
   if (chatRoomClan_TarvoskCloud) Unsubscribe(*chatRoomClan_TarvoskCloud, ChatFilter::Clan, chatRoomClan_Delegates);
   chatRoomClan_Delegates = 0;
   chatRoomClan_TarvoskCloud.reset();
+  // A join still under way is the old clan's: the next clan's may start.
+  isWhileConnectingToRoom_Clan = false;
+  ::Engine::RoutineHandle& retry = indicatorRetries_[static_cast<size_t>(ChatFilter::Clan)];
+  if (SharedManager* host = SharedManager::Instance(); host && retry.IsRunning()) host->StopRoutine(retry);
+  retry = {};
 }
 
 void ClanViewChatController::ClearAllChats() {
@@ -473,6 +483,8 @@ void ClanViewChatController::SendPvPFightResultMessage() {
 }
 
 void ClanViewChatController::ShowMessages(Room& room, bool forced) {
+  // Sorted once, for the rows and the count alike.
+  SortByTimestamp(room.messages);
   const std::shared_ptr<Room> shown = currentFriendRoom.lock();
   if (forced || (_chatFilter == ChatFilter::Friends && (!shown || shown.get() == &room))) {
     if (room.messages.empty()) {
@@ -482,12 +494,11 @@ void ClanViewChatController::ShowMessages(Room& room, bool forced) {
     }
     if (_isActive && PanelShown()) {
       currentFriendRoom = room.shared_from_this();
-      SortByTimestamp(room.messages);
       Render(room);
       Save().SetString(LastMessageKeyPrefix + room.name, std::to_string(room.messages.back().timestamp));
     }
   }
-  RefreshIndicators(&room);
+  CountFriendRoom(room);
 }
 
 // ---- unread counts -------------------------------------------------------------------
@@ -502,10 +513,16 @@ void ClanViewChatController::RefreshIndicators(Room* room) {
     return;
   }
   SortByTimestamp(room->messages);
-  const int32_t last = IndexOfTimestamp(room->messages, Save().GetString(LastMessageKeyPrefix + room->name, ""));
+  CountFriendRoom(*room);
+}
+
+void ClanViewChatController::CountFriendRoom(Room& room) {
+  if (room.messages.empty()) return;
+  const auto count = static_cast<int32_t>(room.messages.size());
+  const int32_t last = IndexOfTimestamp(room.messages, Save().GetString(LastMessageKeyPrefix + room.name, ""));
   const int32_t unread = count - last - 1;
-  ClansViewManager::TriggerFriendsMessagesRefreshed(room, unread);
-  amountOfMessagesPerFriendRoom[room->name] = unread;
+  ClansViewManager::TriggerFriendsMessagesRefreshed(&room, unread);
+  amountOfMessagesPerFriendRoom[room.name] = unread;
   ClansViewManager::TriggerMessagesRefreshed(ChatFilter::Friends, GetFriendsMessagesSum());
 }
 

@@ -169,6 +169,8 @@ class ClanViewChatController : public ClanView {
   void Setup();
   void SetupCurrentFilter();
   void Render(Room& room);
+  // A friend room's unread count, its messages already in timestamp order.
+  void CountFriendRoom(Room& room);
   void SendJoinedMessage();
   void SendPvPFightResultMessage();
   // The view's handler of a shared tab's room.

@@ -1,5 +1,9 @@
 #include "screens/social/MailPayloads.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/logging/Log.h"
 #include "engine/json/JsonReader.h"
 #include "net/cloud/PayloadReader.h"
 
@@ -117,8 +121,27 @@ MessageCache MessageCache::FromJson(const JsonValue& json) {
   entry.text = read.String("text");
   entry.type = read.String("type");
   entry.customData = read.String("customData");
+  const ::Engine::JsonArray* keys = read.Array("dicKeys");
+  const ::Engine::JsonArray* values = read.Array("dicVals");
+  if (keys && values && keys->size() == values->size()) {
+    // In pairs: a spoiled pair is dropped alone, and no amount slips onto
+    // the next item's name.
+    for (size_t i = 0; i < keys->size(); ++i) {
+      const std::optional<std::string_view> key = (*keys)[i].GetString();
+      const std::optional<int32_t> amount = (*values)[i].GetInt();
+      if (!key || !amount) {
+        ::Orvandel::Log::Warning("MessageCache: item " + std::to_string(i) + " does not read as a name and an amount; dropped");
+        continue;
+      }
+      entry.dicKeys.emplace_back(*key);
+      entry.dicVals.push_back(*amount);
+    }
+    return entry;
+  }
+  // Lists of unequal lengths pair no amount with a name; read as they stand,
+  // the send drops such an entry.
   entry.dicKeys = read.Strings("dicKeys");
-  if (const ::Engine::JsonArray* values = read.Array("dicVals"))
+  if (values)
     for (const JsonValue& value : *values)
       if (const std::optional<int32_t> amount = value.GetInt()) entry.dicVals.push_back(*amount);
   return entry;
@@ -131,6 +154,8 @@ std::string MessageDataCollection::ToJsonText() const {
   collection.Set("messages", std::move(list));
   return collection.ToJson();
 }
+
+namespace {
 
 // The cache an earlier version of the game kept: a list of
 // {"reward_message":{"title","text","items":{name: amount},"type"}}.
@@ -154,6 +179,8 @@ MessageDataCollection FromEarlierList(const JsonValue& list) {
   }
   return collection;
 }
+
+}  // namespace
 
 std::optional<MessageDataCollection> MessageDataCollection::Parse(const std::string& text) {
   const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);

@@ -24,7 +24,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXHandler.h"
 #include "net/server/OPLUXRequests.h"
-#include "net/server/PlayerProfile.h"
+#include "net/social/CloudAccount.h"
 #include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -191,7 +191,7 @@ void MailboxManager::OnMailChanged(const Message&) { OnMailboxChanged(); }
 // ---- the mailbox ---------------------------------------------------------------------
 
 const MailboxData* MailboxManager::GetMails() {
-  if (!Connected() || !ForThisPlayer()) return nullptr;
+  if (!Connected() || !CloudRunsForThisPlayer()) return nullptr;
   const MailboxModule* module = Module();
   return module->mailbox ? &*module->mailbox : nullptr;
 }
@@ -202,11 +202,8 @@ const std::vector<::TarvoskCloud::User>* MailboxManager::GetBlackList() {
 }
 
 bool MailboxManager::IsInBlackList(const std::string& userId) {
-  if (!Connected()) return false;
-  const MailboxModule* module = Module();
-  if (!module->mailbox) return false;
-  const auto& list = module->mailbox->blacklist;
-  return std::any_of(list.begin(), list.end(), [&](const auto& user) { return user.id == userId; });
+  const std::vector<::TarvoskCloud::User>* list = GetBlackList();
+  return list && std::any_of(list->begin(), list->end(), [&](const auto& user) { return user.id == userId; });
 }
 
 void MailboxManager::AddToBlackList(const std::string& userId) {
@@ -241,9 +238,14 @@ bool MailboxManager::SendTextMessage(const std::string& userId, const std::strin
 
 bool MailboxManager::SendRewardMessage(const std::string& title, const std::string& text, const Items& items,
                                        const std::string& type) {
+  return SendRewardMessageTo(::OPLUX::OPLUXRequests::playerID(), title, text, items, type);
+}
+
+bool MailboxManager::SendRewardMessageTo(const std::string& recipient, const std::string& title,
+                                         const std::string& text, const Items& items, const std::string& type) {
   if (items.empty()) return false;
   if (!Connected()) {
-    AddToCache("reward_message", "", title, text, type, &items, "", "");
+    AddToCache("reward_message", recipient, title, text, type, &items, "", "");
     return false;
   }
   ::Engine::JsonValue amounts = ::Engine::JsonValue::MakeObject();
@@ -261,7 +263,7 @@ bool MailboxManager::SendRewardMessage(const std::string& title, const std::stri
   reward.container.Set("ranking_type", type);
   reward.container.Set("items", std::move(amounts));
   reward.container.Set("info", std::move(info));
-  Module()->SendMessage(::OPLUX::OPLUXRequests::playerID(), reward, "reward");
+  Module()->SendMessage(recipient, reward, "reward");
   return true;
 }
 
@@ -324,7 +326,9 @@ void MailboxManager::SendCache() {
       if (entry.dicKeys.size() == entry.dicVals.size())
         for (size_t i = 0; i < entry.dicKeys.size(); ++i) items[entry.dicKeys[i]] = entry.dicVals[i];
       if (items.empty()) ::Orvandel::Log::Warning("Mailbox: an offline reward mail \"" + entry.title + "\" lost its items; dropped");
-      SendRewardMessage(entry.title, entry.text, items, entry.type);
+      // An entry an earlier version kept names no one: the current player's.
+      SendRewardMessageTo(entry.userId.empty() ? ::OPLUX::OPLUXRequests::playerID() : entry.userId, entry.title,
+                          entry.text, items, entry.type);
     } else if (entry.messageType == "invitation_message") {
       SendInvitationMessage(entry.userId, entry.clanId, entry.title, entry.text, entry.customData);
     }
@@ -353,16 +357,17 @@ std::vector<std::string> MailboxManager::CommandsRun() {
   return text.empty() ? std::vector<std::string>{} : Split(text, ';');
 }
 
-void MailboxManager::PruneCommandsRun() {
-  const MailboxModule* module = Module();
-  if (!module || !module->mailbox) return;
+std::vector<std::string> MailboxManager::PruneCommandsRun() {
   std::vector<std::string> run = CommandsRun();
+  const MailboxModule* module = Module();
+  if (!module || !module->mailbox) return run;
   const auto& mails = module->mailbox->messages;
   const size_t before = run.size();
   std::erase_if(run, [&](const std::string& timestamp) {
     return std::none_of(mails.begin(), mails.end(), [&](const Message& mail) { return mail.timestamp == timestamp; });
   });
   if (run.size() != before) Save().SetString(CommandsRunKey, Join(run, ';'));
+  return run;
 }
 
 void MailboxManager::MarkRun(const std::string& timestamp) {
@@ -380,11 +385,6 @@ void MailboxManager::UnmarkRun(const std::string& timestamp) {
 void MailboxManager::Consume(const Message& message) {
   MarkRun(message.timestamp);
   RemoveMessage(message.timestamp);
-}
-
-// The cloud may still run for the account played before this one.
-bool MailboxManager::ForThisPlayer() {
-  return ::TarvoskCloud::Client::userId() == ::OPLUX::PlayerProfile::playerId();
 }
 
 bool MailboxManager::IsCommandMail(const Message& message) {
@@ -417,9 +417,8 @@ void MailboxManager::CheckExecuteCommand() {
       ::Quenthal::VARNScenesManager::IsWhileChangingScene)
     return;
   const MailboxModule* module = Module();
-  if (!module || !module->mailbox || !ForThisPlayer()) return;
-  PruneCommandsRun();
-  const std::vector<std::string> run = CommandsRun();
+  if (!module || !module->mailbox || !CloudRunsForThisPlayer()) return;
+  const std::vector<std::string> run = PruneCommandsRun();
   for (size_t i = 0;; ++i) {
     if (!module || !module->mailbox || i >= module->mailbox->messages.size()) return;
     const Message& candidate = module->mailbox->messages[i];
@@ -522,22 +521,22 @@ MailboxManager::CommandResult MailboxManager::ExecuteCommand(const CMDMessage& c
   }
   if (name == "change realm") {
     using N = ::Quenthal::SharedManagerNeighbours;
+    // Read here, and the read number sent: the server reading the text
+    // otherwise than the device would move the player to another realm.
+    const std::optional<int32_t> realm = ::Quenthal::TextNumbers::ParseListInt(value);
+    if (!realm) return unreadable("\"" + value + "\" is no realm number");
     if (!N::SelectRealm) {
       LogRefused(name, "no game server");
       return CommandResult::Refused;
     }
+    const std::string id = std::to_string(*realm);
     N::SelectRealm(
-        value, true,
-        [value] {
-          const std::optional<int32_t> realm = ::Quenthal::TextNumbers::ParseListInt(value);
-          if (!realm) {
-            ::Orvandel::Log::Warning("Mailbox: realm \"" + value + "\" is no number; the realm stays");
-            return;
-          }
-          ::Quenthal::SharedManager::SetrealmId(*realm);
+        id, true,
+        [realm = *realm] {
+          ::Quenthal::SharedManager::SetrealmId(realm);
           N::GetPlayerProfile.IfPresent();
         },
-        [value] { ::Orvandel::Log::Warning("Mailbox: the game server refused realm " + value); });
+        [id] { ::Orvandel::Log::Warning("Mailbox: the game server refused realm " + id); });
     return run(false);
   }
   if (name == "debug") {

@@ -78,6 +78,8 @@ class MailboxManager {
   // items is neither (false).
   static bool SendTextMessage(const std::string& userId, const std::string& title, const std::string& text,
                               const std::string& customdata);
+  // To the player's own id; kept offline, it still goes to the account that
+  // earned it, whichever account is connected when it goes out.
   static bool SendRewardMessage(const std::string& title, const std::string& text, const Items& items,
                                 const std::string& type);
   static bool SendInvitationMessage(const std::string& userId, const std::string& clanId, const std::string& name,
@@ -110,11 +112,15 @@ class MailboxManager {
   static void CheckExecuteCommand();
   static CommandResult ExecuteCommand(const CMDMessage& cmdMessage);
   // The mail view's command button on this mail; `hideMail` hides the view
-  // once the mail is consumed.
+  // once the mail is consumed. A confirmation popup keeps `hideMail` until
+  // the player answers, by when the view may be gone: a `hideMail` that
+  // names a view must reach it through a `Handle`.
   static void RunCommandFromMailView(const Message& message, std::function<void()> hideMail = {});
 
  private:
   static void InitHelper();
+  static bool SendRewardMessageTo(const std::string& recipient, const std::string& title, const std::string& text,
+                                  const Items& items, const std::string& type);
   static void OnConnectToServer();
   static void OnDisconnectFromServer();
   static void OnMailboxChanged();
@@ -124,9 +130,9 @@ class MailboxManager {
   static void UnmarkRun(const std::string& timestamp);
   // Marks the mail run, then asks the service to remove it.
   static void Consume(const Message& message);
-  static bool ForThisPlayer();
   static std::vector<std::string> CommandsRun();
-  static void PruneCommandsRun();
+  // The record without the mails the mailbox no longer holds, saved so.
+  static std::vector<std::string> PruneCommandsRun();
 
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{isInitialized, isConnectedToServer, isInitHelperDone, MailboxRefreshed,

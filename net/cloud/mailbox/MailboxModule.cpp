@@ -10,6 +10,10 @@ template <class T>
 using Listener = ::Engine::Delegate<void(const T&)>;
 
 void MailboxModule::Connect() {
+  // The mailbox held across a reconnect is the same player's; one held for
+  // the account played before must not stand for this one's until its
+  // "update_mailbox" comes (commands would run on the wrong save).
+  if (mailboxOf_ != Client::userId()) mailbox.reset();
   channel = Client::JoinChannel("mailbox", Client::userId(), nullptr);
   channel->AttachListener<MailboxData>("update_mailbox", Listener<MailboxData>::Bind(this, &MailboxModule::UpdateMailbox));
   channel->AttachListener<Message>("new_message", Listener<Message>::Bind(this, &MailboxModule::OnNewMessage));
@@ -57,6 +61,7 @@ void MailboxModule::CancelBlacklist(const std::string& userId) { Push("cancel_bl
 
 void MailboxModule::UpdateMailbox(const MailboxData& data) {
   mailbox = data;
+  mailboxOf_ = Client::userId();
   MailboxRefreshed.Raise();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The cloud mailbox on the channel "mailbox:<app>:<user>". The service sends
 // the whole mailbox after every join ("update_mailbox") and then each
-// change; the module holds the last mailbox (kept across disconnects) and
+// change; the module holds the last mailbox (kept across disconnects of
+// the same player; a connection for another user id drops it) and
 // raises an event per change. Pushes (mails to players, removals, read
 // marks, block list) wait for no reply: the held mailbox changes only when
 // the service answers with the matching event. Before the first mailbox,
@@ -53,6 +54,9 @@ class MailboxModule : public TarvoskCloudModule {
   void OnMarkedAsRead(const MarkedAsReadEventArgs& args);
   void OnUserBlacklisted(const User& user);
   void OnBlacklistCanceled(const BlacklistCanceledEventArgs& args);
+
+  // The user id the held mailbox came for.
+  std::string mailboxOf_;
 };
 
 }  // namespace TarvoskCloud::Mailbox

@@ -138,6 +138,7 @@ TEST_F(FriendsManagerTest, ForAnotherAccountTheListIsHiddenButACommandStillGoesO
   ASSERT_TRUE(Connect("me"));
   ASSERT_TRUE(WaitNet([&] { return module->dataReceived; }));
   EXPECT_EQ(Friends::GetFriends(), nullptr);
+  EXPECT_FALSE(Friends::IsInBlackList("b1")) << "nor is its block list";
   EXPECT_EQ(Friends::GetReceivedPoints().size(), 3u) << "the point lists only need the module";
   Friends::InviteFriend("p7");
   ASSERT_TRUE(WaitNet([&] { return server->Count("invite") == 1; }));

@@ -19,6 +19,7 @@
 #include "engine/ui/UITextInput.h"
 #include "net/cloud/CloudModuleTypes.h"
 #include "net/cloud/chat/ChatModule.h"
+#include "net/cloud/chat/ClanRoom.h"
 #include "net/cloud/chat/Room.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
@@ -230,6 +231,20 @@ TEST_F(ClanViewChat, ATabWithoutItsRoomWaitsWithOneRetryHoweverOftenTheConnectio
   EXPECT_EQ(worldCounts(), 1) << "one retry found the room";
 }
 
+// After the player left the clan, no retry counts for its tab any more.
+TEST_F(ClanViewChat, LeavingTheClanStopsItsTabsRetry) {
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  ClanManager::myClan = std::make_shared<OPLUX::Clan>();
+  chat->ForceRefreshIndicators();
+  ClanManager::myClan = nullptr;
+  chat->ClearClanChatRoom();
+  auto held = std::make_shared<TarvoskCloud::Chat::ClanRoom>();
+  held->messages = RoomOf("clan_x", 2)->messages;
+  chat->chatRoomClan_TarvoskCloud = held;
+  host.StepSeconds(Chat::IndicatorRetrySeconds * 3);
+  EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](const auto& count) { return count.first == Filter::Clan; }), 0);
+}
+
 // ---- against the loopback cloud ------------------------------------------------------------
 
 class ClanViewChatCloud : public CloudClientFixture {
@@ -308,6 +323,55 @@ TEST_F(ClanViewChatCloud, WithoutAClanTheClanTabGivesWayToTheCountryAndNoClanRoo
   ASSERT_TRUE(WaitNet([&] { return chat->chatRoomWorld_TarvoskCloud && chat->chatRoomCountry_TarvoskCloud; }));
   EXPECT_EQ(Chat::_chatFilter, Filter::Country);
   EXPECT_EQ(chat->chatRoomClan_TarvoskCloud, nullptr);
+}
+
+// The player leaves clan X before its room answered and joins clan Y: the
+// clan tab holds Y's room, and the player's texts go there, not to X.
+TEST_F(ClanViewChatCloud, LeavingAClanWhileItsRoomJoinsPostsTheTextsInTheNextClansRoom) {
+  const auto clan = [](const char* id) {
+    auto joined = std::make_shared<OPLUX::Clan>();
+    joined->ClanID = id;
+    return joined;
+  };
+  Zuli2Social::FriendsManager::Init();
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([&] { return chat->chatRoomWorld_TarvoskCloud && chat->chatRoomCountry_TarvoskCloud; }));
+  ClanManager::myClan = clan("X");
+  chat->SetupSpecificChatListener(Filter::Clan);
+  // No network pass in between: X's join is still under way.
+  ClanManager::myClan = nullptr;
+  chat->ClearClanChatRoom();
+  ClanManager::myClan = clan("Y");
+  chat->SetupSpecificChatListener(Filter::Clan);
+  ASSERT_TRUE(WaitNet([&] { return server->Count("phx_join", "room:0:clan_x") == 1 && chat->chatRoomClan_TarvoskCloud; }));
+  Settle();
+  EXPECT_EQ(chat->chatRoomClan_TarvoskCloud->name, "clan_y");
+  auto* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UITextInput>();
+  chat->chatInput = input;
+  chat->SetChatFilter(Filter::Clan);
+  input->SetText("hello");
+  chat->SendMessage();
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message", "room:0:clan_y") == 1; }));
+  Settle();
+  EXPECT_EQ(server->Count("send_message", "room:0:clan_x"), 0u);
+}
+
+// Friends data that comes while the chat module is not running marks no
+// friend room as joining, so once the module runs the room is joined.
+TEST_F(ClanViewChatCloud, AFriendRoomIsJoinedOnceTheChatModuleRunsAfterTheFriendsData) {
+  ASSERT_TRUE(server->SeedFriends(
+      "me", R"({"user_id":"me","friends":[{"id":"f1","name":"Fay","room_id":"fr-1"}]})", "{}"));
+  auto* module = Orvandel::Core::GetService<TarvoskCloud::Chat::ChatModule>();
+  ASSERT_NE(module, nullptr);
+  module->Deinitialize();
+  Zuli2Social::FriendsManager::Init();
+  ASSERT_TRUE(Connect("me"));
+  ASSERT_TRUE(WaitNet([] { return Zuli2Social::ChatManager::isReadyToConnectToChats; }));
+  Settle();
+  EXPECT_TRUE(Zuli2Social::ChatManager::roomsWhileConnect.empty());
+  module->Initialize();
+  Zuli2Social::ChatManager::ConnectToFriendsRooms();
+  EXPECT_TRUE(WaitNet([] { return Zuli2Social::ChatManager::GetRoom("fr-1") != nullptr; }));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
@@ -142,6 +145,17 @@ TEST_F(MailboxManagerTest, AnOfflineRewardAndInvitationKeepTheirFieldsThroughThe
             R"({"text":"Join us","name":"Clan","clanID":"C-1","customData":"1;0;4"})");
 }
 
+TEST_F(MailboxManagerTest, AnOfflineRewardGoesToTheAccountThatEarnedItAfterAnAccountChange) {
+  EXPECT_FALSE(Mailbox::SendRewardMessage("T", "X", {{"gems", 5}}, "event"));
+  OPLUX::PlayerProfile::SetPlayerId("b");
+  OPLUX::Configuration::SetPlayerId("b");
+  ASSERT_TRUE(Connect("b"));
+  ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == 1; }));
+  const Engine::JsonValue sent = server->Frames("send_message")[0].payload;
+  EXPECT_EQ(sent["user_id"].AsString(), "me");
+  EXPECT_EQ(sent["data"]["items"].ToJson(), R"({"gems":5})");
+}
+
 TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) {
   Save().SetString(Mailbox::CacheKey,
                    R"([{"reward_message":{"title":"Boss","text":"Rank 3","items":{"gems":20},"type":"wb"}},)"
@@ -155,6 +169,7 @@ TEST_F(MailboxManagerTest, TheRewardMailsAnEarlierVersionKeptOfflineStillGoOut) 
   EXPECT_EQ(sent[0].payload["data"]["items"].ToJson(), R"({"gems":20})");
   EXPECT_EQ(sent[0].payload["data"]["info"]["category"].AsString(), "Boss");
   EXPECT_EQ(sent[0].payload["data"]["ranking_type"].AsString(), "wb");
+  EXPECT_EQ(sent[0].payload["user_id"].AsString(), "me") << "it names no one: the current player";
   EXPECT_EQ(sent[1].payload["type"].AsString(), "player_message");
 }
 
@@ -178,6 +193,33 @@ TEST_F(MailboxManagerTest, AWorldBossRewardMailedOfflineIsTakenAndGoesOutOnceAtT
   EXPECT_EQ(Save().GetString(Mailbox::CacheKey, ""), R"({"messages":[]})");
 }
 
+// One spoiled item of a kept reward loses that item alone, and every other
+// amount stays with its own name.
+TEST_F(MailboxManagerTest, AKeptRewardWithOneSpoiledItemGoesOutWithTheOthers) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* values;
+  };
+  const Case cases[] = {
+      {"an amount is no number", R"(["gems","regular","coins"])", R"([5,"x",2])"},
+      {"a name is no text", R"(["gems",7,"coins"])", R"([5,1,2])"},
+  };
+  ASSERT_TRUE(Connect("me"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().SetString(Mailbox::CacheKey, std::string(R"({"messages":[{"messageType":"reward_message","title":"T",)") +
+                                            R"("type":"event","dicKeys":)" + c.keys + R"(,"dicVals":)" + c.values +
+                                            "}]}");
+    const size_t before = server->Count("send_message");
+    LogCapture log;
+    Mailbox::SendCache();
+    ASSERT_TRUE(WaitNet([&] { return server->Count("send_message") == before + 1; }));
+    EXPECT_EQ(server->Frames("send_message").back().payload["data"]["items"].ToJson(), R"({"coins":2,"gems":5})");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+  }
+}
+
 TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
   Save().SetString(Mailbox::CacheKey, "{not json");
   EXPECT_FALSE(Mailbox::SendTextMessage("p2", "a", "b", ""));
@@ -187,10 +229,14 @@ TEST_F(MailboxManagerTest, AnUnreadableCacheIsDroppedAndTheNewMailKept) {
 
 TEST_F(MailboxManagerTest, TheMailboxShowsOnlyWhileTheCloudRunsForTheStoredPlayer) {
   OPLUX::PlayerProfile::SetPlayerId("someone-else");
-  ASSERT_TRUE(ConnectWithMails({CommandMail("1700000000001", "nothing", "", 0)}));
+  ASSERT_TRUE(server->SeedMailbox(
+      "me", R"({"messages":[)" + CommandMail("1700000000001", "nothing", "", 0) + R"(],"blacklist":[{"id":"b1","name":"B"}]})"));
+  ASSERT_TRUE(Connect("me") && WaitNet([&] { return module->mailbox.has_value(); }));
   EXPECT_EQ(Mailbox::GetMails(), nullptr);
   EXPECT_EQ(Mailbox::GetBlackList(), nullptr);
+  EXPECT_FALSE(Mailbox::IsInBlackList("b1"));
   OPLUX::PlayerProfile::SetPlayerId("me");
+  EXPECT_TRUE(Mailbox::IsInBlackList("b1"));
   ASSERT_NE(Mailbox::GetMails(), nullptr);
   EXPECT_EQ(Mailbox::GetMails()->messages.size(), 1u);
 }
@@ -207,27 +253,52 @@ TEST_F(MailboxManagerTest, TheDaysInvitationsAreKeptJoinedBySemicolonsUntilTheDa
 
 // ---- support commands: what each writes ------------------------------------------------
 
-TEST_F(MailboxManagerTest, ChangeRealmAsksTheGameServerAndOnSuccessMovesTheRealmAndReloadsTheProfile) {
+// The realm is read on the device and the read number is what the server
+// is asked for, so the two cannot disagree on where the player went.
+TEST_F(MailboxManagerTest, ChangeRealmAsksTheGameServerForTheReadNumberAndOnSuccessMovesTheRealm) {
   using N = SharedManagerNeighbours;
-  std::string asked;
-  bool paid = false;
-  std::function<void()> succeed;
-  NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
-      N::SelectRealm, [&](const std::string& id, bool paidChange, std::function<void()> ok, std::function<void()>) {
-        asked = id;
-        paid = paidChange;
-        succeed = std::move(ok);
-      }};
-  int profiles = 0;
-  NeighbourEntry<void()> profile{N::GetPlayerProfile, [&] { ++profiles; }};
-  EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "change realm", "3", 1}), Result::Run);
-  EXPECT_EQ(asked, "3");
-  EXPECT_TRUE(paid) << "the change-type flag is set";
-  EXPECT_EQ(profiles, 0) << "nothing before the server agrees";
-  ASSERT_TRUE(succeed);
-  succeed();
-  EXPECT_EQ(SharedManager::realmId(), 3);
-  EXPECT_EQ(profiles, 1);
+  struct Case {
+    const char* value;
+    Result result;
+    const char* asked;  // nullptr: the server is not asked
+    int32_t realm;
+  };
+  const Case cases[] = {
+      {"3", Result::Run, "3", 3},
+      {" +4 ", Result::Run, "4", 4},
+      {"abc", Result::Unreadable, nullptr, 0},
+      {"3abc", Result::Unreadable, nullptr, 0},
+      {"", Result::Unreadable, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.value + "\"");
+    SharedManager::SetrealmId(0);
+    std::optional<std::string> asked;
+    bool paid = false;
+    std::function<void()> succeed;
+    NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
+        N::SelectRealm, [&](const std::string& id, bool paidChange, std::function<void()> ok, std::function<void()>) {
+          asked = id;
+          paid = paidChange;
+          succeed = std::move(ok);
+        }};
+    int profiles = 0;
+    NeighbourEntry<void()> profile{N::GetPlayerProfile, [&] { ++profiles; }};
+    LogCapture log;
+    EXPECT_EQ(Mailbox::ExecuteCommand({"", "", "change realm", c.value, 1}), c.result);
+    if (!c.asked) {
+      EXPECT_FALSE(asked.has_value());
+      EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+      continue;
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_TRUE(paid) << "the change-type flag is set";
+    EXPECT_EQ(profiles, 0) << "nothing before the server agrees";
+    ASSERT_TRUE(succeed);
+    succeed();
+    EXPECT_EQ(SharedManager::realmId(), c.realm);
+    EXPECT_EQ(profiles, 1);
+  }
 }
 
 TEST_F(MailboxManagerTest, DebugOpensTheMenuOnlyInADeveloperBuild) {
@@ -318,7 +389,9 @@ TEST_F(MailboxManagerTest, ACommandTheCheckCannotRunYetKeepsItsMailAndTheNextMai
   EXPECT_EQ(SharedManager::NewDayFlag(), 1) << "the next mail ran";
   ASSERT_EQ(server->Count("remove_message"), 1u);
   EXPECT_EQ(module->mailbox->messages.front().timestamp, "51") << "the refused mail stays";
-  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, "").find("51"), std::string::npos) << "and may run later";
+  const std::string record = Save().GetString(Mailbox::CommandsRunKey, "");
+  const std::vector<std::string_view> entries = TextNumbers::SplitAt(record, ';');
+  EXPECT_EQ(std::find(entries.begin(), entries.end(), "51"), entries.end()) << "and may run later";
 }
 
 TEST_F(MailboxManagerTest, TheAutomaticCheckRunsNothingWhileTheCloudRunsForAnotherAccount) {
@@ -333,6 +406,27 @@ TEST_F(MailboxManagerTest, TheAutomaticCheckRunsNothingWhileTheCloudRunsForAnoth
   EXPECT_EQ(server->Count("remove_message"), 0u);
   EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "77")
       << "this player's record is not pruned against another account's mailbox";
+}
+
+// The cloud restarted for another account: until that account's mailbox
+// comes, the last account's mails neither run nor prune its record.
+TEST_F(MailboxManagerTest, AfterAnAccountChangeTheLastAccountsMailboxIsNotCheckedAgainstTheNewSave) {
+  scenes->currentSceneName = "FightScene";
+  SharedManager::SetNewDayFlag(0);
+  ASSERT_TRUE(ConnectWithMails({CommandMail("11", "new day", "", 1)}));
+  Settle();
+  ASSERT_EQ(SharedManager::NewDayFlag(), 0) << "not in the hub yet";
+  scenes->currentSceneName = "Main_Scene";
+  OPLUX::PlayerProfile::SetPlayerId("b");
+  Save().SetString(Mailbox::CommandsRunKey, "77");
+  server->Silence("update_mailbox", true);
+  ASSERT_TRUE(Connect("b"));
+  Settle();
+  EXPECT_FALSE(module->mailbox.has_value());
+  EXPECT_EQ(Mailbox::GetMails(), nullptr);
+  EXPECT_EQ(SharedManager::NewDayFlag(), 0);
+  EXPECT_EQ(server->Count("remove_message"), 0u);
+  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "77");
 }
 
 TEST_F(MailboxManagerTest, DebugFromTheMailViewInADeveloperBuildOpensTheMenuAndTheMailStays) {

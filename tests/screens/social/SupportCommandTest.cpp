@@ -20,6 +20,7 @@
 #include "net/server/MultiplayerState.h"
 #include "screens/social/MailboxManager.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/CloudUsers.h"
 #include "tests/support/LogCapture.h"
@@ -155,20 +156,37 @@ TEST_F(SupportCommands, TwoNewDayMailsRunOnePerCheckAndNeitherTwiceBeforeTheRemo
 }
 
 TEST_F(SupportCommands, AnUnreadableCommandIsConsumedWithOneWarningAndTheCheckGoesOn) {
-  LogCapture log;
-  int refreshed = 0;
-  Mailbox::MailboxRefreshed += Engine::Delegate<void()>([&] { ++refreshed; });
-  Hold({CommandMail("41", "fix", "Vradiska;maybe"), CommandMail("42", "new day", "")});
-  const size_t saves = Saves();
-  Mailbox::CheckExecuteCommand();
-  EXPECT_EQ(Starting(log, Engine::LogType::Warning, "Mailbox: command fix refused: "), 1u);
-  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u) << "one warning";
-  EXPECT_EQ(log.Count(Engine::LogType::Info, "Mailbox: command new day run"), 1u) << "the check went on";
-  EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "41;42") << "both consumed";
-  EXPECT_EQ(Saves(), saves) << "the unreadable fix saved nothing";
-  EXPECT_EQ(refreshed, 2);
-  Mailbox::CheckExecuteCommand();
-  EXPECT_EQ(Starting(log, Engine::LogType::Warning, "Mailbox: command fix refused: "), 1u) << "not again";
+  struct Case {
+    const char* command;
+    const char* value;
+  };
+  const Case cases[] = {{"fix", "Vradiska;maybe"}, {"change realm", "abc"}};
+  int realmsAsked = 0;
+  NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> realm{
+      SharedManagerNeighbours::SelectRealm,
+      [&](const std::string&, bool, std::function<void()>, std::function<void()>) { ++realmsAsked; }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Save().SetString(Mailbox::CommandsRunKey, "");
+    const std::string refused = std::string("Mailbox: command ") + c.command + " refused: ";
+    LogCapture log;
+    int refreshed = 0;
+    const Engine::Delegate<void()> count([&] { ++refreshed; });
+    Mailbox::MailboxRefreshed += count;
+    Hold({CommandMail("41", c.command, c.value), CommandMail("42", "new day", "")});
+    const size_t saves = Saves();
+    Mailbox::CheckExecuteCommand();
+    EXPECT_EQ(Starting(log, Engine::LogType::Warning, refused), 1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u) << "one warning";
+    EXPECT_EQ(log.Count(Engine::LogType::Info, "Mailbox: command new day run"), 1u) << "the check went on";
+    EXPECT_EQ(Save().GetString(Mailbox::CommandsRunKey, ""), "41;42") << "both consumed";
+    EXPECT_EQ(Saves(), saves) << "the unreadable command saved nothing";
+    EXPECT_EQ(refreshed, 2);
+    Mailbox::CheckExecuteCommand();
+    EXPECT_EQ(Starting(log, Engine::LogType::Warning, refused), 1u) << "not again";
+    Mailbox::MailboxRefreshed -= count;
+  }
+  EXPECT_EQ(realmsAsked, 0) << "an unreadable realm never reaches the server";
 }
 
 }  // namespace
