@@ -308,6 +308,11 @@ namespace {
   }
   NetworkingView* view = views.front();
   sceneObject ? view->InitializeAsSceneObject(this, announced) : view->Initialize(this, announced);
+  if (kit_ && view->viewID() == 0) {
+    // Every id is held (the kit said so): an object no peer could address is not made.
+    ::Engine::Object::Destroy(object);
+    return nullptr;
+  }
   if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, view->viewID()});
   if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
   if (AddView(*view)) objectInstantiated.Raise(view);

@@ -176,12 +176,13 @@ class RoomKit {
   static bool IsCustomTypeRegistered(uint8_t typeCode) { return customTypes_.contains(typeCode); }
 
   // ---- networked views ----
-  // Ids of views this client makes: the actor's thousand, counted from 1.
-  // An id still held here is passed over.
+  // Ids of views this client makes: the actor's thousand, counted from 1
+  // and wrapping. An id still held here is passed over; 0 (with an error)
+  // when all 999 are held.
   int32_t AllocateViewID(int32_t actor);
   // Scene view ids, below 1000; 1 is every client's connection object. A
   // new master counts from the start again and passes over the ids of the
-  // scene views the old one made.
+  // scene views the old one made; 0 when all 998 are held.
   int32_t AllocateSceneViewID();
   // A view registered under its id is serialised and fed by the kit. A
   // second one under an id still held is refused (false): the first keeps

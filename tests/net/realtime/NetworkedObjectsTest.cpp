@@ -158,6 +158,45 @@ TEST_F(NetworkedObjects, AnIdAlreadyHeldMakesNoSecondObjectAndANewMasterPassesOv
   EXPECT_EQ(Networking::viewsList().size(), 2u);
 }
 
+TEST_F(NetworkedObjects, IdsWrapToThoseGivenBackAndASpawnWithNoneFreeIsNeitherMadeNorAnnounced) {
+  MasterAndOther();
+  struct Case {
+    bool sceneObject;
+    int32_t first;
+    int count;
+    const char* error;
+  };
+  for (const Case c : {Case{false, 1001, 999, "Real-time: all 999 view ids of actor 1 are held"},
+                       Case{true, 2, 998, "Real-time: all 998 scene view ids are held"}}) {
+    SCOPED_TRACE(c.first);
+    std::vector<Engine::GameObject*> spawned;
+    for (int i = 0; i < c.count; ++i)
+      spawned.push_back(Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, ""));
+    ASSERT_NE(spawned.front(), nullptr);
+    ASSERT_NE(spawned.back(), nullptr);
+    const auto idOf = [](Engine::GameObject* object) { return object->GetComponent<NetworkingView>()->viewID(); };
+    EXPECT_EQ(idOf(spawned.front()), c.first);
+    // The first one's id comes back once it is destroyed.
+    Engine::Object::Destroy(spawned.front());
+    host.Step(2);
+    Engine::GameObject* again = Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, "");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(idOf(again), c.first);
+    host.Step(2);
+    const size_t made = built.size();
+    EXPECT_EQ(Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, ""), nullptr);
+    host.Step(2);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, c.error), 1u);
+    EXPECT_EQ(built.size(), made + 1) << "made here, destroyed, and never announced";
+    EXPECT_FALSE(built.back().object);
+    EXPECT_EQ(Networking::viewsList().count(0), 0u);
+    spawned.front() = again;
+    for (Engine::GameObject* object : spawned) Engine::Object::Destroy(object);
+    host.Step(2);
+    log.Clear();
+  }
+}
+
 TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
   MasterAndOther();
   // Registered, so only the name's characters refuse it.
