@@ -294,6 +294,10 @@ namespace {
       Debug::LogWarning("Can't find alternate variant for prefab '" + prefabPath + "' with prefix '" + alternatePrefix +
                         "'");
   }
+  if (!IsNetworkedTemplate(announced)) {
+    Debug::LogWarning("Networking: the template '" + announced + "' is not registered as networked; nothing is instantiated");
+    return nullptr;
+  }
   // The name travels as ASCII to a newcomer: any other is refused here, before anything is made.
   if (!IsAsciiPath(announced)) {
     Debug::LogWarning("Networking: the template path '" + announced + "' is not ASCII; nothing is instantiated");
@@ -325,16 +329,11 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
   // registry feeds: it is not made.
   if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
     return Debug::Log("View with this is allready exist?!?!?");
-  // Another player names the template: never a second connection, nor
-  // anything that outlives the scene (the game's managers), of which each
-  // client keeps one.
-  const std::string refused = "Networking: the template '" + name + "' is not made for another player";
-  if (name == TemplatePath) return Debug::LogWarning(refused);
+  // Another player names the template: only one registered as networked
+  // is made, judged before anything of it runs.
+  if (!IsNetworkedTemplate(name))
+    return Debug::LogWarning("Networking: the template '" + name + "' is not made for another player");
   ::Engine::GameObject* object = Make(name, position, rotation);
-  if (object && object->GetScene() == ::Engine::Runtime::Require().Scenes().DontDestroyOnLoadScene()) {
-    ::Engine::Object::Destroy(object);
-    return Debug::LogWarning(refused);
-  }
   if (!object || viewId < 0) return;
   const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
   if (views.empty()) return;

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ class PhotonConnection final : public ::Engine::Behaviour,
   // Registers the custom type the synchronisation's items travel as; the
   // first connection does it too.
   static void RegisterCustomRPCdata();
+  // The templates that travel: a name another player sends (an
+  // announcement or a synchronisation item) is made only when registered
+  // here, and only a registered one is spawned, so no peer can make this
+  // client build its screens or managers. Registered at start-up by the
+  // content that owns the template.
+  static void RegisterNetworkedTemplate(const std::string& path) { networkedTemplates_.insert(path); }
+  static bool IsNetworkedTemplate(const std::string& path) { return networkedTemplates_.contains(path); }
   void EnableGroup(uint8_t group);
   void DisableGroup(uint8_t group);
   bool IsGroupEnabled(uint8_t group) const;
@@ -224,7 +232,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;
-  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds};
+  static inline std::set<std::string> networkedTemplates_;
+  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds,
+                                           networkedTemplates_};
 
   // The connection's own life: it ends when the connection ends, while the
   // object may stay to the end of the frame, and when the object goes. A

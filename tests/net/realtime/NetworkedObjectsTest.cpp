@@ -24,14 +24,17 @@ using ::Orvandel::Networking::NetworkingView;
 using ::Orvandel::Networking::QuaternionFromZ;
 using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
 
-const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Lasting",
-                                  "Props/Kiste\xC3\xA4"};
+const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Kiste\xC3\xA4",
+                                  "Props/Popup"};
+// All but the popup may travel.
+const char* const kNetworked[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Kiste\xC3\xA4"};
 
 class NetworkedObjects : public Testing::RealtimeRoomFixture {
  protected:
   NetworkedObjects() {
     for (const char* path : kTemplates)
       Engine::Templates::Register(path, [this, path] { return Build(path); });
+    for (const char* path : kNetworked) PhotonConnection::RegisterNetworkedTemplate(path);
   }
   ~NetworkedObjects() override {
     for (const char* path : kTemplates) Engine::Templates::Unregister(path);
@@ -40,8 +43,6 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
     Engine::GameObject* root = Engine::GameObject::Create(path);
     if (path != "Props/Plain") root->AddComponent<NetworkingView>();
     if (path == "Props/Double") Engine::GameObject::Create("Inner", root->GetTransform())->AddComponent<NetworkingView>();
-    // As the game's managers are: one per client, kept across scenes.
-    if (path == "Props/Lasting") Engine::GameObject::DontDestroyOnLoad(root);
     built.push_back({path, root});
     return root;
   }
@@ -197,7 +198,7 @@ TEST_F(NetworkedObjects, IdsWrapToThoseGivenBackAndASpawnWithNoneFreeIsNeitherMa
   }
 }
 
-TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
+TEST_F(NetworkedObjects, ANonAsciiPathAMissingTemplateOrOneThatDoesNotTravelMakesNothing) {
   MasterAndOther();
   // Registered, so only the name's characters refuse it.
   ASSERT_TRUE(Engine::Templates::Contains("Props/Kiste\xC3\xA4"));
@@ -208,10 +209,16 @@ TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
                       "Networking: the template path 'Props/Kiste\xC3\xA4' is not ASCII; nothing is instantiated"),
             1u);
   EXPECT_FALSE(log.Contains("Can't load object"));
+  PhotonConnection::RegisterNetworkedTemplate("Props/Missing");
   EXPECT_EQ(Networking::NetworkInstantiate("Props/Missing", {}, {}, false, ""), nullptr);
   host.Step(2);
   EXPECT_TRUE(built.empty());
   EXPECT_TRUE(log.Contains("Can't load object at path 'Props/Missing'."));
+  // One that does not travel is not spawned either: no peer would make it.
+  EXPECT_EQ(Networking::NetworkInstantiate("Props/Popup", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  EXPECT_TRUE(built.empty());
+  EXPECT_TRUE(log.Contains("Networking: the template 'Props/Popup' is not registered as networked; nothing is instantiated"));
 }
 
 TEST_F(NetworkedObjects, ANewcomerIgnoresAnnouncementsAndGetsTheObjectsWithItsSynchronisation) {
@@ -378,7 +385,7 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   EXPECT_FALSE(built[0].object) << "the new owner destroys it";
 }
 
-TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsAndNeverAConnectionOrAManager) {
+TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsOfTemplatesThatTravel) {
   int kits = 0;
   const auto makeKit = PhotonConnection::kitFactory;
   PhotonConnection::kitFactory = [&] {
@@ -400,21 +407,22 @@ TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsAndNeverAConne
       {"a scene view from one not the master", "Props/Crate", 7, false},
       {"the connection", PhotonConnection::TemplatePath, -1, false},
       {"the connection with a view id", PhotonConnection::TemplatePath, 2002, false},
-      {"an object kept across scenes", "Props/Lasting", -1, false},
+      {"a template that does not travel (a popup)", "Props/Popup", -1, false},
+      {"a template that does not travel, with a view id", "Props/Popup", 2003, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const size_t views = Networking::viewsList().size();
+    const size_t views = Networking::viewsList().size(), made = built.size();
     Announce(other, c.path, c.viewId);
     host.Step(2);
-    ASSERT_FALSE(built.empty());
-    const bool made = built.back().path == c.path && built.back().object;
-    EXPECT_EQ(made, c.made);
-    if (made) built.back().object = nullptr;  // counted once
+    // A refused one is never built at all: nothing of it has run.
+    ASSERT_EQ(built.size(), made + (c.made ? 1 : 0));
+    if (c.made) EXPECT_EQ(built.back().path, c.path);
     EXPECT_EQ(Networking::viewsList().size(), views + (c.made && c.viewId >= 0 ? 1 : 0));
   }
   EXPECT_EQ(kits, 2) << "no second connection on this client";
   EXPECT_TRUE(log.Contains("Networking: the template 'PhotonConnector' is not made for another player"));
+  EXPECT_TRUE(log.Contains("Networking: the template 'Props/Popup' is not made for another player"));
   EXPECT_TRUE(log.Contains("Networking: actor 2 may not announce view 1005; it is ignored"));
 }
 
