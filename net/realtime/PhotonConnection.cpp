@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/realtime/INetworkingView.h"
@@ -185,6 +184,7 @@ bool PhotonConnection::RunCustomMatchmaking() {
     Debug::Log("Begin querry: " + std::to_string(currentQuerry));
     const ::Engine::LifetimeToken life = life_.Token();
     kit_->LeaveRoom(true);
+    ForgetRoomViews();
     // Back at the master server: the next query's search, unless a listener
     // of the change ended the connection.
     SetState(ConnectionStatus::InLobby);
@@ -343,6 +343,12 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
   if (AddView(*view)) objectInstantiated.Raise(view);
 }
 
+void PhotonConnection::ForgetRoomViews() {
+  // The kit has forgotten them too (it does on leaving and on joining):
+  // ids start again in the next room.
+  viewsListInternal_.clear();
+}
+
 bool PhotonConnection::AddView(INetworkingView& view) {
   const int32_t id = view.viewID();
   if (viewsListInternal_.contains(id)) {
@@ -478,7 +484,8 @@ void PhotonConnection::ViewDestroyed(INetworkingView* view) {
   const auto it = viewsListInternal_.find(id);
   if (it == viewsListInternal_.end() || it->second != view) return Debug::Log("This view id don't exist in list?");
   viewsListInternal_.erase(it);
-  if (kit_) kit_->UnregisterView(id);
+  const auto* networked = dynamic_cast<const NetworkingView*>(view);
+  if (kit_ && networked && networked->photonView) kit_->UnregisterView(id, *networked->photonView);
 }
 
 void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,
@@ -665,6 +672,7 @@ void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
 }
 
 void PhotonConnection::OnJoinedRoom() {
+  ForgetRoomViews();
   // Every handler below may end this connection (and outside a frame destroy it).
   const ::Engine::LifetimeToken life = life_.Token();
   // The late comers' group is settled before anyone hears of the room.

@@ -182,6 +182,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
   // False, with the registry's line, for an id already held.
   bool AddView(INetworkingView& view);
   // An object another client announced, or one of a synchronisation's items.
+  // A room's views mean nothing in the next: dropped (their objects stay)
+  // where the kit forgets its own, on leaving a room and on joining one.
+  void ForgetRoomViews();
   void InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation, int32_t viewId);
   void SyncRequestRecived(int32_t actor);
   void SyncRequestResponceRecived(const std::vector<NetworkValue>& items);

@@ -54,7 +54,10 @@ bool RoomKit::RegisterView(KitView& view) {
   return true;
 }
 
-void RoomKit::UnregisterView(int32_t viewId) { views_.erase(viewId); }
+void RoomKit::UnregisterView(int32_t viewId, const KitView& view) {
+  const auto it = views_.find(viewId);
+  if (it != views_.end() && it->second.Get() == &view) views_.erase(it);
+}
 
 KitView* RoomKit::FindView(int32_t viewId) const {
   const auto it = views_.find(viewId);

@@ -188,7 +188,9 @@ class RoomKit {
   // second one under an id still held is refused (false): the first keeps
   // its data and the layer's registry keeps agreeing with the kit's.
   bool RegisterView(KitView& view);
-  void UnregisterView(int32_t viewId);
+  // Only the view's own entry goes: an object of a room left may share its
+  // id with a live view of this one.
+  void UnregisterView(int32_t viewId, const KitView& view);
   KitView* FindView(int32_t viewId) const;
   // The state received for the view's id before it was registered, when
   // its sender controls the view; taken once either way.
@@ -216,7 +218,8 @@ class RoomKit {
   // their way, and a member may not fill this client's memory with more.
   static constexpr size_t MaxEarlyStates = 64;
   // A room's views and held states mean nothing in the next room, where
-  // actor numbers, and so view ids, start again.
+  // actor numbers, and so view ids, start again. The layer's registry drops
+  // its views at the same moments (its own leave, the kit's Joined report).
   void ForgetRoomViews() {
     views_.clear();
     earlyStates_.clear();

@@ -198,6 +198,38 @@ TEST_F(NetworkedObjects, IdsWrapToThoseGivenBackAndASpawnWithNoneFreeIsNeitherMa
   }
 }
 
+TEST_F(NetworkedObjects, TheNextRoomsObjectTakesAnIdTheLastRoomsObjectStillHolds) {
+  PhotonConnection* first = OtherAndNewcomer();
+  ASSERT_NE(first->NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  const Engine::Handle<Engine::GameObject> old = built[1].object;
+  // This device moves to a room where another device is actor 1 too.
+  PhotonConnection* second = Device("rematch");
+  host.Step(4);
+  Facade()->kit()->LeaveRoom(false);
+  Facade()->kit()->JoinOrCreateRoom("rematch", {}, {});
+  host.Step(4);
+  ASSERT_TRUE(InRoom());
+  EXPECT_TRUE(Networking::viewsList().empty()) << "the last room's view is forgotten with its room";
+
+  ASSERT_NE(second->NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 4u) << "made here under the id the last room's copy holds";
+  const Engine::Handle<Engine::GameObject> fresh = built[3].object;
+  Orvandel::Networking::Kit::KitView* live = Facade()->kit()->FindView(1001);
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->GetGameObject(), fresh.Get());
+  ASSERT_EQ(Networking::viewsList().count(1001), 1u);
+
+  // The last room's copy goes; the new one keeps its place in both registries.
+  Engine::Object::Destroy(old.Get());
+  host.Step(2);
+  EXPECT_EQ(Facade()->kit()->FindView(1001), live);
+  ASSERT_EQ(Networking::viewsList().count(1001), 1u);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(Networking::viewsList().at(1001))->GetGameObject(), fresh.Get());
+}
+
 TEST_F(NetworkedObjects, ANonAsciiPathAMissingTemplateOrOneThatDoesNotTravelMakesNothing) {
   MasterAndOther();
   // Registered, so only the name's characters refuse it.

@@ -247,4 +247,25 @@ TEST(RoomKit, AViewStateAsLargeAsAFrameGoesNeverEndsTheOtherMembersLinks) {
   EXPECT_TRUE(log.Contains("view state is too large to pass on"));
 }
 
+TEST(RoomKit, AViewOfARoomLeftUnregistersOnlyItselfNotTheNextRoomsViewUnderItsId) {
+  Engine::TestHost host;
+  InProcessRoomService service;
+  Kit kit(service.MakeKit());
+  kit.Join("duel");
+  const auto viewIn = [&](const char* name) {
+    auto* view = Engine::GameObject::Create(name)->AddComponent<KitView>();
+    view->viewID = 1001;
+    EXPECT_TRUE(kit.kit->RegisterView(*view));
+    return view;
+  };
+  KitView* old = viewIn("Old");
+  kit.kit->LeaveRoom(false);
+  kit.Join("rematch");
+  KitView* live = viewIn("Live");
+  kit.kit->UnregisterView(1001, *old);
+  EXPECT_EQ(kit.kit->FindView(1001), live);
+  kit.kit->UnregisterView(1001, *live);
+  EXPECT_EQ(kit.kit->FindView(1001), nullptr);
+}
+
 }  // namespace
