@@ -327,7 +327,7 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
                                             int32_t viewId) {
   // A second object under a held id would be a stray copy that neither
   // registry feeds: it is not made.
-  if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
+  if (viewId >= 0 && (HeldView(viewId) || (kit_ && kit_->FindView(viewId))))
     return Debug::Log("View with this is allready exist?!?!?");
   // Another player names the template: only one registered as networked
   // is made, judged before anything of it runs.
@@ -349,19 +349,31 @@ void PhotonConnection::ForgetRoomViews() {
   viewsListInternal_.clear();
 }
 
-bool PhotonConnection::AddView(INetworkingView& view) {
+bool PhotonConnection::AddView(NetworkingView& view) {
   const int32_t id = view.viewID();
-  if (viewsListInternal_.contains(id)) {
+  if (HeldView(id)) {
     Debug::Log("View with this is allready exist?!?!?");
     return false;
   }
-  viewsListInternal_[id] = &view;
+  viewsListInternal_[id] = ::Engine::Handle<NetworkingView>(&view);
   return true;
+}
+
+NetworkingView* PhotonConnection::HeldView(int32_t viewId) const {
+  const auto it = viewsListInternal_.find(viewId);
+  return it == viewsListInternal_.end() ? nullptr : it->second.Get();
+}
+
+ViewsList PhotonConnection::viewsList() const {
+  ViewsList live;
+  for (const auto& [id, view] : viewsListInternal_)
+    if (NetworkingView* held = view.Get()) live.emplace(id, held);
+  return live;
 }
 
 void PhotonConnection::OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) {
   const auto known = [this](int32_t actor) { return PlayerOf(actor) ? actor : -1; };
-  viewOwnershipTransfered.Raise(viewsListInternal_.contains(viewId) ? viewId : -1, known(newOwner), known(previousOwner));
+  viewOwnershipTransfered.Raise(HeldView(viewId) ? viewId : -1, known(newOwner), known(previousOwner));
 }
 
 void PhotonConnection::OnViewDestroyFailed(int32_t viewId) {
@@ -424,7 +436,7 @@ void PhotonConnection::SyncRequestRecived(int32_t actor) {
   if (!PlayerOf(actor)) return Debug::Log("Can't find player with id: " + std::to_string(actor));
   std::vector<NetworkValue> items;
   for (const auto& [id, view] : viewsListInternal_) {
-    const auto* networked = dynamic_cast<const NetworkingView*>(view);
+    const NetworkingView* networked = view.Get();
     if (!networked) continue;
     NetworkInstantiateData item;
     item.prefabName = networked->prefabName();
@@ -450,7 +462,7 @@ void PhotonConnection::SyncRequestResponceRecived(const std::vector<NetworkValue
       continue;
     }
     const bool zombie = std::find(ZombieViewIds.begin(), ZombieViewIds.end(), item->viewID) != ZombieViewIds.end();
-    if (viewsListInternal_.contains(item->viewID) || zombie) continue;
+    if (HeldView(item->viewID) || zombie) continue;
     InstantiateAnnounced(item->prefabName, item->position, item->rotation, item->viewID);
     if (!life.IsAlive()) return;
   }
@@ -482,10 +494,10 @@ void PhotonConnection::ViewDestroyed(INetworkingView* view) {
   if (!view) return;
   const int32_t id = view->viewID();
   const auto it = viewsListInternal_.find(id);
-  if (it == viewsListInternal_.end() || it->second != view) return Debug::Log("This view id don't exist in list?");
+  const NetworkingView* held = it == viewsListInternal_.end() ? nullptr : it->second.Get();
+  if (!held || static_cast<const INetworkingView*>(held) != view) return Debug::Log("This view id don't exist in list?");
   viewsListInternal_.erase(it);
-  const auto* networked = dynamic_cast<const NetworkingView*>(view);
-  if (kit_ && networked && networked->photonView) kit_->UnregisterView(id, *networked->photonView);
+  if (kit_ && held->photonView) kit_->UnregisterView(id, *held->photonView);
 }
 
 void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,

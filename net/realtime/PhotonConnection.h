@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
@@ -45,6 +47,10 @@
 #include "net/realtime/MatchmakingSetup.h"
 #include "net/realtime/NetworkGameTime.h"
 #include "net/realtime/kit/RoomKit.h"
+
+namespace Orvandel::Networking {
+class NetworkingView;
+}
 
 namespace Orvandel::Networking::PhotonCore {
 
@@ -118,7 +124,7 @@ class PhotonConnection final : public ::Engine::Behaviour,
   const std::string& appUniqueName() const { return appUniqueName_; }
 
   // ---- IConnection ----
-  const ViewsList& viewsList() const override { return viewsListInternal_; }
+  ViewsList viewsList() const override;
   float inputDelay() const override { return gameTimeInternal_ ? gameTimeInternal_->inputDelay() : 0.0f; }
   INetworkGameTime* gameTime() override { return gameTimeInternal_.get(); }
   const Misc::NetworkGameTime* gameTimeConst() const { return gameTimeInternal_.get(); }
@@ -180,7 +186,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   // ---- networked objects ----
   // False, with the registry's line, for an id already held.
-  bool AddView(INetworkingView& view);
+  bool AddView(NetworkingView& view);
+  // The live view registered under the id, or null.
+  NetworkingView* HeldView(int32_t viewId) const;
   // An object another client announced, or one of a synchronisation's items.
   // A room's views mean nothing in the next: dropped (their objects stay)
   // where the kit forgets its own, on leaving a room and on joining one.
@@ -211,7 +219,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   std::unique_ptr<Kit::RoomKit> kit_;
   std::unique_ptr<Misc::NetworkGameTime> gameTimeInternal_;
-  ViewsList viewsListInternal_;
+  // By handle: a view that goes without telling (one never awoken) leaves
+  // a dead entry, skipped and taken as free, never a dangling pointer.
+  std::map<int32_t, ::Engine::Handle<NetworkingView>> viewsListInternal_;
   ConnectionStatus connectionStateInternal_ = ConnectionStatus::NotConnected;
   PlayerList playersInternal_;
   std::vector<std::shared_ptr<Player>> newPlayers_;

@@ -24,10 +24,11 @@ using ::Orvandel::Networking::NetworkingView;
 using ::Orvandel::Networking::QuaternionFromZ;
 using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
 
-const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Kiste\xC3\xA4",
-                                  "Props/Popup"};
+const char* const kTemplates[] = {"Props/Plain",  "Props/Crate",         "Props/Crate_red", "Props/Double",
+                                  "Props/Asleep", "Props/Kiste\xC3\xA4", "Props/Popup"};
 // All but the popup may travel.
-const char* const kNetworked[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Kiste\xC3\xA4"};
+const char* const kNetworked[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Asleep",
+                                  "Props/Kiste\xC3\xA4"};
 
 class NetworkedObjects : public Testing::RealtimeRoomFixture {
  protected:
@@ -41,7 +42,13 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
   }
   Engine::GameObject* Build(const std::string& path) {
     Engine::GameObject* root = Engine::GameObject::Create(path);
-    if (path != "Props/Plain") root->AddComponent<NetworkingView>();
+    if (path != "Props/Plain" && path != "Props/Asleep") root->AddComponent<NetworkingView>();
+    if (path == "Props/Asleep") {
+      // Its only view is on an inactive child: registered, never awoken.
+      Engine::GameObject* child = Engine::GameObject::Create("Inactive", root->GetTransform());
+      child->SetActive(false);
+      child->AddComponent<NetworkingView>();
+    }
     if (path == "Props/Double") Engine::GameObject::Create("Inner", root->GetTransform())->AddComponent<NetworkingView>();
     built.push_back({path, root});
     return root;
@@ -228,6 +235,21 @@ TEST_F(NetworkedObjects, TheNextRoomsObjectTakesAnIdTheLastRoomsObjectStillHolds
   EXPECT_EQ(Facade()->kit()->FindView(1001), live);
   ASSERT_EQ(Networking::viewsList().count(1001), 1u);
   EXPECT_EQ(dynamic_cast<NetworkingView*>(Networking::viewsList().at(1001))->GetGameObject(), fresh.Get());
+}
+
+TEST_F(NetworkedObjects, AViewGoneWithoutTellingIsSkippedWhenTheMasterAnswersANewcomer) {
+  PhotonConnection* other = MasterAndOther();
+  Engine::GameObject* object = Networking::NetworkInstantiate("Props/Asleep", {}, {}, false, "");
+  ASSERT_NE(object, nullptr);
+  ASSERT_EQ(Networking::viewsList().size(), 1u);
+  Engine::Object::Destroy(object);
+  host.Step(2);
+  EXPECT_TRUE(Networking::viewsList().empty());
+  // The master walks its registry for the answer: the gone view is passed over.
+  Forge(other, "SyncRequestRecived", {other->myID()});
+  host.Step(2);
+  EXPECT_TRUE(Networking::viewsList().empty());
+  EXPECT_NE(Networking::NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr) << "its id is free again";
 }
 
 TEST_F(NetworkedObjects, ANonAsciiPathAMissingTemplateOrOneThatDoesNotTravelMakesNothing) {
