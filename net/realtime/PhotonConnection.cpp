@@ -796,14 +796,14 @@ void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
 }
 
 void PhotonConnection::OnMasterClientSwitched(const Kit::KitPlayer& master) {
-  if (Networking::allowConnectAfterGameStart) {
-    if (master.ActorNumber == myID()) EnableGroup(ConnectAfterStartGroup);
-    else if (!syncDone) DisableGroup(ConnectAfterStartGroup);
-  }
   const std::shared_ptr<Player> player = PlayerOf(master.ActorNumber);
   if (!player)
     return Debug::LogWarning("Master client changed but cant find new master with id: " +
                              std::to_string(master.ActorNumber));
+  if (Networking::allowConnectAfterGameStart) {
+    if (master.ActorNumber == myID()) EnableGroup(ConnectAfterStartGroup);
+    else if (!syncDone) DisableGroup(ConnectAfterStartGroup);
+  }
   masterClientChanged.Raise(player);
 }
 
@@ -860,7 +860,10 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
                                std::to_string(*id) + "; it is ignored");
     InstantiateAnnounced(path, *position, *rotation, *id);
   } else if (name == kSyncRequestCall) {
-    if (const std::optional<int32_t> actor = IntOf(Arg(args, 0))) SyncRequestRecived(*actor);
+    // The answer goes only to the one that asks: nobody makes the master
+    // send its objects to someone else.
+    const std::optional<int32_t> actor = IntOf(Arg(args, 0));
+    if (actor && *actor == senderActor) SyncRequestRecived(*actor);
   } else if (name == kSyncResponseCall) {
     // Only the answer to our own request, from the master that was asked.
     if (!_syncInProgress || !kit_ || senderActor != kit_->MasterClientActor())

@@ -82,4 +82,13 @@ bool RoomKit::SpeaksFor(int32_t actor, const KitView& view) const {
   return actor != 0 && (actor == view.ownerActor || (view.ownerActor == 0 && actor == masterActor_));
 }
 
+bool RoomKit::MayHandOn(int32_t actor, const KitView& view) const {
+  return actor != 0 && (actor == view.ownerActor || (view.IsSceneView() && actor == masterActor_));
+}
+
+bool RoomKit::MayDestroy(int32_t actor, int32_t viewId, const KitView* view) const {
+  const int32_t creator = viewId / 1000;
+  return actor != 0 && (actor == (view ? view->ownerActor : creator) || actor == creator || actor == masterActor_);
+}
+
 }  // namespace Orvandel::Networking::Kit

@@ -199,6 +199,12 @@ class RoomKit {
   bool ControlsView(const KitView& view) const;
   // The actor controls the view, as ControlsView says of this client.
   bool SpeaksFor(int32_t actor, const KitView& view) const;
+  // The actor may give the view another owner: its owner, or the master
+  // for a scene view.
+  bool MayHandOn(int32_t actor, const KitView& view) const;
+  // The actor may destroy the view (null when not held here): its owner,
+  // its creator or the master.
+  bool MayDestroy(int32_t actor, int32_t viewId, const KitView* view) const;
   // Group 0 is always received; the others only once enabled.
   virtual void SetReceivingGroup(uint8_t group, bool receive) = 0;
   bool ReceivesGroup(uint8_t group) const { return group == 0 || receivedGroups_.contains(group); }
@@ -208,7 +214,8 @@ class RoomKit {
     else sendingDisabled_.insert(group);
   }
   bool SendsGroup(uint8_t group) const { return !sendingDisabled_.contains(group); }
-  // Tells every client (this one included, at once) the view's new owner.
+  // Tells every client (this one included, at once) the view's new owner;
+  // refused here, with a warning, when MayHandOn says this client may not.
   virtual void TransferOwnership(int32_t viewId, int32_t newOwner) = 0;
   // Asks the other clients to destroy their copies of the view.
   virtual void DestroyView(int32_t viewId) = 0;

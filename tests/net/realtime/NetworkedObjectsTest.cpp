@@ -377,6 +377,13 @@ TEST_F(NetworkedObjects, AnOwnershipChangeIsReportedEverywhere) {
   std::vector<std::vector<int32_t>> here, there;
   Networking::OwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { here.push_back({v, n, p}); });
   other->viewOwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { there.push_back({v, n, p}); });
+  // Not the owner: refused at once, as its peers would refuse it.
+  other->kit()->TransferOwnership(1001, 2);
+  host.Step(2);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(other->viewsList().at(1001))->ownerID(), 1);
+  EXPECT_TRUE(here.empty());
+  EXPECT_TRUE(there.empty());
+  EXPECT_TRUE(log.Contains("Real-time: this client may not give away view 1001; nothing changes"));
   Facade()->kit()->TransferOwnership(1001, 2);
   host.Step(2);
   EXPECT_EQ(here, (std::vector<std::vector<int32_t>>{{1001, 2, 1}}));
@@ -399,6 +406,8 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   std::vector<int32_t> transfers;
   other->viewOwnershipTransfered.Add([&](int32_t v, int32_t, int32_t) { transfers.push_back(v); });
 
+  // A modified client that believes it owns the view, so its kit sends.
+  forged->photonView->ownerActor = 3;
   impostor->kit()->TransferOwnership(1001, 3);
   host.Step(2);
   EXPECT_EQ(copy->ownerID(), 1) << "only the owner hands a view on";
@@ -437,6 +446,26 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   other->kit()->DestroyView(1001);
   host.Step(2);
   EXPECT_FALSE(built[0].object) << "the new owner destroys it";
+}
+
+TEST_F(NetworkedObjects, TheMasterAnswersOnlyTheOneThatAsksAndAMasterNotInTheRoomChangesNoGroup) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* other = MasterAndOther();
+  PhotonConnection* third = Device("duel");
+  host.Step(4);
+  ASSERT_TRUE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+  // Actor 2 asks in actor 3's name: the master sends nothing to actor 3,
+  // which would say an answer came that it never asked for.
+  Forge(other, "SyncRequestRecived", {third->myID()});
+  host.Step(2);
+  EXPECT_FALSE(log.Contains("Networking: a synchronisation answer nobody asked for is ignored"));
+
+  // A master the room does not hold: a warning, and the groups stay as they were.
+  Orvandel::Networking::Kit::KitPlayer stranger;
+  stranger.ActorNumber = 9;
+  static_cast<Orvandel::Networking::Kit::IRoomKitCallbacks*>(Facade())->OnMasterClientSwitched(stranger);
+  EXPECT_TRUE(log.Contains("Master client changed but cant find new master with id: 9"));
+  EXPECT_TRUE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
 }
 
 TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsOfTemplatesThatTravel) {
