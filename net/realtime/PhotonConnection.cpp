@@ -318,9 +318,13 @@ namespace {
     return nullptr;
   }
   if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, view->viewID()});
-  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  if (AddView(*view)) objectInstantiated.Raise(view);
+  KeepFirstView(views);
   return object;
+}
+
+void PhotonConnection::KeepFirstView(const std::vector<NetworkingView*>& views) {
+  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
+  if (AddView(*views.front())) objectInstantiated.Raise(views.front());
 }
 
 void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation,
@@ -337,10 +341,8 @@ void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::V
   if (!object || viewId < 0) return;
   const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
   if (views.empty()) return;
-  NetworkingView* view = views.front();
-  view->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
-  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  if (AddView(*view)) objectInstantiated.Raise(view);
+  views.front()->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
+  KeepFirstView(views);
 }
 
 void PhotonConnection::ForgetRoomViews() {

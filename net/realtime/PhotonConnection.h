@@ -187,6 +187,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
   // ---- networked objects ----
   // False, with the registry's line, for an id already held.
   bool AddView(NetworkingView& view);
+  // An object's first view (the only one kept, with a warning when there
+  // are more) is registered and reported.
+  void KeepFirstView(const std::vector<NetworkingView*>& views);
   // The live view registered under the id, or null.
   NetworkingView* HeldView(int32_t viewId) const;
   // An object another client announced, or one of a synchronisation's items.
