@@ -13,6 +13,8 @@ void RegisterRealtimeTemplates() {
     connector->AddComponent<PhotonConnection>();
     return connector;
   });
+  // The game spawns no networked object yet, so none is registered with
+  // PhotonConnection::RegisterNetworkedTemplate: a peer's announcement makes nothing here.
 }
 
 }  // namespace Quenthal

@@ -68,7 +68,8 @@ class IConnection {
  public:
   virtual ~IConnection() = default;
 
-  virtual const ViewsList& viewsList() const = 0;
+  // The live views, by id.
+  virtual ViewsList viewsList() const = 0;
   virtual float inputDelay() const = 0;
   virtual INetworkGameTime* gameTime() = 0;
   virtual int32_t myID() const = 0;

@@ -273,9 +273,13 @@ void NetworkingView::ResendFullSyncData() {
 }
 
 std::shared_ptr<NetworkInputData> NetworkingView::GetLastInputData(float timestamp) {
+  return InputInForce(Networking::GetPlayer(ownerID()).get(), timestamp);
+}
+
+std::shared_ptr<NetworkInputData> NetworkingView::InputInForce(IPlayer* owner, float timestamp) {
   const auto fresh = [] { return Networking::getInputInstance ? Networking::getInputInstance() : nullptr; };
-  const std::shared_ptr<IPlayer> owner = Networking::GetPlayer(ownerID());
   if (!owner) return fresh();
+  // Short: the queue keeps only the input in force and those still to come.
   const auto& queue = owner->input().input();
   for (size_t i = 0; i < queue.size(); ++i)
     if (queue[i]->executeTimestamp > timestamp) return i == 0 ? fresh() : queue[i - 1];
@@ -300,11 +304,14 @@ NetworkObjectData NetworkingView::PredictObjectData() {
   float remaining = capped - steps * SimulationStep;
   if (remaining < 1e-6f) remaining = 0;
   float elapsed = 0;
+  // The owner is looked up once for every step replayed.
+  const std::shared_ptr<IPlayer> owner = Networking::GetPlayer(ownerID());
   for (; steps > 0; --steps) {
-    state = _calculatePhysics(state, GetLastInputData(lastObjectData.sendTimestamp + elapsed), SimulationStep);
+    state = _calculatePhysics(state, InputInForce(owner.get(), lastObjectData.sendTimestamp + elapsed), SimulationStep);
     elapsed += SimulationStep;
   }
-  if (remaining > 0) state = _calculatePhysics(state, GetLastInputData(lastObjectData.sendTimestamp + elapsed), remaining);
+  if (remaining > 0)
+    state = _calculatePhysics(state, InputInForce(owner.get(), lastObjectData.sendTimestamp + elapsed), remaining);
   return state;
 }
 

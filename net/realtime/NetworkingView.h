@@ -103,6 +103,8 @@ class NetworkingView final : public ::Engine::Behaviour, public INetworkingView,
   // The owner's input in force at match time t; a fresh factory input
   // (null without a factory) when none is.
   std::shared_ptr<NetworkInputData> GetLastInputData(float timestamp);
+  // The owner's input in force at the time; a fresh one when it has none.
+  static std::shared_ptr<NetworkInputData> InputInForce(IPlayer* owner, float timestamp);
   void FillLastObjectData();
   void OnSerializeView(Kit::ViewStream& stream) override;
 

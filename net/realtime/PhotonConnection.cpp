@@ -6,7 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/realtime/INetworkingView.h"
@@ -185,6 +184,7 @@ bool PhotonConnection::RunCustomMatchmaking() {
     Debug::Log("Begin querry: " + std::to_string(currentQuerry));
     const ::Engine::LifetimeToken life = life_.Token();
     kit_->LeaveRoom(true);
+    ForgetRoomViews();
     // Back at the master server: the next query's search, unless a listener
     // of the change ended the connection.
     SetState(ConnectionStatus::InLobby);
@@ -294,6 +294,10 @@ namespace {
       Debug::LogWarning("Can't find alternate variant for prefab '" + prefabPath + "' with prefix '" + alternatePrefix +
                         "'");
   }
+  if (!IsNetworkedTemplate(announced)) {
+    Debug::LogWarning("Networking: the template '" + announced + "' is not registered as networked; nothing is instantiated");
+    return nullptr;
+  }
   // The name travels as ASCII to a newcomer: any other is refused here, before anything is made.
   if (!IsAsciiPath(announced)) {
     Debug::LogWarning("Networking: the template path '" + announced + "' is not ASCII; nothing is instantiated");
@@ -308,50 +312,70 @@ namespace {
   }
   NetworkingView* view = views.front();
   sceneObject ? view->InitializeAsSceneObject(this, announced) : view->Initialize(this, announced);
+  if (kit_ && view->viewID() == 0) {
+    // Every id is held (the kit said so): an object no peer could address is not made.
+    ::Engine::Object::Destroy(object);
+    return nullptr;
+  }
   if (kit_) kit_->Rpc(ConnectionViewId, kInstantiateCall, {}, {announced, position, rotation, view->viewID()});
-  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  if (AddView(*view)) objectInstantiated.Raise(view);
+  KeepFirstView(views);
   return object;
+}
+
+void PhotonConnection::KeepFirstView(const std::vector<NetworkingView*>& views) {
+  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
+  if (AddView(*views.front())) objectInstantiated.Raise(views.front());
 }
 
 void PhotonConnection::InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation,
                                             int32_t viewId) {
   // A second object under a held id would be a stray copy that neither
   // registry feeds: it is not made.
-  if (viewId >= 0 && (viewsListInternal_.contains(viewId) || (kit_ && kit_->FindView(viewId))))
+  if (viewId >= 0 && (HeldView(viewId) || (kit_ && kit_->FindView(viewId))))
     return Debug::Log("View with this is allready exist?!?!?");
-  // Another player names the template: never a second connection, nor
-  // anything that outlives the scene (the game's managers), of which each
-  // client keeps one.
-  const std::string refused = "Networking: the template '" + name + "' is not made for another player";
-  if (name == TemplatePath) return Debug::LogWarning(refused);
+  // Another player names the template: only one registered as networked
+  // is made, judged before anything of it runs.
+  if (!IsNetworkedTemplate(name))
+    return Debug::LogWarning("Networking: the template '" + name + "' is not made for another player");
   ::Engine::GameObject* object = Make(name, position, rotation);
-  if (object && object->GetScene() == ::Engine::Runtime::Require().Scenes().DontDestroyOnLoadScene()) {
-    ::Engine::Object::Destroy(object);
-    return Debug::LogWarning(refused);
-  }
   if (!object || viewId < 0) return;
   const std::vector<NetworkingView*> views = object->GetComponentsInChildren<NetworkingView>(true);
   if (views.empty()) return;
-  NetworkingView* view = views.front();
-  view->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
-  if (views.size() > 1) Debug::LogWarning(kDuplicateViews);
-  if (AddView(*view)) objectInstantiated.Raise(view);
+  views.front()->Initialize(viewId, NetworkingView::ViewIDToOwnerID(viewId), this, name);
+  KeepFirstView(views);
 }
 
-bool PhotonConnection::AddView(INetworkingView& view) {
+void PhotonConnection::ForgetRoomViews() {
+  // The kit has forgotten them too (it does on leaving and on joining):
+  // ids start again in the next room.
+  viewsListInternal_.clear();
+}
+
+bool PhotonConnection::AddView(NetworkingView& view) {
   const int32_t id = view.viewID();
-  if (viewsListInternal_.contains(id)) {
+  if (HeldView(id)) {
     Debug::Log("View with this is allready exist?!?!?");
     return false;
   }
-  viewsListInternal_[id] = &view;
+  viewsListInternal_[id] = ::Engine::Handle<NetworkingView>(&view);
   return true;
+}
+
+NetworkingView* PhotonConnection::HeldView(int32_t viewId) const {
+  const auto it = viewsListInternal_.find(viewId);
+  return it == viewsListInternal_.end() ? nullptr : it->second.Get();
+}
+
+ViewsList PhotonConnection::viewsList() const {
+  ViewsList live;
+  for (const auto& [id, view] : viewsListInternal_)
+    if (NetworkingView* held = view.Get()) live.emplace(id, held);
+  return live;
 }
 
 void PhotonConnection::OnOwnershipTransfered(int32_t viewId, int32_t newOwner, int32_t previousOwner) {
   const auto known = [this](int32_t actor) { return PlayerOf(actor) ? actor : -1; };
-  viewOwnershipTransfered.Raise(viewsListInternal_.contains(viewId) ? viewId : -1, known(newOwner), known(previousOwner));
+  viewOwnershipTransfered.Raise(HeldView(viewId) ? viewId : -1, known(newOwner), known(previousOwner));
 }
 
 void PhotonConnection::OnViewDestroyFailed(int32_t viewId) {
@@ -414,7 +438,7 @@ void PhotonConnection::SyncRequestRecived(int32_t actor) {
   if (!PlayerOf(actor)) return Debug::Log("Can't find player with id: " + std::to_string(actor));
   std::vector<NetworkValue> items;
   for (const auto& [id, view] : viewsListInternal_) {
-    const auto* networked = dynamic_cast<const NetworkingView*>(view);
+    const NetworkingView* networked = view.Get();
     if (!networked) continue;
     NetworkInstantiateData item;
     item.prefabName = networked->prefabName();
@@ -440,7 +464,7 @@ void PhotonConnection::SyncRequestResponceRecived(const std::vector<NetworkValue
       continue;
     }
     const bool zombie = std::find(ZombieViewIds.begin(), ZombieViewIds.end(), item->viewID) != ZombieViewIds.end();
-    if (viewsListInternal_.contains(item->viewID) || zombie) continue;
+    if (HeldView(item->viewID) || zombie) continue;
     InstantiateAnnounced(item->prefabName, item->position, item->rotation, item->viewID);
     if (!life.IsAlive()) return;
   }
@@ -472,9 +496,10 @@ void PhotonConnection::ViewDestroyed(INetworkingView* view) {
   if (!view) return;
   const int32_t id = view->viewID();
   const auto it = viewsListInternal_.find(id);
-  if (it == viewsListInternal_.end() || it->second != view) return Debug::Log("This view id don't exist in list?");
+  const NetworkingView* held = it == viewsListInternal_.end() ? nullptr : it->second.Get();
+  if (!held || static_cast<const INetworkingView*>(held) != view) return Debug::Log("This view id don't exist in list?");
   viewsListInternal_.erase(it);
-  if (kit_) kit_->UnregisterView(id);
+  if (kit_ && held->photonView) kit_->UnregisterView(id, *held->photonView);
 }
 
 void PhotonConnection::SendMessage(NetworkTargets targets, int32_t messageID, const NetworkValue& param2,
@@ -661,6 +686,7 @@ void PhotonConnection::OnJoinRandomFailed(int16_t, const std::string&) {
 }
 
 void PhotonConnection::OnJoinedRoom() {
+  ForgetRoomViews();
   // Every handler below may end this connection (and outside a frame destroy it).
   const ::Engine::LifetimeToken life = life_.Token();
   // The late comers' group is settled before anyone hears of the room.
@@ -772,14 +798,14 @@ void PhotonConnection::OnRoomPropertiesUpdate(const Kit::Properties& changed) {
 }
 
 void PhotonConnection::OnMasterClientSwitched(const Kit::KitPlayer& master) {
-  if (Networking::allowConnectAfterGameStart) {
-    if (master.ActorNumber == myID()) EnableGroup(ConnectAfterStartGroup);
-    else if (!syncDone) DisableGroup(ConnectAfterStartGroup);
-  }
   const std::shared_ptr<Player> player = PlayerOf(master.ActorNumber);
   if (!player)
     return Debug::LogWarning("Master client changed but cant find new master with id: " +
                              std::to_string(master.ActorNumber));
+  if (Networking::allowConnectAfterGameStart) {
+    if (master.ActorNumber == myID()) EnableGroup(ConnectAfterStartGroup);
+    else if (!syncDone) DisableGroup(ConnectAfterStartGroup);
+  }
   masterClientChanged.Raise(player);
 }
 
@@ -836,7 +862,10 @@ void PhotonConnection::OnRpc(int32_t viewId, const std::string& name, int32_t se
                                std::to_string(*id) + "; it is ignored");
     InstantiateAnnounced(path, *position, *rotation, *id);
   } else if (name == kSyncRequestCall) {
-    if (const std::optional<int32_t> actor = IntOf(Arg(args, 0))) SyncRequestRecived(*actor);
+    // The answer goes only to the one that asks: nobody makes the master
+    // send its objects to someone else.
+    const std::optional<int32_t> actor = IntOf(Arg(args, 0));
+    if (actor && *actor == senderActor) SyncRequestRecived(*actor);
   } else if (name == kSyncResponseCall) {
     // Only the answer to our own request, from the master that was asked.
     if (!_syncInProgress || !kit_ || senderActor != kit_->MasterClientActor())

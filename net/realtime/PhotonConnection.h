@@ -30,12 +30,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
@@ -44,6 +47,10 @@
 #include "net/realtime/MatchmakingSetup.h"
 #include "net/realtime/NetworkGameTime.h"
 #include "net/realtime/kit/RoomKit.h"
+
+namespace Orvandel::Networking {
+class NetworkingView;
+}
 
 namespace Orvandel::Networking::PhotonCore {
 
@@ -87,6 +94,13 @@ class PhotonConnection final : public ::Engine::Behaviour,
   // Registers the custom type the synchronisation's items travel as; the
   // first connection does it too.
   static void RegisterCustomRPCdata();
+  // The templates that travel: a name another player sends (an
+  // announcement or a synchronisation item) is made only when registered
+  // here, and only a registered one is spawned, so no peer can make this
+  // client build its screens or managers. Registered at start-up by the
+  // content that owns the template.
+  static void RegisterNetworkedTemplate(const std::string& path) { networkedTemplates_.insert(path); }
+  static bool IsNetworkedTemplate(const std::string& path) { return networkedTemplates_.contains(path); }
   void EnableGroup(uint8_t group);
   void DisableGroup(uint8_t group);
   bool IsGroupEnabled(uint8_t group) const;
@@ -110,7 +124,7 @@ class PhotonConnection final : public ::Engine::Behaviour,
   const std::string& appUniqueName() const { return appUniqueName_; }
 
   // ---- IConnection ----
-  const ViewsList& viewsList() const override { return viewsListInternal_; }
+  ViewsList viewsList() const override;
   float inputDelay() const override { return gameTimeInternal_ ? gameTimeInternal_->inputDelay() : 0.0f; }
   INetworkGameTime* gameTime() override { return gameTimeInternal_.get(); }
   const Misc::NetworkGameTime* gameTimeConst() const { return gameTimeInternal_.get(); }
@@ -172,8 +186,16 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   // ---- networked objects ----
   // False, with the registry's line, for an id already held.
-  bool AddView(INetworkingView& view);
+  bool AddView(NetworkingView& view);
+  // An object's first view (the only one kept, with a warning when there
+  // are more) is registered and reported.
+  void KeepFirstView(const std::vector<NetworkingView*>& views);
+  // The live view registered under the id, or null.
+  NetworkingView* HeldView(int32_t viewId) const;
   // An object another client announced, or one of a synchronisation's items.
+  // A room's views mean nothing in the next: dropped (their objects stay)
+  // where the kit forgets its own, on leaving a room and on joining one.
+  void ForgetRoomViews();
   void InstantiateAnnounced(const std::string& name, ::Engine::Vector3 position, Quaternion rotation, int32_t viewId);
   void SyncRequestRecived(int32_t actor);
   void SyncRequestResponceRecived(const std::vector<NetworkValue>& items);
@@ -200,7 +222,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   std::unique_ptr<Kit::RoomKit> kit_;
   std::unique_ptr<Misc::NetworkGameTime> gameTimeInternal_;
-  ViewsList viewsListInternal_;
+  // By handle: a view that goes without telling (one never awoken) leaves
+  // a dead entry, skipped and taken as free, never a dangling pointer.
+  std::map<int32_t, ::Engine::Handle<NetworkingView>> viewsListInternal_;
   ConnectionStatus connectionStateInternal_ = ConnectionStatus::NotConnected;
   PlayerList playersInternal_;
   std::vector<std::shared_ptr<Player>> newPlayers_;
@@ -224,7 +248,9 @@ class PhotonConnection final : public ::Engine::Behaviour,
 
   static inline bool noRelayLogged_ = false;
   static inline bool noInputFactoryWarned_ = false;
-  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds};
+  static inline std::set<std::string> networkedTemplates_;
+  static inline ::Engine::RunWide runWide_{kitFactory, noRelayLogged_, noInputFactoryWarned_, ZombieViewIds,
+                                           networkedTemplates_};
 
   // The connection's own life: it ends when the connection ends, while the
   // object may stay to the end of the frame, and when the object goes. A

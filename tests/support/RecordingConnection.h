@@ -66,7 +66,7 @@ class RecordingConnection final : public ::Orvandel::Networking::IConnection {
     messageRecived.Raise(id, text, ::Orvandel::Networking::NoValue(), ::Orvandel::Networking::NoValue());
   }
 
-  const ::Orvandel::Networking::ViewsList& viewsList() const override { return views_; }
+  ::Orvandel::Networking::ViewsList viewsList() const override { return views_; }
   float inputDelay() const override { return 0; }
   ::Orvandel::Networking::INetworkGameTime* gameTime() override { return nullptr; }
   int32_t myID() const override { return 1; }

@@ -305,6 +305,12 @@ void FrameRoomKit::SetReceivingGroup(uint8_t group, bool receive) {
 void FrameRoomKit::TransferOwnership(int32_t viewId, int32_t newOwner) {
   if (!room_) return;
   KitView* view = FindView(viewId);
+  // What the others would drop is not believed here either.
+  if (view && !MayHandOn(localActor_, *view)) {
+    ::Engine::Debug::LogWarning("Real-time: this client may not give away view " + std::to_string(viewId) +
+                                "; nothing changes");
+    return;
+  }
   const int32_t previous = view ? view->ownerActor : 0;
   if (view) view->ownerActor = newOwner;
   SendFrame(Writer(Kind::ViewOwner).Int(viewId).Int(newOwner).Int(previous));
@@ -449,7 +455,7 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
       if (!in.Done() || !room_) break;
       if (KitView* view = FindView(viewId)) {
         // Only the owner hands a view on, and the master a scene view.
-        if (sender != view->ownerActor && !(view->IsSceneView() && sender == masterActor_)) {
+        if (!MayHandOn(sender, *view)) {
           ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not give away view " +
                                       std::to_string(viewId) + "; the change is dropped");
           return true;
@@ -463,8 +469,7 @@ bool FrameRoomKit::Read(std::string_view payload, int64_t arrivedMs) {
       if (!in.Done() || !room_) break;
       // Only the owner, the creator or the master destroys a view.
       KitView* view = FindView(viewId);
-      const int32_t owner = view ? view->ownerActor : viewId / 1000;
-      if (sender != owner && sender != viewId / 1000 && sender != masterActor_) {
+      if (!MayDestroy(sender, viewId, view)) {
         ::Engine::Debug::LogWarning("Real-time: actor " + std::to_string(sender) + " may not destroy view " +
                                     std::to_string(viewId) + "; the request is dropped");
         return true;

@@ -233,7 +233,15 @@ void RoomCore::Handle(int32_t client, Client& c, std::string_view payload, int64
       const std::vector<NetworkValue> values = in.Values();
       if (!in.Done()) return Kick(client, "bad frame");
       if (!room) return;
-      const std::string state = Writer(Kind::ViewState).Int(c.actor).Int(viewId).Values(values).Take();
+      Writer rewritten(Kind::ViewState);
+      rewritten.Int(c.actor).Int(viewId).Values(values);
+      // The sender's actor makes the state a few bytes longer than what came:
+      // one that no longer fits would end every receiver's link.
+      if (!rewritten.Fits()) {
+        log_("Relay: actor " + std::to_string(c.actor) + "'s view state is too large to pass on; dropped");
+        return;
+      }
+      const std::string state = rewritten.Take();
       for (const auto& [actor, member] : room->members) {
         if (actor == c.actor || member.inactive) continue;
         const auto receiver = clients_.find(member.client);

@@ -27,20 +27,23 @@ const KitPlayer* RoomKit::Player(int32_t actor) const {
 }
 
 int32_t RoomKit::AllocateViewID(int32_t actor) {
-  while (viewCounter_ < 999) {
-    const int32_t id = actor * 1000 + ++viewCounter_;
+  // The counter wraps: short-lived objects give their ids back when destroyed.
+  for (int tried = 0; tried < 999; ++tried) {
+    viewCounter_ = viewCounter_ % 999 + 1;
+    const int32_t id = actor * 1000 + viewCounter_;
     if (!FindView(id)) return id;
   }
-  ::Engine::Debug::LogError("Real-time: actor " + std::to_string(actor) + " has used up its 999 view ids");
+  ::Engine::Debug::LogError("Real-time: all 999 view ids of actor " + std::to_string(actor) + " are held");
   return 0;
 }
 
 int32_t RoomKit::AllocateSceneViewID() {
-  while (sceneViewCounter_ < 999) {
-    const int32_t id = ++sceneViewCounter_;
-    if (!FindView(id)) return id;
+  // 1 is the connection's own; the rest wrap as the actors' ids do.
+  for (int tried = 0; tried < 998; ++tried) {
+    sceneViewCounter_ = sceneViewCounter_ >= 999 ? 2 : sceneViewCounter_ + 1;
+    if (!FindView(sceneViewCounter_)) return sceneViewCounter_;
   }
-  ::Engine::Debug::LogError("Real-time: the scene's 998 view ids are used up");
+  ::Engine::Debug::LogError("Real-time: all 998 scene view ids are held");
   return 0;
 }
 
@@ -51,7 +54,10 @@ bool RoomKit::RegisterView(KitView& view) {
   return true;
 }
 
-void RoomKit::UnregisterView(int32_t viewId) { views_.erase(viewId); }
+void RoomKit::UnregisterView(int32_t viewId, const KitView& view) {
+  const auto it = views_.find(viewId);
+  if (it != views_.end() && it->second.Get() == &view) views_.erase(it);
+}
 
 KitView* RoomKit::FindView(int32_t viewId) const {
   const auto it = views_.find(viewId);
@@ -74,6 +80,15 @@ bool RoomKit::ControlsView(const KitView& view) const {
 
 bool RoomKit::SpeaksFor(int32_t actor, const KitView& view) const {
   return actor != 0 && (actor == view.ownerActor || (view.ownerActor == 0 && actor == masterActor_));
+}
+
+bool RoomKit::MayHandOn(int32_t actor, const KitView& view) const {
+  return actor != 0 && (actor == view.ownerActor || (view.IsSceneView() && actor == masterActor_));
+}
+
+bool RoomKit::MayDestroy(int32_t actor, int32_t viewId, const KitView* view) const {
+  const int32_t creator = viewId / 1000;
+  return actor != 0 && (actor == (view ? view->ownerActor : creator) || actor == creator || actor == masterActor_);
 }
 
 }  // namespace Orvandel::Networking::Kit

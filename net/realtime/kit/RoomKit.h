@@ -176,18 +176,21 @@ class RoomKit {
   static bool IsCustomTypeRegistered(uint8_t typeCode) { return customTypes_.contains(typeCode); }
 
   // ---- networked views ----
-  // Ids of views this client makes: the actor's thousand, counted from 1.
-  // An id still held here is passed over.
+  // Ids of views this client makes: the actor's thousand, counted from 1
+  // and wrapping. An id still held here is passed over; 0 (with an error)
+  // when all 999 are held.
   int32_t AllocateViewID(int32_t actor);
   // Scene view ids, below 1000; 1 is every client's connection object. A
   // new master counts from the start again and passes over the ids of the
-  // scene views the old one made.
+  // scene views the old one made; 0 when all 998 are held.
   int32_t AllocateSceneViewID();
   // A view registered under its id is serialised and fed by the kit. A
   // second one under an id still held is refused (false): the first keeps
   // its data and the layer's registry keeps agreeing with the kit's.
   bool RegisterView(KitView& view);
-  void UnregisterView(int32_t viewId);
+  // Only the view's own entry goes: an object of a room left may share its
+  // id with a live view of this one.
+  void UnregisterView(int32_t viewId, const KitView& view);
   KitView* FindView(int32_t viewId) const;
   // The state received for the view's id before it was registered, when
   // its sender controls the view; taken once either way.
@@ -196,6 +199,12 @@ class RoomKit {
   bool ControlsView(const KitView& view) const;
   // The actor controls the view, as ControlsView says of this client.
   bool SpeaksFor(int32_t actor, const KitView& view) const;
+  // The actor may give the view another owner: its owner, or the master
+  // for a scene view.
+  bool MayHandOn(int32_t actor, const KitView& view) const;
+  // The actor may destroy the view (null when not held here): its owner,
+  // its creator or the master.
+  bool MayDestroy(int32_t actor, int32_t viewId, const KitView* view) const;
   // Group 0 is always received; the others only once enabled.
   virtual void SetReceivingGroup(uint8_t group, bool receive) = 0;
   bool ReceivesGroup(uint8_t group) const { return group == 0 || receivedGroups_.contains(group); }
@@ -205,7 +214,8 @@ class RoomKit {
     else sendingDisabled_.insert(group);
   }
   bool SendsGroup(uint8_t group) const { return !sendingDisabled_.contains(group); }
-  // Tells every client (this one included, at once) the view's new owner.
+  // Tells every client (this one included, at once) the view's new owner;
+  // refused here, with a warning, when MayHandOn says this client may not.
   virtual void TransferOwnership(int32_t viewId, int32_t newOwner) = 0;
   // Asks the other clients to destroy their copies of the view.
   virtual void DestroyView(int32_t viewId) = 0;
@@ -215,7 +225,8 @@ class RoomKit {
   // their way, and a member may not fill this client's memory with more.
   static constexpr size_t MaxEarlyStates = 64;
   // A room's views and held states mean nothing in the next room, where
-  // actor numbers, and so view ids, start again.
+  // actor numbers, and so view ids, start again. The layer's registry drops
+  // its views at the same moments (its own leave, the kit's Joined report).
   void ForgetRoomViews() {
     views_.clear();
     earlyStates_.clear();

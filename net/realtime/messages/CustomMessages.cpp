@@ -15,6 +15,7 @@ constexpr uint32_t kOneByte = 240, kTwoBytes = 2287, kThreeBytes = 67823, kFourB
 // ---- writer ----
 
 MessageWriter& MessageWriter::Byte(uint8_t v) {
+  if (!ok_) return *this;
   bytes_.push_back(static_cast<char>(v));
   return *this;
 }
@@ -40,6 +41,7 @@ void LogTextTooLong(size_t size) {
 }  // namespace
 
 MessageWriter& MessageWriter::Text(std::string_view text) {
+  if (!ok_) return *this;
   if (text.size() > kTextLimit) {
     LogTextTooLong(text.size());
     ok_ = false;
@@ -61,6 +63,7 @@ MessageWriter& MessageWriter::PackedInt(int32_t value) {
 }
 
 MessageWriter& MessageWriter::IntArray(const std::vector<int32_t>& values) {
+  if (!ok_) return *this;
   if (values.size() > kArrayLimit) {
     ::Engine::Debug::LogError("Network message: an array of " + std::to_string(values.size()) +
                               " elements is over the 65535 a message holds; it is not written");

@@ -9,7 +9,8 @@
 //
 // Rules: a text's UTF-8 form is shorter than 32,768 bytes and an int array
 // holds at most 65,535 elements, or the writer refuses it (Ok() turns
-// false, nothing of it is written); a reader refuses a longer count the
+// false, and neither it nor anything after it is written, so a record read
+// back is cut short, never shifted); a reader refuses a longer count the
 // same way. A character keeps only the low byte of its code unit.
 
 #include <cstdint>
@@ -35,8 +36,10 @@ class MessageWriter {
   MessageWriter& Text(std::string_view text);
   MessageWriter& PackedInt(int32_t v);
   MessageWriter& IntArray(const std::vector<int32_t>& values);
-  // False once something was refused.
+  // False once something was refused; nothing is written after that.
   bool Ok() const { return ok_; }
+  // Refuses the record from here on, as a field the writer cannot take does.
+  void Refuse() { ok_ = false; }
   const std::string& Bytes() const { return bytes_; }
 
  private:

@@ -10,6 +10,8 @@ namespace {
 // The flags byte, then the id and each flagged parameter as tagged values.
 template <size_t N>
 void WriteParameters(MessageWriter& w, const NetworkValue& id, const std::array<const NetworkValue*, N>& parameters) {
+  // Without its id the first parameter would be read as the id.
+  if (!CustomMessages::CheckWritable(id)) return w.Refuse();
   uint8_t flags = 0;
   // One that cannot be written is named as the tagged writer would name
   // it, and its flag stays clear.

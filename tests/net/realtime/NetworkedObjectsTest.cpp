@@ -24,7 +24,10 @@ using ::Orvandel::Networking::NetworkingView;
 using ::Orvandel::Networking::QuaternionFromZ;
 using ::Orvandel::Networking::PhotonCore::NetworkInstantiateData;
 
-const char* const kTemplates[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Lasting",
+const char* const kTemplates[] = {"Props/Plain",  "Props/Crate",         "Props/Crate_red", "Props/Double",
+                                  "Props/Asleep", "Props/Kiste\xC3\xA4", "Props/Popup"};
+// All but the popup may travel.
+const char* const kNetworked[] = {"Props/Plain", "Props/Crate", "Props/Crate_red", "Props/Double", "Props/Asleep",
                                   "Props/Kiste\xC3\xA4"};
 
 class NetworkedObjects : public Testing::RealtimeRoomFixture {
@@ -32,16 +35,21 @@ class NetworkedObjects : public Testing::RealtimeRoomFixture {
   NetworkedObjects() {
     for (const char* path : kTemplates)
       Engine::Templates::Register(path, [this, path] { return Build(path); });
+    for (const char* path : kNetworked) PhotonConnection::RegisterNetworkedTemplate(path);
   }
   ~NetworkedObjects() override {
     for (const char* path : kTemplates) Engine::Templates::Unregister(path);
   }
   Engine::GameObject* Build(const std::string& path) {
     Engine::GameObject* root = Engine::GameObject::Create(path);
-    if (path != "Props/Plain") root->AddComponent<NetworkingView>();
+    if (path != "Props/Plain" && path != "Props/Asleep") root->AddComponent<NetworkingView>();
+    if (path == "Props/Asleep") {
+      // Its only view is on an inactive child: registered, never awoken.
+      Engine::GameObject* child = Engine::GameObject::Create("Inactive", root->GetTransform());
+      child->SetActive(false);
+      child->AddComponent<NetworkingView>();
+    }
     if (path == "Props/Double") Engine::GameObject::Create("Inner", root->GetTransform())->AddComponent<NetworkingView>();
-    // As the game's managers are: one per client, kept across scenes.
-    if (path == "Props/Lasting") Engine::GameObject::DontDestroyOnLoad(root);
     built.push_back({path, root});
     return root;
   }
@@ -158,7 +166,93 @@ TEST_F(NetworkedObjects, AnIdAlreadyHeldMakesNoSecondObjectAndANewMasterPassesOv
   EXPECT_EQ(Networking::viewsList().size(), 2u);
 }
 
-TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
+TEST_F(NetworkedObjects, IdsWrapToThoseGivenBackAndASpawnWithNoneFreeIsNeitherMadeNorAnnounced) {
+  MasterAndOther();
+  struct Case {
+    bool sceneObject;
+    int32_t first;
+    int count;
+    const char* error;
+  };
+  for (const Case c : {Case{false, 1001, 999, "Real-time: all 999 view ids of actor 1 are held"},
+                       Case{true, 2, 998, "Real-time: all 998 scene view ids are held"}}) {
+    SCOPED_TRACE(c.first);
+    std::vector<Engine::GameObject*> spawned;
+    for (int i = 0; i < c.count; ++i)
+      spawned.push_back(Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, ""));
+    ASSERT_NE(spawned.front(), nullptr);
+    ASSERT_NE(spawned.back(), nullptr);
+    const auto idOf = [](Engine::GameObject* object) { return object->GetComponent<NetworkingView>()->viewID(); };
+    EXPECT_EQ(idOf(spawned.front()), c.first);
+    // The first one's id comes back once it is destroyed.
+    Engine::Object::Destroy(spawned.front());
+    host.Step(2);
+    Engine::GameObject* again = Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, "");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(idOf(again), c.first);
+    host.Step(2);
+    const size_t made = built.size();
+    EXPECT_EQ(Networking::NetworkInstantiate("Props/Crate", {}, {}, c.sceneObject, ""), nullptr);
+    host.Step(2);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, c.error), 1u);
+    EXPECT_EQ(built.size(), made + 1) << "made here, destroyed, and never announced";
+    EXPECT_FALSE(built.back().object);
+    EXPECT_EQ(Networking::viewsList().count(0), 0u);
+    spawned.front() = again;
+    for (Engine::GameObject* object : spawned) Engine::Object::Destroy(object);
+    host.Step(2);
+    log.Clear();
+  }
+}
+
+TEST_F(NetworkedObjects, TheNextRoomsObjectTakesAnIdTheLastRoomsObjectStillHolds) {
+  PhotonConnection* first = OtherAndNewcomer();
+  ASSERT_NE(first->NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 2u);
+  const Engine::Handle<Engine::GameObject> old = built[1].object;
+  // This device moves to a room where another device is actor 1 too.
+  PhotonConnection* second = Device("rematch");
+  host.Step(4);
+  Facade()->kit()->LeaveRoom(false);
+  Facade()->kit()->JoinOrCreateRoom("rematch", {}, {});
+  host.Step(4);
+  ASSERT_TRUE(InRoom());
+  EXPECT_TRUE(Networking::viewsList().empty()) << "the last room's view is forgotten with its room";
+
+  ASSERT_NE(second->NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  ASSERT_EQ(built.size(), 4u) << "made here under the id the last room's copy holds";
+  const Engine::Handle<Engine::GameObject> fresh = built[3].object;
+  Orvandel::Networking::Kit::KitView* live = Facade()->kit()->FindView(1001);
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live->GetGameObject(), fresh.Get());
+  ASSERT_EQ(Networking::viewsList().count(1001), 1u);
+
+  // The last room's copy goes; the new one keeps its place in both registries.
+  Engine::Object::Destroy(old.Get());
+  host.Step(2);
+  EXPECT_EQ(Facade()->kit()->FindView(1001), live);
+  ASSERT_EQ(Networking::viewsList().count(1001), 1u);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(Networking::viewsList().at(1001))->GetGameObject(), fresh.Get());
+}
+
+TEST_F(NetworkedObjects, AViewGoneWithoutTellingIsSkippedWhenTheMasterAnswersANewcomer) {
+  PhotonConnection* other = MasterAndOther();
+  Engine::GameObject* object = Networking::NetworkInstantiate("Props/Asleep", {}, {}, false, "");
+  ASSERT_NE(object, nullptr);
+  ASSERT_EQ(Networking::viewsList().size(), 1u);
+  Engine::Object::Destroy(object);
+  host.Step(2);
+  EXPECT_TRUE(Networking::viewsList().empty());
+  // The master walks its registry for the answer: the gone view is passed over.
+  Forge(other, "SyncRequestRecived", {other->myID()});
+  host.Step(2);
+  EXPECT_TRUE(Networking::viewsList().empty());
+  EXPECT_NE(Networking::NetworkInstantiate("Props/Crate", {}, {}, false, ""), nullptr) << "its id is free again";
+}
+
+TEST_F(NetworkedObjects, ANonAsciiPathAMissingTemplateOrOneThatDoesNotTravelMakesNothing) {
   MasterAndOther();
   // Registered, so only the name's characters refuse it.
   ASSERT_TRUE(Engine::Templates::Contains("Props/Kiste\xC3\xA4"));
@@ -169,10 +263,16 @@ TEST_F(NetworkedObjects, ANonAsciiPathOrAMissingTemplateMakesNothing) {
                       "Networking: the template path 'Props/Kiste\xC3\xA4' is not ASCII; nothing is instantiated"),
             1u);
   EXPECT_FALSE(log.Contains("Can't load object"));
+  PhotonConnection::RegisterNetworkedTemplate("Props/Missing");
   EXPECT_EQ(Networking::NetworkInstantiate("Props/Missing", {}, {}, false, ""), nullptr);
   host.Step(2);
   EXPECT_TRUE(built.empty());
   EXPECT_TRUE(log.Contains("Can't load object at path 'Props/Missing'."));
+  // One that does not travel is not spawned either: no peer would make it.
+  EXPECT_EQ(Networking::NetworkInstantiate("Props/Popup", {}, {}, false, ""), nullptr);
+  host.Step(2);
+  EXPECT_TRUE(built.empty());
+  EXPECT_TRUE(log.Contains("Networking: the template 'Props/Popup' is not registered as networked; nothing is instantiated"));
 }
 
 TEST_F(NetworkedObjects, ANewcomerIgnoresAnnouncementsAndGetsTheObjectsWithItsSynchronisation) {
@@ -277,6 +377,13 @@ TEST_F(NetworkedObjects, AnOwnershipChangeIsReportedEverywhere) {
   std::vector<std::vector<int32_t>> here, there;
   Networking::OwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { here.push_back({v, n, p}); });
   other->viewOwnershipTransfered.Add([&](int32_t v, int32_t n, int32_t p) { there.push_back({v, n, p}); });
+  // Not the owner: refused at once, as its peers would refuse it.
+  other->kit()->TransferOwnership(1001, 2);
+  host.Step(2);
+  EXPECT_EQ(dynamic_cast<NetworkingView*>(other->viewsList().at(1001))->ownerID(), 1);
+  EXPECT_TRUE(here.empty());
+  EXPECT_TRUE(there.empty());
+  EXPECT_TRUE(log.Contains("Real-time: this client may not give away view 1001; nothing changes"));
   Facade()->kit()->TransferOwnership(1001, 2);
   host.Step(2);
   EXPECT_EQ(here, (std::vector<std::vector<int32_t>>{{1001, 2, 1}}));
@@ -299,6 +406,8 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   std::vector<int32_t> transfers;
   other->viewOwnershipTransfered.Add([&](int32_t v, int32_t, int32_t) { transfers.push_back(v); });
 
+  // A modified client that believes it owns the view, so its kit sends.
+  forged->photonView->ownerActor = 3;
   impostor->kit()->TransferOwnership(1001, 3);
   host.Step(2);
   EXPECT_EQ(copy->ownerID(), 1) << "only the owner hands a view on";
@@ -339,7 +448,27 @@ TEST_F(NetworkedObjects, AnotherPlayerCannotTakeDestroyHideOrPreMoveSomeoneElses
   EXPECT_FALSE(built[0].object) << "the new owner destroys it";
 }
 
-TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsAndNeverAConnectionOrAManager) {
+TEST_F(NetworkedObjects, TheMasterAnswersOnlyTheOneThatAsksAndAMasterNotInTheRoomChangesNoGroup) {
+  Networking::allowConnectAfterGameStart = true;
+  PhotonConnection* other = MasterAndOther();
+  PhotonConnection* third = Device("duel");
+  host.Step(4);
+  ASSERT_TRUE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+  // Actor 2 asks in actor 3's name: the master sends nothing to actor 3,
+  // which would say an answer came that it never asked for.
+  Forge(other, "SyncRequestRecived", {third->myID()});
+  host.Step(2);
+  EXPECT_FALSE(log.Contains("Networking: a synchronisation answer nobody asked for is ignored"));
+
+  // A master the room does not hold: a warning, and the groups stay as they were.
+  Orvandel::Networking::Kit::KitPlayer stranger;
+  stranger.ActorNumber = 9;
+  static_cast<Orvandel::Networking::Kit::IRoomKitCallbacks*>(Facade())->OnMasterClientSwitched(stranger);
+  EXPECT_TRUE(log.Contains("Master client changed but cant find new master with id: 9"));
+  EXPECT_TRUE(Facade()->IsGroupEnabled(PhotonConnection::ConnectAfterStartGroup));
+}
+
+TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsOfTemplatesThatTravel) {
   int kits = 0;
   const auto makeKit = PhotonConnection::kitFactory;
   PhotonConnection::kitFactory = [&] {
@@ -361,21 +490,22 @@ TEST_F(NetworkedObjects, AnAnnouncementMakesOnlyTheSendersOwnViewsAndNeverAConne
       {"a scene view from one not the master", "Props/Crate", 7, false},
       {"the connection", PhotonConnection::TemplatePath, -1, false},
       {"the connection with a view id", PhotonConnection::TemplatePath, 2002, false},
-      {"an object kept across scenes", "Props/Lasting", -1, false},
+      {"a template that does not travel (a popup)", "Props/Popup", -1, false},
+      {"a template that does not travel, with a view id", "Props/Popup", 2003, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const size_t views = Networking::viewsList().size();
+    const size_t views = Networking::viewsList().size(), made = built.size();
     Announce(other, c.path, c.viewId);
     host.Step(2);
-    ASSERT_FALSE(built.empty());
-    const bool made = built.back().path == c.path && built.back().object;
-    EXPECT_EQ(made, c.made);
-    if (made) built.back().object = nullptr;  // counted once
+    // A refused one is never built at all: nothing of it has run.
+    ASSERT_EQ(built.size(), made + (c.made ? 1 : 0));
+    if (c.made) EXPECT_EQ(built.back().path, c.path);
     EXPECT_EQ(Networking::viewsList().size(), views + (c.made && c.viewId >= 0 ? 1 : 0));
   }
   EXPECT_EQ(kits, 2) << "no second connection on this client";
   EXPECT_TRUE(log.Contains("Networking: the template 'PhotonConnector' is not made for another player"));
+  EXPECT_TRUE(log.Contains("Networking: the template 'Props/Popup' is not made for another player"));
   EXPECT_TRUE(log.Contains("Networking: actor 2 may not announce view 1005; it is ignored"));
 }
 

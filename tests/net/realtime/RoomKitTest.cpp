@@ -1,6 +1,7 @@
 // The room kit's own rules: a receiver may end the kit inside any report,
 // its clock reads when a frame arrived rather than when it was read, and
-// its frames keep the wire's bounds (counts past 255, nothing over 64 KB).
+// its frames keep the wire's bounds (counts past 255, nothing over 64 KB,
+// not even once the relay has rewritten a view's state).
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
 #include "net/realtime/kit/FrameRoomKit.h"
 #include "net/realtime/kit/InProcessRoomService.h"
+#include "net/realtime/kit/KitView.h"
 #include "net/realtime/kit/RoomWire.h"
 #include "tests/support/LogCapture.h"
 
@@ -196,6 +200,72 @@ TEST(RoomKit, NothingOverTheFrameLimitIsSentAndTheRelayRefusesARoomTooLargeToJoi
   EXPECT_FALSE(late.receiver.Saw("ended bad frame"));
   host.kit->Service();
   EXPECT_TRUE(host.kit->InRoom());
+}
+
+// Writes the values the test sets as its object's state.
+class SetState final : public Engine::Behaviour, public IViewObserver {
+ public:
+  std::vector<NetworkValue> values;
+  void OnSerializeView(ViewStream& stream) override {
+    if (stream.isWriting)
+      for (const NetworkValue& value : values) stream.SendNext(value);
+  }
+};
+
+TEST(RoomKit, AViewStateAsLargeAsAFrameGoesNeverEndsTheOtherMembersLinks) {
+  Engine::TestHost host;
+  Quenthal::Testing::LogCapture log;
+  InProcessRoomService service;
+  Kit sender(service.MakeKit()), first(service.MakeKit()), second(service.MakeKit());
+  for (Kit* k : {&sender, &first, &second}) k->Join("duel");
+
+  Engine::GameObject* object = Engine::GameObject::Create("Big");
+  auto* state = object->AddComponent<SetState>();
+  auto* view = object->AddComponent<KitView>();
+  view->viewID = sender.kit->AllocateViewID(sender.kit->LocalActor());
+  view->ownerActor = sender.kit->LocalActor();
+  view->synchronization = ViewSynchronization::ReliableDeltaCompressed;
+  view->observed = Engine::Handle<Engine::Behaviour>(state);
+  ASSERT_TRUE(sender.kit->RegisterView(*view));
+  // Two texts that make the sender's own frame exactly as large as a frame goes.
+  const std::string longest(32767, 'x');
+  const auto frameOf = [&](const std::vector<NetworkValue>& values) {
+    Wire::Writer frame(Wire::Kind::ViewSync);
+    frame.Byte(view->group).Int(view->viewID).Values(values);
+    return frame.Bytes().size();
+  };
+  state->values = {longest, std::string(Wire::MaxFrame - frameOf({longest, std::string()}), 'y')};
+  ASSERT_EQ(frameOf(state->values), Wire::MaxFrame);
+
+  service.AdvanceMs(200);
+  sender.kit->Service();
+  for (Kit* k : {&sender, &first, &second}) {
+    k->kit->Service();
+    EXPECT_TRUE(k->kit->InRoom());
+    EXPECT_FALSE(k->receiver.Saw("ended bad frame"));
+  }
+  EXPECT_TRUE(log.Contains("view state is too large to pass on"));
+}
+
+TEST(RoomKit, AViewOfARoomLeftUnregistersOnlyItselfNotTheNextRoomsViewUnderItsId) {
+  Engine::TestHost host;
+  InProcessRoomService service;
+  Kit kit(service.MakeKit());
+  kit.Join("duel");
+  const auto viewIn = [&](const char* name) {
+    auto* view = Engine::GameObject::Create(name)->AddComponent<KitView>();
+    view->viewID = 1001;
+    EXPECT_TRUE(kit.kit->RegisterView(*view));
+    return view;
+  };
+  KitView* old = viewIn("Old");
+  kit.kit->LeaveRoom(false);
+  kit.Join("rematch");
+  KitView* live = viewIn("Live");
+  kit.kit->UnregisterView(1001, *old);
+  EXPECT_EQ(kit.kit->FindView(1001), live);
+  kit.kit->UnregisterView(1001, *live);
+  EXPECT_EQ(kit.kit->FindView(1001), nullptr);
 }
 
 }  // namespace

@@ -169,6 +169,32 @@ TEST(NetworkMessages, CharactersAndTextsKeepToTheirLimits) {
   EXPECT_FALSE(refused.Ok()) << "a count of 32,768 is refused";
 }
 
+TEST(NetworkMessages, AWriterStopsAtItsFirstRefusalSoNoRecordReadsBackShifted) {
+  Quenthal::Testing::LogCapture log;
+  const std::string tooLong(40000, 'p');
+  NetworkViewCreate create;
+  create.prefabPath = tooLong;
+  create.networkViewID = 7;
+  MessageWriter path;
+  create.Serialize(path);
+  EXPECT_FALSE(path.Ok());
+  EXPECT_TRUE(path.Bytes().empty()) << "nothing after the refused path";
+
+  MessageWriter array;
+  array.Int(1).IntArray(std::vector<int32_t>(70000, 3)).Int(2);
+  EXPECT_FALSE(array.Ok());
+  EXPECT_EQ(array.Bytes().size(), 4u);
+
+  // No id: the first parameter is not written to be read as one.
+  InternalMessage noId;
+  noId.messageID = NoValue();
+  noId.parameter1 = 5;
+  MessageWriter message;
+  noId.Serialize(message);
+  EXPECT_FALSE(message.Ok());
+  EXPECT_TRUE(message.Bytes().empty());
+}
+
 TEST(NetworkMessages, AnUnknownTagOrAnUntaggedValueIsLoggedAndNothingMore) {
   Quenthal::Testing::LogCapture log;
   const std::string unknown("\x09\x01\x02", 3);
