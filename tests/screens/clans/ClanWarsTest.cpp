@@ -18,7 +18,9 @@
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
+#include "balance/constants/VARNConstants.h"
 #include "combat/records/RecordText.h"
+#include "combat/records/RosterSave.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -575,6 +577,54 @@ TEST_F(ClanWarsFight, EveryFallbackFightsTheFirstSlotsHeroAgainstTheLinesHero) {
     EXPECT_TRUE(ofTheClass) << enemy["Skeleton"].AsInt();
     EXPECT_EQ(ClanManager::currentLineID, 0);
     EXPECT_EQ(VARNScenesManager::newScene, "FightScene");
+    ClearHeldRequests();
+  }
+}
+
+TEST_F(ClanWarsFight, TheFallbackTakesTheRosterTheRunPlaysOn) {
+  struct Case {
+    const char* name;
+    // The roster the run reads: lent, or stored in the save as this text.
+    bool lent;
+    const char* stored;
+    const char* expectedName;
+  };
+  CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Assassin));
+  const size_t assassinAt = static_cast<size_t>(Converters::GetIdInJSONByClass(EnumClass::Assassin));
+  for (const Case& c : {Case{"a roster lent to the run", true, nullptr, "lent"},
+                        Case{"a stored roster with a record without a class", false, R"([{"Name":"broken"}])",
+                             nullptr}}) {
+    SCOPED_TRACE(c.name);
+    std::optional<Engine::JsonValue> roster = RosterSave::Parse(RosterSave::DefaultText(), "test");
+    ASSERT_TRUE(roster && roster->Size() > assassinAt);
+    if (c.lent) {
+      Engine::JsonValue lent = Engine::JsonValue::MakeArray();
+      for (size_t i = 0; i < roster->Size(); ++i) {
+        Engine::JsonValue record = (*roster)[i];
+        if (i == assassinAt) record.Set("Name", Engine::JsonValue("lent"));
+        lent.Append(std::move(record));
+      }
+      RosterSave::LendForThisRun(lent);
+    } else {
+      VARNSaveLoadManager::Instance().SetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
+                                                        c.stored);
+    }
+    Testing::LogCapture log;
+    GameManager::ForcedEnemiesJSON = Engine::JsonValue{};
+    auto start = TapFight();
+    ASSERT_TRUE(start);
+    auto profile = StartAnswered(*start);
+    ASSERT_TRUE(profile);
+    held->Answer(*profile, Rook(std::nullopt));
+    ASSERT_TRUE(log.Contains("Clan wars: line 0 fallback opponent"));
+    ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+    const Engine::JsonValue& enemy = GameManager::ForcedEnemiesJSON[0];
+    EXPECT_EQ(RosterSave::RecordClass(enemy), static_cast<int32_t>(EnumClass::Assassin));
+    if (c.expectedName)
+      EXPECT_EQ(enemy["Name"].AsString(), c.expectedName);
+    else
+      EXPECT_TRUE(log.Contains("ClanWarsEntryController.SetRandomOpponent")) << "the unreadable save is told";
+    RosterSave::EndLoan();
     ClearHeldRequests();
   }
 }
