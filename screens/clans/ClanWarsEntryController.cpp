@@ -286,10 +286,8 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
     record->linesInfo[lineName] = {placed};
   }
   view->Setup(false);
-  if (old < 0 && heroID == -1) {
-    view->Setup(false);
-    return;
-  }
+  // Clearing a line without the player's hero changed nothing: no request.
+  if (old < 0 && heroID == -1) return;
   if (heroID == -1)
     ::Orvandel::Log::Info(fmt::format("Clan wars: line {} cleared", n));
   else
