@@ -409,9 +409,10 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
   for (const ::Engine::JsonValue& record : party.records) {
     // The party's codec keeps numbers as text.
     if (wanted < 0 || RosterSave::RecordClass(record) != wanted) continue;
-    ::Engine::JsonValue hero = record;
-    if (const std::optional<int32_t> skeleton = RecordInt(record, "Skeleton")) hero.Set("Skeleton", ::Engine::JsonValue(*skeleton));
-    GameManager::ForcedEnemiesJSON.Append(std::move(hero));
+    ::Engine::JsonValue enemy = record;
+    if (const std::optional<int32_t> skeleton = RecordInt(record, "Skeleton"))
+      enemy.Set("Skeleton", ::Engine::JsonValue(*skeleton));
+    GameManager::ForcedEnemiesJSON.Append(std::move(enemy));
   }
   if (GameManager::ForcedEnemiesJSON.Empty()) return SetRandomOpponent();
   ::Orvandel::Log::Info(fmt::format("Clan wars: line {} fight against {} ({})", LineNumber(), profile.nickName,
