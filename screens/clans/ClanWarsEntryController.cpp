@@ -397,8 +397,7 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
   if (Cancelled()) return;
   GameManager::opponentName = profile.nickName;
   GameManager::opponentID = profile.id;
-  SharedManager* state = SharedManager::Instance();
-  state->SetPlayerForSingleFight(hero);
+  if (SharedManager* state = SharedManager::Instance()) state->SetPlayerForSingleFight(hero);
   const int32_t wanted = fight.clanWarsFightInfo ? fight.clanWarsFightInfo->opponentType : -1;
   const auto& userData = profile.clanMemberData.userData;
   const ::Engine::JsonValue* custom = userData ? &userData->customData : nullptr;
