@@ -812,8 +812,11 @@ TEST(ClanWarsInfo, TheLastSeasonSortsByScoreThenRoleAndAddsTheWonLines) {
   EXPECT_EQ(sorted[0].userNickname, "Bo");
   EXPECT_EQ(sorted[1].userNickname, "Ann");
   EXPECT_EQ(sorted[2].userNickname, "Cy");
-  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, R"({"win_line_pts":10})"), 140);
-  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, "not json"), 120) << "missing points count 0";
+  const auto rules = [](const std::string& text) { return ClanWarsInfoPopupController::PointsRules(&text); };
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules(R"({"win_line_pts":10})")), 140);
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules("not json")), 120) << "missing points count 0";
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules(R"({"win_line_pts":"10"})")), 120)
+      << "counted as the rules show it: 0";
   struct Case {
     const char* config;
     const char* key;
@@ -822,7 +825,7 @@ TEST(ClanWarsInfo, TheLastSeasonSortsByScoreThenRoleAndAddsTheWonLines) {
   for (const Case& c : {Case{kPoints, "win_fight_pts", "3"}, Case{kPoints, "no_match", "1"},
                         Case{kPoints, "win_line_pts", "10"}, Case{R"({"no_match":"x"})", "no_match", "0"},
                         Case{"{}", "win_fight_pts", "0"}})
-    EXPECT_EQ(ClanWarsInfoPopupController::PointsValue(c.config, c.key), c.shown) << c.config << " " << c.key;
+    EXPECT_EQ(ClanWarsInfoPopupController::PointsValue(rules(c.config), c.key), c.shown) << c.config << " " << c.key;
 }
 
 TEST_F(ClanWarsTest, TheRulesShowTheirPointsAndTheirEntranceEndsThePvpFirstVisit) {
