@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
@@ -746,6 +747,26 @@ TEST_F(ClanWarsTest, TheHeroPickerOffersEachClassOnceAcrossTheLines) {
   EXPECT_EQ(held.Field(*sent[0], "ChTP"), std::to_string(static_cast<int>(EnumClass::Archer)) + "@1");
   StepSeconds(1);
   EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes";
+}
+
+TEST_F(ClanWarsTest, ASelectDuringThePickersEntranceWaitsUntilThePickerCanClose) {
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  ASSERT_TRUE(Shown(LineAt(1)->buttonSelect));
+  LineAt(1)->buttonSelect->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  ASSERT_TRUE(VARNBackButtonManager::IsLockedNow()) << "the entrance holds the back key";
+  ASSERT_TRUE(picker->isSelectAvailable);
+  Testing::HeldServerRequests held;
+  picker->SelectHero();
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty()) << "nothing is placed under a picker that stays";
+  EXPECT_FALSE(LineAt(1)->playerInfo.has_value());
+  StepSeconds(1);
+  ASSERT_EQ(ClanWarsCharacterSelectPopupController::instance(), picker);
+  picker->SelectHero();
+  EXPECT_EQ(held.Of("SetCharacterBattleground").size(), 1u);
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes with the placement";
 }
 
 TEST_F(ClanWarsTest, OnItsOwnLineTheHeroIsPreselectedAndAnotherLinesHeroCannotBePicked) {
