@@ -2,8 +2,9 @@
 //  - BM_ClanWarsViewSetup (goal: under 1 ms): the view set up again on a
 //    fight day from a battleground of five lines, each holding three heroes
 //    and its score, every line's frames, figures and result rewritten.
-//  - BM_ClanWarsSetTimeToEnd (goal: under 1 us, no allocation): one tick of
-//    the countdown written into its label.
+//  - BM_ClanWarsSetTimeToEnd (goal: under 1 us, no allocation): the
+//    countdown's label write, the time left as its parameter. The tick
+//    around it (the day label, the battleground's reload check) is not timed.
 // Every allocation in this program is counted (the global operator new is
 // replaced in CountingAllocator.h), so "allocs/op" is exact. Each checks
 // what it did.
@@ -84,7 +85,10 @@ void BM_ClanWarsSetTimeToEnd(benchmark::State& state) {
     first = false;
     if (seconds < 3600) seconds = 5 * 3600;
   }
+  ClanViewClanWarsController::SetTimeToEnd(4 * 3600 + 59 * 60 + 5, label);
   if (label->LocalizedStringKey() != "ID_CLAN_REMAINING_TIME_X") state.SkipWithError("the label lost its key");
+  else if (label->Parameters().empty() || label->Parameters()[0] != "4h 59m")
+    state.SkipWithError("the label does not read 4h 59m");
   state.counters["allocs/op"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.SetLabel("goal: < 1 us, 0 allocs/op");

@@ -37,7 +37,7 @@ constexpr float kLineWidth = 132, kLineHeight = 330, kLinePitch = 142, kFirstLin
 constexpr float kBarScale = 0.3f;
 const Color kGold = Color::FromBytes(242, 193, 78, 255);
 
-// A button of a line: its sliced face and caption; `locked` greys it.
+// A button of a line: its sliced face and caption.
 Engine::UIItem* LineButton(const char* name, Transform* parent, float y, const char* sprite, const char* key,
                            Engine::Handle<Label>* caption = nullptr) {
   GameObject* button = UIChild(name, parent, {0, y, -0.3f});

@@ -164,12 +164,15 @@ void ClanViewClanWarsController::Setup(bool show) {
 
   ClanPopupController* popup = ClanPopupController::Instance();
   ClanPopupTweens* popupTweens = popup ? popup->tweensController.Get() : nullptr;
+  bool broughtBack = false;
   for (const auto& entry : clanWarsEntry) {
     auto* e = entry.Get();
     if (!e || e->GetGameObject()->ActiveSelf()) continue;
     e->GetGameObject()->SetActive(true);
-    if (popupTweens) popupTweens->ShowLinesInfo();
+    broughtBack = true;
   }
+  // One run of the lines' entrance covers them all: each start resets every part.
+  if (broughtBack && popupTweens) popupTweens->ShowLinesInfo();
   if (auto* vs = vsLabel.Get()) vs->SetTextDirectly(VARNPopupManager::Localized("ID_VS_CLAN"), record->enemyClanName);
   if (auto* button = showEnemyClan.Get()) button->SetEnabled(true);
   FindMyHero();

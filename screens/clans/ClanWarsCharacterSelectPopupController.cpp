@@ -1,6 +1,7 @@
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/widgets/SpriteTweens.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -83,7 +84,9 @@ void ClanWarsCharacterSelectPopupController::SetFightButton() {
 }
 
 void ClanWarsCharacterSelectPopupController::SelectHero() {
-  if (!isSelectAvailable) return;
+  // While the back key is held (the entrance) the picker could not close:
+  // the hero would be placed under a picker still open.
+  if (!isSelectAvailable || VARNBackButtonManager::IsLockedNow()) return;
   const int32_t classId = SelectedClassId();
   if (ClanWarsEntryController* entry = clanWarsEntryController.Get())
     entry->SetHero(classId < 0 ? -1 : static_cast<int32_t>(SharedManager::GetClassEnumFromClassId(classId)));

@@ -16,13 +16,13 @@
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
-#include "combat/records/RecordText.h"
 #include "combat/records/PlayersDataController.h"
+#include "combat/records/RecordText.h"
+#include "combat/records/RosterSave.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/json/JsonReader.h"
 #include "engine/random/Random.h"
 #include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
@@ -45,7 +45,6 @@ namespace {
 using Engine::Color;
 constexpr float kBarLength = 380, kBarHeight = 100, kTieBarWidth = 190, kShortestBar = 26;
 constexpr float kWinnerBesideIconX = 14.2f;
-constexpr const char* kSavedRosterKey = "Quenthal_Save_AllCharacters";
 
 Color FromHex(const char* hex) { return VARNUtils::HexStringToColor(hex).value_or(Color::white()); }
 
@@ -287,10 +286,8 @@ void ClanWarsEntryController::SetHero(int32_t heroID) {
     record->linesInfo[lineName] = {placed};
   }
   view->Setup(false);
-  if (old < 0 && heroID == -1) {
-    view->Setup(false);
-    return;
-  }
+  // Clearing a line without the player's hero changed nothing: no request.
+  if (old < 0 && heroID == -1) return;
   if (heroID == -1)
     ::Orvandel::Log::Info(fmt::format("Clan wars: line {} cleared", n));
   else
@@ -400,8 +397,7 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
   if (Cancelled()) return;
   GameManager::opponentName = profile.nickName;
   GameManager::opponentID = profile.id;
-  SharedManager* state = SharedManager::Instance();
-  state->SetPlayerForSingleFight(hero);
+  if (SharedManager* state = SharedManager::Instance()) state->SetPlayerForSingleFight(hero);
   const int32_t wanted = fight.clanWarsFightInfo ? fight.clanWarsFightInfo->opponentType : -1;
   const auto& userData = profile.clanMemberData.userData;
   const ::Engine::JsonValue* custom = userData ? &userData->customData : nullptr;
@@ -411,10 +407,11 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
   const GameUtils::ReceivedParty party = GameUtils::CharacterJson_DecodeParty(text);
   for (const ::Engine::JsonValue& record : party.records) {
     // The party's codec keeps numbers as text.
-    if (RecordInt(record, "Class") != wanted) continue;
-    ::Engine::JsonValue hero = record;
-    if (const std::optional<int32_t> skeleton = RecordInt(record, "Skeleton")) hero.Set("Skeleton", ::Engine::JsonValue(*skeleton));
-    GameManager::ForcedEnemiesJSON.Append(std::move(hero));
+    if (wanted < 0 || RosterSave::RecordClass(record) != wanted) continue;
+    ::Engine::JsonValue enemy = record;
+    if (const std::optional<int32_t> skeleton = RecordInt(record, "Skeleton"))
+      enemy.Set("Skeleton", ::Engine::JsonValue(*skeleton));
+    GameManager::ForcedEnemiesJSON.Append(std::move(enemy));
   }
   if (GameManager::ForcedEnemiesJSON.Empty()) return SetRandomOpponent();
   ::Orvandel::Log::Info(fmt::format("Clan wars: line {} fight against {} ({})", LineNumber(), profile.nickName,
@@ -426,17 +423,17 @@ void ClanWarsEntryController::ProfileLoaded(const OPLUX::StartFightArgs& fight,
 void ClanWarsEntryController::SetRandomOpponent() {
   if (Cancelled()) return;
   GameManager::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
-  const std::string saved =
-      VARNSaveLoadManager::Instance().GetStringFromCore(kSavedRosterKey, SharedManager::GetDefaultSaveCharactersData());
-  ::Engine::JsonReadResult roster = ::Engine::JsonReader::Parse(saved);
-  if (!roster.ok || !roster.value.IsArray() || roster.value.Empty())
-    roster = ::Engine::JsonReader::Parse(SharedManager::GetDefaultSaveCharactersData());
-  if (roster.ok && roster.value.IsArray() && !roster.value.Empty()) {
+  constexpr std::string_view reader = "ClanWarsEntryController.SetRandomOpponent";
+  std::optional<::Engine::JsonValue> roster = RosterSave::Read(reader);
+  // An unreadable or empty roster fights the built-in one's hero.
+  if (!roster || roster->Empty()) roster = RosterSave::Parse(RosterSave::DefaultText(), reader);
+  if (roster && !roster->Empty()) {
     const int32_t first = CharactersManager::firstCharacterID();
     // A roster too short for the first slot's class gives its first record.
-    const size_t at = first >= 0 && static_cast<size_t>(first) < roster.value.Size() ? static_cast<size_t>(first) : 0;
-    ::Engine::JsonValue hero = roster.value[at];
-    hero.Set("Skeleton", ::Engine::JsonValue(SharedManager::GetQuickMatchSkeletonID(RecordInt(hero, "Class").value_or(0))));
+    const size_t at = first >= 0 && static_cast<size_t>(first) < roster->Size() ? static_cast<size_t>(first) : 0;
+    ::Engine::JsonValue hero = (*roster)[at];
+    hero.Set("Skeleton",
+             ::Engine::JsonValue(SharedManager::GetQuickMatchSkeletonID(std::max(RosterSave::RecordClass(hero), 0))));
     GameManager::ForcedEnemiesJSON.Append(std::move(hero));
   }
   ::Orvandel::Log::Info(fmt::format("Clan wars: line {} fallback opponent", LineNumber()));

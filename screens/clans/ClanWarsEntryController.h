@@ -91,7 +91,6 @@ class ClanWarsEntryController : public ::Engine::Behaviour {
  private:
   void Bind(bool bind);
   bool PlayerMayPlace() const;
-  void SendPlacement(int32_t heroID, int32_t line);
   // The stored battleground takes a placement's reply, whether or not the
   // line is still there to show it.
   static void ReplaceLines(const OPLUX::LinesInfo& lines);

@@ -34,6 +34,12 @@ const std::string* PointsConfig() {
   return info ? &info->pointsConfig : nullptr;
 }
 
+// The rules' number at `key`; none when it is missing or not a number.
+const ::Engine::JsonValue* PointsNumber(const ::Engine::JsonValue& rules, const char* key) {
+  const ::Engine::JsonValue* value = rules.IsObject() ? rules.Find(key) : nullptr;
+  return value && value->IsNumber() ? value : nullptr;
+}
+
 void SetShown(const ::Engine::Handle<::Engine::GameObject>& part, bool shown) {
   if (::Engine::GameObject* p = part.Get()) p->SetActive(shown);
 }
@@ -83,11 +89,15 @@ void ClanWarsInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback 
 
 // ---- the popup ---------------------------------------------------------------------------
 
-std::string ClanWarsInfoPopupController::PointsValue(const std::string& pointsConfig, const char* key) {
-  const ::Engine::JsonReadResult rules = ::Engine::JsonReader::Parse(pointsConfig);
-  const ::Engine::JsonValue* value = rules.ok ? rules.value.Find(key) : nullptr;
-  if (!value || !value->IsNumber()) return "0";
-  return std::string(value->NumberText().value_or("0"));
+::Engine::JsonValue ClanWarsInfoPopupController::PointsRules(const std::string* pointsConfig) {
+  if (!pointsConfig) return {};
+  ::Engine::JsonReadResult rules = ::Engine::JsonReader::Parse(*pointsConfig);
+  return rules.ok ? std::move(rules.value) : ::Engine::JsonValue{};
+}
+
+std::string ClanWarsInfoPopupController::PointsValue(const ::Engine::JsonValue& rules, const char* key) {
+  const ::Engine::JsonValue* value = PointsNumber(rules, key);
+  return value ? std::string(value->NumberText().value_or("0")) : "0";
 }
 
 void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
@@ -101,9 +111,11 @@ void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
     if (Label* title = titleLabel.Get()) title->SetText("ID_CLAN_WARS_INFO");
     SetShown(termsContainer, true);
     SetShown(lastSeasonContainer, false);
-    if (Label* terms = termsParam.Get())
-      terms->SetParameters(PointsValue(*rules, "win_fight_pts"), PointsValue(*rules, "no_match"),
-                           PointsValue(*rules, "win_line_pts"));
+    if (Label* terms = termsParam.Get()) {
+      const ::Engine::JsonValue points = PointsRules(rules);
+      terms->SetParameters(PointsValue(points, "win_fight_pts"), PointsValue(points, "no_match"),
+                           PointsValue(points, "win_line_pts"));
+    }
   } else if (category == "last_season") {
     if (Label* title = titleLabel.Get()) title->SetText("ID_LAST_SEASON");
     SetShown(termsContainer, false);
@@ -111,7 +123,7 @@ void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
     SetShown(loading, true);
     const ::Engine::Handle<ClanWarsInfoPopupController> self(this);
     RequestManager::GetLastBattleResults(RequestManager::Callback<Results>([self](const Results& results) {
-      if (ClanWarsInfoPopupController* popup = self.Get()) popup->SetRank(&results);
+      if (ClanWarsInfoPopupController* popup = self.Get()) popup->SetRank(results);
     }));
   }
 }
@@ -128,21 +140,20 @@ std::vector<ClanWarsInfoPopupController::Results::ClanWarsUserData> ClanWarsInfo
   return users;
 }
 
-int64_t ClanWarsInfoPopupController::SeasonTotal(const Results& results, const std::string& pointsConfig) {
+int64_t ClanWarsInfoPopupController::SeasonTotal(const Results& results, const ::Engine::JsonValue& rules) {
   int64_t total = 0;
   for (const auto& user : results.clanWarsUsersData) total += user.score;
-  const ::Engine::JsonReadResult rules = ::Engine::JsonReader::Parse(pointsConfig);
-  const ::Engine::JsonValue* line = rules.ok ? rules.value.Find("win_line_pts") : nullptr;
-  return total + static_cast<int64_t>(line ? line->AsInt() : 0) * results.clanWarsWonLines;
+  const ::Engine::JsonValue* line = PointsNumber(rules, "win_line_pts");
+  return total + (line ? line->AsInt64() : 0) * results.clanWarsWonLines;
 }
 
-void ClanWarsInfoPopupController::SetRank(const Results* results) {
+void ClanWarsInfoPopupController::SetRank(const Results& results) {
   // A reply without members is no data: the popup stays as it was, loading.
-  if (!results || results->clanWarsUsersData.empty()) {
+  if (results.clanWarsUsersData.empty()) {
     ::Orvandel::Log::Error("No data.");
     return;
   }
-  const std::vector<Results::ClanWarsUserData> users = Sorted(results->clanWarsUsersData);
+  const std::vector<Results::ClanWarsUserData> users = Sorted(results.clanWarsUsersData);
   ::Engine::Transform* list = entriesContainer.Get();
   for (size_t i = 0; i < users.size() && list; ++i) {
     ::Engine::GameObject* row = ::Engine::Templates::Instantiate(entryPrefab, list);
@@ -156,11 +167,10 @@ void ClanWarsInfoPopupController::SetRank(const Results* results) {
     entries.emplace_back(entry);
     entry->Setup(users[i]);
   }
-  const std::string* rules = PointsConfig();
   if (Label* total = resultLabel.Get())
-    total->SetTextDirectly(std::to_string(SeasonTotal(*results, rules ? *rules : std::string())));
-  if (Label* won = lineWonLabel.Get()) won->SetTextDirectly(std::to_string(results->clanWarsWonLines));
-  if (Label* lost = lineLostLabel.Get()) lost->SetTextDirectly(std::to_string(results->clanWarsLostLines));
+    total->SetTextDirectly(std::to_string(SeasonTotal(results, PointsRules(PointsConfig()))));
+  if (Label* won = lineWonLabel.Get()) won->SetTextDirectly(std::to_string(results.clanWarsWonLines));
+  if (Label* lost = lineLostLabel.Get()) lost->SetTextDirectly(std::to_string(results.clanWarsLostLines));
   if (::Engine::UIScrollArea* area = playersScrollableArea.Get()) {
     area->SetContentLength(area->MeasureContentLength());
     area->SetValue(0);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
 #include "engine/tween/Sequence.h"
 #include "net/server/models/LastBattleResultsArgs.h"
 #include "screens/ScreenStandIn.h"
@@ -73,19 +74,21 @@ class ClanWarsInfoPopupController final : public ScreenController<ClanWarsInfoPo
   std::string category;
 
   void Setup(const std::string& shownCategory);
-  void SetRank(const Results* results);
+  void SetRank(const Results& results);
   void SetupBack();
   void InitiateHidePopup() { InitiateHidePopup({}); }
   void InitiateHidePopup(Callback callback);
   void HidePopup();
   void FinishSetup() {}
 
+  // The points rules' text parsed; null when there is none or it is no JSON.
+  static ::Engine::JsonValue PointsRules(const std::string* pointsConfig);
   // The rules' value of a key, as shown: a missing or non-number value is 0.
-  static std::string PointsValue(const std::string& pointsConfig, const char* key);
+  static std::string PointsValue(const ::Engine::JsonValue& rules, const char* key);
   // The order of the last season's list.
   static std::vector<Results::ClanWarsUserData> Sorted(std::vector<Results::ClanWarsUserData> users);
   // The season's total: the members' scores and the won lines' points.
-  static int64_t SeasonTotal(const Results& results, const std::string& pointsConfig);
+  static int64_t SeasonTotal(const Results& results, const ::Engine::JsonValue& rules);
 
  private:
   ClanWarsPopupClosing closing_;

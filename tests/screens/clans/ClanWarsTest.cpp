@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
@@ -18,7 +19,9 @@
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
+#include "balance/constants/VARNConstants.h"
 #include "combat/records/RecordText.h"
+#include "combat/records/RosterSave.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -579,6 +582,54 @@ TEST_F(ClanWarsFight, EveryFallbackFightsTheFirstSlotsHeroAgainstTheLinesHero) {
   }
 }
 
+TEST_F(ClanWarsFight, TheFallbackTakesTheRosterTheRunPlaysOn) {
+  struct Case {
+    const char* name;
+    // The roster the run reads: lent, or stored in the save as this text.
+    bool lent;
+    const char* stored;
+    const char* expectedName;
+  };
+  CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Assassin));
+  const size_t assassinAt = static_cast<size_t>(Converters::GetIdInJSONByClass(EnumClass::Assassin));
+  for (const Case& c : {Case{"a roster lent to the run", true, nullptr, "lent"},
+                        Case{"a stored roster with a record without a class", false, R"([{"Name":"broken"}])",
+                             nullptr}}) {
+    SCOPED_TRACE(c.name);
+    std::optional<Engine::JsonValue> roster = RosterSave::Parse(RosterSave::DefaultText(), "test");
+    ASSERT_TRUE(roster && roster->Size() > assassinAt);
+    if (c.lent) {
+      Engine::JsonValue lent = Engine::JsonValue::MakeArray();
+      for (size_t i = 0; i < roster->Size(); ++i) {
+        Engine::JsonValue record = (*roster)[i];
+        if (i == assassinAt) record.Set("Name", Engine::JsonValue("lent"));
+        lent.Append(std::move(record));
+      }
+      RosterSave::LendForThisRun(lent);
+    } else {
+      VARNSaveLoadManager::Instance().SetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
+                                                        c.stored);
+    }
+    Testing::LogCapture log;
+    GameManager::ForcedEnemiesJSON = Engine::JsonValue{};
+    auto start = TapFight();
+    ASSERT_TRUE(start);
+    auto profile = StartAnswered(*start);
+    ASSERT_TRUE(profile);
+    held->Answer(*profile, Rook(std::nullopt));
+    ASSERT_TRUE(log.Contains("Clan wars: line 0 fallback opponent"));
+    ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+    const Engine::JsonValue& enemy = GameManager::ForcedEnemiesJSON[0];
+    EXPECT_EQ(RosterSave::RecordClass(enemy), static_cast<int32_t>(EnumClass::Assassin));
+    if (c.expectedName)
+      EXPECT_EQ(enemy["Name"].AsString(), c.expectedName);
+    else
+      EXPECT_TRUE(log.Contains("ClanWarsEntryController.SetRandomOpponent")) << "the unreadable save is told";
+    RosterSave::EndLoan();
+    ClearHeldRequests();
+  }
+}
+
 TEST_F(ClanWarsFight, ACancelInTheSearchEndsTheChainAtItsNextStep) {
   enum class Point { BeforeTheStart, BeforeTheProfile, BeforeTheProfilesFailure };
   struct Case {
@@ -698,6 +749,26 @@ TEST_F(ClanWarsTest, TheHeroPickerOffersEachClassOnceAcrossTheLines) {
   EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes";
 }
 
+TEST_F(ClanWarsTest, ASelectDuringThePickersEntranceWaitsUntilThePickerCanClose) {
+  ASSERT_NE(OpenWars(7, Record(7)), nullptr);
+  ASSERT_TRUE(Shown(LineAt(1)->buttonSelect));
+  LineAt(1)->buttonSelect->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([] { return ClanWarsCharacterSelectPopupController::instance() != nullptr; }, 100));
+  auto* picker = ClanWarsCharacterSelectPopupController::instance();
+  ASSERT_TRUE(VARNBackButtonManager::IsLockedNow()) << "the entrance holds the back key";
+  ASSERT_TRUE(picker->isSelectAvailable);
+  Testing::HeldServerRequests held;
+  picker->SelectHero();
+  EXPECT_TRUE(held.Of("SetCharacterBattleground").empty()) << "nothing is placed under a picker that stays";
+  EXPECT_FALSE(LineAt(1)->playerInfo.has_value());
+  StepSeconds(1);
+  ASSERT_EQ(ClanWarsCharacterSelectPopupController::instance(), picker);
+  picker->SelectHero();
+  EXPECT_EQ(held.Of("SetCharacterBattleground").size(), 1u);
+  StepSeconds(1);
+  EXPECT_EQ(ClanWarsCharacterSelectPopupController::instance(), nullptr) << "it closes with the placement";
+}
+
 TEST_F(ClanWarsTest, OnItsOwnLineTheHeroIsPreselectedAndAnotherLinesHeroCannotBePicked) {
   ASSERT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Mage));
   OPLUX::LinesInfo lines{{"0", {Line{"P-5", static_cast<int32_t>(EnumClass::WeaponShield), 100, 0}}},
@@ -762,8 +833,11 @@ TEST(ClanWarsInfo, TheLastSeasonSortsByScoreThenRoleAndAddsTheWonLines) {
   EXPECT_EQ(sorted[0].userNickname, "Bo");
   EXPECT_EQ(sorted[1].userNickname, "Ann");
   EXPECT_EQ(sorted[2].userNickname, "Cy");
-  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, R"({"win_line_pts":10})"), 140);
-  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, "not json"), 120) << "missing points count 0";
+  const auto rules = [](const std::string& text) { return ClanWarsInfoPopupController::PointsRules(&text); };
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules(R"({"win_line_pts":10})")), 140);
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules("not json")), 120) << "missing points count 0";
+  EXPECT_EQ(ClanWarsInfoPopupController::SeasonTotal(results, rules(R"({"win_line_pts":"10"})")), 120)
+      << "counted as the rules show it: 0";
   struct Case {
     const char* config;
     const char* key;
@@ -772,7 +846,7 @@ TEST(ClanWarsInfo, TheLastSeasonSortsByScoreThenRoleAndAddsTheWonLines) {
   for (const Case& c : {Case{kPoints, "win_fight_pts", "3"}, Case{kPoints, "no_match", "1"},
                         Case{kPoints, "win_line_pts", "10"}, Case{R"({"no_match":"x"})", "no_match", "0"},
                         Case{"{}", "win_fight_pts", "0"}})
-    EXPECT_EQ(ClanWarsInfoPopupController::PointsValue(c.config, c.key), c.shown) << c.config << " " << c.key;
+    EXPECT_EQ(ClanWarsInfoPopupController::PointsValue(rules(c.config), c.key), c.shown) << c.config << " " << c.key;
 }
 
 TEST_F(ClanWarsTest, TheRulesShowTheirPointsAndTheirEntranceEndsThePvpFirstVisit) {
