@@ -407,31 +407,27 @@ TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPau
   Close();
 }
 
-TEST_F(ClanRaidsTest, AReportThatKilledTheBossHandsTheChatItsDamageDealers) {
+TEST_F(ClanRaidsTest, AReportThatKilledTheBossMarksTheChatsFightResult) {
   auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
   clans->clanViewChat = chat;
   View* view = OpenRaids();
   ASSERT_NE(view, nullptr);
-  const struct {
-    bool killed;
-    const char* message;  // null: none handed over
-  } cases[] = {{false, nullptr}, {true, "P-5$50.5"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.killed);
-    chat->sendFightResultMessage = false;
-    chat->fightResultMessage.clear();
+  // The chat keeps only the mark; the text itself is checked with FightResultText.
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed);
+    ClanViewChatController::DoSendBossVictoryClanMessage = false;
     fake->Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}],)"
                                                      R"("Boss":{"lvl":1,"type":"3","hp":0,"mbs":{"P-5":50.5}}})"));
     const size_t before = Requests("GetClanInfo");
-    view->UpdateRaidStatistics(50, c.killed);
+    view->UpdateRaidStatistics(50, killed);
     // Until the request has ended: its reply handled, not merely posted.
     ASSERT_TRUE(WaitNet([&] {
       return Requests("GetClanInfo") > before && OPLUX::Client::Instance()->requestQueue.Count() == 0;
     }));
     Pass(0.2);
-    EXPECT_EQ(chat->sendFightResultMessage, c.message != nullptr);
-    if (c.message) EXPECT_EQ(chat->fightResultMessage, c.message) << "no trailing separator";
+    EXPECT_EQ(ClanViewChatController::DoSendBossVictoryClanMessage, killed);
   }
+  ClanViewChatController::DoSendBossVictoryClanMessage = false;
   Close();
 }
 
