@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/FriendlyBattlePopupContent.h"
+#include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/clans/ClamMemberEntryController.h"
 #include "screens/clans/ClanListEntryController.h"
@@ -26,6 +29,9 @@
 #include "screens/clans/ClanViewMembersController.h"
 #include "screens/clans/ClanViewRanksController.h"
 #include "screens/heroes/ProfileDetailsController.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/social/FriendlyBattlePopupNew.h"
+#include "screens/social/FriendlyBattleRequestPopup.h"
 #include "tests/screens/clans/ClanServerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -220,6 +226,56 @@ TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsC
   ASSERT_NE(Front(), nullptr);
   EXPECT_EQ(Front()->Type, EnumPopup::Clan);
   Close();
+}
+
+TEST_F(ClanMembersRanksTest, TheCardsChallengeOpensTheFriendlyFightInFrontAndItsInviteAsksAfterTheMember) {
+  auto* internet = Engine::GameObject::Create("Internet")->AddComponent<InternetReachabilityManager>();
+  internet->connectedToInternet(true);
+  // The hub's own friendly battle popup, as the hub builds it.
+  auto* hub = Engine::GameObject::Create("Hub");
+  FriendlyBattlePopupNew* hubPopup = BuildFriendlyBattlePopup(*hub->GetTransform());
+  OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
+  elder.PlayerName = "Cy";
+  const auto rows = OpenMembersWith(elder);
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1]->Click();
+  StepSeconds(0.6);
+  ASSERT_NE(Front(), nullptr);
+  ASSERT_EQ(Front()->Type, EnumPopup::ProfilDetails);
+  PopupController* cardPopup = Front();
+  auto* card = cardPopup->GetComponent<ProfileDetailsController>();
+  ASSERT_TRUE(card->friendlyBattleButton);
+  Press(card->friendlyBattleButton->GetComponent<Engine::UIItem>());
+
+  // In front of the card, on the popups' plane, the hub's popup left hidden.
+  ASSERT_NE(Front(), nullptr);
+  ASSERT_EQ(Front()->Type, EnumPopup::FriendlyBattle);
+  PopupController* battlePopup = Front();
+  EXPECT_EQ(battlePopup->GetTransform()->Parent(), cardPopup->GetTransform()->Parent());
+  EXPECT_LT(battlePopup->GetTransform()->LocalPosition().z, cardPopup->GetTransform()->LocalPosition().z);
+  EXPECT_FALSE(hubPopup->isVisible);
+  auto* request = battlePopup->GetComponent<FriendlyBattleRequestPopup>();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(Text(request->labelNickName), "Cy");
+  EXPECT_TRUE(request->buttonConfirmation->GetGameObject()->ActiveInHierarchy());
+  ASSERT_TRUE(Zuli2Matchmaking::FriendlyBattlePopupVisible);
+  EXPECT_TRUE(Zuli2Matchmaking::FriendlyBattlePopupVisible()) << "an invitation waits while it is up";
+
+  // Invite asks after the member before challenging; the request closes onto the card.
+  const size_t asked = Requests("GetPlayerProfile");
+  Press(request->buttonConfirmation);
+  StepSeconds(0.6);
+  EXPECT_EQ(Requests("GetPlayerProfile"), asked + 1);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::ProfilDetails);
+  // The hub's popup is again the one the hub and the match glue reach.
+  EXPECT_EQ(FriendlyBattlePopupNew::Instance(), hubPopup);
+  EXPECT_FALSE(Zuli2Matchmaking::FriendlyBattlePopupVisible());
+  card->HideClick();
+  StepSeconds(1);
+  Close();
+  Engine::Object::Destroy(hub);
+  Engine::Object::Destroy(internet->GetGameObject());
 }
 
 TEST_F(ClanMembersRanksTest, AFreshClanRebuildsTheOpenMembersList) {
