@@ -231,7 +231,9 @@ void ClanViewRaidsController::AskForBoss() {
 void ClanViewRaidsController::BossAnswered() {
   if (!IsActiveAndEnabled() || !ClanManager::myClan) return;
   if (ClanManager::myClan->Boss) {
-    Show(std::exchange(bossCallback_, {}));
+    // The clan update of this answer has drawn the view already, and taken
+    // the waiting callback: a second draw would cancel that callback's call.
+    if (IsLoading() || bossCallback_) Show(std::exchange(bossCallback_, {}));
     return;
   }
   // Still no boss: ask again later, waiting longer each time.

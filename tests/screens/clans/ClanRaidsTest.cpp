@@ -407,6 +407,26 @@ TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPau
   Close();
 }
 
+TEST_F(ClanRaidsTest, AShowWaitingForTheBossRunsItsCallbackOnceTheServersAnswerBringsIt) {
+  ClanManager::myClan->Boss.reset();
+  constexpr const char* kClan = R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}])";
+  fake->Script("GetClanInfo", Fake::Reply::Success(std::string(kClan) + "}"));
+  fake->Script("GetClanInfo",
+               Fake::Reply::Success(std::string(kClan) + R"(,"Boss":{"lvl":1,"type":"3","hp":50}})"));
+  View* view = OpenRaids();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsLoading());
+  int called = 0;
+  view->Show(View::Callback([&] { ++called; }));
+  EXPECT_EQ(called, 0) << "not before the boss";
+  // The retry's answer brings the boss.
+  Pass(4);
+  EXPECT_FALSE(view->IsLoading());
+  EXPECT_TRUE(Shown(view->bossContainer));
+  EXPECT_EQ(called, 1);
+  Close();
+}
+
 TEST_F(ClanRaidsTest, AReportThatKilledTheBossHandsTheChatItsDamageDealers) {
   auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<ClanViewChatController>();
   clans->clanViewChat = chat;
