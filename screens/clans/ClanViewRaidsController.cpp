@@ -75,18 +75,14 @@ const OPLUX::ClanMember* FindMember(const OPLUX::Clan& clan, const std::string& 
   return nullptr;
 }
 
-// The pending raid rewards the game can read; the texts of the others go
-// to `unreadable` when given.
-std::vector<OPLUX::BossReward> PendingRewards(std::vector<std::string>* unreadable = nullptr) {
+// The pending raid rewards the game can read.
+std::vector<OPLUX::BossReward> PendingRewards() {
   std::vector<OPLUX::BossReward> rewards;
   for (const std::string& text : SharedManager::BossRewardData) {
     const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
-    if (read.ok)
-      if (auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value); bound.value) {
-        rewards.push_back(*bound.value);
-        continue;
-      }
-    if (unreadable) unreadable->push_back(text);
+    if (!read.ok) continue;
+    if (auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value); bound.value)
+      rewards.push_back(*bound.value);
   }
   return rewards;
 }
@@ -567,11 +563,8 @@ void ClanViewRaidsController::ClaimReward() {
   ::Orvandel::Log::Info("Clan raid reward: +" + std::to_string(diamonds) + " diamonds");
   rewardsAmountOfDiamondsValue = 0;
   OPLUX::RewardManager::ClearBossReward();
-  // Only what was paid goes: a record this game cannot read stays saved
-  // rather than be lost unpaid.
-  std::vector<std::string> unreadable;
-  PendingRewards(&unreadable);
-  SharedManager::BossRewardData = std::move(unreadable);
+  // The list mirrors the stored rewards just cleared.
+  SharedManager::BossRewardData.clear();
   VARNSaveLoadManager::Instance().Save();
   HideReward();
 }

@@ -262,7 +262,8 @@ TEST_F(ClanRaidsTest, TheBossFigureStandsAtItsKindsSizeAndHeight) {
 TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"3", 1, 40, 1}, {"3", 1, 12.5f, 3}});
   SharedManager::BossRewardData = OPLUX::RewardManager::BossRewardTexts();
-  // A record this game cannot read is kept, not lost unpaid.
+  // Whatever else the list holds goes with the claim: it mirrors the store
+  // the claim clears.
   SharedManager::BossRewardData.push_back("{\"lvl\":");
   shared->SetDiamonds(10, "test");
   View* view = OpenRaids();
@@ -275,7 +276,7 @@ TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   view->buttonClaimPrize->SimulateClick();
   EXPECT_EQ(shared->Diamonds(), 205);
   EXPECT_TRUE(log.Contains("Clan raid reward: +195 diamonds"));
-  EXPECT_EQ(SharedManager::BossRewardData, std::vector<std::string>{"{\"lvl\":"}) << "the unreadable record kept";
+  EXPECT_TRUE(SharedManager::BossRewardData.empty());
   EXPECT_FALSE(OPLUX::RewardManager::BossReward().has_value());
   StepSeconds(0.4);
   EXPECT_FLOAT_EQ(view->rewardsContainer->GetTransform()->LocalPosition().x, -700);
