@@ -341,6 +341,37 @@ TEST_F(ClanMembersRanksTest, EachRankingAsksItsEndpointForSixtyWithTheCountryOrN
   EXPECT_FALSE(ClanViewRanksController::filterCountry);
 }
 
+TEST_F(ClanMembersRanksTest, AnAnswerToARankingLeftForAnotherIsNotDrawnAndKeepsTheLoaderUp) {
+  ClanManager::myClan = ClanOfMembers(0);
+  ClanViewRanksController::filter = RankingFilter::Xp;
+  ClanViewRanksController::filterCountry = true;
+  ClanViewRanksController* view = OpenRanks(kTwoClans);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->EntriesCount(), 2);
+  Fake::Hold xpHeld, bossHeld;
+  fake->Script("GetClanRanking",
+               Fake::Reply::Success(R"({"Hs":[{"CId":"c-1","CN":"One"},{"CId":"c-2","CN":"Two"},)"
+                                    R"({"CId":"c-3","CN":"Three"}],"Tot":3})")
+                   .HeldBy(xpHeld));
+  fake->Script("GetClanBossRanking",
+               Fake::Reply::Success(R"({"Hs":[{"CId":"c-9","CN":"Nine"}],"Tot":1})").HeldBy(bossHeld));
+  // The world's experience ranking, then the boss raids before it answers.
+  view->buttonFilterWorld->SimulateClick();
+  view->buttonFilterBossRaid->SimulateClick();
+  xpHeld.Release();
+  // The boss raids' question goes out once the one before it was answered.
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClanBossRanking") == 1; }));
+  Step();
+  EXPECT_EQ(view->EntriesCount(), 2) << "the experience answer is not drawn as boss raid rows";
+  EXPECT_TRUE(view->IsLoading()) << "still waiting for the boss raids";
+  Testing::LogCapture log;
+  bossHeld.Release();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan ranking: BossRaids, world, 1 clans"); }));
+  EXPECT_EQ(view->EntriesCount(), 1);
+  EXPECT_FALSE(view->IsLoading());
+  Close();
+}
+
 TEST_F(ClanMembersRanksTest, TheOwnClanOutsideTheSixtyIsPinnedAtTheBottomEdgeWithItsServerRank) {
   ClanManager::myClan = ClanOfMembers(0);
   ClanViewRanksController::filter = RankingFilter::Xp;
