@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -59,19 +60,21 @@ void SetShown(const ::Engine::Handle<T>& part, bool shown) {
 }
 bool Shown(const ::Engine::Handle<::Engine::GameObject>& part) { return part && part->ActiveSelf(); }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
+// Player ids match in any case; compared in place, as the ranking compares
+// every damage row with every member.
+bool SameId(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::toupper(x) == std::toupper(y);
+         });
 }
 
 int64_t UnixNow() { return ::Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
 // The member of the clan's members, then its elders, with that id (any case).
 const OPLUX::ClanMember* FindMember(const OPLUX::Clan& clan, const std::string& id) {
-  const std::string wanted = Upper(id);
   for (const auto* group : {&clan.Members, &clan.Elders})
     for (const OPLUX::ClanMember& member : *group)
-      if (Upper(member.PlayerID) == wanted) return &member;
+      if (SameId(member.PlayerID, id)) return &member;
   return nullptr;
 }
 
@@ -474,14 +477,14 @@ void ClanViewRaidsController::SetupResults(const std::map<std::string, float>& d
   const GMCalculator::Enemies::RaidData full = getRaidDataRewards(level);
   const std::vector<BossRaidDamageHelper> sorted = SortedDamages(damages);
   const OPLUX::Clan& clan = *ClanManager::myClan;
-  const std::string me = ClanManager::myMember ? Upper(ClanManager::myMember->PlayerID) : std::string();
+  const std::string me = ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string();
   for (size_t i = 0; i < sorted.size(); ++i) {
     const int32_t rank = static_cast<int32_t>(i) + 1;
     std::string name;
     ::Engine::Color colour = rankingEntriesColors[3];
     if (const OPLUX::ClanMember* member = FindMember(clan, sorted[i].id)) {
       name = member->PlayerName;
-      colour = !me.empty() && Upper(sorted[i].id) == me ? rankingEntriesColors[2] : rankingEntriesColors[i % 2];
+      colour = !me.empty() && SameId(sorted[i].id, me) ? rankingEntriesColors[2] : rankingEntriesColors[i % 2];
     } else {
       name = LocalText("ID_UNKNOWN");
     }
