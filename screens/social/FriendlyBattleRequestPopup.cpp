@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "screens/league/UITrophyRoadCharacterSelect.h"
 
@@ -15,16 +16,11 @@ void FriendlyBattleRequestPopup::OnEnable() { BindButtons(true); }
 void FriendlyBattleRequestPopup::OnDisable() { BindButtons(false); }
 
 void FriendlyBattleRequestPopup::BindButtons(bool bind) {
-  const auto fight = Action::Bind(this, &FriendlyBattleRequestPopup::ClickFight);
-  const auto cancel = Action::Bind(this, &FriendlyBattleRequestPopup::ClickCancel);
-  if (::Engine::UIItem* button = buttonConfirmation.Get()) {
-    button->OnClick.Remove(fight);
-    if (bind) button->OnClick.Add(fight);
-  }
-  if (::Engine::UIItem* button = buttonCancel.Get()) {
-    button->OnClick.Remove(cancel);
-    if (bind) button->OnClick.Add(cancel);
-  }
+  using Method = void (FriendlyBattleRequestPopup::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonConfirmation, &FriendlyBattleRequestPopup::ClickFight},
+      {&buttonCancel, &FriendlyBattleRequestPopup::ClickCancel}};
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 PopupController* FriendlyBattleRequestPopup::Popup() const { return GetComponent<PopupController>(); }

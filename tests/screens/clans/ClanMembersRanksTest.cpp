@@ -128,6 +128,18 @@ class ClanMembersRanksTest : public ClanTests::ClanServerFixture {
     auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
     return Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
   }
+  // The card of the clan's one elder, "Cy" and online, opened from his row
+  // as the front popup; null when no card is in front.
+  ProfileDetailsController* OpenElderCard() {
+    OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
+    elder.PlayerName = "Cy";
+    const auto rows = OpenMembersWith(elder);
+    if (rows.size() != 2u) return nullptr;
+    rows[1]->Click();
+    StepSeconds(0.6);
+    if (!Front() || Front()->Type != EnumPopup::ProfilDetails) return nullptr;
+    return Front()->GetComponent<ProfileDetailsController>();
+  }
   // The ranks view, its first ranking answered with `reply`.
   ClanViewRanksController* OpenRanks(const std::string& reply) {
     fake->Script("GetClanRanking", Fake::Reply::Success(reply));
@@ -205,17 +217,8 @@ TEST_F(ClanMembersRanksTest, AMemberRowShowsItsAvatarFrameVipBadgeRoleAndLastSee
 }
 
 TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsCloseLeavesTheScreen) {
-  OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
-  elder.PlayerName = "Cy";
-  elder.PlayerStatus = OPLUX::UserStatus::Active;
-  const auto rows = OpenMembersWith(elder);
-  ASSERT_EQ(rows.size(), 2u);
-  rows[1]->Click();
-  StepSeconds(0.6);
   // The hub's card would stand behind the clan screen: this one is a popup above it.
-  ASSERT_NE(Front(), nullptr);
-  ASSERT_EQ(Front()->Type, EnumPopup::ProfilDetails);
-  auto* card = Front()->GetComponent<ProfileDetailsController>();
+  ProfileDetailsController* card = OpenElderCard();
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->isVisible);
   EXPECT_EQ(Text(card->Name), "Cy");
@@ -234,16 +237,9 @@ TEST_F(ClanMembersRanksTest, TheCardsChallengeOpensTheFriendlyFightInFrontAndIts
   // The hub's own friendly battle popup, as the hub builds it.
   auto* hub = Engine::GameObject::Create("Hub");
   FriendlyBattlePopupNew* hubPopup = BuildFriendlyBattlePopup(*hub->GetTransform());
-  OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
-  elder.PlayerName = "Cy";
-  const auto rows = OpenMembersWith(elder);
-  ASSERT_EQ(rows.size(), 2u);
-  rows[1]->Click();
-  StepSeconds(0.6);
-  ASSERT_NE(Front(), nullptr);
-  ASSERT_EQ(Front()->Type, EnumPopup::ProfilDetails);
+  ProfileDetailsController* card = OpenElderCard();
+  ASSERT_NE(card, nullptr);
   PopupController* cardPopup = Front();
-  auto* card = cardPopup->GetComponent<ProfileDetailsController>();
   ASSERT_TRUE(card->friendlyBattleButton);
   Press(card->friendlyBattleButton->GetComponent<Engine::UIItem>());
 
