@@ -411,16 +411,19 @@ TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPau
 TEST_F(ClanRaidsTest, AShowWaitingForTheBossRunsItsCallbackOnceTheServersAnswerBringsIt) {
   ClanManager::myClan->Boss.reset();
   constexpr const char* kClan = R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}])";
+  // The boss comes with the second answer, whichever question of the
+  // opening or its retry that is, once the showing below waits for it.
+  Fake::Hold boss;
   fake->Script("GetClanInfo", Fake::Reply::Success(std::string(kClan) + "}"));
   fake->Script("GetClanInfo",
-               Fake::Reply::Success(std::string(kClan) + R"(,"Boss":{"lvl":1,"type":"3","hp":50}})"));
+               Fake::Reply::Success(std::string(kClan) + R"(,"Boss":{"lvl":1,"type":"3","hp":50}})").HeldBy(boss));
   View* view = OpenRaids();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->IsLoading());
   int called = 0;
   view->Show(View::Callback([&] { ++called; }));
   EXPECT_EQ(called, 0) << "not before the boss";
-  // The retry's answer brings the boss.
+  boss.Release();
   Pass(4);
   EXPECT_FALSE(view->IsLoading());
   EXPECT_TRUE(Shown(view->bossContainer));
