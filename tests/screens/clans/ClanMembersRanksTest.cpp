@@ -258,10 +258,13 @@ TEST_F(ClanMembersRanksTest, TheCardsChallengeOpensTheFriendlyFightInFrontAndIts
   EXPECT_TRUE(Zuli2Matchmaking::FriendlyBattlePopupVisible()) << "an invitation waits while it is up";
 
   // Invite asks after the member before challenging; the request closes onto the card.
+  OPLUX::Client* client = OPLUX::Client::Instance();
+  ASSERT_NE(client, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.Count() == 0; })) << "the card's own questions answered";
   const size_t asked = Requests("GetPlayerProfile");
   Press(request->buttonConfirmation);
   StepSeconds(0.6);
-  EXPECT_EQ(Requests("GetPlayerProfile"), asked + 1);
+  EXPECT_TRUE(WaitNet([&] { return Requests("GetPlayerProfile") == asked + 1; }));
   ASSERT_NE(Front(), nullptr);
   EXPECT_EQ(Front()->Type, EnumPopup::ProfilDetails);
   // The hub's popup is again the one the hub and the match glue reach.
