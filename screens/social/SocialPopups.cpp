@@ -1,9 +1,9 @@
 // The openers and presenting steps of the social screens: the friends, the
-// mailbox, the send-message form and the friendly fight's request. Every kind queues under the duplicate
-// rule with no lock of its own; each presenting step makes a new instance
-// destroyed on hide, and its show's end releases the queue's lock before
-// the screen's entry animation starts. The send-message form always sits
-// at -160.
+// mailbox, the send-message form and the friendly fight's request. Every
+// kind queues under the duplicate rule with no lock of its own; each
+// presenting step makes a new instance destroyed on hide, and its show's end
+// releases the queue's lock before the screen's entry animation starts. The
+// send-message form always sits at -160.
 
 #include "screens/social/SocialPopups.h"
 
