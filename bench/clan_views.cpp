@@ -9,7 +9,9 @@
 //  - BM_ClanRaidTimersFrame (goal: under 2 us): one frame of the raids
 //    view's countdowns at 60 frames a second, a live boss and a paid way
 //    in, so that one frame in sixty ticks a second and rewrites the
-//    countdown labels.
+//    countdown labels, laid out as the frame's end lays them out; boss
+//    system 2, whose tick writes the boss's remaining time too (system 1
+//    hides that label instead).
 // Each checks what it made or counted.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "bench/DataCoreWorld.h"
+#include "config/PM_RemoteParameters.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/content/BackdropPrefabs.h"
@@ -132,18 +136,29 @@ void BM_ClanRaidTimersFrame(benchmark::State& state) {
   clan->paidFightsLeft = 2;
   clan->TimeToBossFight = 3600;
   Quenthal::ClanManager::myClan = clan;
+  PMBindings::PM_RemoteParameters::SetSource(
+      [](const std::string& key) { return key == "_GAME_BOSS_VERSION" ? std::string("2") : std::string(); });
   view->buttonPaidEntry->SetActive(true);
   // Far more seconds than the run has frames.
   view->timeToBossFight = 1'000'000'000;
   const int32_t start = view->timeToBossFight;
   int64_t frames = 0;
+  // The frame's end lays a rewritten label out; that is part of the frame.
+  Orvandel::Localization::TextMeshOutline* remaining = view->currentBossRemainingTime.Get();
   for (auto _ : state) {
     view->UpdateTimers(1.0f / 60);
+    if (remaining && remaining->labelController.IsDirty()) remaining->labelController.Update();
     ++frames;
   }
   const int64_t ticks = start - view->timeToBossFight;
   // A tick every sixty frames, give or take the frame time's rounding.
   if (ticks < frames / 61 || ticks > frames / 59 + 1) state.SkipWithError("the countdown did not tick once a second");
+  // Once it ticked, the boss's remaining time is written and laid out.
+  if (ticks > 0 && (!remaining || !remaining->GetGameObject()->ActiveSelf() ||
+                    remaining->labelController.localeKey() != "ID_CLAN_REMAINING_TIME_X" ||
+                    remaining->labelController.IsDirty()))
+    state.SkipWithError("the boss's remaining time was not written and laid out");
+  PMBindings::PM_RemoteParameters::SetSource({});
   Quenthal::ClanManager::myClan.reset();
   state.SetLabel("goal: < 2 us");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The popup kinds: every screen the popup manager opens has one, and its
-// value indexes the manager's template cache. Count (80) doubles as the mark
+// value indexes the manager's template cache. Count (81) doubles as the mark
 // for "no popup". Values are stored nowhere but must not be renumbered: the
 // template table and the preload lists are written against them.
 
@@ -92,7 +92,8 @@ enum class EnumPopup : int32_t {
   EventBonusesShop = 77,
   EventSummaryPopup = 78,
   EventStart = 79,
-  Count = 80,
+  FriendlyBattle = 80,
+  Count = 81,
 };
 
 inline constexpr int32_t kPopupKindCount = static_cast<int32_t>(EnumPopup::Count);
@@ -180,6 +181,7 @@ struct EnumNames<EnumPopup> {
       {EnumPopup::EventBonusesShop, "EventBonusesShop"},
       {EnumPopup::EventSummaryPopup, "EventSummaryPopup"},
       {EnumPopup::EventStart, "EventStart"},
+      {EnumPopup::FriendlyBattle, "FriendlyBattle"},
       {EnumPopup::Count, "Count"},
   });
 };

@@ -21,7 +21,7 @@ class PopupController;
 inline constexpr const char* kPopupTemplateFolder = "Zuli2/UIPrefabs/";
 inline constexpr const char* kEventSharedBundle = "event_shared";
 
-// One entry for each of the 80 kinds.
+// One entry for each of the 81 kinds.
 std::map<EnumPopup, std::string> BuildPopupTemplateNames();
 
 // A template found by its path. Loading one only finds its builder; an

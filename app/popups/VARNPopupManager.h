@@ -126,6 +126,7 @@ struct ShopIncentivePopupRequest;
 struct TalismanDetailsPopupRequest;
 struct ProfileDetailsPopupRequest;
 struct SendMessagePopupRequest;
+struct FriendlyBattlePopupRequest;
 
 // The scene state templates are preloaded for.
 enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
@@ -579,11 +580,15 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // once the message went out.
   void ShowSendMessagePopup(const std::string& playerId, bool isInvitationMessage, Action callback = {},
                             Action callbackHide = {}, Action successAction = {});
+  // The friendly fight's request over another popup (a clan member's card),
+  // in front of the open ones; its invite runs the request's accept.
+  void ShowFriendlyBattlePopup(FriendlyBattlePopupRequest details, Action callback = {}, Action callbackHide = {});
 
  private:
   void showFriendsPopup(Action callback, Action callbackHide);
   void showMailboxPopup(Action callback, Action callbackHide);
   void showSendMessagePopup(const SendMessagePopupRequest& request, Action callback, Action callbackHide);
+  void showFriendlyBattlePopup(const FriendlyBattlePopupRequest& request, Action callback, Action callbackHide);
 
  public:
   // ---- Shared by the presenting steps ------------------------------------------------

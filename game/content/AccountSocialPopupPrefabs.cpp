@@ -4,6 +4,7 @@
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "game/content/FriendlyBattlePopupContent.h"
 #include "game/content/FriendsPopupContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/ProfileCardContent.h"
@@ -65,6 +66,7 @@ void RegisterAccountSocialPopupTemplates() {
                         ScreenPair<MailboxPopupController, MailboxPopupTweens>());
   RegisterPopupTemplate("VARNPopupSendMessage", TitledPanel("ID_SEND_MESSAGE", 800, 480),
                         ScreenPair<SendMessagePopupController, SendMessagePopupTweens>());
+  RegisterFriendlyBattlePopupTemplate();
 }
 
 }  // namespace Quenthal

@@ -50,7 +50,8 @@ class Zuli2Matchmaking {
 
   // ---- the screens above, each filled while it lives ----
   // The friendly battle popup: up; shown for a received invitation with its
-  // accept and cancel; hidden, then the action. filled by FriendlyBattlePopupNew while it lives
+  // accept and cancel; hidden, then the action. filled by FriendlyBattlePopupNew while it lives,
+  // the up and hide slots by FriendlyBattleRequestPopup while one is up
   static inline NeighbourSlot<bool()> FriendlyBattlePopupVisible;
   static inline NeighbourSlot<void(const TarvoskCloud::Matchmaking::UserMatchData& opponent, Action accept,
                                    Action cancel)>

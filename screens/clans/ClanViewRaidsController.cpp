@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -59,34 +60,32 @@ void SetShown(const ::Engine::Handle<T>& part, bool shown) {
 }
 bool Shown(const ::Engine::Handle<::Engine::GameObject>& part) { return part && part->ActiveSelf(); }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
+// Player ids match in any case; compared in place, as the ranking compares
+// every damage row with every member.
+bool SameId(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::toupper(x) == std::toupper(y);
+         });
 }
 
 int64_t UnixNow() { return ::Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
 // The member of the clan's members, then its elders, with that id (any case).
 const OPLUX::ClanMember* FindMember(const OPLUX::Clan& clan, const std::string& id) {
-  const std::string wanted = Upper(id);
   for (const auto* group : {&clan.Members, &clan.Elders})
     for (const OPLUX::ClanMember& member : *group)
-      if (Upper(member.PlayerID) == wanted) return &member;
+      if (SameId(member.PlayerID, id)) return &member;
   return nullptr;
 }
 
-// The pending raid rewards the game can read; the texts of the others go
-// to `unreadable` when given.
-std::vector<OPLUX::BossReward> PendingRewards(std::vector<std::string>* unreadable = nullptr) {
+// The pending raid rewards the game can read.
+std::vector<OPLUX::BossReward> PendingRewards() {
   std::vector<OPLUX::BossReward> rewards;
   for (const std::string& text : SharedManager::BossRewardData) {
     const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
-    if (read.ok)
-      if (auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value); bound.value) {
-        rewards.push_back(*bound.value);
-        continue;
-      }
-    if (unreadable) unreadable->push_back(text);
+    if (!read.ok) continue;
+    if (auto bound = OPLUX::JsonSerializer::Deserialize<OPLUX::BossReward>(read.value); bound.value)
+      rewards.push_back(*bound.value);
   }
   return rewards;
 }
@@ -231,7 +230,9 @@ void ClanViewRaidsController::AskForBoss() {
 void ClanViewRaidsController::BossAnswered() {
   if (!IsActiveAndEnabled() || !ClanManager::myClan) return;
   if (ClanManager::myClan->Boss) {
-    Show(std::exchange(bossCallback_, {}));
+    // The clan update of this answer has drawn the view already, and taken
+    // the waiting callback: a second draw would cancel that callback's call.
+    if (IsLoading() || bossCallback_) Show(std::exchange(bossCallback_, {}));
     return;
   }
   // Still no boss: ask again later, waiting longer each time.
@@ -476,14 +477,14 @@ void ClanViewRaidsController::SetupResults(const std::map<std::string, float>& d
   const GMCalculator::Enemies::RaidData full = getRaidDataRewards(level);
   const std::vector<BossRaidDamageHelper> sorted = SortedDamages(damages);
   const OPLUX::Clan& clan = *ClanManager::myClan;
-  const std::string me = ClanManager::myMember ? Upper(ClanManager::myMember->PlayerID) : std::string();
+  const std::string me = ClanManager::myMember ? ClanManager::myMember->PlayerID : std::string();
   for (size_t i = 0; i < sorted.size(); ++i) {
     const int32_t rank = static_cast<int32_t>(i) + 1;
     std::string name;
     ::Engine::Color colour = rankingEntriesColors[3];
     if (const OPLUX::ClanMember* member = FindMember(clan, sorted[i].id)) {
       name = member->PlayerName;
-      colour = !me.empty() && Upper(sorted[i].id) == me ? rankingEntriesColors[2] : rankingEntriesColors[i % 2];
+      colour = !me.empty() && SameId(sorted[i].id, me) ? rankingEntriesColors[2] : rankingEntriesColors[i % 2];
     } else {
       name = LocalText("ID_UNKNOWN");
     }
@@ -565,11 +566,8 @@ void ClanViewRaidsController::ClaimReward() {
   ::Orvandel::Log::Info("Clan raid reward: +" + std::to_string(diamonds) + " diamonds");
   rewardsAmountOfDiamondsValue = 0;
   OPLUX::RewardManager::ClearBossReward();
-  // Only what was paid goes: a record this game cannot read stays saved
-  // rather than be lost unpaid.
-  std::vector<std::string> unreadable;
-  PendingRewards(&unreadable);
-  SharedManager::BossRewardData = std::move(unreadable);
+  // The list mirrors the stored rewards just cleared.
+  SharedManager::BossRewardData.clear();
   VARNSaveLoadManager::Instance().Save();
   HideReward();
 }

@@ -94,15 +94,18 @@ void ClanViewRanksController::GetRankingsAndShow() {
   auto answered = RequestManager::RankingCallback(
       [self, asked, countryTab](const std::optional<OPLUX::Clan>& mine, const std::vector<OPLUX::Clan>& clans, int32_t) {
         ClanViewRanksController* view = self.Get();
-        if (!view) return;
+        // A ranking the player has left since: its rows would be drawn as the
+        // new one's, and the new one's question is still out.
+        if (!view || asked != filter || countryTab != filterCountry) return;
         ::Orvandel::Log::Info(std::string("Clan ranking: ") + FilterName(asked) + ", " +
                               (countryTab ? "country" : "world") + ", " + std::to_string(clans.size()) + " clans");
         view->FillRankingsWithData(mine, clans);
         if (view->IsLoading()) view->SetLoading(false);
       });
   auto failed = RequestManager::RequestFailure(
-      [self](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
+      [self, asked, countryTab](OPLUX::ErrorType type, const std::string& message, const OPLUX::OPLUXRequest& request) {
         ClanManager::HandleError(type, message, request);
+        if (asked != filter || countryTab != filterCountry) return;
         if (ClanViewRanksController* view = self.Get(); view && view->IsLoading()) view->SetLoading(false);
       });
   switch (filter) {

@@ -25,6 +25,7 @@
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/social/FriendlyBattlePopupNew.h"
+#include "screens/social/SocialPopups.h"
 #include "screens/social/MailboxManager.h"
 #include "state/SharedManager.h"
 
@@ -249,36 +250,40 @@ void ProfileDetailsController::ChallengePlayerClick() {
     Toast("ID_PLAYER_IS_OFFLINE");
     return;
   }
-  FriendlyBattlePopupNew* popup = FriendlyBattlePopupNew::Instance();
-  if (!popup) return;
   const ::Engine::Handle<ProfileDetailsController> self(this);
-  popup->Show(
-      nullptr,
-      FriendlyBattlePopupNew::Action([self] {
-        auto* card = self.Get();
-        if (!card || !card->member_) return;
-        if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true, true);
-        // His status may have changed since the card was filled.
-        RequestManager::GetPlayerProfileRequest(
-            card->member_->PlayerID,
-            ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
-              auto* c = self.Get();
-              if (!c) return;
-              if (reply.clanMemberData.PlayerStatus == OPLUX::UserStatus::Active) {
-                Zuli2Matchmaking::ChallengePlayerClick(reply.clanMemberData);
-                return;
-              }
-              c->Setup(reply.clanMemberData, reply.clanData ? &*reply.clanData : nullptr, c->fromMembers_);
-              if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
-              Toast("ID_PLAYER_IS_OFFLINE");
-            }),
-            RequestManager::RequestFailure([](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
-              if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
-              Toast("ID_INTERNET_NOT_REACHABLE_SHORT");
-            }));
-      }),
-      {}, FriendlyBattlePopupNew::EnumLocation::Request,
-      member_->PlayerName.empty() ? nickname_ : member_->PlayerName);
+  FriendlyBattlePopupNew::Action accept([self] {
+    auto* card = self.Get();
+    if (!card || !card->member_) return;
+    if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(true, true);
+    // His status may have changed since the card was filled.
+    RequestManager::GetPlayerProfileRequest(
+        card->member_->PlayerID,
+        ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>([self](const OPLUX::GetPlayerProfileArgs& reply) {
+          auto* c = self.Get();
+          if (!c) return;
+          if (reply.clanMemberData.PlayerStatus == OPLUX::UserStatus::Active) {
+            Zuli2Matchmaking::ChallengePlayerClick(reply.clanMemberData);
+            return;
+          }
+          c->Setup(reply.clanMemberData, reply.clanData ? &*reply.clanData : nullptr, c->fromMembers_);
+          if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
+          Toast("ID_PLAYER_IS_OFFLINE");
+        }),
+        RequestManager::RequestFailure([](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+          if (RealTimePvPManager* pvp = RealTimePvPManager::Instance()) pvp->ToggleLoadingIndicator(false);
+          Toast("ID_INTERNET_NOT_REACHABLE_SHORT");
+        }));
+  });
+  const std::string name = member_->PlayerName.empty() ? nickname_ : member_->PlayerName;
+  // Over another popup the hub's friendly battle popup would stand behind
+  // it: the request is a popup of its own there.
+  if (isGlobalPopup) {
+    if (VARNPopupManager* popups = VARNPopupManager::Instance())
+      popups->ShowFriendlyBattlePopup(FriendlyBattlePopupRequest{name, std::move(accept)});
+    return;
+  }
+  if (FriendlyBattlePopupNew* popup = FriendlyBattlePopupNew::Instance())
+    popup->Show(nullptr, std::move(accept), {}, FriendlyBattlePopupNew::EnumLocation::Request, name);
 }
 
 }  // namespace Quenthal

@@ -1,9 +1,9 @@
 // The openers and presenting steps of the social screens: the friends, the
-// mailbox and the send-message form. Every kind queues under the duplicate
-// rule with no lock of its own; each presenting step makes a new instance
-// destroyed on hide, and its show's end releases the queue's lock before
-// the screen's entry animation starts. The send-message form always sits
-// at -160.
+// mailbox, the send-message form and the friendly fight's request. Every
+// kind queues under the duplicate rule with no lock of its own; each
+// presenting step makes a new instance destroyed on hide, and its show's end
+// releases the queue's lock before the screen's entry animation starts. The
+// send-message form always sits at -160.
 
 #include "screens/social/SocialPopups.h"
 
@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "app/popups/OpenerSteps.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
+#include "screens/social/FriendlyBattleRequestPopup.h"
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
@@ -64,6 +66,23 @@ void VARNPopupManager::showSendMessagePopup(const SendMessagePopupRequest& reque
         c.Setup(request.playerId, request.isInvitationMessage, request.successAction);
       },
       PopupIn);
+}
+
+void VARNPopupManager::ShowFriendlyBattlePopup(FriendlyBattlePopupRequest details, Action callback,
+                                               Action callbackHide) {
+  addPopupToQueue(EnumPopup::FriendlyBattle,
+                  request(&VARNPopupManager::showFriendlyBattlePopup, std::move(details), std::move(callback),
+                          std::move(callbackHide)),
+                  false);
+}
+
+void VARNPopupManager::showFriendlyBattlePopup(const FriendlyBattlePopupRequest& request, Action,
+                                               Action callbackHide) {
+  presentFreshPopup({EnumPopup::FriendlyBattle, newDepth(), {}, std::move(callbackHide)},
+                    [&](PopupController& popup, PresentSteps&) {
+                      if (auto* challenge = popup.GetComponent<FriendlyBattleRequestPopup>())
+                        challenge->Show(request.nickname, request.accept);
+                    });
 }
 
 }  // namespace Quenthal

@@ -15,4 +15,11 @@ struct SendMessagePopupRequest {
   PopupAction::Action successAction;
 };
 
+struct FriendlyBattlePopupRequest {
+  // The challenged player's name as the popup shows it.
+  std::string nickname;
+  // Runs on the invite, before the popup closes.
+  PopupAction::Action accept;
+};
+
 }  // namespace Quenthal

@@ -180,7 +180,7 @@ TEST(ClanTours, AClanUpgradeTakesATierOfPointsForGold) {
   EXPECT_EQ(game.Exchanges("DonateClanUpgrade").back().Field("Upg"), "CU_DMG");
 }
 
-TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
+TEST(ClanTours, ALeaderChallengesAnElderFromHisCardRanksTheClansSeesTheRaidAndDonates) {
   TempFolder save;
   ASSERT_TRUE(SaveWithDiamonds(save.Path(), 0, 150));
   Fake game({ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
@@ -198,6 +198,11 @@ TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
                                      R"("FightBoss":true,"Boss":{"lvl":3,"type":"1","hp":80,"mbs":{"g_2":12.5,"g_9":7}}})"));
   // The friendly fight's hero picker asks for the heroes' trophies.
   ASSERT_TRUE(game.DeclareAnyValuesFromTable("GetHeroesTrophies"));
+  // The Invite asks whether the elder is still online before challenging.
+  for (int i = 0; i < 2; ++i)
+    game.Script("GetPlayerProfile",
+                Fake::Reply::Success(R"({"PP":{"Id":"g_9","N":"Elder"},)"
+                                     R"("CUP":{"Id":"g_9","N":"Elder","CPos":"officer","USt":1,"Ulvl":5000}})"));
   // The country tab, then the world tab.
   for (int i = 0; i < 2; ++i)
     game.Script("GetClanRanking", Fake::Reply::Success(R"({"Hs":[{"CId":"C-7","CN":"Wolves","MCt":2}],"Tot":1})"));
@@ -212,7 +217,8 @@ TEST(ClanTours, ALeaderOpensAnEldersCardRanksTheClansSeesTheRaidAndDonates) {
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Clan: C-7", "Clan view: Members", "Clan members: 3 rows", "Profile card: g_9",
-                                        "Clan view: Ranks", "Clan ranking: Xp, world, 1 clans",
+                                        "PvP search: shown", "PvP search: hidden", "Clan view: Ranks",
+                                        "Clan ranking: Xp, world, 1 clans",
                                         "Clan view: Raids", "Clan raids: boss level 3, free", "Clan view: Upgrades",
                                         "Clan donate: CU_DMG 10 points for 100 gold", "Clan screen: closed",
                                         "quit cleanly"}))

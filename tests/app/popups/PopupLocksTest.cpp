@@ -26,6 +26,7 @@
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/shop/ShopPopupController.h"
+#include "screens/social/SocialPopups.h"
 #include "state/SharedManager.h"
 #include "tests/support/ShippedIconPool.h"
 #include "tests/support/ShippedShopData.h"
@@ -242,6 +243,7 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       {EnumPopup::EventSummaryPopup, [&] { popups->ShowEventSummaryPopup(Event_Mode::BossFight, 2, {}); }, false,
        false, true},
       {EnumPopup::EventStart, [&] { popups->ShowEventStart(); }, false},
+      {EnumPopup::FriendlyBattle, [&] { popups->ShowFriendlyBattlePopup({"Nadia", {}}); }, false},
   };
   // Every kind has its row, once, so a new kind cannot be left out.
   {

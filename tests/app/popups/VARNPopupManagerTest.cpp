@@ -362,12 +362,13 @@ TEST_F(PopupManagerTest, ARequestAheadOfItsPreloadLoadsItsTemplateAtOnce) {
 }
 
 TEST_F(PopupManagerTest, TemplateTableNamesEveryKind) {
-  ASSERT_EQ(popups->templateNames.size(), 80u);
+  ASSERT_EQ(popups->templateNames.size(), static_cast<size_t>(Quenthal::kPopupKindCount));
   const std::pair<EnumPopup, const char*> cases[] = {
       {EnumPopup::Options, "VARNPopupOptions"},        {EnumPopup::Rewards, "VARNPopupRewards"},
       {EnumPopup::Pause, "VARNPopupPause_NoRestart"},  {EnumPopup::NoInternet, "VARNPopupInformation"},
       {EnumPopup::Info, "VARNPopupInfoNew"},           {EnumPopup::EventSummaryPopup, "SummaryPopup"},
       {EnumPopup::MailBox, "VARNPopupMailbox"},        {EnumPopup::GameResults, "VARNPopupGameResult"},
+      {EnumPopup::FriendlyBattle, "VARNPopupFriendlyBattle"},
   };
   for (const auto& [kind, name] : cases) EXPECT_EQ(popups->templateNames.at(kind), name);
   // The event summary needs its content bundle, which is not loaded here.

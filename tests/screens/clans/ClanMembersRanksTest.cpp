@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIScrollArea.h"
+#include "game/content/FriendlyBattlePopupContent.h"
+#include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/clans/ClamMemberEntryController.h"
 #include "screens/clans/ClanListEntryController.h"
@@ -26,6 +29,9 @@
 #include "screens/clans/ClanViewMembersController.h"
 #include "screens/clans/ClanViewRanksController.h"
 #include "screens/heroes/ProfileDetailsController.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/social/FriendlyBattlePopupNew.h"
+#include "screens/social/FriendlyBattleRequestPopup.h"
 #include "tests/screens/clans/ClanServerFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -122,6 +128,18 @@ class ClanMembersRanksTest : public ClanTests::ClanServerFixture {
     auto* view = ViewOf<ClanViewMembersController>(ClanContentView::Members);
     return Rows<ClamMemberEntryController>(view->ClanMembersEntriesContainer.Get());
   }
+  // The card of the clan's one elder, "Cy" and online, opened from his row
+  // as the front popup; null when no card is in front.
+  ProfileDetailsController* OpenElderCard() {
+    OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
+    elder.PlayerName = "Cy";
+    const auto rows = OpenMembersWith(elder);
+    if (rows.size() != 2u) return nullptr;
+    rows[1]->Click();
+    StepSeconds(0.6);
+    if (!Front() || Front()->Type != EnumPopup::ProfilDetails) return nullptr;
+    return Front()->GetComponent<ProfileDetailsController>();
+  }
   // The ranks view, its first ranking answered with `reply`.
   ClanViewRanksController* OpenRanks(const std::string& reply) {
     fake->Script("GetClanRanking", Fake::Reply::Success(reply));
@@ -199,17 +217,8 @@ TEST_F(ClanMembersRanksTest, AMemberRowShowsItsAvatarFrameVipBadgeRoleAndLastSee
 }
 
 TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsCloseLeavesTheScreen) {
-  OPLUX::ClanMember elder = MemberOf("E-1", Role::Elder, 1234);
-  elder.PlayerName = "Cy";
-  elder.PlayerStatus = OPLUX::UserStatus::Active;
-  const auto rows = OpenMembersWith(elder);
-  ASSERT_EQ(rows.size(), 2u);
-  rows[1]->Click();
-  StepSeconds(0.6);
   // The hub's card would stand behind the clan screen: this one is a popup above it.
-  ASSERT_NE(Front(), nullptr);
-  ASSERT_EQ(Front()->Type, EnumPopup::ProfilDetails);
-  auto* card = Front()->GetComponent<ProfileDetailsController>();
+  ProfileDetailsController* card = OpenElderCard();
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(card->isVisible);
   EXPECT_EQ(Text(card->Name), "Cy");
@@ -220,6 +229,52 @@ TEST_F(ClanMembersRanksTest, AMemberRowOpensTheCardOverTheClanScreenAndTheCardsC
   ASSERT_NE(Front(), nullptr);
   EXPECT_EQ(Front()->Type, EnumPopup::Clan);
   Close();
+}
+
+TEST_F(ClanMembersRanksTest, TheCardsChallengeOpensTheFriendlyFightInFrontAndItsInviteAsksAfterTheMember) {
+  auto* internet = Engine::GameObject::Create("Internet")->AddComponent<InternetReachabilityManager>();
+  internet->connectedToInternet(true);
+  // The hub's own friendly battle popup, as the hub builds it.
+  auto* hub = Engine::GameObject::Create("Hub");
+  FriendlyBattlePopupNew* hubPopup = BuildFriendlyBattlePopup(*hub->GetTransform());
+  ProfileDetailsController* card = OpenElderCard();
+  ASSERT_NE(card, nullptr);
+  PopupController* cardPopup = Front();
+  ASSERT_TRUE(card->friendlyBattleButton);
+  Press(card->friendlyBattleButton->GetComponent<Engine::UIItem>());
+
+  // In front of the card, on the popups' plane, the hub's popup left hidden.
+  ASSERT_NE(Front(), nullptr);
+  ASSERT_EQ(Front()->Type, EnumPopup::FriendlyBattle);
+  PopupController* battlePopup = Front();
+  EXPECT_EQ(battlePopup->GetTransform()->Parent(), cardPopup->GetTransform()->Parent());
+  EXPECT_LT(battlePopup->GetTransform()->LocalPosition().z, cardPopup->GetTransform()->LocalPosition().z);
+  EXPECT_FALSE(hubPopup->isVisible);
+  auto* request = battlePopup->GetComponent<FriendlyBattleRequestPopup>();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(Text(request->labelNickName), "Cy");
+  EXPECT_TRUE(request->buttonConfirmation->GetGameObject()->ActiveInHierarchy());
+  ASSERT_TRUE(Zuli2Matchmaking::FriendlyBattlePopupVisible);
+  EXPECT_TRUE(Zuli2Matchmaking::FriendlyBattlePopupVisible()) << "an invitation waits while it is up";
+
+  // Invite asks after the member before challenging; the request closes onto the card.
+  OPLUX::Client* client = OPLUX::Client::Instance();
+  ASSERT_NE(client, nullptr);
+  ASSERT_TRUE(WaitNet([&] { return client->requestQueue.Count() == 0; })) << "the card's own questions answered";
+  const size_t asked = Requests("GetPlayerProfile");
+  Press(request->buttonConfirmation);
+  StepSeconds(0.6);
+  EXPECT_TRUE(WaitNet([&] { return Requests("GetPlayerProfile") == asked + 1; }));
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::ProfilDetails);
+  // The hub's popup is again the one the hub and the match glue reach.
+  EXPECT_EQ(FriendlyBattlePopupNew::Instance(), hubPopup);
+  EXPECT_FALSE(Zuli2Matchmaking::FriendlyBattlePopupVisible());
+  card->HideClick();
+  StepSeconds(1);
+  Close();
+  Engine::Object::Destroy(hub);
+  Engine::Object::Destroy(internet->GetGameObject());
 }
 
 TEST_F(ClanMembersRanksTest, AFreshClanRebuildsTheOpenMembersList) {
@@ -283,6 +338,37 @@ TEST_F(ClanMembersRanksTest, EachRankingAsksItsEndpointForSixtyWithTheCountryOrN
   // The choice is kept for the next opening.
   EXPECT_EQ(ClanViewRanksController::filter, RankingFilter::BossRaids);
   EXPECT_FALSE(ClanViewRanksController::filterCountry);
+}
+
+TEST_F(ClanMembersRanksTest, AnAnswerToARankingLeftForAnotherIsNotDrawnAndKeepsTheLoaderUp) {
+  ClanManager::myClan = ClanOfMembers(0);
+  ClanViewRanksController::filter = RankingFilter::Xp;
+  ClanViewRanksController::filterCountry = true;
+  ClanViewRanksController* view = OpenRanks(kTwoClans);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->EntriesCount(), 2);
+  Fake::Hold xpHeld, bossHeld;
+  fake->Script("GetClanRanking",
+               Fake::Reply::Success(R"({"Hs":[{"CId":"c-1","CN":"One"},{"CId":"c-2","CN":"Two"},)"
+                                    R"({"CId":"c-3","CN":"Three"}],"Tot":3})")
+                   .HeldBy(xpHeld));
+  fake->Script("GetClanBossRanking",
+               Fake::Reply::Success(R"({"Hs":[{"CId":"c-9","CN":"Nine"}],"Tot":1})").HeldBy(bossHeld));
+  // The world's experience ranking, then the boss raids before it answers.
+  view->buttonFilterWorld->SimulateClick();
+  view->buttonFilterBossRaid->SimulateClick();
+  xpHeld.Release();
+  // The boss raids' question goes out once the one before it was answered.
+  ASSERT_TRUE(WaitNet([&] { return Requests("GetClanBossRanking") == 1; }));
+  Step();
+  EXPECT_EQ(view->EntriesCount(), 2) << "the experience answer is not drawn as boss raid rows";
+  EXPECT_TRUE(view->IsLoading()) << "still waiting for the boss raids";
+  Testing::LogCapture log;
+  bossHeld.Release();
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("Clan ranking: BossRaids, world, 1 clans"); }));
+  EXPECT_EQ(view->EntriesCount(), 1);
+  EXPECT_FALSE(view->IsLoading());
+  Close();
 }
 
 TEST_F(ClanMembersRanksTest, TheOwnClanOutsideTheSixtyIsPinnedAtTheBottomEdgeWithItsServerRank) {

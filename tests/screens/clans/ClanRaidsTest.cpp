@@ -262,7 +262,8 @@ TEST_F(ClanRaidsTest, TheBossFigureStandsAtItsKindsSizeAndHeight) {
 TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   OPLUX::RewardManager::SetBossReward(OPLUX::RewardManager::BossRewardList{{"3", 1, 40, 1}, {"3", 1, 12.5f, 3}});
   SharedManager::BossRewardData = OPLUX::RewardManager::BossRewardTexts();
-  // A record this game cannot read is kept, not lost unpaid.
+  // Whatever else the list holds goes with the claim: it mirrors the store
+  // the claim clears.
   SharedManager::BossRewardData.push_back("{\"lvl\":");
   shared->SetDiamonds(10, "test");
   View* view = OpenRaids();
@@ -275,7 +276,7 @@ TEST_F(ClanRaidsTest, ClaimingPaysThePendingRewardsOnceAndSlidesThePanelAway) {
   view->buttonClaimPrize->SimulateClick();
   EXPECT_EQ(shared->Diamonds(), 205);
   EXPECT_TRUE(log.Contains("Clan raid reward: +195 diamonds"));
-  EXPECT_EQ(SharedManager::BossRewardData, std::vector<std::string>{"{\"lvl\":"}) << "the unreadable record kept";
+  EXPECT_TRUE(SharedManager::BossRewardData.empty());
   EXPECT_FALSE(OPLUX::RewardManager::BossReward().has_value());
   StepSeconds(0.4);
   EXPECT_FLOAT_EQ(view->rewardsContainer->GetTransform()->LocalPosition().x, -700);
@@ -404,6 +405,29 @@ TEST_F(ClanRaidsTest, WithoutABossTheViewAsksAgainOneQuestionAtATimeAtGrowingPau
   const size_t drawn = Requests("GetClanInfo");
   Pass(40);
   EXPECT_EQ(Requests("GetClanInfo"), drawn);
+  Close();
+}
+
+TEST_F(ClanRaidsTest, AShowWaitingForTheBossRunsItsCallbackOnceTheServersAnswerBringsIt) {
+  ClanManager::myClan->Boss.reset();
+  constexpr const char* kClan = R"({"CId":"C-7","CN":"Wolves","CMEM":[{"Id":"P-5"}])";
+  // The boss comes with the second answer, whichever question of the
+  // opening or its retry that is, once the showing below waits for it.
+  Fake::Hold boss;
+  fake->Script("GetClanInfo", Fake::Reply::Success(std::string(kClan) + "}"));
+  fake->Script("GetClanInfo",
+               Fake::Reply::Success(std::string(kClan) + R"(,"Boss":{"lvl":1,"type":"3","hp":50}})").HeldBy(boss));
+  View* view = OpenRaids();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsLoading());
+  int called = 0;
+  view->Show(View::Callback([&] { ++called; }));
+  EXPECT_EQ(called, 0) << "not before the boss";
+  boss.Release();
+  Pass(4);
+  EXPECT_FALSE(view->IsLoading());
+  EXPECT_TRUE(Shown(view->bossContainer));
+  EXPECT_EQ(called, 1);
   Close();
 }
 
