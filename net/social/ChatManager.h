@@ -46,11 +46,11 @@ class ChatManager {
   static void Clear();
 
   // ---- the chat view (ClanViewChatController), a screen above ----
-  // filled by ClanViewChatController while it lives
-  static inline ::Quenthal::NeighbourSlot<void()> ClearAllChats;
-  static inline ::Quenthal::NeighbourSlot<void(bool initAlsoFriends)> SetupChatListener;
-  static inline ::Quenthal::NeighbourSlot<void()> ForceRefreshIndicators;
-  static inline ::Quenthal::NeighbourSlot<void(Room& room, bool forced)> ShowMessages;
+  // Each filled by ClanViewChatController while it lives.
+  static inline ::Quenthal::NeighbourSlot<void()> ClearAllChats;  // filled by the chat view
+  static inline ::Quenthal::NeighbourSlot<void(bool initAlsoFriends)> SetupChatListener;  // filled by the chat view
+  static inline ::Quenthal::NeighbourSlot<void()> ForceRefreshIndicators;  // filled by the chat view
+  static inline ::Quenthal::NeighbourSlot<void(Room& room, bool forced)> ShowMessages;  // filled by the chat view
 
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{rooms, roomsWhileConnect, isReadyToConnectToChats};

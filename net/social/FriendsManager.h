@@ -59,8 +59,7 @@ class FriendsManager {
   // hearts, then the save. A count below 1 is refused with a log line.
   static void OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args);
 
-  // filled by FriendShopManager while it lives
-  static inline ::Quenthal::NeighbourSlot<void(int32_t)> AddReceivedPoints;
+  static inline ::Quenthal::NeighbourSlot<void(int32_t)> AddReceivedPoints;  // filled by FriendShopManager while it lives
 
  private:
   static void InitHelper();
