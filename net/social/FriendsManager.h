@@ -59,7 +59,8 @@ class FriendsManager {
   // hearts, then the save. A count below 1 is refused with a log line.
   static void OnPointsCollected(const ::TarvoskCloud::Friends::PointsCollectedEventArgs& args);
 
-  static inline ::Quenthal::NeighbourSlot<void(int32_t)> AddReceivedPoints;  // filled by FriendShopManager while it lives
+  // filled by FriendShopManager while it lives
+  static inline ::Quenthal::NeighbourSlot<void(int32_t)> AddReceivedPoints;  // filled by the friend shop
 
  private:
   static void InitHelper();
