@@ -125,7 +125,8 @@ void WithInstance(Call call) {
 // come; until then the result skips them.
 void RegisterFightResultServices() {
   // The event map's dragon target, and the result its return reads.
-  static const NeighbourEntry<float()> eventDamage{N::EventMapRequiredDamage, [] { return Event_Manager::fightInfo.dmg; }};
+  static const NeighbourEntry<float()> eventDamage{N::EventMapRequiredDamage,
+                                                   [] { return Event_Manager::fightInfo.dmg; }};
   static const NeighbourEntry<void(bool)> eventResult{N::SetEventMapResult,
                                                       [](bool won) { Event_Manager::fightInfo.result = won; }};
   static const NeighbourEntry<int32_t(Track)> step{N::TutorialStep, &TutorialStep};

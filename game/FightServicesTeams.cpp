@@ -53,9 +53,10 @@ void RegisterFightTeamServices() {
         return found->second;
       }};
   // The event map's fights: the event hero's perks, and each opponent's.
-  static const NeighbourEntry<void(CharacterBase*)> eventPerks{FightNeighbours::EventSetPerks, [](CharacterBase* player) {
-    if (player) Event_CharacterStats::SetPerks(*player);
-  }};
+  static const NeighbourEntry<void(CharacterBase*)> eventPerks{FightNeighbours::EventSetPerks,
+                                                              [](CharacterBase* player) {
+                                                                if (player) Event_CharacterStats::SetPerks(*player);
+                                                              }};
   static const NeighbourEntry<void(CharacterBase*, int32_t)> eventOpponentPerks{
       FightNeighbours::EventSetOpponentPerks, [](CharacterBase* opponent, int32_t id) {
         if (opponent) Event_CharacterStats::SetOpponentPerks(*opponent, id);

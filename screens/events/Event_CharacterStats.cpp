@@ -63,7 +63,8 @@ constexpr PerkEffect kEffects[] = {
   {EnumPerkType::HealAfterKill, &CharacterBase::IS_FORCED_HEAL_AFTER_KILL, &CharacterBase::FORCED_HEAL_AFTER_KILL},
   {EnumPerkType::SkillLevelUp, nullptr, nullptr, &CharacterBase::FORCED_SKILL_LEVEL_UP},
   {EnumPerkType::Multishot, &CharacterBase::IS_FORCED_MULTISHOT, nullptr, &CharacterBase::FORCED_MULTISHOT},
-  {EnumPerkType::ImmuneToHits, &CharacterBase::IS_FORCED_IMMUNE_TO_HITS, nullptr, &CharacterBase::FORCED_IMMUNE_TO_HITS},
+  {EnumPerkType::ImmuneToHits, &CharacterBase::IS_FORCED_IMMUNE_TO_HITS, nullptr,
+   &CharacterBase::FORCED_IMMUNE_TO_HITS},
   {EnumPerkType::EnchantmentIce, &CharacterBase::IS_FORCED_ENCHANTMENT_ICE, nullptr,
    &CharacterBase::FORCED_ENCHANTMENT_ICE},
   {EnumPerkType::EnchantmentFire, &CharacterBase::IS_FORCED_ENCHANTMENT_FIRE, nullptr,
@@ -265,7 +266,9 @@ JsonValue Event_CharacterStats::GetEnemyJSON(const EventMode& mode, int32_t step
     record.Set("Outfit", ::Engine::Random::Range(1, 4));
   }
   const std::vector<int32_t> levels = SkillLevelsForStep(step);
-  const auto pick = [&] { return levels[static_cast<size_t>(::Engine::Random::Range(0, static_cast<int32_t>(levels.size())))]; };
+  const auto pick = [&] {
+    return levels[static_cast<size_t>(::Engine::Random::Range(0, static_cast<int32_t>(levels.size())))];
+  };
   JsonValue skills = JsonValue::MakeObject();
   if (const auto set = VARNConstants::DefaultSkillsSet(static_cast<EnumClass>(heroClass))) {
     const int32_t first = pick();

@@ -145,13 +145,17 @@ void Event_Manager::BeginWeek(int32_t week) {
   // The old state goes to the log, a fresh one starts, and its first day
   // grants nothing extra.
   ExponeaManager::LogInfo("Event", VARNSaveLoadManager::Instance().GetStringFromCore(EventData::SaveKey, ""));
+  FreshState();
+  eventData.dayID = TicketPeriod();
+  eventData.weekID = week;
+  eventData.SaveData(true);
+}
+
+void Event_Manager::FreshState() {
   backgroundTemplate_.reset();
   chunkTemplate_.reset();
   currencyIcon_.reset();
   eventData = EventData{};
-  eventData.dayID = TicketPeriod();
-  eventData.weekID = week;
-  eventData.SaveData(true);
 }
 
 void Event_Manager::PayEventCurrency(int64_t amount) {
@@ -191,10 +195,7 @@ void Event_Manager::RefreshEvent() {
 void Event_Manager::ReloadEvents() { LoadScene(SceneName); }
 
 void Event_Manager::ReloadAssets() {
-  backgroundTemplate_.reset();
-  chunkTemplate_.reset();
-  currencyIcon_.reset();
-  eventData = EventData{};
+  FreshState();
   eventData.SaveData(true);
 }
 

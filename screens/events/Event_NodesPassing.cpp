@@ -55,7 +55,8 @@ void Event_NodesManager::SetPassed(Event_Mode mode, int32_t level, const std::sh
       Event_Manager::companions.RefreshCurrency.IfPresent();
     }));
 
-  for (const auto& node : nodes->list) node->Setstate(node->level == level ? Node_State::Passed : Node_State::Deactivated);
+  for (const auto& node : nodes->list)
+    node->Setstate(node->level == level ? Node_State::Passed : Node_State::Deactivated);
 
   const std::shared_ptr<Nodes> next = GetNodes(step + 1);
   data.currentStep = next->step;

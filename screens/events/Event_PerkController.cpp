@@ -151,12 +151,14 @@ void Event_PerkController::Setup() {
   SetActive(diffValueContainer, !atMax);
   if (::Engine::UIItem* button = upgradeButton.Get()) button->GetGameObject()->SetActive(!atMax);
   if (atMax) {
-    if (Label* label = maxValue.Get()) label->SetTextDirectly(ValueText(type, Event_CharacterStats::GetCurrentValue(type, 0)));
+    if (Label* label = maxValue.Get())
+      label->SetTextDirectly(ValueText(type, Event_CharacterStats::GetCurrentValue(type, 0)));
   } else {
     const int32_t cost = Event_CharacterStats::GetPerkCost(type);
     SetActive(buttonMask, Event_Manager::eventData.currency < cost);
     if (Label* label = priceLabel.Get()) label->SetTextDirectly(std::to_string(cost));
-    if (UIObjectPositionToTextMesh* price = priceUIObjectPositionToTextMesh.Get()) price->SetSpritePosition(false, true);
+    if (UIObjectPositionToTextMesh* price = priceUIObjectPositionToTextMesh.Get())
+      price->SetSpritePosition(false, true);
     if (Label* label = currentValue.Get())
       label->SetTextDirectly(ValueText(type, Event_CharacterStats::GetCurrentValue(type, 0)));
     if (Label* label = newValue.Get())

@@ -193,6 +193,9 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   void GrantExtraCurrency(int32_t ticketPeriod);
   // The saved state becomes a fresh one of the week (the old one logged).
   static void BeginWeek(int32_t week);
+  // The cached templates forgotten (not the shared currency icon) and a
+  // fresh state in place, not saved yet.
+  static void FreshState();
 
   ::Engine::Routine RefreshAfterResume();
   void OnLeagueDayEnded(const ::OPLUX::EventLeagueConfig& league);

@@ -26,11 +26,14 @@
 #include "core/config/ConfigTools.h"
 #include "core/platform/Application.h"
 #include "engine/bundles/BundledTemplate.h"
+#include "engine/bundles/ContentBundle.h"
 #include "engine/core/Object.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/content/ArenaTemplates.h"
+#include "game/content/EventCurrencyIcons.h"
 #include "state/SharedManager.h"
+#include "state/events/Event_Manager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -113,6 +116,46 @@ TEST(BuiltInBundles, TheWorldBossesBundleLoadsFromTheGamesOwnFilesAndCarriesTheD
       EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "the bundle's rig, not the stand-in";
       Engine::Object::Destroy(rig->GetGameObject());
     }
+    core.Host().Step(1);
+  }
+  Orvandel::Utility::Application::SetStreamingAssetsPath(previousStreamingAssets);
+  DownloadAssetsNeighbours::Reset();
+}
+
+TEST(BuiltInBundles, TheEventBundlesLoadFromTheGamesOwnFilesAndNameTheEventsTemplates) {
+  DownloadAssetsNeighbours::SetStoryManager(std::make_shared<StoryAt>(45));
+  const std::string previousStreamingAssets = Orvandel::Utility::Application::StreamingAssetsPath();
+  Orvandel::Utility::Application::SetStreamingAssetsPath((Engine::Resources::Root() / "StreamingAssets").generic_string());
+  {
+    Testing::ShippedCoreHost core;
+    ASSERT_TRUE(core.Started());
+    auto* downloads = Orvandel::Core::GetService<DownloadAssetsManager>();
+    ASSERT_NE(downloads, nullptr);
+    EXPECT_TRUE(downloads->CheckAllAssetsDownloaded()) << "nothing to download: the shipped copy suffices";
+    bool loaded = false;
+    downloads->StartLoadingAssets([&] { loaded = true; });
+    ASSERT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return loaded; }));
+    RegisterEventCurrencyIconTemplates();
+    ASSERT_TRUE(downloads->AssetBundleExist(Event_Manager::SharedBundle)) << "past the events' story level";
+    const auto shared = downloads->GetAssetBundleForID(Event_Manager::SharedBundle);
+    ASSERT_TRUE(shared);
+    for (const char* asset : {"EventManager", "ChunkNodes", "Currency_Shared", "SummaryPopup"})
+      EXPECT_TRUE(shared->Contains(asset)) << asset;
+    EXPECT_EQ(Engine::BundledTemplatePath(*shared, "Currency_Shared", Event_Manager::TemplateFolder),
+              std::string(Event_Manager::TemplateFolder) + "Currency_Shared");
+    // A design's bundle is fetched only while its event runs: read here from its file.
+    for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id) {
+      SCOPED_TRACE(id);
+      const std::string suffix = Event_Manager::EventAssetSuffix(id);
+      const auto design = Engine::ContentBundle::LoadFromFile(Engine::Resources::Root() / "StreamingAssets" /
+                                                              (Event_Manager::EventBundleName(id) + ".bundle"));
+      ASSERT_TRUE(design);
+      EXPECT_TRUE(design->Contains("BG_E" + suffix));
+      EXPECT_EQ(Engine::BundledTemplatePath(*design, "Currency_E" + suffix, Event_Manager::TemplateFolder),
+                std::string(Event_Manager::TemplateFolder) + "Currency_E" + suffix);
+      design->Unload(true);
+    }
+    EXPECT_FALSE(Event_Manager::LoadCurrencyIcon(kBuiltInEventDesigns + 1)) << "a design that does not ship";
     core.Host().Step(1);
   }
   Orvandel::Utility::Application::SetStreamingAssetsPath(previousStreamingAssets);

@@ -118,8 +118,11 @@ TEST_F(EventMapGenerator, WithTheDefaultsRewardStepsKeepTheirDistances) {
     int32_t lastReward = -100;
     size_t rewards = 0;
     for (const auto& step : map) {
-      const auto shared = std::count_if(step->list.begin(), step->list.end(), [](auto& n) { return n->mode == kShared; });
-      const auto reward = std::count_if(step->list.begin(), step->list.end(), [](auto& n) { return n->mode == kReward; });
+      const auto of = [&](int32_t mode) {
+        return std::count_if(step->list.begin(), step->list.end(), [mode](auto& n) { return n->mode == mode; });
+      };
+      const auto shared = of(kShared);
+      const auto reward = of(kReward);
       EXPECT_EQ(shared, step->step > 0 && step->step % 6 == 0 ? 1 : 0) << "step " << step->step;
       EXPECT_LE(reward, 1);
       EXPECT_EQ(step->rewards, reward == 1);

@@ -50,7 +50,9 @@ TEST_F(EventPerks, WithTheDefaultsEveryPerkCostsOneHasOneLevelAndShowsPlusZero) 
     EXPECT_EQ(Stats::PerkMaxLevel(type), 1);
     EXPECT_FALSE(Stats::IsMaxLevelReached(type));
     EXPECT_EQ(Stats::GetCurrentValue(type, 1), 0.0f);
-    if (type != Perk::Rage) EXPECT_EQ(Event_PerkController::ValueText(type, 0).rfind("+0", 0), 0u);
+    if (type != Perk::Rage) {
+      EXPECT_EQ(Event_PerkController::ValueText(type, 0).rfind("+0", 0), 0u);
+    }
   }
   // Outside the perks: cost 1, nothing else, never applied.
   EXPECT_EQ(Stats::GetPerkCost(Perk::RandomEnchantment), 1);

@@ -27,7 +27,8 @@ constexpr int32_t kLock = static_cast<int32_t>(Node_State::Lock);
 constexpr int32_t kDeactivated = static_cast<int32_t>(Node_State::Deactivated);
 
 TEST(EventSettings, MissingKeysKeepTheirDefaultsAndABaseValuePastTheListTakesTheFirst) {
-  const Settings s = Settings::Parse(R"({"baseDMG": [50, 60], "line1Chance": 70, "modes": {"dragonFight": {"victoryCondition": 4}}})");
+  const Settings s =
+      Settings::Parse(R"({"baseDMG": [50, 60], "line1Chance": 70, "modes": {"dragonFight": {"victoryCondition": 4}}})");
   EXPECT_EQ(s.line1Chance, 70);
   EXPECT_EQ(s.line2Chance, 40);
   EXPECT_EQ(s.rewardLimit, 5);
