@@ -49,7 +49,6 @@ class EventLeagueConfig;
 namespace Quenthal {
 
 struct Nodes;
-class Event_CharacterStats;
 
 // The event fight under way: set when a node's fight starts, completed by
 // the fight, consumed by the map's return.
@@ -59,10 +58,9 @@ struct EventFightInfo {
   int32_t level = -1;
   std::shared_ptr<Nodes> nodes;
   bool result = false;
-  // The damage to deal to the dragon; 0 for the other modes.
+  // The damage to deal to the dragon; 0 for the other modes. The perks that
+  // apply are Event_CharacterStats', whose rules keep no state of their own.
   float dmg = 0;
-  ::Engine::Handle<Event_CharacterStats> characterStats;
-
 };
 
 class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<Event_Manager> {
