@@ -77,7 +77,7 @@ using UISkinDataList = std::vector<UISkinData>;  // screens/heroes/UISkinData.h
 
 // The screens' enums the openers take, declared here by their fixed types;
 // each is defined beside its screen, where the nested name is an alias.
-enum class Event_Mode : int32_t;                   // screens/events/Event_Mode.h
+enum class Event_Mode : int32_t;                   // state/events/Event_Mode.h
 enum class EnumGameResultLocation : int32_t;       // GameResultPopupController::PopupLocation
 enum class EnumSummaryEnemiesLocation : int32_t;   // SummaryEnemiesPopupController::PopupLocation
 enum class EnumSkillTab : int32_t;                 // SkillsPopupController::SkillTab

@@ -23,7 +23,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/CurrentSource.h"
 #include "config/PM_RemoteParameters.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "config/tuning/PvpTunables.h"
@@ -232,8 +232,7 @@ void GameManager::ExitGame() {
   // over: the map's fight record decides.
   if (IsBigEvent) {
     LoadScene(kEventScene);
-    Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels -=
-        Event_Manager::settings.reducingDifficultyOfLevels;
+    Event_Manager::LowerDifficultyRelief();
     return;
   }
   if (CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::ArenaBattle)

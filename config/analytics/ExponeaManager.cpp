@@ -18,7 +18,7 @@
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/analytics/AnalyticsSources.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "core/localization/ILocalizationService.h"

@@ -67,4 +67,7 @@ inline constexpr Tunable<int32_t> COLOSSEUM_CHANCE_FOR_TALISMAN_SKILL{"_GAME_COL
 inline constexpr Tunable<bool> COLOSSEUM_USE_DIFFICULTY_MULTIPLIER_ON_LATER_STAGES{
     "_GAME_COLOSSEUM_USE_DIFFICULTY_MULTIPLIER_ON_LATER_STAGES", true};
 
+// The heroic challenge's settings document (JSON); empty: the built-in one.
+inline constexpr TextTunable EVENTS_REMOTE_SETTINGS{"_GAME_EVENTS_REMOTE_SETTINGS", ""};
+
 }  // namespace PMBindings::Tuning::Modes

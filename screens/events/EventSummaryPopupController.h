@@ -11,7 +11,7 @@
 
 #include "engine/core/Delegate.h"
 #include "screens/events/EventMenuScreens.h"
-#include "screens/events/Event_Mode.h"
+#include "state/events/Event_Mode.h"
 
 namespace Quenthal {
 

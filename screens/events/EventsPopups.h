@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/popups/PopupAction.h"
-#include "screens/events/Event_Mode.h"
+#include "state/events/Event_Mode.h"
 
 namespace Quenthal {
 

@@ -17,7 +17,7 @@
 #include "combat/records/MenuHero.h"
 #include "combat/records/PlayersDataController.h"
 #include "config/PM_RemoteParameters.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/binding/PluginManagerBinding.h"
 #include "core/localization/LocalizedTextMesh.h"

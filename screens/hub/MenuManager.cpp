@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "combat/fighters/CharacterBase.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "screens/engagement/missions/MissionsManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/hub/MainMenuController.h"

@@ -15,7 +15,7 @@
 #include "combat/records/EnchantmentsManager.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "config/EnumNames.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
@@ -322,10 +322,7 @@ void UITrophyRoadRewardCurrency::StartGrantBase(const std::string& source, Callb
   };
   switch (type) {
     case EnumCurrencyType::EventCurrency: {
-      EventMapData& event = Event_Manager::eventData;
-      if (event.weekID == 0) event.LoadData();
-      event.currency += quantity;
-      event.SaveData(true);
+      Event_Manager::PayEventCurrency(quantity);
       end();
       return;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "tests/support/CloudSaveFake.h"
 
 namespace Quenthal {

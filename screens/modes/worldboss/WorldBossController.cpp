@@ -19,7 +19,7 @@
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/GroundQuake.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/tuning/FightsTunables.h"
 #include "core/logging/Log.h"
 #include "engine/animation/Animation.h"

@@ -16,7 +16,7 @@
 #include "net/server/Clan.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
-#include "screens/events/Event_Mode.h"
+#include "state/events/Event_Mode.h"
 #include "engine/ui/UIManager.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"

@@ -24,7 +24,7 @@
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -299,8 +299,8 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     GameManager::IsBigEvent = false;
     GameManager::CurrentGameType = GameType::ArenaBattle;
     clock->SetUtcTicks(kPauseDay.Ticks());
-    Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels = 5;
-    Event_Manager::settings.reducingDifficultyOfLevels = 2;
+    Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels = 0.05f;
+    Event_Manager::settings.reducingDifficultyOfLevels = 0.02f;
     Begin();
     RunUntilStarted();
     fight->timeInPause = 4;
@@ -332,7 +332,7 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     if (c.worldBossReports) {
       EXPECT_FLOAT_EQ(worldBossReports[0], 321);
     }
-    EXPECT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 3 : 5);
+    EXPECT_FLOAT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 0.03f : 0.05f);
     EXPECT_TRUE(fight->AttackButton->OnDown.Empty()) << "the hero no longer hears the buttons";
     EXPECT_TRUE(fight->AttackButton->OnRelease.Empty());
     EXPECT_TRUE(fight->JumpButton->OnDown.Empty());

@@ -14,7 +14,7 @@
 #include "app/popups/SystemPopups.h"
 #include "balance/utils/CharactersManager.h"
 #include "combat/rig/SkeletonController.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"

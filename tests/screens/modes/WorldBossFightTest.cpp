@@ -16,7 +16,7 @@
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "config/analytics/Event_Manager.h"
+#include "state/events/Event_Manager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
