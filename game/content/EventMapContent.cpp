@@ -151,8 +151,8 @@ void BuildMenu(Event_MenuManager& menu, Transform* m) {
 GameObject* BuildEventManager() {
   GameObject* root = UIChild("EventManager", nullptr, {0, 0, 0});
   Transform* r = root->GetTransform();
-  auto* manager = root->AddComponent<Event_Manager>();
-  auto* stats = root->AddComponent<Event_CharacterStats>();
+  // The companions first: the manager's set-up, as it wakes, reaches them through their slots.
+  root->AddComponent<Event_CharacterStats>();
   auto* background = root->AddComponent<Event_BackgroundManager>();
   auto* nodes = root->AddComponent<Event_NodesManager>();
 
@@ -183,8 +183,8 @@ GameObject* BuildEventManager() {
   GameObject* menuObject = UIChild("Menu", r, {0, 0, -5});
   auto* menu = menuObject->AddComponent<Event_MenuManager>();
   BuildMenu(*menu, menuObject->GetTransform());
+  root->AddComponent<Event_Manager>();
 
-  manager->SetCompanions(stats, background, menu, nodes);
   return root;
 }
 

@@ -64,8 +64,7 @@ void Event_BackgroundManager::Init(Event_Manager* manager, int32_t week) {
 }
 
 float Event_BackgroundManager::StepWidth() const {
-  const Event_Manager* manager = eventManager.Get();
-  const Event_NodesManager* nodes = manager ? manager->nodesManager() : nullptr;
+  const Event_NodesManager* nodes = Event_NodesManager::Instance();
   return nodes ? nodes->offset : Event_NodesManager::DefaultOffset;
 }
 
@@ -79,8 +78,7 @@ void Event_BackgroundManager::Update() {
   Event_BGLayersController* layers = layersController.Get();
   if (!layers) return;
   layers->_Update();
-  const Event_Manager* manager = eventManager.Get();
-  Event_MenuManager* menu = manager ? manager->menuManager() : nullptr;
+  Event_MenuManager* menu = Event_MenuManager::Instance();
   ::Engine::Transform* arrow = menu ? menu->arrowContainer.Get() : nullptr;
   const ::Engine::UIScrollArea* scroll = scrollableArea.Get();
   ::Engine::Transform* content = scroll ? scroll->contentContainer.Get() : nullptr;

@@ -16,8 +16,10 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
+#include "state/events/Event_Manager.h"
 
 namespace Engine {
 class Transform;
@@ -27,9 +29,9 @@ class UIScrollArea;
 namespace Quenthal {
 
 class Event_BGLayersController;
-class Event_Manager;
 
-class Event_BackgroundManager final : public ::Engine::Behaviour {
+class Event_BackgroundManager final : public ::Engine::Behaviour,
+                                      public ::Engine::SceneSingleton<Event_BackgroundManager> {
  public:
   using Action = ::Engine::Delegate<void()>;
   // Units of distance per second a centring covers on top of its duration.
@@ -72,6 +74,12 @@ class Event_BackgroundManager final : public ::Engine::Behaviour {
   ::Engine::Tween centering_;
   ::Engine::LockToken centerBackLock_;
   ::Engine::LockToken centerInputOff_;
+  NeighbourEntry<void(Event_Manager&, int32_t)> initEntry_{
+      Event_Manager::companions.InitBackground, [this](Event_Manager& manager, int32_t week) { Init(&manager, week); }};
+  NeighbourEntry<void(float, std::function<void()>)> centerEntry_{
+      Event_Manager::companions.CenterMap, [this](float duration, std::function<void()> done) {
+        CenterMap(duration, done ? Action(std::move(done)) : Action());
+      }};
 };
 
 }  // namespace Quenthal

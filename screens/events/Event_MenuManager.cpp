@@ -44,7 +44,7 @@ void Event_MenuManager::Init(Event_Manager* manager, int32_t week, int32_t event
   eventID = event;
   dayState = day;
   const CharacterSettings& hero = Event_Manager::eventData.characterSettings;
-  if (manager && manager->characterStats() && hero.HasHero()) {
+  if (manager && manager->GetComponent<Event_CharacterStats>() && hero.HasHero()) {
     minPerkCost = std::min({minPerkCost, Event_CharacterStats::GetPerkCost(EnumPerkType::Damage),
                             Event_CharacterStats::GetPerkCost(EnumPerkType::HP)});
     for (size_t i = 0; i < hero.perksQueue.size() && i < kShownRotatingPerks; ++i)
@@ -69,8 +69,7 @@ void Event_MenuManager::Init(Event_Manager* manager, int32_t week, int32_t event
 
 void Event_MenuManager::SetInfoPanel() {
   StartTimer();
-  const Event_Manager* manager = eventManager.Get();
-  const Event_BackgroundManager* background = manager ? manager->backgroundManager() : nullptr;
+  const Event_BackgroundManager* background = Event_BackgroundManager::Instance();
   if (Label* name = eventNameLabel.Get())
     name->SetTextDirectly(background ? background->GetEventName() : std::string(Event_BGLayersController::DefaultEventName));
 }
@@ -266,9 +265,7 @@ void Event_MenuManager::ButtonStore() {
 }
 
 void Event_MenuManager::ButtonCenterMap() {
-  const Event_Manager* manager = eventManager.Get();
-  if (Event_BackgroundManager* background = manager ? manager->backgroundManager() : nullptr)
-    background->CenterMap(1);
+  if (Event_BackgroundManager* background = Event_BackgroundManager::Instance()) background->CenterMap(1);
 }
 
 void Event_MenuManager::ButtonRanking() {

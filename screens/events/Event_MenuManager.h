@@ -25,6 +25,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/SceneSingleton.h"
+#include "state/events/Event_Manager.h"
 
 namespace Engine {
 class GameObject;
@@ -34,10 +36,9 @@ class UIItem;
 
 namespace Quenthal {
 
-class Event_Manager;
 class PlayerUIController;
 
-class Event_MenuManager final : public ::Engine::Behaviour {
+class Event_MenuManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<Event_MenuManager> {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
   static constexpr const char* WaitingKey = "ID_WAITING";
@@ -104,6 +105,15 @@ class Event_MenuManager final : public ::Engine::Behaviour {
   EnumClass shownClass_ = EnumClass::Count;
 
   static inline ::Engine::RunWide runWide_{RefreshPerks};
+  NeighbourEntry<void(Event_Manager&, int32_t, int32_t, int32_t)> initEntry_{
+      Event_Manager::companions.InitMenu,
+      [this](Event_Manager& manager, int32_t week, int32_t event, int32_t day) { Init(&manager, week, event, day); }};
+  NeighbourEntry<void()> refreshEntry_{Event_Manager::companions.RefreshCurrency, [this] { RefreshCurrency(); }};
+  NeighbourEntry<void(bool)> positionEntry_{Event_Manager::companions.SetCurrencyPosition,
+                                            [this](bool toFront) { SetCurrencyPosition(toFront); }};
+  NeighbourEntry<void(int32_t)> heroEntry_{Event_Manager::companions.SpawnCharacter, [this](int32_t heroClass) {
+                                             SpawnCharacter(static_cast<EnumClass>(heroClass));
+                                           }};
 };
 
 }  // namespace Quenthal

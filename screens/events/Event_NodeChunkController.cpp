@@ -31,7 +31,7 @@ float Event_NodeChunkController::NodeY(size_t count, size_t widget) {
 void Event_NodeChunkController::Setup(Event_NodesManager* nodesManager, Event_Manager* manager) {
   eventNodesManager = nodesManager;
   eventManager = manager;
-  const Event_BackgroundManager* background = manager ? manager->backgroundManager() : nullptr;
+  const Event_BackgroundManager* background = Event_BackgroundManager::Instance();
   const ::Engine::Color tint = background ? background->GetEventColor() : Event_BGLayersController::DefaultEventColor;
   for (const auto& point : pointSprite)
     if (::Engine::Sprite* sprite = point.Get()) sprite->SetColor(tint);

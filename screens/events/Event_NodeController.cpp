@@ -51,8 +51,7 @@ bool IsReward(int32_t mode) {
 
 // The event's own sprite collection, from its background; none without one.
 std::shared_ptr<const ::Engine::SpriteCollection> EventCollection() {
-  const Event_Manager* manager = Event_Manager::Instance();
-  const Event_BackgroundManager* background = manager ? manager->backgroundManager() : nullptr;
+  const Event_BackgroundManager* background = Event_BackgroundManager::Instance();
   const Event_BGLayersController* layers = background ? background->layersController.Get() : nullptr;
   const ::Engine::Sprite* sprite = layers ? layers->sprite.Get() : nullptr;
   return sprite ? sprite->Collection() : nullptr;
