@@ -82,7 +82,8 @@ void Event_NodesManager::Update() {
       const int32_t step = currentBlock - half - 1;
       chunk->Draw(step, GetNodes(step, chunk->nodeControllers));
       // The step beside it on the right had no widgets to point from.
-      for (const std::shared_ptr<Node>& node : GetNodes(step + 1)->list)
+      const std::shared_ptr<Nodes> following = GetNodes(step + 1);
+      for (const std::shared_ptr<Node>& node : following->list)
         if (Event_NodeController* widget = node ? node->nodeController.Get() : nullptr) widget->DrawLine();
       --currentBlock;
     }

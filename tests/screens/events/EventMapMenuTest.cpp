@@ -136,7 +136,8 @@ TEST_F(EventMapMenu, PassingTheTopNodeOfATwoNodeStepOpensOnlyTheNodesLeadingFrom
   Event_NodesManager::SetPassed(static_cast<Event_Mode>(here->list[0]->mode), 0, here);
   EXPECT_EQ(here->list[0]->state(), Node_State::Passed);
   EXPECT_EQ(here->list[1]->state(), Node_State::Deactivated);
-  for (const auto& next : Event_NodesManager::GetNodes(step + 1)->list) {
+  const auto following = Event_NodesManager::GetNodes(step + 1);
+  for (const auto& next : following->list) {
     bool fromTop = false;
     for (const auto& previous : next->prevNodes.list) fromTop = fromTop || previous->level == 0;
     EXPECT_EQ(next->state(), fromTop ? Node_State::Active : Node_State::Deactivated) << next->level;
