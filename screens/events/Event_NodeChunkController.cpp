@@ -41,6 +41,8 @@ void Event_NodeChunkController::Setup(Event_NodesManager* nodesManager, Event_Ma
 void Event_NodeChunkController::Draw(int32_t shownStep, const std::shared_ptr<Nodes>& nodes) {
   if (step == shownStep) return;
   step = shownStep;
+  // Named by its step, so a script or a log can point at a column.
+  GetGameObject()->SetName("Step" + std::to_string(step));
   const Event_NodesManager* manager = eventNodesManager.Get();
   const float width = manager ? manager->offset : Event_NodesManager::DefaultOffset;
   ::Engine::Transform* t = GetTransform();
