@@ -9,6 +9,9 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/fighters/PlayerUIController.h"
+#include <fmt/format.h>
+
+#include "core/logging/Log.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,6 +64,12 @@ void Event_MenuManager::Init(Event_Manager* manager, int32_t week, int32_t event
   }
   SetInfoPanel();
   SetCurrency();
+  ::Orvandel::Log::Info(fmt::format("Event menu: {}, day state {}, event currency {}, shared currency {}",
+                                    Event_BackgroundManager::Instance()
+                                        ? Event_BackgroundManager::Instance()->GetEventName()
+                                        : std::string(Event_BGLayersController::DefaultEventName),
+                                    dayState,
+                                    lastEventCurrency, lastSharedCurrency));
   SpawnCharacter(static_cast<EnumClass>(hero.heroClass));
   ::Engine::SetActive(waitingPopup, dayState == 0);
   if (::Engine::UIItem* button = buttonEventCurrency.Get()) button->SetEnabled(dayState == 1);

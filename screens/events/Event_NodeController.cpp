@@ -4,6 +4,9 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "balance/utils/VARNExtensions.h"
+#include <fmt/format.h>
+
+#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
@@ -208,6 +211,7 @@ void Event_NodeController::ButtonPlay() {
       if (Event_Manager* manager = Event_Manager::Instance()) manager->StartFight(mode, level, step);
     });
   }
+  ::Orvandel::Log::Info(fmt::format("Event map: step {} level {} opens its summary", step->step, level));
   popups->ShowEventSummaryPopup(mode, step->step, action);
 }
 

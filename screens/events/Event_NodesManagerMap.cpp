@@ -60,6 +60,8 @@ void Event_NodesManager::Init(Event_Manager* manager, int32_t week, int32_t day)
     const int32_t step = a - half;
     chunk->Draw(step, GetNodes(step, chunk->nodeControllers));
   }
+  ::Orvandel::Log::Info(fmt::format("Event map: steps {} to {} drawn, current step {}", -half, elemets - 1 - half,
+                                    Event_Manager::eventData.currentStep));
 }
 
 void Event_NodesManager::Update() {
