@@ -1,4 +1,11 @@
-// The heroic challenge's map frames. The map's frame with one column jump
+// The heroic challenge's map: steps 0 to 999 of a week generated from
+// nothing, as a map entered at step 999 does (goal: under 5 ms).
+//
+// Checked: every pass gives the same map (the steps' node counts, modes
+// and paths summed), step 0 holds one node, and every later node has a
+// previous node.
+//
+// The map's frames. Its frame with one column jump
 // and its redraw (goal: under 200 µs): the map moves a step left, so one
 // column jumps to the right end and draws its step, then a step back, so it
 // jumps back and the arrows beside it redraw; afterwards the pool must be
@@ -35,6 +42,46 @@ using namespace Quenthal;
 
 constexpr double kMapFrameGoalNs = 200000;
 constexpr double kBackgroundGoalNs = 20000;
+
+constexpr int32_t kSteps = 1000;
+constexpr int32_t kWeek = 7;
+
+// The map's node counts, modes and paths folded into one number; empty
+// fault text when its shape holds.
+uint64_t Checksum(std::string& fault) {
+  uint64_t sum = 0;
+  const auto& map = Event_Manager::eventData.nodeData;
+  if (map.size() != static_cast<size_t>(kSteps)) fault = "not every step was generated";
+  if (!map.empty() && map.front()->list.size() != 1) fault = "step 0 holds more than one node";
+  for (const auto& step : map)
+    for (const auto& node : step->list) {
+      if (step->step > 0 && node->prevNodes.list.empty()) fault = "a node without a previous node";
+      sum = sum * 31 + static_cast<uint64_t>(node->mode) * 7 + node->prevNodes.list.size();
+    }
+  return sum;
+}
+
+void BM_EventMapThousandSteps(benchmark::State& state) {
+  Engine::RunWideState::Reset();
+  Event_NodesManager::weekID = kWeek;
+  std::string fault;
+  Event_NodesManager::GetNodes(kSteps - 1);
+  const uint64_t expected = Checksum(fault);
+  if (!fault.empty()) state.SkipWithError(fault.c_str());
+  for (auto _ : state) {
+    Event_Manager::eventData.nodeData.clear();
+    Event_NodesManager::GetNodes(kSteps - 1);
+    state.PauseTiming();
+    if (Checksum(fault) != expected || !fault.empty()) {
+      state.SkipWithError(fault.empty() ? "the week's map changed between passes" : fault.c_str());
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["goal_ms"] = 5;
+  Engine::RunWideState::Reset();
+}
+BENCHMARK(BM_EventMapThousandSteps)->Unit(benchmark::kMillisecond);
 
 // The map's frame, called on its own.
 class MeasuredMap : public Event_NodesManager {

@@ -6,6 +6,7 @@
 #include "screens/clans/ClanViewChatController.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/events/SpecialEventsManager.h"
+#include "state/events/Event_Manager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
@@ -123,6 +124,10 @@ void WithInstance(Call call) {
 // the world boss and the real-time session's closing fill theirs as they
 // come; until then the result skips them.
 void RegisterFightResultServices() {
+  // The event map's dragon target, and the result its return reads.
+  static const NeighbourEntry<float()> eventDamage{N::EventMapRequiredDamage, [] { return Event_Manager::fightInfo.dmg; }};
+  static const NeighbourEntry<void(bool)> eventResult{N::SetEventMapResult,
+                                                      [](bool won) { Event_Manager::fightInfo.result = won; }};
   static const NeighbourEntry<int32_t(Track)> step{N::TutorialStep, &TutorialStep};
   static const NeighbourEntry<void(Track, int32_t)> setStep{N::SetTutorialStep, &SetTutorialStep};
   static const NeighbourEntry<void(N::Unlocked)> unlocked{N::AnnounceUnlocked, &AnnounceUnlocked};

@@ -1,11 +1,14 @@
 #include "game/FightServices.h"
 
+#include "combat/fighters/CharacterBase.h"
+
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
+#include "screens/events/Event_CharacterStats.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/events/SpecialGameEventUI_SurvivalChallenge.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -48,6 +51,14 @@ void RegisterFightTeamServices() {
         const auto found = ClanUtils::ClansUpgradeValues.find(stat);
         if (found == ClanUtils::ClansUpgradeValues.end()) return std::nullopt;
         return found->second;
+      }};
+  // The event map's fights: the event hero's perks, and each opponent's.
+  static const NeighbourEntry<void(CharacterBase*)> eventPerks{FightNeighbours::EventSetPerks, [](CharacterBase* player) {
+    if (player) Event_CharacterStats::SetPerks(*player);
+  }};
+  static const NeighbourEntry<void(CharacterBase*, int32_t)> eventOpponentPerks{
+      FightNeighbours::EventSetOpponentPerks, [](CharacterBase* opponent, int32_t id) {
+        if (opponent) Event_CharacterStats::SetOpponentPerks(*opponent, id);
       }};
 }
 

@@ -7,6 +7,7 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/EventCurrencyIcons.h"
 #include "game/content/RealtimeTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
@@ -86,6 +87,8 @@ void RegisterGameContent() {
   RegisterWeaponTemplates();
   // The hub's menu figures.
   RegisterHubHeroFigures();
+  // The heroic challenge's currency icons, which its bundles name.
+  RegisterEventCurrencyIconTemplates();
   // The story map's seven maps, which its screen loads by path.
   RegisterStoryMapTemplates();
   // The built-in arenas, which the fight instantiates by number.

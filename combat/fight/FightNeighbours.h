@@ -98,6 +98,7 @@ struct FightNeighbours {
   static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemiesLoad;
   static inline NeighbourSlot<void(EnumPerkType perk)> CompetitiveAddPerk;
   // A big event's perks for the player, and for opponent id. Empty: none.
+  // filled by Event_CharacterStats (screens/events/) in game/FightServicesTeams.cpp
   static inline NeighbourSlot<void(CharacterBase* player)> EventSetPerks;
   static inline NeighbourSlot<void(CharacterBase* opponent, int32_t id)> EventSetOpponentPerks;
   // Today's three character quests' classes, and one quest (its number)

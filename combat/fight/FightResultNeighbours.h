@@ -109,6 +109,7 @@ struct FightResultNeighbours {
   static inline NeighbourSlot<void(int32_t heroClass, float damage)> ReportWorldBossFight;
   // The event map's required damage and where its result goes. Empty: 0,
   // dropped.
+  // filled by Event_Manager's fight record in game/FightServicesResult.cpp
   static inline NeighbourSlot<float()> EventMapRequiredDamage;
   static inline NeighbourSlot<void(bool won)> SetEventMapResult;
   // The special events: a training fight, and points earned. Empty: not a

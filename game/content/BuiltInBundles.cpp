@@ -10,8 +10,10 @@
 #include "combat/rig/RigTable.h"
 #include "config/EnumNames.h"
 #include "engine/resources/Resources.h"
+#include "app/popups/PopupTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "state/SharedManager.h"
+#include "state/events/Event_Manager.h"
 
 namespace Quenthal {
 
@@ -31,6 +33,28 @@ Engine::ContentBundleWriter WorldBosses() {
   return writer;
 }
 
+// The heroic challenge's shared bundle: the scene's machinery, the map's
+// chunk, the shared currency icon and the node summary.
+Engine::ContentBundleWriter EventShared() {
+  Engine::ContentBundleWriter writer(Event_Manager::SharedBundle);
+  const std::string folder = Event_Manager::TemplateFolder;
+  writer.AddAsset("EventManager", folder + "EventManager");
+  writer.AddAsset("ChunkNodes", folder + "ChunkNodes");
+  writer.AddAsset("Currency_Shared", folder + "Currency_Shared");
+  writer.AddAsset("SummaryPopup", std::string(kPopupTemplateFolder) + "SummaryPopup");
+  return writer;
+}
+
+// One event design's bundle: its background and its currency icon.
+Engine::ContentBundleWriter EventDesign(int32_t id) {
+  Engine::ContentBundleWriter writer(Event_Manager::EventBundleName(id));
+  const std::string folder = Event_Manager::TemplateFolder;
+  const std::string suffix = Event_Manager::EventAssetSuffix(id);
+  writer.AddAsset("BG_E" + suffix, folder + "BG_E" + suffix);
+  writer.AddAsset("Currency_E" + suffix, folder + "Currency_E" + suffix);
+  return writer;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
@@ -41,6 +65,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 std::vector<BuiltInBundle> BuiltInBundles() {
   std::vector<BuiltInBundle> bundles;
   bundles.push_back({"world_bosses.bundle", WorldBosses()});
+  bundles.push_back({std::string(Event_Manager::SharedBundle) + ".bundle", EventShared()});
+  for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id)
+    bundles.push_back({Event_Manager::EventBundleName(id) + ".bundle", EventDesign(id)});
   return bundles;
 }
 

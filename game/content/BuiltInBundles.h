@@ -6,7 +6,12 @@
 // so they cannot drift from the content they are made of.
 //  - "world_bosses" (world_bosses.bundle): "{Body}Skeleton" for each dragon,
 //    its rig table; "BG_Zuli2_200", the world bosses' arena template path.
+//  - "event_shared": "EventManager", "ChunkNodes", "Currency_Shared" (event
+//    templates under Event_Manager::TemplateFolder) and "SummaryPopup".
+//  - "event01" to "event03": "BG_E01" ... and "Currency_E01" ..., each
+//    event design's background and currency icon templates.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +19,9 @@
 #include "engine/bundles/ContentBundle.h"
 
 namespace Quenthal {
+
+// The event designs whose bundles ship built in.
+inline constexpr int32_t kBuiltInEventDesigns = 3;
 
 struct BuiltInBundle {
   std::string file;  // under StreamingAssets

@@ -319,26 +319,30 @@ JsonValue Event_CharacterStats::OpponentsFor(Event_Mode mode, int32_t step) {
   return list;
 }
 
-void Event_CharacterStats::PlayFightWitchRandomOpponent(Event_Mode mode, int32_t step) {
+bool Event_CharacterStats::PrepareFight(Event_Mode mode, int32_t step) {
   ::Engine::Random::InitState(Seed(int64_t{static_cast<int32_t>(mode)} + step + Event_Manager::weekID));
-  const bool fight = Event_Manager::settings.modes.ForMode(mode) && mode != Event_Mode::RewardCrystals &&
-                     mode != Event_Mode::RewardEventCurrency;
-  if (fight) {
-    GameManager::ForcedEnemiesJSON = JsonValue::MakeArray();
-    GameManager::ForcedPlayerJSON = Event_Manager::GetPlayerJSON();
-    GameManager::ForcedEnemiesJSON = OpponentsFor(mode, step);
-    switch (mode) {
-      case Event_Mode::SurvivalTower: GameManager::CurrentGameType = GameType::SurvivalTower; break;
-      case Event_Mode::DragonFight: GameManager::CurrentGameType = GameType::WorldBoss; break;
-      default:
-        GameManager::IsOldQuickFight = true;
-        GameManager::CurrentGameType = GameType::QuickMatch;
-        break;
-    }
-    GameManager::CurrentGameMode = GameMode::SinglePlayer;
-    ::Engine::Debug::Log(fmt::format("Event fight: {} step {}, {} opponents", EnumName(mode), step,
-                                     GameManager::ForcedEnemiesJSON.Size()));
+  const bool fight = mode != Event_Mode::RewardCrystals && mode != Event_Mode::RewardEventCurrency &&
+                     Event_Manager::settings.modes.ForMode(mode);
+  if (!fight) return false;
+  GameManager::ForcedEnemiesJSON = JsonValue::MakeArray();
+  GameManager::ForcedPlayerJSON = Event_Manager::GetPlayerJSON();
+  GameManager::ForcedEnemiesJSON = OpponentsFor(mode, step);
+  switch (mode) {
+    case Event_Mode::SurvivalTower: GameManager::CurrentGameType = GameType::SurvivalTower; break;
+    case Event_Mode::DragonFight: GameManager::CurrentGameType = GameType::WorldBoss; break;
+    default:
+      GameManager::IsOldQuickFight = true;
+      GameManager::CurrentGameType = GameType::QuickMatch;
+      break;
   }
+  GameManager::CurrentGameMode = GameMode::SinglePlayer;
+  ::Engine::Debug::Log(fmt::format("Event fight: {} step {}, {} opponents", EnumName(mode), step,
+                                   GameManager::ForcedEnemiesJSON.Size()));
+  return true;
+}
+
+void Event_CharacterStats::PlayFightWitchRandomOpponent(Event_Mode mode, int32_t step) {
+  PrepareFight(mode, step);
   IntroSceneManager::Continue_Static();
 }
 

@@ -71,6 +71,9 @@ class Event_CharacterStats : public ::Engine::Behaviour {
   // ---- the fight ----
   // Fills the fight's records and loads it.
   static void PlayFightWitchRandomOpponent(Event_Mode mode, int32_t step);
+  // Fills the fight's records (player, opponents, fight type) from the
+  // node's seed; false for a mode that is no fight.
+  static bool PrepareFight(Event_Mode mode, int32_t step);
   // The fight's opponents without loading it (the set-up's records).
   static ::Engine::JsonValue OpponentsFor(Event_Mode mode, int32_t step);
   static ::Engine::JsonValue GetEnemyJSON(const EventMode& mode, int32_t step);

@@ -29,6 +29,8 @@ class Transform;
 
 namespace Quenthal {
 
+class UIObjectPositionToTextMesh;
+
 class Event_PerkController : public ::Engine::Behaviour {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
@@ -42,7 +44,7 @@ class Event_PerkController : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::UIItem> upgradeButton, cancelButton;
   ::Engine::Handle<Label> NameLabel, priceLabel, currentValue, newValue, maxValue;
   // Keeps the price's currency sprite beside the price text.
-  ::Engine::Handle<::Engine::Transform> priceSprite;
+  ::Engine::Handle<UIObjectPositionToTextMesh> priceUIObjectPositionToTextMesh;
   ::Engine::Handle<::Engine::GameObject> maxValueContainer, diffValueContainer, buttonMask, priceObject,
       confirmObject, background;
   ::Engine::Handle<::Engine::Sprite> perkIcon, currencyIcon, spriteBackground;

@@ -38,6 +38,10 @@
 #include "state/events/EventSettings.h"
 #include "state/events/Event_Mode.h"
 
+namespace Engine {
+class Sprite;
+}
+
 namespace OPLUX {
 class EventLeagueConfig;
 }
@@ -153,6 +157,9 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
     // filled by Event_BackgroundManager while it lives
     NeighbourSlot<void(Event_Manager& manager, int32_t week)> InitBackground;
     NeighbourSlot<void(float duration, std::function<void()> done)> CenterMap;
+    // The event background's own sprite (its collection holds
+    // "icon-currency"); null without a background instance.
+    NeighbourSlot<::Engine::Sprite*()> BackgroundSprite;
     // filled by Event_MenuManager while it lives
     NeighbourSlot<void(Event_Manager& manager, int32_t week, int32_t event, int32_t day)> InitMenu;
     NeighbourSlot<void()> RefreshCurrency;
