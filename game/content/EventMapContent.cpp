@@ -42,7 +42,9 @@ using Label = Orvandel::Localization::TextMeshOutline;
 constexpr const char* kE = kEventMapCollection;
 constexpr float kUIHalfHeight = 360;
 // The map is drawn at this scale, so its three rows of nodes fit under the menu.
-constexpr float kMapScale = 0.8f;
+constexpr float kMapScale = 0.75f;
+// Lowered a little, clear of the counters at the top right.
+constexpr float kMapY = -10;
 constexpr Color kCream = Color{1, 0.953f, 0.831f, 1};
 constexpr Color kInk = Color{0.22f, 0.1f, 0.12f, 1};
 
@@ -113,7 +115,6 @@ void BuildMenu(Event_MenuManager& menu, Transform* m) {
 
   // The event hero, bottom left, with its statistics and upgrades.
   GameObject* heroSlot = UIChild("Hero", m, {-470, -230, 0.2f});
-  SpriteAt("Pedestal", heroSlot->GetTransform(), {0, -8, 0.1f}, kE, "hero-pedestal", 220, 60);
   GameObject* figure = Engine::Templates::Instantiate(PlayerUIController::TemplatePath, heroSlot->GetTransform());
   if (auto* hero = figure ? figure->GetComponent<PlayerUIController>() : nullptr) {
     figure->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -122,18 +123,18 @@ void BuildMenu(Event_MenuManager& menu, Transform* m) {
     figure->SetActive(false);
     menu.characterUiController = hero;
   }
-  menu.buttonStatistics = RoundButton("ButtonStatistics", m, {-585, -300, 0}, "icon-stats", "ID_EVENT_STATISTICS");
-  menu.buttonUpgrades = RoundButton("ButtonUpgrades", m, {-360, -300, 0}, "icon-upgrades", "ID_EVENT_UPGRADES");
+  menu.buttonStatistics = RoundButton("ButtonStatistics", m, {-570, -300, 0}, "icon-stats", "ID_HERO_STATISTICS");
+  menu.buttonUpgrades = RoundButton("ButtonUpgrades", m, {-440, -300, 0}, "icon-upgrades", "ID_HERO_UPGRADE");
   GameObject* badge = UIChild("Indicator", menu.buttonUpgrades->GetTransform(), {32, 32, -0.2f});
   AddUISprite(badge, kE, "badge", 30, 30);
   badge->SetActive(false);
   menu.indicatorContainer = badge;
 
   // Bottom right: the shops, the ranking and the way back to the current step.
-  menu.buttonStore = RoundButton("ButtonStore", m, {-250, -300, 0}, "icon-store", "ID_EVENT_STORE");
+  menu.buttonStore = RoundButton("ButtonStore", m, {-295, -300, 0}, "icon-store", "ID_EVENT_SHOP");
   menu.buttonStoreBig = WideButton("ButtonStoreBig", m, {300, -310, 0}, "icon-bonuses", "ID_EVENT_BONUSES");
-  menu.buttonRankingBig = WideButton("ButtonRankingBig", m, {520, -310, 0}, "icon-ranking", "ID_EVENT_RANKING");
-  Engine::UIItem* centre = RoundButton("ButtonCenterMap", m, {585, -200, 0}, "icon-target", nullptr);
+  menu.buttonRankingBig = WideButton("ButtonRankingBig", m, {520, -310, 0}, "icon-ranking", "ID_RANKINGS");
+  Engine::UIItem* centre = RoundButton("ButtonCenterMap", m, {110, -305, 0}, "icon-target", nullptr);
   menu.buttonCenterMap = centre;
   menu.arrowContainer = SpriteAt("Arrow", centre->GetTransform(), {0, 0, -0.1f}, kE, "arrow-pointer", 70, 70)
                             ->GetTransform();
@@ -159,7 +160,7 @@ GameObject* BuildEventManager() {
   // Far behind everything: the sky, which does not scroll.
   SpriteAt("Sky", r, {0, 0, 60}, kE, "sky", 2 * kUIHalfWidth + 40, 2 * kUIHalfHeight + 40);
 
-  GameObject* map = UIChild("Map", r, {0, 0, 10});
+  GameObject* map = UIChild("Map", r, {0, kMapY, 10});
   map->GetTransform()->SetLocalScale({kMapScale, kMapScale, 1});
   Transform* mt = map->GetTransform();
   // A drag anywhere on the map scrolls it; the nodes in front take their taps.

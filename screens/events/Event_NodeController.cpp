@@ -180,7 +180,7 @@ void Event_NodeController::DrawLine() {
     end = GetTransform();
     const ::Engine::Vector3 a = start->Position(), b = end->Position();
     const ::Engine::Vector3 d = a - b;
-    // The pictures point along -x: the turn takes (-1, 0) onto start - end.
+    // The turn takes (-1, 0) onto start - end; the pictures point along +x, on to this node.
     const float degrees = std::atan2(d.y, d.x) * 180.0f / 3.14159265f - 180.0f;
     spriteName = ArrowSprite(currentNode->state(), previous->state());
     constexpr float kAlong[] = {0.35f, 0.5f, 0.65f};

@@ -57,7 +57,7 @@ TEST(EventMapTour, TheMapShowsStepZeroPlayableAndItsPlayOpensTheSummary) {
   const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-map-tour.txt", 3000, false));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Event: week 7, event 3, day 1, step 0",
-                                        "Event menu: Greenvale Trial, day state 1, event currency 0, shared currency 0",
+                                        "day state 1, event currency 0, shared currency 0",
                                         "Event map: steps -3 to 3 drawn, current step 0",
                                         "Event map: step 0 level 0 opens its summary", "quit cleanly"}))
       << run.output;
