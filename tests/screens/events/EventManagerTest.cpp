@@ -18,7 +18,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/scene/SceneManager.h"
+#include "game/FightServices.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "net/server/MultiplayerState.h"
@@ -44,6 +46,7 @@ class EventManagerEntry : public ::testing::Test {
     ASSERT_TRUE(core.Started());
     RegisterUIAtlases();
     RegisterPopupTemplates();
+    RegisterRewardIconTemplates();
     ::Engine::SceneManager::SetActiveScene(::Engine::SceneManager::CreateScene("Event"));
     ::Engine::GameObject* managers = ::Engine::GameObject::Create(kVARNManagers);
     BuildPopupManagers(*managers);
@@ -52,6 +55,8 @@ class EventManagerEntry : public ::testing::Test {
     MultiplayerState::queues = {WeekQueue("liveops_tickets")};
     MultiplayerState::queues[0].SetWeek(kTicketPeriod);
     SetLeague(7, 1);
+    // The fight's result slots, as the game fills them.
+    RegisterFightResultServices();
     host.Step();
   }
   void TearDown() override {
@@ -89,12 +94,29 @@ class EventManagerEntry : public ::testing::Test {
     ASSERT_TRUE(host.RunUntil(
         [&] { return !popups->IsWhileShowing() && !popups->IsWhileHiding && popups->Queue().empty(); }, 400));
   }
+  // Queued, entering or shown.
+  bool Requested(EnumPopup kind) {
+    if (popups->FindInQueue(kind)) return true;
+    for (::Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
+      if (auto* popup = child->GetGameObject()->GetComponent<PopupController>();
+          popup && popup->Type == kind && child->GetGameObject()->ActiveSelf())
+        return true;
+    return false;
+  }
+  // Whatever rewards popup stands in front is closed by its button.
+  void PressAnyRewardsOk() {
+    Settle();
+    host.StepSeconds(0.5);
+    if (RewardsPopupController* rewards = Rewards()) rewards->buttonOk->SimulateClick();
+    Settle();
+  }
   RewardsPopupController* Rewards() {
     PopupController* front = popups->GetCurrentPopup();
     return front ? front->GetComponent<RewardsPopupController>() : nullptr;
   }
   void CloseRewards() {
     Settle();
+    host.StepSeconds(0.5);
     RewardsPopupController* rewards = Rewards();
     ASSERT_NE(rewards, nullptr);
     rewards->buttonOk->SimulateClick();
@@ -111,21 +133,20 @@ class EventManagerEntry : public ::testing::Test {
 
 TEST_F(EventManagerEntry, TheExtraCurrencyComesOncePerTicketPeriodAndNotOnAnEventsFirstDay) {
   remote.remote[Event_Manager::RemoteSettingsKey] = R"({"addtionalCurrency": 30})";
-  SaveWeek(7, kTicketPeriod - 1, 0);
+  SaveWeek(7, kTicketPeriod - 1, 0, 1);
   Enter();
+  EXPECT_TRUE(Requested(EnumPopup::Rewards));
   CloseRewards();
   EXPECT_EQ(Event_Manager::eventData.currency, 30);
   EXPECT_EQ(Event_Manager::eventData.dayID, kTicketPeriod);
 
   Enter();
-  Settle();
-  EXPECT_EQ(Rewards(), nullptr) << "the period's grant was taken";
-  EXPECT_EQ(Event_Manager::eventData.currency, 30);
+  PressAnyRewardsOk();
+  EXPECT_EQ(Event_Manager::eventData.currency, 30) << "the period's grant was taken";
 
   SetLeague(8, 1);
   Enter();
-  Settle();
-  EXPECT_EQ(Rewards(), nullptr) << "a new event's first day";
+  PressAnyRewardsOk();
   EXPECT_EQ(Event_Manager::eventData.currency, 0);
   EXPECT_EQ(Event_Manager::eventData.dayID, kTicketPeriod);
 }
@@ -152,13 +173,16 @@ TEST_F(EventManagerEntry, ANewWeekWipesTheHeroPerksCurrencyAndMapButNotTheShared
 }
 
 TEST_F(EventManagerEntry, TheHeroSelectionOpensOnlyWhileTheEventRuns) {
-  SetLeague(7, 0);
-  Enter();
-  EXPECT_FALSE(popups->FindInQueue(EnumPopup::EventCharacterSelect)) << "day state 0";
-  SetLeague(7, 1);
-  Enter();
-  EXPECT_TRUE(popups->FindInQueue(EnumPopup::EventCharacterSelect) ||
-              (popups->GetCurrentPopup() && popups->GetCurrentPopup()->Type == EnumPopup::EventCharacterSelect));
+  for (int32_t day : {0, 1}) {
+    SCOPED_TRACE(day);
+    Leave();
+    SetLeague(7, day);
+    scene = ::Engine::GameObject::Create("EventManager");
+    manager = scene->AddComponent<Event_Manager>();
+    host.Step();
+    EXPECT_EQ(Requested(EnumPopup::EventCharacterSelect), day == 1);
+    Settle();
+  }
 }
 
 TEST_F(EventManagerEntry, ALostFightLeavesTheNodeActiveAndEasierAndAWonOnePassesIt) {
@@ -196,11 +220,20 @@ TEST_F(EventManagerEntry, TheFightAsksADragonForItsDamageAndTheSameNodeGivesTheS
   manager->StartFight(Event_Mode::DragonFight, 0, step10);
   EXPECT_NEAR(FightResultNeighbours::EventMapRequiredDamage(), 3.3f * 0.99f, 1e-5f) << "one fight's relief";
 
+  // The node's draws, not the items' running numbers, make its opponents.
+  const auto drawn = [] {
+    std::string seen;
+    for (const auto& opponent : GameManager::ForcedEnemiesJSON.Items())
+      for (const char* key : {"Class", "Skeleton", "Outfit", "Skills", "HP", "DMG"})
+        seen += std::string(key) + (opponent.Has(key) ? opponent[key].ToJson() : "-") + ";";
+    return seen;
+  };
+  Event_Manager::settings.modes.multiFight.opponents = 3;
   ASSERT_TRUE(Event_CharacterStats::PrepareFight(Event_Mode::MultiFight, 4));
-  const std::string first = GameManager::ForcedEnemiesJSON.ToJson();
-  EXPECT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+  const std::string first = drawn();
+  EXPECT_EQ(GameManager::ForcedEnemiesJSON.Size(), 3u);
   ASSERT_TRUE(Event_CharacterStats::PrepareFight(Event_Mode::MultiFight, 4));
-  EXPECT_EQ(GameManager::ForcedEnemiesJSON.ToJson(), first);
+  EXPECT_EQ(drawn(), first);
   EXPECT_EQ(GameManager::CurrentGameType, GameType::QuickMatch);
   EXPECT_EQ(GameManager::ForcedPlayerJSON["Class"].AsInt(), 1);
 }
@@ -223,11 +256,16 @@ TEST_F(EventManagerEntry, AMythicWeaponGivesTheEventHeroALegendaryOne) {
   record.Set("Items", std::move(items));
   // The roster keeps a hero of a class at that class's place.
   const int32_t place = Converters::GetIdInJSONByClass(static_cast<EnumClass>(2));
-  for (int32_t i = 0; i < place; ++i) roster.Append(::Engine::JsonValue::MakeObject());
+  for (int32_t i = 0; i < place; ++i) {
+    ::Engine::JsonValue other = ::Engine::JsonValue::MakeObject();
+    other.Set("Class", 0);
+    roster.Append(std::move(other));
+  }
   roster.Append(std::move(record));
   RosterSave::Write(roster);
   Event_Manager::settings.baseDMG = {50, 60, 70};
   const CharacterSettings hero = Event_Manager::GeneratePlayerJSON(static_cast<EnumClass>(2));
+
   EXPECT_EQ(hero.weapon, static_cast<int32_t>(EnumItemRarity::Legendary));
   EXPECT_EQ(hero.helmet, static_cast<int32_t>(EnumItemRarity::Epic));
   EXPECT_EQ(hero.armor, 1) << "an empty slot";

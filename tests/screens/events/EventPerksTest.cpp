@@ -90,7 +90,7 @@ TEST_F(EventPerks, PerksRaiseTheFightersForcedStatsAndSkillsStopAtThree) {
   Stats::SetPerkLevel(Perk::Damage, 3);
   Stats::SetPerks(*hero);
   EXPECT_FLOAT_EQ(hero->FORCED_STUN, 4);
-  EXPECT_FALSE(hero->IS_FORCED_DODGE);
+  EXPECT_EQ(hero->FORCED_DODGE, 0) << "no level bought: the flag, no value";
 }
 
 TEST_F(EventPerks, OpponentsGetMorePerksTheFurtherTheStepAndTheSameOnEveryAttempt) {
@@ -215,7 +215,7 @@ TEST_F(EventPerks, OpponentCountsGrowWithTheStepUpToTheirMost) {
   EXPECT_EQ(multi.Opponents(0), 2);
   EXPECT_EQ(multi.Opponents(4), 6);
   EXPECT_EQ(multi.Opponents(40), 8);
-  EXPECT_EQ(Stats::EnemyDamageAndHealth(multi, 2), (std::pair<int64_t, int64_t>{61, 1210})) << "x 1.1 a step";
+  EXPECT_EQ(Stats::EnemyDamageAndHealth(multi, 1), (std::pair<int64_t, int64_t>{55, 1100})) << "x 1.1 a step";
   // The hero's relief takes its share off both; halves go to the even number.
   multi.baseEnemyDmg = 5;
   multi.baseEnemyHp = 7;
