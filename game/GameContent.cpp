@@ -11,6 +11,7 @@
 #include "game/content/RealtimeTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/EventMapContent.h"
 #include "game/content/CurrencyFlyInContent.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/DamageNumberTemplates.h"
@@ -100,6 +101,8 @@ void RegisterGameContent() {
   RegisterTutorialElementTemplates();
   // The real-time layer's connection object, made at each connect.
   RegisterRealtimeTemplates();
+  // The heroic challenge's machinery, map column and backgrounds, which its bundles name.
+  RegisterEventMapTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

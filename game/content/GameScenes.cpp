@@ -18,6 +18,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/ClansViewContent.h"
+#include "game/content/EventMapContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
 #include "game/content/ModesMapContent.h"
@@ -136,12 +137,14 @@ void BuildFight() { BuildFightContent(*Engine::GameObject::Create("GameManager")
 void RegisterGameScenes() {
   Engine::SceneRegistry::Register(kHubScene, [](Engine::Scene&) { BuildHub(); });
   Engine::SceneRegistry::Register("FightScene", [](Engine::Scene&) { BuildFight(); });
+  // The heroic challenge: its root brings the event's machinery in from its bundle.
+  RegisterEventScene();
   struct Plain {
     const char* scene;
     const char* title;
   };
   const Engine::Color tint = Engine::Color::FromBytes(200, 210, 255, 255);
-  for (const Plain& p : {Plain{"Event", "EVENT"}, Plain{"ChristmasEventScene", "HOLIDAYS"},
+  for (const Plain& p : {Plain{"ChristmasEventScene", "HOLIDAYS"},
                          Plain{"IntroScene", "INTRO"}, Plain{"ClientGameScene", "ARENA"},
                          Plain{"HostGameScene", "ARENA"}, Plain{"CharactersGallery", "GALLERY"}}) {
     const std::string title = p.title;

@@ -18,16 +18,25 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/SceneSingleton.h"
+#include "state/events/Event_Manager.h"
 #include "screens/events/Node.h"
 #include "screens/events/Nodes.h"
 #include "state/events/Event_Mode.h"
 
+namespace Engine {
+class Transform;
+class UIScrollArea;
+}  // namespace Engine
+
 namespace Quenthal {
 
+class Event_NodeChunkController;
 class Event_NodeController;
 
-class Event_NodesManager : public ::Engine::Behaviour {
+class Event_NodesManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<Event_NodesManager> {
  public:
   // Beyond any step a player reaches in a week.
   static constexpr int32_t kMaxGeneratedSteps = 2000;
@@ -50,10 +59,42 @@ class Event_NodesManager : public ::Engine::Behaviour {
   // next step's nodes that lead from it, reports the new step and saves.
   static void SetPassed(Event_Mode mode, int32_t level, const std::shared_ptr<Nodes>& nodes);
 
-  // ---- the map's widgets (the pool of chunks, scrolling) ----
+  // ---- the map's widgets (the pool of chunks, scrolling; Event_NodesManagerMap.cpp) ----
+  // The pool is seven columns, each a step wide, around the step at its centre;
+  // a column farther than `barrier` from the view's centre jumps to the other
+  // end and draws its new step. Nothing is created while the map scrolls.
+  static constexpr float DefaultOffset = 260;
+  static constexpr int32_t DefaultElements = 7;
+
+  // Raised after a node is passed: every node widget redraws.
+  static inline ::Engine::Event<> RefreshNodes;
+
+  ::Engine::Handle<Event_Manager> eventManager;
+  std::vector<::Engine::Handle<Event_NodeChunkController>> nodeChunkControllers;
+  ::Engine::Handle<::Engine::UIScrollArea> scrollableArea;
+  ::Engine::Handle<::Engine::Transform> container;
+  ::Engine::Handle<::Engine::Transform> pivotCenter;
+  // The step at the centre of the pool.
+  int32_t currentBlock = 0;
+  int32_t dayState = 0;
+  // The width of one step, in local units.
+  float offset = DefaultOffset;
+  float barrier = 875;
+  int32_t elemets = DefaultElements;
+
+  // Replaces the pool with columns for the steps -3 to 3.
+  void Init(Event_Manager* manager, int32_t week, int32_t day);
+
+ protected:
+  void Start() override;
+  void Update() override;
 
  private:
-  static inline ::Engine::RunWide runWide_{weekID};
+  static inline ::Engine::RunWide runWide_{weekID, RefreshNodes};
+  NeighbourEntry<void(Event_Manager&, int32_t, int32_t)> initEntry_{
+      Event_Manager::companions.InitNodes,
+      [this](Event_Manager& manager, int32_t week, int32_t day) { Init(&manager, week, day); }};
+  NeighbourEntry<void()> refreshEntry_{Event_Manager::companions.RefreshNodes, [] { RefreshNodes.Raise(); }};
 };
 
 }  // namespace Quenthal

@@ -936,8 +936,13 @@ ScriptedPlayer::Tap ScriptedPlayer::ItemDetailsTap(GameObject& popup) {
 }
 
 ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
+  // The heroic challenge's map asks for a hero and fights the story does not
+  // need: a player who lands there goes back to the hub.
+  const bool inEvent = SceneName() == "Event";
   for (const GameObject* object : runtime_.AllGameObjects()) {
     if (object->GetTransform()->Parent()) continue;
+    if (inEvent)
+      if (const UIHitArea* area = TappableNamed(*object, "ButtonBack")) return {area, {}, "Event: Back"};
     for (std::string_view name : {"ContinueButton", "ButtonContinue", "ButtonSkip", "SkipButton"})
       if (const UIHitArea* area = TappableNamed(*object, name))
         return {area, {}, SceneName() + ": " + std::string(name)};

@@ -1,0 +1,96 @@
+// The heroic challenge's scene toured as a player taps it, headless, and
+// looked at in a window, against the loopback game server whose event league
+// runs week 7, event 3, day 1, on the modes tours' save (its level opens the
+// event bundles). The scene comes from the bundles shipped with the game.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/ModesSave.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+using Fake = TestSupport::GameServerFake;
+
+std::unique_ptr<Fake> EventLeagueServer() {
+  auto game = std::make_unique<Fake>(Fake::Settings{ShippedConfigValue("OPLUX", "localApplicationId"),
+                                                    ShippedConfigValue("OPLUX", "localApplicationCode"),
+                                                    ShippedConfigValue("OPLUX", "sessionSecret")});
+  game->Declare("StartSession", {Fake::FormKind::Session, {}});
+  game->Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  // Two hours of the event's day left.
+  for (int i = 0; i < 4; ++i)
+    game->Script("GetApplicationInfo",
+                 Fake::Reply::Success(R"({"Config":{"EndOfTime":5000},"event_league_config":{"current_event_week":7,)"
+                                      R"("current_event_day":1,"current_event":3,"event_category":"event",)"
+                                      R"("time_to_change_state":7140}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
+    if (!game->DeclareAnyValuesFromTable(endpoint)) ADD_FAILURE() << endpoint;
+  return game;
+}
+
+// On the modes tours' save: its hero's level opens the event bundles.
+GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std::string& script, int frames,
+                            bool window) {
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "Event", "--seed", "7", "--frames", std::to_string(frames), "--ui-script",
+                                  std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + script},
+                         .window = window,
+                         .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  return start;
+}
+
+TEST(EventMapTour, TheMapShowsStepZeroPlayableAndItsPlayOpensTheSummary) {
+  const auto game = EventLeagueServer();
+  TempFolder save;
+  ASSERT_TRUE(BuildModesSave(save.Path()));
+  const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-map-tour.txt", 3000, false));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Event: week 7, event 3, day 1, step 0",
+                                        "day state 1, event currency 0, shared currency 0",
+                                        "Event map: steps -3 to 3 drawn, current step 0",
+                                        "Event map: step 0 level 0 opens its summary", "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("back to the hub"), std::string::npos) << run.output;
+}
+
+// Drawn in a window, every picture of the map, its menu and the event's
+// background is found. QUENTHAL_KEEP_SHOTS names a folder to keep the
+// screenshot in, to look at.
+TEST(EventMapTour, TheSceneDrawsEveryPictureOfTheMapMenuAndBackground) {
+  VirtualDisplay& display = VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  const auto game = EventLeagueServer();
+  TempFolder save;
+  ASSERT_TRUE(BuildModesSave(save.Path()));
+  TempFolder shots;
+  const auto shot = shots.Path() / "event-map.png";
+  GameProgramStart start = EventStart(*game, save, "event-map-look.txt", 400, true);
+  start.args.insert(start.args.end(), {"--screenshot", shot.string()});
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Window: 1280x720 pixels", "Event map: steps -3 to 3 drawn", "quit cleanly"}))
+      << run.output;
+  // The renderer names each sprite it has no picture for, once.
+  EXPECT_EQ(CountInOutput(run.output, "Sprite 'EventMap/"), 0u) << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "Sprite 'EventBG"), 0u) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
+    std::error_code ignored;
+    std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
