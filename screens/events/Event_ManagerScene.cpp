@@ -192,7 +192,20 @@ void Event_Manager::RefreshEvent() {
     Setup();
 }
 
-void Event_Manager::ReloadEvents() { LoadScene(SceneName); }
+// The scene manager drops a change asked for while one runs, and the first
+// entry finds its bundles missing while its own change is still loading it:
+// the reload waits for that change to end.
+void Event_Manager::ReloadEvents() {
+  if (VARNScenesManager::IsWhileChangingScene)
+    StartRoutine(ReloadAfterChange());
+  else
+    LoadScene(SceneName);
+}
+
+::Engine::Routine Event_Manager::ReloadAfterChange() {
+  co_await ::Engine::WaitUntil{[] { return !VARNScenesManager::IsWhileChangingScene; }};
+  LoadScene(SceneName);
+}
 
 void Event_Manager::ReloadAssets() {
   FreshState();

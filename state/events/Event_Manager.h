@@ -196,6 +196,7 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static void FreshState();
 
   ::Engine::Routine RefreshAfterResume();
+  ::Engine::Routine ReloadAfterChange();
   void OnLeagueDayEnded(const ::OPLUX::EventLeagueConfig& league);
 
   // This entry asked for the reload of a missing bundle.

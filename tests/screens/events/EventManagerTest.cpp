@@ -297,5 +297,20 @@ TEST_F(EventManagerEntry, AMissingBundleReloadsOnceThenGoesBackToTheHub) {
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
 }
 
+// The first entry's bundles are found missing while the change into the
+// scene still runs, when the scene manager would drop a new change.
+TEST_F(EventManagerEntry, AMissingBundleFoundDuringTheSceneChangeReloadsOnceTheChangeEnds) {
+  Enter();
+  VARNScenesManager::IsWhileChangingScene = true;
+  VARNScenesManager::newScene.clear();
+  EXPECT_FALSE(manager->LoadBGChunkAssets());
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "") << "nothing asked while the change runs";
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.Step();
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "Event");
+}
+
 }  // namespace
 }  // namespace Quenthal
