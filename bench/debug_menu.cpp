@@ -14,7 +14,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -48,7 +47,7 @@ void BM_DebugMenuOpening(benchmark::State& state) {
     VARNDebugManager* menu = root ? root->GetComponent<VARNDebugManager>() : nullptr;
     // Opened: the labels written and a button bound.
     const auto* label = menu ? menu->LockCameraButton.Get() : nullptr;
-    if (!label || !label->TextMesh() || label->TextMesh()->Text() != "Camera Lock: false" ||
+    if (!label || label->labelController.nonLocalizedText != "Camera Lock: false" ||
         !menu->buttonAddGold || menu->buttonAddGold->OnClick.Count() == 0) {
       state.SkipWithError("the menu did not open with its labels and handlers");
       break;

@@ -78,8 +78,8 @@ Engine::UIItem* CaptionedButton(const std::string& name, Transform* parent, Vect
   GameObject* object = UIChild(name.c_str(), parent, at);
   AddUISlicedSprite(object, kUICollection, sprite, width, height, kButtonBorder);
   Engine::UIItem* item = AddTapArea(object, width, height);
-  TextMeshOutline* label = LabelAt("Label", object->GetTransform(), {0, 0, -0.5f}, kCaptionPixels, width - 14,
-                                   height - 8, true);
+  TextMeshOutline* label =
+      LabelAt("Label", object->GetTransform(), {0, 0, -0.5f}, kCaptionPixels, width - 14, height - 8, true);
   if (labelOut) *labelOut = label;
   return item;
 }

@@ -45,6 +45,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedShopData.h"
 #include "tools/debug/VARNDebugManager.h"
 
 namespace Quenthal {
@@ -52,9 +53,10 @@ namespace {
 
 using Testing::LogCapture;
 
+// The text a label was given (the mesh shows it wrapped to the button).
 std::string Text(const VARNDebugManager::Label& label) {
   const auto* mesh = label.Get();
-  return mesh && mesh->TextMesh() ? mesh->TextMesh()->Text() : std::string("<none>");
+  return mesh ? mesh->labelController.nonLocalizedText : std::string("<none>");
 }
 
 class DebugMenu : public ::testing::Test {
@@ -111,10 +113,10 @@ class DebugMenu : public ::testing::Test {
     return true;
   }
   static std::string Title(PopupController* popup) {
-    return popup && popup->Title && popup->Title->TextMesh() ? popup->Title->TextMesh()->Text() : "";
+    return popup && popup->Title ? popup->Title->labelController.nonLocalizedText : "";
   }
   static std::string Body(PopupController* popup) {
-    return popup && popup->Body && popup->Body->TextMesh() ? popup->Body->TextMesh()->Text() : "";
+    return popup && popup->Body ? popup->Body->labelController.nonLocalizedText : "";
   }
 
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
@@ -128,6 +130,9 @@ class DebugMenu : public ::testing::Test {
 TEST_F(DebugMenu, OpensWithTheRevisionsTheStageAndEachSwitchsLabel) {
   using DataLoader = Engine::SceneSingleton<GMCalculator::DataHandler, Engine::Registration::WhenFound>;
   using ShopLoader = Engine::SceneSingleton<ShopDataHandler, Engine::Registration::WhenFound>;
+  // The loaders the game makes as it applies its data sets.
+  GMCalculator::DataHandler::Instance();
+  ShopDataHandler::Instance();
   ASSERT_NE(DataLoader::Instance(), nullptr);
   ASSERT_NE(ShopLoader::Instance(), nullptr);
   DataLoader::Instance()->jsonRevisionNumber = 12.3f;
@@ -145,7 +150,7 @@ TEST_F(DebugMenu, OpensWithTheRevisionsTheStageAndEachSwitchsLabel) {
   EXPECT_EQ(Text(menu->Tutorial), "USE TUTORIAL:\nYES");
   EXPECT_EQ(Text(menu->LockCameraButton), "Camera Lock: false");
   EXPECT_EQ(Text(menu->EnvironmentInGameplayButton), "Environment:\nYES");
-  EXPECT_FALSE(menu->SpecialOffersContainer->IsActiveSelf()) << "the offers wait for their button";
+  EXPECT_FALSE(menu->SpecialOffersContainer->ActiveSelf()) << "the offers wait for their button";
 
   menu->buttonForceSkin->SimulateClick();
   EXPECT_EQ(Text(menu->GuaranteedSkin), "FORCE SKIN:\nNO");
@@ -179,7 +184,7 @@ TEST_F(DebugMenu, ASecondCommandOpensNothingAndAReopenedMenuActsOncePerPress) {
     ASSERT_NE(item, nullptr) << entry.field;
     std::string object = entry.field;
     object[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(object[0])));
-    EXPECT_EQ(item->GetGameObject()->GetName(), object);
+    EXPECT_EQ(item->GetGameObject()->Name(), object);
   }
   EXPECT_EQ(first->offerButtons.size(), 33u);
   popups->ShowDebugMenu();
@@ -369,8 +374,10 @@ TEST_F(DebugMenu, TheGrantsPayAndTheDestructiveActionsAskFirst) {
 }
 
 TEST_F(DebugMenu, AnOfferButtonClearsTheActiveOffersFirst) {
+  ASSERT_TRUE(Testing::UseShippedShopData());
   ShopManager* shop = ShopManager::Instance();
   ASSERT_NE(shop, nullptr);
+  if (ShopDataHandler::SetSpecialOfferParameters) ShopDataHandler::SetSpecialOfferParameters();
   for (EnumSpecialOffers offer : {EnumSpecialOffers::offerHelpWarriorSmall, EnumSpecialOffers::offerHelpArcherSmall,
                                   EnumSpecialOffers::offerHelpMageSmall})
     shop->AddNewSpecialOffer(static_cast<int32_t>(offer), false);
@@ -378,10 +385,10 @@ TEST_F(DebugMenu, AnOfferButtonClearsTheActiveOffersFirst) {
   VARNDebugManager* menu = Open();
   ASSERT_NE(menu, nullptr);
   menu->buttonShowSpecialOffers->SimulateClick();
-  EXPECT_TRUE(menu->SpecialOffersContainer->IsActiveSelf());
+  EXPECT_TRUE(menu->SpecialOffersContainer->ActiveSelf());
   const std::vector<EnumSpecialOffers> offers = VARNDebugManager::OffersWithButtons();
   const auto at = std::find(offers.begin(), offers.end(), EnumSpecialOffers::welcomeOfferBig) - offers.begin();
-  EXPECT_EQ(menu->offerButtons[at]->GetGameObject()->GetName(), "ButtonWelcomeOfferBig");
+  EXPECT_EQ(menu->offerButtons[at]->GetGameObject()->Name(), "ButtonWelcomeOfferBig");
   menu->offerButtons[at]->SimulateClick();
   EXPECT_EQ(shop->GetCurrentSpecialOffers(), std::vector<EnumSpecialOffers>{EnumSpecialOffers::welcomeOfferBig});
   EXPECT_EQ(VARNDebugManager::OfferButtonField(EnumSpecialOffers::offerItemsAndCurrencySpender2),
@@ -419,7 +426,7 @@ TEST_F(DebugMenu, AReleaseBuildHidesTheButtonAndOpensNothing) {
   ASSERT_NE(Front(EnumPopup::Options), nullptr);
   OptionsController* options = OptionsController::Instance();
   ASSERT_NE(options, nullptr);
-  EXPECT_FALSE(options->debugButton->IsActiveSelf());
+  EXPECT_FALSE(options->debugButton->ActiveSelf());
 }
 
 }  // namespace
