@@ -38,8 +38,8 @@ constexpr float kButtonBorder = 14;
 constexpr int kCaptionPixels = 20;
 // The offers' sub-panel: six columns over the whole menu.
 constexpr int kOfferColumns = 6;
-constexpr float kOfferCellWidth = 200, kOfferCellHeight = 76;
-constexpr float kOfferButtonWidth = 190, kOfferButtonHeight = 66;
+constexpr float kOfferCellWidth = 200, kOfferCellHeight = 92;
+constexpr float kOfferButtonWidth = 190, kOfferButtonHeight = 80;
 
 const Engine::Color kCaptionColor = Engine::Color::FromBytes(255, 236, 190, 255);
 
@@ -48,26 +48,16 @@ std::string UpperFirst(std::string name) {
   return name;
 }
 
-// "offerHelpWarriorSmall" as "OFFER HELP\nWARRIOR SMALL": words upper-cased,
-// in two lines of about the same length.
+// "offerHelpWarriorSmall" as "OFFER HELP WARRIOR SMALL": words upper-cased,
+// wrapped by the button's label.
 std::string OfferCaption(std::string_view name) {
-  std::vector<std::string> words(1);
-  for (char c : name) {
-    if ((std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))) &&
-        !words.back().empty() && !std::isdigit(static_cast<unsigned char>(words.back().back())))
-      words.emplace_back();
-    words.back() += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  size_t total = 0;
-  for (const std::string& word : words) total += word.size();
   std::string caption;
-  size_t written = 0;
-  bool broke = false;
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) caption += (!broke && written >= total / 2) ? "\n" : " ";
-    if (i > 0 && caption.back() == '\n') broke = true;
-    caption += words[i];
-    written += words[i].size();
+  for (char c : name) {
+    const bool startsWord = std::isupper(static_cast<unsigned char>(c)) ||
+                            (std::isdigit(static_cast<unsigned char>(c)) && !caption.empty() &&
+                             !std::isdigit(static_cast<unsigned char>(caption.back())));
+    if (startsWord && !caption.empty()) caption += ' ';
+    caption += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return caption;
 }

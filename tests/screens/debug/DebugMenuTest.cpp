@@ -21,7 +21,11 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/loader/ShopDataHandler.h"
 #include "balance/skills/SkillsManager.h"
+#include "balance/types/EnumSkeleton.h"
 #include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/RosterSave.h"
+#include "combat/records/SpecialGameEventType.h"
 #include "combat/realtime/RealTimeInputController.h"
 #include "combat/records/StoryManager.h"
 #include "config/analytics/ShopEnums.h"
@@ -33,6 +37,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/ScopedDeveloperBuild.h"
 #include "engine/testing/TestHost.h"
@@ -43,6 +48,7 @@
 #include "screens/shop/ShopManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
+#include "state/SkinsManager.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedShopData.h"
@@ -411,6 +417,50 @@ TEST_F(DebugMenu, TheDelayedReloadShowsTheExpiryAfterTheMenuHasClosed) {
   ASSERT_NE(expired, nullptr);
   const auto* locale = Orvandel::Core::Locale();
   EXPECT_EQ(Title(expired), locale ? locale->GetString("ID_SESSION_EXPIRED") : std::string("ID_SESSION_EXPIRED"));
+}
+
+// A skins collection that counts the parts it is handed.
+class CountingSkins : public SkinsManager {
+ public:
+  void AddCollectedSkin(EnumSkeleton skeleton, int32_t count) override {
+    handed.emplace_back(skeleton, count);
+  }
+  std::vector<std::pair<EnumSkeleton, int32_t>> handed;
+};
+
+TEST_F(DebugMenu, TheSkinsButtonHandsOutEveryBodyAndTheEvasionButtonStartsTheClimb) {
+  auto* skins = Engine::GameObject::Create("CountingSkins")->AddComponent<CountingSkins>();
+  ASSERT_EQ(SkinsManager::Instance(), skins);
+  VARNDebugManager* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  menu->buttonUnlockSkins->SimulateClick();
+  ASSERT_EQ(skins->handed.size(), 54u) << "the 51 bodies and the three dragons";
+  EXPECT_EQ(skins->handed.back(), std::make_pair(EnumSkeleton::BlueDragon, VARNDebugManager::AllSkinsParts));
+
+  menu->buttonSpecialEventEvesionMaster->SimulateClick();
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::SpecialGameEvent);
+  EXPECT_EQ(CurrentFight::CurrentSpecialGameEventType, SpecialGameEventType::ClimbFast);
+}
+
+// The six states' three files each, as the game reads them: a roster of the
+// eight heroes, a skills map of all 43 skills, an inventory list.
+TEST(DebugMenuStates, EachPredefinedStateHoldsARosterSkillsAndAnInventory) {
+  for (int state : {9, 10, 19, 20, 29, 30}) {
+    SCOPED_TRACE(state);
+    const std::string n = std::to_string(state);
+    const auto roster = Engine::Resources::LoadText("JSONs/Players/playersState" + n);
+    ASSERT_TRUE(roster);
+    const auto records = RosterSave::Parse(*roster, "test");
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->Items().size(), 8u);
+    const auto skills = Engine::JsonReader::Parse(Engine::Resources::LoadText("JSONs/Players/playerSkills" + n).value_or(""));
+    ASSERT_TRUE(skills.ok);
+    EXPECT_EQ(skills.value.Members().size(), 43u);
+    const auto inventory =
+        Engine::JsonReader::Parse(Engine::Resources::LoadText("JSONs/Players/playerInventory" + n).value_or(""));
+    ASSERT_TRUE(inventory.ok);
+    EXPECT_TRUE(inventory.value.IsArray());
+  }
 }
 
 // ---------------------------------------------------------------- release build
