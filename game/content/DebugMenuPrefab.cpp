@@ -107,9 +107,11 @@ void BuildTopRow(VARNDebugManager& menu, Transform* panel) {
     menu.*field.field = input;
   }
 
-  GameObject* close = UIChild("ButtonClose", panel, {kPanelWidth / 2 - 40, kPanelHeight / 2 - 40, -2});
-  AddUISprite(close, kUICollection, "buttonClose", 60, 60);
-  menu.buttonClose = AddTapArea(close, 60, 60);
+  // The frame's close button is the menu's: its click hides through the menu.
+  if (Engine::UIItem* close = TakeFrameCloseButton(menu.popupController.Get())) {
+    close->GetGameObject()->SetName("ButtonClose");
+    menu.buttonClose = close;
+  }
 }
 
 void BuildGrid(VARNDebugManager& menu, Transform* panel) {
@@ -176,8 +178,6 @@ void Build(GameObject& root) {
 
 void RegisterDebugMenuPopupTemplate() {
   PopupFrameSpec frame = TitledPanel("ID_DEBUG_MENU", kPanelWidth, kPanelHeight);
-  // The menu's own close button sits in the title bar's corner.
-  frame.closeButton = false;
   RegisterPopupTemplate("VARNPopupDebug", frame, Build);
 }
 
