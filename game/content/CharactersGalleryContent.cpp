@@ -231,6 +231,8 @@ void BuildCharactersGallery() {
   gallery->character_Class = {ClassEnum::Warrior};
   gallery->character_Race = {RaceEnum::Human};
   gallery->helmet_LVL = gallery->armour_LVL = gallery->weapon_LVL = gallery->additional_item_LVL = {LvlEnum::LVL1};
+  // A kind every class's weapon has particles of.
+  gallery->particlesType = EnumDamageType::Arcane;
   BuildStage(*gallery);
   BuildPanel(*gallery);
 }

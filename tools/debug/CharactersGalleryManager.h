@@ -96,7 +96,7 @@ class CharactersGalleryManager : public ::Engine::Behaviour,
   bool isRunning = false;
   Engine::Handle<Engine::Camera> camera;
   Engine::Handle<Engine::Camera> cameraBG;
-  EnumDamageType particlesType = EnumDamageType::Fire;
+  EnumDamageType particlesType = EnumDamageType::Arcane;
   EnumEffect effect = EnumEffect::FireField;
   Engine::Handle<Label> currentAnimation;
   Engine::Handle<Label> currentSkill;

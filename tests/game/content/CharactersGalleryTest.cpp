@@ -145,7 +145,9 @@ class CharactersGalleryScene : public ::testing::Test {
     Change(kCharactersGalleryScene);
     CharactersGalleryManager* gallery = CharactersGalleryManager::Instance();
     EXPECT_NE(gallery, nullptr);
-    if (gallery) EXPECT_TRUE(host.RunUntil([gallery] { return gallery->buildsFinished > 0; }, 100));
+    if (gallery) {
+      EXPECT_TRUE(host.RunUntil([gallery] { return gallery->buildsFinished > 0; }, 100));
+    }
     return gallery;
   }
   bool Rebuilt(CharactersGalleryManager* gallery, int32_t builds) {
