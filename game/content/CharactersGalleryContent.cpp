@@ -196,7 +196,7 @@ void BuildPanel(Gallery& gallery) {
   int index = 0;
   for (const Handler& h : kHandlers) {
     const int column = index % kButtonsPerRow, line = index / kButtonsPerRow;
-    const char* sprite = std::string_view(h.name) == "ScreenButton" ? "buttonSlicedBigGreen" : "buttonSlicedBigBlue";
+    const char* sprite = std::string_view(h.name) == "ScreenButton" ? "buttonSlicedBigYellow" : "buttonSlicedBigBlue";
     Engine::UIItem* item = Button(h.name, panel->GetTransform(),
                                   {left + kButtonStep * static_cast<float>(column),
                                    kFirstRowY - kRowStep * static_cast<float>(line), 0},
