@@ -7,6 +7,7 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/CharactersGalleryContent.h"
 #include "game/content/RealtimeTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
@@ -81,6 +82,7 @@ void RegisterGameContent() {
   RegisterDamageNumberTemplates();
   // The fight scene's footprints.
   RegisterFightSceneTemplates();
+  RegisterCharactersGalleryTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
   // The hub's menu figures.

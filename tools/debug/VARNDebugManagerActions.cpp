@@ -43,6 +43,7 @@
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
+#include "tools/debug/CharactersGalleryManager.h"
 #include "state/TalismansManager.h"
 #include "tools/debug/VARNDebugManager.h"
 
@@ -319,6 +320,8 @@ void VARNDebugManager::CharactersGallery() {
   AskFirst("buttonCharactersGallery",
            "THE GALLERY SETS YOUR STORY TO LEVEL 100 AND YOUR TUTORIAL STEP TO 7 IN YOUR SAVE", [] {
              Pressed("buttonCharactersGallery", "scene CharactersGallery");
+             // Only this confirmed way in lets the gallery write its progress into the save.
+             CharactersGalleryManager::writeProgressOnEntry = true;
              if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->LoadLevel("CharactersGallery");
            });
 }
