@@ -43,8 +43,8 @@
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
-#include "tools/debug/CharactersGalleryManager.h"
 #include "state/TalismansManager.h"
+#include "tools/debug/CharactersGalleryManager.h"
 #include "tools/debug/VARNDebugManager.h"
 
 namespace Quenthal {
