@@ -148,7 +148,9 @@ Engine::Routine CharactersGalleryManager::Show() {
     co_await Engine::WaitUntil{[this] { return downloadFinish; }};
   }
   if (!AllBundlesLoaded()) {
-    if (Downloads* bundles = ContentBundles()) bundles->StartLoadingAssets({});
+    // The bundle service refuses a load without its done callback; the wait
+    // below is what the gallery waits on.
+    if (Downloads* bundles = ContentBundles()) bundles->StartLoadingAssets([] {});
     co_await Engine::WaitUntil{[] { return AllBundlesLoaded(); }};
   }
 
