@@ -5,6 +5,7 @@
 #include "combat/fight/FightNeighbours.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace Quenthal {
 
@@ -34,7 +35,7 @@ std::string TutorialOpponent(int32_t index, bool isQuickMatch) {
 
 }  // namespace
 
-// Debt: the chests' just-added counts, the debug menu, the modes' run
+// Debt: the chests' just-added counts, the modes' run
 // managers and the world boss fill theirs as they come.
 void RegisterFightStartServices() {
   static NeighbourEntry<int32_t()> entryStep{FightNeighbours::TutorialEntryStep, &TutorialEntryStep};
@@ -44,6 +45,8 @@ void RegisterFightStartServices() {
   static NeighbourEntry<void()> stopMonitor{FightNeighbours::StopReachabilityCheck, [] {
     if (InternetReachabilityManager* monitor = InternetReachabilityManager::Instance()) monitor->StopCheck();
   }};
+  static NeighbourEntry<bool()> cheatImmortal{FightNeighbours::IsCheatImmortal,
+                                              [] { return VARNDebugManager::IsCheatImmortal; }};
 }
 
 }  // namespace Quenthal

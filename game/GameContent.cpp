@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/EventCurrencyIcons.h"
+#include "game/content/CharactersGalleryContent.h"
 #include "game/content/RealtimeTemplates.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
@@ -83,6 +84,7 @@ void RegisterGameContent() {
   RegisterDamageNumberTemplates();
   // The fight scene's footprints.
   RegisterFightSceneTemplates();
+  RegisterCharactersGalleryTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
   // The hub's menu figures.

@@ -106,7 +106,7 @@
 #include "state/SharedManager.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
-#include "tools/VARNDebugManager.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;

@@ -108,6 +108,11 @@ class SharedManager : public ::Engine::Behaviour,
   static inline bool cameraLock = false;
   // The fight shows only each arena's base, without its scenery.
   static inline bool disableEnvironmentInGameplay = false;
+  // Debug: the fight camera clears to plain green; trails and particles off
+  // (nothing reads the last two yet).
+  static inline bool greenScreen = false;
+  static inline bool disableTrailInGameplay = false;
+  static inline bool disableParticleInGameplay = false;
   // Debug: a fixed size of the fight camera's view when not 0.
   static inline float CameraScale = 0;
 
@@ -1549,7 +1554,8 @@ class SharedManager : public ::Engine::Behaviour,
   static inline int32_t newDayFlag_ = 0;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining, cameraLock,
-                                           disableEnvironmentInGameplay, CameraScale,
+                                           disableEnvironmentInGameplay, greenScreen, disableTrailInGameplay,
+                                           disableParticleInGameplay, CameraScale,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
                                            newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,

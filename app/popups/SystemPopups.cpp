@@ -13,6 +13,8 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
+#include "core/logging/Log.h"
+#include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Quenthal {
@@ -109,6 +111,11 @@ void VARNPopupManager::showConfirmationPopup(const ConfirmationPopupRequest& req
 // ---- Debug menu -----------------------------------------------------------------------
 
 void VARNPopupManager::ShowDebugMenu(Action callback, Action callbackHide) {
+  // Its switches wipe, grant and unlock: no player's build opens it.
+  if (!::Engine::Application::IsDeveloperBuild()) {
+    ::Orvandel::Log::Error("Debug menu: ShowDebugMenu is refused outside developer builds");
+    return;
+  }
   addPopupToQueue(EnumPopup::Debug,
                   request(&VARNPopupManager::showDebugMenu, std::move(callback), std::move(callbackHide)), false);
 }

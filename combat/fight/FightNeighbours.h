@@ -48,6 +48,7 @@ struct FightNeighbours {
   // The connectivity monitor stops for the fight. Empty: none runs.
   static inline NeighbourSlot<void()> StopReachabilityCheck;
   // The debug menu's switch that makes both fighters immortal. Empty: off.
+  // filled by VARNDebugManager::IsCheatImmortal (the game's fight services)
   static inline NeighbourSlot<bool()> IsCheatImmortal;
   // The survival tower's and the colosseum's run managers: their set-up,
   // and the tower's spawn timer. Empty: nothing.

@@ -48,6 +48,7 @@ struct FighterNeighbours {
   // ---- death and the controllers ----
   // The developer's character gallery is the scene: nobody dies there.
   // Empty: not the gallery.
+  // filled by CharactersGalleryManager (tools/debug/) while it lives
   static inline NeighbourSlot<bool()> IsCharacterGallery;
   // The colosseum: shows its counter, takes an enemy's death, and the
   // enemies of one run. Empty: nothing shown, 250 enemies.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScreenCapture.h"
 
 namespace Engine {
 namespace {
@@ -70,6 +72,7 @@ struct DesktopWindow::Impl {
 
   ~Impl() {
     if (frames) frames->window = nullptr;
+    ScreenCapture::SetReader({});
     if (auto* system = runtime.GetSystem<InputSystem>(); system && system->Source() == input) system->SetSource(nullptr);
     if (sound)
       if (auto* audio = runtime.GetSystem<AudioSystem>(); audio && &audio->Backend() == sound) audio->SetBackend(nullptr);
@@ -158,6 +161,10 @@ struct DesktopWindow::Impl {
   }
 };
 
+namespace {
+WindowPixels ReadFramePixels(const DesktopWindow::Impl& window);
+}  // namespace
+
 void WindowFrameSystem::OnRender() {
   if (window) window->Render();
 }
@@ -233,6 +240,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
   impl->frames = runtime.GetSystem<WindowFrameSystem>();
   if (!impl->frames) impl->frames = runtime.AddSystem(std::make_unique<WindowFrameSystem>());
   impl->frames->window = raw;
+  // Tools that save the screen read this window's frames while it is open.
+  ScreenCapture::SetReader([raw] {
+    WindowPixels pixels = ReadFramePixels(*raw);
+    return ScreenPicture{pixels.width, pixels.height, std::move(pixels.rgba)};
+  });
   if (options.sound) {
     if (auto backend = MixerAudioBackend::Open()) {
       impl->sound = backend.get();
@@ -252,13 +264,16 @@ void DesktopWindow::Resize(int width, int height) { Sdl().SDL_SetWindowSize(impl
 
 WindowRenderer& DesktopWindow::Renderer() { return *impl_->renderer; }
 
-WindowPixels DesktopWindow::ReadPixels() const {
+namespace {
+
+// The off-screen picture the frames are drawn into, rows from the top.
+WindowPixels ReadFramePixels(const DesktopWindow::Impl& window) {
   WindowPixels out;
-  out.width = impl_->width;
-  out.height = impl_->height;
+  out.width = window.width;
+  out.height = window.height;
   std::vector<uint8_t> bottomUp(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
-  Sdl().SDL_GL_MakeCurrent(impl_->window, impl_->context);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->framebuffer);
+  Sdl().SDL_GL_MakeCurrent(window.window, window.context);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, window.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -269,6 +284,10 @@ WindowPixels DesktopWindow::ReadPixels() const {
                 out.rgba.begin() + static_cast<ptrdiff_t>((out.height - 1 - y) * row));
   return out;
 }
+
+}  // namespace
+
+WindowPixels DesktopWindow::ReadPixels() const { return ReadFramePixels(*impl_); }
 
 bool DesktopWindow::WriteScreenshot(const std::filesystem::path& file) const {
   const WindowPixels pixels = ReadPixels();

@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/content/CharacterCreationContent.h"
+#include "game/content/CharactersGalleryContent.h"
 #include "game/content/ClansViewContent.h"
 #include "game/content/EventMapContent.h"
 #include "game/content/FightSceneContent.h"
@@ -146,10 +147,11 @@ void RegisterGameScenes() {
   const Engine::Color tint = Engine::Color::FromBytes(200, 210, 255, 255);
   for (const Plain& p : {Plain{"ChristmasEventScene", "HOLIDAYS"},
                          Plain{"IntroScene", "INTRO"}, Plain{"ClientGameScene", "ARENA"},
-                         Plain{"HostGameScene", "ARENA"}, Plain{"CharactersGallery", "GALLERY"}}) {
+                         Plain{"HostGameScene", "ARENA"}}) {
     const std::string title = p.title;
     Engine::SceneRegistry::Register(p.scene, [title, tint](Engine::Scene&) { Backdrop("Scene", title, tint); });
   }
+  Engine::SceneRegistry::Register(kCharactersGalleryScene, [](Engine::Scene&) { BuildCharactersGallery(); });
   Engine::SceneRegistry::Register(kCharacterCreationScene, [tint](Engine::Scene&) {
     BuildCharacterCreation(*Backdrop("Scene", "NEW HERO", tint));
   });

@@ -21,6 +21,7 @@
 #include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/CutscenesTheaterContent.h"
+#include "game/content/DebugMenuPrefab.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LanguagePopupPrefab.h"
@@ -193,8 +194,8 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate("VARNPopupInformation", information);
 
   PopupFrameSpec confirmation;
-  confirmation.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}},
-                          {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}, true, "ButtonConfirm"}};
+  confirmation.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}, true, "Cancel"},
+                          {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}, true, "Confirm"}};
   RegisterPopupTemplate("VARNPopupConfirmation", confirmation);
 
   // Resume, restart, options, exit: each runs its action and leaves closing
@@ -211,11 +212,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate("VARNPopupPause_NoRestart", pause);
 
   RegisterOptionsPopupTemplate();
-  // Its presenting step leaves DestroyOnHide as the template has it: a
-  // closed menu goes, or every opening would leave one more behind.
-  RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560), [](Engine::GameObject& root) {
-    if (auto* popup = root.GetComponent<PopupController>()) popup->DestroyOnHide = true;
-  });
+  RegisterDebugMenuPopupTemplate();
   RegisterLanguagePopupTemplate();
   RegisterCutscenesTheaterPopupTemplate();
 

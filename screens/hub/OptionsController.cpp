@@ -178,7 +178,8 @@ OptionsController::~OptionsController() = default;
 void OptionsController::Awake() {
   ClaimInstance();
   SubscribeToLongerLived(true);
-  SetActive(debugButton, false);
+  // Only a developer build offers the debug menu.
+  SetActive(debugButton, ::Engine::Application::IsDeveloperBuild());
   SetNamePlaceholder(OPLUX::PlayerProfile::myNickname());
   if (auto* field = NameField.Get()) {
     const auto focus = ::Engine::Delegate<void(bool)>::Bind(this, &OptionsController::OnNameFieldFocus);
@@ -498,7 +499,10 @@ void OptionsController::ShowProfilesPopup() {
   OpenHoldingBackKey("Options: profiles", [&](VARNPopupManager& popups) { popups.ShowProfilesPopup({}, relabel); });
 }
 
-void OptionsController::ClickDebug() {}
+void OptionsController::ClickDebug() {
+  if (!::Engine::Application::IsDeveloperBuild()) return;
+  OpenHoldingBackKey("Options: debug menu", [](VARNPopupManager& popups) { popups.ShowDebugMenu(); });
+}
 
 // ---- stores, codes and consents -------------------------------------------------------------
 

@@ -25,7 +25,7 @@
 #include "state/SkinsManagerNeighbours.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
-#include "tools/DebugMenuController.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace {
 
@@ -600,16 +600,16 @@ TEST_F(SkinsCollection, ARepairBeforeTheSetUpJudgesTheSavedCollection) {
 
 TEST_F(SkinsCollection, TheDeveloperMenusPartsForEveryBodyComeOnlyInDeveloperBuilds) {
   skins->LoadSkinsCollection();
-  auto* menu = Engine::GameObject::Create("Debug")->AddComponent<DebugMenuController>();
+  auto* menu = Engine::GameObject::Create("Debug")->AddComponent<VARNDebugManager>();
   {
     Engine::ScopedDeveloperBuild release(false);
     Testing::LogCapture log;
-    menu->AddAllSkins();
+    menu->UnlockSkins();
     EXPECT_EQ(skins->collectedSkins, std::vector<int32_t>(21, 0));
-    EXPECT_TRUE(log.Contains("AddAllSkins is refused outside developer builds"));
+    EXPECT_TRUE(log.Contains("UnlockSkins is refused outside developer builds"));
   }
   Engine::ScopedDeveloperBuild developer(true);
-  menu->AddAllSkins();
+  menu->UnlockSkins();
   EXPECT_EQ(skins->collectedSkins, std::vector<int32_t>(21, 10000));
 }
 

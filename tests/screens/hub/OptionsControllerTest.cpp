@@ -81,7 +81,7 @@ TEST_F(Options, CreationShowsTheFixedFacesAndTheProfilesButtonByItsSwitch) {
     dataPoints->aliasedService = "GameServices";
     OptionsController* o = Open();
     EXPECT_EQ(OptionsController::Instance(), o);
-    EXPECT_FALSE(Shown(o->debugButton));
+    EXPECT_TRUE(Shown(o->debugButton)) << "a developer build offers the debug menu";
     EXPECT_TRUE(Shown(o->googleServicesButton));
     EXPECT_FALSE(Shown(o->buttonNotifications));
     EXPECT_FALSE(Shown(o->RestoreButton));

@@ -33,7 +33,7 @@
 #include "screens/league/PVPLastLeaguePopupController.h"
 #include "state/SharedManager.h"
 #include "tests/screens/league/LeagueServerFixture.h"
-#include "tools/VARNDebugManager.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace Quenthal {
 namespace {

@@ -36,7 +36,7 @@
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/RosterStates.h"
 #include "tests/support/StandInRecorders.h"
-#include "tools/DebugMenuController.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace {
 
@@ -693,7 +693,6 @@ TEST_F(TutorialFlags, FinishingByHandHandsOverTheHubAndTheFirstThreeHeroes) {
 TEST_F(TutorialFlags, TheDebugMenuResetsAndFinishesOnlyInADeveloperBuild) {
   Testing::SetRosterStates();
   TutorialManager* tutorial = CreateTutorial();
-  auto* menu = Engine::GameObject::Create("Debug")->AddComponent<DebugMenuController>();
   struct BuildKind {
     bool developer;
   };
@@ -701,10 +700,10 @@ TEST_F(TutorialFlags, TheDebugMenuResetsAndFinishesOnlyInADeveloperBuild) {
     SCOPED_TRACE(kind.developer ? "developer build" : "release build");
     const Engine::ScopedDeveloperBuild build(kind.developer);
     Testing::LogCapture log;
-    menu->ResetTutorial();
+    VARNDebugManager::ResetTutorialNow();
     EXPECT_EQ(tutorial->currentTutorialEntryStep, kind.developer ? Entry::StartEasyFight : Entry::Finished);
     EXPECT_EQ(Stored("currentTutorialEntryStep"), kind.developer ? 0 : -1);
-    menu->FinishAllTutorials();
+    VARNDebugManager::FinishAllTutorials();
     EXPECT_EQ(tutorial->currentTutorialEntryStep, Entry::Finished);
     EXPECT_EQ(CharactersManager::CheckIfClassIsInParty(EnumClass::Archer), kind.developer);
     EXPECT_EQ(log.Count(Engine::LogType::Error), kind.developer ? 0u : 2u) << "each refusal says so";
