@@ -320,9 +320,14 @@ void VARNDebugManager::CharactersGallery() {
   AskFirst("buttonCharactersGallery",
            "THE GALLERY SETS YOUR STORY TO LEVEL 100 AND YOUR TUTORIAL STEP TO 7 IN YOUR SAVE", [] {
              Pressed("buttonCharactersGallery", "scene CharactersGallery");
-             // Only this confirmed way in lets the gallery write its progress into the save.
-             CharactersGalleryManager::writeProgressOnEntry = true;
-             if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->LoadLevel("CharactersGallery");
+             VARNScenesManager* scenes = VARNScenesManager::Instance();
+             if (!scenes) return;
+             // Only this confirmed way in lets the gallery write its progress
+             // into the save. Armed by the change's own loading job, so a
+             // change the scene manager drops leaves nothing armed for a
+             // later, unconfirmed entry.
+             scenes->LoadLevel("CharactersGallery", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut,
+                               [] { CharactersGalleryManager::writeProgressOnEntry = true; });
            });
 }
 
