@@ -54,6 +54,7 @@
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/HeldServerRequests.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
@@ -518,6 +519,22 @@ TEST_F(DebugMenu, TheSkinsButtonHandsOutEveryBodyAndTheEvasionButtonStartsTheCli
   menu->buttonSpecialEventEvesionMaster->SimulateClick();
   EXPECT_EQ(CurrentFight::CurrentGameType, GameType::SpecialGameEvent);
   EXPECT_EQ(CurrentFight::CurrentSpecialGameEventType, SpecialGameEventType::ClimbFast);
+}
+
+// With the cloud save up, the skins button saves the game once, after
+// handing out every body (the collection itself saves nothing here).
+class DebugMenuCloudSave : public Testing::CloudSaveFixture {};
+
+TEST_F(DebugMenuCloudSave, TheSkinsButtonSavesTheGameOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartCore());
+  ASSERT_NE(data, nullptr);
+  auto* skins = Engine::GameObject::Create("CountingSkins")->AddComponent<CountingSkins>();
+  auto* menu = Engine::GameObject::Create("VARNPopupDebug")->AddComponent<VARNDebugManager>();
+  const size_t saves = data->saveRequests.size();
+  menu->UnlockSkins();
+  EXPECT_EQ(skins->handed.size(), 54u);
+  EXPECT_EQ(data->saveRequests.size(), saves + 1);
+  while (!data->pending.empty()) data->Complete(true);
 }
 
 // The six states' three files each, as the game reads them: a roster of the
