@@ -572,6 +572,25 @@ TEST_F(DebugMenu, AReleaseBuildHidesTheButtonAndOpensNothing) {
   OptionsController* options = OptionsController::Instance();
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(options->debugButton->ActiveSelf());
+
+  // A press that reaches the menu anyway is refused once, under the
+  // button's own field name, and changes nothing.
+  auto* menu = Engine::GameObject::Create("VARNPopupDebug")->AddComponent<VARNDebugManager>();
+  const auto refusals = [&](const std::string& field) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& line) {
+      return line.message == "Debug menu: " + field + " is refused outside developer builds";
+    });
+  };
+  const bool forced = GMCalculator::Chests::forceGuaranteedSkinOnly;
+  menu->ClickForceSkin();
+  menu->UnlockSkins();
+  menu->ClickOffline();
+  EXPECT_EQ(refusals("buttonForceSkin"), 1);
+  EXPECT_EQ(refusals("buttonUnlockSkins"), 1);
+  EXPECT_EQ(refusals("buttonOffline"), 1);
+  EXPECT_EQ(GMCalculator::Chests::forceGuaranteedSkinOnly, forced);
+  VARNDebugManager::LoadPredefinedGameState(9, 8);
+  EXPECT_EQ(refusals("buttonArena1"), 1);
 }
 
 }  // namespace
