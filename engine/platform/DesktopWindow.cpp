@@ -63,6 +63,8 @@ struct DesktopWindow::Impl {
   GLuint framebuffer = 0, colour = 0;
   int width = 0, height = 0;  // pixels
   bool minimised = false;
+  // This window's screen-capture reader, cleared only while still installed.
+  uint64_t captureToken = 0;
   std::unique_ptr<WindowRenderer> renderer;
   std::shared_ptr<SdlInputSource> input;
   MixerAudioBackend* sound = nullptr;  // owned by the audio system
@@ -72,7 +74,7 @@ struct DesktopWindow::Impl {
 
   ~Impl() {
     if (frames) frames->window = nullptr;
-    ScreenCapture::SetReader({});
+    ScreenCapture::ClearReader(captureToken);
     if (auto* system = runtime.GetSystem<InputSystem>(); system && system->Source() == input) system->SetSource(nullptr);
     if (sound)
       if (auto* audio = runtime.GetSystem<AudioSystem>(); audio && &audio->Backend() == sound) audio->SetBackend(nullptr);
@@ -241,7 +243,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
   if (!impl->frames) impl->frames = runtime.AddSystem(std::make_unique<WindowFrameSystem>());
   impl->frames->window = raw;
   // Tools that save the screen read this window's frames while it is open.
-  ScreenCapture::SetReader([raw] {
+  impl->captureToken = ScreenCapture::SetReader([raw] {
     WindowPixels pixels = ReadFramePixels(*raw);
     return ScreenPicture{pixels.width, pixels.height, std::move(pixels.rgba)};
   });

@@ -11,6 +11,11 @@ std::function<ScreenPicture()>& Reader() {
   static std::function<ScreenPicture()> reader;
   return reader;
 }
+// The installed reader's token; 0 while none is.
+uint64_t& Installed() {
+  static uint64_t token = 0;
+  return token;
+}
 
 }  // namespace
 
@@ -23,7 +28,18 @@ ScreenPicture ScreenCapture::LastFrame() {
   return blank;
 }
 
-void ScreenCapture::SetReader(std::function<ScreenPicture()> reader) { Reader() = std::move(reader); }
+uint64_t ScreenCapture::SetReader(std::function<ScreenPicture()> reader) {
+  static uint64_t last = 0;
+  Reader() = std::move(reader);
+  Installed() = Reader() ? ++last : 0;
+  return Installed();
+}
+
+void ScreenCapture::ClearReader(uint64_t token) {
+  if (token == 0 || token != Installed()) return;
+  Reader() = {};
+  Installed() = 0;
+}
 
 bool ScreenCapture::HasReader() { return static_cast<bool>(Reader()); }
 

@@ -20,7 +20,11 @@ class ScreenCapture {
  public:
   static ScreenPicture LastFrame();
   // Filled by the desktop window while it is open; an empty reader clears it.
-  static void SetReader(std::function<ScreenPicture()> reader);
+  // The token names this reader, so only the one who installed it clears it.
+  static uint64_t SetReader(std::function<ScreenPicture()> reader);
+  // Clears the reader if the token's is still the one installed: a window
+  // that closes after another opened leaves the newer window's reader.
+  static void ClearReader(uint64_t token);
   static bool HasReader();
 };
 

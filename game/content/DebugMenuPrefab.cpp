@@ -131,6 +131,11 @@ void BuildGrid(VARNDebugManager& menu, Transform* panel) {
     else
       label->SetTextDirectly(entry.caption);
   }
+  // An empty row in the grid's free cells after the last button, its first
+  // cell at the row's origin, one cell apart: the plug-in manager fills it
+  // with its own buttons.
+  const int column = index % kColumns, row = index / kColumns;
+  UIChild("SdkButtons", panel, {left + column * kCellWidth, kGridTop - row * kCellHeight, -1});
 }
 
 void BuildOffersPanel(VARNDebugManager& menu, Transform* panel) {

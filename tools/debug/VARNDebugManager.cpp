@@ -410,31 +410,29 @@ void VARNDebugManager::OnCameraScaleFocus(bool focused) {
 
 // ---- switches ------------------------------------------------------------------------------
 
-void VARNDebugManager::ToggleDeviceSwitch(const DeviceSwitch& entry) {
-  if (!Allowed(entry.field)) return;
+bool VARNDebugManager::ToggleDeviceSwitch(const DeviceSwitch& entry) {
+  if (!Allowed(entry.field)) return false;
   const bool value = !Save().GetBool(entry.key, false);
   Save().SetBool(entry.key, value);
   const std::string text = std::string(entry.pressPrefix) + (value ? entry.setText : entry.clearText);
   SetLabel(this->*entry.label, text);
   Pressed(entry.field, OneLine(text));
+  return true;
 }
 
 void VARNDebugManager::ClickDisableUI() { ToggleDeviceSwitch(kDeviceSwitches[0]); }
 void VARNDebugManager::ClickDisableTopHud() { ToggleDeviceSwitch(kDeviceSwitches[1]); }
 void VARNDebugManager::ClickForceLegendaryItem() {
-  ToggleDeviceSwitch(kDeviceSwitches[2]);
-  if (Allowed("buttonForceLegendaryItem"))
+  if (ToggleDeviceSwitch(kDeviceSwitches[2]))
     GMCalculator::Chests::forceLegendaryItemsOnly = Save().GetBool(kDeviceSwitches[2].key, false);
 }
 void VARNDebugManager::ClickLockEnemies() { ToggleDeviceSwitch(kDeviceSwitches[3]); }
 void VARNDebugManager::ClickForceSkin() {
-  ToggleDeviceSwitch(kDeviceSwitches[4]);
-  if (Allowed("buttonForceSkin"))
+  if (ToggleDeviceSwitch(kDeviceSwitches[4]))
     GMCalculator::Chests::forceGuaranteedSkinOnly = Save().GetBool(kDeviceSwitches[4].key, false);
 }
 void VARNDebugManager::ClickOffline() {
-  ToggleDeviceSwitch(kDeviceSwitches[5]);
-  if (!Allowed("buttonOffline")) return;
+  if (!ToggleDeviceSwitch(kDeviceSwitches[5])) return;
   if (auto* popups = VARNPopupManager::Instance()) popups->ShowInformationPopup("INFO", "Restart game", "OK");
   if (auto* ui = ::Engine::UIManager::Instance())
     restartInputLock_ = std::make_shared<::Engine::LockToken>(ui->DisableInput("Debug menu: restart the game"));

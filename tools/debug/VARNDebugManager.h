@@ -244,7 +244,8 @@ class VARNDebugManager final : public ::Engine::ImmediateGuiBehaviour {
   void BindFields(bool bind);
   void OnArenaSizeFocus(bool focused);
   void OnCameraScaleFocus(bool focused);
-  void ToggleDeviceSwitch(const DeviceSwitch& entry);
+  // False when refused, so the caller adds nothing of its own.
+  bool ToggleDeviceSwitch(const DeviceSwitch& entry);
   void ToggleFlagSwitch(const FlagSwitch& entry);
   void TogglePvP(const PvPSwitch& entry);
   void StartStepper(int32_t direction);

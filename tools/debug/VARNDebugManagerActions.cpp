@@ -129,7 +129,7 @@ void VARNDebugManager::UnlockTalismans() {
 }
 
 void VARNDebugManager::UnlockSkins() {
-  if (!Allowed("UnlockSkins")) return;
+  if (!Allowed("buttonUnlockSkins")) return;
   SkinsManager* skins = SkinsManager::Instance();
   if (!skins) {
     ::Orvandel::Log::Error(std::string(LogPrefix) + "UnlockSkins without a skins collection");
@@ -183,7 +183,11 @@ void VARNDebugManager::AskForState(int32_t index) {
 }
 
 void VARNDebugManager::LoadPredefinedGameState(int32_t state, int32_t storyLevel) {
-  if (!Allowed("LoadPredefinedGameState")) return;
+  // Refused under the button that loads this state, as the rest of the log names its buttons.
+  const char* field = "LoadPredefinedGameState";
+  for (const PredefinedState& entry : kStates)
+    if (entry.state == state) field = entry.field;
+  if (!Allowed(field)) return;
   const std::string suffix = std::to_string(state);
   const std::optional<std::string> roster = ::Engine::Resources::LoadText("JSONs/Players/playersState" + suffix);
   const std::optional<std::string> skills = ::Engine::Resources::LoadText("JSONs/Players/playerSkills" + suffix);
@@ -320,9 +324,14 @@ void VARNDebugManager::CharactersGallery() {
   AskFirst("buttonCharactersGallery",
            "THE GALLERY SETS YOUR STORY TO LEVEL 100 AND YOUR TUTORIAL STEP TO 7 IN YOUR SAVE", [] {
              Pressed("buttonCharactersGallery", "scene CharactersGallery");
-             // Only this confirmed way in lets the gallery write its progress into the save.
-             CharactersGalleryManager::writeProgressOnEntry = true;
-             if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->LoadLevel("CharactersGallery");
+             VARNScenesManager* scenes = VARNScenesManager::Instance();
+             if (!scenes) return;
+             // Only this confirmed way in lets the gallery write its progress
+             // into the save. Armed by the change's own loading job, so a
+             // change the scene manager drops leaves nothing armed for a
+             // later, unconfirmed entry.
+             scenes->LoadLevel("CharactersGallery", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut,
+                               [] { CharactersGalleryManager::writeProgressOnEntry = true; });
            });
 }
 
@@ -419,7 +428,7 @@ void VARNDebugManager::ResetTutorial() {
 }
 
 void VARNDebugManager::ResetTutorialNow() {
-  if (!Allowed("ResetTutorial")) return;
+  if (!Allowed("buttonResetTutorial")) return;
   TutorialManager* tutorial = TutorialManager::Instance();
   if (!tutorial) {
     ::Orvandel::Log::Error(std::string(LogPrefix) + "ResetTutorial without a tutorial manager");

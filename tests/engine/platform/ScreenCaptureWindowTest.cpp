@@ -35,5 +35,18 @@ TEST(ScreenCaptureWindow, TheCaptureIsTheWindowsFrameAndBlankWithoutTheWindow) {
   EXPECT_TRUE(std::all_of(blank.rgba.begin(), blank.rgba.end(), [](uint8_t b) { return b == 0; }));
 }
 
+// A window that closes after another opened leaves the newer one's reader.
+TEST(ScreenCaptureWindow, OnlyTheReadersOwnerClearsIt) {
+  const auto picture = [](int width) { return [width] { return ScreenPicture{width, 1, std::vector<uint8_t>(width * 4)}; }; };
+  const uint64_t first = ScreenCapture::SetReader(picture(3));
+  const uint64_t second = ScreenCapture::SetReader(picture(5));
+  EXPECT_NE(first, second);
+  ScreenCapture::ClearReader(first);
+  ASSERT_TRUE(ScreenCapture::HasReader());
+  EXPECT_EQ(ScreenCapture::LastFrame().width, 5);
+  ScreenCapture::ClearReader(second);
+  EXPECT_FALSE(ScreenCapture::HasReader());
+}
+
 }  // namespace
 }  // namespace Engine

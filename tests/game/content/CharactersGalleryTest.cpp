@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/EnumPopup.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
@@ -38,6 +41,7 @@
 #include "tests/support/LogCapture.h"
 #include "tools/debug/CharactersGalleryManager.h"
 #include "tools/debug/CharactersGalleryRecords.h"
+#include "tools/debug/VARNDebugManager.h"
 
 namespace {
 
@@ -225,6 +229,56 @@ TEST_F(CharactersGalleryScene, OnlyTheDebugMenusConfirmedEntryWritesTheStoryLeve
   StoryManager::SetLastPassedLevelMain(3);
   ASSERT_NE(Enter(), nullptr);
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 3);
+}
+
+// The debug menu's gallery button, confirmed while another change runs:
+// the scene manager drops that change, so nothing may stay armed for a
+// later entry that nobody confirmed. Confirmed again with no change
+// running, the entry writes.
+TEST_F(CharactersGalleryScene, AConfirmedEntryThatTheSceneManagerDropsArmsNoWrite) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->ShowDebugMenu();
+  ASSERT_TRUE(host.RunUntil(
+      [] {
+        VARNDebugManager* menu = VARNDebugManager::Instance();
+        PopupController* popup = menu ? menu->popupController.Get() : nullptr;
+        return popup && popup->IsVisible() && !popup->IsWhileAnimation();
+      },
+      200));
+  const auto confirm = [&] {
+    VARNDebugManager::Instance()->buttonCharactersGallery->SimulateClick();
+    ASSERT_TRUE(host.RunUntil(
+        [popups] {
+          PopupController* popup = popups->GetCurrentPopup();
+          return popup && popup->Type == EnumPopup::Confirmation && popup->IsVisible() && !popup->IsWhileAnimation();
+        },
+        200));
+    Engine::Transform* answer = popups->GetCurrentPopup()->Content->GetTransform()->Find("Confirm");
+    ASSERT_NE(answer, nullptr);
+    answer->GetGameObject()->GetComponent<Engine::UIItem>()->SimulateClick();
+  };
+
+  StoryManager::SetLastPassedLevelMain(3);
+  VARNScenesManager::IsWhileChangingScene = true;
+  ASSERT_NO_FATAL_FAILURE(confirm());
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.StepSeconds(1);
+  EXPECT_EQ(scenes->currentSceneName, kHubScene) << "the change was dropped";
+  EXPECT_FALSE(CharactersGalleryManager::writeProgressOnEntry);
+  ASSERT_NE(Enter(), nullptr);
+  EXPECT_EQ(StoryManager::LastPassedLevelMain(), 3) << "an unconfirmed entry writes nothing";
+
+  Change(kHubScene);
+  popups->ShowDebugMenu();
+  ASSERT_TRUE(host.RunUntil([] { return VARNDebugManager::Instance() != nullptr; }, 200));
+  host.StepSeconds(1);
+  ASSERT_NO_FATAL_FAILURE(confirm());
+  ASSERT_TRUE(host.RunUntil([this] { return scenes->currentSceneName == kCharactersGalleryScene &&
+                                            !VARNScenesManager::IsWhileChangingScene; },
+                            400));
+  EXPECT_EQ(StoryManager::LastPassedLevelMain(), 100);
+  EXPECT_FALSE(CharactersGalleryManager::writeProgressOnEntry);
 }
 
 TEST_F(CharactersGalleryScene, MatchingSetsBuildARowThatScrolls) {

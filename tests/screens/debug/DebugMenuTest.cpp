@@ -23,6 +23,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "balance/types/EnumSkeleton.h"
 #include "combat/fight/GameManager.h"
+#include "balance/types/EnumClass.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/RosterSave.h"
 #include "combat/records/SpecialGameEventType.h"
@@ -35,6 +36,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/json/JsonReader.h"
@@ -44,11 +46,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/hub/OptionsController.h"
 #include "screens/shop/ShopManager.h"
+#include "screens/social/MailboxManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/HeldServerRequests.h"
 #include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedShopData.h"
@@ -193,9 +200,16 @@ TEST_F(DebugMenu, ASecondCommandOpensNothingAndAReopenedMenuActsOncePerPress) {
     EXPECT_EQ(item->GetGameObject()->Name(), object);
   }
   EXPECT_EQ(first->offerButtons.size(), 33u);
-  popups->ShowDebugMenu();
+  // The plug-in manager's row waits empty in the grid's free cells.
+  Engine::Transform* sdk = first->popupController->Content->GetTransform()->Find("SdkButtons");
+  ASSERT_NE(sdk, nullptr);
+  EXPECT_EQ(sdk->ChildCount(), 0);
+  // A second "debug" mail while the menu is shown, as the mailbox runs it.
+  Zuli2Social::MailboxManager::ExecuteCommand({"", "", "debug", "", 0});
   host.StepSeconds(1);
   EXPECT_EQ(VARNDebugManager::Instance(), first) << "the shown menu stays the only one";
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+  EXPECT_TRUE(popups->Queue().empty());
   Close(first);
 
   VARNDebugManager* second = Open();
@@ -258,6 +272,7 @@ TEST_F(DebugMenu, AQuickTapStepsOnceAndSavesAHeldButtonSpeedsUpAndDownStopsAtOne
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 11);
   EXPECT_EQ(Text(menu->labelCurrentStage), "Current Stage: 12");
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(VARNConstants::Quenthal_Save_LastPassedLevel(), 0), 11);
+  EXPECT_EQ(save.GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0), 11) << "the cloud's copy too";
   EXPECT_FALSE(shared->arenaEntry());
   EXPECT_TRUE(shared->justWinBestArena());
 
@@ -336,6 +351,18 @@ TEST_F(DebugMenu, TheRealTimeSwitchesShowTheirDefaultsAndAPressInvertsOne) {
 TEST_F(DebugMenu, TheGrantsPayAndTheDestructiveActionsAskFirst) {
   VARNDebugManager* menu = Open();
   ASSERT_NE(menu, nullptr);
+  Testing::AnalyticsRecorder analytics;
+  const auto rewards = [&](bool resources) {
+    std::vector<std::string> seen;
+    for (const auto* event : analytics.Named("reward")) {
+      const auto field = [&](std::string_view key) {
+        const auto* value = event->own.Find(key);
+        return !value ? std::string("-") : value->Text() ? *value->Text() : value->ToJson();
+      };
+      if ((field("type") == "resources") == resources) seen.push_back(field("type") + " " + field("source"));
+    }
+    return seen;
+  };
   const float gold = shared->Gold();
   const int32_t diamonds = shared->Diamonds(), rubies = shared->Rubies();
   menu->buttonAddGold->SimulateClick();
@@ -344,6 +371,9 @@ TEST_F(DebugMenu, TheGrantsPayAndTheDestructiveActionsAskFirst) {
   EXPECT_EQ(shared->Gold(), gold + 10000);
   EXPECT_EQ(shared->Diamonds(), diamonds + 1000);
   EXPECT_EQ(shared->Rubies(), rubies + 100);
+  const std::vector<std::string> paid = rewards(false);
+  ASSERT_EQ(paid.size(), 3u);
+  for (const std::string& reward : paid) EXPECT_TRUE(reward.ends_with(" Redeem")) << reward;
 
   ItemResourcesManager* resources = ItemResourcesManager::Instance();
   ASSERT_NE(resources, nullptr);
@@ -353,6 +383,7 @@ TEST_F(DebugMenu, TheGrantsPayAndTheDestructiveActionsAskFirst) {
   menu->buttonAddResources->SimulateClick();
   for (int32_t type = 0; type <= 14; ++type)
     EXPECT_EQ(resources->GetItemResource(static_cast<ItemResourceType>(type)), held[type] + 5) << type;
+  EXPECT_EQ(rewards(true).size(), 15u) << "one reward per resource";
 
   // A state asks; "Cancel" changes nothing, "Confirm" loads it.
   StoryManager::SetLastPassedLevelMain(3);
@@ -419,7 +450,55 @@ TEST_F(DebugMenu, TheDelayedReloadShowsTheExpiryAfterTheMenuHasClosed) {
   EXPECT_EQ(Title(expired), locale ? locale->GetString("ID_SESSION_EXPIRED") : std::string("ID_SESSION_EXPIRED"));
 }
 
-// A skins collection that counts the parts it is handed.
+// The server progress button: the score and player data at once, then the
+// league points, the colosseum score, the clan queue's floor and world-boss
+// start, then the boss result, and the reload last, 9 s after the press.
+TEST_F(DebugMenu, TheServerProgressButtonQueuesTheReportsInTurnAndReloadsAfterNineSeconds) {
+  Testing::HeldServerRequests held;
+  VARNDebugManager* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  int reloads = 0;
+  float reloadedAt = -1;
+  Engine::Delegate<void()> countReload = [&] {
+    if (reloads++ == 0) reloadedAt = Engine::Time::CurrentTime();
+  };
+  SharedManager::ReloadingGame += countReload;
+  const Engine::ScopeExit unsubscribe([&] { SharedManager::ReloadingGame -= countReload; });
+  using H = Testing::HeldServerRequests;
+  const auto field = [](const std::shared_ptr<OPLUX::OPLUXRequest>& request, const char* name) {
+    return request ? H::Field(*request, name) : std::string("<none>");
+  };
+  const auto last = [&](const char* endpoint) {
+    const auto requests = held.Of(endpoint);
+    return requests.empty() ? nullptr : requests.back();
+  };
+  menu->buttonOPLUXProgress->SimulateClick();
+  const float pressed = Engine::Time::CurrentTime();
+  host.StepSeconds(1);
+  EXPECT_TRUE(held.Of("AddLeaguePoints").empty()) << "the league points wait 2 s";
+
+  host.StepSeconds(1.5);
+  EXPECT_EQ(field(last("AddLeaguePoints"), "S"), "5");
+  const auto scores = held.Of("ReportHighscore");
+  const auto category = [&](std::string_view name) {
+    for (const auto& request : scores)
+      if (H::Field(*request, "C") == name) return request;
+    return std::shared_ptr<OPLUX::OPLUXRequest>();
+  };
+  EXPECT_EQ(field(category("colosseum"), "S"), "5");
+  EXPECT_EQ(field(category(RequestManager::SurvivalFloorCategory), "S"), "1");
+  EXPECT_EQ(field(last("StartWorldBossFight"), "HType"), std::to_string(static_cast<int>(EnumClass::WeaponShield)));
+  EXPECT_TRUE(held.Of("ReportWorldBossFightResultAndGetHighscores").empty()) << "the result waits 2 s more";
+
+  host.StepSeconds(2);
+  EXPECT_EQ(field(last("ReportWorldBossFightResultAndGetHighscores"), "S"), "1000");
+  EXPECT_EQ(reloads, 0);
+  host.RunUntil([&] { return reloads > 0; }, 600);
+  ASSERT_EQ(reloads, 1);
+  EXPECT_NEAR(reloadedAt - pressed, 9, 0.2);
+}
+
+
 class CountingSkins : public SkinsManager {
  public:
   void AddCollectedSkin(EnumSkeleton skeleton, int32_t count) override {
@@ -440,6 +519,22 @@ TEST_F(DebugMenu, TheSkinsButtonHandsOutEveryBodyAndTheEvasionButtonStartsTheCli
   menu->buttonSpecialEventEvesionMaster->SimulateClick();
   EXPECT_EQ(CurrentFight::CurrentGameType, GameType::SpecialGameEvent);
   EXPECT_EQ(CurrentFight::CurrentSpecialGameEventType, SpecialGameEventType::ClimbFast);
+}
+
+// With the cloud save up, the skins button saves the game once, after
+// handing out every body (the collection itself saves nothing here).
+class DebugMenuCloudSave : public Testing::CloudSaveFixture {};
+
+TEST_F(DebugMenuCloudSave, TheSkinsButtonSavesTheGameOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartCore());
+  ASSERT_NE(data, nullptr);
+  auto* skins = Engine::GameObject::Create("CountingSkins")->AddComponent<CountingSkins>();
+  auto* menu = Engine::GameObject::Create("VARNPopupDebug")->AddComponent<VARNDebugManager>();
+  const size_t saves = data->saveRequests.size();
+  menu->UnlockSkins();
+  EXPECT_EQ(skins->handed.size(), 54u);
+  EXPECT_EQ(data->saveRequests.size(), saves + 1);
+  while (!data->pending.empty()) data->Complete(true);
 }
 
 // The six states' three files each, as the game reads them: a roster of the
@@ -477,6 +572,25 @@ TEST_F(DebugMenu, AReleaseBuildHidesTheButtonAndOpensNothing) {
   OptionsController* options = OptionsController::Instance();
   ASSERT_NE(options, nullptr);
   EXPECT_FALSE(options->debugButton->ActiveSelf());
+
+  // A press that reaches the menu anyway is refused once, under the
+  // button's own field name, and changes nothing.
+  auto* menu = Engine::GameObject::Create("VARNPopupDebug")->AddComponent<VARNDebugManager>();
+  const auto refusals = [&](const std::string& field) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& line) {
+      return line.message == "Debug menu: " + field + " is refused outside developer builds";
+    });
+  };
+  const bool forced = GMCalculator::Chests::forceGuaranteedSkinOnly;
+  menu->ClickForceSkin();
+  menu->UnlockSkins();
+  menu->ClickOffline();
+  EXPECT_EQ(refusals("buttonForceSkin"), 1);
+  EXPECT_EQ(refusals("buttonUnlockSkins"), 1);
+  EXPECT_EQ(refusals("buttonOffline"), 1);
+  EXPECT_EQ(GMCalculator::Chests::forceGuaranteedSkinOnly, forced);
+  VARNDebugManager::LoadPredefinedGameState(9, 8);
+  EXPECT_EQ(refusals("buttonArena1"), 1);
 }
 
 }  // namespace
