@@ -247,7 +247,9 @@ void Event_Manager::FightReturn() {
 }
 
 void Event_Manager::OnMissingContent(const std::string& what) {
-  if (reloadRequested_) return;
+  // This entry is already on its way out; the next entry decides afresh.
+  if (leaving_) return;
+  leaving_ = true;
   if (reloadedForBundles) {
     // The reload did not bring it either: back to the hub, not round again.
     reloadedForBundles = false;

@@ -201,6 +201,8 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
 
   // This entry asked for the reload of a missing bundle.
   bool reloadRequested_ = false;
+  // This entry asked to leave for a missing bundle (the reload or the hub).
+  bool leaving_ = false;
 
   static inline ::Engine::RunWide runWide_{ready,   settings, eventData,          fightInfo,
                                            weekID,  eventID,  dayState,           reloadedForBundles,

@@ -292,9 +292,26 @@ TEST_F(EventManagerEntry, AMissingBundleReloadsOnceThenGoesBackToTheHub) {
   VARNScenesManager::Instance()->StopChangingScenes();
   VARNScenesManager::IsWhileChangingScene = false;
   Enter();
+  log.Clear();
   EXPECT_FALSE(manager->LoadNodeChunkAssets());
   EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
+  // The menu's icon misses too while the change to the hub runs: that
+  // entry is already leaving, so neither another reload nor another line.
+  VARNScenesManager::IsWhileChangingScene = true;
+  EXPECT_FALSE(manager->LoadCurrencyIcon());
+  host.Step();
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.Step();
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
+  EXPECT_EQ(log.Count(::Engine::LogType::Error), 1u);
+  EXPECT_EQ(log.Count(::Engine::LogType::Warning), 0u);
+  // The next entry has its one reload again.
+  VARNScenesManager::Instance()->StopChangingScenes();
+  Enter();
+  EXPECT_FALSE(manager->LoadBGChunkAssets());
+  EXPECT_EQ(VARNScenesManager::newScene, "Event");
 }
 
 // The first entry's bundles are found missing while the change into the
