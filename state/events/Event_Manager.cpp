@@ -95,6 +95,8 @@ void Event_Manager::RaiseDifficultyRelief() {
 void Event_Manager::LowerDifficultyRelief() {
   float& relief = eventData.characterSettings.reducingDifficultyOfLevels;
   relief = std::clamp(relief - settings.reducingDifficultyOfLevels, 0.0f, 1.0f);
+  // The event scene reads its state from the save as it opens.
+  eventData.SaveData(true);
 }
 
 void Event_Manager::ResetDifficultyRelief() { eventData.characterSettings.reducingDifficultyOfLevels = 0; }

@@ -117,7 +117,7 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // Raised at each fight start, 0 after a passed node; held to [0, 1].
   static void RaiseDifficultyRelief();
   static void ResetDifficultyRelief();
-  // Gives back one fight's raise (a fight left from its pause).
+  // Gives back one fight's raise (a fight left from its pause), saved.
   static void LowerDifficultyRelief();
   // The dragon fight's damage to deal on a step with the hero's relief.
   static float DragonDamage(int32_t step);
