@@ -90,6 +90,8 @@ std::string Event_Manager::EventBundleName(int32_t id) { return "event" + EventA
 void Event_Manager::RaiseDifficultyRelief() {
   float& relief = eventData.characterSettings.reducingDifficultyOfLevels;
   relief = std::clamp(relief + settings.reducingDifficultyOfLevels, 0.0f, 1.0f);
+  // Saved before the fight loads: a game killed meanwhile gets no free retry.
+  eventData.SaveData(true);
 }
 
 void Event_Manager::LowerDifficultyRelief() {

@@ -114,7 +114,8 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   void ShowCharacterSelectPopup();
 
   // ---- the relief of the map's fights ----
-  // Raised at each fight start, 0 after a passed node; held to [0, 1].
+  // Raised (and saved) at each fight start, 0 after a passed node; held to
+  // [0, 1].
   static void RaiseDifficultyRelief();
   static void ResetDifficultyRelief();
   // Gives back one fight's raise (a fight left from its pause), saved.

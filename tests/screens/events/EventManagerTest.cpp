@@ -192,6 +192,12 @@ TEST_F(EventManagerEntry, ALostFightLeavesTheNodeActiveAndEasierAndAWonOnePasses
   manager->StartFight(static_cast<Event_Mode>(step0->list[0]->mode), 0, step0);
   EXPECT_TRUE(GameManager::IsBigEvent);
   EXPECT_TRUE(Event_Manager::fightInfo.claim);
+  {
+    // A game killed while the fight loads gets no free retry.
+    Event_Manager::EventData stored;
+    stored.LoadData();
+    EXPECT_FLOAT_EQ(stored.characterSettings.reducingDifficultyOfLevels, 0.01f);
+  }
   FightResultNeighbours::SetEventMapResult(false);
   Enter();
   EXPECT_EQ(step0->list[0]->state(), Node_State::Active);
