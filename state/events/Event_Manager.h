@@ -197,7 +197,10 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static void FreshState();
 
   ::Engine::Routine RefreshAfterResume();
-  ::Engine::Routine ReloadAfterChange();
+  // The scene manager drops a change asked for while one runs: this one
+  // waits for it to end.
+  void LoadSceneAfterChange(const std::string& scene);
+  ::Engine::Routine ReloadAfterChange(std::string scene);
   void OnLeagueDayEnded(const ::OPLUX::EventLeagueConfig& league);
 
   // This entry asked for the reload of a missing bundle.

@@ -299,7 +299,15 @@ TEST_F(EventManagerEntry, AMissingBundleReloadsOnceThenGoesBackToTheHub) {
   VARNScenesManager::IsWhileChangingScene = false;
   Enter();
   log.Clear();
+  // Found while the change into the scene still runs: the way back waits for it.
+  VARNScenesManager::IsWhileChangingScene = true;
+  VARNScenesManager::newScene.clear();
   EXPECT_FALSE(manager->LoadNodeChunkAssets());
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "");
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.Step();
+  host.Step();
   EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
   // The menu's icon misses too while the change to the hub runs: that
