@@ -28,10 +28,13 @@
 #include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/EventCurrencyIcons.h"
+#include "net/server/DownloadMultiplayerState.h"
+#include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
 #include "state/events/Event_Manager.h"
 #include "tests/support/LogCapture.h"
@@ -169,6 +172,24 @@ TEST_F(ShippedBundles, TheEventBundlesLoadFromTheGamesOwnFilesAndNameTheEventsTe
     design->Unload(true);
   }
   EXPECT_FALSE(Event_Manager::LoadCurrencyIcon(kBuiltInEventDesigns + 1)) << "a design that does not ship";
+}
+
+// The downloader learns the running event from the game-server client's
+// state, as the game hands it over at start: that design's bundle is
+// loaded, the others are not.
+TEST_F(ShippedBundles, TheRunningEventsDesignLoadsOnceTheGameServerHasNamedIt) {
+  const Engine::ScopeExit forget([] {
+    OPLUX::MultiplayerState::isInitialized = false;
+    OPLUX::MultiplayerState::EventLeagueConfig.reset();
+  });
+  DownloadAssetsNeighbours::SetMultiplayerState(std::make_shared<OPLUX::DownloadMultiplayerState>());
+  OPLUX::MultiplayerState::isInitialized = true;
+  OPLUX::MultiplayerState::EventLeagueConfig.emplace();
+  OPLUX::MultiplayerState::EventLeagueConfig->CurrentEvent = 2;
+  ASSERT_NO_FATAL_FAILURE(LoadShippedBundles());
+  EXPECT_TRUE(downloads->AssetBundleExist(Event_Manager::EventBundleName(2)));
+  EXPECT_FALSE(downloads->AssetBundleExist(Event_Manager::EventBundleName(1)));
+  EXPECT_FALSE(downloads->AssetBundleExist(Event_Manager::EventBundleName(3)));
 }
 
 }  // namespace
