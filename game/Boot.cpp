@@ -26,6 +26,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
+#include "net/server/DownloadMultiplayerState.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
@@ -123,6 +124,10 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
       std::make_shared<PMBindings::DownloadRemoteParameters>());
   // And the story's reward level through the game's story progress.
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetStoryManager(std::make_shared<DownloadStoryProgress>());
+  // And the running event, whose design's bundle it fetches, through the
+  // game-server client's state.
+  DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetMultiplayerState(
+      std::make_shared<OPLUX::DownloadMultiplayerState>());
   Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
   // The game state sets itself up on its own road, after every reload too.
   SharedManager::OnSetupComplete -= &LogGameStateSetUp;

@@ -125,4 +125,9 @@ std::string Event_BackgroundManager::GetEventName() const {
   return layers ? layers->eventColor : Event_BGLayersController::DefaultEventColor;
 }
 
+::Engine::Sprite* Event_BackgroundManager::BackgroundSprite() const {
+  const Event_BGLayersController* layers = layersController.Get();
+  return layers ? layers->sprite.Get() : nullptr;
+}
+
 }  // namespace Quenthal

@@ -22,6 +22,7 @@
 #include "state/events/Event_Manager.h"
 
 namespace Engine {
+class Sprite;
 class Transform;
 class UIScrollArea;
 }  // namespace Engine
@@ -58,6 +59,8 @@ class Event_BackgroundManager final : public ::Engine::Behaviour,
   bool IsCentering() const { return centering_.IsActive(); }
   std::string GetEventName() const;
   ::Engine::Color GetEventColor() const;
+  // The event background's own sprite; null without a background.
+  ::Engine::Sprite* BackgroundSprite() const;
 
   // The arrow's turn, in degrees, with the map content at local x and the
   // current step `step` of `stepWidth` units.
@@ -80,6 +83,8 @@ class Event_BackgroundManager final : public ::Engine::Behaviour,
       Event_Manager::companions.CenterMap, [this](float duration, std::function<void()> done) {
         CenterMap(duration, done ? Action(std::move(done)) : Action());
       }};
+  NeighbourEntry<::Engine::Sprite*()> spriteEntry_{Event_Manager::companions.BackgroundSprite,
+                                                   [this] { return BackgroundSprite(); }};
 };
 
 }  // namespace Quenthal

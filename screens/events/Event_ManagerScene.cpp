@@ -195,16 +195,18 @@ void Event_Manager::RefreshEvent() {
 // The scene manager drops a change asked for while one runs, and the first
 // entry finds its bundles missing while its own change is still loading it:
 // the reload waits for that change to end.
-void Event_Manager::ReloadEvents() {
+void Event_Manager::ReloadEvents() { LoadSceneAfterChange(SceneName); }
+
+void Event_Manager::LoadSceneAfterChange(const std::string& scene) {
   if (VARNScenesManager::IsWhileChangingScene)
-    StartRoutine(ReloadAfterChange());
+    StartRoutine(ReloadAfterChange(scene));
   else
-    LoadScene(SceneName);
+    LoadScene(scene);
 }
 
-::Engine::Routine Event_Manager::ReloadAfterChange() {
+::Engine::Routine Event_Manager::ReloadAfterChange(std::string scene) {
   co_await ::Engine::WaitUntil{[] { return !VARNScenesManager::IsWhileChangingScene; }};
-  LoadScene(SceneName);
+  LoadScene(scene);
 }
 
 void Event_Manager::ReloadAssets() {
@@ -247,13 +249,15 @@ void Event_Manager::FightReturn() {
 }
 
 void Event_Manager::OnMissingContent(const std::string& what) {
-  if (reloadRequested_) return;
+  // This entry is already on its way out; the next entry decides afresh.
+  if (leaving_) return;
+  leaving_ = true;
   if (reloadedForBundles) {
     // The reload did not bring it either: back to the hub, not round again.
     reloadedForBundles = false;
     ::Engine::Debug::LogError(fmt::format("Event: {} is still missing after a reload; back to the hub.", what));
     SharedManager::ShowMessage(VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"), kToastSeconds);
-    LoadScene(kHubScene);
+    LoadSceneAfterChange(kHubScene);
     return;
   }
   reloadedForBundles = true;

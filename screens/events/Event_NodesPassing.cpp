@@ -43,12 +43,13 @@ void Event_NodesManager::SetPassed(Event_Mode mode, int32_t level, const std::sh
     data.AddCurrency(pay);
     rewards.emplace_back(EnumCurrencyType::EventCurrency, pay);
   }
-  if (!rewards.empty()) {
+  if (rewards.empty()) {
+    // Every mode the game knows pays: this node's came from elsewhere.
+    ::Engine::Debug::LogError(fmt::format("Event node: step {} level {} has the unknown mode {}; it pays nothing.",
+                                          step, level, static_cast<int32_t>(mode)));
+  } else {
     ::Engine::Debug::Log(fmt::format("Event node: step {} level {} {} passed, +{} {}", step, level,
                                      EnumName(mode), pay, EnumName(rewards.front().first)));
-  } else {
-    ::Engine::Debug::Log(fmt::format("Event node: step {} level {} {} passed, +0", step, level,
-                                     static_cast<int32_t>(mode)));
   }
   if (VARNPopupManager* popups = VARNPopupManager::Instance())
     popups->ShowRewards(rewards, {}, VARNPopupManager::Action([] {

@@ -90,11 +90,15 @@ std::string Event_Manager::EventBundleName(int32_t id) { return "event" + EventA
 void Event_Manager::RaiseDifficultyRelief() {
   float& relief = eventData.characterSettings.reducingDifficultyOfLevels;
   relief = std::clamp(relief + settings.reducingDifficultyOfLevels, 0.0f, 1.0f);
+  // Saved before the fight loads: a game killed meanwhile gets no free retry.
+  eventData.SaveData(true);
 }
 
 void Event_Manager::LowerDifficultyRelief() {
   float& relief = eventData.characterSettings.reducingDifficultyOfLevels;
   relief = std::clamp(relief - settings.reducingDifficultyOfLevels, 0.0f, 1.0f);
+  // The event scene reads its state from the save as it opens.
+  eventData.SaveData(true);
 }
 
 void Event_Manager::ResetDifficultyRelief() { eventData.characterSettings.reducingDifficultyOfLevels = 0; }

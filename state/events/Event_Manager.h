@@ -114,10 +114,11 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   void ShowCharacterSelectPopup();
 
   // ---- the relief of the map's fights ----
-  // Raised at each fight start, 0 after a passed node; held to [0, 1].
+  // Raised (and saved) at each fight start, 0 after a passed node; held to
+  // [0, 1].
   static void RaiseDifficultyRelief();
   static void ResetDifficultyRelief();
-  // Gives back one fight's raise (a fight left from its pause).
+  // Gives back one fight's raise (a fight left from its pause), saved.
   static void LowerDifficultyRelief();
   // The dragon fight's damage to deal on a step with the hero's relief.
   static float DragonDamage(int32_t step);
@@ -196,11 +197,16 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static void FreshState();
 
   ::Engine::Routine RefreshAfterResume();
-  ::Engine::Routine ReloadAfterChange();
+  // The scene manager drops a change asked for while one runs: this one
+  // waits for it to end.
+  void LoadSceneAfterChange(const std::string& scene);
+  ::Engine::Routine ReloadAfterChange(std::string scene);
   void OnLeagueDayEnded(const ::OPLUX::EventLeagueConfig& league);
 
   // This entry asked for the reload of a missing bundle.
   bool reloadRequested_ = false;
+  // This entry asked to leave for a missing bundle (the reload or the hub).
+  bool leaving_ = false;
 
   static inline ::Engine::RunWide runWide_{ready,   settings, eventData,          fightInfo,
                                            weekID,  eventID,  dayState,           reloadedForBundles,

@@ -301,6 +301,7 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     clock->SetUtcTicks(kPauseDay.Ticks());
     Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels = 0.05f;
     Event_Manager::settings.reducingDifficultyOfLevels = 0.02f;
+    Event_Manager::eventData.SaveData(true);
     Begin();
     RunUntilStarted();
     fight->timeInPause = 4;
@@ -333,6 +334,10 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
       EXPECT_FLOAT_EQ(worldBossReports[0], 321);
     }
     EXPECT_FLOAT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 0.03f : 0.05f);
+    // The event scene takes its state from the save as it opens.
+    Event_Manager::EventData stored;
+    stored.LoadData();
+    EXPECT_FLOAT_EQ(stored.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 0.03f : 0.05f);
     EXPECT_TRUE(fight->AttackButton->OnDown.Empty()) << "the hero no longer hears the buttons";
     EXPECT_TRUE(fight->AttackButton->OnRelease.Empty());
     EXPECT_TRUE(fight->JumpButton->OnDown.Empty());

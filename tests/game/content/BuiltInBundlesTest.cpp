@@ -28,10 +28,13 @@
 #include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/EventCurrencyIcons.h"
+#include "net/server/DownloadMultiplayerState.h"
+#include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
 #include "state/events/Event_Manager.h"
 #include "tests/support/LogCapture.h"
@@ -81,85 +84,112 @@ struct StoryAt : DownloadAssetsManagerSpace::IStoryManager {
   int32_t level;
 };
 
-TEST(BuiltInBundles, TheWorldBossesBundleLoadsFromTheGamesOwnFilesAndCarriesTheDragonsAndTheirArena) {
-  // A player who can reach the world boss is past the story's tenth level.
-  DownloadAssetsNeighbours::SetStoryManager(std::make_shared<StoryAt>(45));
-  // The game's StreamingAssets, as the program finds them beside its resources.
-  const std::string previousStreamingAssets = Orvandel::Utility::Application::StreamingAssetsPath();
-  Orvandel::Utility::Application::SetStreamingAssetsPath((Engine::Resources::Root() / "StreamingAssets").generic_string());
-  {
-    Testing::ShippedCoreHost core;
-    ASSERT_TRUE(core.Started());
-    auto* downloads = Orvandel::Core::GetService<DownloadAssetsManager>();
+// The shipped bundles loaded by the downloader from the game's
+// StreamingAssets, as the program finds them beside its resources. The
+// streaming path and the downloader's neighbours are put back even when a
+// test stops early.
+class ShippedBundles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A player past the story's tenth level, who can reach the world boss and the events.
+    DownloadAssetsNeighbours::SetStoryManager(std::make_shared<StoryAt>(45));
+    previousStreamingAssets_ = Orvandel::Utility::Application::StreamingAssetsPath();
+    Orvandel::Utility::Application::SetStreamingAssetsPath(
+        (Engine::Resources::Root() / "StreamingAssets").generic_string());
+  }
+  void TearDown() override {
+    if (core) {
+      core->Host().Step(1);
+      core.reset();
+    }
+    Orvandel::Utility::Application::SetStreamingAssetsPath(previousStreamingAssets_);
+    DownloadAssetsNeighbours::Reset();
+  }
+
+  // Starts the core and has its downloader load what is shipped.
+  void LoadShippedBundles() {
+    core = std::make_unique<Testing::ShippedCoreHost>();
+    ASSERT_TRUE(core->Started());
+    downloads = Orvandel::Core::GetService<DownloadAssetsManager>();
     ASSERT_NE(downloads, nullptr);
     EXPECT_TRUE(downloads->CheckAllAssetsDownloaded()) << "nothing to download: the shipped copy suffices";
     bool loaded = false;
     downloads->StartLoadingAssets([&] { loaded = true; });
-    // The bundle is read on a worker thread: wait in real time, not frames.
-    ASSERT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return loaded; }));
-    ASSERT_TRUE(downloads->AssetBundleExist(GameManager::WorldBossesBundle));
-    const auto bundle = downloads->GetAssetBundleForID(GameManager::WorldBossesBundle);
-    ASSERT_TRUE(bundle);
-    const std::vector<std::string> arenas = RegisterArenaTemplates();
-    EXPECT_EQ(Engine::BundledTemplatePath(*bundle, "BG_Zuli2_200", GameManager::EnvironmentTemplatesFolder),
-              BundledArenaTemplatePath(GameManager::WorldBossEnvironmentID));
-    for (const std::string& path : arenas) Engine::Templates::Unregister(path);
-
-    for (EnumSkeleton dragon : {EnumSkeleton::RedDragon, EnumSkeleton::GreenDragon, EnumSkeleton::BlueDragon}) {
-      SCOPED_TRACE(EnumName(dragon));
-      EXPECT_TRUE(bundle->Contains(std::string(EnumName(dragon)) + "Skeleton"));
-      Testing::LogCapture log;
-      SkeletonController* rig = SkeletonController::Create(dragon, 0, {}, true, false, false);
-      ASSERT_NE(rig, nullptr);
-      EXPECT_EQ(rig->SkeletonType, dragon);
-      EXPECT_TRUE(rig->isWorldBoss);
-      EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "the bundle's rig, not the stand-in";
-      Engine::Object::Destroy(rig->GetGameObject());
-    }
-    core.Host().Step(1);
+    // The bundles are read on a worker thread: wait in real time, not frames.
+    ASSERT_TRUE(TestSupport::RunUntilNet(core->Host(), [&] { return loaded; }));
   }
-  Orvandel::Utility::Application::SetStreamingAssetsPath(previousStreamingAssets);
-  DownloadAssetsNeighbours::Reset();
+
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+  DownloadAssetsManager* downloads = nullptr;
+
+ private:
+  std::string previousStreamingAssets_;
+};
+
+TEST_F(ShippedBundles, TheWorldBossesBundleLoadsFromTheGamesOwnFilesAndCarriesTheDragonsAndTheirArena) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedBundles());
+  ASSERT_TRUE(downloads->AssetBundleExist(GameManager::WorldBossesBundle));
+  const auto bundle = downloads->GetAssetBundleForID(GameManager::WorldBossesBundle);
+  ASSERT_TRUE(bundle);
+  const std::vector<std::string> arenas = RegisterArenaTemplates();
+  EXPECT_EQ(Engine::BundledTemplatePath(*bundle, "BG_Zuli2_200", GameManager::EnvironmentTemplatesFolder),
+            BundledArenaTemplatePath(GameManager::WorldBossEnvironmentID));
+  for (const std::string& path : arenas) Engine::Templates::Unregister(path);
+
+  for (EnumSkeleton dragon : {EnumSkeleton::RedDragon, EnumSkeleton::GreenDragon, EnumSkeleton::BlueDragon}) {
+    SCOPED_TRACE(EnumName(dragon));
+    EXPECT_TRUE(bundle->Contains(std::string(EnumName(dragon)) + "Skeleton"));
+    Testing::LogCapture log;
+    SkeletonController* rig = SkeletonController::Create(dragon, 0, {}, true, false, false);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->SkeletonType, dragon);
+    EXPECT_TRUE(rig->isWorldBoss);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "the bundle's rig, not the stand-in";
+    Engine::Object::Destroy(rig->GetGameObject());
+  }
 }
 
-TEST(BuiltInBundles, TheEventBundlesLoadFromTheGamesOwnFilesAndNameTheEventsTemplates) {
-  DownloadAssetsNeighbours::SetStoryManager(std::make_shared<StoryAt>(45));
-  const std::string previousStreamingAssets = Orvandel::Utility::Application::StreamingAssetsPath();
-  Orvandel::Utility::Application::SetStreamingAssetsPath((Engine::Resources::Root() / "StreamingAssets").generic_string());
-  {
-    Testing::ShippedCoreHost core;
-    ASSERT_TRUE(core.Started());
-    auto* downloads = Orvandel::Core::GetService<DownloadAssetsManager>();
-    ASSERT_NE(downloads, nullptr);
-    EXPECT_TRUE(downloads->CheckAllAssetsDownloaded()) << "nothing to download: the shipped copy suffices";
-    bool loaded = false;
-    downloads->StartLoadingAssets([&] { loaded = true; });
-    ASSERT_TRUE(TestSupport::RunUntilNet(core.Host(), [&] { return loaded; }));
-    RegisterEventCurrencyIconTemplates();
-    ASSERT_TRUE(downloads->AssetBundleExist(Event_Manager::SharedBundle)) << "past the events' story level";
-    const auto shared = downloads->GetAssetBundleForID(Event_Manager::SharedBundle);
-    ASSERT_TRUE(shared);
-    for (const char* asset : {"EventManager", "ChunkNodes", "Currency_Shared", "SummaryPopup"})
-      EXPECT_TRUE(shared->Contains(asset)) << asset;
-    EXPECT_EQ(Engine::BundledTemplatePath(*shared, "Currency_Shared", Event_Manager::TemplateFolder),
-              std::string(Event_Manager::TemplateFolder) + "Currency_Shared");
-    // A design's bundle is fetched only while its event runs: read here from its file.
-    for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id) {
-      SCOPED_TRACE(id);
-      const std::string suffix = Event_Manager::EventAssetSuffix(id);
-      const auto design = Engine::ContentBundle::LoadFromFile(Engine::Resources::Root() / "StreamingAssets" /
-                                                              (Event_Manager::EventBundleName(id) + ".bundle"));
-      ASSERT_TRUE(design);
-      EXPECT_TRUE(design->Contains("BG_E" + suffix));
-      EXPECT_EQ(Engine::BundledTemplatePath(*design, "Currency_E" + suffix, Event_Manager::TemplateFolder),
-                std::string(Event_Manager::TemplateFolder) + "Currency_E" + suffix);
-      design->Unload(true);
-    }
-    EXPECT_FALSE(Event_Manager::LoadCurrencyIcon(kBuiltInEventDesigns + 1)) << "a design that does not ship";
-    core.Host().Step(1);
+TEST_F(ShippedBundles, TheEventBundlesLoadFromTheGamesOwnFilesAndNameTheEventsTemplates) {
+  ASSERT_NO_FATAL_FAILURE(LoadShippedBundles());
+  RegisterEventCurrencyIconTemplates();
+  ASSERT_TRUE(downloads->AssetBundleExist(Event_Manager::SharedBundle)) << "past the events' story level";
+  const auto shared = downloads->GetAssetBundleForID(Event_Manager::SharedBundle);
+  ASSERT_TRUE(shared);
+  for (const char* asset : {"EventManager", "ChunkNodes", "Currency_Shared", "SummaryPopup"})
+    EXPECT_TRUE(shared->Contains(asset)) << asset;
+  EXPECT_EQ(Engine::BundledTemplatePath(*shared, "Currency_Shared", Event_Manager::TemplateFolder),
+            std::string(Event_Manager::TemplateFolder) + "Currency_Shared");
+  // A design's bundle is fetched only while its event runs: read here from its file.
+  for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id) {
+    SCOPED_TRACE(id);
+    const std::string suffix = Event_Manager::EventAssetSuffix(id);
+    const auto design = Engine::ContentBundle::LoadFromFile(Engine::Resources::Root() / "StreamingAssets" /
+                                                            (Event_Manager::EventBundleName(id) + ".bundle"));
+    ASSERT_TRUE(design);
+    EXPECT_TRUE(design->Contains("BG_E" + suffix));
+    EXPECT_EQ(Engine::BundledTemplatePath(*design, "Currency_E" + suffix, Event_Manager::TemplateFolder),
+              std::string(Event_Manager::TemplateFolder) + "Currency_E" + suffix);
+    design->Unload(true);
   }
-  Orvandel::Utility::Application::SetStreamingAssetsPath(previousStreamingAssets);
-  DownloadAssetsNeighbours::Reset();
+  EXPECT_FALSE(Event_Manager::LoadCurrencyIcon(kBuiltInEventDesigns + 1)) << "a design that does not ship";
+}
+
+// The downloader learns the running event from the game-server client's
+// state, as the game hands it over at start: that design's bundle is
+// loaded, the others are not.
+TEST_F(ShippedBundles, TheRunningEventsDesignLoadsOnceTheGameServerHasNamedIt) {
+  const Engine::ScopeExit forget([] {
+    OPLUX::MultiplayerState::isInitialized = false;
+    OPLUX::MultiplayerState::EventLeagueConfig.reset();
+  });
+  DownloadAssetsNeighbours::SetMultiplayerState(std::make_shared<OPLUX::DownloadMultiplayerState>());
+  OPLUX::MultiplayerState::isInitialized = true;
+  OPLUX::MultiplayerState::EventLeagueConfig.emplace();
+  OPLUX::MultiplayerState::EventLeagueConfig->CurrentEvent = 2;
+  ASSERT_NO_FATAL_FAILURE(LoadShippedBundles());
+  EXPECT_TRUE(downloads->AssetBundleExist(Event_Manager::EventBundleName(2)));
+  EXPECT_FALSE(downloads->AssetBundleExist(Event_Manager::EventBundleName(1)));
+  EXPECT_FALSE(downloads->AssetBundleExist(Event_Manager::EventBundleName(3)));
 }
 
 }  // namespace

@@ -192,6 +192,12 @@ TEST_F(EventManagerEntry, ALostFightLeavesTheNodeActiveAndEasierAndAWonOnePasses
   manager->StartFight(static_cast<Event_Mode>(step0->list[0]->mode), 0, step0);
   EXPECT_TRUE(GameManager::IsBigEvent);
   EXPECT_TRUE(Event_Manager::fightInfo.claim);
+  {
+    // A game killed while the fight loads gets no free retry.
+    Event_Manager::EventData stored;
+    stored.LoadData();
+    EXPECT_FLOAT_EQ(stored.characterSettings.reducingDifficultyOfLevels, 0.01f);
+  }
   FightResultNeighbours::SetEventMapResult(false);
   Enter();
   EXPECT_EQ(step0->list[0]->state(), Node_State::Active);
@@ -292,9 +298,34 @@ TEST_F(EventManagerEntry, AMissingBundleReloadsOnceThenGoesBackToTheHub) {
   VARNScenesManager::Instance()->StopChangingScenes();
   VARNScenesManager::IsWhileChangingScene = false;
   Enter();
+  log.Clear();
+  // Found while the change into the scene still runs: the way back waits for it.
+  VARNScenesManager::IsWhileChangingScene = true;
+  VARNScenesManager::newScene.clear();
   EXPECT_FALSE(manager->LoadNodeChunkAssets());
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "");
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.Step();
+  host.Step();
   EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
   EXPECT_EQ(SharedManager::lastMessage, VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE_SHORT"));
+  // The menu's icon misses too while the change to the hub runs: that
+  // entry is already leaving, so neither another reload nor another line.
+  VARNScenesManager::IsWhileChangingScene = true;
+  EXPECT_FALSE(manager->LoadCurrencyIcon());
+  host.Step();
+  VARNScenesManager::IsWhileChangingScene = false;
+  host.Step();
+  host.Step();
+  EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
+  EXPECT_EQ(log.Count(::Engine::LogType::Error), 1u);
+  EXPECT_EQ(log.Count(::Engine::LogType::Warning), 0u);
+  // The next entry has its one reload again.
+  VARNScenesManager::Instance()->StopChangingScenes();
+  Enter();
+  EXPECT_FALSE(manager->LoadBGChunkAssets());
+  EXPECT_EQ(VARNScenesManager::newScene, "Event");
 }
 
 // The first entry's bundles are found missing while the change into the

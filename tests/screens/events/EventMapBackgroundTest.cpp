@@ -189,6 +189,20 @@ TEST_F(EventMapBackground, WithoutItsNameAndTintTheMapShowsTheDefaults) {
   EXPECT_FLOAT_EQ(tint.a, 0.3f);
 }
 
+// The perk rows take the event currency's picture from the background's collection.
+TEST_F(EventMapBackground, TheEventManagerReachesTheBackgroundsOwnSpriteWhileItLives) {
+  ASSERT_TRUE(Event_Manager::companions.BackgroundSprite);
+  EXPECT_EQ(Event_Manager::companions.BackgroundSprite(), nullptr) << "no background yet";
+  Event_BGLayersController* layers = Layers(1, 0, 0);
+  auto* sprite = GameObject::Create("Sprite", layers->GetTransform())->AddComponent<Engine::Sprite>();
+  layers->sprite = sprite;
+  manager->layersController = layers;
+  EXPECT_EQ(Event_Manager::companions.BackgroundSprite(), sprite);
+  GameObject::Destroy(manager->GetGameObject());
+  host.Step();
+  EXPECT_FALSE(Event_Manager::companions.BackgroundSprite) << "gone with its manager";
+}
+
 TEST_F(EventMapBackground, WithoutTheSharedBundleTheSceneGoesBackToTheHub) {
   auto* scenes = GameObject::Create("Scenes")->AddComponent<VARNScenesManager>();
   VARNScenesManager::newScene.clear();

@@ -25,6 +25,7 @@
 #include "screens/events/Event_NodesManager.h"
 #include "screens/events/Node.h"
 #include "state/events/Event_Manager.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoadedBundles.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -149,8 +150,16 @@ TEST_F(EventMapMenu, AMediumFightOnStepTwentyPaysSixEventCurrency) {
   twenty.step = 20;
   twenty.list.push_back(std::make_shared<Node>(20, 0, static_cast<int32_t>(Event_Mode::MediumFight)));
   Event_NodesManager::GetNodes(21);
+  Testing::LogCapture log;
   Event_NodesManager::SetPassed(Event_Mode::MediumFight, 0, std::make_shared<Nodes>(twenty));
   EXPECT_EQ(Event_Manager::eventData.currency, 6);
+  EXPECT_TRUE(log.Contains("Event node: step 20 level 0 MediumFight passed, +6 EventCurrency"));
+
+  // A mode the game does not know pays nothing and says so.
+  log.Clear();
+  Event_NodesManager::SetPassed(static_cast<Event_Mode>(7), 0, std::make_shared<Nodes>(twenty));
+  EXPECT_EQ(Event_Manager::eventData.currency, 6);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
 TEST_F(EventMapMenu, EveryTenthStepCarriesItsNumberAndTheNodesSitByTheirCount) {

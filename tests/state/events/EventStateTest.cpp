@@ -196,7 +196,10 @@ TEST_F(EventSave, CurrenciesSaturateInsteadOfOverflowingAndSaveThemselves) {
   EXPECT_EQ(Event_Manager::sharedCurrency(), 0);
 }
 
-TEST(EventRelief, EachFightRaisesItWithinZeroAndOneAndADragonAsksLessForIt) {
+// The relief saves itself as it moves.
+using EventRelief = Testing::CloudSaveFixture;
+
+TEST_F(EventRelief, EachFightRaisesItWithinZeroAndOneAndADragonAsksLessForIt) {
   ::Engine::RunWideState::Reset();
   float& relief = Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels;
   EXPECT_NEAR(Event_Manager::DragonDamage(10), 3.3f, 1e-5f) << "3 x 1.1";
