@@ -155,18 +155,19 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   struct Companions {
     // filled by Event_BackgroundManager while it lives
     NeighbourSlot<void(Event_Manager& manager, int32_t week)> InitBackground;
+    // filled by Event_BackgroundManager too
     NeighbourSlot<void(float duration, std::function<void()> done)> CenterMap;
-    // The event background's own sprite (its collection holds
-    // "icon-currency"); null without a background instance.
+    // The event background's own sprite (its collection holds "icon-currency");
+    // null without a background instance; filled by Event_BackgroundManager.
     NeighbourSlot<::Engine::Sprite*()> BackgroundSprite;
     // filled by Event_MenuManager while it lives
     NeighbourSlot<void(Event_Manager& manager, int32_t week, int32_t event, int32_t day)> InitMenu;
-    NeighbourSlot<void()> RefreshCurrency;
-    NeighbourSlot<void(bool toFront)> SetCurrencyPosition;
-    NeighbourSlot<void(int32_t heroClass)> SpawnCharacter;
+    NeighbourSlot<void()> RefreshCurrency;  // filled by Event_MenuManager
+    NeighbourSlot<void(bool toFront)> SetCurrencyPosition;  // filled by Event_MenuManager
+    NeighbourSlot<void(int32_t heroClass)> SpawnCharacter;  // filled by Event_MenuManager
     // filled by Event_NodesManager while it lives
     NeighbourSlot<void(Event_Manager& manager, int32_t week, int32_t day)> InitNodes;
-    NeighbourSlot<void()> RefreshNodes;
+    NeighbourSlot<void()> RefreshNodes;  // filled by Event_NodesManager
   };
   static inline Companions companions;
 
