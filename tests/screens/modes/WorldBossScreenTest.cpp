@@ -140,15 +140,24 @@ TEST_F(WorldBossScreen, ThePlayersRowFollowsItsListRowAndStaysAtTheBoardsEdges) 
 }
 
 TEST_F(WorldBossScreen, ABoardReplyWhileTheTiersShowIsKeptAndDrawnOnTheWayBack) {
+  // The entrance's board has one row, the forced one's two: each wait below
+  // knows which reply it has, and no request is still on its way when the
+  // requests are counted.
+  fake->Script("GetHighscores", Fake::Reply::Success(R"({"Hs":[{"Id":"a","Rk":1,"S":900}],)"
+                                                     R"("HP":{"Id":"P-me","Rk":2,"S":800},"Tot":2,"BFightersAmount":2})"));
   fake->Script("GetHighscores", Fake::Reply::Success(R"({"Hs":[{"Id":"a","Rk":1,"S":900},{"Id":"P-me","Rk":2,"S":800}],)"
                                                      R"("HP":{"Id":"P-me","Rk":2,"S":800},"Tot":2,"BFightersAmount":2})"));
   Testing::SetWorldBossSession(shared->worldBossData, {}, {}, 1, 3600);
   Screen* screen = OpenWorldBoss();
   ASSERT_NE(screen, nullptr);
-  // The entrance's load waits 0.21 s; the tiers are asked for before it ends.
+  const auto rowsReceived = [&](size_t rows) {
+    return WaitNet([&] { return screen->ranking.has_value() && screen->ranking->rankings.size() == rows; });
+  };
+  ASSERT_TRUE(rowsReceived(1)) << "the entrance's board";
+  // The forced load waits 0.21 s; the tiers are asked for before it ends.
   screen->ShowLeaderboards_Force();
   screen->ShowRewardsInfo();
-  ASSERT_TRUE(WaitNet([&] { return screen->ranking.has_value(); }));
+  ASSERT_TRUE(rowsReceived(2));
   Step(2);
   EXPECT_TRUE(RowsOf<WorldBoss_RankingEntry>(screen->entriesContainer.Get()).empty()) << "the reply is not drawn";
   const auto tiers = RowsOf<WorldBoss_LeaderboardRewardController>(screen->entriesContainer.Get());
