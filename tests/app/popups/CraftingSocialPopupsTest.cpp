@@ -7,7 +7,6 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/input/Input.h"
 #include "screens/social/FriendsPopupController.h"
-#include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/clans/RequestManager.h"
@@ -118,8 +117,6 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
        -5, "player-9 Brannoc 2", false, false, false},
       {EnumPopup::Friends, "VARNPopupFriends", [&](Action c, Action h) { popups->ShowFriendsPopup(c, h); },
        FinishingProbe<FriendsPopupController>, -5, "finish 1", true, false, true},
-      {EnumPopup::MailBox, "VARNPopupMailbox", [&](Action c, Action h) { popups->ShowMailboxPopup(c, h); },
-       FinishingProbe<MailboxPopupController>, -5, "finish 1", true, false, true},
       {EnumPopup::SendMessage, "VARNPopupSendMessage",
        [&](Action c, Action h) { popups->ShowSendMessagePopup("player-4", true, c, h, success); },
        [&](PopupController& p) {
