@@ -53,7 +53,7 @@ void MailEntryController::Setup(const Message& mail, MailboxPopupController& own
     SetSenderLabel(textMessage->customData, mail.user.name);
     title = textMessage->title.empty() ? "ID_NO_TITLE" : textMessage->title;
   }
-  if (Label* l = titleLabel.Get()) l->SetText(title);
+  MailboxPopupController::ShowText(titleLabel.Get(), title);
   owner.changeMessage.Add(::Engine::Delegate<void(const std::string&)>::Bind(this, &MailEntryController::ChangeMessage));
   SetButton();
 }
@@ -79,9 +79,9 @@ void MailEntryController::SetSenderLabel(const std::string& avatarText, const st
     PlaceLabel(senderLabel.Get(), kTitleXWithoutAvatar, kTitleWidthWithoutAvatar);
   }
   const std::string date = MailboxPopupController::DateText(message.timestamp);
-  if (Label* l = senderLabel.Get())
-    l->SetText(name.empty() ? date
-                            : "<color=#" + VARNUtils::ColorToHexString(colour) + ">" + name + "</color> " + date);
+  MailboxPopupController::ShowText(
+      senderLabel.Get(),
+      name.empty() ? date : "<color=#" + VARNUtils::ColorToHexString(colour) + ">" + name + "</color> " + date);
 }
 
 void MailEntryController::ChangeMessage(const std::string& timestamp) {

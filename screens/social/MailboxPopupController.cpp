@@ -145,6 +145,14 @@ std::optional<std::string> MailboxPopupController::ReadableBadge(const std::stri
   return text;
 }
 
+void MailboxPopupController::ShowText(Label* label, const std::string& text) {
+  if (!label) return;
+  if (text.starts_with("ID_"))
+    label->SetText(text);
+  else
+    label->SetTextDirectly(text);
+}
+
 std::string MailboxPopupController::DateText(const std::string& timestamp) {
   const int64_t ms = ::Engine::ParseLong(timestamp).value_or(0);
   ::Engine::TimeSpan offset;
@@ -327,7 +335,7 @@ void MailboxPopupController::UpdateIndicators() {
       if (!mail.read) ++(IsSystemSender(mail.user.id) ? system : players);
   for (auto [tab, count] : {std::pair{&systemTab, system}, std::pair{&playersTab, players}}) {
     SetActive(tab->indicator, count > 0);
-    if (auto* label = tab->indicatorLabel.Get()) label->SetText(std::to_string(count));
+    ShowText(tab->indicatorLabel.Get(), std::to_string(count));
   }
 }
 
@@ -382,7 +390,7 @@ void MailboxPopupController::SetSenderLine(const std::string& avatarText, const 
       const int32_t level = n[2];
       if (level >= ::PMBindings::Tuning::Read(Tuning::Clans::VIP_LEVEL_IN_AVATAR_LIMIT)) {
         SetActive(vipBadge, true);
-        if (auto* l = vipLevel.Get()) l->SetText(std::to_string(level));
+        ShowText(vipLevel.Get(), std::to_string(level));
       }
       if (const int32_t id = VipNameColourId(level); id > 0) {
         nickColorID = id;
@@ -398,7 +406,7 @@ void MailboxPopupController::SetSenderLine(const std::string& avatarText, const 
   const std::string date = DateText(timestamp);
   const std::string text =
       name.empty() ? date : "<color=#" + VARNUtils::ColorToHexString(colour) + ">" + name + "</color> " + date;
-  if (auto* l = senderLine.Get()) l->SetText(text);
+  ShowText(senderLine.Get(), text);
 }
 
 void MailboxPopupController::SetCurrentMessage(const Message& message, const std::string& title) {
@@ -411,13 +419,13 @@ void MailboxPopupController::SetCurrentMessage(const Message& message, const std
   if (auto* badge = clanBadge.Get()) badge->GetGameObject()->SetActive(false);
   if (auto* bonus = joinBonusText.Get()) bonus->GetGameObject()->SetActive(false);
   if (auto* panel = clanWarPanel.Get()) panel->SetActive(false);
-  if (auto* l = titleLabel.Get()) l->SetText(title);
+  ShowText(titleLabel.Get(), title);
   RemoveRewards();
   auto showBody = [&](const std::string& text) {
     if (auto* r = rewardText.Get()) r->GetGameObject()->SetActive(false);
     if (auto* b = bodyText.Get()) {
       b->GetGameObject()->SetActive(true);
-      b->SetText(text);
+      ShowText(b, text);
     }
   };
 
@@ -428,7 +436,7 @@ void MailboxPopupController::SetCurrentMessage(const Message& message, const std
     showBody(cmd.text);
     if (message.user.id == Mailbox::SystemSender) {
       SetButton(commandButton, true, true);
-      if (auto* l = commandButton.label.Get()) l->SetText(cmd.command);
+      ShowText(commandButton.label.Get(), cmd.command);
     }
   } else if (IsReward(message)) {
     SetSenderLine({}, {}, message.timestamp, false);
@@ -442,7 +450,7 @@ void MailboxPopupController::SetCurrentMessage(const Message& message, const std
     SetSenderLine({}, message.user.name, message.timestamp, true);
     showBody(invitation.text);
     SetButton(commandButton, true, true);
-    if (auto* l = commandButton.label.Get()) l->SetText(VARNPopupManager::Localized("ID_CLAN_JOIN"));
+    ShowText(commandButton.label.Get(), "ID_CLAN_JOIN");
     if (RequestManager::isActiveBribe())
       if (auto* bonus = joinBonusText.Get()) {
         bonus->GetGameObject()->SetActive(true);
@@ -455,7 +463,7 @@ void MailboxPopupController::SetCurrentMessage(const Message& message, const std
       badge->GetGameObject()->SetActive(readable.has_value());
       if (readable) badge->Setup(ClanBadgeEntryController::Badge(*readable));
     }
-    if (auto* l = titleLabel.Get()) l->SetText(invitation.name);
+    ShowText(titleLabel.Get(), invitation.name);
   } else {
     const auto text = message.GetData<::Zuli2Social::TextMessage>();
     SetSenderLine(text.customData, message.user.name, message.timestamp, false);

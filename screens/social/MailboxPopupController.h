@@ -193,6 +193,9 @@ class MailboxPopupController final : public ::Engine::Behaviour,
   // integers joined by ";".
   static std::optional<std::string> ReadableBadge(const std::string& text);
 
+  // A text key ("ID_...") is looked up, any other text shown as it is.
+  static void ShowText(Label* label, const std::string& text);
+
   // The mails the tab lists, newest first.
   std::vector<const Message*> ListedMails(MailboxTab tab) const;
 

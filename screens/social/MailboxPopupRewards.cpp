@@ -7,6 +7,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/save/OfflineGameMode.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNUtils.h"
@@ -136,14 +137,14 @@ MailboxPopupController::RewardsData MailboxPopupController::SetRewardsMessage(co
     if (auto* panel = clanWarPanel.Get()) panel->SetActive(text.clanWar.has_value());
     if (Label* label = rewardText.Get()) {
       if (text.clanWar)
-        label->SetText(std::string());
+        ShowText(label, std::string());
       else if (text.direct || text.parameters.empty())
-        label->SetText(text.text);
+        ShowText(label, text.text);
       else
         label->SetText(text.text, &text.parameters);
     }
     if (text.clanWar) {
-      if (Label* l = titleLabel.Get()) l->SetText(std::string());
+      ShowText(titleLabel.Get(), std::string());
       const RewardMailText::ClanWar& war = *text.clanWar;
       using W = RewardMailText::WarResult;
       const ::Engine::Color green = UIConstants::colorUIGreen_Light, red = UIConstants::colorUIRed_Light,
@@ -152,17 +153,15 @@ MailboxPopupController::RewardsData MailboxPopupController::SetRewardsMessage(co
       const ::Engine::Color mine = war.result == W::Won ? green : war.result == W::Lost ? red : orange;
       const ::Engine::Color theirs = war.result == W::Won ? red : war.result == W::Lost ? green : orange;
       if (Label* l = clanWarResult.Get()) {
-        l->SetText(VARNPopupManager::Localized(war.result == W::Won    ? "ID_CLAN_WIN"
-                                               : war.result == W::Lost ? "ID_CLAN_LOOSE"
-                                                                       : "ID_UNRESOLVED"));
+        ShowText(l, war.result == W::Won ? "ID_CLAN_WIN" : war.result == W::Lost ? "ID_CLAN_LOOSE" : "ID_UNRESOLVED");
         l->SetColor(resultColour);
       }
       if (Label* l = clanWarScore.Get())
-        l->SetText("<color=#" + VARNUtils::ColorToHexString(mine) + ">" + std::to_string(war.myPoints) +
+        ShowText(l, "<color=#" + VARNUtils::ColorToHexString(mine) + ">" + std::to_string(war.myPoints) +
                    "</color> - <color=#" + VARNUtils::ColorToHexString(theirs) + ">" + std::to_string(war.oppPoints) +
                    "</color>");
-      if (Label* l = clanWarMyName.Get()) l->SetText(war.myName);
-      if (Label* l = clanWarOppName.Get()) l->SetText(war.oppName);
+      ShowText(clanWarMyName.Get(), war.myName);
+      ShowText(clanWarOppName.Get(), war.oppName);
       for (auto [badge, textOf] : {std::pair{&clanWarMyBadge, &war.myBadge}, std::pair{&clanWarOppBadge, &war.oppBadge}})
         if (ClanBadgeEntryController* b = badge->Get()) {
           const std::optional<std::string> readable = ReadableBadge(*textOf);
@@ -277,6 +276,12 @@ void MailboxPopupController::EndClaim() {
   save.SaveResult.Add(::Engine::Delegate<void(bool)>::Bind(this, &MailboxPopupController::SaveResult));
   if (holdsSaveLock_) save.SetSave_Lock(false);
   holdsSaveLock_ = false;
+  // A save that cannot start (offline, or held back by another lock) raises
+  // no result; the claim must not keep the back key and the input for good.
+  if (OfflineGameMode::IsOfflineGameMode || save.Save_Lock()) {
+    SaveResult(false);
+    return;
+  }
   save.Save();
 }
 
