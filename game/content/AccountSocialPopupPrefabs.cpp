@@ -63,7 +63,11 @@ void RegisterAccountSocialPopupTemplates() {
   // ---- Social ----
   RegisterFriendsPopupTemplate();
   RegisterMailboxPopupTemplate();
-  RegisterPopupTemplate("VARNPopupSendMessage", TitledPanel("ID_SEND_MESSAGE", 800, 480),
+  // Until the form comes, its cancel button is all it has.
+  PopupFrameSpec sendMessage = TitledPanel("ID_SEND_MESSAGE", 800, 480);
+  sendMessage.buttons.insert(sendMessage.buttons.begin(),
+                             PopupButtonSpec{"ID_CANCEL", "buttonSlicedBigBlue", {-150, -170, -2}, true, "CancelButton"});
+  RegisterPopupTemplate("VARNPopupSendMessage", sendMessage,
                         ScreenPair<SendMessagePopupController, SendMessagePopupTweens>());
   RegisterFriendlyBattlePopupTemplate();
 }

@@ -284,6 +284,7 @@ void MailboxPopupController::SetContent(MailboxTab tab, Action callback) {
     (IsReward(mail) ? anyReward : anyOther) = true;
     ::Engine::GameObject* made = ::Engine::Templates::Instantiate(entryPrefab, container);
     if (!made) continue;
+    made->SetName("MailEntry" + std::to_string(i + 1));
     ::Engine::Transform* t = made->GetTransform();
     t->SetLocalScale({1, 1, 1});
     t->SetLocalPosition({0, -EntrySpacing * static_cast<float>(i), 0});
