@@ -31,7 +31,7 @@ using Label = Orvandel::Localization::TextMeshOutline;
 
 constexpr float kWidth = 1000, kHeight = 600;
 constexpr float kEntryWidth = 340, kEntryHeight = 50;
-constexpr float kListX = -300, kListTop = 150;
+constexpr float kListX = -300, kListTop = 110;
 constexpr float kViewX = 180;
 constexpr float kRewardSlotSpacing = 70;
 
@@ -44,8 +44,8 @@ GameObject* BuildMailEntry() {
   auto* entry = root->AddComponent<MailEntryController>();
   entry->background = AddUISlicedSprite(UIChild("Background", r, {0, 0, 0.2f}), kUICollection, "buttonSlicedBigBW",
                                         kEntryWidth, kEntryHeight, 12);
-  GameObject* frame = UIChild("SelectionFrame", r, {0, 0, 0.1f});
-  AddUISlicedSprite(frame, kUICollection, "buttonSlicedBigYellow", kEntryWidth + 8, kEntryHeight + 8, 12);
+  GameObject* frame = UIChild("SelectionFrame", r, {0, 0, 0.25f});
+  AddUISlicedSprite(frame, kUICollection, "buttonSlicedBigYellow", kEntryWidth + 14, kEntryHeight + 12, 12);
   frame->SetActive(false);
   entry->selectionFrame = frame;
   GameObject* avatarBox = UIChild("Avatar", r, {-kEntryWidth / 2 + 28, 0, -0.1f});
@@ -111,11 +111,11 @@ MailboxPopupController::TabButton Tab(const char* name, Transform* parent, float
 void BuildView(MailboxPopupController& c, Transform* panel) {
   GameObject* view = UIChild("View", panel, {kViewX, 0, -0.2f});
   Transform* v = view->GetTransform();
-  AddUISlicedSprite(UIChild("Plate", v, {0, 20, 0.2f}), kUICollection, "buttonSlicedBigBW", 600, 440, 24)
+  AddUISlicedSprite(UIChild("Plate", v, {0, -20, 0.2f}), kUICollection, "buttonSlicedBigBW", 600, 410, 24)
       ->SetColor(Color::FromBytes(250, 240, 220, 255));
   c.view = view;
 
-  GameObject* avatarBox = UIChild("Avatar", v, {-250, 195, -0.1f});
+  GameObject* avatarBox = UIChild("Avatar", v, {-250, 145, -0.1f});
   c.avatar = AddUISprite(avatarBox, kAvatarsCollection, "playerAvatarSimple1", 64, 64);
   GameObject* frame = UIChild("AvatarFrame", avatarBox->GetTransform(), {0, 0, -0.05f});
   c.avatarFrame = AddUISlicedSprite(frame, kAvatarsCollection, "playerAvatarFrameType0", 72, 72, 12);
@@ -129,18 +129,18 @@ void BuildView(MailboxPopupController& c, Transform* panel) {
   c.avatarContainer = avatarBox;
   c.senderProfileButton1 = AddTapArea(avatarBox, 64, 64);
 
-  Label* title = LeftLabel("Title", v, {-167, 205, -0.1f}, 30, 440, 40);
+  Label* title = LeftLabel("Title", v, {-167, 155, -0.1f}, 30, 440, 40);
   title->SetColor(kInk);
   c.titleLabel = title;
-  Label* sender = LeftLabel("SenderLine", v, {-167, 172, -0.1f}, 20, 440, 28);
+  Label* sender = LeftLabel("SenderLine", v, {-167, 122, -0.1f}, 20, 440, 28);
   sender->SetColor(kInk);
   c.senderLine = sender;
   c.senderProfileButton2 = AddTapArea(sender->GetGameObject(), 300, 28);
 
-  Label* body = LabelAt("Body", v, {0, 30, -0.1f}, 24, 540, 220, true);
+  Label* body = LabelAt("Body", v, {0, 0, -0.1f}, 24, 540, 200, true);
   body->SetColor(kInk);
   c.bodyText = body;
-  Label* reward = LabelAt("RewardText", v, {0, 110, -0.1f}, 24, 540, 90, true);
+  Label* reward = LabelAt("RewardText", v, {0, 60, -0.1f}, 24, 540, 80, true);
   reward->SetColor(kInk);
   reward->GetGameObject()->SetActive(false);
   c.rewardText = reward;
@@ -149,13 +149,13 @@ void BuildView(MailboxPopupController& c, Transform* panel) {
   bonus->GetGameObject()->SetActive(false);
   c.joinBonusText = bonus;
 
-  GameObject* badge = UIChild("ClanBadge", v, {-250, 195, -0.1f});
+  GameObject* badge = UIChild("ClanBadge", v, {-250, 145, -0.1f});
   c.clanBadge = AddClanBadge(*badge, 64);
   c.clanButton = AddTapArea(badge, 64, 64);
   badge->SetActive(false);
 
   // The clan war's result in place of the text.
-  GameObject* war = UIChild("ClanWarPanel", v, {0, 120, -0.1f});
+  GameObject* war = UIChild("ClanWarPanel", v, {0, 50, -0.1f});
   Transform* w = war->GetTransform();
   GameObject* myBadge = UIChild("MyBadge", w, {-210, 0, 0});
   c.clanWarMyBadge = AddClanBadge(*myBadge, 70);
@@ -169,7 +169,7 @@ void BuildView(MailboxPopupController& c, Transform* panel) {
   c.clanWarPanel = war;
 
   // Six slots; the parent's scale and place follow the icons' count.
-  GameObject* rewards = UIChild("Rewards", v, {0, -20, -0.2f});
+  GameObject* rewards = UIChild("Rewards", v, {0, -60, -0.2f});
   c.rewardParent = rewards->GetTransform();
   for (int i = 0; i < MailboxPopupController::MaxRewardIcons; ++i) {
     const std::string name = "RewardSlot" + std::to_string(i + 1);
@@ -177,7 +177,7 @@ void BuildView(MailboxPopupController& c, Transform* panel) {
   }
   c.rewardPrefab = kItemIconAllInOneTemplate;
 
-  Transform* buttons = UIChild("Buttons", v, {0, -170, -0.3f})->GetTransform();
+  Transform* buttons = UIChild("Buttons", v, {0, -180, -0.3f})->GetTransform();
   c.replyButton = Button("ReplyButton", buttons, {-190, 0, 0}, "buttonSlicedBigBlue", "ID_REPLY");
   c.deleteButton = Button("DeleteButton", buttons, {0, 0, 0}, "buttonSlicedBigBlue", "ID_DELETE");
   c.claimButton = Button("ClaimButton", buttons, {0, 0, -0.05f}, "buttonSlicedBigYellow", "ID_CLAIM");
@@ -194,11 +194,11 @@ void FinishMailbox(GameObject& root) {
   tweens->mailboxPopupController = controller;
   Transform* panel = popup.Content->GetTransform();
 
-  Transform* tabs = UIChild("Tabs", panel, {kListX, 215, -0.2f})->GetTransform();
+  Transform* tabs = UIChild("Tabs", panel, {kListX, 170, -0.2f})->GetTransform();
   controller->systemTab = Tab("SystemTab", tabs, -88, "ID_MAILBOX_SYSTEM");
   controller->playersTab = Tab("PlayersTab", tabs, 88, "ID_MAILBOX_PLAYERS");
 
-  AddUISlicedSprite(UIChild("ListPlate", panel, {kListX, -15, 0.1f}), kUICollection, "buttonSlicedBigBW", 370, 390, 24)
+  AddUISlicedSprite(UIChild("ListPlate", panel, {kListX, -40, 0.1f}), kUICollection, "buttonSlicedBigBW", 370, 340, 24)
       ->SetColor(Color::FromBytes(120, 100, 84, 255));
   Transform* rows = nullptr;
   controller->scrollArea = AddClanList(panel, "MailList", "MailEntries", {kListX, kListTop, -0.2f}, 1, kEntryWidth,
