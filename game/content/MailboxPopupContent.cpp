@@ -192,6 +192,8 @@ void FinishMailbox(GameObject& root) {
   controller->popupController = &popup;
   controller->tweensController = tweens;
   tweens->mailboxPopupController = controller;
+  // The frame's close plays the screen's own exit.
+  controller->closeButton = TakeFrameCloseButton(&popup);
   Transform* panel = popup.Content->GetTransform();
 
   Transform* tabs = UIChild("Tabs", panel, {kListX, 170, -0.2f})->GetTransform();

@@ -1,5 +1,6 @@
 #include "screens/social/MailRewardTables.h"
 
+#include <map>
 #include <set>
 
 #include "balance/types/EnumChestType.h"
@@ -142,12 +143,20 @@ RewardItems MailRewardTables::ClanWarItems(RewardMailText::WarResult result, int
   const auto& table = result == RewardMailText::WarResult::Won    ? M::CLAN_WARS_REWARD_VALUE_W
                       : result == RewardMailText::WarResult::Tied ? M::CLAN_WARS_REWARD_VALUE_U
                                                                   : M::CLAN_WARS_REWARD_VALUE_L;
-  RewardItems taken;
-  for (Tier& tier : ParseTiers(Tuning::Read(table), table.key)) {
-    if (tier.threshold > clanLevel) break;
-    taken = std::move(tier.items);
+  // The tables change only with the remote settings: each text is read once.
+  static std::map<std::string, std::vector<Tier>, std::less<>> read;
+  const std::string text = Tuning::Read(table);
+  auto found = read.find(text);
+  if (found == read.end()) {
+    if (read.size() > 8) read.clear();
+    found = read.emplace(text, ParseTiers(text, table.key)).first;
   }
-  return taken;
+  const RewardItems* taken = nullptr;
+  for (const Tier& tier : found->second) {
+    if (tier.threshold > clanLevel) break;
+    taken = &tier.items;
+  }
+  return taken ? *taken : RewardItems{};
 }
 
 int32_t MailRewardTables::TrophyGems(float score) {

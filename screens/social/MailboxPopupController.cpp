@@ -208,7 +208,7 @@ void MailboxPopupController::BindButtons(bool bind) {
       {&replyButton.button, &Self::ReplyClick},          {&senderProfileButton1, &Self::SenderProfileClick},
       {&senderProfileButton2, &Self::SenderProfileClick}, {&clanButton, &Self::ClanClick},
       {&commandButton.button, &Self::CommandClick},      {&claimButton.button, &Self::ClaimClick},
-      {&claimAllButton.button, &Self::ClaimAllClick},
+      {&claimAllButton.button, &Self::ClaimAllClick},    {&closeButton, &Self::CloseClick},
   };
   ::Engine::BindClicks(this, buttons, bind);
 }

@@ -131,7 +131,7 @@ class MailboxPopupController final : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::UIScrollArea> scrollArea;
   ::Engine::Handle<::Engine::GameObject> noDataPanel, loadingIcon, view;
   ViewButton replyButton, deleteButton, claimButton, deleteAllButton, claimAllButton, commandButton;
-  ::Engine::Handle<::Engine::UIItem> senderProfileButton1, senderProfileButton2, clanButton;
+  ::Engine::Handle<::Engine::UIItem> senderProfileButton1, senderProfileButton2, clanButton, closeButton;
   ::Engine::Handle<Label> titleLabel, senderLine, bodyText, rewardText, joinBonusText;
   ::Engine::Handle<::Engine::GameObject> clanWarPanel;
   ::Engine::Handle<Label> clanWarMyName, clanWarOppName, clanWarResult, clanWarScore;
@@ -164,6 +164,7 @@ class MailboxPopupController final : public ::Engine::Behaviour,
   void CommandClick();
   void ClaimClick();
   void ClaimAllClick();
+  void CloseClick() { InitiateHidePopup(); }
 
   // ---- reward mails (MailboxPopupRewards.cpp) ----
   RewardsData SetRewardsMessage(const Message& message, bool setLabels);
@@ -196,6 +197,9 @@ class MailboxPopupController final : public ::Engine::Behaviour,
   // A text key ("ID_...") is looked up, any other text shown as it is.
   static void ShowText(Label* label, const std::string& text);
 
+  // Destroys every entry of the list.
+  void DestroyEntries();
+
   // The mails the tab lists, newest first.
   std::vector<const Message*> ListedMails(MailboxTab tab) const;
 
@@ -206,7 +210,6 @@ class MailboxPopupController final : public ::Engine::Behaviour,
 
  private:
   void BindButtons(bool bind);
-  void DestroyEntries();
   void SetViewButtons(const Message* message);
   void SetSenderLine(const std::string& avatarText, const std::string& name, const std::string& timestamp,
                      bool invitation);

@@ -718,6 +718,12 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       return {area, {}, kind + ": close"};
     }
   }
+  // The mailbox is looked at once its list is in and left by its close
+  // button, which plays its own exit: the player claims no mail there.
+  if (kind == "VARNPopupMailbox") {
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, "mailbox: close"};
+  }
   // The survival tower, its hero picker and the leaderboard are looked at
   // and left by their close buttons, which play their own exits: the player
   // spends no ticket (a climb is a fight of fifty) and claims nothing there.
