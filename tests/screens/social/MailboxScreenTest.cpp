@@ -418,3 +418,48 @@ TEST_F(MailboxScreenTest, AFailedSaveAfterAClaimRebuildsTheScreenAndKeepsTheClai
 
 }  // namespace
 }  // namespace Quenthal::Testing
+
+namespace Quenthal::Testing {
+namespace {
+
+TEST_F(MailboxScreenTest, CommandsShowTheirButtonOnlyFromTheServiceAndAnInvitationsUnreadableBadgeIsNone) {
+  const std::string cmd = R"({"title":"Fix","text":"Support","command":"new day","value":"","auto_consumable":0})";
+  Screen* screen = Open({Mail("41", "cmd", "system", cmd), Mail("42", "cmd", "b2", cmd),
+                         Mail("43", "invitation", "b3", R"({"text":"Join","name":"Wolves","clanID":"C1","customData":"x;0;1"})"),
+                         Mail("44", "invitation", "b3", R"({"text":"Join","name":"Ravens","clanID":"C2","customData":"2;0;5"})")});
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(Listed(*screen), (std::vector<std::string>{"44", "43", "41"}));
+  struct Case {
+    size_t entry;
+    bool command, badge, reply;
+  };
+  for (const Case& c : {Case{2, true, false, false}, Case{1, true, false, false}, Case{0, true, true, false}}) {
+    SCOPED_TRACE(c.entry);
+    screen->mailsObjects[c.entry]->Click();
+    EXPECT_EQ(Shown(screen->commandButton), c.command);
+    EXPECT_EQ(screen->clanBadge->GetGameObject()->ActiveSelf(), c.badge);
+    EXPECT_FALSE(screen->replyButton.button->Enabled());
+    EXPECT_TRUE(Shown(screen->deleteButton) && screen->deleteButton.button->Enabled());
+  }
+  screen->PlayersTabClick();
+  ASSERT_EQ(Listed(*screen), (std::vector<std::string>{"42"}));
+  screen->mailsObjects[0]->Click();
+  EXPECT_FALSE(Shown(screen->commandButton)) << "another sender's command never runs";
+}
+
+TEST_F(MailboxScreenTest, TheBackKeyClosesTheScreenAndGivesEveryLockBack) {
+  Screen* screen = Open({Text("51", "b2")});
+  ASSERT_NE(screen, nullptr);
+  Engine::Handle<Screen> handle(screen);
+  auto* back = VARNBackButtonManager::Instance();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->LockCounter(), 0) << "unlocked once the entrance is over";
+  back->PerformBack();
+  Host().RunUntil([&] { return !handle; }, 200);
+  EXPECT_FALSE(handle) << "destroyed on hide";
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_FALSE(VARNSaveLoadManager::Instance().Save_Lock());
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
