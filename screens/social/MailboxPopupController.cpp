@@ -587,7 +587,7 @@ void MailboxPopupController::InitiateHidePopup() {
   hide = true;
   if (auto* top = TopHUDController::Instance()) top->CheckMailbox();
   if (VARNBackButtonManager::IsLockedNow()) return;
-  exitLock_ = VARNBackButtonManager::Hold("popup MailBox: exit", true);
+  exitLock_ = VARNBackButtonManager::Hold("popup MailBox: exit");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get()) tweens->TweenPopup(MailboxPopupTweens::EnumTweenDirection::Out);
 }
