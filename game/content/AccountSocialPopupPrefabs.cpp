@@ -10,9 +10,9 @@
 #include "game/content/ProfileCardContent.h"
 #include "game/content/ProfilesContent.h"
 #include "game/content/RealmsContent.h"
+#include "game/content/SendMessagePopupContent.h"
 #include "game/content/UIParts.h"
 #include "screens/social/MailboxPopupController.h"
-#include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/EnterYourNameController.h"
 
@@ -64,8 +64,7 @@ void RegisterAccountSocialPopupTemplates() {
   RegisterFriendsPopupTemplate();
   RegisterPopupTemplate("VARNPopupMailbox", TitledPanel("ID_MAILBOX", 1000, 600),
                         ScreenPair<MailboxPopupController, MailboxPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSendMessage", TitledPanel("ID_SEND_MESSAGE", 800, 480),
-                        ScreenPair<SendMessagePopupController, SendMessagePopupTweens>());
+  RegisterSendMessagePopupTemplate();
   RegisterFriendlyBattlePopupTemplate();
 }
 
