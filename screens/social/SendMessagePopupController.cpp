@@ -59,6 +59,7 @@ void SendMessagePopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
   ::Engine::GameObject* body = container.Get();
   const bool in = direction == EnumTweenDirection::In;
   if (body && in) body->SetActive(true);
+  if (in) entranceLock_ = VARNBackButtonManager::Hold("popup SendMessage: entrance");
   ::Engine::Sequence run = Tweens::NewSequence();
   if (body) {
     ::Engine::Transform* t = body->GetTransform();
@@ -72,6 +73,7 @@ void SendMessagePopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
   ::Engine::Handle<SendMessagePopupController> controller = sendMessagePopupController;
   run.SetUpdate(true).SetTarget(this).OnComplete([this, in, controller, callback] {
     isTweening = false;
+    entranceLock_.Release();
     if (SendMessagePopupController* c = controller.Get()) {
       if (in)
         c->FinishSetup();
@@ -83,7 +85,10 @@ void SendMessagePopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
   run_ = run;
 }
 
-void SendMessagePopupTweens::OnDestroy() { run_.Kill(); }
+void SendMessagePopupTweens::OnDestroy() {
+  run_.Kill();
+  entranceLock_.Release();
+}
 
 // ---- Set-up ------------------------------------------------------------------------------
 

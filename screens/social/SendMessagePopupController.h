@@ -61,6 +61,8 @@ class SendMessagePopupTweens final : public ScreenTweens {
 
  private:
   ::Engine::Tween run_;
+  // Send and cancel wait for the entrance's end, whoever opened the popup.
+  ::Engine::LockToken entranceLock_;
 };
 
 class SendMessagePopupController final : public ::Engine::Behaviour {

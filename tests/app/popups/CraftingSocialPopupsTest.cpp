@@ -48,12 +48,13 @@ std::string Arguments(Controller&) {
 }
 
 // The message form animates its own body: the entry has started once the
-// body shows, and finished once it stands still.
+// body left its hidden height, and finished once it stands still.
 Probe SendMessageProbe(PopupController& popup) {
   auto* c = popup.GetComponent<SendMessagePopupController>();
   auto* t = c ? c->tweensController.Get() : nullptr;
   if (!c || !t) return {};
-  const bool shown = t->container && t->container->ActiveSelf();
+  const bool shown = t->container && t->container->ActiveSelf() &&
+                     t->container->GetTransform()->LocalPosition().y < SendMessagePopupTweens::sPosContainer;
   return {1, c->playerID + " " + (c->isInvitationMessage ? "true" : "false"),
           popup.AfterAddBackButtonAction == Engine::Delegate<void()>::Bind(c, &SendMessagePopupController::SetupBack) ? 1 : 0,
           shown ? 1 : 0, shown && !t->isTweening ? 1 : 0, t->isTweening};
