@@ -16,7 +16,6 @@
 #include "tests/support/GameProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TourSave.h"
-#include "tests/support/VirtualDisplay.h"
 
 namespace Quenthal {
 namespace {
@@ -35,7 +34,6 @@ std::string TourOfToday() {
 }
 
 TEST(HolidayTour, TheHubsHolidayButtonOpensTheSceneWhoseObjectOfTheDayPaysAReward) {
-  Testing::VirtualDisplay::Shared();
   Testing::TempFolder save;
   // Past the fight-and-inventory tutorial, which the holiday's bundle waits for.
   ASSERT_TRUE(Testing::BuildTourSave(save.Path(), 1, [] {
@@ -48,8 +46,7 @@ TEST(HolidayTour, TheHubsHolidayButtonOpensTheSceneWhoseObjectOfTheDayPaysARewar
   Testing::GameProgramStart start{
       .executable = QUENTHAL_EXECUTABLE,
       .args = {"--scene", "Main_Scene", "--seed", "7", "--remote-parameter", "_GAME_HOLIDAYS_TYPE=1", "--frames",
-               "6000", "--ui-script", script, "--screenshot", "/tmp/hubh.png"},
-      .window = true,
+               "6000", "--ui-script", script},
       .startFrom = save.Path()};
   const Testing::GameProgramRun run = Testing::RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;
