@@ -6,11 +6,16 @@
 //  - SetRewardsMessage_ClanWar (goal: under 50 us): a won clan war's reward
 //    mail resolved from the built-in won table at clan level 37, with its
 //    labels and the clan-war panel set.
-// Checked: the fill lists the 100 mails; the reward is the tier-35 one.
+//  - BM_HiddenObjectFrameDuringAPenalty (goal: under 20 us): one frame of
+//    the holiday's hidden-object scene during a penalty (the scene's
+//    count-down and label, the penalty's dial, dimmer and grayscale tweens).
+// Checked: the fill lists the 100 mails; the reward is the tier-35 one; each
+// scene frame counts the penalty down by the frame's time.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "app/popups/PopupController.h"
@@ -20,7 +25,9 @@
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/HolidaySceneContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
@@ -30,6 +37,7 @@
 #include "net/cloud/mailbox/MailboxModule.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/clans/ClanUtils.h"
+#include "screens/events/HopaManager.h"
 #include "screens/social/MailPayloads.h"
 #include "screens/social/MailboxManager.h"
 #include "screens/social/MailboxPopupController.h"
@@ -159,5 +167,41 @@ void SetRewardsMessage_ClanWar(benchmark::State& state) {
   Engine::RunWideState::Reset();
 }
 BENCHMARK(SetRewardsMessage_ClanWar);
+
+void BM_HiddenObjectFrameDuringAPenalty(benchmark::State& state) {
+  Engine::RunWideState::Reset();
+  constexpr float kFrame = 1.0f / 60;
+  Engine::TestHost host({.frameTime = kFrame});
+  Quenthal::RegisterUIAtlases();
+  Quenthal::RegisterHolidayScene();
+  if (!Engine::SceneManager::LoadScene("ChristmasEventScene")) {
+    state.SkipWithError("the holiday scene did not load");
+    return;
+  }
+  host.Step(2);
+  Engine::GameObject* root = Engine::GameObject::Find("HopaScene");
+  auto* hopa = root ? root->GetComponent<Quenthal::HopaManager>() : nullptr;
+  if (!hopa || hopa->allElements.size() != 20) {
+    state.SkipWithError("the scene has no hidden-object manager with its twenty objects");
+    return;
+  }
+  hopa->ShowCooldown();
+  int64_t wrong = 0;
+  for (auto _ : state) {
+    const float before = hopa->cooldownCounter;
+    host.Step();
+    if (before > 0 && std::abs(before - kFrame - hopa->cooldownCounter) > 1e-4f) ++wrong;
+    // A new penalty once one ends, so every frame counts one down.
+    if (hopa->cooldownCounter <= 0) {
+      state.PauseTiming();
+      host.StepSeconds(0.5);
+      hopa->ShowCooldown();
+      state.ResumeTiming();
+    }
+  }
+  if (wrong > 0) state.SkipWithError("a frame did not count the penalty down by its time");
+  state.SetLabel("goal: < 20 us");
+}
+BENCHMARK(BM_HiddenObjectFrameDuringAPenalty)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "game/content/ProfileCardContent.h"
 #include "game/content/ProfilesContent.h"
 #include "game/content/RealmsContent.h"
+#include "game/content/SendMessagePopupContent.h"
 #include "game/content/UIParts.h"
-#include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/EnterYourNameController.h"
 
@@ -63,12 +63,7 @@ void RegisterAccountSocialPopupTemplates() {
   // ---- Social ----
   RegisterFriendsPopupTemplate();
   RegisterMailboxPopupTemplate();
-  // Until the form comes, its cancel button is all it has.
-  PopupFrameSpec sendMessage = TitledPanel("ID_SEND_MESSAGE", 800, 480);
-  sendMessage.buttons.insert(sendMessage.buttons.begin(),
-                             PopupButtonSpec{"ID_CANCEL", "buttonSlicedBigBlue", {-150, -170, -2}, true, "CancelButton"});
-  RegisterPopupTemplate("VARNPopupSendMessage", sendMessage,
-                        ScreenPair<SendMessagePopupController, SendMessagePopupTweens>());
+  RegisterSendMessagePopupTemplate();
   RegisterFriendlyBattlePopupTemplate();
 }
 

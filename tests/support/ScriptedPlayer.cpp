@@ -594,6 +594,9 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (const UIHitArea* area = named("ButtonClaim")) return {area, {}, "reward: Claim"};
   if (kind == "VARNPopupChestOpen")
     if (const UIHitArea* area = named("ButtonProceedPopupState")) return {area, {}, "chest: proceed"};
+  // The story needs no mail written: a message form is cancelled.
+  if (kind == "VARNPopupSendMessage")
+    if (const UIHitArea* area = named("CancelButton")) return {area, {}, "send message: Cancel"};
   if (kind == "VARNPopupGameResult") {
     // The entrance plays out: its rewards count up first.
     if (popupSeconds_ < SettleSeconds || named("ButtonSkipEntryAnimation")) return {};
@@ -945,10 +948,17 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
   // The heroic challenge's map asks for a hero and fights the story does not
   // need: a player who lands there goes back to the hub.
   const bool inEvent = SceneName() == "Event";
+  // The holiday's scene: a found object's reward is taken, else the player
+  // goes back to the hub (finding objects is not the story's business).
+  const bool inHoliday = SceneName() == "ChristmasEventScene";
   for (const GameObject* object : runtime_.AllGameObjects()) {
     if (object->GetTransform()->Parent()) continue;
     if (inEvent)
       if (const UIHitArea* area = TappableNamed(*object, "ButtonBack")) return {area, {}, "Event: Back"};
+    if (inHoliday) {
+      if (const UIHitArea* area = TappableNamed(*object, "ButtonGiveRewards")) return {area, {}, "holiday: reward"};
+      if (const UIHitArea* area = TappableNamed(*object, "ButtonBack")) return {area, {}, "holiday: Back"};
+    }
     for (std::string_view name : {"ContinueButton", "ButtonContinue", "ButtonSkip", "SkipButton"})
       if (const UIHitArea* area = TappableNamed(*object, name))
         return {area, {}, SceneName() + ": " + std::string(name)};
