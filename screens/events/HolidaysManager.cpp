@@ -65,7 +65,14 @@ void HolidaysManager::OnTimeSuccess(const ::Engine::DateTime& serverDate) {
       Save().SetIntFromCore(CurrentHolidaysDayKey, 0);
     }
   }
-  timeToNextDayInSeconds = std::max(0, static_cast<int32_t>(::OPLUX::MultiplayerState::remainingDayTime));
+  // The game server's remaining day time is 0 when it never sent one
+  // (offline) and at the day's very end until its next configuration: a
+  // countdown from 0 would ask again at once, and every question shows the
+  // loading indicator. The end of the UTC day this reply falls on serves then.
+  const int32_t serverLeft = ::OPLUX::MultiplayerState::remainingDayTime;
+  const auto dayLeft = static_cast<int32_t>(::Engine::TimeSpan::TicksPerDay / ::Engine::TimeSpan::TicksPerSecond -
+                                            utc.TimeOfDay().Ticks() / ::Engine::TimeSpan::TicksPerSecond);
+  timeToNextDayInSeconds = serverLeft > 0 ? serverLeft : std::max(1, dayLeft);
   ::Orvandel::Log::Info(fmt::format("Holiday: day {}, button {}", Save().GetIntFromCore(CurrentHolidaysDayKey, 0),
                                     holidayButtonIsActive() ? "active" : "inactive"));
   StartCountdown();

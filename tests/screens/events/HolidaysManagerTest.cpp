@@ -13,7 +13,10 @@
 #include "engine/text/DateTime.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/events/HolidaysManager.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -120,6 +123,25 @@ TEST_F(Holidays, TheHolidaySceneLoadsThroughTheBackgroundTransitions) {
   EXPECT_EQ(VARNScenesManager::newScene, "ChristmasEventScene");
   EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
   EXPECT_EQ(scenes->outro, TransitionType::BackgroundOut);
+}
+
+// At the very end of the server day the game server's remaining time is 0
+// until its next configuration arrives: a reply then must not start a
+// countdown that is over at once and asks again straight away.
+TEST_F(Holidays, WithoutTheServersRemainingTimeTheCountdownRunsToTheEndOfTheUtcDay) {
+  pm.remote["_GAME_HOLIDAYS_TYPE"] = "1";
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  ASSERT_NE(shared, nullptr);
+  NeighbourEntry<int64_t()> clock{SharedManagerNeighbours::ServerTimeNow, [] { return int64_t{1802000000}; }};
+  OPLUX::MultiplayerState::remainingDayTime = 0;
+  host->StepSeconds(0.05);  // the game state's own start asks once too
+  Quenthal::Testing::LogCapture log;
+  holidays->Init();
+  host->StepSeconds(3.05);
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Holiday: day 1, button active"), 1u)
+      << "one reply, not one as each countdown ends at once";
+  // 1802000000 s is 11:33:20 UTC: 44800 s to the day's end, four ticks gone.
+  EXPECT_EQ(holidays->timeToNextDayInSeconds, 44800 - 4);
 }
 
 }  // namespace
