@@ -144,4 +144,19 @@ TEST_F(Holidays, WithoutTheServersRemainingTimeTheCountdownRunsToTheEndOfTheUtcD
   EXPECT_EQ(holidays->timeToNextDayInSeconds, 44800 - 4);
 }
 
+TEST_F(Holidays, SeveralInitsInADayLeaveOneCountdown) {
+  pm.remote["_GAME_HOLIDAYS_TYPE"] = "1";
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  NeighbourEntry<int64_t()> clock{SharedManagerNeighbours::ServerTimeNow, [] { return int64_t{1802000000}; }};
+  OPLUX::MultiplayerState::remainingDayTime = 1000;
+  host->StepSeconds(0.05);
+  for (int i = 0; i < 3; ++i) holidays->Init();
+  host->StepSeconds(0.05);
+  ticks = 0;
+  const int32_t left = holidays->timeToNextDayInSeconds;
+  host->StepSeconds(3.05);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(holidays->timeToNextDayInSeconds, left - 3);
+}
+
 }  // namespace
