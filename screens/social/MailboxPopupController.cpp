@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenHoldingBackKey.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
@@ -531,9 +532,12 @@ void MailboxPopupController::DeleteAllClick() {
 
 void MailboxPopupController::ReplyClick() {
   if (!currentMessage) return;
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
-  if (auto* popups = VARNPopupManager::Instance())
-    popups->ShowSendMessagePopup(currentMessage->user.id, false);
+  // The key stays off under the form until its entrance ends, and that
+  // entrance gives the level back: a bare lock here had no one to undo it
+  // and left the form and the mailbox deaf to the back key.
+  const std::string sender = currentMessage->user.id;
+  OpenHoldingBackKey("Mailbox: reply",
+                     [&sender](VARNPopupManager& popups) { popups.ShowSendMessagePopup(sender, false); });
 }
 
 void MailboxPopupController::SenderProfileClick() {

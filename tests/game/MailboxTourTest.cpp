@@ -40,7 +40,8 @@ TEST(MailboxTour, TheRewardIsClaimedAndTheTextMailRepliedToFromTheTopBarsMailbox
   const std::string player = game.PlayerId();
   ASSERT_FALSE(player.empty()) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Mailbox: connected, ", "Mailbox: tab System, 1 mails",
-                                        "Mailbox: claimed 1 mails", "Mailbox: tab Players, 1 mails", "quit cleanly"}))
+                                        "Mailbox: claimed 1 mails", "Mailbox: tab Players, 1 mails",
+                                        "Mailbox: tab System, 0 mails", "quit cleanly"}))
       << run.output;
   // The claimed mail is removed on the service, the text mail marked read.
   EXPECT_EQ(cloud.Count("remove_message", "mailbox:0:" + player), 1u) << run.output;

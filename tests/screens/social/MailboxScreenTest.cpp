@@ -40,6 +40,7 @@
 #include "screens/social/MailRewardTables.h"
 #include "screens/social/MailboxManager.h"
 #include "screens/social/MailboxPopupController.h"
+#include "screens/social/SendMessagePopupController.h"
 #include "tests/net/cloud/CloudClientFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -459,6 +460,37 @@ TEST_F(MailboxScreenTest, TheBackKeyClosesTheScreenAndGivesEveryLockBack) {
   EXPECT_FALSE(handle) << "destroyed on hide";
   EXPECT_EQ(back->LockCounter(), 0);
   EXPECT_FALSE(VARNSaveLoadManager::Instance().Save_Lock());
+}
+
+TEST_F(MailboxScreenTest, ReplyOpensTheMessageFormWhichTheBackKeyClosesAndThenTheScreen) {
+  Screen* screen = Open({Text("52", "b2")});
+  ASSERT_NE(screen, nullptr);
+  Engine::Handle<Screen> handle(screen);
+  auto* back = VARNBackButtonManager::Instance();
+  ASSERT_NE(back, nullptr);
+  screen->PlayersTabClick();
+  ASSERT_EQ(screen->mailsObjects.size(), 1u);
+  screen->mailsObjects[0]->Click();
+  screen->ReplyClick();
+  Engine::Handle<SendMessagePopupController> form;
+  Host().RunUntil(
+      [&] {
+        for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
+          if (auto* f = child->GetGameObject()->GetComponent<SendMessagePopupController>()) form = f;
+        return form && !form->tweensController->isTweening;
+      },
+      200);
+  ASSERT_TRUE(form) << "Reply opens the message form";
+  EXPECT_EQ(form->playerID, "b2");
+  Host().Step(2);
+  EXPECT_EQ(back->LockCounter(), 0) << "the form's entrance gave every level back";
+  back->PerformBack();
+  Host().RunUntil([&] { return !form; }, 200);
+  EXPECT_FALSE(form) << "the back key closes the form";
+  ASSERT_TRUE(handle) << "and leaves the mailbox open";
+  back->PerformBack();
+  Host().RunUntil([&] { return !handle; }, 200);
+  EXPECT_FALSE(handle) << "the next one closes the mailbox";
 }
 
 }  // namespace
