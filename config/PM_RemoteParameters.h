@@ -344,6 +344,11 @@ class PM_RemoteParameters {
   static int32_t LEADERBOARDS_AVATAR_CACHE();
   // A number outside the themes reads as none.
   static HolidaysType HOLIDAYS_TYPE();
+  static int32_t HOPA_REWARD_CHEST_1();
+  static int32_t HOPA_REWARD_DIAMONDS_1();
+  static int32_t HOPA_REWARD_DIAMONDS_2();
+  static int32_t HOPA_REWARD_DIAMONDS_3();
+  static int32_t HOPA_REWARD_CHEST_2();
   static bool CHRISTMAS_MENU();
 
   // -- Clans and friends

@@ -118,7 +118,9 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   // parameters, and videos only when the run asks for them. The plug-in
   // manager binding of the start-up scene starts it. The downloader reads
   // its keys through the game's reader.
-  PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos));
+  auto backend = std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos);
+  for (const auto& [key, value] : options.remoteParameters) backend->SetRemoteParameter(key, value);
+  PM::PluginManager::SetBackend(std::move(backend));
   UseRemoteParametersOfTheRun();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());

@@ -4,6 +4,9 @@
 // of the module core.
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -20,6 +23,8 @@ struct BootOptions {
   // The desktop's rewarded videos are always available and count as watched
   // as soon as they are shown.
   bool rewardedVideos = false;
+  // Remote parameters the desktop backend answers for the run (key, value).
+  std::vector<std::pair<std::string, std::string>> remoteParameters;
 };
 
 // A failed start of the module core quits the frame loop: the game cannot

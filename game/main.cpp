@@ -5,6 +5,7 @@
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
 //            [--league-end] [--rewarded-videos] [--relay host:port]
 //            [--live-match ROOM] [--scripted-player LEVEL]
+//            [--remote-parameter KEY=VALUE]...
 //   quenthal --relay-server PORT
 //
 // With a display it opens the game's window; without one, or with
@@ -48,6 +49,9 @@
 // start as the debug menu's button does (the PvP button then leads to the
 // ended league's standings); it resets the day's PvP fights and grants a
 // league reward, so only a developer build carries it out.
+// --remote-parameter KEY=VALUE (repeatable) has the desktop backend answer
+// that remote parameter for the run, as a server's tuning would; only a
+// developer build carries it out.
 // --rewarded-videos makes every rewarded video available, and each one shown
 // counts as watched to the end at once (the desktop has no video ads of its
 // own). --relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a
@@ -128,6 +132,7 @@ struct Arguments {
   std::string script;
   std::string uiScript;
   bool leagueEnd = false;
+  std::vector<std::pair<std::string, std::string>> remoteParameters;
   bool rewardedVideos = false;
   std::optional<uint16_t> relayServer;
   std::string relay;
@@ -175,6 +180,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.uiScript = argv[++i];
     } else if (a == "--league-end") {
       args.leagueEnd = true;
+    } else if (a == "--remote-parameter" && i + 1 < argc) {
+      const std::string pair = argv[++i];
+      const size_t mark = pair.find('=');
+      if (mark == std::string::npos || mark == 0) {
+        std::cerr << "quenthal: --remote-parameter needs KEY=VALUE\n";
+        return false;
+      }
+      args.remoteParameters.emplace_back(pair.substr(0, mark), pair.substr(mark + 1));
     } else if (a == "--rewarded-videos") {
       args.rewardedVideos = true;
     } else if (a == "--relay-server" && i + 1 < argc) {
@@ -213,6 +226,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "                [--fight quick-bot|skills-1|skills-2|skills-3|colosseum] [--ui-script FILE]\n"
                    "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
                    "                [--live-match ROOM] [--scripted-player LEVEL]\n"
+                   "                [--remote-parameter KEY=VALUE]...\n"
                    "       quenthal --relay-server PORT\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
@@ -262,6 +276,10 @@ int main(int argc, char** argv) {
   // entry check: a developer's tour, not a way onto the week's board.
   if (args.fight == "colosseum" && !Engine::Application::IsDeveloperBuild()) {
     std::cerr << "quenthal: --fight colosseum is refused: only the test build carries it out\n";
+    return 2;
+  }
+  if (!args.remoteParameters.empty() && !Engine::Application::IsDeveloperBuild()) {
+    std::cerr << "quenthal: --remote-parameter is refused: only the test build carries it out\n";
     return 2;
   }
   if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {
@@ -384,6 +402,7 @@ int main(int argc, char** argv) {
 #endif
   Quenthal::BootOptions boot;
   boot.rewardedVideos = args.rewardedVideos;
+  boot.remoteParameters = args.remoteParameters;
   Quenthal::Boot(runtime, boot);
 #ifdef QUENTHAL_CLOUD_CONSOLE
   TarvoskCloud::RegisterCloudConsoleScene();

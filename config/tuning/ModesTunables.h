@@ -9,6 +9,13 @@ namespace PMBindings::Tuning::Modes {
 
 // The holiday theme: 0 none, 1 christmas, 2 easter; other numbers read as none.
 inline constexpr Tunable<int32_t> HOLIDAYS_TYPE{"_GAME_HOLIDAYS_TYPE", 0};
+// The holiday scene's reward: chest types (EnumChestType) and diamond amounts
+// of the draw's five bands.
+inline constexpr Tunable<int32_t> HOPA_REWARD_CHEST_1{"_GAME_HOPA_REWARD_CHEST_1", 1};
+inline constexpr Tunable<int32_t> HOPA_REWARD_DIAMONDS_1{"_GAME_HOPA_REWARD_DIAMONDS_1", 50};
+inline constexpr Tunable<int32_t> HOPA_REWARD_DIAMONDS_2{"_GAME_HOPA_REWARD_DIAMONDS_2", 100};
+inline constexpr Tunable<int32_t> HOPA_REWARD_DIAMONDS_3{"_GAME_HOPA_REWARD_DIAMONDS_3", 150};
+inline constexpr Tunable<int32_t> HOPA_REWARD_CHEST_2{"_GAME_HOPA_REWARD_CHEST_2", 3};
 inline constexpr Tunable<bool> SPECIAL_EVENTS_ENABLED{"_GAME_SPECIAL_EVENTS_ENABLED", true};
 inline constexpr Tunable<int32_t> SPECIAL_EVENTS_MAX_ID{"_GAME_SPECIAL_EVENTS_MAX_ID", 4};
 inline constexpr Tunable<int32_t> SPECIAL_EVENT_TICKETS_LIMIT{"_GAME_SPECIALEVENTS_TICKETS_LIMIT", 5};

@@ -42,6 +42,12 @@ int32_t PM_RemoteParameters::SURVIVAL_TOWER_FEE_GOLD() { return Read(Modes::SURV
 int32_t PM_RemoteParameters::SURVIVAL_TOWER_RESTORE_TIME() { return Read(Modes::SURVIVAL_TOWER_RESTORE_TIME); }
 int32_t PM_RemoteParameters::LEADERBOARDS_RECORDS() { return Read(Modes::LEADERBOARDS_RECORDS); }
 int32_t PM_RemoteParameters::LEADERBOARDS_AVATAR_CACHE() { return Read(Modes::LEADERBOARDS_AVATAR_CACHE); }
+int32_t PM_RemoteParameters::HOPA_REWARD_CHEST_1() { return Read(Modes::HOPA_REWARD_CHEST_1); }
+int32_t PM_RemoteParameters::HOPA_REWARD_DIAMONDS_1() { return Read(Modes::HOPA_REWARD_DIAMONDS_1); }
+int32_t PM_RemoteParameters::HOPA_REWARD_DIAMONDS_2() { return Read(Modes::HOPA_REWARD_DIAMONDS_2); }
+int32_t PM_RemoteParameters::HOPA_REWARD_DIAMONDS_3() { return Read(Modes::HOPA_REWARD_DIAMONDS_3); }
+int32_t PM_RemoteParameters::HOPA_REWARD_CHEST_2() { return Read(Modes::HOPA_REWARD_CHEST_2); }
+
 bool PM_RemoteParameters::CHRISTMAS_MENU() { return Read(Modes::CHRISTMAS_MENU); }
 
 // ---- Clans and friends

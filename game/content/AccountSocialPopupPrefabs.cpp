@@ -6,13 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "game/content/FriendlyBattlePopupContent.h"
 #include "game/content/FriendsPopupContent.h"
+#include "game/content/MailboxPopupContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/ProfileCardContent.h"
 #include "game/content/ProfilesContent.h"
 #include "game/content/RealmsContent.h"
+#include "game/content/SendMessagePopupContent.h"
 #include "game/content/UIParts.h"
-#include "screens/social/MailboxPopupController.h"
-#include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/EnterYourNameController.h"
 
@@ -62,10 +62,8 @@ void RegisterAccountSocialPopupTemplates() {
 
   // ---- Social ----
   RegisterFriendsPopupTemplate();
-  RegisterPopupTemplate("VARNPopupMailbox", TitledPanel("ID_MAILBOX", 1000, 600),
-                        ScreenPair<MailboxPopupController, MailboxPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSendMessage", TitledPanel("ID_SEND_MESSAGE", 800, 480),
-                        ScreenPair<SendMessagePopupController, SendMessagePopupTweens>());
+  RegisterMailboxPopupTemplate();
+  RegisterSendMessagePopupTemplate();
   RegisterFriendlyBattlePopupTemplate();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "app/popups/PopupTemplates.h"
 #include "game/content/ArenaTemplates.h"
+#include "screens/events/HopaManager.h"
 #include "state/SharedManager.h"
 #include "state/events/Event_Manager.h"
 
@@ -55,6 +56,14 @@ Engine::ContentBundleWriter EventDesign(int32_t id) {
   return writer;
 }
 
+// The holiday scene's bundle: its atlas, named by the picture the scene's
+// material draws.
+Engine::ContentBundleWriter HolidayScene() {
+  Engine::ContentBundleWriter writer(HopaManager::BundleName);
+  writer.AddAsset(HopaManager::AtlasAsset, "Holidays/hopaBackground");
+  return writer;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
@@ -68,6 +77,7 @@ std::vector<BuiltInBundle> BuiltInBundles() {
   bundles.push_back({std::string(Event_Manager::SharedBundle) + ".bundle", EventShared()});
   for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id)
     bundles.push_back({Event_Manager::EventBundleName(id) + ".bundle", EventDesign(id)});
+  bundles.push_back({std::string(HopaManager::BundleName) + ".bundle", HolidayScene()});
   return bundles;
 }
 

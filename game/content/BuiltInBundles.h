@@ -10,6 +10,8 @@
 //    templates under Event_Manager::TemplateFolder) and "SummaryPopup".
 //  - "event01" to "event03": "BG_E01" ... and "Currency_E01" ..., each
 //    event design's background and currency icon templates.
+//  - "hopa_christmas": "atlas0", the holiday scene's atlas (the name of
+//    the picture its material draws).
 
 #include <cstdint>
 #include <filesystem>

@@ -19,6 +19,7 @@
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/CharactersGalleryContent.h"
 #include "game/content/ClansViewContent.h"
+#include "game/content/HolidaySceneContent.h"
 #include "game/content/EventMapContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
@@ -145,8 +146,8 @@ void RegisterGameScenes() {
     const char* title;
   };
   const Engine::Color tint = Engine::Color::FromBytes(200, 210, 255, 255);
-  for (const Plain& p : {Plain{"ChristmasEventScene", "HOLIDAYS"},
-                         Plain{"IntroScene", "INTRO"}, Plain{"ClientGameScene", "ARENA"},
+  RegisterHolidayScene();
+  for (const Plain& p : {Plain{"IntroScene", "INTRO"}, Plain{"ClientGameScene", "ARENA"},
                          Plain{"HostGameScene", "ARENA"}}) {
     const std::string title = p.title;
     Engine::SceneRegistry::Register(p.scene, [title, tint](Engine::Scene&) { Backdrop("Scene", title, tint); });

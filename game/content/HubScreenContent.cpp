@@ -396,7 +396,8 @@ void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   wheel->GetTransform()->SetLocalScale(hidden);
   wheel->SetActive(false);
 
-  Engine::GameObject* holiday = UIChild("ButtonHoliday", edge, {tweens.sPosButtonHoliday, kHolidayY, 0});
+  // In front of the chests' progress, whose chest reaches up under it.
+  Engine::GameObject* holiday = UIChild("ButtonHoliday", edge, {tweens.sPosButtonHoliday, kHolidayY, -1});
   Engine::Transform* h = holiday->GetTransform();
   Engine::GameObject* picture = UIChild("Picture", h, {0, 0, 0});
   AddUISprite(picture, kHubCollection, "hubButtonHoliday");

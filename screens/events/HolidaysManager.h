@@ -1,16 +1,24 @@
 #pragma once
-// The holiday decorations and offers of the calendar's holidays. For now its
-// set-up without a holiday, the reward button's mark, the timer's count and
-// events, and the way to the holiday scene; the holidays themselves and
-// their timer come with the events. Instance is set when created and cleared
-// when destroyed; null outside its scenes. Main thread.
+// The holiday day counter. While the remote "_GAME_HOLIDAYS_TYPE" names a
+// holiday, each Init asks the central game state for the server time; the
+// reply on a server day not seen yet stores that day of the year, raises
+// actionDayChanged, turns the hub's holiday button active and counts the
+// holiday's days. Each reply (re)starts the one countdown to the end of the
+// server day, which runs Init again when it ends. Without a holiday it
+// clears the day and asks nothing.
+//
+// Stored: "holidayButtonActiveInt" and "lastHolidayDay" through the save's
+// "OP" accessors, "CurrentHolidaysDay" plain. Instance is set when created
+// and cleared when destroyed. Main thread.
 
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/text/DateTime.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -19,26 +27,48 @@ class HolidaysManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
  public:
   static constexpr const char* CurrentHolidaysDayKey = "CurrentHolidaysDay";
   static constexpr const char* HolidayButtonActiveKey = "holidayButtonActiveInt";
+  static constexpr const char* LastHolidayDayKey = "lastHolidayDay";
   static constexpr const char* HolidayScene = "ChristmasEventScene";
+  // Before the first server reply.
+  static constexpr int32_t UnknownTimeToNextDay = 10000;
 
   static HolidaysManager* instance() { return Instance(); }
 
-  // Without a holiday (the remote "_GAME_HOLIDAYS_TYPE" none) clears the
-  // holiday day; with one, works out which day of it runs. Debt: the
-  // holidays and the server time they wait for come with the events.
+  // Re-reads the holiday type and starts a day check.
   void Init();
-  // A holiday reward can be taken now (the cloud int "holidayButtonActiveInt" is 1).
+  // The hub's holiday button may be used (the stored mark is 1).
   static bool holidayButtonIsActive();
-  // Seconds to the next holiday day, lowered by each tick of the timer.
-  int32_t timeToNextDayInSeconds = 0;
-  // Raised on each tick of the holiday timer, after the lowering.
+  static void SetholidayButtonIsActive(bool active);
+  // Day of the year of the server date of the last day change; 0 without a holiday.
+  static int32_t lastHolidayDay();
+  static void SetlastHolidayDay(int32_t day);
+
+  // Seconds left in the server day.
+  int32_t timeToNextDayInSeconds = UnknownTimeToNextDay;
+  // Raised on each tick of the countdown, after the lowering.
   static inline ::Engine::Event<> OnTimeToNextDayChange;
-  // Raised when the holiday's day changes.
+  // Raised when a new server day is detected.
   static inline ::Engine::Event<> actionDayChanged;
   // Loads the holiday scene with the background transitions.
   static void GoToChristmasScene();
 
+  // The server-time request's replies.
+  void OnTimeSuccess(const ::Engine::DateTime& serverDate);
+  void OnTimeFailed();
+  // The countdown's tick, once a second.
+  void ReduceTime();
+  // A countdown is ticking.
+  bool IsCountingDown() const { return counting_; }
+
  private:
+  void StartCountdown();
+  void StopCountdown();
+  ::Engine::Routine Countdown(uint64_t generation);
+
+  // Each start or stop moves it on: a countdown of an older one ends at its
+  // next wake without ticking, so only one ever ticks.
+  uint64_t countdownGeneration_ = 0;
+  bool counting_ = false;
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::HolidaysInit, [this] { Init(); }};
   static inline ::Engine::RunWide runWide_{OnTimeToNextDayChange, actionDayChanged};
 };

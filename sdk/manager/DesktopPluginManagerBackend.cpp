@@ -7,6 +7,15 @@
 
 namespace PM {
 
+std::string DesktopPluginManagerBackend::GetRemoteParameter(std::string_view key) {
+  const auto found = remoteParameters_.find(key);
+  return found != remoteParameters_.end() ? found->second : std::string();
+}
+
+void DesktopPluginManagerBackend::SetRemoteParameter(std::string key, std::string value) {
+  remoteParameters_[std::move(key)] = std::move(value);
+}
+
 void DesktopPluginManagerBackend::Start() {
   started_ = true;
   ::Orvandel::Log::Info(watchedVideos_ ? "Plug-in manager started (desktop: no remote parameters, videos count as watched)"

@@ -1,12 +1,16 @@
 #pragma once
 // The plug-in manager on the desktop, where there are no platform plug-ins:
-// ready as soon as it is started, with no remote or local parameters (every
-// key answers "", as the module core's plug-ins bridge does), no ads
+// ready as soon as it is started, with no remote parameters but those set
+// for the run (every other key answers "", as the module core's plug-ins
+// bridge does), no local parameters, no ads
 // (showing one only logs), no rewarded videos unless made with watched
 // videos (otherwise none is available and one asked for fails at once), no
 // store pages, no native prompts, no push notifications, and local
 // notifications kept in a list and logged instead of shown.
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "sdk/manager/IPluginManagerBackend.h"
@@ -23,7 +27,9 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   void Start() override;
   bool IsStarted() const override { return started_; }
   bool IsReady() const override { return started_; }
-  std::string GetRemoteParameter(std::string_view) override { return {}; }
+  std::string GetRemoteParameter(std::string_view key) override;
+  // Answers `key` with `value` from now on (a test build's run flag).
+  void SetRemoteParameter(std::string key, std::string value);
   std::string GetLocalParameter(const std::string&) override { return {}; }
   void CacheAdWithVariant(const std::string& adVariant) override;
   void ShowCachedAdWithVariant(const std::string& adVariant) override;
@@ -45,6 +51,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
 
  private:
   bool started_ = false;
+  std::map<std::string, std::string, std::less<>> remoteParameters_;
   bool watchedVideos_ = false;
   std::vector<ScheduledNotification> notifications_;
   PMGameState gameState_ = PMGameState::main_menu;

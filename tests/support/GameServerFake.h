@@ -122,8 +122,12 @@ class GameServerFake {
   // Declares a table endpoint whose own fields may take any values, in the
   // table's key order; false for an endpoint the table lacks.
   bool DeclareAnyValuesFromTable(const std::string& endpoint);
+  // The server's clock in Unix seconds when the fake was made, as its
+  // application information tells it.
+  int64_t ServerClockAtStart() const { return clockAtStart_; }
   // What a new player's start asks, as the game asks it: the session, the
-  // application information (the end of time at 5000), a guest id, the
+  // application information (the end of time at 5000, the clock and the
+  // seconds left in the clock's UTC day), a guest id, the
   // player data, the status and the reward check; then these endpoints of
   // the table with any values. False when the table lacks one.
   bool DeclareGuestStart(const std::vector<std::string>& more = {});
@@ -160,6 +164,8 @@ class GameServerFake {
   // Replies made from the accepted request, ahead of the plain scripts.
   std::map<std::string, std::deque<Computed>> computed_;
   std::string rewardCode_;
+  int64_t clockAtStart_ =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 
   Settings settings_;
   mutable std::mutex mutex_;

@@ -215,7 +215,12 @@ bool GameServerFake::DeclareFromTable(const std::string& endpoint, const std::ma
 bool GameServerFake::DeclareGuestStart(const std::vector<std::string>& more) {
   Declare("StartSession", {FormKind::Session, {}});
   Declare("GetApplicationInfo", {FormKind::Anonymous, {}});
-  Script("GetApplicationInfo", Reply::Success(R"({"Config":{"EndOfTime":5000}})"));
+  // A real server tells its clock and what is left of its (UTC) day; a
+  // client without them counts its server time from 1970.
+  const int64_t now = ServerClockAtStart();
+  const int64_t dayLeft = 86400 - now % 86400;
+  Script("GetApplicationInfo", Reply::Success(R"({"Config":{"EndOfTime":5000,"CurrentTime":)" + std::to_string(now) +
+                                              R"(,"EndOfTimeDaily":)" + std::to_string(dayLeft) + "}}"));
   std::vector<std::string> endpoints{"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"};
   endpoints.insert(endpoints.end(), more.begin(), more.end());
   for (const std::string& endpoint : endpoints)

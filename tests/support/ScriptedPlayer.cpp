@@ -594,6 +594,9 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (const UIHitArea* area = named("ButtonClaim")) return {area, {}, "reward: Claim"};
   if (kind == "VARNPopupChestOpen")
     if (const UIHitArea* area = named("ButtonProceedPopupState")) return {area, {}, "chest: proceed"};
+  // The story needs no mail written: a message form is cancelled.
+  if (kind == "VARNPopupSendMessage")
+    if (const UIHitArea* area = named("CancelButton")) return {area, {}, "send message: Cancel"};
   if (kind == "VARNPopupGameResult") {
     // The entrance plays out: its rewards count up first.
     if (popupSeconds_ < SettleSeconds || named("ButtonSkipEntryAnimation")) return {};
@@ -717,6 +720,12 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       modeTiersLooked_ = false;
       return {area, {}, kind + ": close"};
     }
+  }
+  // The mailbox is looked at once its list is in and left by its close
+  // button, which plays its own exit: the player claims no mail there.
+  if (kind == "VARNPopupMailbox") {
+    if (popupSeconds_ < 2 * SettleSeconds) return {};
+    if (const UIHitArea* area = named("CloseButton")) return {area, {}, "mailbox: close"};
   }
   // The survival tower, its hero picker and the leaderboard are looked at
   // and left by their close buttons, which play their own exits: the player
@@ -939,10 +948,17 @@ ScriptedPlayer::Tap ScriptedPlayer::SceneTap() {
   // The heroic challenge's map asks for a hero and fights the story does not
   // need: a player who lands there goes back to the hub.
   const bool inEvent = SceneName() == "Event";
+  // The holiday's scene: a found object's reward is taken, else the player
+  // goes back to the hub (finding objects is not the story's business).
+  const bool inHoliday = SceneName() == "ChristmasEventScene";
   for (const GameObject* object : runtime_.AllGameObjects()) {
     if (object->GetTransform()->Parent()) continue;
     if (inEvent)
       if (const UIHitArea* area = TappableNamed(*object, "ButtonBack")) return {area, {}, "Event: Back"};
+    if (inHoliday) {
+      if (const UIHitArea* area = TappableNamed(*object, "ButtonGiveRewards")) return {area, {}, "holiday: reward"};
+      if (const UIHitArea* area = TappableNamed(*object, "ButtonBack")) return {area, {}, "holiday: Back"};
+    }
     for (std::string_view name : {"ContinueButton", "ButtonContinue", "ButtonSkip", "SkipButton"})
       if (const UIHitArea* area = TappableNamed(*object, name))
         return {area, {}, SceneName() + ": " + std::string(name)};

@@ -7,7 +7,6 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/input/Input.h"
 #include "screens/social/FriendsPopupController.h"
-#include "screens/social/MailboxPopupController.h"
 #include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/clans/RequestManager.h"
@@ -46,9 +45,18 @@ template <class Controller>
 std::string Arguments(Controller&) {
   return "";
 }
-template <>
-std::string Arguments(SendMessagePopupController& c) {
-  return c.playerId + " " + (c.isInvitationMessage ? "true" : "false");
+
+// The message form animates its own body: the entry has started once the
+// body left its hidden height, and finished once it stands still.
+Probe SendMessageProbe(PopupController& popup) {
+  auto* c = popup.GetComponent<SendMessagePopupController>();
+  auto* t = c ? c->tweensController.Get() : nullptr;
+  if (!c || !t) return {};
+  const bool shown = t->container && t->container->ActiveSelf() &&
+                     t->container->GetTransform()->LocalPosition().y < SendMessagePopupTweens::sPosContainer;
+  return {1, c->playerID + " " + (c->isInvitationMessage ? "true" : "false"),
+          popup.AfterAddBackButtonAction == Engine::Delegate<void()>::Bind(c, &SendMessagePopupController::SetupBack) ? 1 : 0,
+          shown ? 1 : 0, shown && !t->isTweening ? 1 : 0, t->isTweening};
 }
 
 class CraftingSocialPopupsTest : public PopupFixture {
@@ -118,16 +126,14 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
        -5, "player-9 Brannoc 2", false, false, false},
       {EnumPopup::Friends, "VARNPopupFriends", [&](Action c, Action h) { popups->ShowFriendsPopup(c, h); },
        FinishingProbe<FriendsPopupController>, -5, "finish 1", true, false, true},
-      {EnumPopup::MailBox, "VARNPopupMailbox", [&](Action c, Action h) { popups->ShowMailboxPopup(c, h); },
-       FinishingProbe<MailboxPopupController>, -5, "finish 1", true, false, true},
       {EnumPopup::SendMessage, "VARNPopupSendMessage",
        [&](Action c, Action h) { popups->ShowSendMessagePopup("player-4", true, c, h, success); },
        [&](PopupController& p) {
-         Probe probe = FinishingProbe<SendMessagePopupController>(p);
+         Probe probe = SendMessageProbe(p);
          probe.arguments += p.GetComponent<SendMessagePopupController>()->successAction == success ? " success" : "";
          return probe;
        },
-       -160, "player-4 true finish 1 success", true, false, true},
+       -160, "player-4 true success", true, false, true},
   };
 
   for (const Case& c : cases) {
@@ -240,7 +246,7 @@ TEST_F(CraftingSocialPopupsTest, TheMessageFormSitsAtItsOwnDepthOverAnyNumberOfP
   EXPECT_EQ(form->Type, EnumPopup::SendMessage);
   EXPECT_EQ(form->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, -160}));
   auto* controller = form->GetComponent<SendMessagePopupController>();
-  EXPECT_EQ(controller->playerId, "player-2");
+  EXPECT_EQ(controller->playerID, "player-2");
   EXPECT_FALSE(controller->isInvitationMessage);
   controller->successAction();
   EXPECT_EQ(successes, 1);

@@ -557,7 +557,7 @@ TEST_F(ProfileCardActions, TheClanInvitationGoesByMessageAndIsRememberedOnceSent
   ASSERT_TRUE(host.RunUntil([&] { return popups->GetCurrentPopup() != nullptr; }, 100));
   auto* message = popups->GetCurrentPopup()->GetComponent<SendMessagePopupController>();
   ASSERT_NE(message, nullptr);
-  EXPECT_EQ(message->playerId, "player-5");
+  EXPECT_EQ(message->playerID, "player-5");
   EXPECT_TRUE(message->isInvitationMessage);
   EXPECT_FALSE(Zuli2Social::MailboxManager::IsExistInvitation("player-5")) << "not before it is sent";
   message->successAction();

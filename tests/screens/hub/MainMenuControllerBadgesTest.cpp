@@ -184,7 +184,7 @@ TEST_F(HubBadges, TheHolidayCountDownShowsDaysFromThreeThenHoursMinutesAndSecond
     EXPECT_EQ(Text(hub->labelHolidaysTime), c.text) << c.seconds;
   }
   // At zero the button takes over: no text, the reward's look.
-  VARNSaveLoadManager::Instance().SetIntFromCore("holidayButtonActiveInt", 1);
+  VARNSaveLoadManager::Instance().SetIntFromCoreOP("holidayButtonActiveInt", 1);
   holidays->timeToNextDayInSeconds = 0;
   HolidaysManager::OnTimeToNextDayChange.Raise();
   EXPECT_EQ(Text(hub->labelHolidaysTime), "1s");
@@ -203,7 +203,7 @@ TEST_F(HubBadges, TheHolidayCountDownShowsDaysFromThreeThenHoursMinutesAndSecond
 
 TEST_F(HubBadges, TheHolidayButtonGlowsWhileItsRewardWaitsAndCountsDownGreyedOtherwise) {
   for (const auto& [active, grey] : {std::pair{1, 0.0f}, {0, 0.5f}}) {
-    VARNSaveLoadManager::Instance().SetIntFromCore("holidayButtonActiveInt", active);
+    VARNSaveLoadManager::Instance().SetIntFromCoreOP("holidayButtonActiveInt", active);
     hub->SetHolidaysButton();
     EXPECT_EQ(Shown(hub->containerButtonHolidayParticles), active == 1);
     EXPECT_EQ(Shown(hub->containerHolidaysTimer), active == 0);

@@ -182,7 +182,7 @@ TEST_F(HubRoutes, TheSpecialEventsButtonWithNoEventListedToastsAndOpensNothing) 
 
 TEST_F(HubRoutes, ALockedBackKeyRefusesEveryButtonButTheHeroChoiceWithALineWhereMarked) {
   AddMaps();
-  VARNSaveLoadManager::Instance().SetIntFromCore("holidayButtonActiveInt", 1);
+  VARNSaveLoadManager::Instance().SetIntFromCoreOP("holidayButtonActiveInt", 1);
   remote.remote["_GAME_HOLIDAYS_TYPE"] = "1";
   struct Case {
     ButtonOf button;
@@ -634,7 +634,7 @@ TEST_F(HubRoutes, TheHolidayButtonLeadsToTheChristmasSceneOnlyWhileItsRewardWait
   };
   const Case cases[] = {{1, "1", true}, {0, "1", false}, {1, "2", false}, {1, "0", false}};
   for (const Case& c : cases) {
-    VARNSaveLoadManager::Instance().SetIntFromCore("holidayButtonActiveInt", c.active);
+    VARNSaveLoadManager::Instance().SetIntFromCoreOP("holidayButtonActiveInt", c.active);
     remote.remote["_GAME_HOLIDAYS_TYPE"] = c.type;
     log.Clear();
     Click(&MainMenuController::buttonHolidayEvent);
