@@ -8,6 +8,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ColosseumContent.h"
+#include "game/content/EventShopsContent.h"
 #include "game/content/LeaderboardContent.h"
 #include "game/content/ModeScreenParts.h"
 #include "game/content/PartyFormationContent.h"
@@ -60,10 +61,7 @@ void RegisterModesEventsPopupTemplates() {
                         ScreenPair<EventCharacterStatsPopupController, EventCharacterStatsPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventCharacterUpgrade", TitledPanel("ID_HERO_UPGRADE", 900, 560, false),
                         ScreenPair<EventCharacterUpgradePopupController, EventCharacterUpgradePopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventCurrencyShop", TitledPanel("ID_EVENT_SHOP", 900, 560, false),
-                        ScreenPair<EventCurrencyShopPopupController, EventCurrencyShopPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventBonusesShop", TitledPanel("ID_EVENT_BONUSES", 900, 560, false),
-                        ScreenPair<EventBonusesShopPopupController, EventBonusesShopPopupTweens>());
+  RegisterEventShopTemplates();
   RegisterPopupTemplate("SummaryPopup", TitledPanel("ID_EVENT_MEDIUM_FIGHT", 700, 440, true),
                         ScreenPair<EventSummaryPopupController, EventSummaryPopupTweens>());
 }

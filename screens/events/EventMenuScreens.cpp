@@ -28,25 +28,4 @@ void EventCharacterSelectPopupController::Setup() {
   SetupPartyRow(EnumPartySelectionMode::Event, GameType::Count);
 }
 
-namespace {
-std::string PacksBoughtKey(int32_t pack) {
-  return EventCurrencyShopPopupController::PacksBoughtKeyPrefix + std::to_string(pack);
-}
-}  // namespace
-
-void EventCurrencyShopPopupController::SetItems(int32_t pack) {
-  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
-  const int32_t bought = PacksBought(pack) + 1;
-  save.SetIntFromCore(PacksBoughtKey(pack), bought);
-  save.Save();
-  ::Orvandel::Log::Info([&] {
-    return "EventCurrencyShop: pack " + std::to_string(pack) + " bought, " + std::to_string(bought) +
-           " waiting for their event currency";
-  });
-}
-
-int32_t EventCurrencyShopPopupController::PacksBought(int32_t pack) {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(PacksBoughtKey(pack), 0);
-}
-
 }  // namespace Quenthal

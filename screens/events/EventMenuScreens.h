@@ -48,22 +48,4 @@ class EventCharacterStatsPopupController final : public ScreenController<EventCh
 class EventCharacterUpgradePopupTweens final : public EventScreenTweens {};
 class EventCharacterUpgradePopupController final : public ScreenController<EventCharacterUpgradePopupTweens> {};
 
-class EventCurrencyShopPopupTweens final : public EventScreenTweens {};
-// The event currency shop. SetItems is static: the store's answer may come
-// while another popup covers the shop or after it closed, and a paid pack
-// must still count. Debt: crediting a pack's event currency (its quantity
-// from the event's settings) and the display come with the events; until
-// then each bought pack is counted in the cloud save, which is saved at once.
-class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {
- public:
-  // pack: the event-currency pack, by the id the store's product ids key it with.
-  static void SetItems(int32_t pack);
-  // How many of the pack have been bought and wait for their event currency.
-  static int32_t PacksBought(int32_t pack);
-  static constexpr const char* PacksBoughtKeyPrefix = "event_currencyPacksBought_";
-};
-
-class EventBonusesShopPopupTweens final : public EventScreenTweens {};
-class EventBonusesShopPopupController final : public ScreenController<EventBonusesShopPopupTweens> {};
-
 }  // namespace Quenthal

@@ -13,6 +13,8 @@
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
 #include "core/assets/download/DownloadAssetsManager.h"
+#include "screens/events/EventBonusesShopPopupController.h"
+#include "screens/events/EventCurrencyShopPopupController.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
 #include "screens/events/EventSummaryPopupController.h"

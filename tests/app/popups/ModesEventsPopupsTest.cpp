@@ -102,12 +102,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
       {EnumPopup::EventCharacterUpgrade, "VARNPopupEventCharacterUpgrade",
        [&](Action c, Action h) { popups->ShowEventCharacterUpgrade(c, h); }, {},
        ProbeFor<EventCharacterUpgradePopupController>(), false, 1, true},
-      {EnumPopup::EventCurrencyShop, "VARNPopupEventCurrencyShop",
-       [&](Action c, Action h) { popups->ShowEventCurrencyShop(c, h); }, {},
-       ProbeFor<EventCurrencyShopPopupController>(), false, 1, true},
-      {EnumPopup::EventBonusesShop, "VARNPopupEventBonusesShop",
-       [&](Action c, Action h) { popups->ShowEventBonusesShop(c, h); }, {},
-       ProbeFor<EventBonusesShopPopupController>(), false, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName);

@@ -1,0 +1,278 @@
+#include "screens/events/EventCurrencyShopPopupController.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/constants/UIConstants.h"
+#include "combat/records/SoundEffects.h"
+#include "core/Core.h"
+#include "core/logging/Log.h"
+#include "data/IDataService.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/events/Event_MenuManager.h"
+#include "screens/shop/IAPManager.h"
+#include "state/SharedManager.h"
+#include "state/events/Event_Manager.h"
+
+namespace Quenthal {
+
+namespace {
+
+using ::Engine::Tweens;
+using ::OPLUX::MultiplayerState;
+using Pack = EnumEventCurrencyPackTypes;
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kHiddenScale = 0.9f;
+constexpr const char* kOfferKeys[] = {"ID_EVENT_CURRENCY_OFFER1", "ID_EVENT_CURRENCY_OFFER2",
+                                      "ID_EVENT_CURRENCY_OFFER3"};
+
+std::string PacksBoughtKey(int32_t pack) {
+  return EventCurrencyShopPopupController::PacksBoughtKeyPrefix + std::to_string(pack);
+}
+
+void PutIconUnder(::Engine::Transform* holder, const std::optional<std::string>& icon) {
+  if (!holder || !icon) return;
+  ::Engine::GameObject* copy = ::Engine::Templates::Instantiate(*icon, holder);
+  if (!copy) return;
+  copy->GetTransform()->SetLocalPosition({0, 0, 0});
+  copy->GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
+// ---- animation ---------------------------------------------------------------------------------
+
+void EventCurrencyShopPopupTweens::Awake() { PrepareScreen(); }
+
+void EventCurrencyShopPopupTweens::PrepareScreen() {
+  if (::Engine::Transform* t = container.Get()) {
+    const ::Engine::Vector3 at = t->LocalPosition();
+    t->SetLocalPosition({at.x, sPosContainer, at.z});
+    t->SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
+    t->GetGameObject()->SetActive(false);
+  }
+  if (::Engine::Sprite* background = spriteBackground.Get()) background->SetColor(background->GetColor().WithAlpha(0));
+}
+
+void EventCurrencyShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
+  run_.Kill();
+  const bool in = direction == EnumTweenDirection::In;
+  Event_MenuManager* menu = Event_MenuManager::Instance();
+  if (in) {
+    entryLock_ = VARNBackButtonManager::Hold("event currency shop: entrance", true);
+    entryInputOff_ = SharedManager::HoldUiInputOff("event currency shop: entrance");
+    // The total stays readable above the shop.
+    isFrontPosition = menu && menu->IsFrontCurrencyPosition();
+    if (menu) menu->SetCurrencyPosition(true);
+  }
+  ::Engine::Transform* panel = container.Get();
+  if (in && panel) panel->GetGameObject()->SetActive(true);
+  const float time = in ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut;
+  const ::Engine::Ease ease = in ? UIConstants::tweenEaseIn : UIConstants::tweenEaseOut;
+  run_ = Tweens::NewSequence().SetTarget(this).SetUpdate(true);
+  if (::Engine::Sprite* background = spriteBackground.Get()) {
+    const ::Engine::Handle<::Engine::Sprite> target(background);
+    run_.Join(Tweens::ToAlpha([target] { return target ? target->GetColor() : ::Engine::Color{}; },
+                              [target](::Engine::Color c) {
+                                if (::Engine::Sprite* s = target.Get()) s->SetColor(c);
+                              },
+                              in ? BackgroundAlpha : 0.0f, kFadeSeconds)
+                  .SetEase(::Engine::Ease::InOutSine));
+  }
+  if (panel) {
+    run_.Join(Tweens::LocalMoveY(panel, in ? ePosContainer : sPosContainer, time).SetEase(ease));
+    run_.Join(Tweens::Scale(panel, in ? 1.0f : kHiddenScale, time).SetEase(ease));
+  }
+  const ::Engine::Handle<EventCurrencyShopPopupController> controller = popupController;
+  run_.OnComplete([this, in, controller] {
+    if (in) {
+      SharedManager::EnableUiInput();
+      entryInputOff_.Release();
+      entryLock_.Release();
+      return;
+    }
+    if (::Engine::Transform* t = container.Get()) t->GetGameObject()->SetActive(false);
+    if (Event_MenuManager* back = Event_MenuManager::Instance()) back->SetCurrencyPosition(isFrontPosition);
+    if (EventCurrencyShopPopupController* shop = controller.Get()) shop->HidePopup();
+  });
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+void EventCurrencyShopPopupController::OnEnable() { Bind(true); }
+void EventCurrencyShopPopupController::OnDisable() { Bind(false); }
+
+void EventCurrencyShopPopupController::Bind(bool bind) {
+  using Method = void (EventCurrencyShopPopupController::*)();
+  const std::pair<::Engine::Handle<::Engine::UIItem>*, Method> buttons[] = {
+      {&buttonBuy1, &EventCurrencyShopPopupController::ButtonBuy1},
+      {&buttonBuy2, &EventCurrencyShopPopupController::ButtonBuy2},
+      {&buttonBuy3, &EventCurrencyShopPopupController::ButtonBuy3},
+      {&buttonClose, &EventCurrencyShopPopupController::InitiateHidePopup}};
+  for (const auto& [button, method] : buttons)
+    if (::Engine::UIItem* item = button->Get()) {
+      const auto handler = ::Engine::Delegate<void()>::Bind(this, method);
+      item->OnClick.Remove(handler);
+      if (bind) item->OnClick.Add(handler);
+    }
+  const auto dayEnded = ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::DayEnded);
+  MultiplayerState::EventLeagueDayEnded.Remove(dayEnded);
+  if (bind) MultiplayerState::EventLeagueDayEnded.Add(dayEnded);
+}
+
+void EventCurrencyShopPopupController::Setup() {
+  if (PopupController* popup = popupController.Get())
+    popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::SetupBack);
+  eventManager = Event_Manager::Instance();
+  SetupOffers();
+}
+
+void EventCurrencyShopPopupController::SetupOffers() {
+  const std::array<::Engine::Handle<Label>*, PackCount> titles{&labelTitle1, &labelTitle2, &labelTitle3};
+  const std::array<::Engine::Handle<Label>*, PackCount> costs{&labelCost1, &labelCost2, &labelCost3};
+  const std::array<::Engine::Handle<Label>*, PackCount> quantities{&labelQuantity1, &labelQuantity2, &labelQuantity3};
+  const std::array<::Engine::Handle<::Engine::Transform>*, PackCount> icons{
+      &currencyIconContainer1, &currencyIconContainer2, &currencyIconContainer3};
+  // One look-up for the three packs: a miss asks the event for its content once.
+  Event_Manager* manager = eventManager.Get();
+  const std::optional<std::string> icon = manager ? manager->LoadCurrencyIcon() : std::nullopt;
+  for (size_t i = 0; i < PackCount; ++i) {
+    const auto pack = static_cast<Pack>(i);
+    if (Label* label = titles[i]->Get()) label->SetText(kOfferKeys[i]);
+    if (Label* label = costs[i]->Get()) {
+      IAPManager::PriceUpdate wait;
+      label->SetTextDirectly(IAPManager::GetFormattedPrice(pack, wait));
+    }
+    if (Label* label = quantities[i]->Get()) label->SetTextDirectly(std::to_string(PackQuantity(pack)));
+    PutIconUnder(icons[i]->Get(), icon);
+  }
+}
+
+void EventCurrencyShopPopupController::SetupBack() {
+  PopupController::AddBackActionOf(
+      popupController.Get(), ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::InitiateHidePopup));
+}
+
+void EventCurrencyShopPopupController::ButtonBuy1() { TryToBuy(Pack::smallEventCurrency); }
+void EventCurrencyShopPopupController::ButtonBuy2() { TryToBuy(Pack::mediumEventCurrency); }
+void EventCurrencyShopPopupController::ButtonBuy3() { TryToBuy(Pack::largeEventCurrency); }
+
+void EventCurrencyShopPopupController::TryToBuy(EnumEventCurrencyPackTypes pack) {
+  // The loading indicator holds the back key: a second tap while one purchase starts is dropped here.
+  if (VARNBackButtonManager::IsLockedNow()) return;
+  _packTypes = pack;
+  if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(true, true);
+  const uint64_t asked = ++saveChecks_;
+  Orvandel::Data::IDataService* data = Orvandel::Core::Data();
+  if (!data) {
+    OnCanBeSavedFromPack({}, false);
+    return;
+  }
+  const ::Engine::Handle<EventCurrencyShopPopupController> self(this);
+  data->CanSave(data->DefaultCloudContainerKey(), [self, asked](const std::string& key, bool canBeSaved) {
+    EventCurrencyShopPopupController* shop = self.Get();
+    if (!shop) {
+      // The shop went while the answer was on its way: nothing starts, and the indicator goes with it.
+      if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(false);
+      return;
+    }
+    if (asked == shop->saveChecks_) shop->OnCanBeSavedFromPack(key, canBeSaved);
+  });
+}
+
+void EventCurrencyShopPopupController::OnCanBeSavedFromPack(const std::string&, bool canBeSaved) {
+  if (canBeSaved) {
+    ProcessShopItem();
+    return;
+  }
+  ::Orvandel::Log::Info("Event currency shop: the save cannot be written now; nothing is bought");
+  if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(false);
+  SharedManager::ShowNoInternetPopup();
+}
+
+void EventCurrencyShopPopupController::ProcessShopItem() {
+  if (IAPManager* iap = IAPManager::Instance()) {
+    iap->BuyIAP(_packTypes);
+    return;
+  }
+  if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(false);
+}
+
+void EventCurrencyShopPopupController::InitiateHidePopup() {
+  if (VARNBackButtonManager::IsLockedNow()) return;
+  closeLock_ = VARNBackButtonManager::Hold("event currency shop: closing", true);
+  closeInputOff_ = SharedManager::HoldUiInputOff("event currency shop: closing");
+  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
+  if (EventCurrencyShopPopupTweens* tweens = tweensController.Get())
+    tweens->TweenScreen(EventCurrencyShopPopupTweens::EnumTweenDirection::Out);
+  else
+    HidePopup();
+}
+
+void EventCurrencyShopPopupController::HidePopup() {
+  // The tokens outlive the screen, which the hide destroys.
+  auto lock = std::make_shared<::Engine::LockToken>(std::move(closeLock_));
+  auto input = std::make_shared<::Engine::LockToken>(std::move(closeInputOff_));
+  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, HideSeconds, false);
+  SharedManager::EnableUiInput();
+  input->Release();
+  lock->Release();
+}
+
+void EventCurrencyShopPopupController::DayEnded() {
+  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, HideSeconds, false);
+}
+
+// ---- crediting ---------------------------------------------------------------------------------
+
+int64_t EventCurrencyShopPopupController::PackQuantity(EnumEventCurrencyPackTypes pack) {
+  const auto& sizes = Event_Manager::settings.eventCurrencyPackQuantity;
+  const auto index = static_cast<size_t>(pack);
+  return static_cast<int32_t>(pack) >= 0 && index < sizes.size() ? sizes[index] : 0;
+}
+
+void EventCurrencyShopPopupController::SetItems(EnumEventCurrencyPackTypes pack) {
+  const int64_t quantity = PackQuantity(pack);
+  if (quantity <= 0)
+    ::Engine::Debug::LogWarning(fmt::format("Event currency shop: the settings give pack {} no size", static_cast<int32_t>(pack)));
+  // Into the running week's saved state, loaded first when the scene has not: the store can answer anywhere.
+  Event_Manager::PayEventCurrency(quantity);
+  ::Orvandel::Log::Info(fmt::format("Event currency shop: pack {}, +{}", static_cast<int32_t>(pack), quantity));
+  Event_Manager::companions.RefreshCurrency.IfPresent();
+  Event_MenuManager::RefreshPerks.Raise();
+}
+
+int32_t EventCurrencyShopPopupController::PacksBought(int32_t pack) {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(PacksBoughtKey(pack), 0);
+}
+
+void EventCurrencyShopPopupController::CreditCountedPacks() {
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  int64_t total = 0;
+  bool cleared = false;
+  for (int32_t pack = 0; pack < static_cast<int32_t>(PackCount); ++pack) {
+    const int32_t counted = PacksBought(pack);
+    if (counted <= 0) continue;
+    const int64_t credit = counted * PackQuantity(static_cast<Pack>(pack));
+    total += credit;
+    save.SetIntFromCore(PacksBoughtKey(pack), 0);
+    cleared = true;
+    ::Orvandel::Log::Info(fmt::format("Event currency shop: pack {}, +{}", pack, credit));
+  }
+  // The credit and the cleared counters reach the save together.
+  if (cleared) Event_Manager::eventData.AddCurrency(total);
+}
+
+}  // namespace Quenthal
