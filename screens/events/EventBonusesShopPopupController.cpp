@@ -1,5 +1,7 @@
 #include "screens/events/EventBonusesShopPopupController.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/records/SoundEffects.h"
+#include "core/logging/Log.h"
 #include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -153,6 +156,7 @@ void EventBonusesShopPopupController::Setup() {
     popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &EventBonusesShopPopupController::SetupBack);
   lastSharedCurrency = Event_Manager::sharedCurrency();
   if (Label* label = sharedCurrency.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(lastSharedCurrency));
+  ::Orvandel::Log::Info(fmt::format("Event bonuses shop: shared currency {}", lastSharedCurrency));
 }
 
 void EventBonusesShopPopupController::SetupBack() {

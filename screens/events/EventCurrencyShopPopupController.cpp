@@ -158,6 +158,8 @@ void EventCurrencyShopPopupController::SetupOffers() {
     if (Label* label = quantities[i]->Get()) label->SetTextDirectly(std::to_string(PackQuantity(pack)));
     PutIconUnder(icons[i]->Get(), icon);
   }
+  ::Orvandel::Log::Info(fmt::format("Event currency shop: packs {}, {}, {}", PackQuantity(Pack::smallEventCurrency),
+                                    PackQuantity(Pack::mediumEventCurrency), PackQuantity(Pack::largeEventCurrency)));
 }
 
 void EventCurrencyShopPopupController::SetupBack() {

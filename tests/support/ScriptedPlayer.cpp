@@ -726,6 +726,14 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (popupSeconds_ < SettleSeconds) return {};
     if (const UIHitArea* area = named("CloseButton")) return {area, {}, kind + ": close"};
   }
+  // The heroic challenge's two shops are looked at and left by their close
+  // buttons: the player spends no shared currency (its chest and bonuses
+  // are not part of the story's wallet) and buys no event currency.
+  if (kind == "VARNPopupEventBonusesShop" || kind == "VARNPopupEventCurrencyShop") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, kind + ": close"};
+    return {};
+  }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.

@@ -14,13 +14,12 @@ namespace Quenthal {
 
 namespace {
 
-// The event scene's own look-ups while it runs; elsewhere the running
-// event's content as it stands, which never reloads a scene.
+// The running event's content as it stands: a reward list never sends the
+// event scene to fetch a missing bundle (that reload would take the list
+// and the popups with it).
 std::optional<std::string> IconTemplate(EnumCurrencyType currency) {
-  Event_Manager* manager = Event_Manager::Instance();
-  if (currency == EnumCurrencyType::SharedCurrency)
-    return manager ? manager->LoadSharedCurrencyIcon() : Event_Manager::FindSharedCurrencyIcon();
-  return manager ? manager->LoadCurrencyIcon() : Event_Manager::LoadCurrencyIcon(Event_Manager::eventID);
+  if (currency == EnumCurrencyType::SharedCurrency) return Event_Manager::FindSharedCurrencyIcon();
+  return Event_Manager::LoadCurrencyIcon(Event_Manager::eventID);
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST_F(EventCurrencyShop, PacksAnEarlierBuildOnlyCountedAreCreditedOnceAndTheirC
 }
 
 TEST_F(EventCurrencyShop, TheIconWidgetShowsItsAmountInKiloFormatAndTheEventsIconUnderItsContainer) {
+  ::Engine::Resources::SetRoot({});
   ::Engine::GameObject* root = ::Engine::GameObject::Create("EventItemIcon");
   auto* widget = root->AddComponent<EventItemIconController>();
   widget->containerItem = ::Engine::GameObject::Create("Container", root->GetTransform())->GetTransform();
