@@ -137,6 +137,8 @@ void EventCurrencyShopPopupController::Setup() {
     popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::SetupBack);
   eventManager = Event_Manager::Instance();
   SetupOffers();
+  ::Orvandel::Log::Info(fmt::format("Event currency shop: packs {}, {}, {}", PackQuantity(Pack::smallEventCurrency),
+                                    PackQuantity(Pack::mediumEventCurrency), PackQuantity(Pack::largeEventCurrency)));
 }
 
 void EventCurrencyShopPopupController::SetupOffers() {
@@ -158,8 +160,6 @@ void EventCurrencyShopPopupController::SetupOffers() {
     if (Label* label = quantities[i]->Get()) label->SetTextDirectly(std::to_string(PackQuantity(pack)));
     PutIconUnder(icons[i]->Get(), icon);
   }
-  ::Orvandel::Log::Info(fmt::format("Event currency shop: packs {}, {}, {}", PackQuantity(Pack::smallEventCurrency),
-                                    PackQuantity(Pack::mediumEventCurrency), PackQuantity(Pack::largeEventCurrency)));
 }
 
 void EventCurrencyShopPopupController::SetupBack() {
