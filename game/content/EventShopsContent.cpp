@@ -68,6 +68,7 @@ struct BonusPlace {
   Enum_Bonus bonus;
   const char* name;
   const char* icon;  // what the widget shows before its set-up draws it
+  const char* collection = kIconsAtlas;
 };
 constexpr BonusPlace kBonusPlaces[] = {
     {Enum_Bonus::Damage, "BonusDamage", "iconBaseStatisticDamage"},
@@ -78,7 +79,7 @@ constexpr BonusPlace kBonusPlaces[] = {
     {Enum_Bonus::ImmuneToHits, "BonusImmuneToHits", "iconEffectImmuneToDmg"},
     {Enum_Bonus::Rage, "BonusRage", "iconEffectRage"},
     {Enum_Bonus::Chest, "BonusChest", "iconRewardChest"},
-    {Enum_Bonus::Shinobi, "BonusShinobi", "iconCurrencyShared"},
+    {Enum_Bonus::Shinobi, "BonusShinobi", "Shinobi_Icon", "Portraits"},
 };
 static_assert(std::size(kBonusPlaces) == Event_BonusesManager::BonusCount, "one widget per bonus");
 
@@ -102,7 +103,7 @@ void BuildBonusWidget(Transform* grid, Transform* centre, const BonusPlace& plac
 
   GameObject* holder = UIChild("IconHolder", p, {-110, 4, 0.2f});
   holder->GetTransform()->SetLocalScale({kIconHolderScale, kIconHolderScale, 1});
-  Engine::Sprite* icon = AddUISprite(UIChild("Icon", holder->GetTransform(), {0, 0, 0}), kIconsAtlas, place.icon);
+  Engine::Sprite* icon = AddUISprite(UIChild("Icon", holder->GetTransform(), {0, 0, 0}), place.collection, place.icon);
   icon->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
   widget->bonusIcon = icon;
 
