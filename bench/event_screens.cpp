@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/PopupTemplates.h"
-#include "bench/DataCoreWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -25,21 +28,40 @@
 #include "screens/events/Event_BonusesManager.h"
 #include "state/events/Event_Manager.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
 using namespace Quenthal;
 
-struct World {
-  // One world per benchmark, gone before the program's statics.
-  Bench::DataCoreWorld core{Bench::CloudContainerOptions("event_screens")};
+// Run-wide state is reset before the host comes and after it goes.
+struct RunWideReset {
+  RunWideReset() { Engine::RunWideState::Reset(); }
+  ~RunWideReset() { Engine::RunWideState::Reset(); }
+};
+
+// One world per benchmark, gone before the program's statics: the module
+// core started from the shipped configuration (the texts, the save the
+// shared currency lives in), the shipped pictures, fonts and bonus document.
+struct World : RunWideReset {
+  Testing::ShippedCoreHost core{Engine::TestHostOptions{.frameTime = 1.0f / 60}};
+  Engine::TestHost& host = core.Host();
   Testing::RemoteParametersFake remote;
   World() {
     RegisterUIAtlases();
     RegisterPopupTemplates();
   }
+  // Shown, as the popup manager shows it: its labels draw only while active.
   static Engine::GameObject* Screen(const char* name) {
-    return Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + name);
+    Engine::GameObject* screen = Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + name);
+    if (!screen) return nullptr;
+    screen->SetActive(true);
+    if (auto* popup = screen->GetComponent<PopupController>())
+      if (Engine::GameObject* content = popup->Content.Get()) content->SetActive(true);
+    // Its panel as the entry leaves it.
+    if (Engine::Transform* panel = screen->GetTransform()->Find("Content/Container"))
+      panel->GetGameObject()->SetActive(true);
+    return screen;
   }
 };
 
@@ -51,7 +73,7 @@ void BM_EventBonusesRefreshNineWidgets(benchmark::State& state) {
   World world;
   Event_Manager::SetsharedCurrency(500);
   Engine::GameObject* shop = World::Screen("VARNPopupEventBonusesShop");
-  world.core.Host().Step();
+  world.host.Step();
   const std::vector<Event_BonusController*> widgets =
       shop ? shop->GetComponentsInChildren<Event_BonusController>(true) : std::vector<Event_BonusController*>{};
   if (widgets.size() != 9) {
@@ -72,7 +94,7 @@ void BM_EventBonusesRefreshNineWidgets(benchmark::State& state) {
   }
   state.SetLabel("goal: < 200 us");
   Engine::Object::Destroy(shop);
-  world.core.Host().Step();
+  world.host.Step();
 }
 BENCHMARK(BM_EventBonusesRefreshNineWidgets)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +102,7 @@ void BM_EventCurrencyShopSetupOffers(benchmark::State& state) {
   World world;
   Event_Manager::settings.eventCurrencyPackQuantity = {100, 550, 1200};
   Engine::GameObject* object = World::Screen("VARNPopupEventCurrencyShop");
-  world.core.Host().Step();
+  world.host.Step();
   auto* shop = object ? object->GetComponent<EventCurrencyShopPopupController>() : nullptr;
   if (!shop) {
     state.SkipWithError("the currency shop's template holds no shop");
@@ -94,7 +116,7 @@ void BM_EventCurrencyShopSetupOffers(benchmark::State& state) {
     state.SkipWithError("the packs do not read 100, 550 and 1200");
   state.SetLabel("goal: < 50 us");
   Engine::Object::Destroy(object);
-  world.core.Host().Step();
+  world.host.Step();
 }
 BENCHMARK(BM_EventCurrencyShopSetupOffers)->Unit(benchmark::kMicrosecond);
 
