@@ -82,7 +82,7 @@ void EventBonusesShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
 
 void EventBonusesShopPopupTweens::InPopup(Callback callback) {
   run_.Kill();
-  entryLock_ = VARNBackButtonManager::Hold("event bonuses shop: entrance", true);
+  entryLock_ = VARNBackButtonManager::Hold("event bonuses shop: entrance");
   entryInputOff_ = SharedManager::HoldUiInputOff("event bonuses shop: entrance");
   tweening_ = true;
   SetShown(container, true);
@@ -188,7 +188,7 @@ void EventBonusesShopPopupController::RefreshCurrency() {
 void EventBonusesShopPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
   SaveCharactersIfDirty();
-  closeLock_ = VARNBackButtonManager::Hold("event bonuses shop: closing", true);
+  closeLock_ = VARNBackButtonManager::Hold("event bonuses shop: closing");
   closeInputOff_ = SharedManager::HoldUiInputOff("event bonuses shop: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (EventBonusesShopPopupTweens* tweens = tweensController.Get())

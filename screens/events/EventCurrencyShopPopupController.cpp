@@ -71,7 +71,7 @@ void EventCurrencyShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
   const bool in = direction == EnumTweenDirection::In;
   Event_MenuManager* menu = Event_MenuManager::Instance();
   if (in) {
-    entryLock_ = VARNBackButtonManager::Hold("event currency shop: entrance", true);
+    entryLock_ = VARNBackButtonManager::Hold("event currency shop: entrance");
     entryInputOff_ = SharedManager::HoldUiInputOff("event currency shop: entrance");
     // The total stays readable above the shop.
     isFrontPosition = menu && menu->IsFrontCurrencyPosition();
@@ -214,7 +214,7 @@ void EventCurrencyShopPopupController::ProcessShopItem() {
 
 void EventCurrencyShopPopupController::InitiateHidePopup() {
   if (VARNBackButtonManager::IsLockedNow()) return;
-  closeLock_ = VARNBackButtonManager::Hold("event currency shop: closing", true);
+  closeLock_ = VARNBackButtonManager::Hold("event currency shop: closing");
   closeInputOff_ = SharedManager::HoldUiInputOff("event currency shop: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (EventCurrencyShopPopupTweens* tweens = tweensController.Get())
