@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ColosseumContent.h"
@@ -36,6 +37,21 @@ PopupFinish WorldBossPickerParts() {
   };
 }
 
+// The bonuses shop until it comes with its bonuses: the frame's close button
+// sits where the shop's own will, on the panel's top bar.
+PopupFinish BonusesShopStandInParts() {
+  return [](Engine::GameObject& root) {
+    ScreenPair<EventBonusesShopPopupController, EventBonusesShopPopupTweens>()(root);
+    auto* popup = root.GetComponent<PopupController>();
+    Engine::GameObject* close = popup ? popup->CloseButton.Get() : nullptr;
+    Engine::GameObject* panel = popup ? popup->Content.Get() : nullptr;
+    if (!close || !panel) return;
+    Engine::GameObject* top = UIChild("Top", panel->GetTransform(), {0, 0, 0});
+    close->GetTransform()->SetParent(top->GetTransform(), false);
+    close->SetName("ButtonClose");
+  };
+}
+
 }  // namespace
 
 void RegisterModesEventsPopupTemplates() {
@@ -53,7 +69,7 @@ void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupEventCurrencyShop", TitledPanel("ID_EVENT_SHOP", 900, 560, false),
                         ScreenPair<EventCurrencyShopPopupController, EventCurrencyShopPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventBonusesShop", TitledPanel("ID_EVENT_BONUSES", 900, 560, false),
-                        ScreenPair<EventBonusesShopPopupController, EventBonusesShopPopupTweens>());
+                        BonusesShopStandInParts());
 }
 
 }  // namespace Quenthal

@@ -17,7 +17,9 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "balance/utils/VARNExtensions.h"
 #include "screens/events/EventSummaryPopupController.h"
+#include "state/events/Event_Manager.h"
 #include "tests/support/ScreenRecorder.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -121,14 +123,18 @@ TEST_F(EventSummaryPopupTest, TheSummaryFromItsBundleIsSetUpWithTheNodeAndCloses
   EXPECT_TRUE(popup->DestroyOnHide);
   auto* summary = popup->GetComponent<EventSummaryPopupController>();
   ASSERT_NE(summary, nullptr);
-  EXPECT_EQ(summary->mode, Event_Mode::RewardCrystals);
+  EXPECT_EQ(summary->eventMode, Event_Mode::RewardCrystals);
   EXPECT_EQ(summary->step, 4);
-  EXPECT_EQ(summary->nodeAction, nodeAction);
+  EXPECT_EQ(summary->_action, nodeAction);
   EXPECT_TRUE(recorder->HooksBackButtonOf(*summary));
   EXPECT_EQ(recorder->HookRuns(), 1);
   EXPECT_EQ(recorder->RunsStarted(), 1);
   EXPECT_TRUE(summary->tweensController->isTweening);
-  EXPECT_EQ(popup->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_EVENT_REWARD_CRYSTALS"));
+  // A reward's title names its amount.
+  EXPECT_EQ(popup->Title->TextMesh()->Text(),
+            VARNPopupManager::LocalizedFormat(
+                "ID_EVENT_REWARD_CRYSTALS",
+                VARNExtensions::KiloFormat(Event_Manager::settings.modes.rewardCrystals.Reward(4))));
   // The event entry holds the key for its run.
   EXPECT_EQ(back->LockCounter(), 1);
   host.StepSeconds(0.5);
