@@ -44,5 +44,44 @@ TEST(EventTour, FromTheHubTheStartScreenLeadsToTheEventHeroAndTheFirstNodesFight
   EXPECT_EQ(run.output.find("back to the hub"), std::string::npos) << run.output;
 }
 
+// Each of the event's screens drawn in a window as a player reaches it: every
+// picture it names is found. QUENTHAL_KEEP_SHOTS names a folder to keep the
+// screenshots in, to look at.
+TEST(EventTour, EachEventScreenDrawsEveryPictureItNames) {
+  VirtualDisplay& display = VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  const struct {
+    const char* script;
+    bool fromHub;
+    const char* shown;
+  } looks[] = {{"event-start-look.txt", true, "Event start: day 1, "},
+               {"event-hero-look.txt", false, "Event map: steps -3 to 3 drawn"},
+               {"event-stats-look.txt", false, "Event hero: WeaponShield chosen"},
+               {"event-upgrade-look.txt", false, "Event hero: WeaponShield chosen"},
+               {"event-summary-look.txt", false, "Event map: step 0 level 0 opens its summary"}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.script);
+    const auto game = StartEventLeagueServer(12);
+    TempFolder save;
+    ASSERT_TRUE(BuildModesSave(save.Path()));
+    TempFolder shots;
+    const auto shot = shots.Path() / (std::string(look.script).substr(0, std::string(look.script).size() - 9) + ".png");
+    GameProgramStart start = HubStart(*game, save, look.script, 1500, true);
+    if (!look.fromHub) start.args[1] = "Event";
+    start.args.insert(start.args.end(), {"--screenshot", shot.string()});
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, {"Window: 1280x720 pixels", look.shown, "quit cleanly"})) << run.output;
+    // The renderer names each sprite it has no picture for, once.
+    EXPECT_EQ(CountInOutput(run.output, "Sprite '"), 0u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
+      std::error_code ignored;
+      std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing

@@ -15,6 +15,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
+#include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/bundles/ContentBundle.h"
@@ -38,6 +39,7 @@
 #include "screens/events/EventStartPopupController.h"
 #include "screens/events/EventSummaryPopupController.h"
 #include "screens/events/Event_CharacterStats.h"
+#include "screens/events/Event_MenuManager.h"
 #include "screens/events/Event_StatsView.h"
 #include "state/SharedManager.h"
 #include "state/events/Event_Manager.h"
@@ -107,7 +109,8 @@ class EventScreens : public ::testing::Test {
   Screen* Open(const std::function<void()>& show) {
     show();
     Settle();
-    host.StepSeconds(0.6);
+    // The upgrade screen's close button comes in after the panel.
+    host.StepSeconds(0.9);
     PopupController* popup = popups->GetCurrentPopup();
     return popup ? popup->GetComponent<Screen>() : nullptr;
   }
@@ -161,9 +164,11 @@ TEST_F(EventScreens, TheDayLabelsTheCountdownAndDayZeroMasksTheStartButton) {
     EXPECT_EQ(Shown(start->startInLabel.Get()), VARNPopupManager::LocalizedFormat(c.key, "2h 0m"));
     EXPECT_EQ(start->maskPlayButton->ActiveSelf(), c.masked);
   }
-  // A second later the device has counted down on its own.
-  host.StepSeconds(1.05);
+  // The device counts down on its own, the first second at once.
+  host.Step();
   EXPECT_EQ(start->currentTime, 7199);
+  host.StepSeconds(1.0);
+  EXPECT_EQ(start->currentTime, 7198);
 }
 
 TEST_F(EventScreens, ABackPressDuringAnEntryOrAnExitDoesNothing) {
