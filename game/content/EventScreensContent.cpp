@@ -114,7 +114,9 @@ void FinishStart(GameObject& root) {
   CloseByButton(parts.close, parts.screen);
   Transform* p = parts.panel;
   AddUISprite(UIChild("Banner", p, {0, 120, -0.5f}), kE, "panel-title", 640, 110);
-  KeyLabel("Description", p, {0, 120, -0.6f}, "ID_EVENT_START_DESCRIPTION", 24, 600, 90)->SetColor(kCream);
+  Label* description = LabelAt("Description", p, {0, 120, -0.6f}, 24, 560, 80, true);
+  description->SetText("ID_EVENT_START_DESCRIPTION");
+  description->SetColor(kCream);
   GameObject* timer = UIChild("Timer", p, {0, 30, -0.5f});
   AddUISprite(UIChild("Clock", timer->GetTransform(), {-190, 0, 0}), kE, "icon-target", 40, 40);
   screen.startInLabel = LabelAt("StartInLabel", timer->GetTransform(), {0, 0, -0.1f}, 28, 340, 40);
@@ -304,11 +306,11 @@ void FinishUpgrade(GameObject& root) {
   GameObject* button = UIChild("ButtonReset", reset->GetTransform(), {0, 0, 0});
   AddUISlicedSprite(button, kUICollection, "buttonSlicedBigBlue", 300, 60, 20);
   screen.buttonReset = AddTapArea(button, 300, 60);
-  KeyLabel("Label", button->GetTransform(), {-40, 2, -0.1f}, "ID_RESET", 24, 140, 40);
-  Label* price = LabelAt("Price", button->GetTransform(), {90, 2, -0.1f}, 24, 80, 36);
+  KeyLabel("Label", button->GetTransform(), {-75, 2, -0.1f}, "ID_RESET", 24, 120, 40);
+  Label* price = LeftLabel("Price", button->GetTransform(), {50, 2, -0.1f}, 24, 80, 36);
   screen.buttonResetPrice = price;
   Engine::Sprite* diamond =
-      AddUISprite(UIChild("Diamond", button->GetTransform(), {50, 0, -0.2f}), kE, "diamond-currency", 30, 30);
+      AddUISprite(UIChild("Diamond", button->GetTransform(), {30, 0, -0.2f}), kE, "diamond-currency", 30, 30);
   screen.priceUIObjectPositionToTextMesh = IconBeside(diamond->GetTransform(), price, 6);
   GameObject* mask = UIChild("ButtonResetMask", reset->GetTransform(), {0, 0, -0.5f});
   AddUISlicedSprite(mask, kUICollection, "buttonSlicedBigBW", 300, 60, 20)->SetAlpha(0.7f);

@@ -6,6 +6,7 @@
 #include "config/EnumNames.h"
 #include "core/logging/Log.h"
 #include "engine/ui/UIItem.h"
+#include "screens/fight_entry/UIPartyFormationController.h"
 #include "state/SharedManager.h"
 #include "state/events/Event_Manager.h"
 
@@ -30,7 +31,10 @@ void EventCharacterSelectPopupController::SetFightButton() {
 
 void EventCharacterSelectPopupController::SelectHero() {
   if (!isSelectAvailable) return;
-  const int32_t classId = SelectedClassId();
+  // The row's own pick counts until the player taps another hero.
+  int32_t classId = SelectedClassId();
+  if (classId < 0)
+    if (const UIPartyFormationController* row = partyController.Get()) classId = row->preselectedClassId;
   if (classId < 0) return;
   const EnumClass hero = SharedManager::GetClassEnumFromClassId(classId);
   if (hero == EnumClass::Count) return;

@@ -218,6 +218,7 @@ void UIPartyFormationController::Setup(SelectionMode selectionMode, GameType /*t
     }
   }
 
+  preselectedClassId = preselected;
   for (int32_t i = 0; i < MemberCount(); ++i) {
     UIPartyFormationMember* member = partyMembers[static_cast<size_t>(i)].Get();
     if (!member) continue;
