@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
 #include "screens/events/Event_CharacterStats.h"
 #include "screens/events/Event_StatsView.h"
 #include "state/events/Event_Manager.h"
@@ -29,7 +30,7 @@ using Label = Orvandel::Localization::TextMeshOutline;
 constexpr double kStatsGoalNs = 100000;
 
 Label* RowLabel(Engine::Transform* parent, const char* name) {
-  return Engine::GameObject::Create(name, parent)->AddComponent<Label>();
+  return AddUILabel(Engine::GameObject::Create(name, parent), 22, 330, 32);
 }
 Engine::Sprite* RowIcon(Engine::Transform* parent, const char* name) {
   return Engine::GameObject::Create(name, parent)->AddComponent<Engine::Sprite>();
