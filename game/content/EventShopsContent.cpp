@@ -155,7 +155,6 @@ void BuildBonusesShop(GameObject& root) {
   auto* tweens = root.AddComponent<EventBonusesShopPopupTweens>();
   shop->popupController = popup;
   shop->tweensController = tweens;
-  tweens->popupController = shop;
   tweens->spriteBackground = ScreenBackground(panel);
 
   GameObject* container = UIChild("Container", panel, {0, tweens->ePosContainer, 0});
@@ -196,7 +195,6 @@ void BuildCurrencyShop(GameObject& root) {
   auto* tweens = root.AddComponent<EventCurrencyShopPopupTweens>();
   shop->popupController = popup;
   shop->tweensController = tweens;
-  tweens->popupController = shop;
   tweens->spriteBackground = ScreenBackground(panel);
 
   GameObject* container = UIChild("Container", panel, {0, tweens->ePosContainer, 0});

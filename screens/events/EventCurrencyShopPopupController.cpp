@@ -2,15 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <memory>
 #include <string>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "balance/constants/UIConstants.h"
-#include "combat/records/SoundEffects.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
@@ -18,9 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
-#include "net/server/MultiplayerState.h"
 #include "screens/events/Event_MenuManager.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
@@ -30,11 +23,7 @@ namespace Quenthal {
 
 namespace {
 
-using ::Engine::Tweens;
-using ::OPLUX::MultiplayerState;
 using Pack = EnumEventCurrencyPackTypes;
-constexpr float kFadeSeconds = 0.4f;
-constexpr float kHiddenScale = 0.9f;
 constexpr const char* kOfferKeys[] = {"ID_EVENT_CURRENCY_OFFER1", "ID_EVENT_CURRENCY_OFFER2",
                                       "ID_EVENT_CURRENCY_OFFER3"};
 
@@ -51,63 +40,6 @@ void PutIconUnder(::Engine::Transform* holder, const std::optional<std::string>&
 }
 
 }  // namespace
-
-// ---- animation ---------------------------------------------------------------------------------
-
-void EventCurrencyShopPopupTweens::Awake() { PrepareScreen(); }
-
-void EventCurrencyShopPopupTweens::PrepareScreen() {
-  if (::Engine::Transform* t = container.Get()) {
-    const ::Engine::Vector3 at = t->LocalPosition();
-    t->SetLocalPosition({at.x, sPosContainer, at.z});
-    t->SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
-    t->GetGameObject()->SetActive(false);
-  }
-  if (::Engine::Sprite* background = spriteBackground.Get()) background->SetColor(background->GetColor().WithAlpha(0));
-}
-
-void EventCurrencyShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  run_.Kill();
-  const bool in = direction == EnumTweenDirection::In;
-  Event_MenuManager* menu = Event_MenuManager::Instance();
-  if (in) {
-    entryLock_ = VARNBackButtonManager::Hold("event currency shop: entrance");
-    entryInputOff_ = SharedManager::HoldUiInputOff("event currency shop: entrance");
-    // The total stays readable above the shop.
-    isFrontPosition = menu && menu->IsFrontCurrencyPosition();
-    if (menu) menu->SetCurrencyPosition(true);
-  }
-  ::Engine::Transform* panel = container.Get();
-  if (in && panel) panel->GetGameObject()->SetActive(true);
-  const float time = in ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut;
-  const ::Engine::Ease ease = in ? UIConstants::tweenEaseIn : UIConstants::tweenEaseOut;
-  run_ = Tweens::NewSequence().SetTarget(this).SetUpdate(true);
-  if (::Engine::Sprite* background = spriteBackground.Get()) {
-    const ::Engine::Handle<::Engine::Sprite> target(background);
-    run_.Join(Tweens::ToAlpha([target] { return target ? target->GetColor() : ::Engine::Color{}; },
-                              [target](::Engine::Color c) {
-                                if (::Engine::Sprite* s = target.Get()) s->SetColor(c);
-                              },
-                              in ? BackgroundAlpha : 0.0f, kFadeSeconds)
-                  .SetEase(::Engine::Ease::InOutSine));
-  }
-  if (panel) {
-    run_.Join(Tweens::LocalMoveY(panel, in ? ePosContainer : sPosContainer, time).SetEase(ease));
-    run_.Join(Tweens::Scale(panel, in ? 1.0f : kHiddenScale, time).SetEase(ease));
-  }
-  const ::Engine::Handle<EventCurrencyShopPopupController> controller = popupController;
-  run_.OnComplete([this, in, controller] {
-    if (in) {
-      SharedManager::EnableUiInput();
-      entryInputOff_.Release();
-      entryLock_.Release();
-      return;
-    }
-    if (::Engine::Transform* t = container.Get()) t->GetGameObject()->SetActive(false);
-    if (Event_MenuManager* back = Event_MenuManager::Instance()) back->SetCurrencyPosition(isFrontPosition);
-    if (EventCurrencyShopPopupController* shop = controller.Get()) shop->HidePopup();
-  });
-}
 
 // ---- the screen --------------------------------------------------------------------------------
 
@@ -127,14 +59,11 @@ void EventCurrencyShopPopupController::Bind(bool bind) {
       item->OnClick.Remove(handler);
       if (bind) item->OnClick.Add(handler);
     }
-  const auto dayEnded = ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::DayEnded);
-  MultiplayerState::EventLeagueDayEnded.Remove(dayEnded);
-  if (bind) MultiplayerState::EventLeagueDayEnded.Add(dayEnded);
+  ListenToDayEnded(bind);
 }
 
 void EventCurrencyShopPopupController::Setup() {
-  if (PopupController* popup = popupController.Get())
-    popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::SetupBack);
+  HookEventBack();
   eventManager = Event_Manager::Instance();
   SetupOffers();
   ::Orvandel::Log::Info(fmt::format("Event currency shop: packs {}, {}, {}", PackQuantity(Pack::smallEventCurrency),
@@ -160,11 +89,6 @@ void EventCurrencyShopPopupController::SetupOffers() {
     if (Label* label = quantities[i]->Get()) label->SetTextDirectly(std::to_string(PackQuantity(pack)));
     PutIconUnder(icons[i]->Get(), icon);
   }
-}
-
-void EventCurrencyShopPopupController::SetupBack() {
-  PopupController::AddBackActionOf(
-      popupController.Get(), ::Engine::Delegate<void()>::Bind(this, &EventCurrencyShopPopupController::InitiateHidePopup));
 }
 
 void EventCurrencyShopPopupController::ButtonBuy1() { TryToBuy(Pack::smallEventCurrency); }
@@ -210,31 +134,6 @@ void EventCurrencyShopPopupController::ProcessShopItem() {
     return;
   }
   if (SharedManager* shared = SharedManager::Instance()) shared->ToggleLoadingIndicator(false);
-}
-
-void EventCurrencyShopPopupController::InitiateHidePopup() {
-  if (VARNBackButtonManager::IsLockedNow()) return;
-  closeLock_ = VARNBackButtonManager::Hold("event currency shop: closing");
-  closeInputOff_ = SharedManager::HoldUiInputOff("event currency shop: closing");
-  if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
-  if (EventCurrencyShopPopupTweens* tweens = tweensController.Get())
-    tweens->TweenScreen(EventCurrencyShopPopupTweens::EnumTweenDirection::Out);
-  else
-    HidePopup();
-}
-
-void EventCurrencyShopPopupController::HidePopup() {
-  // The tokens outlive the screen, which the hide destroys.
-  auto lock = std::make_shared<::Engine::LockToken>(std::move(closeLock_));
-  auto input = std::make_shared<::Engine::LockToken>(std::move(closeInputOff_));
-  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, HideSeconds, false);
-  SharedManager::EnableUiInput();
-  input->Release();
-  lock->Release();
-}
-
-void EventCurrencyShopPopupController::DayEnded() {
-  if (PopupController* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, HideSeconds, false);
 }
 
 // ---- crediting ---------------------------------------------------------------------------------

@@ -19,16 +19,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/localization/TextMeshOutline.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
-#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/tween/Sequence.h"
-#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
+#include "screens/events/EventScreenController.h"
 #include "screens/shop/ShopPackEnums.h"
 
 namespace Engine {
@@ -37,48 +34,27 @@ class Transform;
 
 namespace Quenthal {
 
-class PopupController;
 class Event_Manager;
-class EventCurrencyShopPopupController;
 
-class EventCurrencyShopPopupTweens final : public ::Engine::Behaviour {
+// The shared motion, from below, with the event currency counter in front.
+class EventCurrencyShopPopupTweens final : public EventScreenTweens {
  public:
-  enum class EnumTweenDirection : int32_t { In = 0, Out = 1 };
-  using Callback = ::Engine::Delegate<void()>;
-  static constexpr float BackgroundAlpha = 0.85f;
-
-  ::Engine::Handle<EventCurrencyShopPopupController> popupController;
-  ::Engine::Handle<::Engine::SlicedSprite> spriteBackground;
-  ::Engine::Handle<::Engine::Transform> container;
-  float sPosContainer = -600;
-  float ePosContainer = 0;
-  // Where the event menu's currency counter stood before the entry.
-  bool isFrontPosition = false;
-
-  void TweenScreen(EnumTweenDirection direction);
-  void PrepareScreen();
-
- protected:
-  void Awake() override;
-
- private:
-  ::Engine::Sequence run_;
-  ::Engine::LockToken entryLock_, entryInputOff_;
+  EventCurrencyShopPopupTweens() {
+    sPosContainer = -600;
+    counterPlace = CounterPlace::Front;
+  }
 };
 
-class EventCurrencyShopPopupController final : public ::Engine::Behaviour,
+class EventCurrencyShopPopupController final : public EventScreenController<EventCurrencyShopPopupTweens>,
                                                public ::Engine::SceneSingleton<EventCurrencyShopPopupController> {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
   static constexpr size_t PackCount = 3;
-  static constexpr float HideSeconds = 0.35f;
   static constexpr const char* PacksBoughtKeyPrefix = "event_currencyPacksBought_";
 
   static EventCurrencyShopPopupController* instance() { return Instance(); }
 
   // ---- set by the template's builder ----
-  ::Engine::Handle<PopupController> popupController;
-  ::Engine::Handle<EventCurrencyShopPopupTweens> tweensController;
   ::Engine::Handle<::Engine::UIItem> buttonClose;
   ::Engine::Handle<Label> labelTitle1, labelTitle2, labelTitle3;
   ::Engine::Handle<Label> labelCost1, labelCost2, labelCost3;
@@ -91,10 +67,6 @@ class EventCurrencyShopPopupController final : public ::Engine::Behaviour,
 
   void Setup();
   void SetupOffers();
-  void SetupBack();
-  void InitiateHidePopup();
-  void HidePopup();
-  void DayEnded();
   void ButtonBuy1();
   void ButtonBuy2();
   void ButtonBuy3();
@@ -120,7 +92,6 @@ class EventCurrencyShopPopupController final : public ::Engine::Behaviour,
   void Bind(bool bind);
   // Counts the asks for the save check: an answer for an older ask is dropped.
   uint64_t saveChecks_ = 0;
-  ::Engine::LockToken closeLock_, closeInputOff_;
 };
 
 }  // namespace Quenthal

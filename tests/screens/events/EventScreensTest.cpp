@@ -191,9 +191,10 @@ TEST_F(EventScreens, ABackPressDuringAnEntryOrAnExitDoesNothing) {
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
-TEST_F(EventScreens, ADayChangeRemovesTheSummaryAndHeroScreensAtOnceAndRestartsTheStartScreen) {
+TEST_F(EventScreens, ADayChangeRemovesTheSummaryCurrencyShopAndHeroScreensAtOnceAndRestartsTheStartScreen) {
   const std::vector<std::pair<const char*, std::function<void()>>> screens = {
       {"summary", [&] { popups->ShowEventSummaryPopup(Event_Mode::MediumFight, 0, {}); }},
+      {"currency shop", [&] { popups->ShowEventCurrencyShop(); }},
       {"selection", [&] { popups->ShowEventCharacterSelect(); }},
       {"statistics", [&] { popups->ShowEventCharacterStats(); }},
       {"upgrade", [&] { popups->ShowEventCharacterUpgrade(); }}};
