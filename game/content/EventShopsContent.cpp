@@ -155,6 +155,7 @@ void BuildBonusesShop(GameObject& root) {
   auto* tweens = root.AddComponent<EventBonusesShopPopupTweens>();
   shop->popupController = popup;
   shop->tweensController = tweens;
+  tweens->popupController = shop;
   tweens->spriteBackground = ScreenBackground(panel);
 
   GameObject* container = UIChild("Container", panel, {0, tweens->ePosContainer, 0});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/popups/PopupController.h"
@@ -32,7 +33,7 @@ std::string PacksBoughtKey(int32_t pack) {
 }
 
 void PutIconUnder(::Engine::Transform* holder, const std::optional<std::string>& icon) {
-  if (!holder || !icon) return;
+  if (!holder || !icon || holder->ChildCount() > 0) return;
   ::Engine::GameObject* copy = ::Engine::Templates::Instantiate(*icon, holder);
   if (!copy) return;
   copy->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -76,8 +77,13 @@ void EventCurrencyShopPopupController::SetupOffers() {
   const std::array<::Engine::Handle<Label>*, PackCount> quantities{&labelQuantity1, &labelQuantity2, &labelQuantity3};
   const std::array<::Engine::Handle<::Engine::Transform>*, PackCount> icons{
       &currencyIconContainer1, &currencyIconContainer2, &currencyIconContainer3};
+  // A pack that already wears its icon keeps it: a second set-up stacks none.
+  const bool iconMissing = std::any_of(icons.begin(), icons.end(), [](const auto* holder) {
+    const ::Engine::Transform* t = holder->Get();
+    return t && t->ChildCount() == 0;
+  });
   // One look-up for the three packs: a miss asks the event for its content once.
-  Event_Manager* manager = eventManager.Get();
+  Event_Manager* manager = iconMissing ? eventManager.Get() : nullptr;
   const std::optional<std::string> icon = manager ? manager->LoadCurrencyIcon() : std::nullopt;
   for (size_t i = 0; i < PackCount; ++i) {
     const auto pack = static_cast<Pack>(i);
@@ -165,8 +171,16 @@ void EventCurrencyShopPopupController::CreditCountedPacks() {
   bool cleared = false;
   for (int32_t pack = 0; pack < static_cast<int32_t>(PackCount); ++pack) {
     const int32_t counted = PacksBought(pack);
+    const int64_t size = PackQuantity(static_cast<Pack>(pack));
     if (counted <= 0) continue;
-    const int64_t credit = counted * PackQuantity(static_cast<Pack>(pack));
+    // Settings that give the pack no size would credit nothing: the count
+    // stays for a load whose settings do.
+    if (size <= 0) {
+      ::Engine::Debug::LogWarning(
+          fmt::format("Event currency shop: {} counted pack(s) {} wait for settings that size it", counted, pack));
+      continue;
+    }
+    const int64_t credit = counted * size;
     total += credit;
     save.SetIntFromCore(PacksBoughtKey(pack), 0);
     cleared = true;

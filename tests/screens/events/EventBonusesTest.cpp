@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -291,8 +292,11 @@ TEST_F(EventBonuses, BuyingDamageOrHpAndClosingRebuildsAndSavesTheThreePartyHero
   Tap(*Card(Enum_Bonus::Damage));
   Tap(*Card(Enum_Bonus::Damage));
   ASSERT_TRUE(Manager::isDirty);
-  shop->InitiateHidePopup();
+  shop->buttonClose->OnClick.Raise();
   Settle();
+  host->StepSeconds(1);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0) << "the exit ends by hiding the shop";
+  EXPECT_FALSE(VARNBackButtonManager::IsLockedNow()) << "and gives the back key back";
   EXPECT_EQ(rebuilds(), (std::vector<size_t>{1, 1, 1}));
   EXPECT_FALSE(Manager::isDirty);
   EventBonusesShopPopupController::SaveCharactersIfDirty();

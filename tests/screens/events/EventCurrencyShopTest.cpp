@@ -176,6 +176,18 @@ TEST_F(EventCurrencyShop, PacksAnEarlierBuildOnlyCountedAreCreditedOnceAndTheirC
   EXPECT_NE(Save().GetStringFromCore(EventManagerData::SaveKey, "").find("\"currency\":1200"), std::string::npos);
 }
 
+TEST_F(EventCurrencyShop, ACountedPackTheSettingsGiveNoSizeKeepsItsCountUntilTheyDo) {
+  Save().SetIntFromCore(std::string(Shop::PacksBoughtKeyPrefix) + "2", 1);
+  Event_Manager::settings.eventCurrencyPackQuantity = {100, 550};
+  Shop::CreditCountedPacks();
+  EXPECT_EQ(Event_Manager::eventData.currency, 0);
+  EXPECT_EQ(Shop::PacksBought(2), 1) << "the paid pack is still counted";
+  Event_Manager::settings.eventCurrencyPackQuantity = {100, 550, 1200};
+  Shop::CreditCountedPacks();
+  EXPECT_EQ(Event_Manager::eventData.currency, 1200);
+  EXPECT_EQ(Shop::PacksBought(2), 0);
+}
+
 TEST_F(EventCurrencyShop, TheIconWidgetShowsItsAmountInKiloFormatAndTheEventsIconUnderItsContainer) {
   ::Engine::Resources::SetRoot({});
   ::Engine::GameObject* root = ::Engine::GameObject::Create("EventItemIcon");
