@@ -307,10 +307,12 @@ void FinishUpgrade(GameObject& root) {
   AddUISlicedSprite(button, kUICollection, "buttonSlicedBigBlue", 300, 60, 20);
   screen.buttonReset = AddTapArea(button, 300, 60);
   KeyLabel("Label", button->GetTransform(), {-75, 2, -0.1f}, "ID_RESET", 24, 120, 40);
-  Label* price = LeftLabel("Price", button->GetTransform(), {50, 2, -0.1f}, 24, 80, 36);
+  // The price and its diamond share a holder: the diamond is placed beside the centred price.
+  GameObject* priceHolder = UIChild("Price", button->GetTransform(), {60, 0, -0.1f});
+  Label* price = LabelAt("Label", priceHolder->GetTransform(), {12, 2, 0}, 24, 90, 36);
   screen.buttonResetPrice = price;
   Engine::Sprite* diamond =
-      AddUISprite(UIChild("Diamond", button->GetTransform(), {30, 0, -0.2f}), kE, "diamond-currency", 30, 30);
+      AddUISprite(UIChild("Diamond", priceHolder->GetTransform(), {-30, 0, -0.1f}), kE, "diamond-currency", 30, 30);
   screen.priceUIObjectPositionToTextMesh = IconBeside(diamond->GetTransform(), price, 6);
   GameObject* mask = UIChild("ButtonResetMask", reset->GetTransform(), {0, 0, -0.5f});
   AddUISlicedSprite(mask, kUICollection, "buttonSlicedBigBW", 300, 60, 20)->SetAlpha(0.7f);
