@@ -45,6 +45,7 @@
 #include "screens/engagement/wheel/WheelOfFortuneManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/HolidaysManager.h"
+#include "screens/events/Event_BonusesManager.h"
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/league/TrophyRoadManager.h"
@@ -153,6 +154,8 @@ void RegisterGameContent() {
       shared->AddComponent<WorldBossManager>();
       // The special events, there before the set-up applies their document.
       shared->AddComponent<SpecialEventsManager>();
+      // The heroic challenge's bonuses, which every fighter's set-up reads.
+      shared->AddComponent<Event_BonusesManager>();
       // The tutorial's tracks, which the splash reads to send a fresh save
       // into the first fight.
       shared->AddComponent<TutorialManager>();

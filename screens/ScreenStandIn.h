@@ -74,8 +74,9 @@ class ScreenControllerBase : public ::Engine::Behaviour {
   void Setup() { HookBackButton(); }
 
   // Run by the popup once its back action is pushed. The stand-in's close
-  // button is the queue's default back action, so there is nothing to add.
-  void SetupBackButton() {}
+  // button is the queue's default back action, so there is nothing to add;
+  // a screen with a closing of its own pushes it here.
+  virtual void SetupBackButton() {}
 
  protected:
   // The popup on this object runs SetupBackButton once its back action is pushed.

@@ -33,7 +33,7 @@ struct FighterNeighbours {
   // filled by CompetitiveGameplayManager while it lives
   static inline NeighbourSlot<float(EnumPerkType perk)> PerkMaxValue;
   // The bought level of an event bonus, and a bonus's value at a level.
-  // Empty: level 0, value 0.
+  // Empty: level 0, value 0. Both filled by Event_BonusesManager while it lives.
   static inline NeighbourSlot<int32_t(Enum_Bonus bonus)> EventBonusLevel;
   static inline NeighbourSlot<float(int32_t level, Enum_Bonus bonus)> EventBonusValue;
   // The level of the clan's raid boss. Empty: level 0 (no reduction).

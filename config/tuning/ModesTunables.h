@@ -76,5 +76,7 @@ inline constexpr Tunable<bool> COLOSSEUM_USE_DIFFICULTY_MULTIPLIER_ON_LATER_STAG
 
 // The heroic challenge's settings document (JSON); empty: the built-in one.
 inline constexpr TextTunable EVENTS_REMOTE_SETTINGS{"_GAME_EVENTS_REMOTE_SETTINGS", ""};
+// The heroic challenge's bonus prices and levels (JSON); empty: the built-in one.
+inline constexpr TextTunable BONUSES_REMOTE_SETTINGS{"_GAME_BONUSES_REMOTE_SETTINGS", ""};
 
 }  // namespace PMBindings::Tuning::Modes

@@ -15,14 +15,15 @@ namespace Quenthal {
 void RegisterEventCurrencyIconTemplates() {
   const std::string folder = Event_Manager::TemplateFolder;
   Engine::Templates::Register(folder + "Currency_Shared", [] {
-    auto* icon = Engine::GameObject::Create("Currency_Shared");
+    // On the UI layer, as whatever holds it: the UI camera draws no other.
+    auto* icon = UIChild("Currency_Shared", nullptr, {0, 0, 0});
     AddUISprite(icon, "Icons", "iconCurrencyShared");
     return icon;
   });
   for (int32_t id = 1; id <= kBuiltInEventDesigns; ++id) {
     const std::string suffix = Event_Manager::EventAssetSuffix(id);
     Engine::Templates::Register(folder + "Currency_E" + suffix, [suffix] {
-      auto* icon = Engine::GameObject::Create("Currency_E" + suffix);
+      auto* icon = UIChild(("Currency_E" + suffix).c_str(), nullptr, {0, 0, 0});
       AddUISprite(icon, "EventBG" + suffix, "icon-currency");
       return icon;
     });

@@ -5,9 +5,12 @@
 #include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/ColosseumContent.h"
+#include "game/content/EventShopsContent.h"
+#include "game/content/EventScreensContent.h"
 #include "game/content/LeaderboardContent.h"
 #include "game/content/ModeScreenParts.h"
 #include "game/content/PartyFormationContent.h"
@@ -18,9 +21,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/WorldBossContent.h"
-#include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
-#include "screens/events/EventSummaryPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 
 namespace Quenthal {
@@ -50,22 +51,8 @@ void RegisterModesEventsPopupTemplates() {
   RegisterStoryResetPopupTemplates();
   RegisterSpecialEventRewardTemplate();
   RegisterPopupTemplate("VARNPopupSpecialEvents", SpecialEventsPopupFrame(), SpecialEventsScreenParts());
-  RegisterPopupTemplate("VARNPopupEventStart", TitledPanel("ID_EVENT", 900, 560, false),
-                        ScreenPair<EventStartPopupController, EventStartPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventInfo", TitledPanel("ID_EVENT_INFO", 700, 440, true),
-                        ScreenPair<EventInfoPopupController, EventInfoPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        PartyPickerPair<EventCharacterSelectPopupController, EventCharacterSelectPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventCharacterStats", TitledPanel("ID_HERO_STATISTICS", 900, 560, false),
-                        ScreenPair<EventCharacterStatsPopupController, EventCharacterStatsPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventCharacterUpgrade", TitledPanel("ID_HERO_UPGRADE", 900, 560, false),
-                        ScreenPair<EventCharacterUpgradePopupController, EventCharacterUpgradePopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventCurrencyShop", TitledPanel("ID_EVENT_SHOP", 900, 560, false),
-                        ScreenPair<EventCurrencyShopPopupController, EventCurrencyShopPopupTweens>());
-  RegisterPopupTemplate("VARNPopupEventBonusesShop", TitledPanel("ID_EVENT_BONUSES", 900, 560, false),
-                        ScreenPair<EventBonusesShopPopupController, EventBonusesShopPopupTweens>());
-  RegisterPopupTemplate("SummaryPopup", TitledPanel("ID_EVENT_MEDIUM_FIGHT", 700, 440, true),
-                        ScreenPair<EventSummaryPopupController, EventSummaryPopupTweens>());
+  RegisterEventScreenTemplates();
+  RegisterEventShopTemplates();
 }
 
 }  // namespace Quenthal

@@ -124,11 +124,13 @@ Engine::GameObject* BuildEventItemIcon() {
   auto* icon = root->AddComponent<EventItemIconController>();
   AddUISprite(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameCurrencyTicketSpecialEvent", 140,
               140);
-  icon->spriteIcon = AddUISprite(UIChild("Icon", root->GetTransform(), {0, 12, 1}), kIconsAtlas,
-                                 "iconCurrencyTicketSpecialEvent", 96, 96);
+  // The event's icon is drawn at 96 units a side, as the other reward icons.
+  Engine::GameObject* item = UIChild("ContainerItem", root->GetTransform(), {0, 12, 1});
+  item->GetTransform()->SetLocalScale({1.6f, 1.6f, 1});
+  icon->containerItem = item->GetTransform();
   auto* label = AddUILabel(UIChild("Value", root->GetTransform(), {0, -46, -1}), 30, 130, 36);
   label->SetColor(Engine::Color::white());
-  icon->labelValue = label;
+  icon->currencyValue = label;
   return root;
 }
 

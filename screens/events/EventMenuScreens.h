@@ -1,69 +1,65 @@
 #pragma once
-// The six screens of the event menu that share one entry animation: start,
-// hero selection, hero statistics, hero upgrade, event currency shop and
-// bonuses shop, each a controller and its animation class. The entry locks
-// the back key once and switches touch input off for its run, and gives both
-// back at its end. For now each set-up hooks the back action (the hero
-// selection also sets up its hero row); the screens' contents come with the
-// events. Main thread.
+// The motion the event menu's screens share (each screen's controller and
+// its animation class live in their own files). The entry locks the back key once and switches touch input off for
+// its run, and gives both back at its end. Main thread.
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
-#include "engine/core/SceneSingleton.h"
+#include "engine/tween/Sequence.h"
 #include "screens/ScreenStandIn.h"
-#include "screens/fight_entry/UIPartyFormationHost.h"
+
+namespace Engine {
+class Sprite;
+class Transform;
+}  // namespace Engine
 
 namespace Quenthal {
 
-// The entry the event menu's screens share.
+// The motion the event screens share. The panel (`container`) waits at its
+// hidden height, small, and rises to its shown height at full size while the
+// background dims; it leaves the same way back. A screen that grows in place
+// (summary, statistics) waits at its shown height at scale 0. The entrance
+// holds the back key and the input off for its run and gives both back at its
+// end; the exit leaves them to whoever closes the screen. Parts a template
+// lacks are skipped, and a run lasts its time all the same.
 class EventScreenTweens : public ScreenTweens {
  public:
-  // The entrance holds the back key and the input off for its run.
-  void TweenScreen(EnumTweenDirection direction);
+  // Where the event menu's currency counter goes while the screen is shown.
+  enum class CounterPlace : int32_t { Untouched = 0, Back = 1, Front = 2 };
+  static constexpr float BackgroundAlpha = 0.85f;
+
+  // ---- set by the template ----
+  ::Engine::Handle<::Engine::Transform> container;
+  float sPosContainer = 520;
+  float ePosContainer = 0;
+  ::Engine::Handle<::Engine::Sprite> spriteBackground;
+  float hiddenScale = 0.9f;
+  bool growsInPlace = false;
+  CounterPlace counterPlace = CounterPlace::Untouched;
+  // A close button that follows the panel in after it (the upgrade screen).
+  ::Engine::Handle<::Engine::Transform> buttonClose;
+  float sPosButtonClose = 40;
+  float ePosButtonClose = -40;
+
+  // Whether the counter was at the front when the entrance began.
+  bool isFrontPosition = false;
+
+  // The panel (and the close button) inactive in their waiting place.
+  void PrepareScreen();
+  // `done` runs when the run is over (the exit's closing step).
+  void TweenScreen(EnumTweenDirection direction, Callback done = {});
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void MoveCounter(bool entering);
+  ::Engine::Sequence run_;
   ::Engine::LockToken entryLock_;
   ::Engine::LockToken entryInputOff_;
 };
 
-class EventStartPopupTweens final : public EventScreenTweens {};
-class EventStartPopupController final : public ScreenController<EventStartPopupTweens> {};
-
-class EventCharacterSelectPopupTweens final : public EventScreenTweens {};
-// The event's hero picker: the set-up hooks the back action and sets up the
-// hero row, which lists every hero and picks the first unlocked one. The
-// newest picker is the instance while it lives.
-class EventCharacterSelectPopupController final : public ScreenController<EventCharacterSelectPopupTweens>,
-                                                  public UIPartyFormationHost,
-                                                  public ::Engine::SceneSingleton<EventCharacterSelectPopupController> {
- public:
-  static EventCharacterSelectPopupController* instance() { return Instance(); }
-  void Setup();
-};
-
-class EventCharacterStatsPopupTweens final : public EventScreenTweens {};
-class EventCharacterStatsPopupController final : public ScreenController<EventCharacterStatsPopupTweens> {};
-
-class EventCharacterUpgradePopupTweens final : public EventScreenTweens {};
-class EventCharacterUpgradePopupController final : public ScreenController<EventCharacterUpgradePopupTweens> {};
-
-class EventCurrencyShopPopupTweens final : public EventScreenTweens {};
-// The event currency shop. SetItems is static: the store's answer may come
-// while another popup covers the shop or after it closed, and a paid pack
-// must still count. Debt: crediting a pack's event currency (its quantity
-// from the event's settings) and the display come with the events; until
-// then each bought pack is counted in the cloud save, which is saved at once.
-class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {
- public:
-  // pack: the event-currency pack, by the id the store's product ids key it with.
-  static void SetItems(int32_t pack);
-  // How many of the pack have been bought and wait for their event currency.
-  static int32_t PacksBought(int32_t pack);
-  static constexpr const char* PacksBoughtKeyPrefix = "event_currencyPacksBought_";
-};
-
-class EventBonusesShopPopupTweens final : public EventScreenTweens {};
-class EventBonusesShopPopupController final : public ScreenController<EventBonusesShopPopupTweens> {};
 
 }  // namespace Quenthal

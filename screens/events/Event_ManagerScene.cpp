@@ -20,6 +20,7 @@
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Debug.h"
 #include "net/server/MultiplayerState.h"
+#include "screens/events/EventCurrencyShopPopupController.h"
 #include "screens/events/Event_CharacterStats.h"
 #include "screens/events/Event_NodesManager.h"
 #include "screens/events/Nodes.h"
@@ -123,6 +124,7 @@ void Event_Manager::Setup() {
   } else {
     BeginWeek(weekID);
   }
+  EventCurrencyShopPopupController::CreditCountedPacks();
   if (dayState == 1 && !eventData.characterSettings.HasHero()) ShowCharacterSelectPopup();
   eventData.weekID = weekID;
   eventData.nodeData.clear();
@@ -290,6 +292,10 @@ std::optional<std::string> Event_Manager::LoadSharedCurrencyIcon() {
   auto found = Cached(sharedCurrencyIcon_, SharedBundle, "Currency_Shared");
   if (!found) OnMissingContent(fmt::format("\"Currency_Shared\" of \"{}\"", SharedBundle));
   return found;
+}
+
+std::optional<std::string> Event_Manager::FindSharedCurrencyIcon() {
+  return sharedCurrencyIcon_ ? sharedCurrencyIcon_ : BundledTemplate(SharedBundle, "Currency_Shared");
 }
 
 std::optional<std::string> Event_Manager::LoadCurrencyIcon(int32_t id) {

@@ -27,7 +27,7 @@
 #include "screens/clans/ClanViewClanWarsController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
-#include "screens/events/EventMenuScreens.h"
+#include "screens/events/EventCharacterSelectPopupController.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
@@ -218,6 +218,7 @@ void UIPartyFormationController::Setup(SelectionMode selectionMode, GameType /*t
     }
   }
 
+  preselectedClassId = preselected;
   for (int32_t i = 0; i < MemberCount(); ++i) {
     UIPartyFormationMember* member = partyMembers[static_cast<size_t>(i)].Get();
     if (!member) continue;

@@ -52,6 +52,9 @@ class UIPartyFormationController final : public ::Engine::Behaviour {
   // Taps on the members do nothing (the talisman screen sets it for a
   // locked talisman).
   bool blockInput = false;
+  // The class id the last Setup picked for its mode (-1: none): a picker
+  // takes it while the player has tapped no member.
+  int32_t preselectedClassId = -1;
   FormationMode currentFormationMode = FormationMode::ArrangeOrder;
   SelectionMode currentSelectionMode = SelectionMode::Default;
   // Set on the template: the template path of one member button, and the

@@ -13,7 +13,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/events/EventMenuScreens.h"
+#include "screens/events/EventCurrencyShopPopupController.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/social/MailboxManager.h"
@@ -432,7 +432,7 @@ void IAPManager::GrantEventCurrency(EnumEventCurrencyPackTypes pack) {
   const std::string_view name = EnumName(pack);
   const std::string productId = ProductId(pack);
   // Granted whichever popup is in front, or with the shop closed: the store can answer late.
-  EventCurrencyShopPopupController::SetItems(static_cast<int32_t>(pack));
+  EventCurrencyShopPopupController::SetItems(pack);
   ::Orvandel::Log::Info([&] { return "IAPManager: " + productId + " granted through the event-currency shop"; });
   ReportPayment("EventCurrency", name, FactsOf(name, productId), "");
 }

@@ -148,6 +148,8 @@ class Event_Manager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   std::optional<std::string> LoadSharedCurrencyIcon();
   // The currency icon of any event id; never caches or reloads.
   static std::optional<std::string> LoadCurrencyIcon(int32_t id);
+  // The shared currency icon; never caches or reloads.
+  static std::optional<std::string> FindSharedCurrencyIcon();
 
   // The scene's companions, which the manager wires together. Each slot
   // is filled by its own component while it lives; an empty one is a

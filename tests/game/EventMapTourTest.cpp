@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/EventLeagueServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/ModesSave.h"
@@ -20,23 +21,6 @@ namespace Quenthal::Testing {
 namespace {
 
 using Fake = TestSupport::GameServerFake;
-
-std::unique_ptr<Fake> EventLeagueServer() {
-  auto game = std::make_unique<Fake>(Fake::Settings{ShippedConfigValue("OPLUX", "localApplicationId"),
-                                                    ShippedConfigValue("OPLUX", "localApplicationCode"),
-                                                    ShippedConfigValue("OPLUX", "sessionSecret")});
-  game->Declare("StartSession", {Fake::FormKind::Session, {}});
-  game->Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
-  // Two hours of the event's day left.
-  for (int i = 0; i < 4; ++i)
-    game->Script("GetApplicationInfo",
-                 Fake::Reply::Success(R"({"Config":{"EndOfTime":5000},"event_league_config":{"current_event_week":7,)"
-                                      R"("current_event_day":1,"current_event":3,"event_category":"event",)"
-                                      R"("time_to_change_state":7140}})"));
-  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
-    if (!game->DeclareAnyValuesFromTable(endpoint)) ADD_FAILURE() << endpoint;
-  return game;
-}
 
 // On the modes tours' save: its hero's level opens the event bundles.
 GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std::string& script, int frames,
@@ -51,7 +35,7 @@ GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std:
 }
 
 TEST(EventMapTour, TheMapShowsStepZeroPlayableAndItsPlayOpensTheSummary) {
-  const auto game = EventLeagueServer();
+  const auto game = StartEventLeagueServer();
   TempFolder save;
   ASSERT_TRUE(BuildModesSave(save.Path()));
   const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-map-tour.txt", 3000, false));
@@ -70,7 +54,7 @@ TEST(EventMapTour, TheMapShowsStepZeroPlayableAndItsPlayOpensTheSummary) {
 TEST(EventMapTour, TheSceneDrawsEveryPictureOfTheMapMenuAndBackground) {
   VirtualDisplay& display = VirtualDisplay::Shared();
   ASSERT_TRUE(display.Available()) << display.Error();
-  const auto game = EventLeagueServer();
+  const auto game = StartEventLeagueServer();
   TempFolder save;
   ASSERT_TRUE(BuildModesSave(save.Path()));
   TempFolder shots;

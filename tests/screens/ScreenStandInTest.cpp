@@ -8,6 +8,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
 #include "screens/events/EventMenuScreens.h"
+#include "screens/events/EventStartPopupController.h"
 #include "screens/league/PVPMainViewPopupController.h"
 #include "state/SharedManager.h"
 

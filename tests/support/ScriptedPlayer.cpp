@@ -735,6 +735,25 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
     if (popupSeconds_ < SettleSeconds) return {};
     if (const UIHitArea* area = named("CloseButton")) return {area, {}, kind + ": close"};
   }
+  // The heroic challenge's two shops are looked at and left by their close
+  // buttons: the player spends no shared currency (its chest and bonuses
+  // are not part of the story's wallet) and buys no event currency.
+  if (kind == "VARNPopupEventBonusesShop" || kind == "VARNPopupEventCurrencyShop") {
+    if (popupSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = named("ButtonClose")) return {area, {}, kind + ": close"};
+    return {};
+  }
+  // The heroic challenge's screens are looked at and left by their close
+  // buttons once their entries are over (an entry or exit holds the back key
+  // and takes no press): the player picks no event hero, buys no perk and
+  // plays no node, which the story does not need.
+  for (std::string_view event : {"VARNPopupEventStart", "VARNPopupEventInfo", "VARNPopupEventCharacterSelect",
+                                 "VARNPopupEventCharacterStats", "VARNPopupEventCharacterUpgrade", "SummaryPopup"})
+    if (kind == event) {
+      const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+      if (popupSeconds_ < SettleSeconds || (back && back->isLocked())) return {};
+      if (const UIHitArea* area = named("CloseButton")) return {area, {}, kind + ": close"};
+    }
   // A popup without a rule of its own is left once it has settled: its
   // buttons may still be on their way in. Its own time on top counts, not
   // the time since the last tap: a screen that a rule waits on settles first.

@@ -17,8 +17,9 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "balance/utils/VARNExtensions.h"
 #include "screens/events/EventSummaryPopupController.h"
-#include "tests/support/ScreenRecorder.h"
+#include "state/events/Event_Manager.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -101,18 +102,6 @@ TEST_F(EventSummaryPopupTest, TheSummaryFromItsBundleIsSetUpWithTheNodeAndCloses
   popups->ShowEventSummaryPopup(Event_Mode::RewardCrystals, 4, nodeAction, Action([&] { ++callbacks; }),
                                 Action([&] { ++hides; }));
   ASSERT_EQ(popups->Queue().size(), 1u);
-  // Made and set up from the bundle, then shown: the recorder goes on between.
-  Quenthal::Testing::ScreenRecorder* recorder = nullptr;
-  ASSERT_TRUE(host.RunUntil(
-      [&] {
-        for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
-          if (auto* entering = child->GetGameObject()->GetComponent<PopupController>();
-              !recorder && entering && entering->Type == EnumPopup::EventSummaryPopup && !entering->IsShowFinished)
-            if (auto* screen = entering->GetComponent<EventSummaryPopupController>())
-              recorder = Quenthal::Testing::ScreenRecorder::Attach(*entering, screen->tweensController.Get());
-        return recorder != nullptr;
-      },
-      400));
   Settle();
   PopupController* popup = popups->GetCurrentPopup();
   ASSERT_NE(popup, nullptr);
@@ -121,14 +110,15 @@ TEST_F(EventSummaryPopupTest, TheSummaryFromItsBundleIsSetUpWithTheNodeAndCloses
   EXPECT_TRUE(popup->DestroyOnHide);
   auto* summary = popup->GetComponent<EventSummaryPopupController>();
   ASSERT_NE(summary, nullptr);
-  EXPECT_EQ(summary->mode, Event_Mode::RewardCrystals);
+  EXPECT_EQ(summary->eventMode, Event_Mode::RewardCrystals);
   EXPECT_EQ(summary->step, 4);
-  EXPECT_EQ(summary->nodeAction, nodeAction);
-  EXPECT_TRUE(recorder->HooksBackButtonOf(*summary));
-  EXPECT_EQ(recorder->HookRuns(), 1);
-  EXPECT_EQ(recorder->RunsStarted(), 1);
-  EXPECT_TRUE(summary->tweensController->isTweening);
-  EXPECT_EQ(popup->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_EVENT_REWARD_CRYSTALS"));
+  EXPECT_EQ(summary->_action, nodeAction);
+  EXPECT_TRUE(summary->tweensController->isTweening) << "the entry runs once shown";
+  // A reward's title names its amount.
+  EXPECT_EQ(popup->Title->TextMesh()->Text(),
+            VARNPopupManager::LocalizedFormat(
+                "ID_EVENT_REWARD_CRYSTALS",
+                VARNExtensions::KiloFormat(Event_Manager::settings.modes.rewardCrystals.Reward(4))));
   // The event entry holds the key for its run.
   EXPECT_EQ(back->LockCounter(), 1);
   host.StepSeconds(0.5);

@@ -8,7 +8,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIManager.h"
 #include "screens/events/EventInfoPopupController.h"
+#include "screens/events/EventCharacterSelectPopupController.h"
+#include "screens/events/EventCharacterStatsPopupController.h"
+#include "screens/events/EventCharacterUpgradePopupController.h"
 #include "screens/events/EventMenuScreens.h"
+#include "screens/events/EventStartPopupController.h"
 #include "screens/events/SpecialEventsPopupController.h"
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
@@ -70,7 +74,8 @@ class ModesEventsPopupsTest : public PopupFixture {
 };
 
 // The stand-in screens' shared frame; the survival tower, its picker and the
-// leaderboard run their own motions (tests/screens/modes).
+// leaderboard run their own motions (tests/screens/modes), and so do the
+// heroic challenge's own screens (tests/screens/events).
 TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey) {
   using Open = std::function<void(Action, Action)>;
   struct Case {
@@ -89,25 +94,6 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
       {EnumPopup::WorldBossCharacterSelect, "VARNPopupWorldBossCharacterSelect",
        [&](Action c, Action h) { popups->ShowWorldBossCharacterSelect(c, h); }, {},
        ProbeFor<WorldBossCharacterSelectPopupController>(), false, 0, false},
-      {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},
-       ProbeFor<EventStartPopupController>(), false, 1, true},
-      {EnumPopup::EventInfo, "VARNPopupEventInfo", [&](Action c, Action h) { popups->ShowEventInfo("terms", c, h); },
-       {"terms"}, ProbeFor<EventInfoPopupController>(), false, 0, true},
-      {EnumPopup::EventCharacterSelect, "VARNPopupEventCharacterSelect",
-       [&](Action c, Action h) { popups->ShowEventCharacterSelect(c, h); }, {},
-       ProbeFor<EventCharacterSelectPopupController>(), false, 1, true},
-      {EnumPopup::EventCharacterStats, "VARNPopupEventCharacterStats",
-       [&](Action c, Action h) { popups->ShowEventCharacterStats(c, h); }, {},
-       ProbeFor<EventCharacterStatsPopupController>(), false, 1, true},
-      {EnumPopup::EventCharacterUpgrade, "VARNPopupEventCharacterUpgrade",
-       [&](Action c, Action h) { popups->ShowEventCharacterUpgrade(c, h); }, {},
-       ProbeFor<EventCharacterUpgradePopupController>(), false, 1, true},
-      {EnumPopup::EventCurrencyShop, "VARNPopupEventCurrencyShop",
-       [&](Action c, Action h) { popups->ShowEventCurrencyShop(c, h); }, {},
-       ProbeFor<EventCurrencyShopPopupController>(), false, 1, true},
-      {EnumPopup::EventBonusesShop, "VARNPopupEventBonusesShop",
-       [&](Action c, Action h) { popups->ShowEventBonusesShop(c, h); }, {},
-       ProbeFor<EventBonusesShopPopupController>(), false, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName);
@@ -199,8 +185,8 @@ TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {
     std::string body;
   };
   const Case cases[] = {
-      {[&] { popups->ShowEventInfo("terms"); }, "ID_EVENT_TERMS", ""},
-      {[&] { popups->ShowEventInfo("rules"); }, "ID_EVENT_INFO", ""},
+      {[&] { popups->ShowEventInfo("terms"); }, "ID_EVENT_TERMS", VARNPopupManager::Localized("ID_EVENT_TERMS_TEXT")},
+      {[&] { popups->ShowEventInfo("rules"); }, "ID_EVENT_INFO", VARNPopupManager::Localized("ID_EVENT_TERMS_TEXT")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title + " / " + c.body);

@@ -200,8 +200,7 @@ TEST_F(RewardsInfoPopupsTest, RewardsShownAgainKeepTheirSizeAndEventIconsLeaveWi
     EXPECT_FLOAT_EQ(rewards->allIcons[0]->LocalScale().x, 0.5f);
     auto* event = rewards->allIcons[1]->GetGameObject()->GetComponent<EventItemIconController>();
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->currencyValue, amount);
-    EXPECT_EQ(event->labelValue->TextMesh()->Text(), VARNExtensions::KiloFormat(amount));
+    EXPECT_EQ(event->currencyValue->TextMesh()->Text(), VARNExtensions::KiloFormat(amount));
     Engine::Handle<Engine::GameObject> eventIcon(event->GetGameObject());
     CloseFront();
     StepSeconds(0.5);

@@ -13,7 +13,7 @@
 #include "screens/clans/ClanViewClanWarsController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
-#include "screens/events/EventMenuScreens.h"
+#include "screens/events/EventCharacterSelectPopupController.h"
 #include "screens/modes/SurvivalCharacterSelectPopupController.h"
 #include "screens/modes/WorldBossCharacterSelectPopupController.h"
 #include "tests/support/WorldBossServerFake.h"

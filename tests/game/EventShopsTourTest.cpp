@@ -1,0 +1,76 @@
+// The heroic challenge's bonuses shop and event currency shop reached as a
+// player reaches them from the event menu, headless, and looked at in a
+// window, against the loopback game server whose event league runs week 7,
+// event 3, day 1, on the modes tours' save.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/support/EventLeagueServer.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/ModesSave.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+using Fake = TestSupport::GameServerFake;
+
+GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std::string& script, int frames,
+                            bool window) {
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "Event", "--seed", "7", "--frames", std::to_string(frames), "--ui-script",
+                                  std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + script},
+                         .window = window,
+                         .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  return start;
+}
+
+TEST(EventShopsTour, TheMenuOpensTheBonusesShopAndTheCurrencyShopAndEachCloses) {
+  const auto game = StartEventLeagueServer();
+  TempFolder save;
+  ASSERT_TRUE(BuildModesSave(save.Path()));
+  const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-shops-tour.txt", 3000, false));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Event: week 7, event 3, day 1, step 0", "Event bonuses shop: shared currency 0",
+                                        "Event currency shop: packs ", "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(run.output.find("steps left"), std::string::npos) << run.output;
+}
+
+// Drawn in a window, each shop finds every picture it names.
+// QUENTHAL_KEEP_SHOTS names a folder to keep the screenshots in, to look at.
+TEST(EventShopsTour, BothShopsDrawEveryPictureTheyName) {
+  VirtualDisplay& display = VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  for (const char* look : {"event-bonuses-look", "event-currency-shop-look"}) {
+    SCOPED_TRACE(look);
+    const auto game = StartEventLeagueServer();
+    TempFolder save;
+    ASSERT_TRUE(BuildModesSave(save.Path()));
+    TempFolder shots;
+    const auto shot = shots.Path() / (std::string(look) + ".png");
+    GameProgramStart start = EventStart(*game, save, std::string(look) + ".txt", 600, true);
+    start.args.insert(start.args.end(), {"--screenshot", shot.string()});
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, {"Window: 1280x720 pixels", "quit cleanly"})) << run.output;
+    EXPECT_EQ(CountInOutput(run.output, "Sprite '"), 0u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
+      std::error_code ignored;
+      std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing

@@ -1,0 +1,34 @@
+#pragma once
+// The loopback game server of the heroic challenge's tours: it knows the
+// shipped game's keys, opens a session, and answers the application info
+// with an event league running week 7, event 3 (its bundle "event03"),
+// day 1, two hours before its day ends; the endpoints the hub and the event
+// ask for answer from their tables of any values.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+
+namespace Quenthal::Testing {
+
+inline std::unique_ptr<TestSupport::GameServerFake> StartEventLeagueServer(int applicationInfoReplies = 4) {
+  using Fake = TestSupport::GameServerFake;
+  auto game = std::make_unique<Fake>(Fake::Settings{ShippedConfigValue("OPLUX", "localApplicationId"),
+                                                    ShippedConfigValue("OPLUX", "localApplicationCode"),
+                                                    ShippedConfigValue("OPLUX", "sessionSecret")});
+  game->Declare("StartSession", {Fake::FormKind::Session, {}});
+  game->Declare("GetApplicationInfo", {Fake::FormKind::Anonymous, {}});
+  for (int i = 0; i < applicationInfoReplies; ++i)
+    game->Script("GetApplicationInfo",
+                 Fake::Reply::Success(R"({"Config":{"EndOfTime":5000},"event_league_config":{"current_event_week":7,)"
+                                      R"("current_event_day":1,"current_event":3,"event_category":"event",)"
+                                      R"("time_to_change_state":7140}})"));
+  for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
+    if (!game->DeclareAnyValuesFromTable(endpoint)) ADD_FAILURE() << "no table of values for " << endpoint;
+  return game;
+}
+
+}  // namespace Quenthal::Testing
