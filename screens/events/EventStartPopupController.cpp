@@ -12,6 +12,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/EventLeagueConfig.h"
 #include "net/server/MultiplayerState.h"
@@ -107,13 +108,7 @@ void EventStartPopupController::Bind(bool bind) {
       {&buttonStart, &EventStartPopupController::StartButton},
       {&buttonRanking, &EventStartPopupController::RankingButton},
   };
-  for (const auto& [button, method] : wiring) {
-    ::Engine::UIItem* item = button->Get();
-    if (!item) continue;
-    const auto handler = ::Engine::Delegate<void()>::Bind(this, method);
-    if (bind) item->OnClick += handler;
-    else item->OnClick -= handler;
-  }
+  ::Engine::BindClicks(this, wiring, bind);
   const auto init = ::Engine::Delegate<void()>::Bind(this, &EventStartPopupController::Init);
   if (bind) MultiplayerState::EventLeagueDayEnded.Add(init);
   else MultiplayerState::EventLeagueDayEnded.Remove(init);

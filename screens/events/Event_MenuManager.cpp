@@ -19,6 +19,7 @@
 #include "engine/text/StringFormat.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/MultiplayerState.h"
 #include "screens/events/Event_BGLayersController.h"
@@ -232,13 +233,7 @@ void Event_MenuManager::Bind(bool bind) {
       {&buttonRanking, &Event_MenuManager::ButtonRanking},
       {&buttonRankingBig, &Event_MenuManager::ButtonRanking},
   };
-  for (const auto& [button, method] : wiring) {
-    ::Engine::UIItem* item = button->Get();
-    if (!item) continue;
-    const auto handler = ::Engine::Delegate<void()>::Bind(this, method);
-    if (bind) item->OnClick += handler;
-    else item->OnClick -= handler;
-  }
+  ::Engine::BindClicks(this, wiring, bind);
 }
 
 void Event_MenuManager::ButtonBack() {

@@ -20,25 +20,11 @@
 namespace Quenthal::Testing {
 namespace {
 
-using Fake = TestSupport::GameServerFake;
-
-// On the modes tours' save: its hero's level opens the event bundles.
-GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std::string& script, int frames,
-                            bool window) {
-  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
-                         .args = {"--scene", "Event", "--seed", "7", "--frames", std::to_string(frames), "--ui-script",
-                                  std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + script},
-                         .window = window,
-                         .startFrom = save.Path()};
-  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
-  return start;
-}
-
 TEST(EventMapTour, TheMapShowsStepZeroPlayableAndItsPlayOpensTheSummary) {
   const auto game = StartEventLeagueServer();
   TempFolder save;
   ASSERT_TRUE(BuildModesSave(save.Path()));
-  const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-map-tour.txt", 3000, false));
+  const GameProgramRun run = RunGameProgram(EventSceneStart(*game, save, "event-map-tour.txt", 3000, false));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Event: week 7, event 3, day 1, step 0",
                                         "day state 1, event currency 0, shared currency 0",
@@ -59,7 +45,7 @@ TEST(EventMapTour, TheSceneDrawsEveryPictureOfTheMapMenuAndBackground) {
   ASSERT_TRUE(BuildModesSave(save.Path()));
   TempFolder shots;
   const auto shot = shots.Path() / "event-map.png";
-  GameProgramStart start = EventStart(*game, save, "event-map-look.txt", 400, true);
+  GameProgramStart start = EventSceneStart(*game, save, "event-map-look.txt", 400, true);
   start.args.insert(start.args.end(), {"--screenshot", shot.string()});
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;

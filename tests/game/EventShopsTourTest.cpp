@@ -20,24 +20,11 @@
 namespace Quenthal::Testing {
 namespace {
 
-using Fake = TestSupport::GameServerFake;
-
-GameProgramStart EventStart(const Fake& game, const TempFolder& save, const std::string& script, int frames,
-                            bool window) {
-  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
-                         .args = {"--scene", "Event", "--seed", "7", "--frames", std::to_string(frames), "--ui-script",
-                                  std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + script},
-                         .window = window,
-                         .startFrom = save.Path()};
-  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
-  return start;
-}
-
 TEST(EventShopsTour, TheMenuOpensTheBonusesShopAndTheCurrencyShopAndEachCloses) {
   const auto game = StartEventLeagueServer();
   TempFolder save;
   ASSERT_TRUE(BuildModesSave(save.Path()));
-  const GameProgramRun run = RunGameProgram(EventStart(*game, save, "event-shops-tour.txt", 3000, false));
+  const GameProgramRun run = RunGameProgram(EventSceneStart(*game, save, "event-shops-tour.txt", 3000, false));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Event: week 7, event 3, day 1, step 0", "Event bonuses shop: shared currency 0",
                                         "Event currency shop: packs ", "quit cleanly"}))
@@ -57,7 +44,7 @@ TEST(EventShopsTour, BothShopsDrawEveryPictureTheyName) {
     ASSERT_TRUE(BuildModesSave(save.Path()));
     TempFolder shots;
     const auto shot = shots.Path() / (std::string(look) + ".png");
-    GameProgramStart start = EventStart(*game, save, std::string(look) + ".txt", 600, true);
+    GameProgramStart start = EventSceneStart(*game, save, std::string(look) + ".txt", 600, true);
     start.args.insert(start.args.end(), {"--screenshot", shot.string()});
     const GameProgramRun run = RunGameProgram(start);
     EXPECT_EQ(run.status, 0) << run.output;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"
@@ -29,6 +30,20 @@ inline std::unique_ptr<TestSupport::GameServerFake> StartEventLeagueServer(int a
   for (const char* endpoint : {"GetGuestId", "SetPlayerData", "SetStatus", "CheckReward"})
     if (!game->DeclareAnyValuesFromTable(endpoint)) ADD_FAILURE() << "no table of values for " << endpoint;
   return game;
+}
+
+// The game started straight into the event scene on `save` (the modes
+// tours' save: its hero's level opens the event bundles), talking to `game`
+// and to no cloud service, running `script` from the tours' folder.
+inline GameProgramStart EventSceneStart(const TestSupport::GameServerFake& game, const TempFolder& save,
+                                        const std::string& script, int frames, bool window) {
+  GameProgramStart start{.executable = QUENTHAL_EXECUTABLE,
+                         .args = {"--scene", "Event", "--seed", "7", "--frames", std::to_string(frames), "--ui-script",
+                                  std::string(QUENTHAL_GOLDEN_DIR) + "/../ui/" + script},
+                         .window = window,
+                         .startFrom = save.Path()};
+  start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", std::nullopt}};
+  return start;
 }
 
 }  // namespace Quenthal::Testing
