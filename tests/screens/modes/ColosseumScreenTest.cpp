@@ -305,11 +305,15 @@ TEST_F(ColosseumScreen, TheTierButtonWithinTheLoadsWaitStopsItsRequest) {
 }
 
 TEST_F(ColosseumScreen, ABoardReplyLandingInTheTierViewIsKeptNotDrawnOverTheTiers) {
-  // The entrance's load, then the one the tiers interrupt.
-  for (int i = 0; i < 2; ++i)
-    fake->Script("GetHighscores", Fake::Reply::Success(R"({"Hs":[{"Id":"a","Rk":1,"S":900},)"
-                                                       R"({"Id":"P-me","Rk":2,"S":800}],)"
-                                                       R"("HP":{"Id":"P-me","Rk":2,"S":800},"Tot":2})"));
+  // The entrance's load, then the one the tiers interrupt: that reply is
+  // held until the tiers show, however slowly the frames run.
+  const Fake::Hold hold;
+  for (int i = 0; i < 2; ++i) {
+    auto reply = Fake::Reply::Success(R"({"Hs":[{"Id":"a","Rk":1,"S":900},)"
+                                      R"({"Id":"P-me","Rk":2,"S":800}],)"
+                                      R"("HP":{"Id":"P-me","Rk":2,"S":800},"Tot":2})");
+    fake->Script("GetHighscores", i == 0 ? reply : reply.HeldBy(hold));
+  }
   Entries(1, 0);
   Screen* screen = OpenColosseum();
   ASSERT_NE(screen, nullptr);
@@ -326,6 +330,7 @@ TEST_F(ColosseumScreen, ABoardReplyLandingInTheTierViewIsKeptNotDrawnOverTheTier
   screen->ShowRewards();
   const size_t tiers = RowsOf<Colosseum_LeaderboardRewardController>(screen->entriesContainer.Get()).size();
   ASSERT_EQ(tiers, 2u);
+  hold.Release();
   ASSERT_TRUE(WaitNet([&] { return !screen->refresh; }));
   Step(2);
   EXPECT_TRUE(RowsOf<WorldBoss_RankingEntry>(screen->entriesContainer.Get()).empty()) << "the reply is not drawn";
