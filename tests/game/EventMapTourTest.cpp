@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,11 +54,7 @@ TEST(EventMapTour, TheSceneDrawsEveryPictureOfTheMapMenuAndBackground) {
   EXPECT_EQ(CountInOutput(run.output, "Sprite 'EventMap/"), 0u) << run.output;
   EXPECT_EQ(CountInOutput(run.output, "Sprite 'EventBG"), 0u) << run.output;
   EXPECT_TRUE(std::filesystem::exists(shot));
-  if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
-    std::error_code ignored;
-    std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
-                               std::filesystem::copy_options::overwrite_existing, ignored);
-  }
+  KeepShotIfAsked(shot);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,11 +50,7 @@ TEST(EventShopsTour, BothShopsDrawEveryPictureTheyName) {
     EXPECT_TRUE(LinesInOrder(run.output, {"Window: 1280x720 pixels", "quit cleanly"})) << run.output;
     EXPECT_EQ(CountInOutput(run.output, "Sprite '"), 0u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
-    if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
-      std::error_code ignored;
-      std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
+    KeepShotIfAsked(shot);
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,11 +74,7 @@ TEST(EventTour, EachEventScreenDrawsEveryPictureItNames) {
     // The renderer names each sprite it has no picture for, once.
     EXPECT_EQ(CountInOutput(run.output, "Sprite '"), 0u) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
-    if (const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS")) {
-      std::error_code ignored;
-      std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
+    KeepShotIfAsked(shot);
   }
 }
 

@@ -162,6 +162,14 @@ std::optional<int> RunningGameProgram::WaitExit(Clock::time_point deadline) {
   return status_;
 }
 
+void KeepShotIfAsked(const std::filesystem::path& shot) {
+  const char* keep = std::getenv("QUENTHAL_KEEP_SHOTS");
+  if (!keep) return;
+  std::error_code ignored;
+  std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                             std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
 size_t CountInOutput(const std::string& output, const std::string& fragment) {
   size_t count = 0;
   for (size_t at = output.find(fragment); at != std::string::npos; at = output.find(fragment, at + 1)) ++count;

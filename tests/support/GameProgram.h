@@ -78,6 +78,9 @@ class RunningGameProgram {
 ::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines);
 // How many times the fragment stands in the output.
 size_t CountInOutput(const std::string& output, const std::string& fragment);
+// Copies a run's screenshot into the folder QUENTHAL_KEEP_SHOTS names, to
+// look at after the test; nothing when it names none.
+void KeepShotIfAsked(const std::filesystem::path& shot);
 // The shipped core configuration's text under a node and key (the program's
 // own server settings, for a loopback server it is to meet).
 std::string ShippedConfigValue(const std::string& node, const std::string& key);
