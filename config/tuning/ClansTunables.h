@@ -36,5 +36,9 @@ inline constexpr Tunable<bool> MAILBOX_INVITING_ENABLE{"_GAME_MAILBOX_INVITING_E
 inline constexpr Tunable<bool> GAME_ENABLED_AUTO_EXECUTE_COMMAND{"GAME_ENABLED_AUTO_EXECUTE_COMMAND", true};
 // The chat shows its friendly-fight button.
 inline constexpr Tunable<bool> PVP_FRIENDLY_BATTLE_AVAILABLE{"_GAME_PVP_FRIENDLY_BATTLE_AVAILABLE", true};
+// A chat line's profile of a clan member comes from the clan's own record,
+// not from a profile request.
+inline constexpr Tunable<bool> USE_CLAN_MEMBER_PROFILE_INSTEAD_OF_GETPROFILE_REQUEST{
+    "_GAME_USE_CLAN_MEMBER_PROFILE_INSTEAD_OF_GETPROFILE_REQUEST", false};
 
 }  // namespace PMBindings::Tuning::Clans

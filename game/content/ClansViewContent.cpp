@@ -6,9 +6,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ChatViewContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "screens/clans/ChatMessageIndicatorController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "screens/clans/ClansViewManager.h"
@@ -57,12 +59,15 @@ ClansViewManager* BuildClansView(Transform& hubRoot) {
   title->SetText("ID_CHAT");
   title->SetColor(Color::FromBytes(242, 193, 78, 255));
   GameObject* chat = UIChild("Chat", a, {0, -30, 0});
-  auto* chatView = chat->AddComponent<ClanViewChatController>();
-  chatView->Container = chat;
+  ClanViewChatController* chatView = BuildChatView(*chat, *panel);
   if (ClanManager* clans = ClanManager::Instance()) clans->clanViewChat = chatView;
   GameObject* handle = UIChild("ButtonHide", a, {kPanelWidth / 2 + 24, 0, -0.1f});
   AddUISprite(handle, kC, "clanSideHandle", 56, 120);
   panel->buttonHide = AddTapArea(handle, 56, 120);
+  // Every tab's unread messages together, on the arrow.
+  ChatMessageIndicatorController* arrow = AddChatBadge(handle->GetTransform(), 10, 52);
+  arrow->isOnArrow = true;
+  panel->ChatMessagesIndicators.emplace_back(arrow);
   content->SetActive(false);
   panel->AllContent = content;
   // Both close buttons run the panel's own handler.

@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "game/content/ChatViewContent.h"
 #include "game/content/ClanFormContent.h"
 #include "game/content/ClanJoinContent.h"
 #include "game/content/ClanMembersContent.h"
@@ -37,6 +38,7 @@ void RegisterLeagueClanPopupTemplates() {
 
   RegisterClanJoinTemplates();
   RegisterClanMembersTemplates();
+  RegisterChatViewTemplates();
   RegisterClanUpgradesTemplates();
   RegisterClanRaidsTemplates();
   RegisterClanFormTemplates();

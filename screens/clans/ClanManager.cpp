@@ -1,5 +1,8 @@
 #include "screens/clans/ClanManager.h"
 
+#include "screens/clans/ChatMessageIndicatorController.h"
+#include "screens/clans/ClansViewManager.h"
+
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -97,10 +100,18 @@ void ClanManager::Setup() {
 
 void ClanManager::OnFirstClanLoad(bool) {
   if (auto* chat = clanViewChat.Get()) chat->SetupChatListener(true);
+  firstClanLoadDone_ = true;
+  SetupChatIndicators();
   Zuli2Social::FriendsManager::Init();
   Zuli2Social::ChatManager::Init();
   Zuli2Social::MailboxManager::Init();
   ::Zuli2Social::MatchmakingManagerKVR::Init();
+}
+
+void ClanManager::SetupChatIndicators() {
+  if (ClansViewManager* panel = ClansViewManager::Instance())
+    for (const auto& held : panel->ChatMessagesIndicators)
+      if (ChatMessageIndicatorController* badge = held.Get()) badge->Setup();
 }
 
 // ---- the clan ----------------------------------------------------------------------

@@ -17,7 +17,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/TextCase.h"
-#include "engine/ui/UITextInput.h"
+#include "app/widgets/text/UITextOutlineInput.h"
 #include "net/cloud/chat/ChatModule.h"
 #include "net/cloud/chat/ClanRoom.h"
 #include "net/cloud/chat/Room.h"
@@ -26,6 +26,8 @@
 #include "net/server/OPLUXRequests.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanUtils.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/ui/UIItem.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/shop/ShopManager.h"
@@ -155,8 +157,11 @@ void ClanViewChatController::SetChatFilter(ChatFilter tab) {
   _chatFilter = tab;
   Save().SetInt(FilterKey, static_cast<int32_t>(tab));
   OnChatFilterChange.Raise(tab, GetCurrentRoomAmountOfMessages());
-  if (auto* button = buttonFriendlyFight.Get())
-    button->SetActive(::PMBindings::Tuning::Read(::PMBindings::Tuning::Clans::PVP_FRIENDLY_BATTLE_AVAILABLE));
+  // The friends tab has no room to post an invitation into.
+  if (auto* button = friendlyBattleButton.Get())
+    button->GetGameObject()->SetActive(
+        tab != ChatFilter::Friends &&
+        ::PMBindings::Tuning::Read(::PMBindings::Tuning::Clans::PVP_FRIENDLY_BATTLE_AVAILABLE));
 }
 
 void ClanViewChatController::SetupChatListener(bool initAlsoFriends) {
@@ -169,11 +174,16 @@ void ClanViewChatController::SetupChatListener(bool initAlsoFriends) {
 }
 
 void ClanViewChatController::Setup() {
+  SetLoading(true);
   const int32_t saved = Save().GetInt(FilterKey, 0);
   SetChatFilter(saved >= 0 && saved <= 3 ? static_cast<ChatFilter>(saved) : ChatFilter::Clan);
+  if (_chatFilter == ChatFilter::Friends) ToggleFriendsContainer(true);
+  if (Label* country = MyCountryChat.Get())
+    country->SetTextDirectly(VARNPopupManager::Localized("ID_CLAN_LEADERBOARD_COUNTRY") + " " +
+                             ClanUtils::MyDeviceCountry());
   if (_isChatInputSetupDone) return;
   _isChatInputSetupDone = true;
-  if (auto* input = chatInput.Get())
+  if (auto* input = ChatTextInput.Get())
     input->OnTextFinished += ::Engine::Delegate<void(bool)>::Bind(this, &ClanViewChatController::OnInputFinished);
 }
 
@@ -182,11 +192,16 @@ void ClanViewChatController::OnInputFinished(bool confirmed) {
 }
 
 void ClanViewChatController::SetupCurrentFilter() {
-  if (ClanManager::myClan) {
+  const bool inClan = ClanManager::myClan != nullptr;
+  if (inClan) {
     if (DoSendJoinedClanMessage) SetChatFilter(ChatFilter::Clan);
   } else if (_chatFilter == ChatFilter::Clan) {
     SetChatFilter(ChatFilter::Country);
   }
+  // Without a clan the clan tab is greyed and its lock answers.
+  if (auto* active = FilterClanButtonActive.Get()) active->SetActive(inClan);
+  if (auto* grayed = FilterClanButtonGrayed.Get()) grayed->SetActive(!inClan);
+  if (auto* lock = buttonFilterClanLock.Get()) lock->GetGameObject()->SetActive(!inClan);
 }
 
 ChatDelegate ClanViewChatController::HandlerOf(ChatFilter tab) {
@@ -304,6 +319,7 @@ void ClanViewChatController::OnDestroy() {
   // The rooms outlive the view: its handlers go with it. The next hub's view
   // hooks its own input.
   ClearAllChats();
+  Unhook();
   _isChatInputSetupDone = false;
 }
 
@@ -313,10 +329,11 @@ void ClanViewChatController::Update() {
   const float elapsed = ::Engine::Time::DeltaTime();
   for (float& countdown : messagesTimes)
     if (countdown > 0) countdown -= elapsed;
+  UpdateLoadingIndicator();
 }
 
 void ClanViewChatController::SendMessage() {
-  ::Engine::UITextInput* input = chatInput.Get();
+  UITextOutlineInput* input = ChatTextInput.Get();
   if (!input || input->Text().empty()) return;
   const TutorialManager* tutorial = TutorialManager::Instance();
   if (tutorial && tutorial->currentTutorialFightAndInventoryStep != EnumTutorialFightAndInventoryStep::Finished) {
@@ -427,12 +444,6 @@ ClanMessage ClanViewChatController::GetClanMessageFromTarvoskCloudMessage(const 
   return row;
 }
 
-void ClanViewChatController::Render(Room& room) {
-  renderedRows.clear();
-  renderedRows.reserve(room.messages.size());
-  for (const ChatMessage& message : room.messages) renderedRows.push_back(GetClanMessageFromTarvoskCloudMessage(message));
-}
-
 // ---- showing a room's messages -------------------------------------------------------
 
 void ClanViewChatController::ShowMessages_TarVoskCloud(Room* room) {
@@ -454,13 +465,17 @@ void ClanViewChatController::ShowMessages_TarVoskCloud(Room* room) {
     });
   }
   if (_isActive && PanelShown()) {
-    Render(*room);
-    if (!renderedRows.empty()) {
+    PrepareRender(*room, false);
+    if (!room->messages.empty()) {
       // The last message seen is the newest one that is not a fight invitation.
-      const auto seen = std::find_if(renderedRows.rbegin(), renderedRows.rend(),
-                                     [](const ClanMessage& row) { return row.MessageType != ClanMessage::Type::Battle; });
-      Save().SetString(LastMessageKey(_chatFilter),
-                       seen != renderedRows.rend() ? seen->MessageID : renderedRows.back().MessageID);
+      std::string seen = std::to_string(room->messages.back().timestamp);
+      for (auto it = room->messages.rbegin(); it != room->messages.rend(); ++it) {
+        const ClanMessage row = GetClanMessageFromTarvoskCloudMessage(*it);
+        if (row.MessageType == ClanMessage::Type::Battle) continue;
+        seen = row.MessageID;
+        break;
+      }
+      Save().SetString(LastMessageKey(_chatFilter), seen);
     }
   }
   if (DoSendJoinedClanMessage) SendJoinedMessage();
@@ -489,12 +504,13 @@ void ClanViewChatController::ShowMessages(Room& room, bool forced) {
   if (forced || (_chatFilter == ChatFilter::Friends && (!shown || shown.get() == &room))) {
     if (room.messages.empty()) {
       currentFriendRoom = room.shared_from_this();
-      renderedRows.clear();
+      ShowNoDataLabel();
+      ClearEntries();
       return;
     }
-    if (_isActive && PanelShown()) {
+    if (_isActive && PanelShown() && (!friendsListOpen_ || isWhileHideFriendsContainer)) {
       currentFriendRoom = room.shared_from_this();
-      Render(room);
+      PrepareRender(room, true);
       Save().SetString(LastMessageKeyPrefix + room.name, std::to_string(room.messages.back().timestamp));
     }
   }

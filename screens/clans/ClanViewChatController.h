@@ -7,9 +7,14 @@
 // tutorial, one message per 3 s, the bad-word filter), the display row of a
 // received message, the results and joins posted when the chat is next
 // shown, and the unread counts per tab and per friend room (the last seen
-// message of each in "CHAT_MESSAGES_LAST_MESSAGE_ID_..."). It fills
-// ChatManager's slots while it lives. Drawing the rows, the tab buttons and
-// the friends list belong to the chat screen. Main thread.
+// message of each in "CHAT_MESSAGES_LAST_MESSAGE_ID_..."); its screen: the
+// tab buttons, the message list of the current room (appended to while the
+// shown lines still match the room, rebuilt otherwise, and rendered once per
+// burst of room events), the friends list that slides in, the name bar over
+// a friend chat; and the friendly fights posted into a room and joined from
+// their lines. It fills ChatManager's slots while it lives. The logic is
+// ClanViewChatController.cpp, the screen ClanViewChatScreen.cpp, the
+// friendly fights ClanViewChatFriendlyFights.cpp. Main thread.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +30,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
+#include "engine/tween/Tween.h"
+#include "engine/math/Color.h"
+#include "net/cloud/friends/FriendsData.h"
 #include "net/cloud/JObject.h"
 #include "net/server/models/ClanMessage.h"
 #include "net/social/ChatManager.h"
@@ -32,7 +40,13 @@
 #include "screens/clans/ClansViewManager.h"
 
 namespace Engine {
-class UITextInput;
+class SlicedSprite;
+class Transform;
+class UIItem;
+class UIScrollArea;
+}  // namespace Engine
+namespace Orvandel::Localization {
+class TextMeshOutline;
 }
 namespace TarvoskCloud::Chat {
 class ClanRoom;
@@ -41,6 +55,11 @@ struct Message;
 }  // namespace TarvoskCloud::Chat
 
 namespace Quenthal {
+
+class ChatMessageEntryController;
+class FriendEntryController;
+class UIPartyFormationController;
+class UITextOutlineInput;
 
 // The custom data of every message the game sends.
 struct MessageMetaData {
@@ -101,10 +120,6 @@ class ClanViewChatController : public ClanView {
   ::Engine::Event<ChatFilter, int32_t> OnShowChat;
   ::Engine::Event<ChatFilter, int32_t> OnChatFilterChange;
 
-  // The screen's parts the logic reaches: the input and the friendly-fight button.
-  ::Engine::Handle<::Engine::UITextInput> chatInput;
-  ::Engine::Handle<::Engine::GameObject> buttonFriendlyFight;
-
   // ---- rooms and tabs ----
   void SetupChatListener(bool initAlsoFriends);
   void SetupSpecificChatListener(ChatFilter tab);
@@ -145,17 +160,103 @@ class ClanViewChatController : public ClanView {
     DoSendPvPFightResultMessage = true;
   }
 
-  // ---- the chat screen's side ----
-  // Debt: the chat screen shows and reloads the view, draws the rows, and
-  // removes the player's own old fight invitations; until then a reload
-  // only joins the rooms not held (a clan joined meanwhile).
-  void ReloadView() override { SetupChatListener(true); }
-  void RemoveBattleMessages(Room* = nullptr) {}
-  void ClickFilterClanGlobal() { SetChatFilter(ChatFilter::Clan); }
-  // The rows of the room last rendered (the chat screen draws them).
-  std::vector<OPLUX::ClanMessage> renderedRows;
-  // Forgets the rows shown, as after a move to another realm.
-  void ClearEntries() { renderedRows.clear(); }
+  // ---- the screen (set on the template) ----
+  template <class T>
+  using H = ::Engine::Handle<T>;
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+  using Answer = std::function<void(bool)>;
+  static constexpr float RenderDelay = 0.1f;
+  static constexpr float NoDataScaleSeconds = 0.2f;
+  static constexpr float TabColourSeconds = 0.1f;
+  static constexpr float FriendsSlideSeconds = 0.2f;
+  static constexpr float FriendsHiddenX = -650;
+  static constexpr float FriendLineSpacing = 65;
+  // What the scroll ranges leave out: the message window, a friend room's,
+  // and the friends list's.
+  static constexpr float MessagesScrollCorrection = 435;
+  static constexpr float FriendRoomScrollCorrection = 395;
+  static constexpr float FriendsScrollCorrection = 505;
+
+  H<::Engine::GameObject> NoDataLabel;
+  H<::Engine::GameObject> FilterClanButtonGrayed, FilterClanButtonActive;
+  H<::Engine::SlicedSprite> FilterClanButton, FilterCountryButton, FilterWorldButton, FilterFriendsButton;
+  H<Label> MyCountryChat;
+  ::Engine::Color activeTab = ::Engine::Color::white();
+  ::Engine::Color deactiveTab = ::Engine::Color::white();
+  std::string ChatMessageEntryPrefab;
+  H<UITextOutlineInput> ChatTextInput;
+  H<::Engine::UIItem> friendlyBattleButton;
+  H<::Engine::UIScrollArea> ChatEntriesArea;
+  H<::Engine::Transform> ChatEntriesContainer;
+  // The rows shown and their lines, in list order.
+  std::vector<OPLUX::ClanMessage> ChatMessages;
+  std::vector<H<ChatMessageEntryController>> ChatMessagesEntries;
+  H<::Engine::UIItem> buttonFilterClan, buttonFilterClanLock, buttonFilterCountry, buttonFilterWorld, buttonFriends;
+  H<::Engine::GameObject> warningOtherRegionConfirmation;
+  H<::Engine::UIItem> buttonOtherRegionYes, buttonOtherRegionNo;
+  H<::Engine::GameObject> chooseCharacterContainer;
+  H<UIPartyFormationController> uiFormation;
+  H<::Engine::UIItem> buttonCloseChooseCharacter, buttonConfirmCharacter;
+  H<::Engine::UIItem> buttonBackFromFriendChat;
+  std::string friendEntryPrefab;
+  H<::Engine::Transform> friendsEntriesContainer;
+  H<::Engine::GameObject> friendsContainer;
+  H<::Engine::UIScrollArea> friendsScrollableArena;
+  H<::Engine::GameObject> friendTopLabel;
+  H<Label> friendTopLabelName;
+  H<::Engine::GameObject> noFriendsAvailable;
+  float defaultEntriesContainerPositionY = 216;
+  float friendsEntriesContainerPositionY = 180;
+  bool isWhileHideFriendsContainer = false;
+  std::vector<H<FriendEntryController>> listOfFriendEntries;
+  // The answers of the hero chooser and of the other-region warning.
+  Answer onClickConfirmCharacter;
+  Answer onClickRegionWarning;
+
+  // ---- showing and hiding ----
+  void Show(Callback callback = {}) override;
+  void Hide(Callback callback = {}) override;
+  void InstantHide() override;
+  void ReloadView() override;
+  void ClearEntries();
+  void ShowNoDataLabel();
+  void DoAnimationButtons();
+  bool FriendsListOpen() const { return friendsListOpen_; }
+
+  // ---- tabs ----
+  void ClickFilterClan();
+  void ClickFilterCountry();
+  void ClickFilterWorld();
+  // From the clan screens: the clan tab chosen and its room set up, even when current.
+  void ClickFilterClanGlobal();
+  void ClickFriendsTab();
+  void NoClanInfo();
+
+  // ---- friends ----
+  void ToggleFriendsContainer(bool open);
+  void InitFriends();
+  // The lines of these friends, most unread first.
+  void InitFriends(const std::vector<::TarvoskCloud::Friends::Friend>& friends);
+  void OpenChatWithFriend(const ::TarvoskCloud::Friends::Friend& friendToChat);
+  void ToggleFriendTopLabel(bool show, const std::string& name = {});
+  // Nothing calls it: each friend line re-reads its unread count.
+  void RefreshFriendsEntriesMessagesIndicators();
+
+  // ---- friendly fights ----
+  void ClickFriendlyButton();
+  void ShowChooseCharacterPopup(Answer callback);
+  void ClickConfirmCharacter();
+  void ClickOnCloseChooseCharacter();
+  void StartFriendlyBattle();
+  void ShowOtherRegionConfirmationPopup(Answer callback);
+  void ClickOtherRegionYes();
+  void ClickOtherRegionNo();
+  // The player's own invitations out of the clan, country and world rooms.
+  void RemoveBattleMessages();
+  void RemoveBattleMessages(Room* room);
+  // A line's join: the fight room opened, its invitation taken out of the
+  // current room so nobody else joins.
+  void JoinFriendlyBattle(const std::string& region, const std::string& fightRoom, int64_t invitationTimestamp);
 
   // The hub builds the view at each arrival: one made while the cloud is up
   // joins its rooms at once, as the connection's set-up would.
@@ -163,12 +264,39 @@ class ClanViewChatController : public ClanView {
 
  protected:
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void Setup();
   void SetupCurrentFilter();
-  void Render(Room& room);
+  // The list of a shared tab's room, or of a friend room, 0.1 s after the
+  // last request; the routine runs on the side panel.
+  void PrepareRender(Room& room, bool friendRoom);
+  void RenderNow(Room& room, bool friendRoom, int32_t kept, bool fresh, bool wasAtBottom, int32_t shownBefore);
+  static ::Engine::Routine RenderLater(::Engine::Handle<ClanViewChatController> view, std::weak_ptr<Room> room,
+                                       bool friendRoom, int32_t kept, bool fresh, bool wasAtBottom, int32_t shownBefore);
+  void FindCreatorName(OPLUX::ClanMessage& row) const;
+  // Only lines inside the message window draw.
+  void CullEntries();
+  void SizeFriendsArea();
+  void HookButtons(bool hook);
+  void SetSelectedTab(ChatFilter tab);
+  void HideChooserAndWarning();
+  bool HeroChosen() const;
+  void StoreChosenClass() const;
+  void ConnectFightRoom(const std::string& region, const std::string& fightRoom) const;
+  void OnEntriesScrolled(::Engine::UIScrollArea*);
+  // A one-shot handler of an empty room's next state.
+  void RefreshRoom(Room* room);
+  void UpdateLoadingIndicator();
+  void Unhook();
+  ::Engine::RoutineHandle renderRoutine_;
+  bool friendRoomRenderPending_ = false;
+  bool friendsListOpen_ = false;
+  ::Engine::Tween noDataTween_, scrollTween_, friendsTween_, backTween_;
+  std::array<::Engine::Tween, 4> tabTweens_{};
   // A friend room's unread count, its messages already in timestamp order.
   void CountFriendRoom(Room& room);
   void SendJoinedMessage();

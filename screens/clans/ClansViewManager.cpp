@@ -16,6 +16,7 @@
 #include "net/server/OPLUXHandler.h"
 #include "net/server/PlayerProfile.h"
 #include "screens/heroes/HeroesPopups.h"
+#include "screens/clans/ChatMessageIndicatorController.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanUtils.h"
@@ -48,8 +49,11 @@ ClansViewManager::~ClansViewManager() = default;
 void ClansViewManager::Start() {
   // The chat view waits hidden in the panel: one built while the cloud is up
   // joins its rooms now, not when the panel first opens.
-  if (ClanManager* clans = ClanManager::Instance())
+  if (ClanManager* clans = ClanManager::Instance()) {
     if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->SetupIfConnected();
+    // A panel of a later hub arrival gets its badges from the clan already loaded.
+    if (clans->firstClanLoadDone()) clans->SetupChatIndicators();
+  }
   if (SharedManager::IsOfflineMode()) return;
   if (OPLUX::MultiplayerState::isInitialized) {
     Setup();
@@ -248,6 +252,8 @@ void ClansViewManager::Hide() {
                if (SharedManager* state = SharedManager::Instance()) state->GiveClanJoinReward();
              }));
   MoveContainer(0, kMoveOutSeconds);
+  if (ClanManager* clans = ClanManager::Instance())
+    if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->Hide();
   ::Orvandel::Log::Info("Clan panel: hidden");
   onHide.Raise();
 }
@@ -268,6 +274,8 @@ void ClansViewManager::InstantHide() {
   if (auto* dimmer = Dimmer.Get()) dimmer->SetAlpha(0);
   SetContentActive(false);
   _isActive = false;
+  if (ClanManager* clans = ClanManager::Instance())
+    if (ClanViewChatController* chat = clans->clanViewChat.Get()) chat->InstantHide();
 }
 
 // The clans view, while active, keeps the back key's action.

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -52,6 +53,7 @@ class Room;
 
 namespace Quenthal {
 
+class ChatMessageIndicatorController;
 class ClanView;
 
 class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ClansViewManager> {
@@ -101,6 +103,11 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   H<::Engine::Sprite> Dimmer;
   H<::Engine::UIItem> buttonHide;
   Orientation currentOrientation = Orientation::LandscapeRight;
+  // The chat's unread badges on the panel and the hub; the clan manager
+  // sets them up once the clan is loaded.
+  std::vector<H<ChatMessageIndicatorController>> ChatMessagesIndicators;
+  // The boss reward's badge has the panel's arrow. Nothing sets it yet.
+  bool bossRewardIndicatorOnArrowIsVisible = false;
   // The panel's closed x, in world units, where its handle rests.
   float initialHandleXPos = 0;
 

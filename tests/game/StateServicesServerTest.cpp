@@ -94,11 +94,11 @@ TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
 
   auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<Quenthal::ClanViewChatController>();
   chat->chatRoomWorld_TarvoskCloud = std::make_shared<TarvoskCloud::Chat::Room>();
-  chat->renderedRows.resize(2);
+  chat->ChatMessages.resize(2);
   clans->clanViewChat = Engine::Handle<Quenthal::ClanViewChatController>(chat);
   N::ClearClanChat();
   EXPECT_EQ(chat->chatRoomWorld_TarvoskCloud, nullptr);
-  EXPECT_TRUE(chat->renderedRows.empty());
+  EXPECT_TRUE(chat->ChatMessages.empty());
   EXPECT_TRUE(clans->clanRefresh);
 
   Quenthal::Testing::HeldServerRequests held;

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/DateTime.h"
-#include "engine/ui/UITextInput.h"
+#include "app/widgets/text/UITextOutlineInput.h"
 #include "net/cloud/CloudModuleTypes.h"
 #include "net/cloud/chat/ChatModule.h"
 #include "net/cloud/chat/ClanRoom.h"
@@ -183,8 +183,8 @@ TEST_F(ClanViewChat, AFriendRoomsUnreadAddUpInTheFriendsTab) {
 }
 
 TEST_F(ClanViewChat, OneMessageEveryThreeSecondsTheNextRefusedAndItsTextDropped) {
-  auto* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UITextInput>();
-  chat->chatInput = input;
+  auto* input = Engine::GameObject::Create("Input")->AddComponent<UITextOutlineInput>();
+  chat->ChatTextInput = input;
   chat->chatRoomWorld_TarvoskCloud = RoomOf("world_chat", 0);
   chat->SetChatFilter(Filter::World);
   host.SetFrameTime(0.1f);
@@ -346,8 +346,8 @@ TEST_F(ClanViewChatCloud, LeavingAClanWhileItsRoomJoinsPostsTheTextsInTheNextCla
   ASSERT_TRUE(WaitNet([&] { return server->Count("phx_join", "room:0:clan_x") == 1 && chat->chatRoomClan_TarvoskCloud; }));
   Settle();
   EXPECT_EQ(chat->chatRoomClan_TarvoskCloud->name, "clan_y");
-  auto* input = Engine::GameObject::Create("Input")->AddComponent<Engine::UITextInput>();
-  chat->chatInput = input;
+  auto* input = Engine::GameObject::Create("Input")->AddComponent<UITextOutlineInput>();
+  chat->ChatTextInput = input;
   chat->SetChatFilter(Filter::Clan);
   input->SetText("hello");
   chat->SendMessage();
