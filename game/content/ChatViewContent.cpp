@@ -38,7 +38,9 @@ constexpr float kInputY = -268;
 const Color kInk = Color::FromBytes(44, 36, 64, 255);
 const Color kGold = Color::FromBytes(242, 193, 78, 255);
 
+// Dark ink on the light bubbles and tabs, without the outline light labels carry.
 Label* Ink(Label* label) {
+  ClanInkLabel(label);
   label->SetColor(kInk);
   return label;
 }

@@ -620,3 +620,38 @@ TEST_F(ChatFriendlyFights, JoiningAnotherRegionsInvitationAsksFirstThenTheHeroTh
 
 }  // namespace
 }  // namespace Quenthal
+
+namespace Quenthal {
+namespace {
+
+size_t Removals(const Testing::LogCapture& log) {
+  size_t count = 0;
+  for (const auto& line : log.Lines())
+    if (line.message.find("\"remove_message\"") != std::string::npos) ++count;
+  return count;
+}
+
+TEST_F(ChatFriendlyFights, OwnInvitationsAreRemovedHalfASecondApartAndOthersNever) {
+  auto room = MakeRoom("world_chat", {Said(kFirstStamp, "PL$1p7$9$1$3", "p7", "battle_message"),
+                                      Said(kFirstStamp + 1, "PL$2u1$9$1$0", "u1", "battle_message"),
+                                      Said(kFirstStamp + 2, "PL$3p7$9$1$3", "p7", "battle_message"),
+                                      Said(kFirstStamp + 3, "hello", "p7"),
+                                      Said(kFirstStamp + 4, "PL$4p7$9$1$3", "p7", "battle_message")});
+  chat->chatRoomWorld_TarvoskCloud = room;
+  Testing::LogCapture log;
+  chat->RemoveBattleMessages();
+  EXPECT_EQ(Removals(log), 1u);
+  StepSeconds(0.3);
+  EXPECT_EQ(Removals(log), 1u);
+  StepSeconds(0.3);
+  EXPECT_EQ(Removals(log), 2u);
+  StepSeconds(0.5);
+  EXPECT_EQ(Removals(log), 3u);
+  StepSeconds(1);
+  EXPECT_EQ(Removals(log), 3u);
+  EXPECT_FALSE(log.Contains(std::to_string(kFirstStamp + 1))) << "another player's invitation stays";
+  EXPECT_FALSE(log.Contains(std::to_string(kFirstStamp + 3))) << "a plain message stays";
+}
+
+}  // namespace
+}  // namespace Quenthal

@@ -1,0 +1,73 @@
+// The chat tour against both loopback peers: the game server makes the
+// guest and loads its clan, which starts the social managers; the channel
+// server holds the friends a1 and b2, an invitation and a world room of
+// three messages (SocialTourSeeds.h). Also drawn in a window, to look at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/game/HubTour.h"
+#include "tests/game/SocialTourSeeds.h"
+#include "tests/support/CloudChannelServer.h"
+#include "tests/support/GameProgram.h"
+#include "tests/support/GameServerFake.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace Quenthal::Testing {
+namespace {
+
+using Fake = TestSupport::GameServerFake;
+
+class ChatTour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.DeclareGuestStart({"GetClanInfo", "GetPlayerProfile"}));
+    game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12})"));
+    ASSERT_TRUE(SeedSocialTour(cloud));
+  }
+  GameProgramStart Start(const char* script, int frames, bool window) {
+    GameProgramStart start = HubTourStart(script, frames);
+    start.window = window;
+    start.deviceInts = {{"EnterNameWasShowed", 1}};
+    start.environment = {{"QUENTHAL_GAME_SERVER", game.ServerUrl() + "/"}, {"QUENTHAL_CLOUD_SERVER", cloud.Url()}};
+    return start;
+  }
+
+  Fake game{{ShippedConfigValue("OPLUX", "localApplicationId"), ShippedConfigValue("OPLUX", "localApplicationCode"),
+             ShippedConfigValue("OPLUX", "sessionSecret")}};
+  TestSupport::CloudChannelServer cloud{{ShippedConfigValue("TarvoskCloud", "localApplicationId"),
+                                         ShippedConfigValue("TarvoskCloud", "localApplicationCode")}};
+};
+
+TEST_F(ChatTour, TheTopBarsChatShowsTheWorldRoomThenTheFriendsAndAFriendsRoom) {
+  const GameProgramRun run = RunGameProgram(Start("chat-tour.txt", 3000, false));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Chat: joined world_chat", "Clan panel: shown",
+                                        "Chat: tab World, room world_chat, 3 lines", "Chat: tab Friends, ",
+                                        "Chat: tab Friends, room friend_a1, 1 lines", "Clan panel: hidden",
+                                        "quit cleanly"}))
+      << run.output;
+}
+
+// QUENTHAL_KEEP_SHOTS names a folder to keep the screenshot in, to look at.
+TEST_F(ChatTour, TheWorldRoomIsDrawnWithEveryPictureOfTheChat) {
+  VirtualDisplay& display = VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  TempFolder shots;
+  const auto shot = shots.Path() / "chat-world.png";
+  GameProgramStart start = Start("chat-look.txt", 3000, true);
+  start.args.insert(start.args.end(), {"--screenshot", shot.string()});
+  const GameProgramRun run = RunGameProgram(start);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Chat: tab World, room world_chat, 3 lines", "quit cleanly"})) << run.output;
+  // The renderer names each sprite it has no picture for, once.
+  EXPECT_EQ(CountInOutput(run.output, "Sprite 'Chat/"), 0u) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  KeepShotIfAsked(shot);
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
