@@ -45,6 +45,14 @@ Label* Ink(Label* label) {
   return label;
 }
 
+// A light label on a card, drawn once: a list of hundreds of lines takes no
+// outline copies.
+Label* Flat(Label* label) {
+  label->outlinesCount = 0;
+  label->outlinesEnabledAtStart = false;
+  return label;
+}
+
 GameObject* Hidden(GameObject* object) {
   object->SetActive(false);
   return object;
@@ -136,15 +144,15 @@ GameObject* BuildMessageLine() {
   GameObject* join = Hidden(UIChild("ApproveMembershipMessage_Container", c, {0, 0, 0}));
   Transform* j = join->GetTransform();
   Card(j, 128);
-  line->ApproveMembershipMessage_Message = LabelAt("Message", j, {0, -30, -0.1f}, 22, 500, 30);
-  line->ApproveMembershipMessage_Power = LabelAt("Power", j, {0, -62, -0.1f}, 20, 500, 26);
+  line->ApproveMembershipMessage_Message = Flat(LabelAt("Message", j, {0, -30, -0.1f}, 22, 500, 30));
+  line->ApproveMembershipMessage_Power = Flat(LabelAt("Power", j, {0, -62, -0.1f}, 20, 500, 26));
   GameObject* approve = UIChild("ButtonApprove", j, {-90, -102, -0.1f});
   AddUISlicedSprite(approve, kUICollection, "buttonSlicedBigYellow", 150, 40, 14);
-  LabelAt("Label", approve->GetTransform(), {0, 0, -0.05f}, 20, 130, 32)->SetText("ID_ACCEPT");
+  Flat(LabelAt("Label", approve->GetTransform(), {0, 0, -0.05f}, 20, 130, 32))->SetText("ID_ACCEPT");
   line->buttonMembershipApprove = AddTapArea(approve, 150, 40);
   GameObject* decline = UIChild("ButtonDecline", j, {90, -102, -0.1f});
   AddUISlicedSprite(decline, kUICollection, "buttonSlicedBigBW", 150, 40, 14);
-  LabelAt("Label", decline->GetTransform(), {0, 0, -0.05f}, 20, 130, 32)->SetText("ID_DECLINE");
+  Flat(LabelAt("Label", decline->GetTransform(), {0, 0, -0.05f}, 20, 130, 32))->SetText("ID_DECLINE");
   line->buttonmembershipDecline = AddTapArea(decline, 150, 40);
   line->ApproveMembershipMessage_Container = join;
 
@@ -152,10 +160,10 @@ GameObject* BuildMessageLine() {
   GameObject* boss = Hidden(UIChild("BossFightMessage_Container", c, {0, 0, 0}));
   Transform* b = boss->GetTransform();
   Card(b, 172);
-  line->BossFightMessageLastHit_Message = LabelAt("LastHit", b, {0, -28, -0.1f}, 22, 520, 30);
-  line->BossFightMessage1stDamage_Message = LeftLabel("FirstDamage", b, {left + 40, -66, -0.1f}, 20, 480, 28);
-  line->BossFightMessage2ndDamage_Message = LeftLabel("SecondDamage", b, {left + 40, -102, -0.1f}, 20, 480, 28);
-  line->BossFightMessage3rdDamage_Message = LeftLabel("ThirdDamage", b, {left + 40, -138, -0.1f}, 20, 480, 28);
+  line->BossFightMessageLastHit_Message = Flat(LabelAt("LastHit", b, {0, -28, -0.1f}, 22, 520, 30));
+  line->BossFightMessage1stDamage_Message = Flat(LeftLabel("FirstDamage", b, {left + 40, -66, -0.1f}, 20, 480, 28));
+  line->BossFightMessage2ndDamage_Message = Flat(LeftLabel("SecondDamage", b, {left + 40, -102, -0.1f}, 20, 480, 28));
+  line->BossFightMessage3rdDamage_Message = Flat(LeftLabel("ThirdDamage", b, {left + 40, -138, -0.1f}, 20, 480, 28));
   line->BossFightMessage_Container = boss;
 
   // A friendly-fight invitation: who, where, how strong; join or wait.
@@ -163,18 +171,18 @@ GameObject* BuildMessageLine() {
   Transform* f = battle->GetTransform();
   Card(f, 80);
   AddUISprite(UIChild("Swords", f, {left + 36, -42, -0.1f}), kC, "chatSwords", 40, 40);
-  line->battleMessage_Message = LeftLabel("Message", f, {left + 66, -22, -0.1f}, 22, 220, 28);
+  line->battleMessage_Message = Flat(LeftLabel("Message", f, {left + 66, -22, -0.1f}, 22, 220, 28));
   line->buttonFriendylBattleInformation = AddTapArea(UIChild("ButtonInformation", f, {left + 176, -22, -0.05f}), 220, 28);
-  line->battleMessage_Region = LeftLabel("Region", f, {left + 66, -52, -0.1f}, 18, 70, 24);
-  line->battleMessage_Power = LeftLabel("Power", f, {left + 140, -52, -0.1f}, 18, 110, 24);
-  line->battleMessage_Wins = LeftLabel("Wins", f, {left + 256, -52, -0.1f}, 18, 120, 24);
+  line->battleMessage_Region = Flat(LeftLabel("Region", f, {left + 66, -52, -0.1f}, 18, 70, 24));
+  line->battleMessage_Power = Flat(LeftLabel("Power", f, {left + 140, -52, -0.1f}, 18, 110, 24));
+  line->battleMessage_Wins = Flat(LeftLabel("Wins", f, {left + 256, -52, -0.1f}, 18, 120, 24));
   GameObject* waiting = Hidden(UIChild("MyBattleMessage", f, {180, -42, -0.1f}));
-  LabelAt("Label", waiting->GetTransform(), {0, 0, 0}, 18, 150, 50, true)->SetText("ID_CHAT_WAITING_FOR_OPPONENT");
+  Flat(LabelAt("Label", waiting->GetTransform(), {0, 0, 0}, 18, 150, 50, true))->SetText("ID_CHAT_WAITING_FOR_OPPONENT");
   line->myBattleMessageContainer = waiting;
   GameObject* others = Hidden(UIChild("OtherBattleMessage", f, {190, -42, -0.1f}));
   GameObject* joinButton = UIChild("ButtonJoin", others->GetTransform(), {0, 0, 0});
   AddUISlicedSprite(joinButton, kUICollection, "buttonSlicedBigYellow", 130, 48, 14);
-  LabelAt("Label", joinButton->GetTransform(), {0, 0, -0.05f}, 22, 110, 36)->SetText("ID_JOIN");
+  Flat(LabelAt("Label", joinButton->GetTransform(), {0, 0, -0.05f}, 22, 110, 36))->SetText("ID_JOIN");
   line->buttonJoinFriendlyBattle = AddTapArea(joinButton, 130, 48);
   line->otherBattleMessageContainer = others;
   line->battleMessage_Container = battle;
@@ -184,12 +192,12 @@ GameObject* BuildMessageLine() {
   Transform* p = result->GetTransform();
   Card(p, 80, Color::FromBytes(210, 200, 240, 255));
   AddUISprite(UIChild("Swords", p, {0, -42, -0.1f}), kC, "chatSwords", 40, 40);
-  line->pvpResult_Winner = LabelAt("Winner", p, {-140, -30, -0.1f}, 22, 230, 28);
+  line->pvpResult_Winner = Flat(LabelAt("Winner", p, {-140, -30, -0.1f}, 22, 230, 28));
   line->buttonPvPResultInformation = AddTapArea(UIChild("ButtonWinner", p, {-140, -42, -0.05f}), 230, 60);
-  LabelAt("Won", p, {-140, -58, -0.1f}, 16, 230, 22)->SetText("ID_WINNER");
-  line->pvpResult_Loser = LabelAt("Loser", p, {140, -30, -0.1f}, 22, 230, 28);
+  Flat(LabelAt("Won", p, {-140, -58, -0.1f}, 16, 230, 22))->SetText("ID_WINNER");
+  line->pvpResult_Loser = Flat(LabelAt("Loser", p, {140, -30, -0.1f}, 22, 230, 28));
   line->pvpResultLoserButton = AddTapArea(UIChild("ButtonLoser", p, {140, -42, -0.05f}), 230, 60);
-  LabelAt("Lost", p, {140, -58, -0.1f}, 16, 230, 22)->SetText("ID_LOSER");
+  Flat(LabelAt("Lost", p, {140, -58, -0.1f}, 16, 230, 22))->SetText("ID_LOSER");
   line->pvpResult_Container = result;
 
   // Shown once the list has placed the line inside its window.

@@ -220,6 +220,9 @@ class ClanViewChatController : public ClanView {
   void ReloadView() override;
   void ClearEntries();
   void ShowNoDataLabel();
+  // The list's render as the wait for a burst of room events ends: the
+  // room's first `kept` lines stay, the rest are made (benchmarks time it).
+  void RenderNow(Room& room, bool friendRoom, int32_t kept, bool fresh, bool wasAtBottom, int32_t shownBefore);
   void DoAnimationButtons();
   bool FriendsListOpen() const { return friendsListOpen_; }
 
@@ -274,7 +277,6 @@ class ClanViewChatController : public ClanView {
   // The list of a shared tab's room, or of a friend room, 0.1 s after the
   // last request; the routine runs on the side panel.
   void PrepareRender(Room& room, bool friendRoom);
-  void RenderNow(Room& room, bool friendRoom, int32_t kept, bool fresh, bool wasAtBottom, int32_t shownBefore);
   static ::Engine::Routine RenderLater(::Engine::Handle<ClanViewChatController> view, std::weak_ptr<Room> room,
                                        bool friendRoom, int32_t kept, bool fresh, bool wasAtBottom, int32_t shownBefore);
   void FindCreatorName(OPLUX::ClanMessage& row) const;

@@ -768,6 +768,14 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
   if (!hub) return {};
   // An idle hub is looked at before it is left: its locks are checked then.
   if (idleHubFrames_ > 0 && idleHubFrames_ < IdleHubFrames) return {};
+  // The clan side panel and its chat, when open, are looked at and closed
+  // by their handle: the player posts nothing and joins no friendly fight.
+  if (const GameObject* panel = GameObject::Find("Hub/ClansView/Container/AllContent");
+      panel && panel->ActiveInHierarchy()) {
+    if (idleSeconds_ < SettleSeconds) return {};
+    if (const UIHitArea* area = TappableNamed(*panel, "ButtonHide")) return {area, {}, "chat: close"};
+    return {nullptr, Engine::KeyCode::Escape, "chat: back key"};
+  }
   // Nor is it left while its buttons still slide in: the hub's lessons come
   // once they have, and one shown over a screen opened first stands in its
   // way.
