@@ -61,12 +61,12 @@ GameObject* Hidden(GameObject* object) {
 // ---- the message line ----------------------------------------------------------------
 
 // A bubble hanging from the line's top, its height set by the line.
-Engine::SlicedSprite* Bubble(Transform* parent, const char* sprite, float x) {
+Engine::SlicedSprite* Bubble(Transform* parent, const char* sprite, float x, float width) {
   GameObject* holder = UIChild("Bubble", parent, {x, -2, 0.2f});
   holder->GetTransform()->SetLocalScale({kBubbleScale, kBubbleScale, 1});
   const float height = 198;
   GameObject* face = UIChild("Background", holder->GetTransform(), {0, -height / 2, 0});
-  return AddUISlicedSprite(face, kC, sprite, 480 / kBubbleScale * 0.9f, height, 40);
+  return AddUISlicedSprite(face, kC, sprite, width / kBubbleScale, height, 40);
 }
 
 // A card of the given height hanging from the line's top.
@@ -98,7 +98,8 @@ GameObject* BuildMessageLine() {
   GameObject* other = Hidden(UIChild("NormalMessage_Container", c, {0, 0, 0}));
   Transform* o = other->GetTransform();
   line->NormalMessage_Container = other;
-  line->NormalMessage_Background = Bubble(o, "chatBubbleOther", 30);
+  // From just left of the text to the line's right edge.
+  line->NormalMessage_Background = Bubble(o, "chatBubbleOther", 24, 480);
   GameObject* avatar = UIChild("Avatar", o, {left + 32, -32, -0.1f});
   line->avatar = AddUISprite(avatar, kAvatarsCollection, "playerAvatarSimple1", 52, 52);
   line->buttonAvatar = AddTapArea(avatar, 56, 56);
@@ -116,7 +117,7 @@ GameObject* BuildMessageLine() {
   GameObject* mine = Hidden(UIChild("MyNormalMessage_Container", c, {0, 0, 0}));
   Transform* m = mine->GetTransform();
   line->MyNormalMessage_Container = mine;
-  line->MyNormalMessage_Background = Bubble(m, "chatBubbleOwn", 14);
+  line->MyNormalMessage_Background = Bubble(m, "chatBubbleOwn", 8, 530);
   line->MyNormalMessage_Info = Ink(LeftLabel("Info", m, {left + 44, -14, -0.1f}, 18, 440, 24));
   line->buttonMyInformation = AddTapArea(UIChild("ButtonMyInformation", m, {-40, -14, -0.05f}), 300, 24);
   line->MyNormalMessage_Message = Ink(LeftLabel("Message", m, {left + 44, -38, -0.1f}, 22, 420, 200, true));

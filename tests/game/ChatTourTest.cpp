@@ -28,6 +28,21 @@ class ChatTour : public ::testing::Test {
     game.Script("GetClanInfo", Fake::Reply::Success(R"({"CId":"C-7","CN":"Wolves","MCt":12})"));
     ASSERT_TRUE(SeedSocialTour(cloud));
   }
+  void Look(const char* script, const char* shotName, const char* line) {
+    VirtualDisplay& display = VirtualDisplay::Shared();
+    ASSERT_TRUE(display.Available()) << display.Error();
+    TempFolder shots;
+    const auto shot = shots.Path() / shotName;
+    GameProgramStart start = Start(script, 3000, true);
+    start.args.insert(start.args.end(), {"--screenshot", shot.string()});
+    const GameProgramRun run = RunGameProgram(start);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, {line, "quit cleanly"})) << run.output;
+    // The renderer names each sprite it has no picture for, once.
+    EXPECT_EQ(CountInOutput(run.output, "Sprite 'Chat/"), 0u) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    KeepShotIfAsked(shot);
+  }
   GameProgramStart Start(const char* script, int frames, bool window) {
     GameProgramStart start = HubTourStart(script, frames);
     start.window = window;
@@ -52,21 +67,13 @@ TEST_F(ChatTour, TheTopBarsChatShowsTheWorldRoomThenTheFriendsAndAFriendsRoom) {
       << run.output;
 }
 
-// QUENTHAL_KEEP_SHOTS names a folder to keep the screenshot in, to look at.
-TEST_F(ChatTour, TheWorldRoomIsDrawnWithEveryPictureOfTheChat) {
-  VirtualDisplay& display = VirtualDisplay::Shared();
-  ASSERT_TRUE(display.Available()) << display.Error();
-  TempFolder shots;
-  const auto shot = shots.Path() / "chat-world.png";
-  GameProgramStart start = Start("chat-look.txt", 3000, true);
-  start.args.insert(start.args.end(), {"--screenshot", shot.string()});
-  const GameProgramRun run = RunGameProgram(start);
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(LinesInOrder(run.output, {"Chat: tab World, room world_chat, 3 lines", "quit cleanly"})) << run.output;
-  // The renderer names each sprite it has no picture for, once.
-  EXPECT_EQ(CountInOutput(run.output, "Sprite 'Chat/"), 0u) << run.output;
-  EXPECT_TRUE(std::filesystem::exists(shot));
-  KeepShotIfAsked(shot);
+// The world room and a friend's room, each drawn in a window by a run of its
+// own (the game server's replies are the run's). QUENTHAL_KEEP_SHOTS names a
+// folder to keep the screenshots in, to look at.
+TEST_F(ChatTour, TheWorldRoomIsDrawnWithEveryPictureOfTheChat) { Look("chat-look.txt", "chat-world.png", "Chat: tab World, room world_chat, 3 lines"); }
+
+TEST_F(ChatTour, AFriendsRoomIsDrawnUnderItsNameBar) {
+  Look("chat-friend-look.txt", "chat-friend.png", "Chat: tab Friends, room friend_a1, 1 lines");
 }
 
 }  // namespace

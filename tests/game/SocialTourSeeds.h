@@ -28,7 +28,7 @@ namespace Quenthal::Testing {
       R"({"user_id":"a1","sender":{"id":"a1","name":"Aldric"},"text":"PL$123a1$1500$12$0","timestamp":1700000000003,)"
       R"("custom_data_type":"battle_message","custom_data":{"role":0,"avatar":-3,"type":2,"vipLvl":7}}]})";
   const std::string friendRoom =
-      R"({"messages":[{"user_id":"a1","sender":{"id":"a1","name":"Aldric"},"text":"Hearts sent!","timestamp":1700000000004,)"
+      R"({"users":[{"id":"a1","name":"Aldric","status":1}],"messages":[{"user_id":"a1","sender":{"id":"a1","name":"Aldric"},"text":"Hearts sent!","timestamp":1700000000004,)"
       R"("custom_data_type":"normal_friend_message","custom_data":{"role":0,"avatar":-3,"type":2,"vipLvl":7}}]})";
   return cloud.SeedRoom("world_chat", world) && cloud.SeedRoom("friend_a1", friendRoom) &&
          cloud.SeedRoom("friend_b2", R"({"messages":[]})");
