@@ -1,6 +1,7 @@
 #include "screens/clans/ChatMessageIndicatorController.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/TutorialProgress.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "net/cloud/chat/Room.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanViewChatController.h"
-#include "balance/utils/TutorialProgress.h"
 
 namespace Quenthal {
 namespace {
