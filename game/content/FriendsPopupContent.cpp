@@ -34,9 +34,9 @@ using Label = Orvandel::Localization::TextMeshOutline;
 
 constexpr const char* kFriendsCollection = "Friends";
 constexpr float kWidth = 1000, kHeight = 600;
-constexpr float kTabsY = 205, kTabWidth = 172, kTabHeight = 50, kTabGap = 184;
-constexpr float kInfoY = 152;
-constexpr float kListTop = 118, kListWindow = 318;
+constexpr float kTabsY = 180, kTabWidth = 172, kTabHeight = 50, kTabGap = 184;
+constexpr float kInfoY = 134;
+constexpr float kListTop = 94, kListWindow = 330;
 constexpr float kLineWidth = 900, kLineHeight = 58;
 constexpr float kFootY = -247;
 constexpr float kCardWidth = 260, kCardHeight = 320, kCardBorder = 30, kCardGap = 300;

@@ -227,6 +227,8 @@ class ScriptedPlayer final : public Engine::IInputSource {
   bool wheelSpun_ = false;
   // The clan screen's first suggested clan was opened this visit.
   bool clanRowLooked_ = false;
+  // The friends popup's tabs looked at this visit.
+  size_t friendsTabsLooked_ = 0;
   // The world boss or colosseum screen shown has had its tiers looked at.
   bool modeTiersLooked_ = false;
   std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity
