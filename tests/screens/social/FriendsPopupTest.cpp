@@ -333,8 +333,8 @@ TEST_F(FriendsPopupTest, ClaimAndSendGivesToEveryoneNotGivenCollectsAllAndWaitsF
 }
 
 TEST_F(FriendsPopupTest, AcceptingAtTheLimitToastsAndLeavesTheButtons) {
-  remote.remote["_GAME_MAX_FRIENDS"] = "3";
-  Popup* popup = Open(Ids("f", 2), {Person("r1")}, {Person("p1")});
+  // 49 friends and one invitation sent reach the 50 of the default limit.
+  Popup* popup = Open(Ids("f", 49), {Person("r1")}, {Person("p1")});
   ASSERT_NE(popup, nullptr);
   Tap(popup->showRequestsListButton.button);
   ASSERT_EQ(popup->entryObjects.size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(FriendsPopupTest, AcceptingAtTheLimitToastsAndLeavesTheButtons) {
   Settle();
   EXPECT_EQ(server->Count("accept"), 0u);
 
-  remote.remote["_GAME_MAX_FRIENDS"] = "4";
+  remote.remote["_GAME_MAX_FRIENDS"] = "51";
   Tap(line.buttonAccept);
   EXPECT_FALSE(line.buttonAccept->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(line.buttonDecline->GetGameObject()->ActiveSelf());
