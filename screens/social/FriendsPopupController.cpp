@@ -78,30 +78,41 @@ std::vector<std::string> SeenIds() {
   const std::string text = VARNSaveLoadManager::Instance().GetString(FriendsPopupController::SeenInvitesKey, "");
   if (text.empty()) return ids;
   const ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
-  if (!parsed.ok || !parsed.value.IsArray()) {
-    ::Orvandel::Log::Warning("FriendsPopupController: the seen invitations list is no JSON array; all count as new");
+  const bool strings = parsed.ok && parsed.value.IsArray() &&
+                       std::all_of(parsed.value.Items().begin(), parsed.value.Items().end(),
+                                   [](const ::Engine::JsonValue& id) { return id.IsString(); });
+  if (!strings) {
+    ::Orvandel::Log::Warning("FriendsPopupController: the seen invitations list is no JSON array of ids; all count as new");
     return ids;
   }
-  for (const ::Engine::JsonValue& id : parsed.value.Items())
-    if (id.IsString()) ids.push_back(id.AsString());
+  for (const ::Engine::JsonValue& id : parsed.value.Items()) ids.push_back(id.AsString());
   return ids;
 }
 
 // Online first, each group strongest first; records without a power keep
-// their order after those with one.
+// their order after those with one. Each power is read from its custom data
+// once, not on every comparison.
 template <class Record>
 std::vector<const Record*> SortedForList(const std::vector<Record>& records) {
   std::vector<const Record*> sorted;
+  sorted.reserve(records.size());
   for (const Record& record : records) sorted.push_back(&record);
   if (!::PMBindings::Tuning::Read(Tuning::Clans::FRIENDS_SORT)) return sorted;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Record* a, const Record* b) {
-    const bool aOnline = a->status == User::Status::online, bOnline = b->status == User::Status::online;
-    if (aOnline != bOnline) return aOnline;
-    const std::optional<int64_t> pa = FriendEntry_FriendsPopupController::PowerOf(*a);
-    const std::optional<int64_t> pb = FriendEntry_FriendsPopupController::PowerOf(*b);
-    if (pa.has_value() != pb.has_value()) return pa.has_value();
-    return pa && *pa > *pb;
+  struct Key {
+    const Record* record;
+    bool online;
+    std::optional<int64_t> power;
+  };
+  std::vector<Key> keys;
+  keys.reserve(records.size());
+  for (const Record& record : records)
+    keys.push_back({&record, record.status == User::Status::online, FriendEntry_FriendsPopupController::PowerOf(record)});
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    if (a.online != b.online) return a.online;
+    if (a.power.has_value() != b.power.has_value()) return a.power.has_value();
+    return a.power && *a.power > *b.power;
   });
+  for (size_t i = 0; i < keys.size(); ++i) sorted[i] = keys[i].record;
   return sorted;
 }
 

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/VARNUtils.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -172,6 +174,15 @@ TEST_F(FriendsPopupTest, NewInvitationsCountUntilTheRequestsTabIsOpenedAndAgainW
 
   Refresh();
   EXPECT_EQ(TopBadge(), "hidden") << "all seen";
+  // On the requests tab a new invitation is in the list being looked at:
+  // the refresh marks it seen at once.
+  module->receivedInvitations.push_back(TestSupport::Named("r0", "Ebba"));
+  Refresh();
+  EXPECT_EQ(TopBadge(), "hidden");
+  EXPECT_FALSE(Shows(popup->requestsListIndicator));
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(Popup::SeenInvitesKey, ""), R"(["r1","r2","r3","r0"])");
+  module->receivedInvitations.pop_back();
+  Refresh();
   // Away from the tab, a fourth invitation is the one new.
   Tap(popup->showFriendsListButton.button);
   module->receivedInvitations.push_back(TestSupport::Named("r4", "Dara"));
@@ -189,6 +200,39 @@ TEST_F(FriendsPopupTest, NewInvitationsCountUntilTheRequestsTabIsOpenedAndAgainW
   const auto rejects = server->Frames("reject");
   EXPECT_EQ(rejects[0].payload["friend_id"].AsString(), "r1");
   EXPECT_EQ(rejects[3].payload["friend_id"].AsString(), "r4");
+}
+
+TEST_F(FriendsPopupTest, TheSeenListCountsOnlyReadableIdsAndForgetsInvitationsThatWentAway) {
+  const std::vector<TarvoskCloud::User> three = {TestSupport::Named("r1"), TestSupport::Named("r2"),
+                                                 TestSupport::Named("r3")};
+  // What the device may hold: all three count as new unless it is an array
+  // of ids.
+  const struct {
+    const char* stored;
+    int32_t fresh;
+  } cases[] = {
+      {"", 3},
+      {"not json", 3},
+      {R"({"r1":true})", 3},
+      {R"(["r1",2])", 3},
+      {R"(["r1","r3","gone"])", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    VARNSaveLoadManager::Instance().SetString(Popup::SeenInvitesKey, c.stored);
+    EXPECT_EQ(Popup::CanShowRequestsIndicator(&three, false), c.fresh);
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(Popup::SeenInvitesKey, ""), c.stored) << "read only";
+  }
+  EXPECT_EQ(Popup::CanShowRequestsIndicator(nullptr, true), 0);
+
+  // Seen, then r2 went away while the requests tab was looked at: when it
+  // comes back it is new again.
+  EXPECT_EQ(Popup::CanShowRequestsIndicator(&three, true), 1);
+  EXPECT_EQ(Popup::CanShowRequestsIndicator(&three, false), 0);
+  const std::vector<TarvoskCloud::User> withoutR2 = {three[0], three[2]};
+  EXPECT_EQ(Popup::CanShowRequestsIndicator(&withoutR2, true), 0);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString(Popup::SeenInvitesKey, ""), R"(["r1","r3"])");
+  EXPECT_EQ(Popup::CanShowRequestsIndicator(&three, false), 1);
 }
 
 TEST_F(FriendsPopupTest, EachTabListsItsPeopleWithItsLookAndCounter) {
@@ -316,6 +360,11 @@ TEST_F(FriendsPopupTest, ClaimAndSendGivesToEveryoneNotGivenCollectsAllAndWaitsF
   Tap(popup->claimAndSendButton);
   Tap(popup->entryObjects[0]->buttonSendFriendPoints);
   EXPECT_EQ(log.Count(Engine::LogType::Info, "Friends: hearts given to 2, collecting 2"), 1u);
+  // Both pushes are in before they are counted; a moment more brings no
+  // second one.
+  ASSERT_TRUE(WaitNet([&] {
+    return server->Count("give_friends_point") >= 1 && server->Count("collect_received_points") >= 1;
+  }));
   Settle();
   EXPECT_TRUE(popup->ClaimAndSendCovered()) << "still waiting for the service";
   EXPECT_EQ(server->Count("give_friends_point"), 1u);
@@ -356,9 +405,10 @@ TEST_F(FriendsPopupTest, AcceptingAtTheLimitToastsAndLeavesTheButtons) {
 }
 
 TEST_F(FriendsPopupTest, TheAvatarTextNamesPictureFrameAndVipBadgeAndOneThatDoesNotReadIsIgnored) {
-  Popup* popup = Open({Person("a", true, 30, "x-3,2,7"), Person("b", true, 20, "x4,oops"), Person("c", true, 10)});
+  Popup* popup = Open({Person("a", true, 30, "x-3,2,7"), Person("b", true, 20, "x4,oops"), Person("c", true, 10),
+                       Person("d", true, 5, "x4")});
   ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(Listed(*popup), (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_EQ(Listed(*popup), (std::vector<std::string>{"a", "b", "c", "d"}));
   const Line& a = *popup->entryObjects[0];
   EXPECT_EQ(a.avatar->SpriteName(), "playerAvatarSimple3");
   EXPECT_TRUE(a.avatarFrame->GetGameObject()->ActiveSelf());
@@ -375,6 +425,13 @@ TEST_F(FriendsPopupTest, TheAvatarTextNamesPictureFrameAndVipBadgeAndOneThatDoes
     EXPECT_FALSE(line->avatarFrame->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Shows(line->vipBadge));
   }
+  // A readable avatar without a VIP colour gives the name the lines' own
+  // colour; an unreadable one leaves it as the template has it.
+  const Line& d = *popup->entryObjects[3];
+  EXPECT_EQ(d.avatar->SpriteName(), "playerAvatar4");
+  EXPECT_EQ(d.name->Color(), *VARNUtils::HexStringToColor("D5ECFEFF"));
+  EXPECT_EQ(popup->entryObjects[1]->name->Color(), popup->entryObjects[2]->name->Color());
+  EXPECT_NE(popup->entryObjects[1]->name->Color(), d.name->Color());
 }
 
 TEST_F(FriendsPopupTest, TheShopTimerReadsTheDaysTimeLeftInsideTheNewContentText) {
@@ -403,9 +460,15 @@ TEST_F(FriendsPopupTest, TheBackKeyClosesThePopupAndAConnectionGoneClosesItToo) 
   Popup* popup = Open({Person("a1")});
   ASSERT_NE(popup, nullptr);
   Engine::Handle<Popup> handle(popup);
-  popup->InitiateHidePopup();
+  auto* back = VARNBackButtonManager::Instance();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->LockCounter(), 0) << "the key is given back once the entrance is over";
+  back->PerformBack();
+  EXPECT_TRUE(popup->hide);
+  EXPECT_GT(back->LockCounter(), 0) << "held through the exit";
   Host().StepSeconds(1.0);
   EXPECT_FALSE(handle) << "destroyed on hide";
+  EXPECT_EQ(back->LockCounter(), 0) << "and given back once hidden";
 
   popups->ShowFriendsPopup();
   ASSERT_TRUE(Host().RunUntil([&] { return Shown() && Shown()->setupFinished; }, 200));
