@@ -51,7 +51,10 @@ TEST(FriendsTour, TheTopBarsFriendsOpenTheFriendsHeartsRequestsAndShopTabs) {
   ASSERT_FALSE(player.empty()) << run.output;
   EXPECT_TRUE(LinesInOrder(run.output, {"Friends: connected, 2 friends", "Friends: tab Friends, 2 lines",
                                         "Friends: hearts given to 2, collecting 2", "Friends: tab Request, 1 lines",
-                                        "Friends: tab Shop, 0 lines", "quit cleanly"}))
+                                        "Friends: tab Shop, 0 lines",
+                                        // Only a popup the back key closed lets the top bar open it
+                                        // again. The log's own line, not the script's echo of a wait.
+                                        "[info] Friends: tab Friends, 2 lines", "quit cleanly"}))
       << run.output;
   // One heart to each friend, a1's two collected, in one push each.
   const std::string topic = "friends:0:" + player;
