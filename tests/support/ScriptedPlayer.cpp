@@ -825,6 +825,15 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
         itemsTried_.clear();
         return {area, {}, "hub: inventory"};
       }
+    // The friends popup is looked through once a run, from the top bar.
+    if (!friendsVisited_)
+      if (const GameObject* friends =
+              GameObject::Find("Hub/TopHUD/TopContainer/TopHudElements/LeftAnchor/SocialButtons/Friends/Button"))
+        if (const UIHitArea* area = TappableOn(*friends)) {
+          friendsVisited_ = true;
+          friendsTabsLooked_ = 0;
+          return {area, {}, "hub: friends"};
+        }
   }
   if (mapShown) {
     auto levelArea = [&](const GameObject& object) {
