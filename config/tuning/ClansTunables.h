@@ -30,6 +30,8 @@ inline constexpr Tunable<int32_t> CLAN_STATUE_BASE_AVG_HITS{"_GAME_CLAN_STATUE_B
 inline constexpr Tunable<float> CLAN_STATUE_1_STAR_THRESHOLD{"_GAME_CLAN_STATUE_1_STAR_THRESHOLD", 0.9f};
 inline constexpr Tunable<float> CLAN_STATUE_2_STAR_THRESHOLD{"_GAME_CLAN_STATUE_2_STAR_THRESHOLD", 0.6f};
 inline constexpr Tunable<int32_t> MAX_FRIENDS{"_GAME_MAX_FRIENDS", 50};
+// The friends popup lists the strongest first, those online before the rest.
+inline constexpr Tunable<bool> FRIENDS_SORT{"_GAME_FRIENDS_SORT", true};
 inline constexpr Tunable<int32_t> VIP_LEVEL_IN_AVATAR_LIMIT{"_GAME_VIP_LEVEL_IN_AVATAR_LIMIT", 5};
 inline constexpr Tunable<bool> MAILBOX_INVITING_ENABLE{"_GAME_MAILBOX_INVITING_ENABLE", true};
 // The mailbox runs the service's harmless support commands by itself.

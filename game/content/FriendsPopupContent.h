@@ -1,12 +1,16 @@
 #pragma once
-// The friends screen's template "VARNPopupFriends": the titled panel with
-// its shop tab, the friend shop's gold pack, tickets and chest side by side
-// on the shop's cards in their friends look, each with a buy button priced
-// in hearts and a purchased stamp; above them the hearts received today and
-// the time to the next stock; a no-data label in their place while there
-// is no friends data. The friend list and the other tabs come later.
+// The friends popup's template "VARNPopupFriends" and its line: the titled
+// panel with five tab buttons (the requests one with its badge), the
+// counter and the player's hearts, the scrolling list of lines, decline all
+// and claim-and-send (with its cover and the hearts received today), the
+// no-data label, the loading icon, and the shop tab's gold pack, tickets and
+// chest on the shop's cards in their friends look with the time to the next
+// stock. A line holds the avatar with its frame and VIP badge, the online
+// mark, the name and power, and one look per tab with that tab's buttons.
 
 namespace Quenthal {
+
+inline constexpr const char* kFriendEntryTemplate = "Zuli2/UIPrefabs/Social/FriendEntry_FriendsPopup";
 
 void RegisterFriendsPopupTemplate();
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the channel server holds for the social tours (chat and friends):
-// for whichever of its first guests the game server makes for the run, the
-// friends a1 (online, with a heart to collect from each friend) and b2, one
-// received invitation from c3; friend rooms for both; and a world room of
-// three messages.
+// What the social tours (chat and friends) find on the loopback channel
+// server, for whichever of its first guests the game server makes for the
+// run (the fresh save's own start takes one): friends a1 (online, two hearts
+// to collect) and b2, one invitation received from c3, friend rooms for both,
+// and a world room of three messages.
 
 #include <string>
 
@@ -13,10 +13,10 @@ namespace Quenthal::Testing {
 
 [[nodiscard]] inline bool SeedSocialTour(TestSupport::CloudChannelServer& cloud) {
   const std::string friends =
-      R"({"friends":[{"id":"a1","name":"Aldric","status":1,"room_id":"friend_a1"},)"
-      R"({"id":"b2","name":"Brannoc","status":0,"room_id":"friend_b2"}],)"
-      R"("invites":[{"id":"c3","name":"Cora","status":1}],"pending":[],"blacklist":[]})";
-  const std::string points = R"({"received_points":["a1","b2"],"given_points":[]})";
+      R"({"friends":[{"id":"a1","name":"Aldric","status":1,"room_id":"friend_a1","avatar":"-3,2,7","custom_data":{"power":1500}},)"
+      R"({"id":"b2","name":"Brannoc","status":0,"room_id":"friend_b2","custom_data":{"power":900}}],)"
+      R"("invites":[{"id":"c3","name":"Cora","status":1,"custom_data":{"power":700}}],"pending":[],"blacklist":[]})";
+  const std::string points = R"({"received_points":["a1","a1"],"given_points":[]})";
   for (int guest = 1; guest <= 4; ++guest)
     if (!cloud.SeedFriends("g_" + std::to_string(guest), friends, points)) return false;
   const std::string world =

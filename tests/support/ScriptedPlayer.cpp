@@ -721,6 +721,23 @@ ScriptedPlayer::Tap ScriptedPlayer::PopupTap(GameObject& popup) {
       return {area, {}, kind + ": close"};
     }
   }
+  // The friends popup is looked at on each of its tabs in turn, each once
+  // its lines are in, and left by its close button: the player gives and
+  // collects no hearts and buys nothing in the friend shop, which the
+  // story's wallet does not count on.
+  if (kind == "VARNPopupFriends") {
+    if (popupSeconds_ < 2 * SettleSeconds || idleSeconds_ < SettleSeconds) return {};
+    static constexpr std::string_view kTabs[] = {"TabRequests", "TabPending", "TabBlackList", "TabShop"};
+    if (friendsTabsLooked_ < std::size(kTabs))
+      if (const UIHitArea* area = named(kTabs[friendsTabsLooked_])) {
+        ++friendsTabsLooked_;
+        return {area, {}, "friends: " + std::string(kTabs[friendsTabsLooked_ - 1])};
+      }
+    if (const UIHitArea* area = named("CloseButton")) {
+      friendsTabsLooked_ = 0;
+      return {area, {}, "friends: close"};
+    }
+  }
   // The mailbox is looked at once its list is in and left by its close
   // button, which plays its own exit: the player claims no mail there.
   if (kind == "VARNPopupMailbox") {
@@ -816,6 +833,15 @@ ScriptedPlayer::Tap ScriptedPlayer::HubTap() {
         itemsTried_.clear();
         return {area, {}, "hub: inventory"};
       }
+    // The friends popup is looked through once a run, from the top bar.
+    if (!friendsVisited_)
+      if (const GameObject* friends =
+              GameObject::Find("Hub/TopHUD/TopContainer/TopHudElements/LeftAnchor/SocialButtons/Friends/Button"))
+        if (const UIHitArea* area = TappableOn(*friends)) {
+          friendsVisited_ = true;
+          friendsTabsLooked_ = 0;
+          return {area, {}, "hub: friends"};
+        }
   }
   if (mapShown) {
     auto levelArea = [&](const GameObject& object) {

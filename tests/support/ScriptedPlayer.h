@@ -227,6 +227,9 @@ class ScriptedPlayer final : public Engine::IInputSource {
   bool wheelSpun_ = false;
   // The clan screen's first suggested clan was opened this visit.
   bool clanRowLooked_ = false;
+  // The friends popup was opened this run, and its tabs looked at this visit.
+  bool friendsVisited_ = false;
+  size_t friendsTabsLooked_ = 0;
   // The world boss or colosseum screen shown has had its tiers looked at.
   bool modeTiersLooked_ = false;
   std::set<std::string> itemsTried_;  // this inventory visit's, by class, slot and rarity

@@ -59,6 +59,19 @@ Probe SendMessageProbe(PopupController& popup) {
           shown ? 1 : 0, shown && !t->isTweening ? 1 : 0, t->isTweening};
 }
 
+// The friends popup animates its own body too, and ends its entry with its
+// FinishSetup.
+Probe FriendsProbe(PopupController& popup) {
+  auto* c = popup.GetComponent<FriendsPopupController>();
+  auto* t = c ? c->tweensController.Get() : nullptr;
+  if (!c || !t) return {};
+  const bool shown = t->container && t->container->GetGameObject()->ActiveSelf() &&
+                     t->container->LocalPosition().y < t->sPosContainer;
+  return {1, std::string("finish ") + (c->setupFinished ? "1" : "0"),
+          popup.AfterAddBackButtonAction == Engine::Delegate<void()>::Bind(c, &FriendsPopupController::SetupBack) ? 1 : 0,
+          shown ? 1 : 0, shown && !t->IsTweening() ? 1 : 0, t->IsTweening()};
+}
+
 class CraftingSocialPopupsTest : public PopupFixture {
  protected:
   PopupController* Instance(EnumPopup kind) const {
@@ -125,7 +138,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
        },
        -5, "player-9 Brannoc 2", false, false, false},
       {EnumPopup::Friends, "VARNPopupFriends", [&](Action c, Action h) { popups->ShowFriendsPopup(c, h); },
-       FinishingProbe<FriendsPopupController>, -5, "finish 1", true, false, true},
+       FriendsProbe, -5, "finish 1", true, false, true},
       {EnumPopup::SendMessage, "VARNPopupSendMessage",
        [&](Action c, Action h) { popups->ShowSendMessagePopup("player-4", true, c, h, success); },
        [&](PopupController& p) {

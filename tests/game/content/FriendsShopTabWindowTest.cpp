@@ -1,4 +1,4 @@
-// The friends screen's shop tab as the player meets it: the friend shop's
+// The friends popup's shop tab as the player meets it: the friend shop's
 // gold, tickets and chest on their cards, whose buy buttons buy a slot for
 // hearts, refuse it with too few, ignore a slot already bought and show
 // the new slots of a day change.
@@ -47,6 +47,9 @@ class FriendsShopTabWindow : public ::testing::Test {
           return screen && screen->setupFinished;
         },
         100));
+    // The shop sells once the friends manager has handled the connection.
+    Zuli2Social::FriendsManager::isConnectedToServer = true;
+    screen->showShopButton.button->SimulateClick();
     Host().StepSeconds(0.3);
   }
   Engine::TestHost& Host() { return stage.Host(); }
@@ -56,9 +59,9 @@ class FriendsShopTabWindow : public ::testing::Test {
     Engine::GameObject* button;
     Engine::GameObject* stamp;
   };
-  CardView Gold() { return {screen->itemGoldPack->buttonBuy.Get(), screen->itemGoldPack->containerPurchased.Get()}; }
+  CardView Gold() { return {screen->goldPack->buttonBuy.Get(), screen->goldPack->containerPurchased.Get()}; }
   CardView Tickets() {
-    return {screen->itemDirectDeal->buttonBuy->GetGameObject(), screen->itemDirectDeal->containerPurchased.Get()};
+    return {screen->directDeal->buttonBuy->GetGameObject(), screen->directDeal->containerPurchased.Get()};
   }
   CardView Chest() {
     return {screen->itemChest->buttonBuy->GetGameObject(), screen->itemChest->containerPurchased.Get()};
@@ -74,7 +77,7 @@ class FriendsShopTabWindow : public ::testing::Test {
 };
 
 TEST_F(FriendsShopTabWindow, ABuyButtonBuysItsSlotForItsHeartsOnceAndTooFewHeartsRefuse) {
-  ASSERT_TRUE(screen->containerShop->ActiveInHierarchy());
+  ASSERT_TRUE(screen->shopContainer->ActiveInHierarchy());
   EXPECT_FALSE(screen->noDataAvailable->ActiveSelf());
   EXPECT_TRUE(stage.Window().WriteScreenshot(std::filesystem::path(testing::TempDir()) / "friends_shop.png"));
   SurvivalTowerManager* tower = SurvivalTowerManager::Instance();

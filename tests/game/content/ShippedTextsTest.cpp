@@ -108,4 +108,26 @@ TEST(ShippedTexts, EverySettingsTextHasATranslationInEveryLanguage) {
   }
 }
 
+// Every text the friends popup shows is shipped translated, and the shop
+// tab's countdown has its place for the time.
+TEST(ShippedTexts, EveryFriendsPopupTextHasATranslationInEveryLanguage) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+  ExpectTextsInEveryLanguage(
+      *locale,
+      {"ID_FRIENDS", "ID_FRIENDS_TAB_FRIENDS", "ID_FRIENDS_TAB_REQUESTS", "ID_FRIENDS_TAB_SENT",
+       "ID_FRIENDS_TAB_BLOCKED", "ID_SHOP", "ID_FRIENDS_NO_DATA", "ID_FRIENDS_CLAIM_AND_SEND",
+       "ID_FRIENDS_DECLINE_ALL", "ID_FRIENDS_ACCEPT", "ID_FRIENDS_DECLINE", "ID_CHAT", "ID_CANCEL",
+       "ID_PROFILE_UNBLOCK", "ID_RANKINGS_TOTAL_POWER", "ID_HEARTS_RECEIVED_TODAY", "ID_TOO_MANY_FRIENDS",
+       "ID_NEW_SHOP_CONTENT", "ID_SPECIALOFFER_LASTCHANCE"},
+      true);
+  for (const char* language : TestSupport::kShippedLanguages) {
+    std::string text;
+    ASSERT_TRUE(locale->TryGetString("ID_NEW_SHOP_CONTENT", language, text));
+    EXPECT_NE(text.find("{0}"), std::string::npos) << language;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
-// The friends screen's shop tab and its count of hearts received today: the
-// tab sets its three cards up from the friend shop's slots only while
-// friends data is there, and again on new slots, and the hearts the service credits reach the friend shop's
-// count, the player's hearts and the screen's counter.
+// The friends popup's shop tab and its count of hearts received today: the
+// tab sets its three cards up from the friend shop's slots only once the
+// friends manager has handled the cloud connection, and again on new slots,
+// and the hearts the service credits reach the friend shop's count, the
+// player's hearts (saved) and the popup's counter.
 
 #include <gtest/gtest.h>
 
@@ -53,31 +54,36 @@ class FriendsShopTab : public ::testing::Test {
   FriendsPopupController* friends = nullptr;
 };
 
-TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyWhileFriendsDataIsThere) {
+TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyOnceTheCloudConnectionWasHandled) {
   shop->friendShopSlot1 = Slot{25, 185, Product::Gold, EnumChestType::Regular, false};
   shop->friendShopSlot2 = Slot{30, 2, Product::Ticket, EnumChestType::Regular, true};
   shop->friendShopSlot3 = Slot{100, 1, Product::Chest, EnumChestType::BigItems, false};
   // The screen's cards, as its template gives them.
-  Engine::GameObject* cards = Engine::GameObject::Create("Cards");
   Engine::GameObject* noData = Engine::GameObject::Create("NoData");
-  friends->containerShop = cards;
   friends->noDataAvailable = noData;
   auto* gold = Engine::GameObject::Create("Gold")->AddComponent<UIShopItemGoldPack>();
   auto* deal = Engine::GameObject::Create("Deal")->AddComponent<UIShopDirectDeal>();
   auto* chest = Engine::GameObject::Create("Chest")->AddComponent<UIShopItemChest>();
-  friends->itemGoldPack = gold;
-  friends->itemDirectDeal = deal;
+  friends->goldPack = gold;
+  friends->directDeal = deal;
   friends->itemChest = chest;
+  friends->currentFriendsTab = FriendsPopupController::FriendsTab::Shop;
+  auto tilesShown = [&] {
+    return gold->GetGameObject()->ActiveSelf() && deal->GetGameObject()->ActiveSelf() &&
+           chest->GetGameObject()->ActiveSelf();
+  };
 
-  friends->ShowShop();
-  EXPECT_TRUE(noData->ActiveSelf());
-  EXPECT_FALSE(cards->ActiveSelf());
-  EXPECT_EQ(gold->priceVirtualCurrency, 99999) << "no card is set up without friends data";
-
+  // The module runs, but the friends manager has not handled its connection.
   module->Initialize();
   friends->ShowShop();
+  EXPECT_TRUE(noData->ActiveSelf());
+  EXPECT_FALSE(gold->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(gold->priceVirtualCurrency, 99999) << "no card is set up before the connection";
+
+  Zuli2Social::FriendsManager::isConnectedToServer = true;
+  friends->ShowShop();
   EXPECT_FALSE(noData->ActiveSelf());
-  EXPECT_TRUE(cards->ActiveSelf());
+  EXPECT_TRUE(tilesShown());
   // The gold follows the player's level as the tab shows.
   EXPECT_EQ(gold->goldPackType, 2);
   EXPECT_EQ(gold->priceVirtualCurrency, 25);
@@ -102,10 +108,10 @@ TEST_F(FriendsShopTab, TheSlotsGoOnTheirCardsOnlyWhileFriendsDataIsThere) {
   EXPECT_EQ(deal->currentDirectDeal->cost, shop->friendShopParams.ticketPrice);
 
   // The connection going shows the no-data label again.
-  module->Deinitialize();
+  Zuli2Social::FriendsManager::isConnectedToServer = false;
   friends->ShowShop();
   EXPECT_TRUE(noData->ActiveSelf());
-  EXPECT_FALSE(cards->ActiveSelf());
+  EXPECT_FALSE(gold->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(FriendsShopTab, CollectedHeartsReachTheDailyCountTheHeartsAndTheCounter) {
@@ -176,6 +182,7 @@ TEST_F(FriendsShopTab, WithoutTheFriendShopTheHeartsAreStillCredited) {
   noData->SetActive(false);
   friends->noDataAvailable = noData;
   module->Initialize();
+  Zuli2Social::FriendsManager::isConnectedToServer = true;
   friends->ShowShop();
   EXPECT_TRUE(noData->ActiveSelf()) << "without the friend shop the tab has nothing to sell";
 }
