@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/logging/Log.h"
-#include "engine/device/Device.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/testing/TesterEvents.h"
 #include "sdk/utilities/PMNativeUtils.h"
 
 namespace PM::CoreModule {
@@ -86,11 +86,18 @@ void PluginsVideo::OnFacadeFail(const std::string& text) {
   if (TakeShowing()) showingFail_.Raise(text);
 }
 
+namespace {
+using Relay = ::Engine::Delegate<void()>;
+}  // namespace
+
+PluginsService::~PluginsService() { StopRelaying(); }
+
 void PluginsService::Initialize() {
   if (isInitialized_) {
     ::Orvandel::Log::Warning("Cannot initialize service of type 'PM.CoreModule.PluginsService'. It's already initialized.");
     return;
   }
+  ::PM::TesterEvents::ResetInappsEvent() += Relay::Bind(this, &PluginsService::OnResetInapps);
   // Ready at once: set just before Initialized is raised, and raised once
   // in the bridge's life.
   isInitialized_ = true;
@@ -113,6 +120,15 @@ void PluginsService::Deinitialize() {
     return;
   }
   isInitialized_ = false;
+  StopRelaying();
+}
+
+void PluginsService::OnResetInapps() {
+  if (resetInapps_.Count() > 0) resetInapps_.Raise();
+}
+
+void PluginsService::StopRelaying() {
+  ::PM::TesterEvents::ResetInappsEvent() -= Relay::Bind(this, &PluginsService::OnResetInapps);
 }
 
 }  // namespace PM::CoreModule
