@@ -30,6 +30,7 @@
 #include "net/server/DownloadMultiplayerState.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
+#include "sdk/providers/VMMoreGamesProvider.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
@@ -106,6 +107,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   Orvandel::RegisterFrameworkTypes({&QZSDK::NativeStore::RegisterNativeStoreTypes,
                                     &TarvoskCloud::RegisterCloudModuleTypes, &VelmoStore::RegisterStoreServiceTypes});
   PM::CoreModule::RegisterPluginsTypes();
+  PM::RegisterProviderClasses();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);

@@ -8,6 +8,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "sdk/crosspromo/IMoreGamesWindow.h"
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/IConsent.h"
@@ -87,7 +88,8 @@ PlatformParameters::Document* PlatformPluginManager::GetLocalParameters() {
 }
 
 int PlatformPluginManager::CountMoreGames() const {
-  return CountMoreGamesAppsToShow ? CountMoreGamesAppsToShow() : 0;
+  IMoreGamesWindow* window = MoreGamesWindow ? MoreGamesWindow() : nullptr;
+  return window ? window->CountMoreGamesAppsToShow() : 0;
 }
 
 void PlatformPluginManager::RecalculateScreenSizes() {

@@ -28,6 +28,7 @@
 
 namespace PM {
 
+class IMoreGamesWindow;
 struct PMProvider;
 class PMProvidersManager;
 
@@ -105,9 +106,9 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static inline std::function<void()> RecalculateTesterGUISize;
   static inline std::function<void()> RecalculateFPSCounterSize;
   static inline std::function<void()> RecalculateConsoleSize;
-  // Filled by the more-games window: how many applications it would show;
-  // nothing fills it until the window is built (then none are).
-  static inline std::function<int()> CountMoreGamesAppsToShow;
+  // Filled by the more-games window: its instance, made on first use;
+  // nothing fills it until the window is built (then there is none).
+  static inline std::function<IMoreGamesWindow*()> MoreGamesWindow;
   // Filled by the tester overlay: finds or makes "TesterGUI" under the
   // engine; nothing fills it until the overlay is built.
   static inline std::function<void(::Engine::Transform*)> PrepareTesterGUI;
@@ -148,7 +149,7 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
                                            RecalculateTesterGUISize,
                                            RecalculateFPSCounterSize,
                                            RecalculateConsoleSize,
-                                           CountMoreGamesAppsToShow,
+                                           MoreGamesWindow,
                                            PrepareTesterGUI,
                                            CreateConsole,
                                            ShowSaveAd};

@@ -16,6 +16,7 @@
 #include "sdk/manager/NativePopup.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/plugins/AndroidUtilitiesManager.h"
 #include "sdk/plugins/PMIOSApplicationInfo.h"
 #include "sdk/utilities/PMNativeUtils.h"
 #include "sdk/utilities/QZLogger.h"
@@ -102,6 +103,8 @@ TEST_F(DesktopBackendTest, TheDesktopAnswers) {
   EXPECT_FALSE(PluginManager::CopyToClipboard("text"));
   EXPECT_TRUE(logs.Contains("Copy to clipboard does not work in the DLL Release of QZSDK"));
   EXPECT_EQ(PluginManager::GetDeviceLocalization(), PM::PMNativeUtils::GetDeviceCountryCode());
+  PM::AndroidUtilitiesManager::Instance().OpenApp("com.example.other");
+  EXPECT_TRUE(logs.Contains("no application to open on the desktop; 'com.example.other' is not opened"));
 
   EXPECT_EQ(PluginManager::GetGameState(), PM::PMGameState::main_menu);
   PluginManager::SetGameState(PM::PMGameState::store);

@@ -11,12 +11,14 @@
 #include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
+#include "sdk/crosspromo/IMoreGamesWindow.h"
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/IConsent.h"
 #include "sdk/providers/IProvider.h"
 #include "sdk/providers/PMProvidersManager.h"
+#include "sdk/providers/VMMoreGamesProvider.h"
 #include "sdk/utilities/QZLogger.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -229,6 +231,42 @@ TEST_F(PlatformPluginManagerTest, TheRegistryStartsOneRecordAFrameOutsideGamepla
   EXPECT_EQ(Calls(), (std::vector<std::string>{"plain", "SetConsent false", "Initialize []"}))
       << "one a frame; the videos' class is not there, so it is passed over";
   EXPECT_EQ(registry->QueuedCount(), 0u);
+}
+
+struct MoreGamesWindowFake : PM::IMoreGamesWindow {
+  void Initialize(Engine::Transform* parent) override { initializedUnder = parent; }
+  bool IsShown() const override { return shown; }
+  void ShowMoreGames() override { shown = true; }
+  int CountMoreGamesAppsToShow() override { return 4; }
+  Engine::Event<>& MoreGamesClosed() override { return closed; }
+  Engine::Event<>& MoreGamesFailed() override { return failed; }
+  Engine::Transform* initializedUnder = nullptr;
+  bool shown = false;
+  Engine::Event<> closed, failed;
+};
+
+TEST_F(PlatformPluginManagerTest, TheMoreGamesProviderReachesItsWindowThroughTheEngine) {
+  PM::RegisterProviderClasses();
+  PlatformPluginManager* engine = PlatformPluginManager::Create(nullptr);
+  EXPECT_EQ(engine->CountMoreGames(), 0) << "no window, nothing to count";
+  engine->InitProvider("MG", {"MG", "VMMoreGamesProvider", {}});
+  auto* early = dynamic_cast<PM::VMMoreGamesProvider*>(engine->ProvidersManager()->Item("MG"));
+  ASSERT_NE(early, nullptr);
+  EXPECT_FALSE(early->ShowMoreGames("menu")) << "no window to show";
+
+  MoreGamesWindowFake window;
+  PlatformPluginManager::MoreGamesWindow = [&] { return &window; };
+  EXPECT_EQ(engine->CountMoreGames(), 4);
+  early->Initialize(engine->GetTransform(), {});
+  EXPECT_EQ(window.initializedUnder, engine->GetTransform());
+  int touchesDisabled = 0, closed = 0;
+  early->TouchesDisableEvent() += [&] { ++touchesDisabled; };
+  early->MoreGamesClosedEvent() += [&] { ++closed; };
+  EXPECT_TRUE(early->ShowMoreGames("menu"));
+  EXPECT_FALSE(early->ShowMoreGames("menu")) << "refused while it shows";
+  EXPECT_EQ(touchesDisabled, 1);
+  window.closed.Raise();
+  EXPECT_EQ(closed, 1);
 }
 
 // The player's own advertising consent, as the consent service records it.
