@@ -78,8 +78,20 @@ bool PlatformPluginManager::RefreshConfig(const PlatformParameters::Document& do
 
 void PlatformPluginManager::ApplyRemoteDocument(PlatformParameters::Document document) {
   parameters_->PushRemoteDocument(std::move(document));
+  ApplyDebugSwitch();
   SetMainParameters();
   configurationWasChanged_.Raise();
+}
+
+// "TRUE" turns the SDK's debug logging on, with its console; "FALSE" off.
+void PlatformPluginManager::ApplyDebugSwitch() {
+  const std::string debugOn = PluginManager::GetRemoteParameter("PM_DEBUG_ON");
+  if (debugOn == "TRUE") {
+    QZLogger::EnableDebug();
+    if (CreateConsole) CreateConsole(GetTransform());
+  } else if (debugOn == "FALSE") {
+    QZLogger::DisableDebug();
+  }
 }
 
 PlatformParameters::Document* PlatformPluginManager::GetLocalParameters() {
@@ -110,6 +122,8 @@ void PlatformPluginManager::AdFail() {
 }
 
 void PlatformPluginManager::BlockAdsAfterBuyingInapp() { ::Engine::PlayerPrefs::SetInt(BlockAdsKey, 1); }
+
+void PlatformPluginManager::OnFalseBackFromBackground() { ignoreNextResume_ = true; }
 
 void PlatformPluginManager::RefreshCrossPromoAndIconsIfPossible() {
   // The cross-promotion engine keeps no refresh time yet, and nothing
@@ -173,6 +187,8 @@ void PlatformPluginManager::InitProvider(const std::string& tag, const PMProvide
     consenting->SetConsent(givenConsent_);
   }
   provider->Initialize(GetTransform(), ids);
+  provider->FalseBackFromBackgroundEvent() +=
+      ::Engine::Delegate<void()>::Bind(this, &PlatformPluginManager::OnFalseBackFromBackground);
 }
 
 bool PlatformPluginManager::AdvertisingConsent() {

@@ -24,6 +24,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "sdk/manager/PlatformParameters.h"
+#include "sdk/manager/PluginManager.h"
 #include "sdk/providers/Ad.h"
 
 namespace PM {
@@ -36,7 +37,7 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
  public:
   static constexpr const char* ObjectName = "PlatformPluginManager";
   static constexpr const char* NumberOfStartsKey = "PM_NUMBER_OF_STARTS";
-  static constexpr const char* BlockAdsKey = "PM_BLOCK_ADS_AFTER_INAPP";
+  static constexpr const char* BlockAdsKey = PluginManager::AdsBlockedKey;
   static constexpr const char* StartOnKey = "PM_CP_START_ON";
   static constexpr const char* StartIsVideoKey = "PM_CP_START_IS_VIDEO";
 
@@ -66,6 +67,10 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static void SetLastBanner(Ad ad) { lastBanner_ = std::move(ad); }
 
   static void BlockAdsAfterBuyingInapp();
+  // A provider said its own screen sends the application to the background:
+  // the next resume is no return from it. The desktop reports no resumes,
+  // so nothing reads it here yet.
+  bool IgnoresNextResume() const { return ignoreNextResume_; }
   // On return from the background.
   void RefreshCrossPromoAndIconsIfPossible();
 
@@ -123,6 +128,8 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   void OnDestroy() override;
 
  private:
+  void ApplyDebugSwitch();
+  void OnFalseBackFromBackground();
   void ListenToConsent();
   void OnConsentStatusChanged(::Orvandel::Privacy::ConsentType type, ::Orvandel::Privacy::ConsentStatus status);
   // The player's recorded advertising-identifier consent: granted only.
@@ -133,6 +140,7 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   bool bannerAllowed_ = true;
   std::set<std::string> blockedProviders_;
   bool listeningToConsent_ = false;
+  bool ignoreNextResume_ = false;
   // The consent the providers were last given.
   bool givenConsent_ = false;
 

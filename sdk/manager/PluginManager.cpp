@@ -315,7 +315,7 @@ void PluginManager::ReportAchievement(const std::string& achievementId, float pe
   ::Orvandel::Log::Info([&] { return "Achievement '" + achievementId + "' at " + Engine::FloatToText(percent) + "%"; });
 }
 
-void PluginManager::BlockAdsAfterBuyingInapp() { ::Engine::PlayerPrefs::SetInt(AdsBlockedKey, 1); }
+void PluginManager::BlockAdsAfterBuyingInapp() { PlatformPluginManager::BlockAdsAfterBuyingInapp(); }
 
 std::optional<float> PluginManager::ReportedAchievement(const std::string& achievementId) {
   auto it = Achievements().find(achievementId);

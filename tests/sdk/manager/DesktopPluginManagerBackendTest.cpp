@@ -93,6 +93,22 @@ TEST_F(DesktopBackendTest, ARefreshIsANewDocumentUnlessOneIsBeingRead) {
   EXPECT_TRUE(logs.Contains("RefreshConfig not available at this moment, try later"));
 }
 
+TEST_F(DesktopBackendTest, TheRemoteDebugSwitchTurnsTheSdkLogOnWithItsConsole) {
+  int consoles = 0;
+  PlatformPluginManager::CreateConsole = [&](Engine::Transform*) { ++consoles; };
+  Start(std::make_shared<DesktopPluginManagerBackend>());
+  EXPECT_FALSE(PM::QZLogger::DEBUG());
+  EXPECT_EQ(consoles, 0);
+  PluginManager::RefreshConfig({{"PM_DEBUG_ON", "TRUE"}});
+  EXPECT_TRUE(PM::QZLogger::DEBUG());
+  EXPECT_EQ(consoles, 1);
+  PluginManager::RefreshConfig({{"PM_DEBUG_ON", "yes"}});
+  EXPECT_TRUE(PM::QZLogger::DEBUG()) << "only TRUE and FALSE switch";
+  PluginManager::RefreshConfig({{"PM_DEBUG_ON", "FALSE"}});
+  EXPECT_FALSE(PM::QZLogger::DEBUG());
+  EXPECT_EQ(consoles, 1);
+}
+
 TEST_F(DesktopBackendTest, TheDesktopAnswers) {
   PM::QZLogger::EnableDebug();
   Quenthal::Testing::LogCapture logs;

@@ -190,6 +190,9 @@ TEST_F(PlatformPluginManagerTest, AProviderIsBornOnceUnderItsClassNameWithItsIds
   EXPECT_EQ(provider->parentSeen, engine->GetTransform());
   EXPECT_EQ(engine->ProvidersManager()->Item("BRV"), provider);
   EXPECT_FALSE(engine->ProvidersManager()->IsRegistered("BLOCKED"));
+  EXPECT_FALSE(engine->IgnoresNextResume());
+  provider->FalseBackFromBackgroundEvent().Raise();
+  EXPECT_TRUE(engine->IgnoresNextResume()) << "the engine listens to its providers";
 
   // A provider that takes no consent is only started.
   engine->InitProvider("MG", {"MG", "PlainProvider", {}});
