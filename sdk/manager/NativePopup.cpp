@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIManager.h"
 #include "sdk/manager/PluginManager.h"
 
 namespace PM {
@@ -35,6 +36,12 @@ void DesktopNativePopup::ShowPopup(const std::string& title, const std::string& 
   auto* dialog = ::Engine::GameObject::SurvivingComponent<NativePopupDialog>(NativePopupDialog::ObjectName);
   // A dialog with no button could never be answered or closed.
   dialog->Enqueue({title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons});
+}
+
+void NativePopupDialog::Enqueue(Request request) {
+  waiting_.push_back(std::move(request));
+  if (auto* ui = ::Engine::UIManager::Instance(); ui && !gameInput_.IsHeld())
+    gameInput_ = ui->DisableInput("PluginManager dialog");
 }
 
 void NativePopupDialog::DrawImmediateGui() {
@@ -73,6 +80,7 @@ void NativePopupDialog::DrawImmediateGui() {
     if (::Engine::GUI::Button(::Engine::GUI::Pixels(x, top + boxHeight - 90, buttonWidth, 70), shown.buttons[i])) {
       const std::string pressed = shown.buttons[i];
       waiting_.pop_front();
+      if (waiting_.empty()) gameInput_.Release();
       PluginManager::PopupButtonClickEvent().Raise(pressed);
       return;
     }

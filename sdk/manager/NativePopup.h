@@ -4,8 +4,9 @@
 // PluginManager::PopupButtonClickEvent, once per dialog.
 //
 // On the desktop it is an immediate-mode dialog (DesktopNativePopup) on the
-// surviving object "PMNativePopup", over the whole screen; a second dialog
-// asked for while one shows waits behind it. Without a frame loop there is
+// surviving object "PMNativePopup", over the whole screen, which keeps the
+// game's UI from taking taps while it shows (as a native dialog is modal);
+// a second dialog asked for while one shows waits behind it. Without a frame loop there is
 // nothing to show it on: it is dropped with a log line and never answered.
 // Tests put their own popup in with SetCurrent.
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OwnedLock.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace PM {
@@ -40,12 +42,14 @@ class NativePopupDialog final : public ::Engine::ImmediateGuiBehaviour {
     std::string message;
     std::vector<std::string> buttons;
   };
-  void Enqueue(Request request) { waiting_.push_back(std::move(request)); }
+  void Enqueue(Request request);
   bool IsShowing() const { return !waiting_.empty(); }
   void DrawImmediateGui() override;
 
  private:
   std::deque<Request> waiting_;
+  // The game's UI input, taken while a dialog shows.
+  ::Engine::LockToken gameInput_;
 };
 
 struct NativePopup {

@@ -12,6 +12,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIManager.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/NativePopup.h"
 #include "sdk/manager/PlatformPluginManager.h"
@@ -186,9 +187,11 @@ TEST(DesktopNativePopup, ShowsOneDialogAtATimeAndRaisesThePressedLabel) {
     host.Step(2);
   };
 
+  auto& ui = Engine::UIManager::Install(host.GetRuntime());
   PM::NativePopup::Current().ShowPopup("Reset", "Reset the purchases?", {"Yes", "No"});
   PM::NativePopup::Current().ShowPopup("Saved", "The document is saved", {});
   host.Step();
+  EXPECT_FALSE(ui.InputEnabled()) << "the game's UI waits while a dialog shows";
   ASSERT_NE(button("Yes"), nullptr);
   ASSERT_NE(button("No"), nullptr);
   EXPECT_LT(button("Yes")->rect.x, button("No")->rect.x) << "the labels in order";
@@ -203,6 +206,7 @@ TEST(DesktopNativePopup, ShowsOneDialogAtATimeAndRaisesThePressedLabel) {
   tap(*button("OK"));
   EXPECT_EQ(answers, (std::vector<std::string>{"No", "OK"}));
   EXPECT_EQ(button("OK"), nullptr);
+  EXPECT_TRUE(ui.InputEnabled());
 
   PluginManager::PopupButtonClickEvent() -= answered;
   Engine::Screen::SetResolution(1280, 720);
