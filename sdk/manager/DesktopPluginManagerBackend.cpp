@@ -18,7 +18,10 @@ std::string DesktopPluginManagerBackend::GetRemoteParameter(std::string_view key
     const auto found = runRemote_.find(key);
     return found != runRemote_.end() ? found->second : std::string();
   }
-  return parameters_->RemoteParameter(key);
+  std::string value = parameters_->RemoteParameter(key);
+  if (value.empty() && QZLogger::DEBUG())
+    QZLogger::Info("PluginManager: no remote parameter " + std::string(key), LogPriority::Low);
+  return value;
 }
 
 void DesktopPluginManagerBackend::SetRemoteParameter(std::string key, std::string value) {
@@ -29,6 +32,10 @@ std::string DesktopPluginManagerBackend::GetLocalParameter(const std::string& ke
   if (!started_) {
     const auto found = runLocal_.find(key);
     return found != runLocal_.end() ? found->second : std::string();
+  }
+  if (!parameters_->Local().contains(key)) {
+    if (QZLogger::DEBUG()) QZLogger::Warning("PluginManager: no local parameter " + key);
+    return {};
   }
   return parameters_->LocalParameter(key);
 }
