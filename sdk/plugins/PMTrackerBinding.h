@@ -1,7 +1,7 @@
 #pragma once
-// The native tracker binding of the plug-in platform: opens a promoted
-// application's tracking address when its creative is clicked. The desktop
-// has no native tracker, so the call does nothing here.
+// The native side of the attribution tracker: opens a tracking link when a
+// promoted application is tapped. The desktop has no tracker, so the link
+// goes nowhere.
 
 #include <string>
 
