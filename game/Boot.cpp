@@ -20,6 +20,7 @@
 #include "core/logging/Log.h"
 #include "core/services/StoreService.h"
 #include "core/threading/ThreadUtility.h"
+#include "core/web/WebRequest.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/text/GeneralFormat.h"
@@ -120,6 +121,8 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   // its keys through the game's reader.
   auto backend = std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos);
   for (const auto& [key, value] : options.remoteParameters) backend->SetRemoteParameter(key, value);
+  for (const auto& [key, value] : options.localParameters) backend->SetLocalParameter(key, value);
+  if (!options.caFile.empty()) Orvandel::Web::WebRequest::SetCertificateAuthorityFile(options.caFile);
   PM::PluginManager::SetBackend(std::move(backend));
   UseRemoteParametersOfTheRun();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(

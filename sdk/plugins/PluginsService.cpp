@@ -1,11 +1,11 @@
 #include "sdk/plugins/PluginsService.h"
 
-#include <cctype>
 #include <utility>
 
 #include "core/logging/Log.h"
 #include "engine/device/Device.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/utilities/PMNativeUtils.h"
 
 namespace PM::CoreModule {
 
@@ -22,20 +22,7 @@ void PluginsTracking::LogEvent(const std::string& eventName, const std::string& 
   ::Orvandel::Log::InfoFormat("Tracking event '{0}' {1}", eventName, propertiesJson);
 }
 
-std::string PluginsSystem::GetDeviceLocalization() {
-  // The region is the culture's last part when that is two letters: "pl-PL",
-  // "zh-Hans-CN"; a culture of a language only ("en") names no country.
-  const std::string culture = ::Engine::Device::CurrentCultureName();
-  const size_t dash = culture.find_last_of("-_");
-  if (dash == std::string::npos) return {};
-  std::string region = culture.substr(dash + 1);
-  if (region.size() != 2) return {};
-  for (char& c : region) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) return {};
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return region;
-}
+std::string PluginsSystem::GetDeviceLocalization() { return ::PM::PMNativeUtils::GetDeviceCountryCode(); }
 
 namespace {
 // The one video source on the desktop.
