@@ -14,7 +14,7 @@ std::optional<size_t> Draw(const std::vector<Item>& items, WeightOf weightOf, co
   std::vector<float> weights;
   weights.reserve(items.size());
   for (const Item& item : items) weights.push_back(weightOf(item));
-  const float r = ::Engine::Random::Value();
+  const float r = ::Engine::PresentationRandom::Value();
   if (logged && QZLogger::DEBUG()) {
     std::string sums;
     float sum = 0;

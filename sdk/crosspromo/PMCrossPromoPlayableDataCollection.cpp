@@ -5,11 +5,11 @@
 namespace PM {
 
 std::string PMCrossPromoPlayableDataCollection::getPlayableAdURL_inter() {
-  return Draw(playableAds_inter, ::Engine::Random::Range(0.0f, 100.0f));
+  return Draw(playableAds_inter, ::Engine::PresentationRandom::Range(0.0f, 100.0f));
 }
 
 std::string PMCrossPromoPlayableDataCollection::getPlayableAdURL_video() {
-  return Draw(playableAds_video, ::Engine::Random::Range(0.0f, 100.0f));
+  return Draw(playableAds_video, ::Engine::PresentationRandom::Range(0.0f, 100.0f));
 }
 
 std::string PMCrossPromoPlayableDataCollection::Draw(const std::vector<PMCrossPromoPlayableData>& list, float r) {

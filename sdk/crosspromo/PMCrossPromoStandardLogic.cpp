@@ -143,7 +143,7 @@ bool PMCrossPromoStandardLogic::IsAppPossibleToDisplay(int32_t key) const {
 
 int32_t PMCrossPromoStandardLogic::GetAppidFromGroup(const std::vector<int32_t>& keys) const {
   if (keys.empty()) return -1;
-  return keys[static_cast<size_t>(::Engine::Random::Range(0, static_cast<int32_t>(keys.size())))];
+  return keys[static_cast<size_t>(::Engine::PresentationRandom::Range(0, static_cast<int32_t>(keys.size())))];
 }
 
 void PMCrossPromoStandardLogic::CrossPromoWasClicked(const AppPointer& application) {

@@ -8,7 +8,8 @@
 // new group, so all of them count as one. Keywords come from the
 // document's keyword sequences: banners read the banner sequence, screen
 // advertisements the interstitial one, videos the video one; interstitials
-// read none. Main thread.
+// read none. Draws come from the presentation stream: what is promoted
+// changes only what is seen, never a fight. Main thread.
 
 #include <cstdint>
 #include <map>

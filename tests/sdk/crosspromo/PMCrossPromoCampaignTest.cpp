@@ -145,8 +145,12 @@ TEST_F(CrossPromoTest, WeightedDrawsWalkTheRunningSumAndFallBackToTheFirst) {
   const auto apps = Applications(*campaign);
   ASSERT_EQ(apps.size(), 1u);
   auto random = std::make_shared<::Engine::ScriptedRandom>();
-  ::Engine::ScopedRandomSource scoped(random);
+  ::Engine::ScopedRandomSource scoped(random, ::Engine::RandomStreamKind::Presentation);
   random->PushValues({0.8f, 0.5f, 0.3f});
+  // A promotion changes only what is seen: the fights' stream stays untouched.
+  auto gameplay = std::make_shared<::Engine::ScriptedRandom>();
+  ::Engine::ScopedRandomSource scopedGameplay(gameplay);
+  gameplay->PushValue(0.9f);
   // 0.8 is beyond 0.3 + 0.3: the first.
   EXPECT_EQ(apps[0]->GetCreative()->Link, "https://img.test/one");
   EXPECT_EQ(apps[0]->GetCreative()->Link, "https://img.test/two");
@@ -154,6 +158,7 @@ TEST_F(CrossPromoTest, WeightedDrawsWalkTheRunningSumAndFallBackToTheFirst) {
   EXPECT_EQ(apps[0]->GetBanner(), nullptr);
   EXPECT_EQ(apps[0]->GetScreenAd(), nullptr);
   EXPECT_FALSE(apps[0]->GetVideo());
+  EXPECT_EQ(gameplay->PendingValues(), 1u);
 }
 
 TEST_F(CrossPromoTest, ANewPriorityStartsAFreshDisplayMemory) {

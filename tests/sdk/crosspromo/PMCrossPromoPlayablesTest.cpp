@@ -31,7 +31,7 @@ TEST_F(CrossPromoTest, TheTwoPlayableListsDrawOnTheirOwnScale) {
   PMCrossPromoPlayableDataCollection::playableAds_inter = {{50, "https://p.test/inter-a"}, {50, "https://p.test/inter-b"}};
   PMCrossPromoPlayableDataCollection::playableAds_video = {{30, "https://p.test/video"}};
   auto random = std::make_shared<::Engine::ScriptedRandom>();
-  ::Engine::ScopedRandomSource scoped(random);
+  ::Engine::ScopedRandomSource scoped(random, ::Engine::RandomStreamKind::Presentation);
   // Unit draws map onto 0 to 100.
   random->PushValues({0.5f, 0.51f, 0.29f, 0.31f});
   EXPECT_EQ(PMCrossPromoPlayableDataCollection::getPlayableAdURL_inter(), "https://p.test/inter-a");

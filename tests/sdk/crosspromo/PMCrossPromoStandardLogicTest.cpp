@@ -46,7 +46,7 @@ class NextApplication : public CrossPromoTest {
   static std::string IdOf(const IPMCrossPromoLogic::AppPointer& app) { return app ? app->appId : "none"; }
 
   std::shared_ptr<::Engine::RandomSource> seeded = std::make_shared<::Engine::ScriptedRandom>(2027);
-  ::Engine::ScopedRandomSource scopedRandom{seeded};
+  ::Engine::ScopedRandomSource scopedRandom{seeded, ::Engine::RandomStreamKind::Presentation};
 };
 
 TEST_F(NextApplication, EqualPrioritiesQueueInTheOrderAdded) {
