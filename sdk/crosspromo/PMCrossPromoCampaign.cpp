@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/PMCrossPromoCampaign.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/text/Blanks.h"
@@ -124,7 +125,10 @@ void PMCrossPromoCampaign::ParseApplicationsConfig(const JsonValue& applications
         application->frequency = static_cast<PMCrossPromoFrequention>(frequency);
       } else if (frequency < 0) {
         application->frequency = PMCrossPromoFrequention::once_per_specified_time;
-        application->specifiedFrequenctionTime = -frequency;
+        // The most negative number has no positive twin: it stands for the
+        // longest interval there is.
+        application->specifiedFrequenctionTime =
+            frequency == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -frequency;
       } else {
         application->frequency = PMCrossPromoFrequention::everytime;
       }

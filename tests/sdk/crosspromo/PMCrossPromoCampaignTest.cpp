@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrequencyCap,
                                            FrequencyCase{"0", 0, true}, FrequencyCase{"4", 0, true},
                                            FrequencyCase{"1", 0, true}, FrequencyCase{"\"x\"", 0, true},
                                            FrequencyCase{"2", 3599, false}, FrequencyCase{"2", 3600, true},
-                                           FrequencyCase{"3", 86399, false}, FrequencyCase{"3", 86400, true}));
+                                           FrequencyCase{"3", 86399, false}, FrequencyCase{"3", 86400, true},
+                                           // The most negative whole number: the longest interval, not none.
+                                           FrequencyCase{"-2147483648", 3650.0 * 86400, false}));
 
 TEST_F(CrossPromoTest, WeightedDrawsWalkTheRunningSumAndFallBackToTheFirst) {
   auto campaign = MakeCampaign(
