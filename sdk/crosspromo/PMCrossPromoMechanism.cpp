@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/web/WebRequest.h"
+#include "core/web/WebRequestRoutine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ScopeExit.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/json/JsonReader.h"
@@ -62,17 +62,6 @@ PMCrossPromoMusicData ReadTrack(const JsonValue& track) {
   }
   music.bannerUrl = TrackText(track, "bannerUrl");
   return music;
-}
-
-// Sends the request and waits for its answer on the main thread; a routine
-// stopped on the way (its engine gone) takes the transfer down with it.
-::Engine::Routine Exchange(std::shared_ptr<::Orvandel::Web::WebRequest> request) {
-  auto done = std::make_shared<bool>(false);
-  ::Engine::ScopeExit abandon([&request, &done] {
-    if (!*done) request->Abort();
-  });
-  request->Send([done] { *done = true; });
-  while (!*done) co_await ::Engine::NextFrame{};
 }
 
 }  // namespace
@@ -208,7 +197,7 @@ void PMCrossPromoMechanism::RefreshConfigWhenReady() {
   request->Timeout = 0;
   request->DispatchEventsInMainThread = true;
   QZLogger::Info("PMCrossPromoMechanism: loading " + request->Url);
-  co_await Exchange(request);
+  co_await ::Orvandel::Web::SendAndWait(request);
   const ::Orvandel::Web::WebResponse& response = *request->Response;
   if (response.success) {
     ParseCrossPromoConfig(response.Text.value_or(""), initialConfig);

@@ -28,7 +28,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
