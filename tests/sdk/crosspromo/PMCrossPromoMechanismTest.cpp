@@ -224,6 +224,20 @@ TEST_F(CrossPromoDocument, AFailedDownloadKeepsTheEarlierCampaigns) {
   EXPECT_EQ(CampaignNames(), std::vector<std::string>{"DEFAULT"});
 }
 
+TEST_F(CrossPromoDocument, AnEngineGoneDuringItsLoadHearsNothingOfTheReply) {
+  server.SetDocument("", R"({"campaigns": [)" + Campaign("DEFAULT", "a") + "]}");
+  server.HoldDocuments();
+  PMCrossPromoMechanism* mechanism = Start(server.DocumentUrl());
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return server.DocumentRequests().size() == 1; }));
+  ::Engine::Object::Destroy(mechanism->GetGameObject());
+  host.Step();
+  ASSERT_FALSE(PMCrossPromoMechanism::ExistsInstance());
+  server.Release();
+  TestSupport::SettleNet(host);
+  EXPECT_EQ(afterInits, 0);
+  EXPECT_EQ(successes, 0);
+}
+
 TEST_F(CrossPromoDocument, WithoutAnAddressTheEngineIsReadyAfterAFrameWithNoCampaigns) {
   Start("");
   EXPECT_FALSE(PMCrossPromoMechanism::IsAfterInitialization());
