@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "core/web/WebRequest.h"
@@ -258,7 +259,10 @@ void PMCrossPromoMechanism::ParseCrossPromoConfig(const std::string& text, bool 
       ConfigUpdateEvent.Raise(override->IsObject() ? std::optional<JsonValue>(*override) : std::nullopt);
     }
     OnCrossPromoInitSuccess(initialConfig);
-  } catch (const PMCrossPromoParseError& failure) {
+  } catch (const std::exception& failure) {
+    // Any failure ends the attempt as a bad document, a listener's own
+    // among them: the engine must still come out ready, or no reload
+    // would ever start again.
     QZLogger::Warning(std::string("WARNING EXCEPTION while parsing Cross Promo ") + failure.what());
   }
   FinishAttempt();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
@@ -299,6 +301,21 @@ TEST_F(CrossPromoDocument, TheConfigOverrideIsRaisedOnlyOnceThePluginManagerIsRe
   ASSERT_TRUE(overrides[0]);
   EXPECT_EQ((*overrides[0])["PM_CP_START_ON"].AsString(), "FALSE");
   EXPECT_FALSE(overrides[1]);
+}
+
+TEST_F(CrossPromoDocument, AListenerThatFailsDuringTheParseStillLeavesTheEngineReady) {
+  PMCrossPromoMechanism::ConfigUpdateEvent.Add(
+      [](const std::optional<::Engine::JsonValue>&) { throw std::runtime_error("listener broke"); });
+  pluginManager.SetReady(true);
+  server.SetDocument("", R"({"configOverride": {"a": 1}})");
+  PMCrossPromoMechanism* mechanism = Start(server.DocumentUrl());
+  ASSERT_TRUE(WaitForAfterInits(1));
+  EXPECT_TRUE(mechanism->AfterInitialization());
+  EXPECT_EQ(successes, 0);
+  EXPECT_TRUE(log.Contains("WARNING EXCEPTION while parsing Cross Promo listener broke"));
+  // And it still reloads.
+  mechanism->RefreshConfig(server.DocumentUrl());
+  ASSERT_TRUE(WaitForAfterInits(2));
 }
 
 TEST_F(CrossPromoDocument, OneEngineAtATime) {
