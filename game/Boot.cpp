@@ -20,6 +20,7 @@
 #include "core/logging/Log.h"
 #include "core/services/StoreService.h"
 #include "core/threading/ThreadUtility.h"
+#include "core/web/WebRequest.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/text/GeneralFormat.h"
@@ -29,6 +30,7 @@
 #include "net/server/DownloadMultiplayerState.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
+#include "sdk/providers/VMMoreGamesProvider.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
@@ -105,6 +107,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   Orvandel::RegisterFrameworkTypes({&QZSDK::NativeStore::RegisterNativeStoreTypes,
                                     &TarvoskCloud::RegisterCloudModuleTypes, &VelmoStore::RegisterStoreServiceTypes});
   PM::CoreModule::RegisterPluginsTypes();
+  PM::RegisterProviderClasses();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
@@ -120,6 +123,8 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   // its keys through the game's reader.
   auto backend = std::make_shared<PM::DesktopPluginManagerBackend>(options.rewardedVideos);
   for (const auto& [key, value] : options.remoteParameters) backend->SetRemoteParameter(key, value);
+  for (const auto& [key, value] : options.localParameters) backend->SetLocalParameter(key, value);
+  if (!options.caFile.empty()) Orvandel::Web::WebRequest::SetCertificateAuthorityFile(options.caFile);
   PM::PluginManager::SetBackend(std::move(backend));
   UseRemoteParametersOfTheRun();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(

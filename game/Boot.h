@@ -25,6 +25,10 @@ struct BootOptions {
   bool rewardedVideos = false;
   // Remote parameters the desktop backend answers for the run (key, value).
   std::vector<std::pair<std::string, std::string>> remoteParameters;
+  // Local parameters set over the plug-in manager's document for the run.
+  std::vector<std::pair<std::string, std::string>> localParameters;
+  // The trust store of the web requests; empty keeps the system's.
+  std::string caFile;
 };
 
 // A failed start of the module core quits the frame loop: the game cannot

@@ -5,7 +5,8 @@
 //            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
 //            [--league-end] [--rewarded-videos] [--relay host:port]
 //            [--live-match ROOM] [--scripted-player LEVEL]
-//            [--remote-parameter KEY=VALUE]...
+//            [--remote-parameter KEY=VALUE]... [--local-parameter KEY=VALUE]...
+//            [--ca-file FILE]
 //   quenthal --relay-server PORT
 //
 // With a display it opens the game's window; without one, or with
@@ -50,8 +51,12 @@
 // ended league's standings); it resets the day's PvP fights and grants a
 // league reward, so only a developer build carries it out.
 // --remote-parameter KEY=VALUE (repeatable) has the desktop backend answer
-// that remote parameter for the run, as a server's tuning would; only a
-// developer build carries it out.
+// that remote parameter for the run, as a server's tuning would: the pairs
+// are the plug-in manager's first remote document. --local-parameter
+// KEY=VALUE (repeatable) sets a text of its local document alike, and
+// --ca-file FILE is the trust store of every web request of the module core
+// and the plug-in manager. Only a developer build carries these three out; a
+// release build ignores them with a log line.
 // --rewarded-videos makes every rewarded video available, and each one shown
 // counts as watched to the end at once (the desktop has no video ads of its
 // own). --relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a
@@ -133,6 +138,8 @@ struct Arguments {
   std::string uiScript;
   bool leagueEnd = false;
   std::vector<std::pair<std::string, std::string>> remoteParameters;
+  std::vector<std::pair<std::string, std::string>> localParameters;
+  std::string caFile;
   bool rewardedVideos = false;
   std::optional<uint16_t> relayServer;
   std::string relay;
@@ -180,14 +187,21 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.uiScript = argv[++i];
     } else if (a == "--league-end") {
       args.leagueEnd = true;
-    } else if (a == "--remote-parameter" && i + 1 < argc) {
+    } else if ((a == "--remote-parameter" || a == "--local-parameter") && i + 1 < argc) {
       const std::string pair = argv[++i];
       const size_t mark = pair.find('=');
       if (mark == std::string::npos || mark == 0) {
-        std::cerr << "quenthal: --remote-parameter needs KEY=VALUE\n";
+        std::cerr << "quenthal: " << a << " needs KEY=VALUE\n";
         return false;
       }
-      args.remoteParameters.emplace_back(pair.substr(0, mark), pair.substr(mark + 1));
+      (a == "--remote-parameter" ? args.remoteParameters : args.localParameters)
+          .emplace_back(pair.substr(0, mark), pair.substr(mark + 1));
+    } else if (a == "--ca-file" && i + 1 < argc) {
+      args.caFile = argv[++i];
+      if (args.caFile.empty()) {
+        std::cerr << "quenthal: --ca-file needs a file\n";
+        return false;
+      }
     } else if (a == "--rewarded-videos") {
       args.rewardedVideos = true;
     } else if (a == "--relay-server" && i + 1 < argc) {
@@ -226,7 +240,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
                    "                [--fight quick-bot|skills-1|skills-2|skills-3|colosseum] [--ui-script FILE]\n"
                    "                [--league-end] [--rewarded-videos] [--relay host:port]\n"
                    "                [--live-match ROOM] [--scripted-player LEVEL]\n"
-                   "                [--remote-parameter KEY=VALUE]...\n"
+                   "                [--remote-parameter KEY=VALUE]... [--local-parameter KEY=VALUE]...\n"
+                   "                [--ca-file FILE]\n"
                    "       quenthal --relay-server PORT\n"
                    "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
                    "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
@@ -278,9 +293,17 @@ int main(int argc, char** argv) {
     std::cerr << "quenthal: --fight colosseum is refused: only the test build carries it out\n";
     return 2;
   }
-  if (!args.remoteParameters.empty() && !Engine::Application::IsDeveloperBuild()) {
-    std::cerr << "quenthal: --remote-parameter is refused: only the test build carries it out\n";
-    return 2;
+  // The plug-in manager's developer switches: a release build plays as
+  // shipped, and says so.
+  if (!Engine::Application::IsDeveloperBuild()) {
+    for (const auto& [flag, given] : {std::pair{"--remote-parameter", !args.remoteParameters.empty()},
+                                      std::pair{"--local-parameter", !args.localParameters.empty()},
+                                      std::pair{"--ca-file", !args.caFile.empty()}})
+      if (given)
+        Engine::Debug::Log(std::string("Quenthal: ") + flag + " is ignored: only a developer build carries it out");
+    args.remoteParameters.clear();
+    args.localParameters.clear();
+    args.caFile.clear();
   }
   if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {
     std::cerr << "quenthal: --scripted-player plays alone: not with --ui-script, --script or --trace\n";
@@ -403,6 +426,8 @@ int main(int argc, char** argv) {
   Quenthal::BootOptions boot;
   boot.rewardedVideos = args.rewardedVideos;
   boot.remoteParameters = args.remoteParameters;
+  boot.localParameters = args.localParameters;
+  boot.caFile = args.caFile;
   Quenthal::Boot(runtime, boot);
 #ifdef QUENTHAL_CLOUD_CONSOLE
   TarvoskCloud::RegisterCloudConsoleScene();

@@ -3,24 +3,72 @@
 #include <string>
 
 #include "core/logging/Log.h"
+#include "engine/core/Runtime.h"
+#include "sdk/manager/NativePopup.h"
+#include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/plugins/PMIOSApplicationInfo.h"
+#include "sdk/utilities/PMNativeUtils.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace PM {
 
 std::string DesktopPluginManagerBackend::GetRemoteParameter(std::string_view key) {
-  const auto found = remoteParameters_.find(key);
-  return found != remoteParameters_.end() ? found->second : std::string();
+  if (!started_) {
+    const auto found = runRemote_.find(key);
+    return found != runRemote_.end() ? found->second : std::string();
+  }
+  std::string value = parameters_->RemoteParameter(key);
+  if (value.empty() && QZLogger::DEBUG())
+    QZLogger::Info("PluginManager: no remote parameter " + std::string(key), LogPriority::Low);
+  return value;
 }
 
 void DesktopPluginManagerBackend::SetRemoteParameter(std::string key, std::string value) {
-  remoteParameters_[std::move(key)] = std::move(value);
+  runRemote_[std::move(key)] = std::move(value);
+}
+
+std::string DesktopPluginManagerBackend::GetLocalParameter(const std::string& key) {
+  if (!started_) {
+    const auto found = runLocal_.find(key);
+    return found != runLocal_.end() ? found->second : std::string();
+  }
+  if (!parameters_->Local().contains(key)) {
+    if (QZLogger::DEBUG()) QZLogger::Warning("PluginManager: no local parameter " + key);
+    return {};
+  }
+  return parameters_->LocalParameter(key);
+}
+
+void DesktopPluginManagerBackend::SetLocalParameter(std::string key, std::string value) {
+  if (started_) parameters_->SetLocalParameter(key, value);
+  runLocal_[std::move(key)] = std::move(value);
 }
 
 void DesktopPluginManagerBackend::Start() {
   started_ = true;
+  // Quiet unless the SDK logs: a build without the document runs on "".
+  if (const std::string problem = parameters_->ReadLocalDocument(); !problem.empty())
+    QZLogger::Warning("PluginManager: " + problem);
+  for (const auto& [key, value] : runLocal_) parameters_->SetLocalParameter(key, value);
+  deviceLocalization_ = PMNativeUtils::GetDeviceCountryCode();
+  PlatformPluginManager* engine =
+      ::Engine::Runtime::Current() ? PlatformPluginManager::Create(parameters_) : nullptr;
+  if (engine) engine->Initialize();
   ::Orvandel::Log::Info(watchedVideos_ ? "Plug-in manager started (desktop: no remote parameters, videos count as watched)"
                                        : "Plug-in manager started (desktop: no remote parameters)");
+  // The run's pairs are the first remote document, applied as one that
+  // had been downloaded.
+  if (!runRemote_.empty()) {
+    if (engine) {
+      engine->ApplyRemoteDocument(runRemote_);
+    } else {
+      parameters_->PushRemoteDocument(runRemote_);
+    }
+  }
+  PMIOSApplicationInfo::UpdateRegisteredApps();
   PluginManager::NotifyReady();
+  if (engine) engine->OnPluginManagerIsReady();
 }
 
 void DesktopPluginManagerBackend::CacheAdWithVariant(const std::string& adVariant) {
@@ -65,6 +113,35 @@ void DesktopPluginManagerBackend::ClearGameNotifications() {
 
 void DesktopPluginManagerBackend::DisplayAppInStore(const std::string& appId) {
   ::Orvandel::Log::Info([&] { return "No store on the desktop; the page of '" + appId + "' is not opened"; });
+}
+
+void DesktopPluginManagerBackend::DisplayAppInStore(const std::string& appId, const std::string& campaignId,
+                                                    const std::string&) {
+  ::Orvandel::Log::Info("PluginManager: store page " + appId + ", campaign " + campaignId);
+}
+
+bool DesktopPluginManagerBackend::CopyToClipboard(const std::string&) {
+  QZLogger::Warning("Copy to clipboard does not work in the DLL Release of QZSDK");
+  return false;
+}
+
+void DesktopPluginManagerBackend::ShowPopup(const std::string& title, const std::string& message,
+                                            const std::vector<std::string>& buttons) {
+  NativePopup::Current().ShowPopup(title, message, buttons);
+}
+
+void DesktopPluginManagerBackend::RefreshConfig(const std::map<std::string, std::string>& document) {
+  PlatformParameters::Document received(document.begin(), document.end());
+  if (auto* engine = PlatformPluginManager::Instance()) {
+    engine->RefreshConfig(received);
+    return;
+  }
+  if (parameters_->IsLoading()) {
+    QZLogger::Info("RefreshConfig not available at this moment, try later");
+    return;
+  }
+  parameters_->PushRemoteDocument(std::move(received));
+  PlatformPluginManager::ConfigurationWasChangedEvent().Raise();
 }
 
 void DesktopPluginManagerBackend::DisplayAppReviewPage(const std::string& appId) {

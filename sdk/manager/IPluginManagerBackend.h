@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/manager/PluginManagerTypes.h"
 
@@ -46,18 +47,34 @@ class IPluginManagerBackend {
   // What the game is doing, for the ad rules.
   virtual void SetGameState(PMGameState /*state*/) {}
   virtual void SetInGameplay(bool /*inGameplay*/) {}
+  virtual PMGameState GetGameState() const { return PMGameState::main_menu; }
   // The application is at least the store's current version.
   virtual bool DoIHaveNewestVersion() { return true; }
   virtual PMDeviceType GetDeviceType() const { return PMDeviceType::Unknown; }
   // The application's store page and its review page.
   virtual void DisplayAppInStore(const std::string& /*appId*/) {}
   virtual void DisplayAppReviewPage(const std::string& /*appId*/) {}
+  virtual void DisplayAppInStore(const std::string& appId, const std::string& /*campaignId*/,
+                                 const std::string& /*affiliateId*/) {
+    DisplayAppInStore(appId);
+  }
   // The native prompt with one text field; the code entered is redeemed for
   // the user, each reward raised through PluginManager::GetRewardSuccessEvent.
   virtual void ShowRedeemCodePrompt(const std::string& /*title*/, const std::string& /*message*/,
                                     const std::string& /*userId*/) {}
   // Registers the device for push notifications.
   virtual void RegisterPush() {}
+  // Whether another application with that store id is installed (the
+  // facade answers the own "appId" itself).
+  virtual bool AppIsInstalled(const std::string& /*appId*/) { return false; }
+  // The device's country as two letters; "" when unknown.
+  virtual std::string GetDeviceLocalization() { return {}; }
+  virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }
+  // A native dialog; its answer comes as PluginManager::PopupButtonClickEvent.
+  virtual void ShowPopup(const std::string& /*title*/, const std::string& /*message*/,
+                         const std::vector<std::string>& /*buttons*/) {}
+  // A parameter document to apply as newly received.
+  virtual void RefreshConfig(const std::map<std::string, std::string>& /*document*/) {}
 };
 
 }  // namespace PM

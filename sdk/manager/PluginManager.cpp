@@ -4,7 +4,13 @@
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonValue.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/ui/Screen.h"
+#include "sdk/manager/PlatformPluginManager.h"
+#include "sdk/utilities/DeviceInfo.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace PM {
 namespace {
@@ -134,6 +140,86 @@ void PluginManager::DisplayAppInStore(const std::string& appId) {
   if (auto* backend = Started()) backend->DisplayAppInStore(appId);
 }
 
+void PluginManager::DisplayAppInStore(const std::string& appId, const std::string& campaignId,
+                                      const std::string& affiliateId) {
+  if (auto* backend = Started()) backend->DisplayAppInStore(appId, campaignId, affiliateId);
+}
+
+bool PluginManager::AppIsInstalled(const std::string& appId) {
+  auto* backend = Started();
+  if (!backend) return false;
+  const std::string own = backend->GetLocalParameter("appId");
+  if (!own.empty() && own == appId) return true;
+  return backend->AppIsInstalled(appId);
+}
+
+std::string PluginManager::GetDeviceLocalization() {
+  auto* backend = Started();
+  return backend ? backend->GetDeviceLocalization() : std::string();
+}
+
+PMGameState PluginManager::GetGameState() {
+  auto* backend = Started();
+  return backend ? backend->GetGameState() : PMGameState::main_menu;
+}
+
+void PluginManager::TriggerBackFromBackground() {
+  if (QZLogger::DEBUG()) QZLogger::Info("Trigger BackFromBackgroundEvent");
+  BackFromBackgroundEvent().Raise();
+}
+
+bool PluginManager::CopyToClipboard(const std::string& text) {
+  auto* backend = Started();
+  return backend && backend->CopyToClipboard(text);
+}
+
+void PluginManager::ShowPopup(const std::string& title, const std::string& message, const std::string& button) {
+  ShowPopup(title, message, std::vector<std::string>{button});
+}
+
+void PluginManager::ShowPopup(const std::string& title, const std::string& message,
+                              const std::vector<std::string>& buttons) {
+  if (auto* backend = Started()) backend->ShowPopup(title, message, buttons);
+}
+
+::Engine::Event<const std::string&>& PluginManager::PopupButtonClickEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
+}
+
+void PluginManager::RefreshConfig(const std::map<std::string, std::string>& document) {
+  if (auto* backend = Started()) backend->RefreshConfig(document);
+}
+
+bool PluginManager::IsGoodDevice(bool showDescription) { return DeviceInfo::IsGoodDevice(showDescription); }
+
+void PluginManager::SetResolution(int width, int height, bool, int) {
+  ::Engine::Screen::SetResolution(width, height);
+  PlatformPluginManager::RecalculateScreenSizes();
+}
+
+bool PluginManager::IsBackgroundAdActive() { return ::Engine::PlayerPrefs::GetInt("PM_BACKGROUND_AD_ACTIVE", 1) == 1; }
+
+::Engine::Event<const std::string&>& PluginManager::InterstitialClickedEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
+}
+
+::Engine::Event<int>& PluginManager::VideoWatchedWithSuccessEvent() {
+  static ::Engine::Event<int> event;
+  return event;
+}
+
+::Engine::Event<>& PluginManager::VideoWatchingCancelledEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+::Engine::Event<>& PluginManager::FailWhileWathchingVideoEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
 void PluginManager::GetRewardForCode(const std::string& userId) {
   auto* backend = Started();
   if (!backend) return;
@@ -212,6 +298,15 @@ void PluginManager::LogEvent(const std::string& eventName) {
   if (auto* tracking = plugins ? plugins->Tracking() : nullptr) tracking->LogEvent(eventName);
 }
 
+void PluginManager::LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters) {
+  auto* plugins = ::Orvandel::Core::Plugins();
+  auto* tracking = plugins ? plugins->Tracking() : nullptr;
+  if (!tracking) return;
+  ::Engine::JsonObject members;
+  for (const auto& [key, value] : parameters) members.push_back({key, ::Engine::JsonValue(value)});
+  tracking->LogEvent(eventName, ::Engine::JsonWriter::Write(::Engine::JsonValue(std::move(members))));
+}
+
 void PluginManager::ReportAchievement(const std::string& achievementId, float percent) {
   if (!::Orvandel::Core::Plugins()) return;
   // A fresh core starts a fresh run of reports.
@@ -220,7 +315,7 @@ void PluginManager::ReportAchievement(const std::string& achievementId, float pe
   ::Orvandel::Log::Info([&] { return "Achievement '" + achievementId + "' at " + Engine::FloatToText(percent) + "%"; });
 }
 
-void PluginManager::BlockAdsAfterBuyingInapp() { ::Engine::PlayerPrefs::SetInt(AdsBlockedKey, 1); }
+void PluginManager::BlockAdsAfterBuyingInapp() { PlatformPluginManager::BlockAdsAfterBuyingInapp(); }
 
 std::optional<float> PluginManager::ReportedAchievement(const std::string& achievementId) {
   auto it = Achievements().find(achievementId);

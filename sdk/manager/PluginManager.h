@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "sdk/manager/IPluginManagerBackend.h"
@@ -65,6 +66,10 @@ class PluginManager {
   // Unknown without a plug-in manager.
   static PMDeviceType GetDeviceType();
   static void DisplayAppInStore(const std::string& appId);
+  // The store page of a promoted application, with the campaign and the
+  // affiliate it was promoted under.
+  static void DisplayAppInStore(const std::string& appId, const std::string& campaignId,
+                                const std::string& affiliateId);
   // Asks the player for a redeem code in a native prompt, titled by the
   // remote "PM_REWARD_TITLE" (else "Redeem Code") with the message
   // "PM_REWARD_MESSAGE" (else "Enter the code to get your reward"), and
@@ -90,10 +95,45 @@ class PluginManager {
   static ::Engine::Event<const std::string&>& VideoCancelEvent();
   static ::Engine::Event<const std::string&>& VideoFailEvent();
 
+  // True for the own application's "appId" and for what the platform finds
+  // installed; false without a plug-in manager.
+  static bool AppIsInstalled(const std::string& appId);
+  // The device's country as two letters; "" without a plug-in manager.
+  static std::string GetDeviceLocalization();
+  // What SetGameState last said; main_menu without a plug-in manager.
+  static PMGameState GetGameState();
+  // Raises BackFromBackgroundEvent as if the application had come back from
+  // the background; nothing else.
+  static void TriggerBackFromBackground();
+  // Copies the text to the clipboard where the platform can; false where it
+  // cannot (the desktop) and without a plug-in manager.
+  static bool CopyToClipboard(const std::string& text);
+  // A native dialog with a button per label, in order; the pressed one comes
+  // through PopupButtonClickEvent. Nothing without a plug-in manager, and
+  // when a dialog cannot be shown the caller goes on without an answer.
+  static void ShowPopup(const std::string& title, const std::string& message, const std::string& button);
+  static void ShowPopup(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
+  static ::Engine::Event<const std::string&>& PopupButtonClickEvent();
+  // Applies the document as newly received parameters, unless one is being
+  // read just then (the request is dropped with a log line).
+  static void RefreshConfig(const std::map<std::string, std::string>& document);
+  static bool IsGoodDevice(bool showDescription);
+  // Sets the screen's resolution, then lets the plug-in manager's tools
+  // recompute their sizes.
+  static void SetResolution(int width, int height, bool fullScreen, int refreshRate);
+  // The device int "PM_BACKGROUND_AD_ACTIVE" is 1 (also when absent).
+  static bool IsBackgroundAdActive();
+  static ::Engine::Event<const std::string&>& InterstitialClickedEvent();
+  static ::Engine::Event<int>& VideoWatchedWithSuccessEvent();
+  static ::Engine::Event<>& VideoWatchingCancelledEvent();
+  static ::Engine::Event<>& FailWhileWathchingVideoEvent();
+
   // True while the bridge's configuration says this build is under store review.
   static bool IsInReview();
   // An analytics event without parameters, through the bridge's tracking.
   static void LogEvent(const std::string& eventName);
+  // With its parameters, as a JSON object of texts.
+  static void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
   static void ReportAchievement(const std::string& achievementId, float percent);
 
   // After a real-money purchase: from then on no interstitials, banners or

@@ -11,7 +11,7 @@
 
 namespace PM {
 
-enum class PMGameState : int32_t { gameplay = 0, main_menu = 1 };
+enum class PMGameState : int32_t { gameplay = 0, main_menu = 1, store = 2 };
 
 // The device models the game tells apart; every other device is Unknown.
 enum class PMDeviceType : int32_t {

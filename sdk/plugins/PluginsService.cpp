@@ -1,11 +1,11 @@
 #include "sdk/plugins/PluginsService.h"
 
-#include <cctype>
 #include <utility>
 
 #include "core/logging/Log.h"
-#include "engine/device/Device.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/testing/TesterEvents.h"
+#include "sdk/utilities/PMNativeUtils.h"
 
 namespace PM::CoreModule {
 
@@ -22,20 +22,7 @@ void PluginsTracking::LogEvent(const std::string& eventName, const std::string& 
   ::Orvandel::Log::InfoFormat("Tracking event '{0}' {1}", eventName, propertiesJson);
 }
 
-std::string PluginsSystem::GetDeviceLocalization() {
-  // The region is the culture's last part when that is two letters: "pl-PL",
-  // "zh-Hans-CN"; a culture of a language only ("en") names no country.
-  const std::string culture = ::Engine::Device::CurrentCultureName();
-  const size_t dash = culture.find_last_of("-_");
-  if (dash == std::string::npos) return {};
-  std::string region = culture.substr(dash + 1);
-  if (region.size() != 2) return {};
-  for (char& c : region) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) return {};
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return region;
-}
+std::string PluginsSystem::GetDeviceLocalization() { return ::PM::PMNativeUtils::GetDeviceCountryCode(); }
 
 namespace {
 // The one video source on the desktop.
@@ -99,11 +86,18 @@ void PluginsVideo::OnFacadeFail(const std::string& text) {
   if (TakeShowing()) showingFail_.Raise(text);
 }
 
+namespace {
+using Relay = ::Engine::Delegate<void()>;
+}  // namespace
+
+PluginsService::~PluginsService() { StopRelaying(); }
+
 void PluginsService::Initialize() {
   if (isInitialized_) {
     ::Orvandel::Log::Warning("Cannot initialize service of type 'PM.CoreModule.PluginsService'. It's already initialized.");
     return;
   }
+  ::PM::TesterEvents::ResetInappsEvent() += Relay::Bind(this, &PluginsService::OnResetInapps);
   // Ready at once: set just before Initialized is raised, and raised once
   // in the bridge's life.
   isInitialized_ = true;
@@ -126,6 +120,15 @@ void PluginsService::Deinitialize() {
     return;
   }
   isInitialized_ = false;
+  StopRelaying();
+}
+
+void PluginsService::OnResetInapps() {
+  if (resetInapps_.Count() > 0) resetInapps_.Raise();
+}
+
+void PluginsService::StopRelaying() {
+  ::PM::TesterEvents::ResetInappsEvent() -= Relay::Bind(this, &PluginsService::OnResetInapps);
 }
 
 }  // namespace PM::CoreModule

@@ -99,8 +99,11 @@ class PluginsAds : public IAds {
   PluginsVideo video_;
 };
 
+// While initialised it relays the tester overlay's reset of the purchases
+// as its own ResetInapps.
 class PluginsService : public ::Orvandel::IPluginsService {
  public:
+  ~PluginsService() override;
   bool IsInitialized() const override { return isInitialized_; }
   void Initialize() override;
   void Deinitialize() override;
@@ -118,8 +121,15 @@ class PluginsService : public ::Orvandel::IPluginsService {
   // A desktop stand-in set after the bridge is ready counts as initialised
   // at once.
   void SetFacebook(std::unique_ptr<IFacebook> facebook);
+  // The tester asked for the purchases to be reset.
+  ::Engine::Event<>& ResetInapps() { return resetInapps_; }
+
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
+  void OnResetInapps();
+  void StopRelaying();
+
   bool isInitialized_ = false;
   bool raisedInitialized_ = false;
   ::Engine::Event<> initialized_;
@@ -130,6 +140,8 @@ class PluginsService : public ::Orvandel::IPluginsService {
   PluginsSocial social_;
   PluginsPushNotification pushNotification_;
   std::unique_ptr<IGameServices> gameServices_ = std::make_unique<DesktopGameServices>();
+  ::Engine::Event<> resetInapps_;
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace PM::CoreModule

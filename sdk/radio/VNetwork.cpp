@@ -4,9 +4,9 @@
 
 #include "core/assets/Texture2D.h"
 #include "core/web/WebRequest.h"
+#include "core/web/WebRequestRoutine.h"
 #include "data/gamehost/RawWebRequestPayload.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ScopeExit.h"
 #include "sdk/radio/VSettings.h"
 #include "sdk/radio/VStrings.h"
 #include "sdk/utilities/QZLogger.h"
@@ -25,18 +25,11 @@ RequestPointer MakeRequest(const std::string& url, int32_t timeoutMs) {
   return request;
 }
 
-// Sends the request and waits for its answer on the main thread. A routine
-// stopped on the way (its owner gone) takes the transfer down with it.
+// Sends the request and waits for its answer on the main thread, telling
+// the listener first that nothing has arrived yet.
 ::Engine::Routine Exchange(RequestPointer request, VNetwork::ProgressCallback progress) {
-  // Shared with the send callback, which may come after a stopped routine.
-  auto done = std::make_shared<bool>(false);
-  ::Engine::ScopeExit abandon([&request, &done] {
-    if (!*done) request->Abort();
-  });
-  // Nothing has arrived before the send.
   if (progress) progress(0.0f);
-  request->Send([done] { *done = true; });
-  while (!*done) co_await ::Engine::NextFrame{};
+  co_await ::Orvandel::Web::SendAndWait(std::move(request));
 }
 
 // The application id and the session token are the radio's own: ad

@@ -15,6 +15,9 @@ class PMNativeUtils {
   static std::string GetAdvertisingId() { return AdvertisingIdPlaceholder; }
   // The application's identifier, as the store knows it.
   static std::string GetBundleIdentifier() { return ::Engine::Application::Identifier(); }
+  // The device's country as two capital letters: the region of its culture
+  // ("pl-PL", "zh-Hans-CN"); "" for a culture of a language only ("en").
+  static std::string GetDeviceCountryCode();
 };
 
 }  // namespace PM

@@ -3,12 +3,14 @@
 // lives, already started unless told otherwise (Start then starts it), ready
 // unless told otherwise, answering from the
 // remote and local texts it holds and recording every remote key fetched,
-// and the ads, notifications, game states, store pages, redeem prompts and
-// push registrations asked of it.
+// and the ads, notifications, game states, store pages, redeem prompts,
+// push registrations, dialogs and refreshed documents asked of it; the
+// applications in installedApps count as installed.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +65,26 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   }
   void ClearGameNotifications() override { notifications.clear(); }
   void SetGameState(PM::PMGameState state) override { gameStates.push_back(state); }
+  PM::PMGameState GetGameState() const override {
+    return gameStates.empty() ? PM::PMGameState::main_menu : gameStates.back();
+  }
   void SetInGameplay(bool value) override { inGameplay = value; }
   bool DoIHaveNewestVersion() override { return newestVersion; }
   PM::PMDeviceType GetDeviceType() const override { return deviceType; }
   void DisplayAppInStore(const std::string& appId) override { storePages.push_back(appId); }
+  void DisplayAppInStore(const std::string& appId, const std::string& campaignId, const std::string&) override {
+    storePages.push_back(appId);
+    storeCampaigns.push_back(campaignId);
+  }
+  bool AppIsInstalled(const std::string& appId) override { return installedApps.contains(appId); }
+  std::string GetDeviceLocalization() override { return deviceLocalization; }
+  void ShowPopup(const std::string& title, const std::string& message,
+                 const std::vector<std::string>& buttons) override {
+    popups.push_back({title, message, buttons});
+  }
+  void RefreshConfig(const std::map<std::string, std::string>& document) override {
+    refreshedConfigs.push_back(document);
+  }
   void DisplayAppReviewPage(const std::string& appId) override { reviewPages.push_back(appId); }
   void ShowRedeemCodePrompt(const std::string& title, const std::string& message, const std::string& userId) override {
     redeemPrompts.push_back({title, message, userId});
@@ -91,6 +109,16 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   bool newestVersion = true;
   PM::PMDeviceType deviceType = PM::PMDeviceType::Unknown;
   std::vector<std::string> storePages;
+  std::vector<std::string> storeCampaigns;
+  std::set<std::string> installedApps;
+  std::string deviceLocalization;
+  struct Popup {
+    std::string title, message;
+    std::vector<std::string> buttons;
+    bool operator==(const Popup&) const = default;
+  };
+  std::vector<Popup> popups;
+  std::vector<std::map<std::string, std::string>> refreshedConfigs;
   std::vector<std::string> reviewPages;
   struct RedeemPrompt {
     std::string title, message, userId;

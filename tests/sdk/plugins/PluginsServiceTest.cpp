@@ -10,6 +10,7 @@
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsService.h"
+#include "sdk/testing/TesterEvents.h"
 #include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -62,6 +63,27 @@ TEST(DesktopPluginsService, AnswersWithDefaultsAndLogsTracking) {
   EXPECT_TRUE(logs.Contains("core_config_hash_mismatch"));
   ASSERT_NE(bridge.System(), nullptr);
   EXPECT_EQ(bridge.System(), bridge.System());
+}
+
+TEST(DesktopPluginsService, RelaysTheTestersResetOfPurchasesWhileInitialised) {
+  int resets = 0;
+  {
+    PluginsService bridge;
+    bridge.ResetInapps() += [&] { ++resets; };
+    PM::TesterEvents::ResetInappsEvent().Raise();
+    EXPECT_EQ(resets, 0) << "not before its start";
+    bridge.Initialize();
+    bridge.Initialize();
+    PM::TesterEvents::ResetInappsEvent().Raise();
+    EXPECT_EQ(resets, 1) << "once, however often it was started";
+    bridge.Deinitialize();
+    PM::TesterEvents::ResetInappsEvent().Raise();
+    EXPECT_EQ(resets, 1);
+    bridge.Initialize();
+  }
+  PM::TesterEvents::ResetInappsEvent().Raise();
+  EXPECT_EQ(resets, 1) << "a gone bridge relays nothing";
+  EXPECT_EQ(PM::TesterEvents::ResetInappsEvent().Count(), 0u);
 }
 
 TEST(DesktopPluginsService, CountryIsTheRegionOfTheDeviceCulture) {
