@@ -322,6 +322,29 @@ TEST_F(ChatViewTest, ABossKillWithoutItsDamageListShowsDashesAndWithItTheMembers
   EXPECT_EQ(Text(listed->BossFightMessage3rdDamage_Message), "3. - <COLOR=#FFFF00FF>-</COLOR>");
 }
 
+TEST_F(ChatViewTest, AnInvitationIsThePlayersOwnOnlyWhenItsFightRoomEndsWithTheirId) {
+  struct Case {
+    const char* me;
+    const char* text;
+    const char* from;
+    bool own;
+  };
+  const Case cases[] = {
+      {"p7", "PL$42p7$1500$12$3", "p7", true},
+      {"p7", "PL$42p7$1500$12$3", "u1", true},
+      // The id inside another player's fight room, power or wins is not theirs.
+      {"p7", "PL$42p77$1500$12$3", "p77", false},
+      {"15", "PL$42u1$1500$15$0", "u1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.me) + " " + c.text);
+    OPLUX::Configuration::SetPlayerId(c.me);
+    Line* line = LineOf(Said(kFirstStamp, c.text, c.from, "battle_message"));
+    EXPECT_EQ(Shown(line->myBattleMessageContainer), c.own);
+    EXPECT_EQ(Shown(line->otherBattleMessageContainer), !c.own) << "the join button is the other look's";
+  }
+}
+
 // ---- badges --------------------------------------------------------------------------
 
 class ChatBadges : public ChatViewTest {
