@@ -163,6 +163,11 @@ void ClanViewChatController::PrepareRender(Room& room, bool friendRoom) {
   if (friendRoom) chat->friendRoomRenderPending_ = false;
   const std::shared_ptr<Room> held = room.lock();
   if (!held) co_return;
+  // A tab or a friend chat chosen during the wait has its own render: this
+  // room's lines would land in that list.
+  const bool stillShown = friendRoom ? _chatFilter == ChatFilter::Friends && chat->currentFriendRoom.lock() == held
+                                     : chat->currentChatRoom() == held.get();
+  if (!stillShown) co_return;
   chat->RenderNow(*held, friendRoom, kept, fresh, wasAtBottom, shownBefore);
 }
 

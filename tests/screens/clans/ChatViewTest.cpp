@@ -476,6 +476,35 @@ TEST_F(ChatViewTest, ARemovedMessageRebuildsTheList) {
   EXPECT_EQ(chat->ChatMessages[1].MessageID, std::to_string(kFirstStamp + 2));
 }
 
+TEST_F(ChatViewTest, ARenderStillWaitingForTheRoomBeforeDrawsNothingIntoTheNextOne) {
+  OpenOnWorld(MakeRoom("world_chat", {Said(kFirstStamp, "w1"), Said(kFirstStamp + 1, "w2")}));
+  auto friendRoom = MakeRoom("friend_a1", {Said(kFirstStamp + 10, "f1")});
+  const auto ids = [&] {
+    std::vector<std::string> shown;
+    for (const Row& row : chat->ChatMessages) shown.push_back(row.MessageID);
+    return shown;
+  };
+  const auto id = [](int64_t stamp) { return std::to_string(stamp); };
+  // A friend chat asked for, then the world tab within the render's wait.
+  chat->SetChatFilter(Filter::Friends);
+  chat->ShowMessages(*friendRoom, true);
+  StepSeconds(0.02);
+  chat->SetChatFilter(Filter::World);
+  chat->ShowMessages_TarVoskCloud(world.get());
+  StepSeconds(0.3);
+  EXPECT_EQ(ids(), (std::vector<std::string>{id(kFirstStamp), id(kFirstStamp + 1)}));
+  EXPECT_EQ(chat->ChatMessagesEntries.size(), 2u);
+  // A world message on its way, then a friend chat.
+  world->messages.push_back(Said(kFirstStamp + 2, "w3"));
+  chat->ShowMessages_TarVoskCloud(world.get());
+  StepSeconds(0.02);
+  chat->SetChatFilter(Filter::Friends);
+  chat->ShowMessages(*friendRoom, true);
+  StepSeconds(0.3);
+  EXPECT_EQ(ids(), (std::vector<std::string>{id(kFirstStamp + 10)}));
+  EXPECT_EQ(chat->ChatMessagesEntries.size(), 1u);
+}
+
 TEST_F(ChatViewTest, TheScrollRangeIsTheMeasureLessTheWindowOnceTheLinesPassIt) {
   // 85 + 85 + 42: no scrolling.
   OpenOnWorld(MakeRoom("world_chat", {Said(kFirstStamp, "PL$1p1$9$1$0", "p1", "battle_message"),
