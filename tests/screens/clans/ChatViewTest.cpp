@@ -50,6 +50,7 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/FakeMenuHero.h"
+#include "tests/support/PvpSessionStandIn.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -217,6 +218,12 @@ TEST_F(ChatViewTest, AMessageOfFiveLinesCountsThreeExtraAndGrowsItsBubble) {
   Line* single = LineOf(Said(kFirstStamp, "hi"));
   EXPECT_FLOAT_EQ(single->GetHeight(), 79);
   EXPECT_FLOAT_EQ(single->heightController->Dimensions().y, 200);
+  // The label's own wrapping counts as well: a long message without a break.
+  std::string longText;
+  for (int i = 0; i < 60; ++i) longText += "word" + std::to_string(i) + " ";
+  Line* wrapped = LineOf(Said(kFirstStamp, longText));
+  EXPECT_FLOAT_EQ(wrapped->GetHeight(), 151);
+  EXPECT_FLOAT_EQ(wrapped->heightController->Dimensions().y, 440);
 }
 
 TEST_F(ChatViewTest, TheAvatarDescriptionGivesPictureFrameBadgeAndNameColour) {
@@ -247,7 +254,9 @@ TEST_F(ChatViewTest, TheAvatarDescriptionGivesPictureFrameBadgeAndNameColour) {
     }
     EXPECT_EQ(Shown(line->vipBadge), c.vip);
     if (c.vip) EXPECT_EQ(Text(line->vipLvl), "7");
-    if (!c.vip) EXPECT_EQ(colour, VARNUtils::ColorToHexString(Engine::Color::FromBytes(102, 203, 255, 255)));
+    if (!c.vip) {
+      EXPECT_EQ(colour, VARNUtils::ColorToHexString(Engine::Color::FromBytes(102, 203, 255, 255)));
+    }
   }
   // A malformed description in a room's message leaves the line in the list.
   Line* odd = LineOf(Said(kFirstStamp, "still shown", "u1", "normal_clan_message", R"({"avatar":"many"})"));
@@ -668,6 +677,23 @@ TEST_F(ChatFriendlyFights, JoiningAnotherRegionsInvitationAsksFirstThenTheHeroTh
   broken->JoinBattleClick();
   EXPECT_FALSE(Shown(chat->warningOtherRegionConfirmation));
   EXPECT_FALSE(Shown(chat->chooseCharacterContainer));
+}
+
+TEST_F(ChatFriendlyFights, APostedAndAJoinedInvitationOpenTheirFightRoomsInTheRealTimeSession) {
+  Testing::PvpSessionStandIn pvp;
+  OpenOnWorld(MakeRoom("world_chat", {Said(kFirstStamp, "DE$9u1$800$3$0", "u1", "battle_message")}));
+  ASSERT_EQ(chat->ChatMessagesEntries.size(), 1u);
+  Engine::Random::SetSource(std::make_shared<FixedDraw>(42));
+  Testing::LogCapture log;
+  chat->ClickFriendlyButton();
+  ChooseHero();
+  chat->ClickConfirmCharacter();
+  EXPECT_TRUE(log.Contains("Real-time PvP: room 42p7 in eu")) << "the inviter's own room, in the region of PL";
+  chat->ChatMessagesEntries[0]->JoinBattleClick();
+  ChooseHero();
+  chat->ClickConfirmCharacter();
+  EXPECT_TRUE(log.Contains("Real-time PvP: room 9u1 in eu")) << "the invitation's room and region";
+  EXPECT_FALSE(log.Contains("no real-time manager"));
 }
 
 }  // namespace
