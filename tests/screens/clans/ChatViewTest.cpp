@@ -253,8 +253,9 @@ TEST_F(ChatViewTest, TheAvatarDescriptionGivesPictureFrameBadgeAndNameColour) {
       EXPECT_FALSE(line->avatarFrame->GetGameObject()->ActiveSelf());
     }
     EXPECT_EQ(Shown(line->vipBadge), c.vip);
-    if (c.vip) EXPECT_EQ(Text(line->vipLvl), "7");
-    if (!c.vip) {
+    if (c.vip) {
+      EXPECT_EQ(Text(line->vipLvl), "7");
+    } else {
       EXPECT_EQ(colour, VARNUtils::ColorToHexString(Engine::Color::FromBytes(102, 203, 255, 255)));
     }
   }
