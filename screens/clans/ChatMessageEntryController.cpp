@@ -331,8 +331,10 @@ void ChatMessageEntryController::SetupBattle() {
     Plain(battleMessage_Wins, Format("ID_SPECIALGAMEEVENT_SURVIVAL_WINS", std::string(parts[3])));
   }
   Plain(battleMessage_Region, OPLUX::RegionCode::GetRegion(battleMessageRegion));
+  // The fight room is a number followed by its inviter's id: only that part
+  // names the inviter (an id may stand inside another room, a power or wins).
   const std::string& me = OPLUX::OPLUXRequests::playerID();
-  const bool own = !me.empty() && (_clanMessage.CreatorID == me || _clanMessage.RoomID.find(me) != std::string::npos);
+  const bool own = !me.empty() && (_clanMessage.CreatorID == me || battleMessageRoomId.ends_with(me));
   Show(myBattleMessageContainer, own);
   Show(otherBattleMessageContainer, !own);
   Plain(battleMessage_Message, own ? Localized("ID_YOU") : _clanMessage.CreatorName);

@@ -141,14 +141,7 @@ void ChatMessageIndicatorController::RefreshIndicator(ChatFilter tab, int32_t am
     HideBadge();
     return;
   }
-  if (IsShowing()) {
-    if (!Tweens::IsTweening(TweenId(ShowTweenId)) && !Tweens::IsTweening(TweenId(HideTweenId)) &&
-        !Tweens::IsTweening(TweenId(BumpTweenId)))
-      Bump();
-  } else {
-    ShowBadge();
-  }
-  SetLabel(amount);
+  Announce(amount);
 }
 
 void ChatMessageIndicatorController::UpdateChatFilter(ChatFilter tab, int32_t) {
@@ -165,14 +158,7 @@ void ChatMessageIndicatorController::RefreshFriendsIndicator(::TarvoskCloud::Cha
     return;
   }
   newMessages = amount;
-  if (IsShowing()) {
-    if (!Tweens::IsTweening(TweenId(ShowTweenId)) && !Tweens::IsTweening(TweenId(HideTweenId)) &&
-        !Tweens::IsTweening(TweenId(BumpTweenId)))
-      Bump();
-  } else {
-    ShowBadge();
-  }
-  SetLabel(amount);
+  Announce(amount);
 }
 
 void ChatMessageIndicatorController::RefreshFriendsIndicatorManually(int32_t amount) {
@@ -187,6 +173,18 @@ void ChatMessageIndicatorController::RefreshFriendsIndicatorManually(int32_t amo
     Tweens::Kill(TweenId(HideTweenId));
     badge->SetActive(true);
     badge->GetTransform()->SetLocalScale({1, 1, 1});
+  }
+  SetLabel(amount);
+}
+
+void ChatMessageIndicatorController::Announce(int32_t amount) {
+  // A badge already out bumps, unless one of its animations is still playing.
+  if (IsShowing()) {
+    if (!Tweens::IsTweening(TweenId(ShowTweenId)) && !Tweens::IsTweening(TweenId(HideTweenId)) &&
+        !Tweens::IsTweening(TweenId(BumpTweenId)))
+      Bump();
+  } else {
+    ShowBadge();
   }
   SetLabel(amount);
 }

@@ -86,6 +86,8 @@ class ChatMessageIndicatorController final : public ::Engine::Behaviour {
   void ShowBadge();
   void HideBadge();
   void Bump();
+  // Bumps a badge already out, shows one that is not; then the count.
+  void Announce(int32_t amount);
   void SetLabel(int32_t amount);
   // The first fights' tutorial has reached its congratulations (or there is none).
   static bool TutorialAllowsBadges();

@@ -1,8 +1,5 @@
 #include "screens/clans/ClanManager.h"
 
-#include "screens/clans/ChatMessageIndicatorController.h"
-#include "screens/clans/ClansViewManager.h"
-
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -26,6 +23,7 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/social/ChatManager.h"
 #include "net/social/FriendsManager.h"
+#include "screens/clans/ChatMessageIndicatorController.h"
 #include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanScreenEntry.h"
 #include "screens/clans/ClanUtils.h"

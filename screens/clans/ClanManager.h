@@ -87,10 +87,10 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
 
   // The hub's clan button of this arrival, showing the clan already known.
   void TakeClanButton(ClanButtonManager* button);
-  // Reloads the player's clan; the callback (may be empty) hears whether it loaded.
   // Sets up the hub panel's chat badges (after the clan's first load).
   void SetupChatIndicators();
   bool firstClanLoadDone() const { return firstClanLoadDone_; }
+  // Reloads the player's clan; the callback (may be empty) hears whether it loaded.
   void GetMyClan(::Engine::Delegate<void(bool)> callback = {});
   // Makes the clan (none: no clan) the player's and updates all that shows it.
   void SetMyClan(std::shared_ptr<OPLUX::Clan> clan);

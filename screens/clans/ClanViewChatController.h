@@ -285,6 +285,8 @@ class ClanViewChatController : public ClanView {
   void SizeFriendsArea();
   void HookButtons(bool hook);
   void SetSelectedTab(ChatFilter tab);
+  // A clan, country or world tab button: that tab chosen, the friends list and name bar closed.
+  void ClickSharedTab(ChatFilter tab);
   void HideChooserAndWarning();
   bool HeroChosen() const;
   void StoreChosenClass() const;

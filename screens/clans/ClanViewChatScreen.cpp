@@ -163,6 +163,11 @@ void ClanViewChatController::PrepareRender(Room& room, bool friendRoom) {
   if (friendRoom) chat->friendRoomRenderPending_ = false;
   const std::shared_ptr<Room> held = room.lock();
   if (!held) co_return;
+  // A tab or a friend chat chosen during the wait has its own render: this
+  // room's lines would land in that list.
+  const bool stillShown = friendRoom ? _chatFilter == ChatFilter::Friends && chat->currentFriendRoom.lock() == held
+                                     : chat->currentChatRoom() == held.get();
+  if (!stillShown) co_return;
   chat->RenderNow(*held, friendRoom, kept, fresh, wasAtBottom, shownBefore);
 }
 
@@ -299,10 +304,10 @@ void ClanViewChatController::SetSelectedTab(ChatFilter tab) {
 
 void ClanViewChatController::DoAnimationButtons() { SetSelectedTab(_chatFilter); }
 
-void ClanViewChatController::ClickFilterClan() {
+void ClanViewChatController::ClickSharedTab(ChatFilter tab) {
   ShowObject(NoDataLabel, false);
-  if (_chatFilter != ChatFilter::Clan) {
-    SetChatFilter(ChatFilter::Clan);
+  if (_chatFilter != tab) {
+    SetChatFilter(tab);
     SetupChatListener(true);
     DoAnimationButtons();
   }
@@ -310,27 +315,9 @@ void ClanViewChatController::ClickFilterClan() {
   ToggleFriendTopLabel(false);
 }
 
-void ClanViewChatController::ClickFilterCountry() {
-  ShowObject(NoDataLabel, false);
-  if (_chatFilter != ChatFilter::Country) {
-    SetChatFilter(ChatFilter::Country);
-    SetupChatListener(true);
-    DoAnimationButtons();
-  }
-  ToggleFriendsContainer(false);
-  ToggleFriendTopLabel(false);
-}
-
-void ClanViewChatController::ClickFilterWorld() {
-  ShowObject(NoDataLabel, false);
-  if (_chatFilter != ChatFilter::World) {
-    SetChatFilter(ChatFilter::World);
-    SetupChatListener(true);
-    DoAnimationButtons();
-  }
-  ToggleFriendsContainer(false);
-  ToggleFriendTopLabel(false);
-}
+void ClanViewChatController::ClickFilterClan() { ClickSharedTab(ChatFilter::Clan); }
+void ClanViewChatController::ClickFilterCountry() { ClickSharedTab(ChatFilter::Country); }
+void ClanViewChatController::ClickFilterWorld() { ClickSharedTab(ChatFilter::World); }
 
 void ClanViewChatController::ClickFilterClanGlobal() {
   // Not saved: the clan tab below is, and it sets up its room even when it was current.

@@ -50,6 +50,7 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/FakeMenuHero.h"
+#include "tests/support/PvpSessionStandIn.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -217,6 +218,12 @@ TEST_F(ChatViewTest, AMessageOfFiveLinesCountsThreeExtraAndGrowsItsBubble) {
   Line* single = LineOf(Said(kFirstStamp, "hi"));
   EXPECT_FLOAT_EQ(single->GetHeight(), 79);
   EXPECT_FLOAT_EQ(single->heightController->Dimensions().y, 200);
+  // The label's own wrapping counts as well: a long message without a break.
+  std::string longText;
+  for (int i = 0; i < 60; ++i) longText += "word" + std::to_string(i) + " ";
+  Line* wrapped = LineOf(Said(kFirstStamp, longText));
+  EXPECT_FLOAT_EQ(wrapped->GetHeight(), 151);
+  EXPECT_FLOAT_EQ(wrapped->heightController->Dimensions().y, 440);
 }
 
 TEST_F(ChatViewTest, TheAvatarDescriptionGivesPictureFrameBadgeAndNameColour) {
@@ -246,8 +253,11 @@ TEST_F(ChatViewTest, TheAvatarDescriptionGivesPictureFrameBadgeAndNameColour) {
       EXPECT_FALSE(line->avatarFrame->GetGameObject()->ActiveSelf());
     }
     EXPECT_EQ(Shown(line->vipBadge), c.vip);
-    if (c.vip) EXPECT_EQ(Text(line->vipLvl), "7");
-    if (!c.vip) EXPECT_EQ(colour, VARNUtils::ColorToHexString(Engine::Color::FromBytes(102, 203, 255, 255)));
+    if (c.vip) {
+      EXPECT_EQ(Text(line->vipLvl), "7");
+    } else {
+      EXPECT_EQ(colour, VARNUtils::ColorToHexString(Engine::Color::FromBytes(102, 203, 255, 255)));
+    }
   }
   // A malformed description in a room's message leaves the line in the list.
   Line* odd = LineOf(Said(kFirstStamp, "still shown", "u1", "normal_clan_message", R"({"avatar":"many"})"));
@@ -320,6 +330,29 @@ TEST_F(ChatViewTest, ABossKillWithoutItsDamageListShowsDashesAndWithItTheMembers
   EXPECT_EQ(Text(listed->BossFightMessage1stDamage_Message), "1. Ann <COLOR=#FFFF00FF>61.50%</COLOR>");
   EXPECT_EQ(Text(listed->BossFightMessage2ndDamage_Message), "2. - <COLOR=#FFFF00FF>20.00%</COLOR>");
   EXPECT_EQ(Text(listed->BossFightMessage3rdDamage_Message), "3. - <COLOR=#FFFF00FF>-</COLOR>");
+}
+
+TEST_F(ChatViewTest, AnInvitationIsThePlayersOwnOnlyWhenItsFightRoomEndsWithTheirId) {
+  struct Case {
+    const char* me;
+    const char* text;
+    const char* from;
+    bool own;
+  };
+  const Case cases[] = {
+      {"p7", "PL$42p7$1500$12$3", "p7", true},
+      {"p7", "PL$42p7$1500$12$3", "u1", true},
+      // The id inside another player's fight room, power or wins is not theirs.
+      {"p7", "PL$42p77$1500$12$3", "p77", false},
+      {"15", "PL$42u1$1500$15$0", "u1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.me) + " " + c.text);
+    OPLUX::Configuration::SetPlayerId(c.me);
+    Line* line = LineOf(Said(kFirstStamp, c.text, c.from, "battle_message"));
+    EXPECT_EQ(Shown(line->myBattleMessageContainer), c.own);
+    EXPECT_EQ(Shown(line->otherBattleMessageContainer), !c.own) << "the join button is the other look's";
+  }
 }
 
 // ---- badges --------------------------------------------------------------------------
@@ -451,6 +484,35 @@ TEST_F(ChatViewTest, ARemovedMessageRebuildsTheList) {
   ASSERT_EQ(chat->ChatMessagesEntries.size(), 2u);
   EXPECT_NE(chat->ChatMessagesEntries[0]->GetInstanceID(), firstLine);
   EXPECT_EQ(chat->ChatMessages[1].MessageID, std::to_string(kFirstStamp + 2));
+}
+
+TEST_F(ChatViewTest, ARenderStillWaitingForTheRoomBeforeDrawsNothingIntoTheNextOne) {
+  OpenOnWorld(MakeRoom("world_chat", {Said(kFirstStamp, "w1"), Said(kFirstStamp + 1, "w2")}));
+  auto friendRoom = MakeRoom("friend_a1", {Said(kFirstStamp + 10, "f1")});
+  const auto ids = [&] {
+    std::vector<std::string> shown;
+    for (const Row& row : chat->ChatMessages) shown.push_back(row.MessageID);
+    return shown;
+  };
+  const auto id = [](int64_t stamp) { return std::to_string(stamp); };
+  // A friend chat asked for, then the world tab within the render's wait.
+  chat->SetChatFilter(Filter::Friends);
+  chat->ShowMessages(*friendRoom, true);
+  StepSeconds(0.02);
+  chat->SetChatFilter(Filter::World);
+  chat->ShowMessages_TarVoskCloud(world.get());
+  StepSeconds(0.3);
+  EXPECT_EQ(ids(), (std::vector<std::string>{id(kFirstStamp), id(kFirstStamp + 1)}));
+  EXPECT_EQ(chat->ChatMessagesEntries.size(), 2u);
+  // A world message on its way, then a friend chat.
+  world->messages.push_back(Said(kFirstStamp + 2, "w3"));
+  chat->ShowMessages_TarVoskCloud(world.get());
+  StepSeconds(0.02);
+  chat->SetChatFilter(Filter::Friends);
+  chat->ShowMessages(*friendRoom, true);
+  StepSeconds(0.3);
+  EXPECT_EQ(ids(), (std::vector<std::string>{id(kFirstStamp + 10)}));
+  EXPECT_EQ(chat->ChatMessagesEntries.size(), 1u);
 }
 
 TEST_F(ChatViewTest, TheScrollRangeIsTheMeasureLessTheWindowOnceTheLinesPassIt) {
@@ -616,6 +678,23 @@ TEST_F(ChatFriendlyFights, JoiningAnotherRegionsInvitationAsksFirstThenTheHeroTh
   broken->JoinBattleClick();
   EXPECT_FALSE(Shown(chat->warningOtherRegionConfirmation));
   EXPECT_FALSE(Shown(chat->chooseCharacterContainer));
+}
+
+TEST_F(ChatFriendlyFights, APostedAndAJoinedInvitationOpenTheirFightRoomsInTheRealTimeSession) {
+  Testing::PvpSessionStandIn pvp;
+  OpenOnWorld(MakeRoom("world_chat", {Said(kFirstStamp, "DE$9u1$800$3$0", "u1", "battle_message")}));
+  ASSERT_EQ(chat->ChatMessagesEntries.size(), 1u);
+  Engine::Random::SetSource(std::make_shared<FixedDraw>(42));
+  Testing::LogCapture log;
+  chat->ClickFriendlyButton();
+  ChooseHero();
+  chat->ClickConfirmCharacter();
+  EXPECT_TRUE(log.Contains("Real-time PvP: room 42p7 in eu")) << "the inviter's own room, in the region of PL";
+  chat->ChatMessagesEntries[0]->JoinBattleClick();
+  ChooseHero();
+  chat->ClickConfirmCharacter();
+  EXPECT_TRUE(log.Contains("Real-time PvP: room 9u1 in eu")) << "the invitation's room and region";
+  EXPECT_FALSE(log.Contains("no real-time manager"));
 }
 
 }  // namespace
