@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@
 #include "core/services/StoreService.h"
 #include "core/threading/ThreadUtility.h"
 #include "core/web/WebRequest.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/text/GeneralFormat.h"
@@ -97,6 +100,25 @@ int ExitCode() {
   if (!gStartFailed) return 0;
   std::cerr << "quenthal: the module core could not start (the log above says why); the game cannot run\n";
   return 1;
+}
+
+void KeepDeveloperSwitches(BootOptions& options) {
+  if (Engine::Application::IsDeveloperBuild()) return;
+  for (const auto& [flag, given] : {std::pair{"--remote-parameter", !options.remoteParameters.empty()},
+                                    std::pair{"--local-parameter", !options.localParameters.empty()},
+                                    std::pair{"--ca-file", !options.caFile.empty()}})
+    if (given) Engine::Debug::Log(std::string("Quenthal: ") + flag + " is ignored: only a developer build carries it out");
+  options.remoteParameters.clear();
+  options.localParameters.clear();
+  options.caFile.clear();
+}
+
+std::string TrustStoreProblem(const std::filesystem::path& caFile) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(caFile, error)) return "'" + caFile.string() + "' is no file";
+  std::ifstream file(caFile, std::ios::binary);
+  if (!file || file.peek() == std::ifstream::traits_type::eof()) return "'" + caFile.string() + "' cannot be read";
+  return {};
 }
 
 void Boot(Engine::Runtime& runtime, const BootOptions& options) {

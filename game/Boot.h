@@ -31,6 +31,14 @@ struct BootOptions {
   std::string caFile;
 };
 
+// The plug-in manager's developer switches (the run's remote and local
+// parameters, the trust store): a developer build keeps them; a release
+// build plays as shipped and drops them, logging each one it was given.
+void KeepDeveloperSwitches(BootOptions& options);
+// Why the trust store file cannot be used ("" when it can be read). A file
+// curl cannot read would only fail every fetch later, far from its cause.
+std::string TrustStoreProblem(const std::filesystem::path& caFile);
+
 // A failed start of the module core quits the frame loop: the game cannot
 // run without its core services.
 void Boot(Engine::Runtime& runtime, const BootOptions& options = {});

@@ -56,7 +56,8 @@
 // KEY=VALUE (repeatable) sets a text of its local document alike, and
 // --ca-file FILE is the trust store of every web request of the module core
 // and the plug-in manager. Only a developer build carries these three out; a
-// release build ignores them with a log line.
+// release build ignores them with a log line. A --ca-file that cannot be
+// read is refused (code 2): every fetch would fail with it.
 // --rewarded-videos makes every rewarded video available, and each one shown
 // counts as watched to the end at once (the desktop has no video ads of its
 // own). --relay-server PORT runs only the real-time relay on 127.0.0.1 (0: a
@@ -293,17 +294,17 @@ int main(int argc, char** argv) {
     std::cerr << "quenthal: --fight colosseum is refused: only the test build carries it out\n";
     return 2;
   }
-  // The plug-in manager's developer switches: a release build plays as
-  // shipped, and says so.
-  if (!Engine::Application::IsDeveloperBuild()) {
-    for (const auto& [flag, given] : {std::pair{"--remote-parameter", !args.remoteParameters.empty()},
-                                      std::pair{"--local-parameter", !args.localParameters.empty()},
-                                      std::pair{"--ca-file", !args.caFile.empty()}})
-      if (given)
-        Engine::Debug::Log(std::string("Quenthal: ") + flag + " is ignored: only a developer build carries it out");
-    args.remoteParameters.clear();
-    args.localParameters.clear();
-    args.caFile.clear();
+  Quenthal::BootOptions boot;
+  boot.rewardedVideos = args.rewardedVideos;
+  boot.remoteParameters = args.remoteParameters;
+  boot.localParameters = args.localParameters;
+  boot.caFile = args.caFile;
+  Quenthal::KeepDeveloperSwitches(boot);
+  if (!boot.caFile.empty()) {
+    if (const std::string problem = Quenthal::TrustStoreProblem(boot.caFile); !problem.empty()) {
+      std::cerr << "quenthal: --ca-file " << problem << "\n";
+      return 2;
+    }
   }
   if (args.scriptedPlayer && (!args.uiScript.empty() || !args.script.empty() || !args.trace.empty())) {
     std::cerr << "quenthal: --scripted-player plays alone: not with --ui-script, --script or --trace\n";
@@ -423,11 +424,6 @@ int main(int argc, char** argv) {
     scriptedPlayer = Quenthal::Testing::ScriptedPlayer::Install(runtime, std::move(playing));
   }
 #endif
-  Quenthal::BootOptions boot;
-  boot.rewardedVideos = args.rewardedVideos;
-  boot.remoteParameters = args.remoteParameters;
-  boot.localParameters = args.localParameters;
-  boot.caFile = args.caFile;
   Quenthal::Boot(runtime, boot);
 #ifdef QUENTHAL_CLOUD_CONSOLE
   TarvoskCloud::RegisterCloudConsoleScene();

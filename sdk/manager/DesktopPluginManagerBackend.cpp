@@ -45,6 +45,12 @@ void DesktopPluginManagerBackend::SetLocalParameter(std::string key, std::string
   runLocal_[std::move(key)] = std::move(value);
 }
 
+bool DesktopPluginManagerBackend::IsOwnApplication(const std::string& appId) {
+  const PlatformParameters::Document& local = started_ ? parameters_->Local() : runLocal_;
+  const auto own = local.find(std::string_view("appId"));
+  return own != local.end() && !own->second.empty() && own->second == appId;
+}
+
 void DesktopPluginManagerBackend::Start() {
   started_ = true;
   // Quiet unless the SDK logs: a build without the document runs on "".

@@ -40,6 +40,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   std::string GetLocalParameter(const std::string& key) override;
   // Sets a local text over the document's (a developer build's run flag).
   void SetLocalParameter(std::string key, std::string value);
+  bool IsOwnApplication(const std::string& appId) override;
   void CacheAdWithVariant(const std::string& adVariant) override;
   void ShowCachedAdWithVariant(const std::string& adVariant) override;
   bool IsAnyVideoAdAvaileable(const std::string& variant, bool caching) override;

@@ -67,6 +67,13 @@ class IPluginManagerBackend {
   // Whether another application with that store id is installed (the
   // facade answers the own "appId" itself).
   virtual bool AppIsInstalled(const std::string& /*appId*/) { return false; }
+  // Whether the id is the local "appId" (never when that is empty). Asked
+  // for every promoted application, so a backend holding its parameters
+  // compares in place.
+  virtual bool IsOwnApplication(const std::string& appId) {
+    const std::string own = GetLocalParameter("appId");
+    return !own.empty() && own == appId;
+  }
   // The device's country as two letters; "" when unknown.
   virtual std::string GetDeviceLocalization() { return {}; }
   virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }

@@ -40,12 +40,19 @@ void DesktopNativePopup::ShowPopup(const std::string& title, const std::string& 
 
 void NativePopupDialog::Enqueue(Request request) {
   waiting_.push_back(std::move(request));
+  TakeGameInput();
+}
+
+// Also while it shows: a dialog asked for before the game's UI was there
+// (or whose switch a reset voided) still keeps it from taking taps.
+void NativePopupDialog::TakeGameInput() {
   if (auto* ui = ::Engine::UIManager::Instance(); ui && !gameInput_.IsHeld())
     gameInput_ = ui->DisableInput("PluginManager dialog");
 }
 
 void NativePopupDialog::DrawImmediateGui() {
   if (waiting_.empty()) return;
+  TakeGameInput();
   const Request& shown = waiting_.front();
   const float width = static_cast<float>(::Engine::Screen::Width());
   const float height = static_cast<float>(::Engine::Screen::Height());

@@ -47,6 +47,8 @@ class NativePopupDialog final : public ::Engine::ImmediateGuiBehaviour {
   void DrawImmediateGui() override;
 
  private:
+  void TakeGameInput();
+
   std::deque<Request> waiting_;
   // The game's UI input, taken while a dialog shows.
   ::Engine::LockToken gameInput_;

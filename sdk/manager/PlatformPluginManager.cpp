@@ -29,6 +29,7 @@ namespace {
 }
 
 using ConsentHandler = ::Engine::Delegate<void(ConsentType, ConsentStatus)>;
+using CoreHandler = ::Engine::Delegate<void()>;
 
 }  // namespace
 
@@ -197,15 +198,42 @@ bool PlatformPluginManager::AdvertisingConsent() {
 }
 
 void PlatformPluginManager::ListenToConsent() {
-  if (listeningToConsent_) return;
+  if (!followsCore_) {
+    followsCore_ = true;
+    ::Orvandel::Core::WillDeinitialize() += CoreHandler::Bind(this, &PlatformPluginManager::LeaveConsentService);
+    ::Orvandel::Core::InitializationSucceeded() += CoreHandler::Bind(this, &PlatformPluginManager::OnCoreStarted);
+  }
+  JoinConsentService();
+}
+
+void PlatformPluginManager::JoinConsentService() {
+  if (listenedConsent_) return;
   auto* consent = ConsentService();
   if (!consent) return;
-  listeningToConsent_ = true;
+  listenedConsent_ = consent;
   consent->ConsentStatusChanged().Add(ConsentHandler::Bind(this, &PlatformPluginManager::OnConsentStatusChanged));
 }
 
+void PlatformPluginManager::LeaveConsentService() {
+  if (!listenedConsent_) return;
+  auto* consent = ConsentService();
+  if (consent && consent == listenedConsent_)
+    consent->ConsentStatusChanged().Remove(ConsentHandler::Bind(this, &PlatformPluginManager::OnConsentStatusChanged));
+  listenedConsent_ = nullptr;
+}
+
+// A new core's consent service may hold another answer than the last one.
+void PlatformPluginManager::OnCoreStarted() {
+  LeaveConsentService();
+  JoinConsentService();
+  PassConsentOn();
+}
+
 void PlatformPluginManager::OnConsentStatusChanged(ConsentType type, ConsentStatus) {
-  if (!::Orvandel::Privacy::HasAny(type, ConsentType::AdvertisingIdentifier)) return;
+  if (::Orvandel::Privacy::HasAny(type, ConsentType::AdvertisingIdentifier)) PassConsentOn();
+}
+
+void PlatformPluginManager::PassConsentOn() {
   const bool consent = AdvertisingConsent();
   if (consent == givenConsent_) return;
   givenConsent_ = consent;
@@ -216,10 +244,11 @@ void PlatformPluginManager::OnConsentStatusChanged(ConsentType type, ConsentStat
 }
 
 void PlatformPluginManager::OnDestroy() {
-  if (!listeningToConsent_) return;
-  listeningToConsent_ = false;
-  if (auto* consent = ConsentService())
-    consent->ConsentStatusChanged().Remove(ConsentHandler::Bind(this, &PlatformPluginManager::OnConsentStatusChanged));
+  LeaveConsentService();
+  if (!followsCore_) return;
+  followsCore_ = false;
+  ::Orvandel::Core::WillDeinitialize() -= CoreHandler::Bind(this, &PlatformPluginManager::LeaveConsentService);
+  ::Orvandel::Core::InitializationSucceeded() -= CoreHandler::Bind(this, &PlatformPluginManager::OnCoreStarted);
 }
 
 }  // namespace PM

@@ -130,8 +130,16 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
  private:
   void ApplyDebugSwitch();
   void OnFalseBackFromBackground();
+  // Listens to the consent service, and follows the core so that a
+  // restarted core's new service is listened to in turn.
   void ListenToConsent();
+  void JoinConsentService();
+  void LeaveConsentService();
+  void OnCoreStarted();
   void OnConsentStatusChanged(::Orvandel::Privacy::ConsentType type, ::Orvandel::Privacy::ConsentStatus status);
+  // Tells the live consenting providers when the recorded consent differs
+  // from what they were last given.
+  void PassConsentOn();
   // The player's recorded advertising-identifier consent: granted only.
   static bool AdvertisingConsent();
 
@@ -139,7 +147,10 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   int testerTouchCounter_ = 0;
   bool bannerAllowed_ = true;
   std::set<std::string> blockedProviders_;
-  bool listeningToConsent_ = false;
+  // The consent service listened to (compared only: a core stopped
+  // without telling may have ended it), and whether the core is followed.
+  const void* listenedConsent_ = nullptr;
+  bool followsCore_ = false;
   bool ignoreNextResume_ = false;
   // The consent the providers were last given.
   bool givenConsent_ = false;

@@ -148,9 +148,7 @@ void PluginManager::DisplayAppInStore(const std::string& appId, const std::strin
 bool PluginManager::AppIsInstalled(const std::string& appId) {
   auto* backend = Started();
   if (!backend) return false;
-  const std::string own = backend->GetLocalParameter("appId");
-  if (!own.empty() && own == appId) return true;
-  return backend->AppIsInstalled(appId);
+  return backend->IsOwnApplication(appId) || backend->AppIsInstalled(appId);
 }
 
 std::string PluginManager::GetDeviceLocalization() {

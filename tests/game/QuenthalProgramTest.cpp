@@ -241,6 +241,19 @@ TEST(QuenthalProgram, BadArgumentsAreRefused) {
   EXPECT_NE(output.find("--frames"), std::string::npos);
 }
 
+// A trust store the web requests could not read would fail every fetch
+// of the run: the start refuses it and names the file.
+TEST(QuenthalProgram, AnUnreadableTrustStoreIsRefusedWithCodeTwo) {
+  TempFolder data;
+  const std::string missing = (data.Path() / "no-such-ca.pem").string();
+  Child child = Launch({"--headless", "--frames", "2", "--ca-file", missing}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(output.find("--ca-file '" + missing + "' is no file"), std::string::npos) << output;
+}
+
 TEST(QuenthalProgram, ScreenshotWithoutAWindowExitsWithCodeTwo) {
   TempFolder data;
   const auto shot = data.Path() / "shot.png";

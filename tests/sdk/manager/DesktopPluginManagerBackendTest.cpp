@@ -73,6 +73,9 @@ TEST_F(DesktopBackendTest, TheLocalDocumentAndTheRunsPairsAreItsParameters) {
   EXPECT_TRUE(PluginManager::AppIsInstalled("com.quenthal.game"));
   EXPECT_FALSE(PluginManager::AppIsInstalled("com.example.other"));
   EXPECT_FALSE(PluginManager::AppIsInstalled(""));
+  desktop->SetLocalParameter("appId", "com.quenthal.dev");
+  EXPECT_TRUE(PluginManager::AppIsInstalled("com.quenthal.dev")) << "the own id as last set";
+  EXPECT_FALSE(PluginManager::AppIsInstalled("com.quenthal.game"));
 }
 
 TEST_F(DesktopBackendTest, ARefreshIsANewDocumentUnlessOneIsBeingRead) {
@@ -210,6 +213,17 @@ TEST(DesktopNativePopup, ShowsOneDialogAtATimeAndRaisesThePressedLabel) {
 
   PluginManager::PopupButtonClickEvent() -= answered;
   Engine::Screen::SetResolution(1280, 720);
+}
+
+TEST(DesktopNativePopup, ADialogAskedForBeforeTheGamesUIStillHoldsItsInput) {
+  Engine::TestHost host;
+  PM::NativePopup::Current().ShowPopup("Early", "Asked for before the UI", {"OK"});
+  host.Step();
+  auto& ui = Engine::UIManager::Install(host.GetRuntime());
+  host.Step();
+  EXPECT_FALSE(ui.InputEnabled()) << "taken as soon as there is a UI";
+  PluginManager::PopupButtonClickEvent().Raise("elsewhere");
+  EXPECT_FALSE(ui.InputEnabled()) << "only its own button gives it back";
 }
 
 TEST(DesktopNativePopup, WithoutAFrameLoopTheDialogIsDropped) {

@@ -310,6 +310,43 @@ TEST(PlatformPluginManagerConsent, ProvidersGetTheRecordedConsentAndItsChanges) 
   Engine::RunWideState::Reset();
 }
 
+// The engine outlives a restarted core: the new core's consent service is
+// the one listened to, and what it records reaches the live providers.
+TEST(PlatformPluginManagerConsent, ARestartedCoresConsentReachesTheLiveProviders) {
+  using Orvandel::Privacy::ConsentStatus;
+  using Orvandel::Privacy::ConsentType;
+  Calls().clear();
+  {
+    Quenthal::Testing::ShippedCoreHost core;
+    ASSERT_TRUE(core.Started());
+    Quenthal::Testing::RemoteParametersFake fake;
+    PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("RecordingProvider");
+    const std::string key = "consent_status_" + Orvandel::Privacy::ToText(ConsentType::AdvertisingIdentifier);
+    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+    PlatformPluginManager* engine = PlatformPluginManager::Create(nullptr);
+    engine->InitProvider("BRV", {"BRV", "RecordingProvider", {}});
+    ASSERT_EQ(Calls().front(), "SetConsent true");
+
+    Calls().clear();
+    Orvandel::Core::Deinitialize();
+    ASSERT_TRUE(core.Host().RunUntil([] { return !Orvandel::Core::IsInitialized(); }, 200));
+    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Denied));
+    Orvandel::Core::Initialize();
+    ASSERT_TRUE(core.Host().RunUntil([] { return Orvandel::Core::IsInitialized(); }, 200));
+    ASSERT_NE(Engine::GameObject::Find("PlatformPluginManager"), nullptr) << "the engine survives the core";
+    EXPECT_EQ(Calls(), std::vector<std::string>{"ChangeConsent false"}) << "the new core records a denial";
+
+    auto* consent = Orvandel::Core::GetService<Orvandel::Privacy::IConsentService>();
+    ASSERT_NE(consent, nullptr);
+    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+    consent->ConsentStatusChanged().Raise(ConsentType::AdvertisingIdentifier, ConsentStatus::Granted);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ChangeConsent false", "ChangeConsent true"}))
+        << "the new service is heard";
+  }
+  Calls().clear();
+  Engine::RunWideState::Reset();
+}
+
 TEST(PlatformPluginManagerConsent, WithoutAConsentServiceTheConsentIsFalse) {
   Calls().clear();
   {

@@ -101,6 +101,21 @@ TEST(PluginManager, WithoutAStartedBackendThereIsNoPlugInManager) {
   PluginManager::PluginManagerIsReadyEvent() -= counter;
 }
 
+TEST(PluginManager, TheOwnApplicationAndWhatThePlatformFindsAreInstalled) {
+  {
+    Quenthal::Testing::RemoteParametersFake fake;
+    fake.installedApps = {"com.example.found"};
+    EXPECT_FALSE(PluginManager::AppIsInstalled("")) << "no own id yet";
+    fake.local = {{"appId", "com.example.own"}};
+    struct Case {
+      std::string appId;
+      bool installed;
+    } cases[] = {{"com.example.own", true}, {"com.example.found", true}, {"com.example.other", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(PluginManager::AppIsInstalled(c.appId), c.installed) << c.appId;
+  }
+  EXPECT_FALSE(PluginManager::AppIsInstalled("com.example.own")) << "no plug-in manager";
+}
+
 TEST(PluginManager, ParametersComeFromTheBackendRemoteFirst) {
   int readyEvents = 0;
   const Engine::Delegate<void()> counter = [&] { ++readyEvents; };
