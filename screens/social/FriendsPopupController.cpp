@@ -127,21 +127,7 @@ const char* FriendsPopupController::TabName(FriendsTab tab) {
 // ---- animation -----------------------------------------------------------------------------
 
 void FriendsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  ::Engine::Handle<FriendsPopupController> screen = friendsPopupController;
-  if (direction == EnumTweenDirection::Out) {
-    MoveOut([screen, callback] {
-      if (auto* s = screen.Get()) s->HidePopup();
-      callback.InvokeIfSet();
-    });
-    return;
-  }
-  entranceLock_ = PanelEntrance::Hold(FriendsPopupController::PopupName);
-  MoveIn([this, screen, callback] {
-    FriendsPopupController* s = screen.Get();
-    PanelEntrance::End(entranceLock_, s ? s->popupController.Get() : nullptr);
-    if (s) s->FinishSetup();
-    callback.InvokeIfSet();
-  });
+  TweenPanel(friendsPopupController, direction, std::move(callback));
 }
 
 // ---- set-up and closing ---------------------------------------------------------------------

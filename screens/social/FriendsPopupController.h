@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/generic/GenericPopupTweens.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -32,6 +31,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "net/cloud/friends/FriendsModule.h"
+#include "screens/fight_entry/PanelPopupTweens.h"
 #include "screens/shop/DirectDealsManager.h"
 
 namespace Engine {
@@ -57,7 +57,7 @@ class UIShopItemChest;
 // In: the body down to 16.32 and to full size (out-back, 0.4 s), then the
 // popup's FinishSetup; out: back up to 516.32 and shrunk (out-quad, 0.3 s),
 // then its HidePopup. The callback runs last.
-class FriendsPopupTweens final : public GenericPopupTweens {
+class FriendsPopupTweens final : public PanelTweens<FriendsPopupController> {
  public:
   FriendsPopupTweens() {
     sPosContainer = 516.32f;
@@ -68,9 +68,6 @@ class FriendsPopupTweens final : public GenericPopupTweens {
   float sPosButtonClose = -391, ePosButtonClose = -248;
 
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-
- private:
-  ::Engine::LockToken entranceLock_;
 };
 
 class FriendsPopupController final : public ::Engine::Behaviour {

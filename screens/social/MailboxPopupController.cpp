@@ -97,21 +97,7 @@ bool IsListedType(const std::string& type) {
 // ---- animation -----------------------------------------------------------------------------
 
 void MailboxPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  ::Engine::Handle<MailboxPopupController> screen = mailboxPopupController;
-  if (direction == EnumTweenDirection::Out) {
-    MoveOut([screen, callback] {
-      if (auto* s = screen.Get()) s->HidePopup();
-      callback.InvokeIfSet();
-    });
-    return;
-  }
-  entranceLock_ = PanelEntrance::Hold(MailboxPopupController::PopupName);
-  MoveIn([this, screen, callback] {
-    MailboxPopupController* s = screen.Get();
-    PanelEntrance::End(entranceLock_, s ? s->popupController.Get() : nullptr);
-    if (s) s->FinishSetup();
-    callback.InvokeIfSet();
-  });
+  TweenPanel(mailboxPopupController, direction, std::move(callback));
 }
 
 // ---- set-up ---------------------------------------------------------------------------------

@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/generic/GenericPopupTweens.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
@@ -40,6 +39,7 @@
 #include "engine/tween/Tween.h"
 #include "net/cloud/mailbox/MailboxData.h"
 #include "screens/clans/ClanBadgeEntryController.h"
+#include "screens/fight_entry/PanelPopupTweens.h"
 #include "screens/league/ItemIconAllInOne.h"
 #include "screens/social/MailEntryController.h"
 #include "screens/social/MailRewardTables.h"
@@ -63,7 +63,7 @@ class MailboxPopupController;
 class PopupController;
 
 // In: the panel down and to full size (out-back); out: back up and shrunk.
-class MailboxPopupTweens final : public GenericPopupTweens {
+class MailboxPopupTweens final : public PanelTweens<MailboxPopupController> {
  public:
   MailboxPopupTweens() {
     sPosContainer = 516.32f;
@@ -73,9 +73,6 @@ class MailboxPopupTweens final : public GenericPopupTweens {
   // In ends with the screen's FinishSetup, out with its HidePopup; then the
   // callback.
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-
- private:
-  ::Engine::LockToken entranceLock_;
 };
 
 class MailboxPopupController final : public ::Engine::Behaviour,
