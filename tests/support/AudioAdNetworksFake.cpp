@@ -145,6 +145,28 @@ void AudioAdNetworksFake::SetBannerDelay(std::chrono::milliseconds delay) {
   bannerDelay_ = delay;
 }
 
+void AudioAdNetworksFake::HoldBanners() {
+  std::lock_guard lock(mutex_);
+  bannerGate_ = std::make_shared<std::atomic<bool>>(false);
+}
+
+void AudioAdNetworksFake::ReleaseBanners() {
+  std::lock_guard lock(mutex_);
+  if (bannerGate_) bannerGate_->store(true);
+  bannerGate_.reset();
+}
+
+void AudioAdNetworksFake::HoldMedia() {
+  std::lock_guard lock(mutex_);
+  mediaGate_ = std::make_shared<std::atomic<bool>>(false);
+}
+
+void AudioAdNetworksFake::ReleaseMedia() {
+  std::lock_guard lock(mutex_);
+  if (mediaGate_) mediaGate_->store(true);
+  mediaGate_.reset();
+}
+
 std::vector<std::string> AudioAdNetworksFake::Hits() const {
   std::lock_guard lock(mutex_);
   return hits_;
@@ -180,12 +202,14 @@ ScriptedReply AudioAdNetworksFake::Answer(const ReceivedRequest& request) {
   if (std::regex_match(path, media)) {
     ScriptedReply reply = ScriptedReply::Text(200, SilentMpeg(SilentMpegFrames(adSeconds_)), "audio/mpeg");
     reply.delay = mediaDelay_;
+    reply.holdUntil = mediaGate_;
     return reply;
   }
   static const std::regex banner(R"(banner/[A-Za-z0-9_.-]+\.png)");
   if (std::regex_match(path, banner)) {
     ScriptedReply reply = ScriptedReply::Text(200, banner_, "image/png");
     reply.delay = bannerDelay_;
+    reply.holdUntil = bannerGate_;
     return reply;
   }
   return ScriptedReply::Text(404, "Not Found");

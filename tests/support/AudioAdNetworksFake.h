@@ -91,6 +91,12 @@ class AudioAdNetworksFake {
   void SetAdSeconds(double seconds);
   void SetBannerDelay(std::chrono::milliseconds delay);
   void SetMediaDelay(std::chrono::milliseconds delay);
+  // Banner (media) replies asked for from now on wait until the matching
+  // Release, so a test decides which of the two downloads lands first.
+  void HoldBanners();
+  void ReleaseBanners();
+  void HoldMedia();
+  void ReleaseMedia();
 
   // Paths (without the leading "/", with "?query" when sent) of every
   // impression, tracking, error and click request, in arrival order.
@@ -114,6 +120,8 @@ class AudioAdNetworksFake {
   double adSeconds_ = 2;
   std::chrono::milliseconds bannerDelay_{0};
   std::chrono::milliseconds mediaDelay_{0};
+  std::shared_ptr<std::atomic<bool>> bannerGate_;  // none: answered at once
+  std::shared_ptr<std::atomic<bool>> mediaGate_;
   std::string banner_;  // PNG bytes
 };
 

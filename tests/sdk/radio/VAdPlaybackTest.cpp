@@ -201,40 +201,66 @@ TEST_F(VAdPlaybackTest, APauseKeepsTheTimeLeftAndTheQuartilesAndIsTrackedOnce) {
 }
 
 TEST_F(VAdPlaybackTest, ABannerIsShownAndViewedOnlyWhenItCameBeforeTheAudio) {
-  struct Case {
-    std::string id;
-    std::chrono::milliseconds banner, media;
-    bool shown;
-  };
-  using std::chrono::milliseconds;
-  for (const Case& c : {Case{"late", milliseconds(600), milliseconds(0), false},
-                        Case{"early", milliseconds(0), milliseconds(600), true}}) {
-    SCOPED_TRACE(c.id);
+  // The fake holds back the download that is to land second, so the order
+  // is the test's and not the machine's.
+  for (const bool bannerFirst : {false, true}) {
+    const std::string id = bannerFirst ? "early" : "late";
+    SCOPED_TRACE(id);
     events.clear();
     adHost->calls.clear();
-    ads.SetBannerDelay(c.banner);
-    ads.SetMediaDelay(c.media);
-    ScriptedAudioAd ad = ScriptedAudioAd::Named(c.id);
-    ad.banner = "banner/" + c.id + ".png";
+    ScriptedAudioAd ad = ScriptedAudioAd::Named(id);
+    ad.banner = "banner/" + id + ".png";
     Serve(ad);
     host.SetFrameTime(0.01f);
-    PlayUntilStarted(c.id);
-    ASSERT_TRUE(Wait([&] { return playback->IsBannerTextureLoaded(); }));
-    const std::string click = "click " + ads.Url("click/" + c.id + "/banner");
-    std::vector<std::string> expected = {"splash off"};
-    if (c.shown) {
-      expected.insert(expected.end(), {"texture", click, "banner on"});
+    if (bannerFirst) {
+      ads.HoldMedia();
+      playback->Play();
+      ASSERT_TRUE(Wait([&] { return playback->IsBannerTextureLoaded(); }));
+      ads.ReleaseMedia();
+      PlayUntilStarted(id);
     } else {
-      expected.insert(expected.end(), {"texture", click});
+      ads.HoldBanners();
+      PlayUntilStarted(id);
+      ads.ReleaseBanners();
+      ASSERT_TRUE(Wait([&] { return playback->IsBannerTextureLoaded(); }));
     }
+    const std::string click = "click " + ads.Url("click/" + id + "/banner");
+    std::vector<std::string> expected = {"splash off", "texture", click};
+    if (bannerFirst) expected.push_back("banner on");
     EXPECT_EQ(adHost->calls, expected);
-    ASSERT_TRUE(Arrived("track/" + c.id + "/start"));
+    ASSERT_TRUE(Arrived("track/" + id + "/start"));
     TestSupport::SettleNet(host);
-    EXPECT_EQ(ads.Hits("track/" + c.id + "/creativeView").size(), c.shown ? 1u : 0u);
+    EXPECT_EQ(ads.Hits("track/" + id + "/creativeView").size(), bannerFirst ? 1u : 0u);
     PlayOut();
     EXPECT_EQ(adHost->calls.back(), "banner off");
   }
-  ads.SetMediaDelay(std::chrono::milliseconds(0));
+}
+
+TEST_F(VAdPlaybackTest, ABannerOfAnEndedBreakDoesNotLandInTheNextOne) {
+  host.SetFrameTime(0.01f);
+  // The first break fails while its banner is still on its way.
+  ads.HoldBanners();
+  ScriptedAudioAd gone = ScriptedAudioAd::Named("gone");
+  gone.banner = "banner/gone.png";
+  gone.media = "";
+  Serve(gone);
+  playback->Play();
+  ASSERT_TRUE(Wait([&] { return Saw(std::string("error ") + VAdPlayback::AdUrlIsEmpty); }));
+  ASSERT_TRUE(Wait([&] { return ads.Requests("banner/gone").size() == 1; }));
+
+  // The next ad has no banner; the old one arrives before its audio.
+  ads.HoldMedia();
+  Serve(ScriptedAudioAd::Named("next"));
+  adHost->calls.clear();
+  playback->Play();
+  ASSERT_TRUE(Wait([&] { return ads.Requests("media/").size() == 1; }));
+  ads.ReleaseBanners();
+  TestSupport::RunUntilNet(host, [] { return false; }, 300);
+  EXPECT_FALSE(playback->IsBannerTextureLoaded());
+  ads.ReleaseMedia();
+  PlayUntilStarted("next");
+  PlayOut();
+  EXPECT_EQ(adHost->calls, (std::vector<std::string>{"splash off", "banner off"}));
 }
 
 TEST_F(VAdPlaybackTest, PlayWhileARequestRunsDoesNothing) {
