@@ -63,7 +63,8 @@ TEST_F(VAdHandlerTest, FourEmptyNetworksFailTheFirstBreakInTheirOrderWithOneFina
                            AudioAdNetworksFake::TargetSpotPath, AudioAdNetworksFake::InstreamaticPath})
     EXPECT_EQ(Asked(path), 1u) << path;
 
-  ASSERT_TRUE(Wait([&] { return AdPosts("ad_error").size() == 4; }));
+  // The posts travel side by side: wait for every one of them.
+  ASSERT_TRUE(Wait([&] { return AdPosts("ad_requested").size() == 4 && AdPosts("ad_error").size() == 4; }));
   TestSupport::SettleNet(host);
   const auto requested = AdPosts("ad_requested");
   const auto failed = AdPosts("ad_error");
