@@ -145,26 +145,16 @@ void AudioAdNetworksFake::SetBannerDelay(std::chrono::milliseconds delay) {
   bannerDelay_ = delay;
 }
 
-void AudioAdNetworksFake::HoldBanners() {
+void AudioAdNetworksFake::Hold(Gate& gate) {
   std::lock_guard lock(mutex_);
-  bannerGate_ = std::make_shared<std::atomic<bool>>(false);
+  gate = std::make_shared<std::atomic<bool>>(false);
 }
 
-void AudioAdNetworksFake::ReleaseBanners() {
+// Replies already held go out; later ones are answered at once.
+void AudioAdNetworksFake::Release(Gate& gate) {
   std::lock_guard lock(mutex_);
-  if (bannerGate_) bannerGate_->store(true);
-  bannerGate_.reset();
-}
-
-void AudioAdNetworksFake::HoldMedia() {
-  std::lock_guard lock(mutex_);
-  mediaGate_ = std::make_shared<std::atomic<bool>>(false);
-}
-
-void AudioAdNetworksFake::ReleaseMedia() {
-  std::lock_guard lock(mutex_);
-  if (mediaGate_) mediaGate_->store(true);
-  mediaGate_.reset();
+  if (gate) gate->store(true);
+  gate.reset();
 }
 
 std::vector<std::string> AudioAdNetworksFake::Hits() const {

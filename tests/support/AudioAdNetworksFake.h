@@ -93,10 +93,10 @@ class AudioAdNetworksFake {
   void SetMediaDelay(std::chrono::milliseconds delay);
   // Banner (media) replies asked for from now on wait until the matching
   // Release, so a test decides which of the two downloads lands first.
-  void HoldBanners();
-  void ReleaseBanners();
-  void HoldMedia();
-  void ReleaseMedia();
+  void HoldBanners() { Hold(bannerGate_); }
+  void ReleaseBanners() { Release(bannerGate_); }
+  void HoldMedia() { Hold(mediaGate_); }
+  void ReleaseMedia() { Release(mediaGate_); }
 
   // Paths (without the leading "/", with "?query" when sent) of every
   // impression, tracking, error and click request, in arrival order.
@@ -109,7 +109,10 @@ class AudioAdNetworksFake {
   LoopbackHttpServer& Server() { return *server_; }
 
  private:
+  using Gate = std::shared_ptr<std::atomic<bool>>;  // none: answered at once
   ScriptedReply Answer(const ReceivedRequest& request);
+  void Hold(Gate& gate);
+  void Release(Gate& gate);
 
   Quenthal::Testing::TempFolder folder_;
   std::unique_ptr<LoopbackHttpServer> server_;
@@ -120,8 +123,8 @@ class AudioAdNetworksFake {
   double adSeconds_ = 2;
   std::chrono::milliseconds bannerDelay_{0};
   std::chrono::milliseconds mediaDelay_{0};
-  std::shared_ptr<std::atomic<bool>> bannerGate_;  // none: answered at once
-  std::shared_ptr<std::atomic<bool>> mediaGate_;
+  Gate bannerGate_;
+  Gate mediaGate_;
   std::string banner_;  // PNG bytes
 };
 
