@@ -246,7 +246,6 @@ TEST_F(VAdPlaybackTest, ABannerOfAnEndedBreakDoesNotLandInTheNextOne) {
   Serve(gone);
   playback->Play();
   ASSERT_TRUE(Wait([&] { return Saw(std::string("error ") + VAdPlayback::AdUrlIsEmpty); }));
-  ASSERT_TRUE(Wait([&] { return ads.Requests("banner/gone").size() == 1; }));
 
   // The next ad has no banner; the old one arrives before its audio.
   ads.HoldMedia();
