@@ -7,8 +7,8 @@
 // exists per process: a second player destroys its own object and the first
 // stays Instance. The object survives scene loads. Main thread.
 //
-// Not built yet: the audio-ad manager and the player controller, which
-// Initialize is to build and attach.
+// Not built yet: the audio-ad manager, which Initialize is to build; the
+// player controller is attached by Initialize.
 
 #include <memory>
 #include <string>

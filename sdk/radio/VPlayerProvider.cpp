@@ -1,0 +1,57 @@
+#include "sdk/radio/VPlayerProvider.h"
+
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "sdk/manager/PluginManager.h"
+#include "sdk/radio/BrevundPlayer.h"
+#include "sdk/radio/VPlayer.h"
+#include "sdk/radio/VPlayerCrosspromo.h"
+
+namespace PM {
+
+bool VPlayerProvider::IsOfferedIn(const std::string& availableLocalizations, const std::string& country) {
+  if (country.empty()) return false;
+  std::string_view rest = availableLocalizations;
+  while (true) {
+    const size_t end = rest.find(';');
+    if (rest.substr(0, end) == country) return true;
+    if (end == std::string_view::npos) return false;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+void VPlayerProvider::LogOnce(bool& logged, const char* line) {
+  if (logged) return;
+  logged = true;
+  ::Engine::Debug::Log(line);
+}
+
+void VPlayerProvider::Initialize(::Engine::Transform* parent, const std::vector<std::string>& ids) {
+  if (alreadyInitialized) return;
+  if (!_consent) {
+    LogOnce(toldNoConsent_, NoConsentLine);
+    return;
+  }
+  if (PluginManager::IsInReview()) return;
+  GetTransform()->SetParent(parent);
+  if (IsOfferedIn(PluginManager::GetParameter(AvailableLocalizationsKey), PluginManager::GetDeviceLocalization())) {
+    auto* radioObject = ::Engine::GameObject::Create(::BrevundMusicStreaming::BrevundPlayer::ObjectName, GetTransform());
+    auto* crosspromo = GetGameObject()->AddComponent<VPlayerCrosspromo>();
+    auto* player = radioObject->AddComponent<::BrevundMusicStreaming::BrevundPlayer>();
+    player->BrevundApplicationID = ids.empty() ? std::string() : ids.front();
+    // The provider exists only with the player's own consent, which is
+    // what the GDPR asks: in effect for every player, consent given; the
+    // consent string is read from the device or fetched.
+    player->SetGDPR(true, true, "");
+    VPlayer::Instance().Initialize(crosspromo);
+  } else {
+    LogOnce(toldNotOffered_, NotOfferedLine);
+  }
+  alreadyInitialized = true;
+  _isProviderEnable = true;
+}
+
+}  // namespace PM
