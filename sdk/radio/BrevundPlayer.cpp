@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/crypto/Guid.h"
+#include "sdk/radio/VAdManager.h"
 #include "sdk/radio/VAnalytics.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
@@ -54,6 +55,7 @@ void BrevundPlayer::Initialize() {
   m_session.reset();
   m_analytics.reset();
   m_network = std::make_unique<VNetwork>(this, BrevundApplicationID);
+  m_adManager = std::make_unique<VAdManager>();
   m_catalogue = std::make_unique<VCatalogue>();
   m_session = std::make_unique<VSession>(m_catalogue.get(), guard_.Wrap([this](bool ready) { OnSessionReady(ready); }));
   m_analytics = std::make_unique<VAnalytics>(BrevundApplicationID);

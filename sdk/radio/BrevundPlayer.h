@@ -6,9 +6,6 @@
 // (and, where the GDPR applies, the consent request) goes out. One radio
 // exists per process: a second player destroys its own object and the first
 // stays Instance. The object survives scene loads. Main thread.
-//
-// Not built yet: the audio-ad manager, which Initialize is to build; the
-// player controller is attached by Initialize.
 
 #include <memory>
 #include <string>
@@ -19,6 +16,7 @@
 
 namespace BrevundMusicStreaming {
 
+class VAdManager;
 class VAnalytics;
 class VCatalogue;
 class VNetwork;
@@ -43,6 +41,7 @@ class BrevundPlayer final : public ::Engine::Behaviour,
   void RetryLogin();
 
   VCatalogue* GetCatalogueInstance() const { return m_catalogue.get(); }
+  VAdManager* GetAdManager() const { return m_adManager.get(); }
   VSession* Session() const { return m_session.get(); }
   VAnalytics* Analytics() const { return m_analytics.get(); }
 
@@ -52,6 +51,7 @@ class BrevundPlayer final : public ::Engine::Behaviour,
 
  private:
   std::unique_ptr<VNetwork> m_network;
+  std::unique_ptr<VAdManager> m_adManager;
   std::unique_ptr<VCatalogue> m_catalogue;
   std::unique_ptr<VSession> m_session;
   std::unique_ptr<VAnalytics> m_analytics;

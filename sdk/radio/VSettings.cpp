@@ -19,8 +19,11 @@ std::optional<AdNetworkSettings> ReadNetwork(const JsonValue* block) {
   AdNetworkSettings network;
   network.priority = (*block)["priority"].AsInt();
   network.vastversion = (*block)["vastversion"].AsInt();
-  for (const JsonValue& entry : (*block)["urls"].Items())
-    network.urls.push_back({entry["type"].AsString(), entry["url"].AsString()});
+  for (const JsonValue& entry : (*block)["urls"].Items()) {
+    const JsonValue* type = entry.IsObject() ? entry.Find("type") : nullptr;
+    network.urls.push_back({type && type->IsString() ? std::optional<std::string>(type->AsString()) : std::nullopt,
+                            entry["url"].AsString()});
+  }
   return network;
 }
 
@@ -129,8 +132,9 @@ void VSettings::CreateAdNetworks() {
       {AdNetworkKind::TargetSpot, &block.targetspot},
       {AdNetworkKind::Instreamatic, &block.instreamatic},
   }};
-  // A copy: the builder may be replaced while it runs.
+  // Copies: the slots may be filled anew while they run.
   const AdNetworkBuilder builder = adNetworkBuilder_;
+  if (const AdNetworkPassStart start = adNetworkPassStart_) start();
   for (const auto& [kind, network] : networks)
     if (*network && builder) builder(kind, **network);
 }

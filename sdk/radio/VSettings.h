@@ -25,7 +25,7 @@ class JsonValue;
 namespace BrevundMusicStreaming {
 
 struct AdNetworkUrl {
-  std::string type;
+  std::optional<std::string> type;  // none: the entry could not be read
   std::string url;
 };
 
@@ -78,9 +78,11 @@ class VSettings {
   static constexpr float DefaultDataBundleFrequency = 180;
 
   // Builds the network of one block and adds it to the radio's ad manager.
-  // Filled by the audio-ad manager while it lives; until that manager is
-  // built nothing fills it, and the blocks stay in the settings only.
+  // Filled by the audio-ad manager while it lives.
   using AdNetworkBuilder = std::function<void(AdNetworkKind, const AdNetworkSettings&)>;
+  // Called before a pass hands its blocks on: that pass's networks replace
+  // the earlier ones. Filled by the audio-ad manager while it lives.
+  using AdNetworkPassStart = std::function<void()>;
 
   // The settings pass over the catalogue-and-settings reply.
   static void CreateSettings(const std::string& response);
@@ -92,6 +94,7 @@ class VSettings {
   static void CreateAdNetworks();
 
   static void SetAdNetworkBuilder(AdNetworkBuilder builder) { adNetworkBuilder_ = std::move(builder); }
+  static void SetAdNetworkPassStart(AdNetworkPassStart start) { adNetworkPassStart_ = std::move(start); }
 
   static const std::string& AdvertisingID() { return advertisingID_; }
   static void SetAdvertisingID(std::string id) { advertisingID_ = std::move(id); }
@@ -143,12 +146,14 @@ class VSettings {
   static inline std::optional<GeoLocationRecord> geoLocation_;
   static inline std::optional<SettingsRoot> settingsRoot_;
   static inline AdNetworkBuilder adNetworkBuilder_;
+  static inline AdNetworkPassStart adNetworkPassStart_;
 
  public:
   static inline ::Engine::RunWide runWide_{advertisingID_,      isClientIDGenerated_, isAdTrackingEnabled_, sessionToken_,
                                            adFrequency_,        dataBundleFrequency_, gdprInEffect_,        gdprConsent_,
                                            gdprConsentString_,  isSplashWindowShown_, isPreRollAdPlayed_,   useGeolocation_,
-                                           geoLocationAPI_,     geoLocation_,         settingsRoot_,        adNetworkBuilder_};
+                                           geoLocationAPI_,     geoLocation_,         settingsRoot_,        adNetworkBuilder_,
+                                           adNetworkPassStart_};
 };
 
 }  // namespace BrevundMusicStreaming

@@ -12,6 +12,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "sdk/radio/AdNetworkBase.h"
+#include "sdk/radio/VAdManager.h"
 #include "sdk/radio/VAnalytics.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
@@ -29,10 +31,21 @@ class BrevundPlayerTest : public Testing::RadioTestHost {
  protected:
   BrevundPlayerTest() {
     VCatalogue::CatalogueReady = [this] { ++catalogues; };
-    VSettings::SetAdNetworkBuilder([this](AdNetworkKind kind, const AdNetworkSettings& block) {
-      networks.push_back(kind);
-      priorities.push_back(block.priority);
-    });
+  }
+
+  // The networks of the running player's ad manager, by name and priority.
+  static std::vector<std::string> Networks() {
+    std::vector<std::string> names;
+    if (BrevundPlayer* player = BrevundPlayer::Instance(); player && player->GetAdManager())
+      for (const auto& network : player->GetAdManager()->Networks()) names.push_back(network->GetProviderName());
+    return names;
+  }
+  static std::vector<int32_t> Priorities() {
+    std::vector<int32_t> values;
+    if (BrevundPlayer* player = BrevundPlayer::Instance(); player && player->GetAdManager())
+      for (const auto& network : player->GetAdManager()->Networks())
+        values.push_back(dynamic_cast<const AdNetworkBase&>(*network).Priority());
+    return values;
   }
 
   BrevundPlayer* MakePlayer() {
@@ -57,8 +70,6 @@ class BrevundPlayerTest : public Testing::RadioTestHost {
   }
 
   int catalogues = 0;
-  std::vector<AdNetworkKind> networks;
-  std::vector<int32_t> priorities;
 };
 
 TEST_F(BrevundPlayerTest, ASecondPlayerDestroysItsOwnObjectAndTheFirstStaysInstance) {
@@ -204,10 +215,18 @@ TEST_F(BrevundPlayerTest, NetworksComeInTheirOrderAtOnceOrAfterTheGeolocationRep
     return MusicServiceFake::Reply("[]", Settings(R"({"ad_frequency":2,"geolocation_api":")" + geolocation + "\"}", blocks), "t");
   };
   service.SetCatalogueReply(reply(""));
-  Engine::Object::Destroy(Start(false, false, "")->GetGameObject());
+  BrevundPlayer* first = Start(false, false, "");
+  EXPECT_EQ(Networks(), (std::vector<std::string>{"AdsWizz", "TargetSpot", "Instreamatic"}));
+  EXPECT_EQ(Priorities(), (std::vector<int32_t>{1, 3, 4}));
+  // A relogin's pass replaces them, and the rotation starts again at the first.
+  first->GetAdManager()->GetNextProvider();
+  catalogues = 0;
+  first->RetryLogin();
+  ASSERT_TRUE(Wait([this] { return catalogues > 0; }));
+  EXPECT_EQ(Networks(), (std::vector<std::string>{"AdsWizz", "TargetSpot", "Instreamatic"}));
+  EXPECT_EQ(first->GetAdManager()->CurrentIndex(), 0);
+  Engine::Object::Destroy(first->GetGameObject());
   host.Step(1);
-  EXPECT_EQ(networks, (std::vector<AdNetworkKind>{AdNetworkKind::AdsWizz, AdNetworkKind::TargetSpot, AdNetworkKind::Instreamatic}));
-  EXPECT_EQ(priorities, (std::vector<int32_t>{1, 3, 4}));
   ASSERT_TRUE(VSettings::Settings() && VSettings::Settings()->settings && VSettings::Settings()->settings->instreamatic);
   EXPECT_EQ(VSettings::Settings()->settings->instreamatic->urls[0].url, "https://i.invalid");
   EXPECT_EQ(VSettings::Settings()->settings->targetspot->vastversion, 3);
@@ -226,13 +245,12 @@ TEST_F(BrevundPlayerTest, NetworksComeInTheirOrderAtOnceOrAfterTheGeolocationRep
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    networks.clear();
     catalogues = 0;
     c.serve();
     service.SetCatalogueReply(reply(service.GeolocationUrl()));
     Start(false, false, "");
-    EXPECT_TRUE(networks.empty()) << "the networks wait for the geolocation reply";
-    ASSERT_TRUE(Wait([&] { return networks.size() == 3; }));
+    EXPECT_TRUE(Networks().empty()) << "the networks wait for the geolocation reply";
+    ASSERT_TRUE(Wait([&] { return Networks().size() == 3; }));
     EXPECT_EQ(VSettings::GeoLocation().has_value(), c.located);
     if (c.located) {
       EXPECT_EQ(VSettings::GeoLocation()->country, "Iceland");
@@ -266,7 +284,7 @@ TEST_F(BrevundPlayerTest, UnreadableRepliesBuildNothingAndSayWhy) {
   EXPECT_TRUE(log.Contains("Radio: settings unreadable"));
   EXPECT_EQ(VSettings::AdFrequency(), 0);
   EXPECT_EQ(VSettings::DataBundleFrequency(), 180);
-  EXPECT_TRUE(networks.empty());
+  EXPECT_TRUE(Networks().empty());
 
   // A title with braces in a reply that reads already is left alone.
   VSettings::CreateSettings(R"({"catalog":[{"id":1,"title":"{Live}","songs":[]}],)"
