@@ -31,7 +31,9 @@ void VPlayerController::Awake() {
   m_songCounter = 0;
   m_playerSessionActive = false;
   m_musicPlayback = GetGameObject()->AddComponent<VMusicPlayback>();
-  m_adPlayback = GetGameObject()->AddComponent<VAdPlayback>();
+  VAdPlayback* ads = GetGameObject()->AddComponent<VAdPlayback>();
+  ads->SetHost(this);
+  m_adPlayback = ads;
   // The catalogue tells whoever fills this when it was built.
   VCatalogue::CatalogueReady = [self = ::Engine::Handle<VPlayerController>(this)] {
     if (VPlayerController* controller = self.Get()) controller->CatalogueReady();
@@ -246,7 +248,7 @@ void VPlayerController::AddAdPlaybackListeners() {
   VAdPlayback* ads = m_adPlayback.Get();
   if (!ads || m_adListening) return;
   m_adListening = true;
-  ads->OnPlaybackStarted += ::Engine::Delegate<void(VPlayableAd*)>::Bind(this, &VPlayerController::OnAdPlaybackStarted);
+  ads->OnPlaybackStarted += ::Engine::Delegate<void(std::shared_ptr<VPlayableAd>)>::Bind(this, &VPlayerController::OnAdPlaybackStarted);
   ads->OnPlaybackCompleted += Plain::Bind(this, &VPlayerController::OnAdPlaybackCompleted);
   ads->OnPlaybackLoading += Plain::Bind(this, &VPlayerController::OnAdPlaybackLoading);
   ads->OnPlaybackError += WithText::Bind(this, &VPlayerController::OnAdPlaybackError);
@@ -257,7 +259,7 @@ void VPlayerController::RemoveAdPlaybackListeners() {
   m_adListening = false;
   VAdPlayback* ads = m_adPlayback.Get();
   if (!ads) return;
-  ads->OnPlaybackStarted -= ::Engine::Delegate<void(VPlayableAd*)>::Bind(this, &VPlayerController::OnAdPlaybackStarted);
+  ads->OnPlaybackStarted -= ::Engine::Delegate<void(std::shared_ptr<VPlayableAd>)>::Bind(this, &VPlayerController::OnAdPlaybackStarted);
   ads->OnPlaybackCompleted -= Plain::Bind(this, &VPlayerController::OnAdPlaybackCompleted);
   ads->OnPlaybackLoading -= Plain::Bind(this, &VPlayerController::OnAdPlaybackLoading);
   ads->OnPlaybackError -= WithText::Bind(this, &VPlayerController::OnAdPlaybackError);
@@ -295,22 +297,27 @@ void VPlayerController::OnPlaybackLoading() {
 }
 
 void VPlayerController::OnPlaybackError(const std::string& text) {
+  // The song never came: the Play after the relogin has nothing to resume
+  // and starts the next one (resuming would replay whatever clip the source
+  // still holds, under this song's name).
+  m_currentSong = nullptr;
   const std::string line = NoInternetConnection + text;
   m_currentState.PlaybackError(line);
   controllerErrorEvent.Raise(line);
 }
 
 void VPlayerController::OnPlaybackTimedOut() {
+  m_currentSong = nullptr;
   m_currentState.PlaybackError(VStrings::TimedOut);
   controllerErrorEvent.Raise(VStrings::TimedOut);
 }
 
 // ---------------------------------------------------------------- ad handlers
 
-void VPlayerController::OnAdPlaybackStarted(VPlayableAd* ad) {
-  m_currentAd = ad;
+void VPlayerController::OnAdPlaybackStarted(std::shared_ptr<VPlayableAd> ad) {
+  m_currentAd = std::move(ad);
   controllerAdStartedEvent.Raise();
-  const std::string linkText = ad ? ad->LinkText : std::string();
+  const std::string linkText = m_currentAd ? m_currentAd->LinkText : std::string();
   // The link text is the status line only while it is that short.
   m_currentState.PlayingAd(::Engine::CodePointCount(linkText) > 3 ? std::string(VStrings::AdvertisementBuff) : linkText);
 }

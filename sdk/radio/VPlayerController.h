@@ -21,12 +21,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "sdk/radio/SongLinks.h"
+#include "sdk/radio/VAdPlayback.h"
 #include "sdk/radio/VPlayerState.h"
 
 namespace BrevundMusicStreaming {
 
 class Playlist;
-class VAdPlayback;
 class VCatalogue;
 class VMusicPlayback;
 class VPlayableAd;
@@ -34,7 +34,8 @@ struct Song;
 
 class VPlayerController final
     : public ::Engine::Behaviour,
-      public ::Engine::SceneSingleton<VPlayerController, ::Engine::Registration::WhenFound> {
+      public ::Engine::SceneSingleton<VPlayerController, ::Engine::Registration::WhenFound>,
+      public VAdPlaybackHost {
  public:
   // Opened from the idle title.
   static constexpr const char* ServiceWebSite = "https://radio.placeholder.invalid/";
@@ -62,7 +63,7 @@ class VPlayerController final
 
   bool IsPaused() const { return m_currentState.IsPaused; }
   bool IsStopped() const { return m_currentState.IsStopped; }
-  bool IsInteractable() const { return m_currentState.ButtonsEnabled; }
+  bool IsInteractable() const override { return m_currentState.ButtonsEnabled; }
 
   // Told by the catalogue when it was built.
   void CatalogueReady();
@@ -78,10 +79,10 @@ class VPlayerController final
 
   // The ad playback's banner and splash: this radio has no interface to
   // show them in, so they do nothing.
-  void SetAdBannerActive(bool) {}
-  void SetTextureForAdBanner(const BannerImage&) {}
-  void SetURLForBannerClick(const std::string&) {}
-  void SetSplashActive(bool) {}
+  void SetAdBannerActive(bool) override {}
+  void SetTextureForAdBanner(BannerImage) override {}
+  void SetURLForBannerClick(const std::string&) override {}
+  void SetSplashActive(bool) override {}
   void AdBannerClicked();
 
   // Music handlers.
@@ -92,7 +93,7 @@ class VPlayerController final
   void OnPlaybackError(const std::string& text);
   void OnPlaybackTimedOut();
   // Ad handlers.
-  void OnAdPlaybackStarted(VPlayableAd* ad);
+  void OnAdPlaybackStarted(std::shared_ptr<VPlayableAd> ad);
   void OnAdPlaybackCompleted();
   void OnAdPlaybackLoading();
   void OnAdPlaybackError(const std::string& text);
@@ -102,7 +103,7 @@ class VPlayerController final
   const std::shared_ptr<Playlist>& CurrentPlaylist() const { return m_currentPlaylist; }
   const std::shared_ptr<Song>& CurrentSong() const { return m_currentSong; }
   const std::shared_ptr<Song>& BufferNextSong() const { return m_bufferNextSong; }
-  VPlayableAd* CurrentAd() const { return m_currentAd; }
+  const std::shared_ptr<VPlayableAd>& CurrentAd() const { return m_currentAd; }
   VCatalogue* Catalogue() const;
   VMusicPlayback* MusicPlayback() const { return m_musicPlayback.Get(); }
   VAdPlayback* AdPlayback() const { return m_adPlayback.Get(); }
@@ -128,7 +129,7 @@ class VPlayerController final
   VPlayerState m_currentState;
   std::shared_ptr<Playlist> m_currentPlaylist;
   std::shared_ptr<Song> m_currentSong;
-  VPlayableAd* m_currentAd = nullptr;  // the ad playback's, while it plays
+  std::shared_ptr<VPlayableAd> m_currentAd;
   int32_t m_songCounter = 0;
   bool m_playAdNext = false;
   int32_t m_timeCounter = 0;

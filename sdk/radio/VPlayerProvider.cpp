@@ -7,6 +7,12 @@
 #include "engine/core/Transform.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/radio/BrevundPlayer.h"
+// The player's parts, which making a player needs whole.
+#include "sdk/radio/VAdManager.h"
+#include "sdk/radio/VAnalytics.h"
+#include "sdk/radio/VCatalogue.h"
+#include "sdk/radio/VNetwork.h"
+#include "sdk/radio/VSession.h"
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
 
