@@ -10,12 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Core.h"
+#include "data/consent/ConsentTypes.h"
+#include "data/consent/IConsentService.h"
 #include "engine/core/Transform.h"
+#include "sdk/manager/PlatformPluginManager.h"
+#include "sdk/providers/PMProvidersManager.h"
+#include "sdk/providers/VMMoreGamesProvider.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
 #include "tests/sdk/radio/RadioControllerHost.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace BrevundMusicStreaming {
 namespace {
@@ -65,6 +72,39 @@ class VPlayerProviderTest : public Testing::RadioControllerHost {
   Strings started;
   Strings info;
 };
+
+TEST_F(VPlayerProviderTest, TheRegistryBuildsTheRadioFromItsRecordOnlyWithThePlayersGrantedConsent) {
+  using Orvandel::Privacy::ConsentStatus;
+  using Orvandel::Privacy::ConsentType;
+  Quenthal::Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  PM::RegisterProviderClasses();
+  pm.remote["BREVUND_APP_ID"] = service.ApplicationId();
+  pm.remote[VPlayerProvider::AvailableLocalizationsKey] = "PL";
+  const std::string key = "consent_status_" + Orvandel::Privacy::ToText(ConsentType::AdvertisingIdentifier);
+  auto* engine = PM::PlatformPluginManager::Create(nullptr);
+  const PM::PMProvider record{"BRV", "VPlayerProvider", {"BREVUND_APP_ID"}};
+
+  Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Denied));
+  engine->InitProvider("BRV", record);
+  auto* refused = dynamic_cast<VPlayerProvider*>(engine->ProvidersManager()->Item("BRV"));
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(Radio(refused), nullptr);
+  EXPECT_EQ(Lines(VPlayerProvider::NoConsentLine), 1u);
+
+  // Granted, a provider born anew builds the radio with the record's id.
+  Engine::Object::Destroy(refused->GetGameObject());
+  host.Step(1);
+  Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+  engine->InitProvider("BRV", record);
+  auto* provider = dynamic_cast<VPlayerProvider*>(engine->ProvidersManager()->Item("BRV"));
+  ASSERT_NE(provider, nullptr);
+  ASSERT_NE(Radio(provider), nullptr);
+  EXPECT_EQ(BrevundPlayer::Instance()->BrevundApplicationID, service.ApplicationId());
+  EXPECT_TRUE(Wait([] { return VPlayer::Instance().Available(); }));
+  EXPECT_EQ(service.Requests(VStrings::CATALOGUE).at(0).Header("Authorization"), service.ApplicationId());
+  EXPECT_TRUE(provider->IsProviderEnable());
+}
 
 TEST_F(VPlayerProviderTest, WithoutConsentThereIsNoRadioAndOneLineSaysSo) {
   pm.remote[VPlayerProvider::AvailableLocalizationsKey] = "PL";
