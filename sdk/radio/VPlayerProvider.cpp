@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "sdk/manager/PluginManager.h"
@@ -15,6 +14,7 @@
 #include "sdk/radio/VSession.h"
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace PM {
 
@@ -32,7 +32,9 @@ bool VPlayerProvider::IsOfferedIn(const std::string& availableLocalizations, con
 void VPlayerProvider::LogOnce(bool& logged, const char* line) {
   if (logged) return;
   logged = true;
-  ::Engine::Debug::Log(line);
+  // Through the plug-in manager's logger: the game's own start log stays as
+  // it was, and a tester with debug logging on sees why there is no radio.
+  QZLogger::Info(line);
 }
 
 void VPlayerProvider::Initialize(::Engine::Transform* parent, const std::vector<std::string>& ids) {

@@ -8,7 +8,8 @@
 // promoted-track player on its own object, and the facade. The player's
 // consent counts for the GDPR too: the radio starts with the GDPR in
 // effect and the consent given, and reads or fetches its consent string.
-// The radio is built at most once a process; a failed gate is logged once.
+// The radio is built at most once a process; a failed gate is logged once,
+// through the plug-in manager's logger.
 // Main thread.
 
 #include <string>

@@ -45,7 +45,7 @@ class VPlayerProviderTest : public Testing::RadioControllerHost {
     Engine::Transform* found = provider->GetTransform()->Find(BrevundPlayer::ObjectName);
     return found ? found->GetGameObject() : nullptr;
   }
-  size_t Lines(const std::string& line) const { return log.Count(Engine::LogType::Info, line); }
+  size_t Lines(const std::string& line) const { return log.Count(Engine::LogType::Info, "INFO : " + line); }
 
   // Builds the radio through the provider and waits for the facade's playlists.
   VPlayerProvider* BuildRadio() {
