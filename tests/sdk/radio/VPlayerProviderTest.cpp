@@ -13,6 +13,7 @@
 #include "core/Core.h"
 #include "data/consent/ConsentTypes.h"
 #include "data/consent/IConsentService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
@@ -224,6 +225,43 @@ TEST_F(VPlayerProviderTest, OnAPromotingPlaylistTheThirdSongMakesNextPlayAPromot
   EXPECT_EQ(started.back().rfind("Song 1", 0), 0u) << started.back();
   EXPECT_FALSE(facade.CurrentAdditionalLinks().has_value());
   EXPECT_EQ(facade.SongCounter(), 5);
+}
+
+TEST_F(VPlayerProviderTest, StopOfAPausedTrackLeavesItsPauseForTheNextPlayAndThePlayAfterStartsTheRadio) {
+  service.SetSongSeconds(30);
+  SetCatalogue(AppSettings(0));
+  pm.remote["BREVUND_CP_RADIOS"] = "Rock";
+  pm.remote["BREVUND_CP_FREQUENCY"] = "1";
+  PM::PMCrossPromoMusicData track;
+  track.songUrl = service.Url("media/5/1.mp3");
+  track.title = "Promo";
+  PM::PMCrossPromoMusicDataCollection::musicData.push_back(track);
+  VPlayerProvider* provider = BuildRadio();
+  auto* crosspromo = provider->GetGameObject()->GetComponent<PM::VPlayerCrosspromo>();
+  ASSERT_TRUE(Wait([&] { return crosspromo->NextSongReady(); }));
+  VPlayer& facade = VPlayer::Instance();
+  facade.Play();
+  ASSERT_TRUE(Wait([&] { return started.size() == 1; }));
+  ASSERT_TRUE(facade.CrosspromoNext());
+  facade.Next();
+  ASSERT_TRUE(crosspromo->Playing());
+  facade.Pause();
+  EXPECT_TRUE(crosspromo->Paused());
+  facade.Stop();
+  EXPECT_FALSE(crosspromo->Playing());
+  EXPECT_TRUE(crosspromo->Paused());
+  EXPECT_TRUE(controller->IsStopped());
+
+  const size_t before = started.size();
+  facade.Play();  // only takes the stopped track's pause away
+  EXPECT_FALSE(crosspromo->Paused());
+  ASSERT_EQ(started.size(), before + 1);
+  EXPECT_EQ(started.back(), "resumed Promo");
+  EXPECT_FALSE(crosspromo->Source()->IsPlaying());
+  EXPECT_TRUE(controller->IsStopped());
+  facade.Play();
+  ASSERT_TRUE(Wait([&] { return started.size() == before + 2; }));
+  EXPECT_EQ(started.back().rfind("Song 1", 0), 0u) << started.back();
 }
 
 TEST_F(VPlayerProviderTest, PauseAndResumeOfARadioSongLeaveTheCountAndRepeatNoLinks) {
