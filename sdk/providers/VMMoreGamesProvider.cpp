@@ -4,6 +4,7 @@
 #include "sdk/crosspromo/IMoreGamesWindow.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
+#include "sdk/radio/VPlayerProvider.h"
 
 namespace PM {
 namespace {
@@ -46,6 +47,7 @@ void VMMoreGamesProvider::StopListening() {
 
 void RegisterProviderClasses() {
   PMProvidersManager::RegisterProviderClass<VMMoreGamesProvider>("VMMoreGamesProvider");
+  PMProvidersManager::RegisterProviderClass<VPlayerProvider>("VPlayerProvider");
 }
 
 }  // namespace PM

@@ -8,6 +8,7 @@
 #include "sdk/radio/VAnalytics.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
+#include "sdk/radio/VPlayerController.h"
 #include "sdk/radio/VSession.h"
 #include "sdk/radio/VSettings.h"
 #include "sdk/utilities/QZLogger.h"
@@ -50,6 +51,8 @@ void BrevundPlayer::Initialize() {
     VSettings::SetIsClientIDGenerated(true);
     VSettings::SetIsAdTrackingEnabled(false);
   }
+  // A second start keeps the first start's controller.
+  if (!GetGameObject()->GetComponent<VPlayerController>()) GetGameObject()->AddComponent<VPlayerController>();
   // A second start replaces the first's parts. The old ones go first: the
   // analytics object is Instance only if none is alive when it is built.
   m_session.reset();

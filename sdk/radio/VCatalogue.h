@@ -56,7 +56,7 @@ class VCatalogue {
   using PlaylistPointer = std::shared_ptr<Playlist>;
 
   // Told when a catalogue was built. Filled by the player controller while
-  // it lives; nothing fills it until the player controller is built.
+  // it lives.
   static inline std::function<void()> CatalogueReady;
 
   // Builds the catalogue from the reply and tells CatalogueReady. False,

@@ -213,7 +213,7 @@ TEST_F(PlatformPluginManagerTest, TheRegistryStartsOneRecordAFrameOutsideGamepla
   registry->Initialize();
   EXPECT_EQ(registry->providersData().size(), 3u);
   EXPECT_EQ(registry->providersData().at("BRV").className, "VPlayerProvider");
-  EXPECT_EQ(registry->providersData().at("BRV").keys.front(), "BREVUND_APPLICATION_ID");
+  EXPECT_EQ(registry->providersData().at("BRV").keys.front(), "BREVUND_APP_ID");
   PM::PMProvidersManager::RegisterProviderClass<PlainProvider>("VMMoreGamesProvider");
   PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("VPlayerProvider");
 

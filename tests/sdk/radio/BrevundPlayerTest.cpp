@@ -17,6 +17,7 @@
 #include "sdk/radio/VAnalytics.h"
 #include "sdk/radio/VCatalogue.h"
 #include "sdk/radio/VNetwork.h"
+#include "sdk/radio/VPlayerController.h"
 #include "sdk/radio/VSession.h"
 #include "sdk/radio/VSettings.h"
 #include "sdk/radio/VStrings.h"
@@ -30,7 +31,6 @@ using TestSupport::MusicServiceFake;
 class BrevundPlayerTest : public Testing::RadioTestHost {
  protected:
   BrevundPlayerTest() {
-    VCatalogue::CatalogueReady = [this] { ++catalogues; };
   }
 
   // The networks of the running player's ad manager, by name and priority.
@@ -57,6 +57,7 @@ class BrevundPlayerTest : public Testing::RadioTestHost {
   BrevundPlayer* Start(bool isEU, bool consent, const std::string& consentString) {
     BrevundPlayer* player = MakePlayer();
     player->SetGDPR(isEU, consent, consentString);
+    CountCatalogues();
     EXPECT_TRUE(Wait([this] { return catalogues > 0; }));
     return player;
   }
@@ -69,7 +70,16 @@ class BrevundPlayerTest : public Testing::RadioTestHost {
     return R"({"appsettings":)" + app + networks + "}";
   }
 
+  // The catalogues built, as the radio's controller hears of them.
+  void CountCatalogues() {
+    VPlayerController* controller = VPlayerController::Instance();
+    if (!controller || counted.Get() == controller) return;
+    counted = controller;
+    controller->controllerCatalogueReadyEvent += [this] { ++catalogues; };
+  }
+
   int catalogues = 0;
+  Engine::Handle<VPlayerController> counted;
 };
 
 TEST_F(BrevundPlayerTest, ASecondPlayerDestroysItsOwnObjectAndTheFirstStaysInstance) {
@@ -80,12 +90,14 @@ TEST_F(BrevundPlayerTest, ASecondPlayerDestroysItsOwnObjectAndTheFirstStaysInsta
   BrevundPlayer* second = object->AddComponent<BrevundPlayer>();
   second->BrevundApplicationID = "another-id";
   second->SetGDPR(false, false, "");
+  CountCatalogues();
   host.Step(1);
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(BrevundPlayer::Instance(), first);
   EXPECT_EQ(Engine::GameObject::Find(BrevundPlayer::ObjectName), first->GetGameObject());
   // The doomed second one started nothing: the first still runs the radio's requests.
   first->SetGDPR(false, false, "");
+  CountCatalogues();
   ASSERT_TRUE(Wait([this] { return catalogues == 1; }));
   EXPECT_EQ(service.Requests(VStrings::CATALOGUE).size(), 1u);
   EXPECT_EQ(service.Requests(VStrings::CATALOGUE)[0].Header("Authorization"), service.ApplicationId());
@@ -157,6 +169,7 @@ TEST_F(BrevundPlayerTest, WithoutAnAdvertisingIdEveryStartGeneratesAListenerIdAn
   // A second start on the same player: a fresh id, and its new analytics
   // object is the one that reports, with the application id.
   player->SetGDPR(false, false, "");
+  CountCatalogues();
   ASSERT_TRUE(Wait([this] { return catalogues == 2; }));
   EXPECT_TRUE(std::regex_match(VSettings::AdvertisingID(), guid)) << VSettings::AdvertisingID();
   EXPECT_NE(VSettings::AdvertisingID(), first);
@@ -299,6 +312,7 @@ TEST_F(BrevundPlayerTest, AnUnreachableServiceLeavesTheRadioOfflineUntilARetry) 
   service.Fail(VStrings::CATALOGUE, 503, "");
   BrevundPlayer* player = MakePlayer();
   player->SetGDPR(false, false, "");
+  CountCatalogues();
   ASSERT_TRUE(Wait([&] { return log.Contains(VSession::UnreachableLine); }));
   EXPECT_EQ(catalogues, 0);
   EXPECT_TRUE(player->GetCatalogueInstance()->GetAllPlaylists().empty());
