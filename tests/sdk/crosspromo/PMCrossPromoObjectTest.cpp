@@ -129,6 +129,9 @@ TEST_F(CrossPromoView, AFullscreenCrossSitsFivePercentOfTheLongerSideInFromTheTo
     view->ShowInterstitial(Creative(Kind::fullscreen), "DEFAULT", Picture(800, 800));
     EXPECT_POINT(OnScreen(Quad("Close")->Position()), c.x, c.y);
     EXPECT_POINT(Quad("GetIt")->LocalScale(), static_cast<float>(c.screenWidth), static_cast<float>(c.screenHeight));
+    // The document's own cross takes the place of the built-in one.
+    view->SetCloseButtonTexture(Picture(64, 64));
+    EXPECT_EQ(::Engine::RuntimePictures::Find(PMCrossPromoObject::ClosePicture)->width, 64);
     // Nearest the viewer: a tap on the cross closes rather than clicks.
     TapQuad("Close");
     EXPECT_EQ(events, Events{"InterstitialClose DEFAULT com.maker.other"});
