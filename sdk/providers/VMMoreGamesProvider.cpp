@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "sdk/crosspromo/IMoreGamesWindow.h"
+#include "sdk/crosspromo/PMCrossPromoIVProvider.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
 
@@ -46,6 +47,7 @@ void VMMoreGamesProvider::StopListening() {
 
 void RegisterProviderClasses() {
   PMProvidersManager::RegisterProviderClass<VMMoreGamesProvider>("VMMoreGamesProvider");
+  PMProvidersManager::RegisterProviderClass<PMCrossPromoIVProvider>("PMCrossPromoIVProvider");
 }
 
 }  // namespace PM

@@ -56,7 +56,8 @@ class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
   ::Engine::Handle<::Engine::Object> windowObject_;
 };
 
-// The providers of this folder in the registry's class table.
+// The plug-in manager's own providers in the registry's class table: this
+// one and the cross-promotion video provider.
 void RegisterProviderClasses();
 
 }  // namespace PM
