@@ -177,7 +177,7 @@ void PMCrossPromoMechanism::CreateView(::Engine::Transform* dispatcherParent) {
     dispatcher->Cam = camera;
   }
   if (crossPromoObj.Get()) return;
-  ::Engine::GameObject* view = ::Engine::Resources::Instantiate(PMCrossPromoObject::TemplatePath, GetTransform());
+  ::Engine::GameObject* view = ::Engine::Templates::Instantiate(PMCrossPromoObject::TemplatePath, GetTransform());
   PMCrossPromoObject* object = view ? view->GetComponent<PMCrossPromoObject>() : nullptr;
   if (!object) {
     QZLogger::Warning(std::string("PMCrossPromoMechanism: the template ") + PMCrossPromoObject::TemplatePath +
