@@ -37,6 +37,7 @@
 #include "game/content/VARNManagers.h"
 #include "game/content/WeatherTemplates.h"
 #include "screens/shop/IAPManager.h"
+#include "sdk/crosspromo/CrossPromoTemplates.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
@@ -106,6 +107,9 @@ void RegisterGameContent() {
   RegisterRealtimeTemplates();
   // The heroic challenge's machinery, map column and backgrounds, which its bundles name.
   RegisterEventMapTemplates();
+  // The plug-in manager's overlay camera, made when it starts, and its
+  // cross-promotion view.
+  PM::CrossPromoTemplates::Register();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -1019,7 +1019,11 @@ void WindowRenderer::Draw(int width, int height) {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   const Runtime* runtime = Runtime::Current();
   const double time = runtime ? runtime->GetTime().realtime : 0.0;
-  for (Camera* camera : cameras) stats_.drawCalls += r.DrawCamera(*camera, time, stats_.triangles);
+  for (Camera* camera : cameras) {
+    camera->PreRender.Raise();
+    stats_.drawCalls += r.DrawCamera(*camera, time, stats_.triangles);
+    camera->PostRender.Raise();
+  }
   glBindVertexArray(0);
   glUseProgram(0);
   glViewport(0, 0, width, height);

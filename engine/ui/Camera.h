@@ -6,11 +6,13 @@
 // draws later, on top) and see the layers of their culling mask. A camera
 // draws into its viewport rectangle, given in 0..1 of the screen (the whole
 // screen by default); its pixel size and screen conversions are those of
-// that rectangle.
+// that rectangle. A renderer raises PreRender and PostRender around each
+// camera it draws.
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
@@ -74,6 +76,10 @@ class Camera final : public Behaviour {
   // 0..1 across the view.
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+  // Just before and just after the renderer draws this camera's view.
+  Event<> PreRender;
+  Event<> PostRender;
 
  protected:
   void OnEnable() override;

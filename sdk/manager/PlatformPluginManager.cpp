@@ -8,8 +8,10 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "sdk/crosspromo/IMoreGamesWindow.h"
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
+#include "sdk/crosspromo/VelmoCameraScript.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/IConsent.h"
 #include "sdk/providers/PMActivityTracker.h"
@@ -48,8 +50,21 @@ void PlatformPluginManager::Initialize() {
     auto* registryObject = ::Engine::GameObject::Create(PMProvidersManager::ObjectName, GetTransform());
     registryObject->AddComponent<PMProvidersManager>()->Initialize();
   }
+  CreateVelmoCamera();
   if (QZLogger::DEBUG() && CreateConsole) CreateConsole(GetTransform());
   if (PrepareTesterGUI) PrepareTesterGUI(GetTransform());
+}
+
+// The overlay camera lives under the engine, so it outlives scene loads as
+// the engine does. Without its template (a test's own engine) there is none,
+// and the camera's users only count.
+void PlatformPluginManager::CreateVelmoCamera() {
+  if (VelmoCameraScript::Instance()) return;
+  if (!::Engine::Templates::Contains(VelmoCameraScript::TemplatePath)) {
+    if (QZLogger::DEBUG()) QZLogger::Info("No overlay camera template; cross-promotion views stay unseen");
+    return;
+  }
+  ::Engine::Templates::Instantiate(VelmoCameraScript::TemplatePath, GetTransform());
 }
 
 void PlatformPluginManager::OnPluginManagerIsReady() {

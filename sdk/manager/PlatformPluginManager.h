@@ -46,8 +46,8 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static PlatformPluginManager* Create(std::shared_ptr<PlatformParameters> parameters);
 
   // Once, when the plug-in manager starts: one more start counted, the
-  // activity tracker and the provider registry made, the tester overlay
-  // prepared.
+  // activity tracker, the provider registry and the overlay camera made,
+  // the tester overlay prepared.
   void Initialize();
   // After the ready event: the overlay camera takes its size.
   void OnPluginManagerIsReady();
@@ -102,11 +102,13 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static void RecalculateScreenSizes();
 
   // [SECTION] Hooks of the tools above, each filled while its tool lives.
-  // Filled by the overlay camera; nothing fills it until the camera is built.
+  // Filled by the overlay camera's VelmoCameraScript while it lives: the
+  // camera follows its use count from readiness on.
   static inline std::function<void()> UpdateCamera;
-  // Filled by the overlay camera, the tester overlay, the frame-rate counter
-  // and the log console with their size recomputation; nothing fills them
-  // until those are built.
+  // Size recomputations. RecalculateCameraSize is filled by the overlay
+  // camera's VelmoCameraScript while it lives; the tester overlay, the
+  // frame-rate counter and the log console fill the others, and nothing
+  // fills them until those are built.
   static inline std::function<void()> RecalculateCameraSize;
   static inline std::function<void()> RecalculateTesterGUISize;
   static inline std::function<void()> RecalculateFPSCounterSize;
@@ -129,6 +131,7 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
 
  private:
   void ApplyDebugSwitch();
+  void CreateVelmoCamera();
   void OnFalseBackFromBackground();
   // Listens to the consent service, and follows the core so that a
   // restarted core's new service is listened to in turn.

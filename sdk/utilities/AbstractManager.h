@@ -3,12 +3,10 @@
 // CoroutineHelper on the object "AbstractGO", made on first use and kept
 // across scene loads.
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "sdk/crosspromo/CoroutineHelper.h"
 
 namespace PM {
-
-class CoroutineHelper final : public Engine::Behaviour {};
 
 class AbstractManager {
  public:
