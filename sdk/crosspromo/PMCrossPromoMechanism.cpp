@@ -193,7 +193,9 @@ void PMCrossPromoMechanism::CreateView(::Engine::Transform* dispatcherParent) {
 
 ::Engine::Routine PMCrossPromoMechanism::DownloadRedCross(std::string url) {
   const std::shared_ptr<Download> download = StartDownload(url);
-  co_await ::Engine::WaitUntil{[download] { return download->done; }};
+  // Named first: g++ 12 destroys a lambda written inside a co_await twice.
+  const auto arrived = [download] { return download->done; };
+  co_await ::Engine::WaitUntil{arrived};
   Texture picture = std::move(download->texture);
   if (!picture) {
     if (QZLogger::DEBUG()) QZLogger::Info("PMCrossPromoMechanism: no close button picture from " + url);

@@ -75,7 +75,9 @@ std::shared_ptr<PMCrossPromoMechanism::Download> PMCrossPromoMechanism::StartDow
   }
   Step("downloading " + creative->Link + " for " + location);
   const std::shared_ptr<Download> download = StartDownload(creative->Link);
-  co_await ::Engine::WaitUntil{[download] { return download->done; }};
+  // Named first: g++ 12 destroys a lambda written inside a co_await twice.
+  const auto arrived = [download] { return download->done; };
+  co_await ::Engine::WaitUntil{arrived};
   Texture texture = std::move(download->texture);
   if (texture) {
     if (kind == Kind::banner) {

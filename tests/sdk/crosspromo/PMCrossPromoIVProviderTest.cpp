@@ -150,32 +150,32 @@ TEST(CrossPromoAdsManagerNotifications, EachRaisesOnlyItsOwnEvent) {
   auto* manager = ::Engine::GameObject::Create("CrossPromoAdsManager")->AddComponent<CrossPromoAdsManager>();
   using M = CrossPromoAdsManager;
   struct Pair {
-    void (M::*notify)(const std::string&);
+    std::function<void(M&)> notify;
     ::Engine::Event<> M::*event;
   };
-  const Pair pairs[] = {
-      {&M::VideoClicked, &M::CrossPromoAdsManagerVideoClickEvent},
-      {&M::VideoSuccess, &M::CrossPromoAdsManagerVideoSuccessEvent},
-      {&M::VideoClose, &M::CrossPromoAdsManagerVideoCloseEvent},
-      {&M::VideoFail, &M::CrossPromoAdsManagerVideoFailEvent},
-      {&M::VideoCanceled, &M::CrossPromoAdsManagerVideoCanceledEvent},
-      {&M::InterstitialVideoClicked, &M::CrossPromoAdsManagerInterstitialVideoClickEvent},
-      {&M::InterstitialVideoSuccess, &M::CrossPromoAdsManagerInterstitialVideoSuccessEvent},
-      {&M::InterstitialVideoClose, &M::CrossPromoAdsManagerInterstitialVideoCloseEvent},
-      {&M::InterstitialVideoFail, &M::CrossPromoAdsManagerInterstitialVideoFailEvent},
-      {&M::InterstitialVideoCanceled, &M::CrossPromoAdsManagerInterstitialVideoCanceledEvent},
+  const std::vector<Pair> pairs = {
+      {[](M& m) { m.VideoClicked(""); }, &M::CrossPromoAdsManagerVideoClickEvent},
+      {[](M& m) { m.VideoSuccess(""); }, &M::CrossPromoAdsManagerVideoSuccessEvent},
+      {[](M& m) { m.VideoClose(""); }, &M::CrossPromoAdsManagerVideoCloseEvent},
+      {[](M& m) { m.VideoFail(""); }, &M::CrossPromoAdsManagerVideoFailEvent},
+      {[](M& m) { m.VideoCanceled(""); }, &M::CrossPromoAdsManagerVideoCanceledEvent},
+      {[](M& m) { m.InterstitialVideoClicked(""); }, &M::CrossPromoAdsManagerInterstitialVideoClickEvent},
+      {[](M& m) { m.InterstitialVideoSuccess(""); }, &M::CrossPromoAdsManagerInterstitialVideoSuccessEvent},
+      {[](M& m) { m.InterstitialVideoClose(""); }, &M::CrossPromoAdsManagerInterstitialVideoCloseEvent},
+      {[](M& m) { m.InterstitialVideoFail(""); }, &M::CrossPromoAdsManagerInterstitialVideoFailEvent},
+      {[](M& m) { m.InterstitialVideoCanceled(""); }, &M::CrossPromoAdsManagerInterstitialVideoCanceledEvent},
   };
-  std::vector<int> raised(std::size(pairs), 0);
+  std::vector<int> raised(pairs.size(), 0);
   // Every event but the interstitial click has a listener.
-  for (size_t i = 0; i < std::size(pairs); ++i)
-    if (i != 5) manager->*pairs[i].event += [&raised, i] { ++raised[i]; };
-  (manager->*pairs[5].notify)("");
-  EXPECT_EQ(raised, std::vector<int>(std::size(pairs), 0)) << "the plain video click is not raised for it";
-  for (size_t i = 0; i < std::size(pairs); ++i) {
+  for (size_t i = 0; i < pairs.size(); ++i)
+    if (i != 5) (manager->*pairs[i].event) += [&raised, i] { ++raised[i]; };
+  pairs[5].notify(*manager);
+  EXPECT_EQ(raised, std::vector<int>(pairs.size(), 0)) << "the plain video click is not raised for it";
+  for (size_t i = 0; i < pairs.size(); ++i) {
     if (i == 5) continue;
     std::fill(raised.begin(), raised.end(), 0);
-    (manager->*pairs[i].notify)("");
-    std::vector<int> expected(std::size(pairs), 0);
+    pairs[i].notify(*manager);
+    std::vector<int> expected(pairs.size(), 0);
     expected[i] = 1;
     EXPECT_EQ(raised, expected) << i;
   }

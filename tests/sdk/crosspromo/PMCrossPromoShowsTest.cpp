@@ -43,7 +43,7 @@ namespace {
 
 // One application with a portrait interstitial and a banner, or two.
 std::string App(const std::string& id) {
-  return R"(["com.)" + id + R"(", [[100, [[0.5625, 1920, 0, ")" + id + R"(.png"]], 2], [100, [[0.1, 1080, 0, ")" + id +
+  return R"(["com.)" + id + R"(", [[100, [[1.7778, 1080, 0, ")" + id + R"(.png"]], 2], [100, [[0.1, 1080, 0, ")" + id +
          R"(_banner.png"]], 3]], 0, 0, "", 1])";
 }
 std::string Document(const std::vector<std::string>& apps) {
