@@ -29,7 +29,7 @@ TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhi
   TestSupport::CrossPromoServerFake server;
   server.SetPicture("default.png", 1280, 720);
   server.SetDocument("", R"({"domain": ")" + server.Domain() + R"(", "campaigns": [{"name": "DEFAULT",
-      "applications": [["com.example.promoted", [[100, [[1.7778, 1080, 0, "default.png"]], 2]], 0, 0, "", 1]]}]})");
+      "applications": [["com.example.promoted", [[100, [[0.5625, 1280, 0, "default.png"]], 2]], 0, 0, "", 1]]}]})");
   // The engine takes its address from the plug-in manager's local document.
   const GameProgramRun run = RunGameProgram(
       HubTourStart("cross-promo-tour.txt", 2400,
