@@ -133,6 +133,8 @@ void PMCrossPromoMechanism::Awake() {
 
 void PMCrossPromoMechanism::OnDestroy() {
   ListenToView(false);
+  // The view follows its camera; it is this engine's all the same.
+  if (PMCrossPromoObject* view = crossPromoObj.Get()) ::Engine::Object::Destroy(view->GetGameObject());
   StopWaitingForFirstPicture();
   PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() -=
       ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);

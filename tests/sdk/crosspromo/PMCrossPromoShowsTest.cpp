@@ -245,6 +245,19 @@ TEST_F(CrossPromoShows, AnInterstitialTheViewRefusesFailsAndGivesTheTouchesBack)
   EXPECT_EQ(touchesOn, 1);
 }
 
+// The document's close-button picture is fetched as it is read; a failed
+// one leaves the view its own picture.
+TEST_F(CrossPromoShows, TheDocumentsCloseButtonPictureIsFetchedWhenItIsRead) {
+  PMCrossPromoMechanism* mechanism = Start();
+  ASSERT_NE(mechanism, nullptr);
+  pictures["https://img.test/cross.png"] = {64, 64};
+  mechanism->ParseCrossPromoConfig(R"({"cross": "https://img.test/cross.png"})", false);
+  mechanism->ParseCrossPromoConfig(R"({"cross": "https://img.test/missing.png"})", false);
+  host.Step(2);
+  EXPECT_EQ(downloads, (std::vector<std::string>{"https://img.test/cross.png", "https://img.test/missing.png"}));
+  EXPECT_TRUE(log.Contains("no close button picture from https://img.test/missing.png"));
+}
+
 // ---------------------------------------------------------------- banners
 
 TEST_F(CrossPromoShows, ABannerHiddenDuringItsDownloadIsNeverShown) {
