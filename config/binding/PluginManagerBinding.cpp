@@ -84,6 +84,7 @@ void PluginManagerBinding::OnDestroy() {
   PluginManager::BackFromBackgroundEvent() -= Bound(this, &PluginManagerBinding::OnBackFromBackground);
   PluginManager::VideoClickedEvent() -=
       Delegate<void(const std::string&)>::Bind(this, &PluginManagerBinding::OnVideoClicked);
+  stopListeningToCrossPromo();
 
   OPLUX::Client::BossRewardReceived -=
       Delegate<void(const std::string&)>::Bind(this, &PluginManagerBinding::OnBossRewardReceived);
@@ -325,6 +326,7 @@ void PluginManagerBinding::setupPMEvents() {
   PluginManager::BackFromBackgroundEvent() += Bound(this, &PluginManagerBinding::OnBackFromBackground);
   PluginManager::VideoClickedEvent() +=
       Delegate<void(const std::string&)>::Bind(this, &PluginManagerBinding::OnVideoClicked);
+  setupCrossPromo();
 }
 
 void PluginManagerBinding::OnDisableAllTouches() {

@@ -120,6 +120,21 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
 
   void cancelAllRequests();
 
+  // The cross-promotion engine's host (PluginManagerBindingCrossPromo.cpp):
+  // started at the plug-in manager's readiness under its platform engine,
+  // told when the first configuration is in, handed a changed document
+  // address with each later one, and heard for the log.
+  void setupCrossPromo();
+  void startCrossPromo();
+  void stopListeningToCrossPromo();
+  void OnPMConfigurationChanged();
+  void OnCrossPromoDocumentLoaded();
+  void OnCrossPromoAttemptEnded();
+  void OnCrossPromoInterstitialFinished(const std::string& location);
+  void OnCrossPromoInterstitialFailed(const std::string& location);
+  bool firstPMConfigurationSeen_ = false;
+  bool toldNothingToPromote_ = false;
+
   ::Engine::RoutineHandle newDayCheck_;
   // A later set-up of the central state runs these again.
   NeighbourEntry<void()> coreEventsEntry_{SharedManagerNeighbours::BindingSetupCoreEvents,

@@ -135,7 +135,11 @@ void BuildGrid(VARNDebugManager& menu, Transform* panel) {
   // cell at the row's origin, one cell apart: the plug-in manager fills it
   // with its own buttons.
   const int column = index % kColumns, row = index / kColumns;
-  UIChild("SdkButtons", panel, {left + column * kCellWidth, kGridTop - row * kCellHeight, -1});
+  GameObject* sdk = UIChild("SdkButtons", panel, {left + column * kCellWidth, kGridTop - row * kCellHeight, -1});
+  TextMeshOutline* label = nullptr;
+  menu.ButtonCrossPromo =
+      CaptionedButton("ButtonCrossPromo", sdk->GetTransform(), {0, 0, 0}, "buttonYellow", kButtonWidth, kButtonHeight, &label);
+  label->SetTextDirectly("CROSS\nPROMO");
 }
 
 void BuildOffersPanel(VARNDebugManager& menu, Transform* panel) {

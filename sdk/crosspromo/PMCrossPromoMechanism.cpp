@@ -7,15 +7,22 @@
 
 #include "core/web/WebRequest.h"
 #include "core/web/WebRequestRoutine.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Camera.h"
 #include "sdk/crosspromo/PMCrossPromoCampaign.h"
 #include "sdk/crosspromo/PMCrossPromoDocumentValues.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
+#include "sdk/crosspromo/PMCrossPromoObject.h"
+#include "sdk/gui/DragObserverPMGUI.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/plugins/PMIOSApplicationInfo.h"
 #include "sdk/providers/AdSequenceReader.h"
+#include "sdk/utilities/PMNewResourceManager.h"
 #include "sdk/utilities/QZLogger.h"
 
 namespace PM {
@@ -124,7 +131,15 @@ void PMCrossPromoMechanism::Awake() {
   ClaimInstance();
 }
 
-void PMCrossPromoMechanism::OnDestroy() { ReleaseInstance(); }
+void PMCrossPromoMechanism::OnDestroy() {
+  ListenToView(false);
+  // The view follows its camera; it is this engine's all the same.
+  if (PMCrossPromoObject* view = crossPromoObj.Get()) ::Engine::Object::Destroy(view->GetGameObject());
+  StopWaitingForFirstPicture();
+  PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() -=
+      ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);
+  ReleaseInstance();
+}
 
 std::shared_ptr<PMCrossPromoCampaign> PMCrossPromoMechanism::Campaign(const std::string& location) const {
   const auto found = campaigns.find(location);
@@ -149,7 +164,46 @@ void PMCrossPromoMechanism::Initialize(::Engine::Transform* parent, bool /*isOnS
 void PMCrossPromoMechanism::Initialize(::Engine::Transform* parent, const std::string& address) {
   if (parent) GetTransform()->SetParent(parent);
   campaigns.clear();
+  cachedTexture.clear();
+  CreateView(parent);
   StartLoading(Fetchable(address), true);
+}
+
+void PMCrossPromoMechanism::CreateView(::Engine::Transform* dispatcherParent) {
+  for (::Engine::Camera* camera : ::Engine::Camera::AllCameras()) {
+    if (camera->GetGameObject()->Name() != OverlayCameraName || DragObserverPMGUI::Instance()) continue;
+    auto* carrier = ::Engine::GameObject::Create("DragObserverPMGUI", dispatcherParent);
+    DragObserverPMGUI* dispatcher = carrier->AddComponent<DragObserverPMGUI>();
+    dispatcher->LayerMask = 1 << OverlayLayer;
+    // The view's quads sit under the overlay camera: its rays find them.
+    dispatcher->Cam = camera;
+  }
+  if (crossPromoObj.Get()) return;
+  ::Engine::GameObject* view = ::Engine::Templates::Instantiate(PMCrossPromoObject::TemplatePath, GetTransform());
+  PMCrossPromoObject* object = view ? view->GetComponent<PMCrossPromoObject>() : nullptr;
+  if (!object) {
+    QZLogger::Warning(std::string("PMCrossPromoMechanism: the template ") + PMCrossPromoObject::TemplatePath +
+                      " has no view; nothing can be shown");
+    if (view) ::Engine::Object::Destroy(view);
+    return;
+  }
+  view->SetActive(false);
+  crossPromoObj = object;
+  object->Initialize();
+  ListenToView(true);
+}
+
+::Engine::Routine PMCrossPromoMechanism::DownloadRedCross(std::string url) {
+  const std::shared_ptr<Download> download = StartDownload(url);
+  // Named first: g++ 12 destroys a lambda written inside a co_await twice.
+  const auto arrived = [download] { return download->done; };
+  co_await ::Engine::WaitUntil{arrived};
+  Texture picture = std::move(download->texture);
+  if (!picture) {
+    if (QZLogger::DEBUG()) QZLogger::Info("PMCrossPromoMechanism: no close button picture from " + url);
+    co_return;
+  }
+  if (PMCrossPromoObject* view = crossPromoObj.Get()) view->SetCloseButtonTexture(std::move(picture));
 }
 
 void PMCrossPromoMechanism::StartLoading(const std::string& address, bool initialConfig) {
@@ -220,8 +274,8 @@ void PMCrossPromoMechanism::ParseCrossPromoConfig(const std::string& text, bool 
     const std::string domain = domainValue ? Values::RequiredText(*domainValue, "domain") : std::string();
     const JsonValue* trackerValue = TopMember(document, "tracker");
     const std::string tracker = trackerValue ? Values::RequiredText(*trackerValue, "tracker") : std::string();
-    // The close button's picture belongs to the view, which fetches it.
-    if (const JsonValue* cross = TopMember(document, "cross")) Values::RequiredText(*cross, "cross");
+    if (const JsonValue* cross = TopMember(document, "cross"))
+      StartRoutine(DownloadRedCross(Values::RequiredText(*cross, "cross")));
 
     if (const JsonValue* value = TopMember(document, "interstitialKeywordsSequence"))
       interstitialKeywordsSequence = ReadSequence(*value, "interstitialKeywordsSequence");
@@ -268,10 +322,24 @@ void PMCrossPromoMechanism::ParseCrossPromoConfig(const std::string& text, bool 
   FinishAttempt();
 }
 
-void PMCrossPromoMechanism::OnCrossPromoInitSuccess(bool /*initialConfig*/) {
-  // The first advertisement after a reload comes with the interstitial
-  // display, which is not built yet.
+void PMCrossPromoMechanism::OnCrossPromoInitSuccess(bool initialConfig) {
   CrossPromoInitSuccessEvent.Raise();
+  // The first advertisement follows reloads only, once the installed
+  // applications are known (a promoted one may be installed).
+  if (initialConfig) return;
+  if (PMIOSApplicationInfo::RegisteredAppsUpdated()) {
+    InitFirstAd(false);
+    return;
+  }
+  const auto ready = ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);
+  if (!PMIOSApplicationInfo::RegisteredAppsUpdatedEvent().Contains(ready))
+    PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() += ready;
+}
+
+void PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady() {
+  PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() -=
+      ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);
+  InitFirstAd(false);
 }
 
 void PMCrossPromoMechanism::FinishAttempt() {

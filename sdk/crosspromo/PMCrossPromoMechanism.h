@@ -13,6 +13,21 @@
 // CrossPromoInitSuccessEvent first. The document's format is described in
 // PMCrossPromoDocument.md beside this file.
 //
+// The display side. Callers ask per location (a campaign name such as
+// "DEFAULT") to cache or show an interstitial, a banner, a screen
+// advertisement or a video; the engine picks the application through the
+// campaign, downloads the creative's picture, hands it to its view
+// (PMCrossPromoObject) and reports every outcome with the location. Cached
+// pictures are kept per location (banners under location + "_B") while
+// their application may still show; a replaced one is dropped at once.
+// Every interstitial handed towards the view takes the game's touches
+// (TouchesDisableEvent) and each of its ends, a click, a closing or a
+// failure, gives them back once (TouchesEnableEvent). The first
+// interstitial at start keeps its picture in the plug-in manager's
+// resource cache under "PMCPFIRST_" + application id, so that a later
+// start shows it without a download. The code of the display side is in
+// PMCrossPromoMechanismShows.cpp.
+//
 // Class-wide, surviving engines and documents: the keyword sequences, the
 // radio tracks, the playable lists, the last refresh time and the flags of
 // the first advertisement at start. The plug-in manager reads the one-shot
@@ -25,23 +40,34 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
 #include "engine/text/DateTime.h"
+#include "sdk/crosspromo/PMCrossPromoTypes.h"
+#include "sdk/crosspromo/PMCrossPromoVideoData.h"
 
 namespace Engine {
 class Transform;
 }
 
+namespace Orvandel::Assets {
+class Texture2D;
+}
+
 namespace PM {
 
 class AdSequenceReader;
+class PMCrossPromoApplication;
 class PMCrossPromoCampaign;
+class PMCrossPromoCreative;
+class PMCrossPromoObject;
 
 class PMCrossPromoMechanism final
     : public ::Engine::Behaviour,
@@ -51,6 +77,16 @@ class PMCrossPromoMechanism final
   static constexpr const char* AddressKey = "PM_CP_CONF";
   using CampaignMap = std::map<std::string, std::shared_ptr<PMCrossPromoCampaign>>;
   using SequencePointer = std::shared_ptr<AdSequenceReader>;
+  using Texture = std::shared_ptr<::Orvandel::Assets::Texture2D>;
+  using CreativePointer = std::shared_ptr<PMCrossPromoCreative>;
+  using AppPointer = std::shared_ptr<PMCrossPromoApplication>;
+  using CachedCreative = std::pair<CreativePointer, Texture>;
+  using LocationEvent = ::Engine::Event<const std::string&>;
+  static constexpr const char* FirstPictureTagPrefix = "PMCPFIRST_";
+  static constexpr const char* BannerKeySuffix = "_B";
+  // The overlay camera the view and the touch dispatcher use.
+  static constexpr const char* OverlayCameraName = "VelmoCamera";
+  static constexpr int OverlayLayer = 31;
 
   // Makes the engine under the parent and starts loading its document, when
   // none exists yet.
@@ -108,6 +144,70 @@ class PMCrossPromoMechanism final
   ::Engine::Event<> CrossPromoInitSuccessEvent;
   ::Engine::Event<> CrossPromoAfterInitEvent;
 
+  // ---- display side (PMCrossPromoMechanismShows.cpp)
+
+  // With isFirstAd a cached picture is not used.
+  void ShowInterstitial(const std::string& location, bool isFirstAd);
+  void CacheInterstitial(const std::string& location, const std::string& variant);
+  // A campaign, a cached picture and an application the campaign may still
+  // show.
+  bool IsCachedInterstitial(const std::string& location);
+  void ShowBanner(const std::string& location);
+  // The banner's variant is the plug-in manager's current banner entry's;
+  // the argument is not used.
+  void CacheBanner(const std::string& location, const std::string& variant);
+  bool IsCachedBanner(const std::string& location);
+  // At once, or at the end of a banner download under way.
+  void HideBanner();
+  // Without a campaign nothing happens and nothing is raised.
+  void ShowScreenAd(const std::string& location);
+  void HideScreenAd();
+  void CacheVideo(const std::string& location, const std::string& variant);
+  void ShowVideoForCoin(const std::string& variant);
+  void ShowVideoOnStart(const std::string& location);
+  void CacheInterstitialVideo(const std::string& location, const std::string& variant);
+  void ShowInterstitialVideo(const std::string& variant);
+  // The first advertisement at start: at most one attempt once the host's
+  // first configuration is in.
+  void InitFirstAd(bool blockAllAds);
+  void CrossPromoFirstAdAfterParse() { InitFirstAd(false); }
+  void OnTouchesEnable() { TouchesEnableEvent.Raise(); }
+  void OnTouchesDisable() { TouchesDisableEvent.Raise(); }
+  void OnScreenAdFinnished(const std::string& location) { ScreenAdFinnishedEvent.Raise(location); }
+
+  PMCrossPromoObject* CrossPromoObj() const { return crossPromoObj.Get(); }
+  const std::map<std::string, CachedCreative>& CachedTexture() const { return cachedTexture; }
+  bool ShowingBanner() const { return showingBanner; }
+  bool IsFirstInit() const { return isFirstInit; }
+
+  // Each with the location, unless said otherwise.
+  LocationEvent InterstitialFinnishedEvent;
+  LocationEvent InterstitialFailEvent;
+  LocationEvent InterstitialCacheFinnishedEvent;
+  LocationEvent InterstitialCacheFailEvent;
+  LocationEvent BannerFinnishedEvent;
+  LocationEvent BannerClickedEvent;
+  LocationEvent BannerHideEvent;
+  LocationEvent BannerFailEvent;
+  LocationEvent BannerCacheFinnishedEvent;
+  LocationEvent BannerCacheFailEvent;
+  LocationEvent ScreenAdFailEvent;
+  LocationEvent ScreenAdHideEvent;
+  LocationEvent ScreenAdFinnishedEvent;
+  // With the application id.
+  LocationEvent VideoCacheSucces;
+  LocationEvent interstitialVideoCacheSucces;
+  // With the variant.
+  LocationEvent VideoCacheFailEvent;
+  LocationEvent interstitialVideoCacheFailEvent;
+  LocationEvent VideoFinnishedEvent;
+  LocationEvent VideoFailEvent;
+  LocationEvent VideoCacheFinnishedEvent;
+  ::Engine::Event<> TouchesDisableEvent;
+  ::Engine::Event<> TouchesEnableEvent;
+  // Right before the first interstitial at start is asked for.
+  static inline ::Engine::Event<> InterstitialWillShowEvent;
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -121,8 +221,61 @@ class PMCrossPromoMechanism final
   void ReloadsAfterInit();
   // The address, or "" when it may not be fetched.
   static std::string Fetchable(std::string address);
+  void CreateView(::Engine::Transform* dispatcherParent);
+  void ListenToView(bool listen);
+  ::Engine::Routine DownloadRedCross(std::string url);
+
+  // ---- display side
+  // A picture download's end, which outlives a routine stopped on the way.
+  struct Download {
+    Texture texture;
+    bool done = false;
+  };
+  // Starts the download of a picture; done (with a picture or none) later.
+  static std::shared_ptr<Download> StartDownload(const std::string& url);
+  void Display(const CreativePointer& creative, const std::string& location, Texture texture);
+  void ShowFailure(const std::string& location);
+  ::Engine::Routine DownloadCreative(CreativePointer creative, std::string location, bool onlyCache,
+                                     PMCrossPromoCreativeType kind, bool reload);
+  void InterstitialSuccess(const CreativePointer& creative, const std::string& location, bool onlyCache,
+                           Texture texture);
+  void BannerSuccess(const CreativePointer& creative, const std::string& location, bool onlyCache, bool reload,
+                     Texture texture);
+  void BannerFailure(const std::string& location, bool onlyCache, bool reload);
+  void CarryOutPendingHide(const std::string& location);
+  void ReloadBanner(const std::string& location, const AppPointer& last);
+  void StoreCached(const std::string& key, CachedCreative entry);
+  bool IsCachedShowable(const std::string& location, const std::string& key);
+  void OnFirstPictureLoaded(Texture texture, const std::string& tag);
+  void OnFirstPictureFailed(const std::string& tag);
+  void StopWaitingForFirstPicture();
+  void ShowFirstCrossPromoWhenApplicationInfoIsReady();
+
+  void OnViewInterstitialClick(const std::string& location, const AppPointer& app);
+  void OnViewInterstitialClose(const std::string& location, const AppPointer& app);
+  void OnViewInterstitialFail(const std::string& location, const AppPointer& app);
+  void OnViewBannerClick(const std::string& location, const AppPointer& app);
+  void OnViewBannerClose(const std::string& location, const AppPointer& app);
+  void OnViewBannerFail(const std::string& location, const AppPointer& app);
+  void OnViewBannerHide(const std::string& location, const AppPointer& app);
+  void OnViewScreenAdClick(const std::string& location, const AppPointer& app);
+  void OnViewScreenAdFail(const std::string& location, const AppPointer& app);
+  void OnViewScreenAdHide(const std::string& location, const AppPointer& app);
+  void InterstitialEnded(const std::string& location);
 
   CampaignMap campaigns;
+  std::map<std::string, CachedCreative> cachedTexture;
+  ::Engine::Handle<PMCrossPromoObject> crossPromoObj;
+  bool isFirstInit = true;
+  std::string firstLocation;
+  CreativePointer firstCreative;
+  std::string firstTag;
+  bool showingBanner = false;
+  bool hideBanner = false;
+  AppPointer currentVideoApp;
+  std::optional<PMCrossPromoVideoData> videoAdData;
+  AppPointer currentInterstitialVideoApp;
+  std::optional<PMCrossPromoVideoData> interstitialVideoAdData;
   bool afterInitialization = false;
   // Reloads asked for while a load was under way.
   int32_t pendingReloads = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "sdk/crosspromo/IMoreGamesWindow.h"
+#include "sdk/crosspromo/PMCrossPromoIVProvider.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
 #include "sdk/radio/VPlayerProvider.h"
@@ -48,6 +49,7 @@ void VMMoreGamesProvider::StopListening() {
 void RegisterProviderClasses() {
   PMProvidersManager::RegisterProviderClass<VMMoreGamesProvider>("VMMoreGamesProvider");
   PMProvidersManager::RegisterProviderClass<VPlayerProvider>("VPlayerProvider");
+  PMProvidersManager::RegisterProviderClass<PMCrossPromoIVProvider>("PMCrossPromoIVProvider");
 }
 
 }  // namespace PM

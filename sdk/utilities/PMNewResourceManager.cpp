@@ -207,6 +207,13 @@ void PMNewResourceManager::NextDownload() {
   }));
 }
 
+void PMNewResourceManager::DownloadTexture(const std::string& url, std::function<void(Texture)> done) {
+  const Downloader& download = downloader_ ? downloader_ : Downloader(DownloadThroughAssets);
+  download(url, ThisRun().Wrap([done = std::move(done)](std::optional<std::string> path) {
+    done(path ? ReadPicture(*path) : nullptr);
+  }));
+}
+
 void PMNewResourceManager::ReleaseResource(const std::string& tag) {
   const auto it = loaded_.find(tag);
   if (it == loaded_.end()) return;

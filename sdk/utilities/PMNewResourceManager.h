@@ -51,6 +51,11 @@ class PMNewResourceManager {
   static void RegisterPackedResource(const std::string& tag, const std::string& path);
   static void RegisterRemoteResource(const std::string& tag, const std::string& url);
 
+  // Fetches a picture that is not kept, through the downloader: done with
+  // the picture, or with none when the download or its decoding failed.
+  // Nothing answers after a run-wide reset.
+  static void DownloadTexture(const std::string& url, std::function<void(Texture)> done);
+
   static std::filesystem::path CacheFolder();
   static std::string FileNameOf(const std::string& tag);
   static int UseCount(const std::string& tag);

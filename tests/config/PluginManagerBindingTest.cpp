@@ -17,6 +17,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RunWide.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
 #include "game/StateServices.h"
@@ -28,11 +30,14 @@
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "sdk/crosspromo/PMCrossPromoMechanism.h"
+#include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/store/Store.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/HeldServerRequests.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -609,6 +614,51 @@ TEST(PluginManagerBindingPrices, RubyPricesHaveTheirDefaultsAndFollowTheGroupsVa
 
   PM_RemoteParameters::SetSource({});
   Orvandel::Core::Reset();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- cross-promotion host
+
+namespace {
+
+class PluginManagerBindingCrossPromoTest : public PluginManagerBindingTest {
+ protected:
+  void TearDown() override {
+    PluginManagerBindingTest::TearDown();
+    Engine::RunWideState::Reset();
+  }
+  static void Configured() { PM::PlatformPluginManager::ConfigurationWasChangedEvent().Raise(); }
+  Quenthal::Testing::LogCapture log;
+};
+
+// Started at readiness under the platform engine; the first configuration
+// only lets the first advertisement go, later ones hand over a changed
+// document address.
+TEST_F(PluginManagerBindingCrossPromoTest, TheBindingStartsTheEngineAndHandsItLaterDocumentAddresses) {
+  PM::PlatformPluginManager* engine = PM::PlatformPluginManager::Create(nullptr);
+  CreateBinding();
+  host.Step(3);
+  PM::PMCrossPromoMechanism* mechanism = PM::PMCrossPromoMechanism::Instance();
+  ASSERT_NE(mechanism, nullptr);
+  EXPECT_EQ(mechanism->GetTransform()->Parent(), engine->GetTransform());
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Cross-promotion: no document address; nothing to promote"), 1u);
+
+  pm.remote["PM_CROSS_PROMO_CONFIG"] = "https://cp.test/first.json";
+  Configured();
+  EXPECT_TRUE(PM::PMCrossPromoMechanism::IsAfterFirstConfig());
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("PM_CP_CONF"), "") << "the first configuration hands nothing over";
+
+  pm.remote["PM_CROSS_PROMO_CONFIG"] = "https://cp.test/later.json";
+  Configured();
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("PM_CP_CONF"), "https://cp.test/later.json");
+  EXPECT_FALSE(mechanism->AfterInitialization()) << "the new document is being fetched";
+
+  mechanism->InterstitialFailEvent.Raise("MENU");
+  EXPECT_TRUE(log.Contains("Cross-promotion: interstitial failed at MENU"));
+  host.Step(3);
+  EXPECT_EQ(log.Count(Engine::LogType::Info, "Cross-promotion: no document address; nothing to promote"), 1u)
+      << "said once";
 }
 
 }  // namespace

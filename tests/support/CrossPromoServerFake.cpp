@@ -23,6 +23,7 @@ std::string LangOf(const ReceivedRequest& request) {
 
 CrossPromoServerFake::CrossPromoServerFake() {
   const auto certs = TestCertificates::Generate(folder_ / "certs");
+  caFile_ = certs.caFile;
   server_ = std::make_unique<LoopbackHttpServer>(
       LoopbackHttpServer::Options{.tls = true, .certFile = certs.server.certFile, .keyFile = certs.server.keyFile});
   server_->SetFallback([this](const ReceivedRequest& request) { return Answer(request); });

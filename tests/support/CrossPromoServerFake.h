@@ -13,6 +13,7 @@
 // fail. Every request is recorded.
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,9 @@ class CrossPromoServerFake {
   std::string DocumentUrl(std::string_view path = DocumentPath) const;
   // The base of the pictures, with a trailing "/": a document's "domain".
   std::string Domain() const;
+  // The CA that signed the server's certificate, for a program started
+  // with "--ca-file".
+  const std::filesystem::path& CaFile() const { return caFile_; }
 
   // "" sets the document for every country without one of its own.
   void SetDocument(const std::string& lang, std::string text);
@@ -59,6 +63,7 @@ class CrossPromoServerFake {
   ScriptedReply Answer(const ReceivedRequest& request);
 
   Quenthal::Testing::TempFolder folder_;
+  std::filesystem::path caFile_;
   std::unique_ptr<LoopbackHttpServer> server_;
 
   mutable std::mutex mutex_;

@@ -117,6 +117,8 @@ class VARNDebugManager final : public ::Engine::ImmediateGuiBehaviour {
       buttonOPLUXProgress, buttonShowSpecialOffers, buttonSave, buttonCancelSubscriptions;
   // The sub-panel's, in OffersWithButtons' order.
   std::vector<Button> offerButtons;
+  // The plug-in manager's row.
+  Button ButtonCrossPromo;
 
   VARNDebugManager();
   ~VARNDebugManager() override;
@@ -188,6 +190,9 @@ class VARNDebugManager final : public ::Engine::ImmediateGuiBehaviour {
   void Events();
   // Asks first: the gallery writes into the player's save.
   void CharactersGallery();
+  // Closes the menu and asks the cross-promotion engine for the "DEFAULT"
+  // campaign's interstitial over the hub.
+  void CrossPromo();
 
   // ---- offers and economy ----
   // Every active offer removed as timed out, then this one added and shown.

@@ -28,6 +28,7 @@
 #include "net/cloud/friends/FriendsModule.h"
 #include "net/server/Client.h"
 #include "net/server/OPLUXHandler.h"
+#include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/RequestManager.h"
@@ -317,6 +318,16 @@ void VARNDebugManager::Events() {
   if (!Allowed("buttonEvents")) return;
   Pressed("buttonEvents", "scene Event");
   if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->LoadLevel("Event");
+}
+
+void VARNDebugManager::CrossPromo() {
+  if (!Allowed("ButtonCrossPromo")) return;
+  CloseClick();
+  ::Orvandel::Log::Info("Cross-promotion: interstitial asked at DEFAULT");
+  if (PM::PMCrossPromoMechanism* mechanism = PM::PMCrossPromoMechanism::Instance())
+    mechanism->ShowInterstitial("DEFAULT", false);
+  else
+    ::Orvandel::Log::Warning("Cross-promotion: no engine running to show it");
 }
 
 void VARNDebugManager::CharactersGallery() {

@@ -200,10 +200,13 @@ TEST_F(DebugMenu, ASecondCommandOpensNothingAndAReopenedMenuActsOncePerPress) {
     EXPECT_EQ(item->GetGameObject()->Name(), object);
   }
   EXPECT_EQ(first->offerButtons.size(), 33u);
-  // The plug-in manager's row waits empty in the grid's free cells.
+  // The plug-in manager's row in the grid's free cells holds its one button.
   Engine::Transform* sdk = first->popupController->Content->GetTransform()->Find("SdkButtons");
   ASSERT_NE(sdk, nullptr);
-  EXPECT_EQ(sdk->ChildCount(), 0);
+  ASSERT_EQ(sdk->ChildCount(), 1);
+  ASSERT_NE(first->ButtonCrossPromo.Get(), nullptr);
+  EXPECT_EQ(first->ButtonCrossPromo->GetGameObject()->GetTransform()->Parent(), sdk);
+  EXPECT_EQ(first->ButtonCrossPromo->GetGameObject()->Name(), "ButtonCrossPromo");
   // A second "debug" mail while the menu is shown, as the mailbox runs it.
   Zuli2Social::MailboxManager::ExecuteCommand({"", "", "debug", "", 0});
   host.StepSeconds(1);

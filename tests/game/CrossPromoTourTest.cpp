@@ -1,0 +1,52 @@
+// The cross-promotion interstitial toured as a developer asks for it,
+// headless: the document and its picture come from a loopback HTTPS server
+// the program trusts through "--ca-file"; Settings, Debug and Cross Promo
+// show the "DEFAULT" campaign's interstitial over the hub and the back key
+// closes it. Without a document address the plain hub tour says once that
+// there is nothing to promote.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/HubTour.h"
+#include "tests/support/CrossPromoServerFake.h"
+
+namespace {
+
+using Quenthal::Testing::GameProgramRun;
+using Quenthal::Testing::HubTourStart;
+using Quenthal::Testing::LinesInOrder;
+using Quenthal::Testing::RunGameProgram;
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhichTheBackKeyCloses) {
+  TestSupport::CrossPromoServerFake server;
+  server.SetPicture("default.png", 1280, 720);
+  server.SetDocument("", R"({"domain": ")" + server.Domain() + R"(", "campaigns": [{"name": "DEFAULT",
+      "applications": [["com.example.promoted", [[100, [[0.5625, 1280, 0, "default.png"]], 2]], 0, 0, "", 1]]}]})");
+  // The engine takes its address from the plug-in manager's local document.
+  const GameProgramRun run = RunGameProgram(
+      HubTourStart("cross-promo-tour.txt", 2400,
+                   {"--local-parameter", "PM_CP_CONF=" + server.DocumentUrl(), "--ca-file", server.CaFile().string()}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(LinesInOrder(run.output, {"Cross-promotion: document loaded, 1 campaigns",
+                                        "Cross-promotion: interstitial asked at DEFAULT",
+                                        "Cross-promotion: interstitial closed at DEFAULT", "quit cleanly"}))
+      << run.output;
+  EXPECT_EQ(server.PictureRequests().size(), 1u);
+  EXPECT_EQ(CountOf(run.output, "nothing to promote"), 0u) << run.output;
+}
+
+TEST(CrossPromoTour, WithoutADocumentAddressTheGameSaysOnceThatItHasNothingToPromote) {
+  const GameProgramRun run = RunGameProgram(HubTourStart("hub-arrival.txt", 600));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(CountOf(run.output, "Cross-promotion: no document address; nothing to promote"), 1u) << run.output;
+}
+
+}  // namespace
