@@ -4,7 +4,8 @@
 The first run pays a reward, saves and is killed; the second starts on its
 save. A reward sent in a run's first seconds carries no counters: a new chest
 of the same contents after a won fight is no repeat, the same chest at the
-same counters is one."""
+same counters is one. Nor is a chest that gave the same gold as one before
+it but other items: a chest's events are one payment."""
 import importlib.machinery
 import importlib.util
 import json
@@ -29,6 +30,24 @@ def reward(wins=None, coins=550):
         properties.update(coins_balance=coins, wins_total=wins, losses_total=0, matches_total=wins, win_streak=wins,
                           best_win_streak=wins, loss_streak=0, exit_total=0, team_power=100)
     return [f"[info] Tracking event 'reward' {json.dumps(properties)}\n"]
+
+
+def opening(resource, items, wins=None):
+    """A whole chest's events, logged together: a resource, its gold, its items."""
+    lines = []
+    for contents in [{"type": "resources", "name": resource, "rarity": "", "amount": 0, "source": "Chest"},
+                     dict(type="Gold", name="Gold", rarity=None, amount=50, source="Chest_Regular")] + [
+                         {"type": "Item", "name": name, "rarity": "Common", "amount": 2, "source": "Regular"}
+                         for name in items]:
+        properties = dict(contents, isBought=False, session_duration=72, time_in_game=70, session_number=1)
+        if wins is not None:
+            properties.update(coins_balance=500, wins_total=wins, losses_total=0, matches_total=wins)
+        lines.append(f"[info] Tracking event 'reward' {json.dumps(properties)}\n")
+    return lines + ['[info] Tracking event \'content_chest\' {"chest_type":"Regular","session_duration":73}\n']
+
+
+FIRST_CHEST = ("Chaos", ["ArmorWeaponShieldCommon", "HelmetWeaponShieldCommon"])
+SECOND_CHEST = ("WorldBoss1", ["AdditionalGearWeaponShieldCommon", "WeaponWeaponShieldCommon"])
 
 
 def counted(wins, coins=600):
@@ -56,6 +75,15 @@ CASES = [
     ("a fight was left before the next run told its counters",
      reward() + counted(6) + SAVE, reward() + FIGHT_LEFT + counted(7), True),
     ("the kill came before the reward's save", SAVE + reward() + counted(6), reward() + counted(6), False),
+    # The next run opens the chest its last fights filled and is killed
+    # before any event tells its counters: the other items tell the chests.
+    ("a second chest of the same gold, other items, in a run telling no counters",
+     opening(*FIRST_CHEST, wins=4) + SAVE, opening(*SECOND_CHEST), False),
+    ("two such chests, neither telling counters", opening(*FIRST_CHEST) + SAVE, opening(*SECOND_CHEST), False),
+    ("the first chest's whole opening again in a run telling no counters",
+     opening(*FIRST_CHEST, wins=4) + SAVE, opening(*FIRST_CHEST), True),
+    ("the same opening again at the same counters", opening(*FIRST_CHEST, wins=4) + SAVE,
+     opening(*FIRST_CHEST, wins=4), True),
 ]
 
 failed = 0
