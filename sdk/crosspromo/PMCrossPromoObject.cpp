@@ -160,13 +160,14 @@ Vector3 PMCrossPromoObject::CloseCornerPoint() const {
 
 bool PMCrossPromoObject::IsScreenSizeChange() const {
   return ::Engine::Screen::Width() != unityWidth || ::Engine::Screen::Height() != unityHeight ||
-         Aspect() != unityAspect;
+         Aspect() != unityAspect || OrthographicSize() != unityOrthographicSize;
 }
 
 void PMCrossPromoObject::InitialCalculation() {
   unityWidth = ::Engine::Screen::Width();
   unityHeight = ::Engine::Screen::Height();
   unityAspect = Aspect();
+  unityOrthographicSize = OrthographicSize();
   if (::Engine::Transform* close = Quad(closeCollider)) close->SetPosition(CloseCornerPoint());
   CalculateScales();
   SetZeroSize();
