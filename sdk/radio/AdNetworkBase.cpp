@@ -52,9 +52,11 @@ void AdNetworkBase::BuildUrls() {
   ReplaceInUrls(ListenerIdPlaceholder, m_listenerID);
 }
 
+// A URL the settings did not give stays empty, so that asking for it still
+// says there is none rather than sending the parameters alone.
 void AdNetworkBase::AppendToUrls(std::string_view text) {
-  m_prerollUrl += text;
-  m_midrollUrl += text;
+  if (!m_prerollUrl.empty()) m_prerollUrl += text;
+  if (!m_midrollUrl.empty()) m_midrollUrl += text;
 }
 
 void AdNetworkBase::ReplaceInUrls(std::string_view placeholder, std::string_view value) {

@@ -54,6 +54,7 @@ void TargetSpotNetwork::BuildUrls() {
 
 std::string TargetSpotNetwork::GetRequestUrl(Enums::AdType adType) {
   std::string url = AdNetworkBase::GetRequestUrl(adType);
+  if (url.empty()) return url;
   for (const std::string& id : m_completedAds) url += "&fid[]=" + id;
   return CacheBusted(std::move(url));
 }

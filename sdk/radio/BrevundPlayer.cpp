@@ -15,6 +15,9 @@
 
 namespace BrevundMusicStreaming {
 
+BrevundPlayer::BrevundPlayer() = default;
+BrevundPlayer::~BrevundPlayer() = default;
+
 void BrevundPlayer::Awake() {
   if (Instance() && Instance() != this) {
     PM::QZLogger::Warning("BrevundPlayer: a radio player exists already; this one's object goes");

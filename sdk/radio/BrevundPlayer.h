@@ -27,6 +27,10 @@ class BrevundPlayer final : public ::Engine::Behaviour,
  public:
   static constexpr const char* ObjectName = "VPlayer";
 
+  BrevundPlayer();
+  // Out of line: the parts it owns are only declared here.
+  ~BrevundPlayer() override;
+
   std::string BrevundApplicationID;
   bool GDPRConsentStringProvided = false;
 

@@ -115,7 +115,7 @@ void VAdPlayback::PrepareAd(const std::string& mediaUrl) {
   m_adContainsBanner = !bannerUrl.empty();
   const ::Engine::Handle<VAdPlayback> self(this);
   if (m_adContainsBanner) {
-    StartRoutine(VNetwork::GetTexture(bannerUrl, [self](std::shared_ptr<::Orvandel::Assets::Texture2D> texture) {
+    bannerDownload_ = StartRoutine(VNetwork::GetTexture(bannerUrl, [self](std::shared_ptr<::Orvandel::Assets::Texture2D> texture) {
       if (VAdPlayback* playback = self.Get()) playback->TextureReceivedCallback(std::move(texture));
     }));
   }
@@ -123,7 +123,7 @@ void VAdPlayback::PrepareAd(const std::string& mediaUrl) {
     OnError(AdUrlIsEmpty);
     return;
   }
-  StartRoutine(VNetwork::GetAudioClip(
+  audioDownload_ = StartRoutine(VNetwork::GetAudioClip(
       mediaUrl,
       [self](std::shared_ptr<::Engine::AudioClip> clip) {
         if (VAdPlayback* playback = self.Get()) playback->AudioClipReceivedCallback(std::move(clip));
@@ -231,6 +231,10 @@ void VAdPlayback::OnError(const std::string& text) {
 
 void VAdPlayback::Reset() {
   Unsubscribe();
+  // A download of the ended ad must not land in the next break: its banner
+  // would count as loaded there, and its audio would play as that ad.
+  StopRoutine(bannerDownload_);
+  StopRoutine(audioDownload_);
   if (::Engine::AudioSource* source = Source()) {
     source->Stop();
     source->SetClip(nullptr);

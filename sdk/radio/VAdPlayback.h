@@ -20,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "sdk/radio/VMusicPlayback.h"
 
 namespace Engine {
@@ -130,6 +131,9 @@ class VAdPlayback final : public ::Engine::Behaviour {
   bool m_adContainsBanner = false;
   bool m_isBannerTextureLoaded = false;
   PlayerState m_currentState = PlayerState::Standby;
+
+  ::Engine::RoutineHandle bannerDownload_;
+  ::Engine::RoutineHandle audioDownload_;
 
   ::Engine::Handle<::Engine::Behaviour> hostObject_;
   VAdPlaybackHost* host_ = nullptr;
