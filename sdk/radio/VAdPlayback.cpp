@@ -47,8 +47,12 @@ void VAdPlayback::Play() {
   if (m_adRequested) return;
   OnLoading();
   Subscribe();
-  if (VAdHandler* handler = Handler()) StartRoutine(handler->DoAdRequest());
+  VAdHandler* handler = Handler();
+  if (!handler) return;
+  // Raised before the request starts: a break that fails at once (no
+  // network to ask) resets it there, and the next break must find it clear.
   m_adRequested = true;
+  StartRoutine(handler->DoAdRequest());
 }
 
 void VAdPlayback::Pause() {

@@ -13,7 +13,7 @@
 #include "sdk/radio/BrevundPlayer.h"
 #include "sdk/radio/VAdHandler.h"
 #include "sdk/radio/VAdManager.h"
-#include "sdk/radio/VCatalogue.h"
+#include "sdk/radio/VPlayerController.h"
 #include "sdk/radio/VStrings.h"
 #include "tests/sdk/radio/RadioTestHost.h"
 #include "tests/support/AudioAdNetworksFake.h"
@@ -38,11 +38,13 @@ class AdBreakTestHost : public RadioTestHost {
   // The four networks of the fake, each block as `blocks` gives it.
   void StartRadio(const std::string& blocks, size_t networks) {
     ServeSettings(blocks);
-    VCatalogue::CatalogueReady = [this] { ++catalogues; };
     player = ::Engine::GameObject::Create(BrevundPlayer::ObjectName)->AddComponent<BrevundPlayer>();
     player->BrevundApplicationID = service.ApplicationId();
     player->SetGDPR(false, false, "");
-    ASSERT_TRUE(Wait([&] { return catalogues > 0 && Manager() && Manager()->Networks().size() == networks; }));
+    ASSERT_TRUE(Wait([&] {
+      CountCatalogues();
+      return catalogues > 0 && Manager() && Manager()->Networks().size() == networks;
+    }));
   }
   // The radio logs in again and gets these blocks.
   void Relogin(const std::string& blocks, size_t networks) {
@@ -50,6 +52,13 @@ class AdBreakTestHost : public RadioTestHost {
     const int before = catalogues;
     player->RetryLogin();
     ASSERT_TRUE(Wait([&] { return catalogues > before && Manager()->Networks().size() == networks; }));
+  }
+  // The catalogues built, as the radio's controller (the catalogue's listener) hears of them.
+  void CountCatalogues() {
+    VPlayerController* controller = VPlayerController::Instance();
+    if (!controller || counted.Get() == controller) return;
+    counted = controller;
+    controller->controllerCatalogueReadyEvent += [this] { ++catalogues; };
   }
   void ServeSettings(const std::string& blocks) {
     service.SetCatalogueReply(TestSupport::MusicServiceFake::Reply(
@@ -113,6 +122,7 @@ class AdBreakTestHost : public RadioTestHost {
   TestSupport::AudioAdNetworksFake ads;
   BrevundPlayer* player = nullptr;
   int catalogues = 0;
+  ::Engine::Handle<VPlayerController> counted;
   std::vector<RaisedAdError> errors;
   std::vector<std::shared_ptr<VPlayableAd>> ready;
 };

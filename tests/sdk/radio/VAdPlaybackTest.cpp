@@ -317,6 +317,10 @@ TEST_F(VAdPlaybackTest, FailuresEndTheBreakWithTheirReasonAndResetThePlayback) {
       {"no media", [&] { Serve(ad("m", "", 1)); }, VAdPlayback::AdUrlIsEmpty},
       {"audio missing", [&] { Serve(ad("x", "media/gone/x.mp3", 1)); }, VAdPlayback::CouldNotGetAudioClip},
       {"no impression", [&] { Serve(ad("i", "media/i.mp3", 0)); }, VAdPlayback::ErrorCallingImpressions},
+      // Fails before the request's first frame; run twice so the second break
+      // shows the first left the playback clear.
+      {"no network to ask", [this] { Manager()->ClearNetworks(); }, VAdHandler::NoAdProviders},
+      {"still no network", [] {}, VAdHandler::NoAdProviders},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
