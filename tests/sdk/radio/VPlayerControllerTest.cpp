@@ -158,9 +158,14 @@ TEST_F(VPlayerControllerTest, AMusicErrorMakesTheNextPlayLogInAgainAndOnlyThePla
   TestSupport::SettleNet(host);
   EXPECT_EQ(songStarts, songsBefore);
 
+  // The song that failed is not resumed (its clip never came): the next one starts.
+  events.clear();
   controller->Play();
   ASSERT_TRUE(WaitForSongs(songsBefore + 1)) << ::testing::PrintToString(events);
   EXPECT_FALSE(controller->CurrentState().IsError);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "resumed"), 0) << ::testing::PrintToString(events);
+  ASSERT_TRUE(controller->CurrentSong());
+  EXPECT_TRUE(controller->MusicPlayback()->Source()->IsPlaying());
 }
 
 TEST_F(VPlayerControllerTest, AnAdsLinkTextOfUpToThreeCharactersIsTheStatusLine) {
