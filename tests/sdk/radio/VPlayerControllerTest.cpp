@@ -299,7 +299,7 @@ TEST_F(VPlayerControllerAdTest, APlayingAdIsTheStatusLineAndItsLinkOpensWhileThe
   StartWithTheAdNetwork(3);
   controller->Stop();
   controller->OpenURL();  // the idle title links to the service's site
-  EXPECT_EQ(opened, Strings{VPlayerController::ServiceWebSite});
+  EXPECT_EQ(opened, Strings{"https://radio.placeholder.invalid/"});
 
   controller->Play();
   ASSERT_TRUE(Wait([&] { return adStarts == 1; })) << ::testing::PrintToString(events);
