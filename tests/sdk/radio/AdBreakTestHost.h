@@ -13,7 +13,6 @@
 #include "sdk/radio/BrevundPlayer.h"
 #include "sdk/radio/VAdHandler.h"
 #include "sdk/radio/VAdManager.h"
-#include "sdk/radio/VPlayerController.h"
 #include "sdk/radio/VStrings.h"
 #include "tests/sdk/radio/RadioTestHost.h"
 #include "tests/support/AudioAdNetworksFake.h"
@@ -52,13 +51,6 @@ class AdBreakTestHost : public RadioTestHost {
     const int before = catalogues;
     player->RetryLogin();
     ASSERT_TRUE(Wait([&] { return catalogues > before && Manager()->Networks().size() == networks; }));
-  }
-  // The catalogues built, as the radio's controller (the catalogue's listener) hears of them.
-  void CountCatalogues() {
-    VPlayerController* controller = VPlayerController::Instance();
-    if (!controller || counted.Get() == controller) return;
-    counted = controller;
-    controller->controllerCatalogueReadyEvent += [this] { ++catalogues; };
   }
   void ServeSettings(const std::string& blocks) {
     service.SetCatalogueReply(TestSupport::MusicServiceFake::Reply(
@@ -121,8 +113,6 @@ class AdBreakTestHost : public RadioTestHost {
 
   TestSupport::AudioAdNetworksFake ads;
   BrevundPlayer* player = nullptr;
-  int catalogues = 0;
-  ::Engine::Handle<VPlayerController> counted;
   std::vector<RaisedAdError> errors;
   std::vector<std::shared_ptr<VPlayableAd>> ready;
 };

@@ -68,6 +68,7 @@ class RadioControllerHost : public RadioTestHost {
     host.Step(1);
     controller = VPlayerController::Instance();
     if (controller) Listen(*controller);
+    CountCatalogues();
     return player;
   }
   // Starts the radio and waits for its catalogue.
@@ -88,7 +89,6 @@ class RadioControllerHost : public RadioTestHost {
       events.push_back(text == EmptyAdError ? "break" : "error: " + text);
     };
     c.controllerPlaybackStoppedEvent += [this] { ++stops; };
-    c.controllerCatalogueReadyEvent += [this] { ++catalogues; };
   }
 
   // Paths of the analytics posts, with their bodies.
@@ -103,7 +103,6 @@ class RadioControllerHost : public RadioTestHost {
   std::vector<std::string> events;
   int songStarts = 0;
   int stops = 0;
-  int catalogues = 0;
 };
 
 }  // namespace BrevundMusicStreaming::Testing

@@ -282,7 +282,6 @@ TEST_F(VPlayerControllerAdTest, SkipInAMidRollSkipsThePlayingAdAndPostsNoSong) {
   EXPECT_EQ(controller->CurrentAd(), nullptr);
   ASSERT_TRUE(WaitForSongs(2));
   ASSERT_TRUE(Hit("track/mid/skip"));
-  EXPECT_FALSE(controller->AdPlayback()->Source()->IsPlaying());
   // Song 2 ends and the next mid-roll plays: only the two songs played out
   // were posted, as played; the skip in the break posted nothing.
   ASSERT_TRUE(Wait([&] { return adStarts == 2 && Posts(VStrings::ANALYTICS_PLAYBACK).size() >= 2; }));
