@@ -3,8 +3,6 @@
 #include "engine/core/Delegate.h"
 #include "sdk/crosspromo/IMoreGamesWindow.h"
 #include "sdk/manager/PlatformPluginManager.h"
-#include "sdk/providers/PMProvidersManager.h"
-#include "sdk/radio/VPlayerProvider.h"
 
 namespace PM {
 namespace {
@@ -43,11 +41,6 @@ void VMMoreGamesProvider::StopListening() {
   }
   window_ = nullptr;
   windowObject_ = nullptr;
-}
-
-void RegisterProviderClasses() {
-  PMProvidersManager::RegisterProviderClass<VMMoreGamesProvider>("VMMoreGamesProvider");
-  PMProvidersManager::RegisterProviderClass<VPlayerProvider>("VPlayerProvider");
 }
 
 }  // namespace PM

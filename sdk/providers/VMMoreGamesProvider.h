@@ -56,8 +56,4 @@ class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
   ::Engine::Handle<::Engine::Object> windowObject_;
 };
 
-// The plug-in manager's providers in the registry's class table: this
-// folder's and the radio's.
-void RegisterProviderClasses();
-
 }  // namespace PM

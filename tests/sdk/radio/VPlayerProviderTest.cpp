@@ -17,7 +17,7 @@
 #include "engine/core/Transform.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
-#include "sdk/providers/VMMoreGamesProvider.h"
+#include "sdk/providers/ProviderClasses.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
