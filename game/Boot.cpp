@@ -33,7 +33,7 @@
 #include "net/server/DownloadMultiplayerState.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
-#include "sdk/providers/VMMoreGamesProvider.h"
+#include "sdk/providers/ProviderClasses.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"

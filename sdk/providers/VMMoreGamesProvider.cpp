@@ -2,10 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "sdk/crosspromo/IMoreGamesWindow.h"
-#include "sdk/crosspromo/PMCrossPromoIVProvider.h"
 #include "sdk/manager/PlatformPluginManager.h"
-#include "sdk/providers/PMProvidersManager.h"
-#include "sdk/radio/VPlayerProvider.h"
 
 namespace PM {
 namespace {
@@ -44,12 +41,6 @@ void VMMoreGamesProvider::StopListening() {
   }
   window_ = nullptr;
   windowObject_ = nullptr;
-}
-
-void RegisterProviderClasses() {
-  PMProvidersManager::RegisterProviderClass<VMMoreGamesProvider>("VMMoreGamesProvider");
-  PMProvidersManager::RegisterProviderClass<VPlayerProvider>("VPlayerProvider");
-  PMProvidersManager::RegisterProviderClass<PMCrossPromoIVProvider>("PMCrossPromoIVProvider");
 }
 
 }  // namespace PM

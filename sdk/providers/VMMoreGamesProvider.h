@@ -56,8 +56,4 @@ class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
   ::Engine::Handle<::Engine::Object> windowObject_;
 };
 
-// The plug-in manager's providers in the registry's class table: this one,
-// the cross-promotion video provider and the radio.
-void RegisterProviderClasses();
-
 }  // namespace PM

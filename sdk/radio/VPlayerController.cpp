@@ -151,7 +151,7 @@ void VPlayerController::OpenURL() {
   } else if (m_currentSong) {
     link = m_currentSong->site;
   }
-  if (m_currentState.StatusText == VStrings::BrevundPlayer) link = ServiceWebSite;
+  if (m_currentState.StatusText == VStrings::BrevundPlayer) link = VStrings::WebSite();
   if (!link.empty()) ::Engine::Device::OpenURL(link);
 }
 

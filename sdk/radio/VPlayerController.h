@@ -37,8 +37,6 @@ class VPlayerController final
       public ::Engine::SceneSingleton<VPlayerController, ::Engine::Registration::WhenFound>,
       public VAdPlaybackHost {
  public:
-  // Opened from the idle title.
-  static constexpr const char* ServiceWebSite = "https://radio.placeholder.invalid/";
   static constexpr const char* NoInternetConnection = "No internet connection: ";
 
   ::Engine::Event<> controllerLoadingStartEvent;

@@ -67,6 +67,7 @@ class VPlayerCrosspromo final : public ::Engine::Behaviour {
   bool Playing() const { return playing_; }
   bool Paused() const { return paused_; }
   bool NextSongReady() const { return nextSongReady_; }
+  const BannerImage& Banner() const { return banner_; }  // the next track's, once downloaded
   int32_t CurrentCrosspromoId() const { return currentCrosspromoId_; }
   int32_t CrosspromoFrequency() const { return crosspromoFrequency_; }
   const CrosspromoPlaylist& Playlist() const { return crosspromoPlaylist_; }

@@ -6,19 +6,35 @@
 
 namespace BrevundMusicStreaming {
 
-const std::string& VStrings::ApiHost() {
-  if (!apiHost_.empty()) return apiHost_;
-  std::string host;
-  if (const auto text = ::Engine::Resources::LoadText(SettingsResource)) {
+namespace {
+// One text of the radio's settings file; empty when the file or the key is missing.
+std::string Setting(const char* key) {
+  if (const auto text = ::Engine::Resources::LoadText(VStrings::SettingsResource)) {
     const auto read = ::Engine::JsonReader::Parse(*text);
-    if (read) host = read.value["apiHost"].AsString();
+    if (read) return read.value[key].AsString();
   }
-  if (host.empty()) {
-    ::Engine::Debug::LogWarning(std::string("Radio: no \"apiHost\" in ") + SettingsResource + "; the placeholder host is used");
-    host = PlaceholderHost;
+  return {};
+}
+
+std::string SettingOr(const char* key, const char* placeholder) {
+  std::string value = Setting(key);
+  if (value.empty()) {
+    ::Engine::Debug::LogWarning(std::string("Radio: no \"") + key + "\" in " + VStrings::SettingsResource +
+                                "; the placeholder is used");
+    value = placeholder;
   }
-  apiHost_ = std::move(host);
+  return value;
+}
+}  // namespace
+
+const std::string& VStrings::ApiHost() {
+  if (apiHost_.empty()) apiHost_ = SettingOr("apiHost", PlaceholderHost);
   return apiHost_;
+}
+
+const std::string& VStrings::WebSite() {
+  if (webSite_.empty()) webSite_ = SettingOr("webSite", PlaceholderWebSite);
+  return webSite_;
 }
 
 std::string VStrings::BaseUrl() { return "https://" + ApiHost() + "/"; }

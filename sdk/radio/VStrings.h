@@ -5,7 +5,8 @@
 //
 // Every endpoint lies under one base, "https://" + the service's API host +
 // "/". The host is the setting "apiHost" of resources/PluginManager/radio.json,
-// read once; tests point it at their loopback service.
+// read once; tests point it at their loopback service. The service's web
+// site is the setting "webSite" beside it.
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,7 @@ class VStrings {
   // The setting the host is read from, and its value when the file lacks it.
   static constexpr const char* SettingsResource = "PluginManager/radio";
   static constexpr const char* PlaceholderHost = "api.radio.placeholder.invalid";
+  static constexpr const char* PlaceholderWebSite = "https://radio.placeholder.invalid/";
 
   // "https://<host>/".
   static std::string BaseUrl();
@@ -66,12 +68,16 @@ class VStrings {
   static const std::string& ApiHost();
   // Replaces the host for the rest of the run ("127.0.0.1:<port>" in tests).
   static void SetApiHost(std::string host) { apiHost_ = std::move(host); }
+  // The service's web site, which the player's idle title links to: the
+  // setting "webSite" of the same file.
+  static const std::string& WebSite();
 
  private:
   static inline std::string apiHost_;  // empty: not read yet
+  static inline std::string webSite_;  // empty: not read yet
 
  public:
-  static inline ::Engine::RunWide runWide_{apiHost_};
+  static inline ::Engine::RunWide runWide_{apiHost_, webSite_};
 };
 
 }  // namespace BrevundMusicStreaming

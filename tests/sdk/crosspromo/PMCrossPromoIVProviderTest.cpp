@@ -15,7 +15,7 @@
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "sdk/providers/PMAdTracker.h"
 #include "sdk/providers/PMProvidersManager.h"
-#include "sdk/providers/VMMoreGamesProvider.h"
+#include "sdk/providers/ProviderClasses.h"
 #include "tests/sdk/crosspromo/CrossPromoTestHost.h"
 
 namespace PM::Testing {

@@ -18,6 +18,7 @@
 #include "sdk/providers/IConsent.h"
 #include "sdk/providers/IProvider.h"
 #include "sdk/providers/PMProvidersManager.h"
+#include "sdk/providers/ProviderClasses.h"
 #include "sdk/providers/VMMoreGamesProvider.h"
 #include "sdk/utilities/QZLogger.h"
 #include "tests/support/LogCapture.h"

@@ -13,7 +13,6 @@
 #include "sdk/radio/BrevundPlayer.h"
 #include "sdk/radio/VAdHandler.h"
 #include "sdk/radio/VAdManager.h"
-#include "sdk/radio/VPlayerController.h"
 #include "sdk/radio/VStrings.h"
 #include "tests/sdk/radio/RadioTestHost.h"
 #include "tests/support/AudioAdNetworksFake.h"
@@ -121,8 +120,6 @@ class AdBreakTestHost : public RadioTestHost {
 
   TestSupport::AudioAdNetworksFake ads;
   BrevundPlayer* player = nullptr;
-  int catalogues = 0;
-  ::Engine::Handle<VPlayerController> counted;
   std::vector<RaisedAdError> errors;
   std::vector<std::shared_ptr<VPlayableAd>> ready;
 };

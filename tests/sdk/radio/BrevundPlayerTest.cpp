@@ -30,9 +30,6 @@ using TestSupport::MusicServiceFake;
 
 class BrevundPlayerTest : public Testing::RadioTestHost {
  protected:
-  BrevundPlayerTest() {
-  }
-
   // The networks of the running player's ad manager, by name and priority.
   static std::vector<std::string> Networks() {
     std::vector<std::string> names;
@@ -70,16 +67,6 @@ class BrevundPlayerTest : public Testing::RadioTestHost {
     return R"({"appsettings":)" + app + networks + "}";
   }
 
-  // The catalogues built, as the radio's controller hears of them.
-  void CountCatalogues() {
-    VPlayerController* controller = VPlayerController::Instance();
-    if (!controller || counted.Get() == controller) return;
-    counted = controller;
-    controller->controllerCatalogueReadyEvent += [this] { ++catalogues; };
-  }
-
-  int catalogues = 0;
-  Engine::Handle<VPlayerController> counted;
 };
 
 TEST_F(BrevundPlayerTest, ASecondPlayerDestroysItsOwnObjectAndTheFirstStaysInstance) {

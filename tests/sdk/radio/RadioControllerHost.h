@@ -42,9 +42,15 @@ class RadioControllerHost : public RadioTestHost {
   // The app settings, and one ad network whose pre-roll and mid-roll go to `adPath`.
   std::string AppSettings(int adFrequency, int tickSeconds = 180, const std::string& adPath = EmptyAdPath) const {
     const std::string adUrl = service.Url(adPath + "?v=1");
+    return AppSettingsWith(adFrequency, R"("adswizz":{"priority":1,"vastversion":2,"urls":[)"
+                                        R"({"type":"preroll","url":")" + adUrl + R"("},{"type":"midroll","url":")" +
+                                            adUrl + R"("}]})",
+                           tickSeconds);
+  }
+  // The app settings followed by these network blocks ("" for none).
+  static std::string AppSettingsWith(int adFrequency, const std::string& blocks, int tickSeconds = 180) {
     return R"({"appsettings":{"session_data_frequency":)" + std::to_string(tickSeconds) + R"(,"ad_frequency":)" +
-           std::to_string(adFrequency) + R"(,"geolocation_api":""},"adswizz":{"priority":1,"vastversion":2,"urls":[)" +
-           R"({"type":"preroll","url":")" + adUrl + R"("},{"type":"midroll","url":")" + adUrl + R"("}]}})";
+           std::to_string(adFrequency) + R"(,"geolocation_api":""})" + (blocks.empty() ? "" : "," + blocks) + "}";
   }
   void SetCatalogue(const std::string& settings, bool empty = false) {
     const std::string catalog =
@@ -62,6 +68,7 @@ class RadioControllerHost : public RadioTestHost {
     host.Step(1);
     controller = VPlayerController::Instance();
     if (controller) Listen(*controller);
+    CountCatalogues();
     return player;
   }
   // Starts the radio and waits for its catalogue.
@@ -82,7 +89,6 @@ class RadioControllerHost : public RadioTestHost {
       events.push_back(text == EmptyAdError ? "break" : "error: " + text);
     };
     c.controllerPlaybackStoppedEvent += [this] { ++stops; };
-    c.controllerCatalogueReadyEvent += [this] { ++catalogues; };
   }
 
   // Paths of the analytics posts, with their bodies.
@@ -97,7 +103,6 @@ class RadioControllerHost : public RadioTestHost {
   std::vector<std::string> events;
   int songStarts = 0;
   int stops = 0;
-  int catalogues = 0;
 };
 
 }  // namespace BrevundMusicStreaming::Testing

@@ -10,9 +10,11 @@
 #include "core/threading/ThreadUtility.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
+#include "sdk/radio/VPlayerController.h"
 #include "sdk/utilities/QZLogger.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MusicServiceFake.h"
@@ -34,6 +36,14 @@ class RadioTestHost : public ::testing::Test {
 
   bool Wait(const std::function<bool()>& until) { return TestSupport::RunUntilNet(host, until); }
   RequestOwner* MakeOwner() { return ::Engine::GameObject::Create("VPlayer")->AddComponent<RequestOwner>(); }
+  // Counts the catalogues built from now on, as the running radio's
+  // controller (the catalogue's listener) hears of them; once a controller.
+  void CountCatalogues() {
+    VPlayerController* controller = VPlayerController::Instance();
+    if (!controller || counted.Get() == controller) return;
+    counted = controller;
+    controller->controllerCatalogueReadyEvent += [this] { ++catalogues; };
+  }
 
   // Declared first, so it goes last: the host's objects (a radio player
   // among them) are gone before the statics go back.
@@ -43,6 +53,8 @@ class RadioTestHost : public ::testing::Test {
   ::Engine::TestHost host{{.frameTime = 0.1f}};
   TestSupport::MusicServiceFake service;
   Quenthal::Testing::LogCapture log;
+  int catalogues = 0;
+  ::Engine::Handle<VPlayerController> counted;
 };
 
 }  // namespace BrevundMusicStreaming::Testing

@@ -2,8 +2,8 @@
 // the first song and after every ad_frequency songs, pause and resume,
 // the last played playlist, skip, relogin after a music error, the ad's
 // status line and the listening-time ticks. The one ad network answers
-// empty, so each break ends with its error; a break that really plays an
-// ad is the ad playback's to test.
+// empty, so each break ends with its error; the last cases play real ads
+// from the loopback ad networks, or have no network at all.
 
 #include "sdk/radio/VPlayerController.h"
 
@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Device.h"
 #include "sdk/radio/VMusicPlayback.h"
 #include "sdk/radio/VPlayableAd.h"
 #include "tests/sdk/radio/RadioControllerHost.h"
+#include "tests/support/AudioAdNetworksFake.h"
 
 namespace BrevundMusicStreaming {
 namespace {
@@ -156,9 +158,14 @@ TEST_F(VPlayerControllerTest, AMusicErrorMakesTheNextPlayLogInAgainAndOnlyThePla
   TestSupport::SettleNet(host);
   EXPECT_EQ(songStarts, songsBefore);
 
+  // The song that failed is not resumed (its clip never came): the next one starts.
+  events.clear();
   controller->Play();
   ASSERT_TRUE(WaitForSongs(songsBefore + 1)) << ::testing::PrintToString(events);
   EXPECT_FALSE(controller->CurrentState().IsError);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "resumed"), 0) << ::testing::PrintToString(events);
+  ASSERT_TRUE(controller->CurrentSong());
+  EXPECT_TRUE(controller->MusicPlayback()->Source()->IsPlaying());
 }
 
 TEST_F(VPlayerControllerTest, AnAdsLinkTextOfUpToThreeCharactersIsTheStatusLine) {
@@ -207,6 +214,113 @@ TEST_F(VPlayerControllerTest, WithoutAConnectionPlayChangesNothing) {
   TestSupport::SettleNet(host);
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(controller->IsStopped());
+}
+
+TEST_F(VPlayerControllerTest, WithoutAdNetworksEveryBreakEndsAtOnceAndTheSongsGoOn) {
+  SetCatalogue(AppSettingsWith(2, ""));
+  StartRadioAndWait();
+  controller->Play();
+  // The pre-roll and the breaks after songs 2 and 4 find no network to ask.
+  ASSERT_TRUE(WaitForSongs(5)) << ::testing::PrintToString(events);
+  EXPECT_TRUE(VSettings::IsPreRollAdPlayed());
+  EXPECT_EQ(controller->CurrentSong()->playlist, 1);
+}
+
+// Breaks that play real ads: the one network is the loopback ad networks'
+// AdsWizz, its pre-roll and mid-roll replies scripted per test; web pages
+// the radio opens are recorded, not opened.
+class VPlayerControllerAdTest : public VPlayerControllerTest {
+ protected:
+  VPlayerControllerAdTest() {
+    Engine::Device::SetURLOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ~VPlayerControllerAdTest() override { Engine::Device::SetURLOpener(nullptr); }
+
+  void Serve(const std::string& roll, const TestSupport::ScriptedAudioAd& ad) {
+    ads.SetVast(std::string(TestSupport::AudioAdNetworksFake::AdsWizzPath) + "/" + roll, ads.Inline(ad));
+  }
+  static TestSupport::ScriptedAudioAd LongAd(const std::string& id) {
+    TestSupport::ScriptedAudioAd ad = TestSupport::ScriptedAudioAd::Named(id);
+    ad.duration = "00:00:30.000";
+    return ad;
+  }
+  void StartWithTheAdNetwork(int adFrequency) {
+    const std::string path = TestSupport::AudioAdNetworksFake::AdsWizzPath;
+    SetCatalogue(AppSettingsWith(adFrequency, TestSupport::AudioAdNetworksFake::NetworkBlock(
+                                                  "adswizz", ads.Url(path + "/pre?"), ads.Url(path + "/mid?"))));
+    StartRadioAndWait();
+    ASSERT_TRUE(Wait([] { return BrevundPlayer::Instance()->GetAdManager()->Networks().size() == 1; }));
+    controller->controllerAdStartedEvent += [this] { ++adStarts; };
+    controller->controllerAdFinishedEvent += [this] { ++adFinishes; };
+  }
+  bool Hit(const std::string& hit) {
+    return Wait([&] { return !ads.Hits(hit).empty(); });
+  }
+
+  TestSupport::AudioAdNetworksFake ads;
+  Strings opened;
+  int adStarts = 0;
+  int adFinishes = 0;
+};
+
+TEST_F(VPlayerControllerAdTest, SkipInAMidRollSkipsThePlayingAdAndPostsNoSong) {
+  ads.SetAdSeconds(30);
+  Serve("mid", LongAd("mid"));
+  StartWithTheAdNetwork(1);
+  controller->Play();  // the pre-roll finds no ad; song 1, then the mid-roll's ad
+  ASSERT_TRUE(Wait([&] { return adStarts == 1; })) << ::testing::PrintToString(events);
+  EXPECT_EQ(songStarts, 1);
+  EXPECT_EQ(controller->CurrentSong(), nullptr);
+  EXPECT_TRUE(controller->AdPlayback()->Source()->IsPlaying());
+  EXPECT_FALSE(controller->IsStopped());
+
+  controller->Skip();
+  EXPECT_EQ(adFinishes, 1);
+  EXPECT_EQ(controller->CurrentAd(), nullptr);
+  ASSERT_TRUE(WaitForSongs(2));
+  ASSERT_TRUE(Hit("track/mid/skip"));
+  // Song 2 ends and the next mid-roll plays: only the two songs played out
+  // were posted, as played; the skip in the break posted nothing.
+  ASSERT_TRUE(Wait([&] { return adStarts == 2 && Posts(VStrings::ANALYTICS_PLAYBACK).size() >= 2; }));
+  const Strings posts = Posts(VStrings::ANALYTICS_PLAYBACK);
+  for (const std::string& post : posts) EXPECT_NE(post.find(R"("state":1)"), std::string::npos) << post;
+}
+
+TEST_F(VPlayerControllerAdTest, APlayingAdIsTheStatusLineAndItsLinkOpensWhileTheAdWaits) {
+  ads.SetAdSeconds(30);
+  TestSupport::ScriptedAudioAd ad = LongAd("pre");
+  ad.linkText = "Ad!";  // too short for the ad: it reads "Advertisement"
+  ad.clickThrough = "https://spot.invalid/offer";
+  Serve("pre", ad);
+  StartWithTheAdNetwork(3);
+  controller->Stop();
+  controller->OpenURL();  // the idle title links to the service's site
+  EXPECT_EQ(opened, Strings{"https://radio.placeholder.invalid/"});
+
+  controller->Play();
+  ASSERT_TRUE(Wait([&] { return adStarts == 1; })) << ::testing::PrintToString(events);
+  EXPECT_EQ(controller->CurrentState().StatusText, "Advertisement playing...");
+  EXPECT_FALSE(controller->IsInteractable());
+  controller->OpenURL();
+  EXPECT_EQ(opened.back(), "https://spot.invalid/offer");
+  EXPECT_FALSE(controller->AdPlayback()->Source()->IsPlaying());
+  ASSERT_TRUE(Hit("track/pre/pause"));
+
+  // Pause and Play take the break up where it waits, and it plays out.
+  controller->Pause();
+  controller->Play();
+  EXPECT_TRUE(controller->AdPlayback()->Source()->IsPlaying());
+  ASSERT_TRUE(Hit("track/pre/resume"));
+  ASSERT_TRUE(Wait([&] { return adFinishes == 1; }));
+  ASSERT_TRUE(WaitForSongs(1));
+  EXPECT_EQ(songStarts, 1);
+  ASSERT_TRUE(Wait([&] { return controller->CurrentState().StatusText.rfind("Rock: ", 0) == 0; }));
+  controller->OpenURL();  // a song links to its page
+  EXPECT_EQ(opened.back(), controller->CurrentSong()->site);
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The radio's promoted tracks: the frequency rule, the tracks in turn with
 // the next one downloaded in advance, a play before that download does
-// nothing, a pause that holds, and an empty collection that downloads
-// nothing. Tracks are served as songs by the loopback music service.
+// nothing, a pause that holds, a banner that comes too late, and an empty
+// collection that downloads nothing. Tracks are served as songs by the
+// loopback music service, banners by the loopback ad networks.
 
 #include "sdk/radio/VPlayerCrosspromo.h"
 
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "tests/sdk/radio/RadioTestHost.h"
+#include "tests/support/AudioAdNetworksFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace BrevundMusicStreaming {
@@ -42,8 +44,9 @@ class VPlayerCrosspromoTest : public Testing::RadioTestHost {
     player->CpPlaybackStartedEvent += [this](const std::string& title, const std::string&) { started.push_back(title); };
     player->CpPlaybackEndedEvent += [this] { ++ended; };
     player->CpPlaybackResumedEvent += [this] { ++resumed; };
-    player->CpAdditionalSongInfoEvent += [this](const OptionalSongLinks& links, const BannerImage&) {
+    player->CpAdditionalSongInfoEvent += [this](const OptionalSongLinks& links, const BannerImage& banner) {
       infoLinks.push_back(links ? links->at("store") : "none");
+      infoBanners.push_back(banner != nullptr);
     };
     host.Step(1);
     return player;
@@ -52,6 +55,7 @@ class VPlayerCrosspromoTest : public Testing::RadioTestHost {
   Quenthal::Testing::RemoteParametersFake pm;
   Strings started;
   Strings infoLinks;
+  std::vector<bool> infoBanners;
   int ended = 0;
   int resumed = 0;
 };
@@ -116,6 +120,27 @@ TEST_F(VPlayerCrosspromoTest, APausedTrackStaysPausedUntilToggledAgain) {
   EXPECT_EQ(resumed, 1);
   EXPECT_FALSE(player->Paused());
   ASSERT_TRUE(Wait([&] { return ended == 1; }));
+}
+
+TEST_F(VPlayerCrosspromoTest, ABannerThatComesAfterItsTrackPlayedIsNotShownWithTheNextTrack) {
+  TestSupport::AudioAdNetworksFake images;
+  AddTracks(2);
+  // Track 0 has a banner, track 1 none.
+  PM::PMCrossPromoMusicDataCollection::musicData[0].bannerUrl = images.Url("banner/first.png");
+  images.HoldBanners();
+  PM::VPlayerCrosspromo* player = Make();
+  ASSERT_TRUE(Wait([&] { return player->NextSongReady() && images.Requests("banner/").size() == 1; }));
+  player->PlayCrosspromo();  // track 0, its banner still on its way
+  images.ReleaseBanners();
+  ASSERT_TRUE(Wait([&] { return ended == 1 && player->NextSongReady(); }));
+  TestSupport::SettleNet(host);  // the late banner is in
+  player->PlayCrosspromo();
+  ASSERT_TRUE(Wait([&] { return ended == 2 && player->NextSongReady(); }));
+  // Track 0 comes round again, its banner fetched in time now.
+  ASSERT_TRUE(Wait([&] { return player->Banner() != nullptr; }));
+  player->PlayCrosspromo();
+  EXPECT_EQ(started, (Strings{"Track 0", "Track 1", "Track 0"}));
+  EXPECT_EQ(infoBanners, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(VPlayerCrosspromoTest, AnEmptyCollectionDownloadsNothingAndNeverPlays) {

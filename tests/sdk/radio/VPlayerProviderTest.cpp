@@ -17,7 +17,7 @@
 #include "engine/core/Transform.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/providers/PMProvidersManager.h"
-#include "sdk/providers/VMMoreGamesProvider.h"
+#include "sdk/providers/ProviderClasses.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
@@ -64,14 +64,26 @@ class VPlayerProviderTest : public Testing::RadioControllerHost {
     facade.AdditionalInfoEvent += [this](const VPlayer::Links& links, const VPlayer::Banner&) {
       info.push_back(links ? links->begin()->second : "none");
     };
+    facade.PlaylistReadyEvent += [this] {
+      const VPlayer& told = VPlayer::Instance();
+      ready.push_back({told.Available(), told.Playlists().size(), told.CurrentPlaylist() != nullptr});
+    };
     EXPECT_TRUE(Wait([] { return VPlayer::Instance().Available(); }));
     return provider;
   }
+
+  // What the facade showed when it told its playlists were ready.
+  struct Ready {
+    bool available = false;
+    size_t playlists = 0;
+    bool current = false;
+  };
 
   Quenthal::Testing::RemoteParametersFake pm;
   Engine::GameObject* parent = Engine::GameObject::Create("PlatformPluginManager");
   Strings started;
   Strings info;
+  std::vector<Ready> ready;
 };
 
 TEST_F(VPlayerProviderTest, TheRegistryBuildsTheRadioFromItsRecordOnlyWithThePlayersGrantedConsent) {
@@ -179,6 +191,11 @@ TEST_F(VPlayerProviderTest, AListedCountryBuildsTheRadioWithTheGdprInEffectAndTh
   VPlayer& facade = VPlayer::Instance();
   EXPECT_EQ(facade.Playlists().size(), 2u);
   EXPECT_EQ(facade.CurrentPlaylist(), controller->CurrentPlaylist());
+  // Its listeners were told once everything was in place.
+  ASSERT_EQ(ready.size(), 1u);
+  EXPECT_TRUE(ready[0].available);
+  EXPECT_EQ(ready[0].playlists, 2u);
+  EXPECT_TRUE(ready[0].current);
   // Building the radio plays nothing.
   TestSupport::SettleNet(host);
   EXPECT_TRUE(events.empty());
