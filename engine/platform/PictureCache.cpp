@@ -91,7 +91,7 @@ void PictureCache::RefreshRuntimePictures() {
 
 void PictureCache::UploadRuntime(const RuntimePicture& made, std::pair<uint64_t, GLuint>& uploaded) {
   if (uploaded.second && uploaded.first == made.version) return;
-  uploaded.second = Upload(made.width, made.height, made.rgba, true, uploaded.second);
+  uploaded.second = Upload(made.width, made.height, made.Rgba(), true, uploaded.second);
   uploaded.first = made.version;
   ++loads_;
 }

@@ -3,7 +3,13 @@
 namespace Engine {
 
 bool RuntimePictures::Register(const std::string& resourcePath, int width, int height, std::vector<uint8_t> rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+  return Register(resourcePath, width, height, std::make_shared<const std::vector<uint8_t>>(std::move(rgba)));
+}
+
+bool RuntimePictures::Register(const std::string& resourcePath, int width, int height,
+                               std::shared_ptr<const std::vector<uint8_t>> rgba) {
+  if (width <= 0 || height <= 0 || !rgba ||
+      rgba->size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     return false;
   }
   pictures_[resourcePath] = RuntimePicture{width, height, std::move(rgba), ++versions_};

@@ -160,13 +160,14 @@ Vector3 PMCrossPromoObject::CloseCornerPoint() const {
 
 bool PMCrossPromoObject::IsScreenSizeChange() const {
   return ::Engine::Screen::Width() != unityWidth || ::Engine::Screen::Height() != unityHeight ||
-         Aspect() != unityAspect;
+         Aspect() != unityAspect || OrthographicSize() != unityOrthographicSize;
 }
 
 void PMCrossPromoObject::InitialCalculation() {
   unityWidth = ::Engine::Screen::Width();
   unityHeight = ::Engine::Screen::Height();
   unityAspect = Aspect();
+  unityOrthographicSize = OrthographicSize();
   if (::Engine::Transform* close = Quad(closeCollider)) close->SetPosition(CloseCornerPoint());
   CalculateScales();
   SetZeroSize();
@@ -384,30 +385,23 @@ void PMCrossPromoObject::SetCloseButtonTexture(Texture texture) {
 
 void PMCrossPromoObject::LogTouchDown(ObserverTouchPMGUI& /*touch*/) { Log("touch down"); }
 
+// A banner or a screen ad stays after a click; an interstitial goes.
 void PMCrossPromoObject::RegisterCrossPromoClick(ObserverTouchPMGUI& /*touch*/) {
   if (!isDisplayed || !GetGameObject()->ActiveInHierarchy()) return;
   const ApplicationPointer application = ApplicationOf();
-  const std::string appId = application ? application->appId : std::string();
-  const std::string creativeId = creative->Id;
-  switch (Kind()) {
-    case PMCrossPromoCreativeType::screen_ad:
-      DisplayStoreOrLink(application);
-      PMAdTracker::TrackClick(kProviderTag, PMAdType::interstitial, appId, PlatformPluginManager::LastAd().Variant(),
-                              creativeId);
-      ScreenAdClickEvent.Raise(location, application);
-      break;
-    case PMCrossPromoCreativeType::banner:
-      DisplayStoreOrLink(application);
-      PMAdTracker::TrackClick(kProviderTag, PMAdType::banner, appId, PlatformPluginManager::LastBanner().Variant(),
-                              creativeId);
-      BannerClickEvent.Raise(location, application);
-      break;
-    default:
-      DisplayStoreOrLink(application);
-      PMAdTracker::TrackClick(kProviderTag, PMAdType::interstitial, appId, PlatformPluginManager::LastAd().Variant(),
-                              creativeId);
-      Leave(InterstitialClickEvent);
-      break;
+  const PMCrossPromoCreativeType kind = Kind();
+  const bool banner = kind == PMCrossPromoCreativeType::banner;
+  DisplayStoreOrLink(application);
+  PMAdTracker::TrackClick(kProviderTag, banner ? PMAdType::banner : PMAdType::interstitial,
+                          application ? application->appId : std::string(),
+                          (banner ? PlatformPluginManager::LastBanner() : PlatformPluginManager::LastAd()).Variant(),
+                          creative->Id);
+  if (banner) {
+    BannerClickEvent.Raise(location, application);
+  } else if (kind == PMCrossPromoCreativeType::screen_ad) {
+    ScreenAdClickEvent.Raise(location, application);
+  } else {
+    Leave(InterstitialClickEvent);
   }
 }
 

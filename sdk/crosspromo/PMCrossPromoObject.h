@@ -163,6 +163,9 @@ class PMCrossPromoObject final : public ::Engine::Behaviour, public ::Engine::Sc
   int unityWidth = 0;
   int unityHeight = 0;
   float unityAspect = 0;
+  // The camera takes a new screen's size two frames late: a layout made in
+  // between must be made again once it has.
+  float unityOrthographicSize = 0;
   bool isDisplayed = false;
   bool dimmerListens = true;
   bool followsConfiguration = false;

@@ -129,6 +129,9 @@ TEST_F(CrossPromoView, AFullscreenCrossSitsFivePercentOfTheLongerSideInFromTheTo
     view->ShowInterstitial(Creative(Kind::fullscreen), "DEFAULT", Picture(800, 800));
     EXPECT_POINT(OnScreen(Quad("Close")->Position()), c.x, c.y);
     EXPECT_POINT(Quad("GetIt")->LocalScale(), static_cast<float>(c.screenWidth), static_cast<float>(c.screenHeight));
+    // The document's own cross takes the place of the built-in one.
+    view->SetCloseButtonTexture(Picture(64, 64));
+    EXPECT_EQ(::Engine::RuntimePictures::Find(PMCrossPromoObject::ClosePicture)->width, 64);
     // Nearest the viewer: a tap on the cross closes rather than clicks.
     TapQuad("Close");
     EXPECT_EQ(events, Events{"InterstitialClose DEFAULT com.maker.other"});
@@ -163,7 +166,7 @@ TEST_F(CrossPromoView, TheDimnessComesFromTheRemoteParameterThenTheStoredOneThen
   };
   for (const Case& c : {Case{"1.5", "", 1, "1.5"}, Case{"-1", "", 0, "-1"}, Case{"0.25", "0.9", 0.25f, "0.25"},
                         Case{"dark", "0.4", 0.4f, "0.4"}, Case{"", "0.6", 0.6f, "0.6"},
-                        Case{"0,5", "", 0.7f, ""}, Case{"", "", 0.7f, ""}}) {
+                        Case{"NaN", "0.4", 0.4f, "0.4"}, Case{"0,5", "", 0.7f, ""}, Case{"", "", 0.7f, ""}}) {
     SCOPED_TRACE(testing::Message() << "remote \"" << c.remote << "\", stored \"" << c.stored << "\"");
     pluginManager.remote["PM_CP_DIMNESS"] = c.remote;
     ::Engine::PlayerPrefs::SetString("PM_CP_DIMNESS", c.stored);
@@ -261,6 +264,54 @@ TEST_F(CrossPromoView, TheBackKeyLeavesABannerAndClosesOnlyAfterTheEndOfTheFrame
   EXPECT_EQ(probe->displayed, std::vector<bool>{true});
   EXPECT_FALSE(view->IsDisplayed());
   EXPECT_EQ(events, Events{"InterstitialClose DEFAULT com.maker.other"});
+}
+
+TEST_F(CrossPromoView, AShowWithoutAPictureIsRefusedWithItsKindsFailEvent) {
+  MakeView();
+  struct Case {
+    const char* name;
+    Texture picture;
+    Kind kind;
+    const char* event;
+  };
+  for (const Case& c : {Case{"interstitial, none", nullptr, Kind::rect, "InterstitialFail"},
+                        Case{"interstitial, empty", Picture(0, 0), Kind::fullscreen, "InterstitialFail"},
+                        Case{"banner, none", nullptr, Kind::banner, "BannerFail"},
+                        Case{"banner reload, empty", Picture(1000, 0), Kind::banner, "BannerFail"},
+                        Case{"screen ad, none", nullptr, Kind::screen_ad, "ScreenAdFail"},
+                        Case{"screen ad, empty", Picture(0, 300), Kind::screen_ad, "ScreenAdFail"}}) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    const bool reload = std::string(c.name).find("reload") != std::string::npos;
+    if (c.kind == Kind::banner) view->ShowBanner(Creative(c.kind), "DEFAULT", c.picture, reload);
+    else if (c.kind == Kind::screen_ad) view->ShowScreenAd(ScreenAd(0.3f, PMCrossPromoCreativeAligment::center), "DEFAULT", c.picture);
+    else view->ShowInterstitial(Creative(c.kind), "DEFAULT", c.picture);
+    EXPECT_EQ(events, Events{std::string(c.event) + " DEFAULT com.maker.other"});
+    EXPECT_FALSE(view->IsDisplayed());
+    EXPECT_EQ(PMCameraControler::CameraSemafor(), 0);
+    EXPECT_EQ(::Engine::RuntimePictures::Find(PMCrossPromoObject::CreativePicture), nullptr);
+  }
+}
+
+TEST_F(CrossPromoView, AViewDestroyedWhileShowingGivesItsCameraUseBack) {
+  MakeView();
+  PMCameraControler::EnableVelmoCamera();
+  auto picture = Picture(600, 1000);
+  std::weak_ptr<::Orvandel::Assets::Texture2D> seen = picture;
+  view->ShowInterstitial(Creative(Kind::rect), "DEFAULT", std::move(picture));
+  ASSERT_EQ(PMCameraControler::CameraSemafor(), 2);
+  ::Engine::Object::Destroy(view->GetGameObject());
+  host.Step();
+  EXPECT_EQ(PMCrossPromoObject::Instance(), nullptr);
+  EXPECT_EQ(PMCameraControler::CameraSemafor(), 1);
+  EXPECT_TRUE(camera->Enabled()) << "the other user still holds it";
+  EXPECT_TRUE(seen.expired());
+  EXPECT_EQ(::Engine::RuntimePictures::Find(PMCrossPromoObject::CreativePicture), nullptr);
+  // A later configuration change reaches no destroyed view.
+  PlatformPluginManager::ConfigurationWasChangedEvent().Raise();
+  EXPECT_EQ(events, Events{});
+  PMCameraControler::DisableVelmoCamera();
+  EXPECT_FALSE(camera->Enabled());
 }
 
 TEST_F(CrossPromoView, ABusyViewRefusesEveryOtherShowAndKeepsWhatItShows) {

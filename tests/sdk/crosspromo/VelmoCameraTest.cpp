@@ -98,23 +98,32 @@ TEST_F(VelmoCamera, WithoutACameraOnlyTheCountMoves) {
 
 TEST_F(VelmoCamera, AResolutionChangeResizesItTwoFramesLaterAndReLaysTheShownCreative) {
   MakeView();
-  view->ShowInterstitial(Creative(PMCrossPromoCreativeType::fullscreen), "DEFAULT", Picture(600, 1000));
-  // Past the camera's and the view's own following of the screen after
-  // they are made and shown.
+  // Past the camera's own following of the screen after it is made.
   host.StepSeconds(6);
-  ::Engine::Screen::SetResolution(1440, 2560);
-  // The screen's aspect is unchanged, so nothing but the camera's size tells the view.
-  PlatformPluginManager::RecalculateScreenSizes();
-  host.Step();
-  EXPECT_EQ(camera->OrthographicSize(), 960);
-  EXPECT_EQ(Quad("GetIt")->LocalScale().y, 1920);
-  host.Step();
-  EXPECT_EQ(camera->OrthographicSize(), 1280);
-  EXPECT_FLOAT_EQ(Quad("GetIt")->LocalScale().x, 1440);
-  EXPECT_FLOAT_EQ(Quad("GetIt")->LocalScale().y, 2560);
-  const ::Engine::Vector3 cross = OnScreen(Quad("Close")->Position());
-  EXPECT_NEAR(cross.x, 1440 - 128, 0.01f);
-  EXPECT_NEAR(cross.y, 2560 - 128, 0.01f);
+  // Long after the show, and while the view still follows the screen after
+  // it, where the view lays out once more before the camera has its size.
+  for (const float secondsAfterShow : {6.0f, 0.0f}) {
+    SCOPED_TRACE(secondsAfterShow);
+    SetScreen(1080, 1920);
+    view->ShowInterstitial(Creative(PMCrossPromoCreativeType::fullscreen), "DEFAULT", Picture(600, 1000));
+    if (secondsAfterShow > 0) host.StepSeconds(secondsAfterShow);
+    ::Engine::Screen::SetResolution(1440, 2560);
+    // The screen's aspect is unchanged: the view learns of the change from
+    // the screen's size, then from the camera's.
+    PlatformPluginManager::RecalculateScreenSizes();
+    host.Step();
+    EXPECT_EQ(camera->OrthographicSize(), 960);
+    EXPECT_EQ(Quad("GetIt")->LocalScale().y, 1920);
+    host.Step();
+    EXPECT_EQ(camera->OrthographicSize(), 1280);
+    EXPECT_FLOAT_EQ(Quad("GetIt")->LocalScale().x, 1440);
+    EXPECT_FLOAT_EQ(Quad("GetIt")->LocalScale().y, 2560);
+    const ::Engine::Vector3 cross = OnScreen(Quad("Close")->Position());
+    EXPECT_NEAR(cross.x, 1440 - 128, 0.01f);
+    EXPECT_NEAR(cross.y, 2560 - 128, 0.01f);
+    TapQuad("Close");
+    EXPECT_FALSE(view->IsDisplayed());
+  }
 }
 
 TEST_F(VelmoCamera, FogIsOffOnlyWhileItDraws) {

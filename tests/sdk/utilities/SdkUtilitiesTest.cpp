@@ -143,7 +143,11 @@ TEST(SdkUtilities, ViewHelpersMeasureTheScreenAndKeepDatesAndColours) {
   ASSERT_TRUE(back.LoadImage(*pixel->EncodeToPNG()));
   EXPECT_EQ(back.GetPixel(0, 0), pixel->GetPixel(0, 0));
   ASSERT_TRUE(pixel->ShowAs("Textures/pm_green"));
-  EXPECT_EQ(Engine::RuntimePictures::Find("Textures/pm_green")->rgba, pixel->Pixels());
+  EXPECT_EQ(Engine::RuntimePictures::Find("Textures/pm_green")->Rgba(), pixel->Pixels());
+  // Shown pixels are shared, not copied: a later change leaves them as shown.
+  pixel->SetPixel(0, 0, {255, 0, 0, 255});
+  EXPECT_EQ(Engine::RuntimePictures::Find("Textures/pm_green")->Rgba(), (std::vector<uint8_t>{0, 255, 0, 255}));
+  EXPECT_EQ(pixel->GetPixel(0, 0), (std::array<uint8_t, 4>{255, 0, 0, 255}));
   EXPECT_FALSE(Orvandel::Assets::Texture2D(0, 0).EncodeToPNG());
 
   const auto when = Engine::DateTime::Parse("2026-02-03T04:05:06.0000000Z");
