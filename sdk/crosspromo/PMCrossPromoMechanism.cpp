@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "sdk/crosspromo/PMCrossPromoCampaign.h"
+#include "sdk/crosspromo/PMCameraControler.h"
 #include "sdk/crosspromo/PMCrossPromoDocumentValues.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/crosspromo/PMCrossPromoObject.h"
@@ -170,8 +171,10 @@ void PMCrossPromoMechanism::Initialize(::Engine::Transform* parent, const std::s
 }
 
 void PMCrossPromoMechanism::CreateView(::Engine::Transform* dispatcherParent) {
-  for (::Engine::Camera* camera : ::Engine::Camera::AllCameras()) {
-    if (camera->GetGameObject()->Name() != OverlayCameraName || DragObserverPMGUI::Instance()) continue;
+  // Readiness has switched the overlay camera off by now, so a search of the
+  // enabled cameras would find none: the camera's controller holds it.
+  ::Engine::Camera* camera = PMCameraControler::VelmoCamera();
+  if (camera && !DragObserverPMGUI::Instance()) {
     auto* carrier = ::Engine::GameObject::Create("DragObserverPMGUI", dispatcherParent);
     DragObserverPMGUI* dispatcher = carrier->AddComponent<DragObserverPMGUI>();
     dispatcher->LayerMask = 1 << OverlayLayer;

@@ -84,8 +84,8 @@ class PMCrossPromoMechanism final
   using LocationEvent = ::Engine::Event<const std::string&>;
   static constexpr const char* FirstPictureTagPrefix = "PMCPFIRST_";
   static constexpr const char* BannerKeySuffix = "_B";
-  // The overlay camera the view and the touch dispatcher use.
-  static constexpr const char* OverlayCameraName = "VelmoCamera";
+  // The overlay camera's layer ("VelmoCamera", PMCameraControler), which
+  // the view and the touch dispatcher use.
   static constexpr int OverlayLayer = 31;
 
   // Makes the engine under the parent and starts loading its document, when
