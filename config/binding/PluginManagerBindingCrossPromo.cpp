@@ -1,4 +1,6 @@
-// The plug-in manager binding as the host of the cross-promotion engine.
+// The plug-in manager binding as the host of the cross-promotion engine:
+// it starts it, hands it later document addresses, logs its outcomes and
+// keeps the game's UI from taking taps while an interstitial is on top.
 
 #include <string>
 
@@ -50,6 +52,9 @@ void PluginManagerBinding::startCrossPromo() {
         LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFinished);
     mechanism->InterstitialFailEvent +=
         LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFailed);
+    // The overlay takes its own taps: the UI under it must not take them too.
+    mechanism->TouchesDisableEvent += Handler::Bind(this, &PluginManagerBinding::OnDisableAllTouches);
+    mechanism->TouchesEnableEvent += Handler::Bind(this, &PluginManagerBinding::OnEnableAllTouches);
   }
   // An engine that was there already has ended its first attempt before.
   if (existed && mechanism->AfterInitialization()) OnCrossPromoAttemptEnded();
@@ -66,6 +71,8 @@ void PluginManagerBinding::stopListeningToCrossPromo() {
   mechanism->InterstitialFinnishedEvent -=
       LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFinished);
   mechanism->InterstitialFailEvent -= LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFailed);
+  mechanism->TouchesDisableEvent -= Handler::Bind(this, &PluginManagerBinding::OnDisableAllTouches);
+  mechanism->TouchesEnableEvent -= Handler::Bind(this, &PluginManagerBinding::OnEnableAllTouches);
 }
 
 void PluginManagerBinding::OnPMConfigurationChanged() {

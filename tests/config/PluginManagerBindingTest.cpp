@@ -662,3 +662,31 @@ TEST_F(PluginManagerBindingCrossPromoTest, TheBindingStartsTheEngineAndHandsItLa
 }
 
 }  // namespace
+
+namespace {
+
+// While an interstitial is on top the game's UI takes no taps: the engine's
+// touch events count in the binding's one lock, beside the plug-in manager's.
+TEST_F(PluginManagerBindingCrossPromoTest, AnInterstitialOnTopHoldsTheGamesTouchesOffUntilItEnds) {
+  PM::PlatformPluginManager::Create(nullptr);
+  CreateBinding();
+  host.Step(3);
+  PM::PMCrossPromoMechanism* mechanism = PM::PMCrossPromoMechanism::Instance();
+  ASSERT_NE(mechanism, nullptr);
+  ASSERT_TRUE(TouchInputEnabled());
+
+  mechanism->TouchesDisableEvent.Raise();
+  EXPECT_FALSE(TouchInputEnabled()) << "an interstitial is handed to the view";
+  PluginManager::DisableAllTouchesEvent().Raise();
+  mechanism->TouchesEnableEvent.Raise();
+  EXPECT_FALSE(TouchInputEnabled()) << "the plug-in manager's own lock still holds";
+  PluginManager::EnableAllTouchesEvent().Raise();
+  EXPECT_TRUE(TouchInputEnabled());
+
+  // A show that fails before the view takes and gives back at once.
+  mechanism->ShowInterstitial("DEFAULT", false);
+  EXPECT_TRUE(TouchInputEnabled());
+  EXPECT_TRUE(log.Contains("Cross-promotion: interstitial failed at DEFAULT"));
+}
+
+}  // namespace
