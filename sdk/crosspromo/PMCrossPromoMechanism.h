@@ -296,7 +296,8 @@ class PMCrossPromoMechanism final
                                            videoKeywordsSequence,
                                            interstitialVideoKeywordsSequence,
                                            bannerKeywordsSequence,
-                                           ConfigUpdateEvent};
+                                           ConfigUpdateEvent,
+                                           InterstitialWillShowEvent};
 };
 
 }  // namespace PM
