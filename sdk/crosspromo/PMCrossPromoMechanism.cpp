@@ -16,6 +16,7 @@
 #include "engine/ui/Camera.h"
 #include "sdk/crosspromo/PMCrossPromoCampaign.h"
 #include "sdk/crosspromo/PMCameraControler.h"
+#include "sdk/crosspromo/PMCrossPromoCreative.h"
 #include "sdk/crosspromo/PMCrossPromoDocumentValues.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/crosspromo/PMCrossPromoObject.h"
@@ -135,7 +136,14 @@ void PMCrossPromoMechanism::Awake() {
 void PMCrossPromoMechanism::OnDestroy() {
   ListenToView(false);
   // The view follows its camera; it is this engine's all the same.
-  if (PMCrossPromoObject* view = crossPromoObj.Get()) ::Engine::Object::Destroy(view->GetGameObject());
+  if (PMCrossPromoObject* view = crossPromoObj.Get()) {
+    // An interstitial on screen ends here: the touches it took go back.
+    const auto& shown = view->Creative();
+    if (view->IsDisplayed() && shown &&
+        (shown->Type == PMCrossPromoCreativeType::rect || shown->Type == PMCrossPromoCreativeType::fullscreen))
+      TouchesEnableEvent.Raise();
+    ::Engine::Object::Destroy(view->GetGameObject());
+  }
   StopWaitingForFirstPicture();
   PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() -=
       ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);

@@ -265,6 +265,20 @@ TEST_F(CrossPromoShows, TapsReachTheInterstitialThroughTheEnginesDispatcher) {
   }
 }
 
+// An engine that goes with an interstitial on screen ends it: the touches
+// it took come back.
+TEST_F(CrossPromoShows, AnEngineThatGoesWithAnInterstitialOnScreenGivesTheTouchesBack) {
+  PMCrossPromoMechanism* mechanism = Start();
+  ASSERT_NE(mechanism, nullptr);
+  mechanism->ShowInterstitial("DEFAULT", false);
+  host.Step(2);
+  ASSERT_EQ(Shown(), "com.a");
+  ASSERT_EQ(touchesOff, 1);
+  ::Engine::Object::Destroy(mechanism->GetGameObject());
+  host.Step();
+  EXPECT_EQ(touchesOn, 1);
+}
+
 // A landscape picture on this portrait screen is refused by the view: the
 // failure still gives the touches back.
 TEST_F(CrossPromoShows, AnInterstitialTheViewRefusesFailsAndGivesTheTouchesBack) {
