@@ -23,6 +23,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UIItem.h"
 #include "engine/core/SceneSingleton.h"
@@ -132,8 +133,13 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
   void OnCrossPromoAttemptEnded();
   void OnCrossPromoInterstitialFinished(const std::string& location);
   void OnCrossPromoInterstitialFailed(const std::string& location);
+  void OnCrossPromoOnTop();
+  void OnCrossPromoGone();
   bool firstPMConfigurationSeen_ = false;
   bool toldNothingToPromote_ = false;
+  // Interstitials handed to the overlay and not ended yet.
+  int32_t crossPromoOnTop_ = 0;
+  ::Engine::LockToken crossPromoBackKey_;
 
   ::Engine::RoutineHandle newDayCheck_;
   // A later set-up of the central state runs these again.

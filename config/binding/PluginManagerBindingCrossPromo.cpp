@@ -1,4 +1,6 @@
-// The plug-in manager binding as the host of the cross-promotion engine.
+// The plug-in manager binding as the host of the cross-promotion engine:
+// it starts it, hands it later document addresses, logs its outcomes and
+// keeps the game's UI from taking taps while an interstitial is on top.
 
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 namespace {
@@ -50,6 +53,10 @@ void PluginManagerBinding::startCrossPromo() {
         LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFinished);
     mechanism->InterstitialFailEvent +=
         LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFailed);
+    // The overlay takes its own taps and back key: the UI under it must not
+    // take them too.
+    mechanism->TouchesDisableEvent += Handler::Bind(this, &PluginManagerBinding::OnCrossPromoOnTop);
+    mechanism->TouchesEnableEvent += Handler::Bind(this, &PluginManagerBinding::OnCrossPromoGone);
   }
   // An engine that was there already has ended its first attempt before.
   if (existed && mechanism->AfterInitialization()) OnCrossPromoAttemptEnded();
@@ -66,6 +73,8 @@ void PluginManagerBinding::stopListeningToCrossPromo() {
   mechanism->InterstitialFinnishedEvent -=
       LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFinished);
   mechanism->InterstitialFailEvent -= LocationHandler::Bind(this, &PluginManagerBinding::OnCrossPromoInterstitialFailed);
+  mechanism->TouchesDisableEvent -= Handler::Bind(this, &PluginManagerBinding::OnCrossPromoOnTop);
+  mechanism->TouchesEnableEvent -= Handler::Bind(this, &PluginManagerBinding::OnCrossPromoGone);
 }
 
 void PluginManagerBinding::OnPMConfigurationChanged() {
@@ -77,6 +86,21 @@ void PluginManagerBinding::OnPMConfigurationChanged() {
   const std::string address = PluginManager::GetRemoteParameter(kDocumentParameter);
   if (address.empty() || address == ::Engine::PlayerPrefs::GetString(PMCrossPromoMechanism::AddressKey)) return;
   if (PMCrossPromoMechanism* mechanism = PMCrossPromoMechanism::Instance()) mechanism->RefreshConfig(address);
+}
+
+// Counted in the binding's one input lock, beside the plug-in manager's own
+// touch events; the back key is held for the first interstitial on top and
+// given back with the last, so one press closes the interstitial only.
+void PluginManagerBinding::OnCrossPromoOnTop() {
+  OnDisableAllTouches();
+  if (crossPromoOnTop_++ > 0) return;
+  if (const auto& hold = SharedManagerNeighbours::HoldBackKey) crossPromoBackKey_ = hold("Cross-promotion interstitial");
+}
+
+void PluginManagerBinding::OnCrossPromoGone() {
+  OnEnableAllTouches();
+  if (crossPromoOnTop_ < 1 || --crossPromoOnTop_ > 0) return;
+  crossPromoBackKey_.Release();
 }
 
 void PluginManagerBinding::OnCrossPromoDocumentLoaded() {

@@ -15,6 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "sdk/crosspromo/PMCrossPromoCampaign.h"
+#include "sdk/crosspromo/PMCameraControler.h"
+#include "sdk/crosspromo/PMCrossPromoCreative.h"
 #include "sdk/crosspromo/PMCrossPromoDocumentValues.h"
 #include "sdk/crosspromo/PMCrossPromoMusicDataCollection.h"
 #include "sdk/crosspromo/PMCrossPromoObject.h"
@@ -134,7 +136,14 @@ void PMCrossPromoMechanism::Awake() {
 void PMCrossPromoMechanism::OnDestroy() {
   ListenToView(false);
   // The view follows its camera; it is this engine's all the same.
-  if (PMCrossPromoObject* view = crossPromoObj.Get()) ::Engine::Object::Destroy(view->GetGameObject());
+  if (PMCrossPromoObject* view = crossPromoObj.Get()) {
+    // An interstitial on screen ends here: the touches it took go back.
+    const auto& shown = view->Creative();
+    if (view->IsDisplayed() && shown &&
+        (shown->Type == PMCrossPromoCreativeType::rect || shown->Type == PMCrossPromoCreativeType::fullscreen))
+      TouchesEnableEvent.Raise();
+    ::Engine::Object::Destroy(view->GetGameObject());
+  }
   StopWaitingForFirstPicture();
   PMIOSApplicationInfo::RegisteredAppsUpdatedEvent() -=
       ::Engine::Delegate<void()>::Bind(this, &PMCrossPromoMechanism::ShowFirstCrossPromoWhenApplicationInfoIsReady);
@@ -170,8 +179,10 @@ void PMCrossPromoMechanism::Initialize(::Engine::Transform* parent, const std::s
 }
 
 void PMCrossPromoMechanism::CreateView(::Engine::Transform* dispatcherParent) {
-  for (::Engine::Camera* camera : ::Engine::Camera::AllCameras()) {
-    if (camera->GetGameObject()->Name() != OverlayCameraName || DragObserverPMGUI::Instance()) continue;
+  // Readiness has switched the overlay camera off by now, so a search of the
+  // enabled cameras would find none: the camera's controller holds it.
+  ::Engine::Camera* camera = PMCameraControler::VelmoCamera();
+  if (camera && !DragObserverPMGUI::Instance()) {
     auto* carrier = ::Engine::GameObject::Create("DragObserverPMGUI", dispatcherParent);
     DragObserverPMGUI* dispatcher = carrier->AddComponent<DragObserverPMGUI>();
     dispatcher->LayerMask = 1 << OverlayLayer;

@@ -21,11 +21,11 @@
 // pictures are kept per location (banners under location + "_B") while
 // their application may still show; a replaced one is dropped at once.
 // Every interstitial handed towards the view takes the game's touches
-// (TouchesDisableEvent) and each of its ends, a click, a closing or a
-// failure, gives them back once (TouchesEnableEvent). The first
-// interstitial at start keeps its picture in the plug-in manager's
-// resource cache under "PMCPFIRST_" + application id, so that a later
-// start shows it without a download. The code of the display side is in
+// (TouchesDisableEvent) and each of its ends (a click, a closing, a failure,
+// or the engine going while it is on screen) gives them back once
+// (TouchesEnableEvent). The first interstitial at start keeps its picture
+// in the plug-in manager's resource cache under "PMCPFIRST_" + application
+// id, so that a later start shows it without a download. The code of the display side is in
 // PMCrossPromoMechanismShows.cpp.
 //
 // Class-wide, surviving engines and documents: the keyword sequences, the
@@ -84,8 +84,8 @@ class PMCrossPromoMechanism final
   using LocationEvent = ::Engine::Event<const std::string&>;
   static constexpr const char* FirstPictureTagPrefix = "PMCPFIRST_";
   static constexpr const char* BannerKeySuffix = "_B";
-  // The overlay camera the view and the touch dispatcher use.
-  static constexpr const char* OverlayCameraName = "VelmoCamera";
+  // The overlay camera's layer ("VelmoCamera", PMCameraControler), which
+  // the view and the touch dispatcher use.
   static constexpr int OverlayLayer = 31;
 
   // Makes the engine under the parent and starts loading its document, when
@@ -296,7 +296,8 @@ class PMCrossPromoMechanism final
                                            videoKeywordsSequence,
                                            interstitialVideoKeywordsSequence,
                                            bannerKeywordsSequence,
-                                           ConfigUpdateEvent};
+                                           ConfigUpdateEvent,
+                                           InterstitialWillShowEvent};
 };
 
 }  // namespace PM

@@ -29,8 +29,9 @@ std::string WhitelistMechanism::GetWhitelistConfigUrl() {
 
 ::Engine::Routine WhitelistMechanism::GetSchemeTranslationCoroutine(std::string address) {
   if (address.empty()) co_return;
-  if (::Engine::ToLowerInvariant(address.substr(0, 7)) == "http://") {
-    QZLogger::Warning("WhitelistMechanism: http address refused, the scheme table stays: " + address);
+  // An address without a scheme would be fetched as plain HTTP too.
+  if (::Engine::ToLowerInvariant(address.substr(0, 8)) != "https://") {
+    QZLogger::Warning("WhitelistMechanism: a scheme table comes over https only; refused, the table stays: " + address);
     co_return;
   }
   auto request = std::make_shared<::Orvandel::Web::WebRequest>(address);

@@ -9,7 +9,8 @@
 // only when it splits on "," into exactly two non-empty parts; the first
 // line of an id wins; nothing is trimmed. A failed download keeps the last
 // good table. The table decides which applications the game may open, so
-// an "http://" address is refused (with a warning) and nothing is fetched.
+// only an "https://" address is fetched; any other is refused with a
+// warning.
 // Main thread.
 
 #include <map>

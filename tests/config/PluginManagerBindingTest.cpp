@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
@@ -659,6 +660,48 @@ TEST_F(PluginManagerBindingCrossPromoTest, TheBindingStartsTheEngineAndHandsItLa
   host.Step(3);
   EXPECT_EQ(log.Count(Engine::LogType::Info, "Cross-promotion: no document address; nothing to promote"), 1u)
       << "said once";
+}
+
+}  // namespace
+
+namespace {
+
+// While an interstitial is on top the game's UI takes neither taps nor the
+// back key: the engine's touch events count in the binding's one input lock,
+// beside the plug-in manager's, and the back key is held from the first to
+// the last of them.
+TEST_F(PluginManagerBindingCrossPromoTest, AnInterstitialOnTopHoldsTheGamesTouchesAndBackKeyUntilItEnds) {
+  Engine::LockLedger backKeys([](bool) {});
+  Quenthal::NeighbourEntry<Engine::LockToken(const std::string&)> backKeyEntry{
+      Quenthal::SharedManagerNeighbours::HoldBackKey,
+      [&backKeys](const std::string& holder) { return backKeys.Track(holder); }};
+  PM::PlatformPluginManager::Create(nullptr);
+  CreateBinding();
+  host.Step(3);
+  PM::PMCrossPromoMechanism* mechanism = PM::PMCrossPromoMechanism::Instance();
+  ASSERT_NE(mechanism, nullptr);
+  ASSERT_TRUE(TouchInputEnabled());
+
+  mechanism->TouchesDisableEvent.Raise();
+  EXPECT_FALSE(TouchInputEnabled()) << "an interstitial is handed to the view";
+  EXPECT_EQ(backKeys.HeldCount(), 1u);
+  // A second show the busy view refuses takes and gives back on its own.
+  mechanism->TouchesDisableEvent.Raise();
+  mechanism->TouchesEnableEvent.Raise();
+  EXPECT_EQ(backKeys.HeldCount(), 1u) << "the first is still on top";
+  PluginManager::DisableAllTouchesEvent().Raise();
+  mechanism->TouchesEnableEvent.Raise();
+  EXPECT_EQ(backKeys.HeldCount(), 0u) << "the last interstitial ended";
+  EXPECT_FALSE(TouchInputEnabled()) << "the plug-in manager's own lock still holds";
+  PluginManager::EnableAllTouchesEvent().Raise();
+  EXPECT_TRUE(TouchInputEnabled());
+  mechanism->TouchesEnableEvent.Raise();
+  EXPECT_EQ(backKeys.HeldCount(), 0u);
+
+  // A show that fails before the view takes and gives back at once.
+  mechanism->ShowInterstitial("DEFAULT", false);
+  EXPECT_TRUE(TouchInputEnabled());
+  EXPECT_TRUE(log.Contains("Cross-promotion: interstitial failed at DEFAULT"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // headless: the document and its picture come from a loopback HTTPS server
 // the program trusts through "--ca-file"; Settings, Debug and Cross Promo
 // show the "DEFAULT" campaign's interstitial over the hub and the back key
-// closes it. Without a document address the plain hub tour says once that
+// closes it, and only it. Without a document address the plain hub tour says once that
 // there is nothing to promote.
 
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhi
                                         "Cross-promotion: interstitial asked at DEFAULT",
                                         "Cross-promotion: interstitial closed at DEFAULT", "quit cleanly"}))
       << run.output;
+  EXPECT_EQ(CountOf(run.output, "Debug menu: opened"), 2u) << "the back key left the options beneath" << run.output;
   EXPECT_EQ(server.PictureRequests().size(), 1u);
   EXPECT_EQ(CountOf(run.output, "nothing to promote"), 0u) << run.output;
 }

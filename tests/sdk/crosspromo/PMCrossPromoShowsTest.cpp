@@ -23,6 +23,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Camera.h"
 #include "sdk/crosspromo/CrossPromoTemplates.h"
 #include "sdk/crosspromo/PMCameraControler.h"
 #include "sdk/crosspromo/PMCrossPromoApplication.h"
@@ -229,6 +230,53 @@ TEST_F(CrossPromoShows, AFailedFirstInterstitialCancelsThePluginManagersFallback
   EXPECT_TRUE(PMCrossPromoMechanism::CancelFail());
   EXPECT_FALSE(PMCrossPromoMechanism::CancelFail()) << "read once";
   EXPECT_EQ(touchesOff, touchesOn);
+}
+
+// The engine sets up the touch dispatcher through the overlay camera, which
+// readiness has switched off by then: a tap on the cross closes the
+// interstitial, a tap on the picture opens the store page.
+TEST_F(CrossPromoShows, TapsReachTheInterstitialThroughTheEnginesDispatcher) {
+  const struct {
+    const char* quad;
+    size_t storePages;
+  } taps[] = {{"Close", 0}, {"GetIt", 1}};
+  for (const auto& tap : taps) {
+    PMCrossPromoMechanism* mechanism = Start();
+    ASSERT_NE(mechanism, nullptr);
+    DragObserverPMGUI* dispatcher = DragObserverPMGUI::Instance();
+    ASSERT_NE(dispatcher, nullptr) << "the engine makes the dispatcher";
+    ::Engine::Camera* camera = PMCameraControler::VelmoCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(dispatcher->Cam.Get(), camera);
+    mechanism->ShowInterstitial("DEFAULT", false);
+    host.Step(2);
+    ASSERT_EQ(Shown(), "com.a") << tap.quad;
+    const ::Engine::Vector3 at = camera->WorldToScreenPoint(View()->GetTransform()->Find(tap.quad)->Position());
+    input->Tap(0, {at.x, at.y});
+    host.Step(3);
+    EXPECT_EQ(Shown(), "nothing") << tap.quad;
+    EXPECT_EQ(events, std::vector<std::string>{"finished DEFAULT"}) << tap.quad;
+    EXPECT_EQ(pluginManager.storePages.size(), tap.storePages) << tap.quad;
+    EXPECT_EQ(touchesOff, touchesOn) << tap.quad;
+    ::Engine::Object::Destroy(mechanism->GetGameObject());
+    host.Step();
+    events.clear();
+    pluginManager.storePages.clear();
+  }
+}
+
+// An engine that goes with an interstitial on screen ends it: the touches
+// it took come back.
+TEST_F(CrossPromoShows, AnEngineThatGoesWithAnInterstitialOnScreenGivesTheTouchesBack) {
+  PMCrossPromoMechanism* mechanism = Start();
+  ASSERT_NE(mechanism, nullptr);
+  mechanism->ShowInterstitial("DEFAULT", false);
+  host.Step(2);
+  ASSERT_EQ(Shown(), "com.a");
+  ASSERT_EQ(touchesOff, 1);
+  ::Engine::Object::Destroy(mechanism->GetGameObject());
+  host.Step();
+  EXPECT_EQ(touchesOn, 1);
 }
 
 // A landscape picture on this portrait screen is refused by the view: the

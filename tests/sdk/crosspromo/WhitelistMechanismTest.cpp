@@ -69,14 +69,19 @@ TEST_F(SchemeWhitelist, TheTableComesFromTheRemoteAddressOrTheIconHostOverTls) {
   pluginManager.remote["PM_SCHEME_TRANSLATION"] = "https://schemes.test/mine.csv";
   EXPECT_EQ(WhitelistMechanism::GetWhitelistConfigUrl(), "https://schemes.test/mine.csv");
 
-  // A plain-HTTP table is refused: it decides which applications open.
+  // A table that could come unencrypted is refused: it decides which
+  // applications open. Without a scheme the client would use plain HTTP.
   whitelist->GetSchemeTranslation(Finished("a,b\n", std::nullopt));
-  pluginManager.remote["PM_SCHEME_TRANSLATION"] = "HTTP://schemes.test/plain.csv";
-  whitelist->Initialize();
-  host.Step(3);
-  EXPECT_EQ(whitelist->SchemeAddress(), "HTTP://schemes.test/plain.csv");
-  EXPECT_TRUE(log.Contains("http address refused"));
-  EXPECT_EQ(whitelist->SchemeTranslator(), (Table{{"a", "b"}}));
+  for (const char* address : {"HTTP://schemes.test/plain.csv", "http://schemes.test/plain.csv",
+                              "schemes.test/bare.csv", "ftp://schemes.test/t.csv"}) {
+    log.Clear();
+    pluginManager.remote["PM_SCHEME_TRANSLATION"] = address;
+    whitelist->Initialize();
+    host.Step(3);
+    EXPECT_EQ(whitelist->SchemeAddress(), address);
+    EXPECT_TRUE(log.Contains("a scheme table comes over https only")) << address;
+    EXPECT_EQ(whitelist->SchemeTranslator(), (Table{{"a", "b"}})) << address;
+  }
 }
 
 TEST_F(SchemeWhitelist, InitializeDownloadsTheTableOnce) {
