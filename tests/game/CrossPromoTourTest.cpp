@@ -27,12 +27,6 @@ using Quenthal::Testing::RunGameProgram;
 using Quenthal::Testing::TempFolder;
 using Quenthal::Testing::VirtualDisplay;
 
-size_t CountOf(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
 TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhichTheBackKeyCloses) {
   TestSupport::CrossPromoServerFake server;
   server.SetPicture("default.png", 1280, 720);
@@ -47,9 +41,9 @@ TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhi
                                         "Cross-promotion: interstitial asked at DEFAULT",
                                         "Cross-promotion: interstitial closed at DEFAULT", "quit cleanly"}))
       << run.output;
-  EXPECT_EQ(CountOf(run.output, "Debug menu: opened"), 2u) << "the back key left the options beneath" << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "Debug menu: opened"), 2u) << "the back key left the options beneath" << run.output;
   EXPECT_EQ(server.PictureRequests().size(), 1u);
-  EXPECT_EQ(CountOf(run.output, "nothing to promote"), 0u) << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "nothing to promote"), 0u) << run.output;
 }
 
 // In a window: the interstitial is drawn with its picture, cross and dimmer,
@@ -81,7 +75,7 @@ TEST(CrossPromoTour, TheInterstitialIsDrawnOverTheDimmedHub) {
 TEST(CrossPromoTour, WithoutADocumentAddressTheGameSaysOnceThatItHasNothingToPromote) {
   const GameProgramRun run = RunGameProgram(HubTourStart("hub-arrival.txt", 600));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(CountOf(run.output, "Cross-promotion: no document address; nothing to promote"), 1u) << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "Cross-promotion: no document address; nothing to promote"), 1u) << run.output;
 }
 
 }  // namespace
