@@ -41,7 +41,8 @@ TEST(CrossPromoTour, TheDebugMenusCrossPromoButtonShowsTheDefaultInterstitialWhi
                                         "Cross-promotion: interstitial asked at DEFAULT",
                                         "Cross-promotion: interstitial closed at DEFAULT", "quit cleanly"}))
       << run.output;
-  EXPECT_EQ(CountInOutput(run.output, "Debug menu: opened"), 2u) << "the back key left the options beneath" << run.output;
+  EXPECT_EQ(CountInOutput(run.output, "Debug menu: opened"), 2u)
+      << "the back key left the options beneath" << run.output;
   EXPECT_EQ(server.PictureRequests().size(), 1u);
   EXPECT_EQ(CountInOutput(run.output, "nothing to promote"), 0u) << run.output;
 }
