@@ -2,10 +2,8 @@
 
 #include <regex>
 
-#include "core/web/WebRequest.h"
 #include "engine/image/ImageEncoder.h"
 #include "tests/support/SilentMpeg.h"
-#include "tests/support/TestCertificates.h"
 
 namespace TestSupport {
 namespace {
@@ -41,17 +39,13 @@ const std::vector<std::string>& AudioAdNetworksFake::TrackedEvents() {
 }
 
 AudioAdNetworksFake::AudioAdNetworksFake() : banner_(Banner()) {
-  const auto certs = TestCertificates::Generate(folder_ / "certs");
-  server_ = std::make_unique<LoopbackHttpServer>(
-      LoopbackHttpServer::Options{.tls = true, .certFile = certs.server.certFile, .keyFile = certs.server.keyFile});
+  server_ = std::make_unique<TrustedHttpsServer>(folder_ / "certs");
   server_->SetFallback([this](const ReceivedRequest& request) { return Answer(request); });
   server_->Start();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile(certs.caFile);
 }
 
 AudioAdNetworksFake::~AudioAdNetworksFake() {
   server_->Stop();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile({});
 }
 
 std::string AudioAdNetworksFake::Base() const { return server_->BaseUrl() + "/"; }

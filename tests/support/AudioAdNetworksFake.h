@@ -30,6 +30,7 @@
 
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TrustedHttpsServer.h"
 
 namespace TestSupport {
 
@@ -115,7 +116,7 @@ class AudioAdNetworksFake {
   void Release(Gate& gate);
 
   Quenthal::Testing::TempFolder folder_;
-  std::unique_ptr<LoopbackHttpServer> server_;
+  std::unique_ptr<TrustedHttpsServer> server_;
 
   mutable std::mutex mutex_;
   std::map<std::string, std::string> vast_;

@@ -1,8 +1,6 @@
 #include "tests/support/CrossPromoServerFake.h"
 
-#include "core/web/WebRequest.h"
 #include "engine/image/ImageEncoder.h"
-#include "tests/support/TestCertificates.h"
 
 namespace TestSupport {
 namespace {
@@ -22,19 +20,14 @@ std::string LangOf(const ReceivedRequest& request) {
 }  // namespace
 
 CrossPromoServerFake::CrossPromoServerFake() {
-  const auto certs = TestCertificates::Generate(folder_ / "certs");
-  caFile_ = certs.caFile;
-  server_ = std::make_unique<LoopbackHttpServer>(
-      LoopbackHttpServer::Options{.tls = true, .certFile = certs.server.certFile, .keyFile = certs.server.keyFile});
+  server_ = std::make_unique<TrustedHttpsServer>(folder_ / "certs");
   server_->SetFallback([this](const ReceivedRequest& request) { return Answer(request); });
   server_->Start();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile(certs.caFile);
 }
 
 CrossPromoServerFake::~CrossPromoServerFake() {
   released_->store(true);
   server_->Stop();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile({});
 }
 
 std::string CrossPromoServerFake::DocumentUrl(std::string_view path) const { return server_->Url(path); }

@@ -24,6 +24,7 @@
 
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TrustedHttpsServer.h"
 
 namespace TestSupport {
 
@@ -42,7 +43,7 @@ class CrossPromoServerFake {
   std::string Domain() const;
   // The CA that signed the server's certificate, for a program started
   // with "--ca-file".
-  const std::filesystem::path& CaFile() const { return caFile_; }
+  const std::filesystem::path& CaFile() const { return server_->CaFile(); }
 
   // "" sets the document for every country without one of its own.
   void SetDocument(const std::string& lang, std::string text);
@@ -63,8 +64,7 @@ class CrossPromoServerFake {
   ScriptedReply Answer(const ReceivedRequest& request);
 
   Quenthal::Testing::TempFolder folder_;
-  std::filesystem::path caFile_;
-  std::unique_ptr<LoopbackHttpServer> server_;
+  std::unique_ptr<TrustedHttpsServer> server_;
 
   mutable std::mutex mutex_;
   std::map<std::string, std::string> documents_;  // by lang

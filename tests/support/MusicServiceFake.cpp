@@ -2,12 +2,10 @@
 
 #include <regex>
 
-#include "core/web/WebRequest.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
 #include "sdk/radio/VStrings.h"
 #include "tests/support/SilentMpeg.h"
-#include "tests/support/TestCertificates.h"
 
 namespace TestSupport {
 namespace {
@@ -25,19 +23,15 @@ MusicServiceFake::MusicServiceFake(std::string applicationId) : applicationId_(s
                      "session-token-1");
   geolocation_ = R"({"status":"success","country":"Iceland","countryCode":"IS","city":"Reykjavik","query":"203.0.113.9",)"
                  R"("lat":64.1,"lon":-21.9,"region":"1","regionName":"Capital","timezone":"Atlantic/Reykjavik","zip":"101"})";
-  const auto certs = TestCertificates::Generate(folder_ / "certs");
-  server_ = std::make_unique<LoopbackHttpServer>(
-      LoopbackHttpServer::Options{.tls = true, .certFile = certs.server.certFile, .keyFile = certs.server.keyFile});
+  server_ = std::make_unique<TrustedHttpsServer>(folder_ / "certs");
   server_->SetFallback([this](const ReceivedRequest& request) { return Answer(request); });
   server_->Start();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile(certs.caFile);
   BrevundMusicStreaming::VStrings::SetApiHost("127.0.0.1:" + std::to_string(server_->Port()));
 }
 
 MusicServiceFake::~MusicServiceFake() {
   released_->store(true);
   server_->Stop();
-  ::Orvandel::Web::WebRequest::SetCertificateAuthorityFile({});
   BrevundMusicStreaming::VStrings::SetApiHost({});
 }
 

@@ -26,6 +26,7 @@
 
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TrustedHttpsServer.h"
 
 namespace TestSupport {
 
@@ -74,7 +75,7 @@ class MusicServiceFake {
 
   std::string applicationId_;
   Quenthal::Testing::TempFolder folder_;
-  std::unique_ptr<LoopbackHttpServer> server_;
+  std::unique_ptr<TrustedHttpsServer> server_;
   std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
 
   mutable std::mutex mutex_;
