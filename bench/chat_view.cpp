@@ -91,44 +91,54 @@ struct ChatBench {
   ClanViewChatController* second = nullptr;
 };
 
-void RenderRoom_TwoHundred(benchmark::State& state) {
+// Runs `body` (host, bench) on a fresh core with both chat views set up;
+// the run-wide state they leave goes with it.
+template <class Body>
+void OnChatBench(benchmark::State& state, Body body) {
   Engine::RunWideState::Reset();
   {
     Engine::TestHost host;
     ChatBench bench(host);
-    if (!bench.first) {
+    if (bench.first)
+      body(host, bench);
+    else
       state.SkipWithError("the core did not start");
-      return;
-    }
+  }
+  Engine::RunWideState::Reset();
+}
+
+// Mean microseconds of `timed` per iteration, with `untimed` before it and a
+// frame after it outside the timing.
+template <class Timed, class Untimed>
+double MeanMicrosBetweenFrames(benchmark::State& state, Engine::TestHost& host, Timed timed, Untimed untimed) {
+  double total = 0;
+  for (auto _ : state) {
+    untimed();
+    const auto t0 = std::chrono::steady_clock::now();
+    timed();
+    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    state.PauseTiming();
+    host.Step();
+    state.ResumeTiming();
+  }
+  return total / static_cast<double>(state.iterations());
+}
+
+void RenderRoom_TwoHundred(benchmark::State& state) {
+  OnChatBench(state, [&](Engine::TestHost& host, ChatBench& bench) {
     const std::shared_ptr<Room> room = WorldRoom(kShown);
-    double total = 0;
-    for (auto _ : state) {
-      bench.first->ClearEntries();
-      const auto t0 = std::chrono::steady_clock::now();
-      bench.first->RenderNow(*room, false, 0, true, false, 0);
-      total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      state.PauseTiming();
-      host.Step();
-      state.ResumeTiming();
-    }
-    state.counters["render_us"] = total / static_cast<double>(state.iterations());
+    state.counters["render_us"] = MeanMicrosBetweenFrames(
+        state, host, [&] { bench.first->RenderNow(*room, false, 0, true, false, 0); },
+        [&] { bench.first->ClearEntries(); });
     if (bench.first->ChatMessagesEntries.size() != static_cast<size_t>(kShown))
       state.SkipWithError("the render did not make one line per message");
     if (state.counters["render_us"] > kRenderGoalUs) state.SetLabel("over the 10 ms goal");
-  }
-  Engine::RunWideState::Reset();
+  });
 }
 BENCHMARK(RenderRoom_TwoHundred)->Unit(benchmark::kMillisecond);
 
 void AppendLine_ToTwoHundred(benchmark::State& state) {
-  Engine::RunWideState::Reset();
-  {
-    Engine::TestHost host;
-    ChatBench bench(host);
-    if (!bench.first) {
-      state.SkipWithError("the core did not start");
-      return;
-    }
+  OnChatBench(state, [&](Engine::TestHost& host, ChatBench& bench) {
     const std::shared_ptr<Room> room = WorldRoom(kShown + 1);
     // Shown: the room's first 200 messages.
     const ChatMessage newest = room->messages.back();
@@ -160,20 +170,12 @@ void AppendLine_ToTwoHundred(benchmark::State& state) {
     if (bench.second->ChatMessagesEntries.size() != static_cast<size_t>(kShown + 1))
       state.SkipWithError("the rebuild did not make one line per message");
     if (state.counters["append_us"] > kAppendGoalUs) state.SetLabel("over the 300 us goal");
-  }
-  Engine::RunWideState::Reset();
+  });
 }
 BENCHMARK(AppendLine_ToTwoHundred);
 
 void InitFriends_Fifty(benchmark::State& state) {
-  Engine::RunWideState::Reset();
-  {
-    Engine::TestHost host;
-    ChatBench bench(host);
-    if (!bench.first) {
-      state.SkipWithError("the core did not start");
-      return;
-    }
+  OnChatBench(state, [&](Engine::TestHost& host, ChatBench& bench) {
     std::vector<TarvoskCloud::Friends::Friend> friends(50);
     for (int i = 0; i < 50; ++i) {
       friends[static_cast<size_t>(i)].id = "f" + std::to_string(i);
@@ -181,24 +183,15 @@ void InitFriends_Fifty(benchmark::State& state) {
       friends[static_cast<size_t>(i)].room_id = "friend_" + std::to_string(i);
       bench.first->amountOfMessagesPerFriendRoom[friends[static_cast<size_t>(i)].room_id] = (i * 7) % 11;
     }
-    double total = 0;
-    for (auto _ : state) {
-      const auto t0 = std::chrono::steady_clock::now();
-      bench.first->InitFriends(friends);
-      total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-      state.PauseTiming();
-      host.Step();
-      state.ResumeTiming();
-    }
-    state.counters["friends_us"] = total / static_cast<double>(state.iterations());
+    state.counters["friends_us"] =
+        MeanMicrosBetweenFrames(state, host, [&] { bench.first->InitFriends(friends); }, [] {});
     const auto& lines = bench.first->listOfFriendEntries;
     bool ordered = lines.size() == 50;
     for (size_t i = 1; ordered && i < lines.size(); ++i)
       ordered = lines[i - 1]->amountOfUnreadMessages >= lines[i]->amountOfUnreadMessages;
     if (!ordered) state.SkipWithError("the friends are not listed most unread first");
     if (state.counters["friends_us"] > kFriendsGoalUs) state.SetLabel("over the 5 ms goal");
-  }
-  Engine::RunWideState::Reset();
+  });
 }
 BENCHMARK(InitFriends_Fifty)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "sdk/radio/VPlayerProvider.h"
 
-#include <string_view>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,18 +16,14 @@
 #include "sdk/radio/VPlayer.h"
 #include "sdk/radio/VPlayerCrosspromo.h"
 #include "sdk/utilities/QZLogger.h"
+#include "sdk/utilities/StringUtils.h"
 
 namespace PM {
 
 bool VPlayerProvider::IsOfferedIn(const std::string& availableLocalizations, const std::string& country) {
   if (country.empty()) return false;
-  std::string_view rest = availableLocalizations;
-  while (true) {
-    const size_t end = rest.find(';');
-    if (rest.substr(0, end) == country) return true;
-    if (end == std::string_view::npos) return false;
-    rest.remove_prefix(end + 1);
-  }
+  const std::vector<std::string> listed = StringExtensions::SplitWithoutEmpty(availableLocalizations, ';');
+  return std::find(listed.begin(), listed.end(), country) != listed.end();
 }
 
 void VPlayerProvider::LogOnce(bool& logged, const char* line) {

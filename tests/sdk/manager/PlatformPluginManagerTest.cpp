@@ -273,6 +273,21 @@ TEST_F(PlatformPluginManagerTest, TheMoreGamesProviderReachesItsWindowThroughThe
   EXPECT_EQ(closed, 1);
 }
 
+// The advertising consent as the consent service keeps it on the device.
+void StoreAdvertisingConsent(Orvandel::Privacy::ConsentStatus status) {
+  Engine::PlayerPrefs::SetInt(
+      "consent_status_" + Orvandel::Privacy::ToText(Orvandel::Privacy::ConsentType::AdvertisingIdentifier),
+      static_cast<int>(status));
+}
+
+// An engine with the recording provider started under "BRV".
+PlatformPluginManager* EngineWithRecordingProvider() {
+  PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("RecordingProvider");
+  PlatformPluginManager* engine = PlatformPluginManager::Create(nullptr);
+  engine->InitProvider("BRV", {"BRV", "RecordingProvider", {}});
+  return engine;
+}
+
 // The player's own advertising consent, as the consent service records it.
 TEST(PlatformPluginManagerConsent, ProvidersGetTheRecordedConsentAndItsChanges) {
   using Orvandel::Privacy::ConsentStatus;
@@ -282,28 +297,25 @@ TEST(PlatformPluginManagerConsent, ProvidersGetTheRecordedConsentAndItsChanges) 
     Quenthal::Testing::ShippedCoreHost core;
     ASSERT_TRUE(core.Started());
     Quenthal::Testing::RemoteParametersFake fake;
-    PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("RecordingProvider");
     auto* consent = Orvandel::Core::GetService<Orvandel::Privacy::IConsentService>();
     ASSERT_NE(consent, nullptr);
-    const std::string key = "consent_status_" + Orvandel::Privacy::ToText(ConsentType::AdvertisingIdentifier);
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+    StoreAdvertisingConsent(ConsentStatus::Granted);
     ASSERT_EQ(consent->GetConsentStatus(ConsentType::AdvertisingIdentifier), ConsentStatus::Granted);
 
-    PlatformPluginManager* engine = PlatformPluginManager::Create(nullptr);
-    engine->InitProvider("BRV", {"BRV", "RecordingProvider", {}});
+    PlatformPluginManager* engine = EngineWithRecordingProvider();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"SetConsent true", "Initialize "}));
 
     Calls().clear();
     consent->ConsentStatusChanged().Raise(ConsentType::Analytics, ConsentStatus::Denied);
     consent->ConsentStatusChanged().Raise(ConsentType::AdvertisingIdentifier, ConsentStatus::Granted);
     EXPECT_TRUE(Calls().empty()) << "another kind, or the same consent, changes nothing";
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Denied));
+    StoreAdvertisingConsent(ConsentStatus::Denied);
     consent->ConsentStatusChanged().Raise(ConsentType::AdvertisingIdentifier, ConsentStatus::Denied);
     EXPECT_EQ(Calls(), std::vector<std::string>{"ChangeConsent false"});
 
     Engine::Object::Destroy(engine->GetGameObject());
     core.Host().Step();
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+    StoreAdvertisingConsent(ConsentStatus::Granted);
     consent->ConsentStatusChanged().Raise(ConsentType::AdvertisingIdentifier, ConsentStatus::Granted);
     EXPECT_EQ(Calls().size(), 1u) << "a gone engine hears nothing";
   }
@@ -321,17 +333,14 @@ TEST(PlatformPluginManagerConsent, ARestartedCoresConsentReachesTheLiveProviders
     Quenthal::Testing::ShippedCoreHost core;
     ASSERT_TRUE(core.Started());
     Quenthal::Testing::RemoteParametersFake fake;
-    PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("RecordingProvider");
-    const std::string key = "consent_status_" + Orvandel::Privacy::ToText(ConsentType::AdvertisingIdentifier);
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
-    PlatformPluginManager* engine = PlatformPluginManager::Create(nullptr);
-    engine->InitProvider("BRV", {"BRV", "RecordingProvider", {}});
+    StoreAdvertisingConsent(ConsentStatus::Granted);
+    EngineWithRecordingProvider();
     ASSERT_EQ(Calls().front(), "SetConsent true");
 
     Calls().clear();
     Orvandel::Core::Deinitialize();
     ASSERT_TRUE(core.Host().RunUntil([] { return !Orvandel::Core::IsInitialized(); }, 200));
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Denied));
+    StoreAdvertisingConsent(ConsentStatus::Denied);
     Orvandel::Core::Initialize();
     ASSERT_TRUE(core.Host().RunUntil([] { return Orvandel::Core::IsInitialized(); }, 200));
     ASSERT_NE(Engine::GameObject::Find("PlatformPluginManager"), nullptr) << "the engine survives the core";
@@ -339,7 +348,7 @@ TEST(PlatformPluginManagerConsent, ARestartedCoresConsentReachesTheLiveProviders
 
     auto* consent = Orvandel::Core::GetService<Orvandel::Privacy::IConsentService>();
     ASSERT_NE(consent, nullptr);
-    Engine::PlayerPrefs::SetInt(key, static_cast<int>(ConsentStatus::Granted));
+    StoreAdvertisingConsent(ConsentStatus::Granted);
     consent->ConsentStatusChanged().Raise(ConsentType::AdvertisingIdentifier, ConsentStatus::Granted);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"ChangeConsent false", "ChangeConsent true"}))
         << "the new service is heard";
@@ -353,8 +362,7 @@ TEST(PlatformPluginManagerConsent, WithoutAConsentServiceTheConsentIsFalse) {
   {
     Engine::TestHost host;
     Quenthal::Testing::RemoteParametersFake fake;
-    PM::PMProvidersManager::RegisterProviderClass<RecordingProvider>("RecordingProvider");
-    PlatformPluginManager::Create(nullptr)->InitProvider("BRV", {"BRV", "RecordingProvider", {}});
+    EngineWithRecordingProvider();
     EXPECT_EQ(Calls().front(), "SetConsent false");
   }
   Calls().clear();
