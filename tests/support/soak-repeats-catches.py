@@ -5,7 +5,8 @@ The first run pays a reward, saves and is killed; the second starts on its
 save. A reward sent in a run's first seconds carries no counters: a new chest
 of the same contents after a won fight is no repeat, the same chest at the
 same counters is one. Nor is a chest that gave the same gold as one before
-it but other items: a chest's events are one payment."""
+it but other items: a chest's events are one payment. A save holds what was
+paid before the container's text was taken, not what came before its commit."""
 import importlib.machinery
 import importlib.util
 import json
@@ -75,6 +76,10 @@ CASES = [
     ("a fight was left before the next run told its counters",
      reward() + counted(6) + SAVE, reward() + FIGHT_LEFT + counted(7), True),
     ("the kill came before the reward's save", SAVE + reward() + counted(6), reward() + counted(6), False),
+    # The container's text was taken before the reward, its commit logged
+    # after it: the reward waits for the next save.
+    ("the reward came between the container's text and its commit",
+     SAVE[:2] + reward() + counted(6) + SAVE[2:], reward() + counted(6), False),
     # The next run opens the chest its last fights filled and is killed
     # before any event tells its counters: the other items tell the chests.
     ("a second chest of the same gold, other items, in a run telling no counters",
