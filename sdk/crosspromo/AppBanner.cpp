@@ -242,10 +242,13 @@ void AppBanner::SetBannerTexture() {
   if (root) {
     const ::Engine::Vector3 start = root->LocalPosition();
     const ::Engine::Vector3 target{start.x - RootWidth(), start.y, start.z};
-    float t = 0;
+    // From the real time gone, not by adding up fractions: three frames of a
+    // tenth would add up to a hair under one and take a fourth.
+    float elapsed = 0, t = 0;
     while (t < 1) {
       co_await ::Engine::NextFrame{};
-      t = std::min(1.0f, t + ::Engine::Time::UnscaledDeltaTime() / SlideSeconds);
+      elapsed += ::Engine::Time::UnscaledDeltaTime();
+      t = std::min(1.0f, elapsed / SlideSeconds);
       root->SetLocalPosition(start + (target - start) * t);
     }
     root->SetLocalPosition({});
