@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
 #include "sdk/crosspromo/PMMGAppInfo.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/PMActivityTracker.h"
@@ -58,9 +59,11 @@ void AppIcon::SetAndLoad(const PMMGAppInfo* entry) {
   RequestIconResource(entry->iconInResources);
 }
 
+// A hidden icon takes no taps either.
 void AppIcon::SetActive(bool active) {
   FindParts();
   if (::Engine::GameObject* frame = appFrame.Get()) frame->SetActive(active);
+  if (auto* area = GetGameObject()->GetComponent<::Engine::UIHitArea>()) area->SetEnabled(active);
 }
 
 void AppIcon::SetInstalledAppGraphics() {

@@ -89,6 +89,8 @@ SpriteKind* Picture(::Engine::GameObject* object, const char* sprite, float widt
 
   auto* area = root->AddComponent<::Engine::UIHitArea>();
   area->SetSize({width, height, 0});
+  // The list's cell: a little wider than the card; the window's rows set the height.
+  root->AddComponent<::Engine::UILayoutElement>()->minWidth = MoreGamesAppTemplates::CellWidth(landscape);
   auto* made = root->AddComponent<AppIcon>();
   made->icon = icon;
   made->shadow = shadow;

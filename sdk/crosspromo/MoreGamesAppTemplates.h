@@ -7,7 +7,7 @@
 //     backing, the focus shadow behind it, the application's picture, the
 //     title, the "HasApp" and "DontHaveApp" marks and "Stars", whose
 //     children 0 to 4 are the empty stars and 5 to 9 the full ones that the
-//     rating clips.
+//     rating clips. Its layout element states the cell's minimum width.
 //   BuildBannerStrip: the window's banner strip under a parent of its
 //     layout, which gets the layout element the strip's height is read from.
 // Everything is on the overlay camera's layer; one unit is one screen
@@ -40,6 +40,8 @@ class MoreGamesAppTemplates {
   // Sizes of a list entry in each orientation.
   static float IconWidth(bool landscape) { return landscape ? 300.0f : 330.0f; }
   static float IconHeight(bool landscape) { return landscape ? 250.0f : 260.0f; }
+  // The minimum width its layout element states: the card and a margin.
+  static float CellWidth(bool landscape) { return IconWidth(landscape) + 24.0f; }
 
   // The strip, `width` units wide, hanging from the parent's origin (its
   // top centre), collapsed until its first picture shows.

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "sdk/crosspromo/AppIcon.h"
 #include "sdk/crosspromo/PMMGAppInfo.h"
@@ -55,6 +56,7 @@ TEST_F(AppIconTest, FillsFromItsEntryAndShowsThePictureOnceItLoads) {
     AppIcon* icon = MakeIcon(suffix);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->appFrame->ActiveSelf());
+    EXPECT_FALSE(icon->GetGameObject()->GetComponent<::Engine::UIHitArea>()->Enabled()) << "hidden, it takes no taps";
     icon->SetAndLoad(nullptr);
     EXPECT_EQ(icon->AppId(), "") << "an absent entry changes nothing";
 
@@ -74,6 +76,7 @@ TEST_F(AppIconTest, FillsFromItsEntryAndShowsThePictureOnceItLoads) {
     // The window shows it; the picture stays in the cache after the icon goes.
     icon->SetActive(true);
     EXPECT_TRUE(icon->appFrame->ActiveSelf());
+    EXPECT_TRUE(icon->GetGameObject()->GetComponent<::Engine::UIHitArea>()->Enabled());
     ::Engine::Object::Destroy(icon->GetGameObject());
     host.Step();
     EXPECT_EQ(PMNewResourceManager::UseCount("PMII_" + id), 1);
