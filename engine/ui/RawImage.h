@@ -3,8 +3,9 @@
 // rather than one from the resources. Each image has a sprite collection of
 // its own with one centred unit quad, "picture", and the window draws what
 // is registered under its PicturePath; the quad is stretched to the image's
-// size. Without a picture the image draws nothing. The picture's pixels
-// are shared, not copied, and released when the image goes.
+// size. Without a picture the image draws nothing (a clear pixel). The
+// picture's pixels are shared, not copied, and released when the image
+// goes; its path then passes to the next image made. Main thread.
 
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class RawImage final : public Sprite {
   void BuildMesh(Mesh& mesh) const override;
 
  private:
+  std::string collectionName_;
   std::string picturePath_;
   bool shown_ = false;
 };

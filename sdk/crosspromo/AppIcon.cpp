@@ -118,10 +118,7 @@ void AppIcon::ResourceLoaded(Texture texture, const std::string& tag) {
   Unsubscribe();
   ::Engine::RawImage* image = icon.Get();
   if (!image) return;
-  if (texture) {
-    texture->ShowAs(image->PicturePath());
-    image->TextureShown();
-  }
+  if (texture && texture->ShowAs(image->PicturePath())) image->TextureShown();
   image->SetEnabled(true);
   AppIconLoaded.InvokeIfSet(this);
 }

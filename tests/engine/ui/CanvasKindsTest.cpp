@@ -125,12 +125,17 @@ TEST_F(CanvasKindsTest, RawImageDrawsItsRuntimePictureAndLetsItGo) {
   EXPECT_TRUE(second->HasTexture());
   second->SetTexture(nullptr);
   EXPECT_FALSE(second->HasTexture());
-  EXPECT_EQ(RuntimePictures::Find(second->PicturePath()), nullptr);
+  EXPECT_NE(RuntimePictures::Find(second->PicturePath())->pixels, pixels) << "a clear pixel in its place";
 
+  // Gone, it lets its pixels go and hands its path to the next image.
   const std::string path = first->PicturePath();
   Object::Destroy(first->GetGameObject());
   Step();
-  EXPECT_EQ(RuntimePictures::Find(path), nullptr);
+  ASSERT_NE(RuntimePictures::Find(path), nullptr);
+  EXPECT_NE(RuntimePictures::Find(path)->pixels, pixels);
+  RawImage* third = GameObject::Create("Third")->AddComponent<RawImage>();
+  EXPECT_EQ(third->PicturePath(), path);
+  EXPECT_FALSE(third->HasTexture());
 }
 
 TEST_F(CanvasKindsTest, FillAmountShowsTheLeftShareOfAClippedSprite) {
