@@ -23,11 +23,8 @@ namespace {
 constexpr float kShadowFadeSeconds = 0.01f;
 }
 
-void AppIcon::Awake() { FindParts(); }
-
-// The template sets the shadow after adding the icon, so it fades from the
-// first frame.
-void AppIcon::Start() {
+// Templates are built before their objects wake, so the shadow is set here.
+void AppIcon::Awake() {
   FindParts();
   if (::Engine::Sprite* faded = shadow.Get()) {
     ::Engine::Tweens::ToAlpha([faded] { return faded->GetColor(); }, [faded](::Engine::Color c) { faded->SetColor(c); },

@@ -71,7 +71,6 @@ class AppIcon final : public AppButton {
 
  protected:
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:

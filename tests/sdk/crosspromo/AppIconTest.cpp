@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/ClippedSprite.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
@@ -72,6 +73,8 @@ TEST_F(AppIconTest, FillsFromItsEntryAndShowsThePictureOnceItLoads) {
     ASSERT_TRUE(host.RunUntil([&] { return !told->empty(); }, 20));
     EXPECT_EQ(*told, std::vector<std::string>{"loaded " + id});
     EXPECT_EQ(ShadeOf(Image(icon)), 40);
+    host.Step();
+    EXPECT_EQ(icon->shadow->Alpha(), 0) << "the focus shadow fades out at once";
     EXPECT_TRUE(Image(icon)->Enabled());
     // The window shows it; the picture stays in the cache after the icon goes.
     icon->SetActive(true);
