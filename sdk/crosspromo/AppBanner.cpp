@@ -354,6 +354,9 @@ void AppBanner::UpdateBannerSize() {
 void AppBanner::StopBannerSequence() {
   running_ = false;
   StopRoutine(mainLoop_);
+  // A growth left running would go on sizing a closed strip.
+  StopRoutine(growing_);
+  animatingBanner = false;
   ReleaseBanners();
 }
 
