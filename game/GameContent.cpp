@@ -38,6 +38,7 @@
 #include "game/content/WeatherTemplates.h"
 #include "screens/shop/IAPManager.h"
 #include "sdk/crosspromo/CrossPromoTemplates.h"
+#include "sdk/crosspromo/MoreGamesAppTemplates.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
@@ -110,6 +111,7 @@ void RegisterGameContent() {
   // The plug-in manager's overlay camera, made when it starts, and its
   // cross-promotion view.
   PM::CrossPromoTemplates::Register();
+  PM::MoreGamesAppTemplates::Register();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

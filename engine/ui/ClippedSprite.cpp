@@ -11,6 +11,10 @@ void ClippedSprite::SetClipRect(Rect clip) {
   Changed();
 }
 
+float ClippedSprite::FillAmount() const { return VisibleClipRect().width; }
+
+void ClippedSprite::SetFillAmount(float amount) { SetClipRect({0, 0, std::clamp(amount, 0.0f, 1.0f), 1}); }
+
 Rect ClippedSprite::VisibleClipRect() const {
   const float x0 = std::clamp(clipRect_.xMin(), 0.0f, 1.0f), x1 = std::clamp(clipRect_.xMax(), 0.0f, 1.0f);
   const float y0 = std::clamp(clipRect_.yMin(), 0.0f, 1.0f), y1 = std::clamp(clipRect_.yMax(), 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 // A sprite of which only a rectangle is drawn. The clip rectangle is in the
 // sprite's normalised units: (0, 0) is its lower-left corner and (1, 1) its
 // upper-right one; the part of the clip rectangle outside 0..1 shows nothing.
+// Its fill amount is the horizontal form: the left part of that width shows.
 
 #include "engine/ui/Sprite.h"
 
@@ -13,6 +14,10 @@ class ClippedSprite final : public Sprite {
   void SetClipRect(Rect clip);
   Vector2 ClipBottomLeft() const { return {clipRect_.xMin(), clipRect_.yMin()}; }
   Vector2 ClipTopRight() const { return {clipRect_.xMax(), clipRect_.yMax()}; }
+  // The visible share from the left edge, 0..1; setting it clips to the
+  // full height and that share of the width.
+  float FillAmount() const;
+  void SetFillAmount(float amount);
   // The clip rectangle cut to the sprite (0..1); zero-sized when nothing shows.
   Rect VisibleClipRect() const;
   // Bounds of the visible part.

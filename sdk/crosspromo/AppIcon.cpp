@@ -1,0 +1,139 @@
+#include "sdk/crosspromo/AppIcon.h"
+
+#include <algorithm>
+
+#include "core/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ClippedSprite.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "sdk/crosspromo/PMMGAppInfo.h"
+#include "sdk/manager/PluginManager.h"
+#include "sdk/providers/PMActivityTracker.h"
+#include "sdk/providers/PMAdTracker.h"
+#include "sdk/utilities/PMNewResourceManager.h"
+
+namespace PM {
+
+namespace {
+constexpr float kShadowFadeSeconds = 0.01f;
+}
+
+void AppIcon::Awake() { FindParts(); }
+
+// The template sets the shadow after adding the icon, so it fades from the
+// first frame.
+void AppIcon::Start() {
+  FindParts();
+  if (::Engine::Sprite* faded = shadow.Get()) {
+    ::Engine::Tweens::ToAlpha([faded] { return faded->GetColor(); }, [faded](::Engine::Color c) { faded->SetColor(c); },
+                              0.0f, kShadowFadeSeconds)
+        .SetTarget(faded)
+        .SetUpdate(true);
+  }
+}
+
+void AppIcon::OnDestroy() { Unsubscribe(); }
+
+void AppIcon::FindParts() {
+  if (appFrame.Get()) return;
+  ::Engine::Transform* frame = GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0) : nullptr;
+  if (!frame) return;
+  appFrame = frame->GetGameObject();
+  if (::Engine::Transform* has = frame->Find("HasApp")) HasApp = has->GetGameObject();
+  if (::Engine::Transform* missing = frame->Find("DontHaveApp")) DontHaveApp = missing->GetGameObject();
+}
+
+void AppIcon::SetAndLoad(const PMMGAppInfo* entry) {
+  if (!entry) return;
+  FindParts();
+  _appid = entry->appId;
+  if (::Engine::TextMesh* title = appName.Get()) title->SetText(entry->title);
+  SetInstalledAppGraphics();
+  PMActivityTracker::TrackAppImpression(_appid, PMImpressionType::more_games_icon);
+  setStars(entry->rating);
+  RequestIconResource(entry->iconInResources);
+}
+
+void AppIcon::SetActive(bool active) {
+  FindParts();
+  if (::Engine::GameObject* frame = appFrame.Get()) frame->SetActive(active);
+}
+
+void AppIcon::SetInstalledAppGraphics() {
+  FindParts();
+  const bool installed = IsAppInstalled();
+  if (::Engine::GameObject* has = HasApp.Get()) has->SetActive(installed);
+  if (::Engine::GameObject* missing = DontHaveApp.Get()) missing->SetActive(!installed);
+}
+
+bool AppIcon::IsAppInstalled() const { return PluginManager::AppIsInstalled(_appid); }
+
+void AppIcon::AppWasInstalled(bool /*installed*/) {
+  AppIconFailed.InvokeIfSet(this);
+  ::Engine::Object::Destroy(GetGameObject());
+}
+
+void AppIcon::OnSelect() {
+  PMAdTracker::TrackSelectMGApp(PMAdType::moreGames, appName.Get() ? appName.Get()->Text() : std::string());
+  GetTransform()->SetLocalScale(::Engine::Vector3::one());
+}
+
+// A star below the rating's reach shows the part of it the rating covers;
+// a star the rating passes keeps the template's fill.
+void AppIcon::setStars(float rating) {
+  ::Engine::GameObject* frame = appFrame.Get();
+  ::Engine::Transform* stars = frame ? frame->GetTransform()->Find("Stars") : nullptr;
+  if (!stars) return;
+  if (rating <= 0) {
+    stars->GetGameObject()->SetActive(false);
+    return;
+  }
+  for (int k = 0; k < StarCount; ++k) {
+    if (rating >= static_cast<float>(k + 1)) continue;
+    ::Engine::Transform* star = stars->GetChild(FirstStarChild + k);
+    auto* sprite = star ? star->GetGameObject()->GetComponent<::Engine::ClippedSprite>() : nullptr;
+    if (sprite) sprite->SetFillAmount(std::clamp(rating - static_cast<float>(k), 0.0f, 1.0f));
+  }
+}
+
+void AppIcon::RequestIconResource(const std::string& tag) {
+  currentRequestetdResource = tag;
+  Unsubscribe();
+  PMNewResourceManager::ResourceLoadedEvent.Add(
+      ::Engine::Delegate<void(Texture, const std::string&)>::Bind(this, &AppIcon::ResourceLoaded));
+  PMNewResourceManager::FailToLoadResourceEvent.Add(
+      ::Engine::Delegate<void(const std::string&)>::Bind(this, &AppIcon::ResourceFailed));
+  PMNewResourceManager::LoadResource(tag, true);
+}
+
+void AppIcon::ResourceLoaded(Texture texture, const std::string& tag) {
+  if (tag != currentRequestetdResource) return;
+  Unsubscribe();
+  ::Engine::RawImage* image = icon.Get();
+  if (!image) return;
+  if (texture) {
+    texture->ShowAs(image->PicturePath());
+    image->TextureShown();
+  }
+  image->SetEnabled(true);
+  AppIconLoaded.InvokeIfSet(this);
+}
+
+void AppIcon::ResourceFailed(const std::string& tag) {
+  if (tag != currentRequestetdResource) return;
+  Unsubscribe();
+  AppIconFailed.InvokeIfSet(this);
+}
+
+void AppIcon::Unsubscribe() {
+  PMNewResourceManager::ResourceLoadedEvent.Remove(
+      ::Engine::Delegate<void(Texture, const std::string&)>::Bind(this, &AppIcon::ResourceLoaded));
+  PMNewResourceManager::FailToLoadResourceEvent.Remove(
+      ::Engine::Delegate<void(const std::string&)>::Bind(this, &AppIcon::ResourceFailed));
+}
+
+}  // namespace PM
