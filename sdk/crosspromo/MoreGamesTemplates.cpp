@@ -19,6 +19,7 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UILayoutElement.h"
 #include "engine/ui/UIScrollArea.h"
+#include "sdk/crosspromo/AppBanner.h"
 #include "sdk/crosspromo/MoreGamesAppTemplates.h"
 #include "sdk/crosspromo/VelmoCameraScript.h"
 #include "sdk/crosspromo/VelmoMoreGamesWindowManager.h"

@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UILayoutElement.h"
 #include "engine/ui/UIScrollArea.h"
@@ -168,8 +169,8 @@ void VelmoMoreGamesWindowManager::LoadApps() {
     }
     object->GetTransform()->SetLocalScale({1, 1, 1});
     icon->SetActive(false);
-    icon->AppIconLoaded = IconHandler::Bind(this, &VelmoMoreGamesWindowManager::OnIconLoaded);
-    icon->AppIconFailed = IconHandler::Bind(this, &VelmoMoreGamesWindowManager::OnIconFailed);
+    icon->AppIconLoaded = IconHandler::Bind(this, &VelmoMoreGamesWindowManager::AppIconLoaded);
+    icon->AppIconFailed = IconHandler::Bind(this, &VelmoMoreGamesWindowManager::AppIconFailed);
     if (appIconsCreated) appIconsCreated->emplace_back(icon);
     LayOutIcons();
     icon->SetAndLoad(&app);

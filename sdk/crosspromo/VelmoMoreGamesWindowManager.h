@@ -31,6 +31,7 @@
 
 namespace Engine {
 class Camera;
+class UILayoutElement;
 class GameObject;
 class Sprite;
 class Transform;
@@ -42,7 +43,6 @@ namespace PM {
 
 class AppBanner;
 class AppIcon;
-class LayoutElement;
 
 class VelmoMoreGamesWindowManager final
     : public ::Engine::Behaviour,
@@ -89,7 +89,7 @@ class VelmoMoreGamesWindowManager final
   // The window's own input switch: its taps count only while it is active.
   ::Engine::Handle<::Engine::GameObject> EventSystem;
   ::Engine::Handle<::Engine::GameObject> MoreGamesParent;
-  ::Engine::Handle<LayoutElement> ScrollViewLayout;
+  ::Engine::Handle<::Engine::UILayoutElement> ScrollViewLayout;
   ::Engine::Handle<::Engine::UIItem> exitButton;
   ::Engine::Handle<AppBanner> banner;
 
@@ -128,8 +128,6 @@ class VelmoMoreGamesWindowManager final
   void OnMoreGamesClosed();
   void OnMoreGamesFailed();
   void OnInstalledAppsUpdated();
-  void OnIconLoaded(AppIcon& icon) { AppIconLoaded(&icon); }
-  void OnIconFailed(AppIcon& icon) { AppIconFailed(&icon); }
   void UpdateAppWindowHeight();
   void LayOutIcons();
   void LayOutPanel();
