@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/MoreGamesTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -41,6 +42,9 @@ constexpr float kButtonZ = 10, kContentZ = 20, kCatcherZ = 40, kDimmerZ = 50;
 constexpr float kCloseSize = 96, kCloseMargin = 24;
 constexpr int kTitlePixels = 52;
 constexpr float kListMargin = 40;
+// The canvas's shorter side in units, whatever the screen: the list's
+// constants (rows 270 apart, caps of 470 and 933) are made for it.
+constexpr float kReferenceSide = 1080;
 
 std::string CanvasPath(const char* suffix) { return std::string(VelmoMoreGamesWindowManager::TemplatePath) + suffix; }
 
@@ -77,8 +81,10 @@ void Title(GameObject* object) {
 }
 
 GameObject* BuildCanvas(bool landscape) {
-  const float width = static_cast<float>(::Engine::Screen::Width());
-  const float height = static_cast<float>(::Engine::Screen::Height());
+  const float screenWidth = static_cast<float>(std::max(1, ::Engine::Screen::Width()));
+  const float screenHeight = static_cast<float>(std::max(1, ::Engine::Screen::Height()));
+  const float width = landscape ? kReferenceSide * screenWidth / screenHeight : kReferenceSide;
+  const float height = landscape ? kReferenceSide : kReferenceSide * screenHeight / screenWidth;
   GameObject* root = Child("VelmoMoreGamesCanvas", nullptr, kCanvasPosition);
   auto* rectangle = root->AddComponent<::Engine::UILayout>();
   rectangle->bMin = {-width / 2, -height / 2, 0};

@@ -2,7 +2,8 @@
 // The more-games window's canvas templates, registered at start-up beside
 // the SDK's other templates:
 //   "PluginManager/VelmoMoreGames/VelmoMoreGamesCanvas" + "Landscape" /
-//     "Portrait": the window, one unit to one screen pixel, seen by a camera
+//     "Portrait": the window, 1080 units on the screen's shorter side (the
+//     list's constants are made for that), seen by a camera
 //     of its own (the canvas) on the overlay camera's layer, far from every
 //     other view there and drawn over the game's UI, under the overlay
 //     camera: a full-screen dimmer, the window's input catcher (its event

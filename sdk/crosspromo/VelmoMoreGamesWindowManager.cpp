@@ -35,6 +35,8 @@ using IconHandler = AppIcon::IconDelegate;
 constexpr float kIconCreationDelay = 0.01f;
 // Where the icons' layout falls back to when an icon states no size.
 constexpr float kDefaultCellWidth = 300;
+// Between two icons of a row.
+constexpr float kIconSpacing = 24;
 // Below the strip: the title block, then the list; what is left of the
 // title-and-margin height stays free under the list.
 constexpr float kTitleBlockHeight = 180;
@@ -364,18 +366,22 @@ void VelmoMoreGamesWindowManager::LayOutIcons() {
     const AppIcon* icon = held.Get();
     const auto* element = icon ? icon->GetGameObject()->GetComponent<::Engine::UILayoutElement>() : nullptr;
     if (!element) continue;
-    if (element->minWidth > 0) cellWidth = element->minWidth;
+    if (element->minWidth > 0) cellWidth = element->minWidth + kIconSpacing;
     if (element->minHeight > 0) cellHeight = element->minHeight;
     break;
   }
+  const int32_t count = static_cast<int32_t>(std::count_if(appIconsCreated->begin(), appIconsCreated->end(),
+                                                            [](const ::Engine::Handle<AppIcon>& held) { return held.Get() != nullptr; }));
   int32_t index = 0;
   for (const ::Engine::Handle<AppIcon>& held : *appIconsCreated) {
     AppIcon* icon = held.Get();
     if (!icon) continue;
     const int32_t column = index % MoreGamesLayout::IconsPerRow, row = index / MoreGamesLayout::IconsPerRow;
     ++index;
-    icon->GetTransform()->SetLocalPosition(
-        {(static_cast<float>(column) - 1) * cellWidth, -(static_cast<float>(row) + 0.5f) * cellHeight, -1});
+    // A short last row is centred too.
+    const int32_t inRow = std::min(MoreGamesLayout::IconsPerRow, count - row * MoreGamesLayout::IconsPerRow);
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * cellWidth;
+    icon->GetTransform()->SetLocalPosition({x, -(static_cast<float>(row) + 0.5f) * cellHeight, -1});
   }
   const int32_t rows = (index + MoreGamesLayout::IconsPerRow - 1) / MoreGamesLayout::IconsPerRow;
   if (::Engine::UIScrollArea* scroll = ScrollView.Get())
