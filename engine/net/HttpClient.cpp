@@ -109,15 +109,6 @@ std::string TempNameFor(const fs::path& destination) {
   return destination.filename().string() + suffix;
 }
 
-// The folder is made again when missing: a cache clean-up on the main thread
-// may remove a folder it finds empty between a download's start and its
-// first byte.
-std::unique_ptr<std::FILE, FileCloser> OpenDownloadFile(const fs::path& path) {
-  std::error_code ignored;
-  fs::create_directories(path.parent_path(), ignored);
-  return std::unique_ptr<std::FILE, FileCloser>(std::fopen(path.c_str(), "wb"));
-}
-
 }  // namespace
 
 // One exchange as the worker sees it.
@@ -250,7 +241,7 @@ size_t HttpClientCore::OnWrite(char* data, size_t size, size_t count, void* user
       // Opened at the first byte of the body, so a reply that never comes
       // leaves no file behind.
       t.tempPath = t.request.downloadPath.parent_path() / TempNameFor(t.request.downloadPath);
-      t.file = OpenDownloadFile(t.tempPath);
+      t.file.reset(std::fopen(t.tempPath.c_str(), "wb"));
       if (!t.file) {
         t.fileError = "Cannot create " + t.tempPath.string() + ": " + std::strerror(errno);
         t.tempPath.clear();
@@ -463,7 +454,7 @@ void HttpClientCore::Finish(std::unique_ptr<Transfer> t, CURLcode code) {
       if (!t->file) {
         // An empty body still makes an (empty) file.
         t->tempPath = t->request.downloadPath.parent_path() / TempNameFor(t->request.downloadPath);
-        t->file = OpenDownloadFile(t->tempPath);
+        t->file.reset(std::fopen(t->tempPath.c_str(), "wb"));
         if (!t->file) {
           response.errorKind = HttpErrorKind::File;
           response.error = "Cannot create " + t->tempPath.string() + ": " + std::strerror(errno);

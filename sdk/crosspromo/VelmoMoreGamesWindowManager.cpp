@@ -360,7 +360,7 @@ void VelmoMoreGamesWindowManager::UpdateAppWindowHeight() {
 // centred across the list.
 void VelmoMoreGamesWindowManager::LayOutIcons() {
   if (!appIconsCreated) return;
-  float cellWidth = kDefaultCellWidth;
+  float cellWidth = kDefaultCellWidth + kIconSpacing;
   float cellHeight = MoreGamesLayout::RowHeight;
   for (const ::Engine::Handle<AppIcon>& held : *appIconsCreated) {
     const AppIcon* icon = held.Get();
