@@ -39,6 +39,7 @@
 #include "screens/shop/IAPManager.h"
 #include "sdk/crosspromo/CrossPromoTemplates.h"
 #include "sdk/crosspromo/MoreGamesAppTemplates.h"
+#include "sdk/crosspromo/MoreGamesTemplates.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
@@ -111,7 +112,9 @@ void RegisterGameContent() {
   // The plug-in manager's overlay camera, made when it starts, and its
   // cross-promotion view.
   PM::CrossPromoTemplates::Register();
+  // The more-games window's list entries and its canvas, made on first use.
   PM::MoreGamesAppTemplates::Register();
+  PM::MoreGamesTemplates::Register();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -32,6 +32,10 @@
 #include "net/Forward.h"
 #include "state/SharedManagerNeighbours.h"
 
+namespace PM {
+class VelmoMoreGamesWindowManager;
+}
+
 namespace Quenthal {
 
 class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneSingleton<PluginManagerBinding> {
@@ -135,6 +139,17 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
   void OnCrossPromoInterstitialFailed(const std::string& location);
   void OnCrossPromoOnTop();
   void OnCrossPromoGone();
+  // The more-games window's host (PluginManagerBindingMoreGames.cpp): the
+  // window made at readiness under the platform engine and heard for the
+  // log, and its lists refilled after each cross-promotion document.
+  void setupMoreGames(::Engine::Transform* parent);
+  void stopListeningToMoreGames();
+  void refillMoreGamesLists();
+  void OnMoreGamesOpened();
+  void OnMoreGamesClosed();
+  void OnMoreGamesFailed();
+  ::Engine::Handle<PM::VelmoMoreGamesWindowManager> moreGamesWindow_;
+  ::Engine::LockToken moreGamesBackKey_;
   bool firstPMConfigurationSeen_ = false;
   bool toldNothingToPromote_ = false;
   // Interstitials handed to the overlay and not ended yet.

@@ -41,6 +41,7 @@ void PluginManagerBinding::startCrossPromo() {
     Orvandel::Log::Warning("Cross-promotion: no plug-in manager engine to start under");
     return;
   }
+  setupMoreGames(engine->GetTransform());
   const bool existed = PMCrossPromoMechanism::ExistsInstance();
   PMCrossPromoMechanism::StartCrossPromoMechanism(engine->GetTransform());
   PMCrossPromoMechanism* mechanism = PMCrossPromoMechanism::Instance();
@@ -63,6 +64,7 @@ void PluginManagerBinding::startCrossPromo() {
 }
 
 void PluginManagerBinding::stopListeningToCrossPromo() {
+  stopListeningToMoreGames();
   PM::PlatformPluginManager::ConfigurationWasChangedEvent() -=
       Handler::Bind(this, &PluginManagerBinding::OnPMConfigurationChanged);
   PluginManager::PluginManagerIsReadyEvent() -= Handler::Bind(this, &PluginManagerBinding::startCrossPromo);
@@ -107,6 +109,7 @@ void PluginManagerBinding::OnCrossPromoDocumentLoaded() {
   const PMCrossPromoMechanism* mechanism = PMCrossPromoMechanism::Instance();
   const size_t count = mechanism ? mechanism->Campaigns().size() : 0;
   Orvandel::Log::Info("Cross-promotion: document loaded, " + std::to_string(count) + " campaigns");
+  refillMoreGamesLists();
 }
 
 void PluginManagerBinding::OnCrossPromoAttemptEnded() {

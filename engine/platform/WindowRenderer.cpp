@@ -32,6 +32,7 @@
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -82,6 +83,7 @@ enum Kind : uint16_t {
   kScrollArea = 1 << 8,
   kClipArea = 1 << 9,
   kParticleSystem = 1 << 10,
+  kRawImage = 1 << 11,
 };
 
 // What an item is, for the frame's counts.
@@ -296,6 +298,7 @@ struct WindowRenderer::Impl {
       if (dynamic_cast<const SlicedSprite*>(&c)) kind |= kSlicedSprite;
       if (dynamic_cast<const ClippedSprite*>(&c)) kind |= kClippedSprite;
       if (dynamic_cast<const RadialFillSprite*>(&c)) kind |= kRadialFillSprite;
+      if (dynamic_cast<const RawImage*>(&c)) kind |= kRawImage;
       if (dynamic_cast<const TextMesh*>(&c)) kind |= kTextMesh;
       if (dynamic_cast<const MeshFilter*>(&c)) kind |= kMeshFilter;
       if (dynamic_cast<const MeshRenderer*>(&c)) kind |= kMeshRenderer;
@@ -423,6 +426,8 @@ struct WindowRenderer::Impl {
   void GatherSprite(const Sprite& sprite, const Transform& transform, uint16_t kind, int clip) {
     const SpriteDefinition* def = sprite.CurrentSprite();
     if (!def || sprite.Alpha() <= 0) return;
+    // A run-time picture not given yet draws nothing, not a placeholder.
+    if ((kind & kRawImage) && !static_cast<const RawImage&>(sprite).HasTexture()) return;
     const SpritePicture picture = PictureOf(sprite, *def);
     Rect uv = picture.wholePicture ? Rect{0, 0, 1, 1} : def->uv;
     Color tint = sprite.GetColor();

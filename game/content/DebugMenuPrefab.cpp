@@ -140,6 +140,9 @@ void BuildGrid(VARNDebugManager& menu, Transform* panel) {
   menu.ButtonCrossPromo =
       CaptionedButton("ButtonCrossPromo", sdk->GetTransform(), {0, 0, 0}, "buttonYellow", kButtonWidth, kButtonHeight, &label);
   label->SetTextDirectly("CROSS\nPROMO");
+  menu.ButtonMoreGames = CaptionedButton("ButtonMoreGames", sdk->GetTransform(), {kCellWidth, 0, 0}, "buttonYellow",
+                                         kButtonWidth, kButtonHeight, &label);
+  label->SetTextDirectly("MORE\nGAMES");
 }
 
 void BuildOffersPanel(VARNDebugManager& menu, Transform* panel) {

@@ -114,8 +114,8 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static inline std::function<void()> RecalculateTesterGUISize;
   static inline std::function<void()> RecalculateFPSCounterSize;
   static inline std::function<void()> RecalculateConsoleSize;
-  // Filled by the more-games window: its instance, made on first use;
-  // nothing fills it until the window is built (then there is none).
+  // Filled by the more-games window's templates (MoreGamesTemplates) while
+  // they are registered: the window's instance, made on first use.
   static inline std::function<IMoreGamesWindow*()> MoreGamesWindow;
   // Filled by the tester overlay: finds or makes "TesterGUI" under the
   // engine; nothing fills it until the overlay is built.

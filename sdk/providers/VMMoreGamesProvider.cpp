@@ -27,9 +27,26 @@ void VMMoreGamesProvider::Initialize(::Engine::Transform* parent, const std::vec
 bool VMMoreGamesProvider::ShowMoreGames(const std::string&) {
   IMoreGamesWindow* window = Window();
   if (!window || window->IsShown()) return false;
+  touchesTaken_ = true;
   touchesDisable_.Raise();
   window->ShowMoreGames();
   return true;
+}
+
+void VMMoreGamesProvider::OnMoreGamesClosed() {
+  GiveTouchesBack();
+  moreGamesClosed_.Raise();
+}
+
+void VMMoreGamesProvider::OnMoreGamesFailed() {
+  GiveTouchesBack();
+  moreGamesFailed_.Raise();
+}
+
+void VMMoreGamesProvider::GiveTouchesBack() {
+  if (!touchesTaken_) return;
+  touchesTaken_ = false;
+  touchesEnable_.Raise();
 }
 
 void VMMoreGamesProvider::OnDestroy() { StopListening(); }

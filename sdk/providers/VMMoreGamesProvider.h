@@ -3,8 +3,9 @@
 // which it reaches through the platform engine's MoreGamesWindow hook. Its
 // start sets the window up under the parent and listens for its closing
 // and failing, which it passes on; ShowMoreGames refuses while the window
-// shows, else takes the game's touches and opens it. Without a window
-// there is nothing to start or show. Main thread.
+// shows, else takes the game's touches and opens it; the window's closing
+// or failing gives them back. Without a window there is nothing to start
+// or show. Main thread.
 
 #include <string>
 #include <vector>
@@ -13,13 +14,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "sdk/providers/AdsProviderInterfaces.h"
 #include "sdk/providers/IProvider.h"
 
 namespace PM {
 
 class IMoreGamesWindow;
 
-class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
+class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider, public ITouchesDisablingPossible {
  public:
   static constexpr const char* Tag = "MG";
 
@@ -32,7 +34,8 @@ class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
 
   bool ShowMoreGames(const std::string& variant);
 
-  ::Engine::Event<>& TouchesDisableEvent() { return touchesDisable_; }
+  ::Engine::Event<>& TouchesDisableEvent() override { return touchesDisable_; }
+  ::Engine::Event<>& TouchesEnableEvent() override { return touchesEnable_; }
   ::Engine::Event<>& MoreGamesClosedEvent() { return moreGamesClosed_; }
   ::Engine::Event<>& MoreGamesFailedEvent() { return moreGamesFailed_; }
 
@@ -40,12 +43,16 @@ class VMMoreGamesProvider final : public ::Engine::Behaviour, public IProvider {
   void OnDestroy() override;
 
  private:
-  void OnMoreGamesClosed() { moreGamesClosed_.Raise(); }
-  void OnMoreGamesFailed() { moreGamesFailed_.Raise(); }
+  void OnMoreGamesClosed();
+  void OnMoreGamesFailed();
+  // Gives back the touches the last opening took, once.
+  void GiveTouchesBack();
   void StopListening();
 
   ::Engine::Event<> falseBackFromBackground_;
   ::Engine::Event<> touchesDisable_;
+  ::Engine::Event<> touchesEnable_;
+  bool touchesTaken_ = false;
   ::Engine::Event<> moreGamesClosed_;
   ::Engine::Event<> moreGamesFailed_;
   bool isProviderEnable_ = false;

@@ -55,6 +55,21 @@ std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file)
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// Moves a finished download into the cache folder under a name of its own;
+// nothing when it cannot be moved.
+std::optional<std::filesystem::path> TakeDownloadedFile(const std::filesystem::path& downloaded) {
+  static uint64_t serial = 0;
+  std::error_code error;
+  std::filesystem::create_directories(PMNewResourceManager::CacheFolder(), error);
+  const std::filesystem::path taken =
+      PMNewResourceManager::CacheFolder() / ("downloaded-" + std::to_string(++serial) + ".part");
+  std::filesystem::rename(downloaded, taken, error);
+  if (!error) return taken;
+  std::filesystem::copy_file(downloaded, taken, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) return std::nullopt;
+  return taken;
+}
+
 void DownloadThroughAssets(const std::string& url, std::function<void(std::optional<std::string>)> done) {
   Orvandel::Assets::IAssetsService* assets = Orvandel::Core::Assets();
   if (!assets) {
@@ -64,9 +79,15 @@ void DownloadThroughAssets(const std::string& url, std::function<void(std::optio
   assets->DownloadTemporaryResource(
       url, 1, {},
       [done, url](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>& request) {
-        done(request->DestinationPath());
-        // The answer has copied the picture into the cache folder by now.
+        // The temporary copy goes before the answer: the answer starts the
+        // next download into the same folder, which removing the last file
+        // of that folder would take away from under it. The picture is
+        // read from a file of our own, removed once answered.
+        const std::optional<std::filesystem::path> taken = TakeDownloadedFile(request->DestinationPath());
         if (Orvandel::Assets::IAssetsService* service = Orvandel::Core::Assets()) service->DeleteTemporaryResource(url);
+        done(taken ? std::optional<std::string>(taken->string()) : std::nullopt);
+        std::error_code ignored;
+        if (taken) std::filesystem::remove(*taken, ignored);
       },
       [done](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>&) { done(std::nullopt); });
 }

@@ -31,10 +31,15 @@
 #include "screens/events/SpecialEventsManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "sdk/crosspromo/MoreGamesAppTemplates.h"
+#include "sdk/crosspromo/MoreGamesTemplates.h"
 #include "sdk/crosspromo/PMCrossPromoMechanism.h"
+#include "sdk/crosspromo/PMMGAppList.h"
+#include "sdk/crosspromo/VelmoMoreGamesWindowManager.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/store/Store.h"
+#include "sdk/utilities/PMNewResourceManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/HeldServerRequests.h"
@@ -702,6 +707,61 @@ TEST_F(PluginManagerBindingCrossPromoTest, AnInterstitialOnTopHoldsTheGamesTouch
   mechanism->ShowInterstitial("DEFAULT", false);
   EXPECT_TRUE(TouchInputEnabled());
   EXPECT_TRUE(log.Contains("Cross-promotion: interstitial failed at DEFAULT"));
+}
+
+}  // namespace
+
+namespace {
+
+// The more-games window's host: the lists follow each parsed document's
+// "DEFAULT" campaign in queue order, with the pictures' tags registered as
+// remote pictures, and the window's outcomes are logged.
+TEST_F(PluginManagerBindingCrossPromoTest, EachDocumentRefillsTheMoreGamesListsAndTheWindowIsLogged) {
+  PM::MoreGamesAppTemplates::Register();
+  PM::MoreGamesTemplates::Register();
+  PM::PlatformPluginManager* engine = PM::PlatformPluginManager::Create(nullptr);
+  CreateBinding();
+  host.Step(3);
+  PM::VelmoMoreGamesWindowManager* window = PM::VelmoMoreGamesWindowManager::Existing();
+  ASSERT_NE(window, nullptr) << "made at readiness";
+  EXPECT_EQ(window->GetTransform()->Parent(), engine->GetTransform());
+  PM::PMCrossPromoMechanism* mechanism = PM::PMCrossPromoMechanism::Instance();
+  ASSERT_NE(mechanism, nullptr);
+
+  // Priority 2 before 1 in the document; the campaign queues by priority.
+  mechanism->ParseCrossPromoConfig(R"({"domain": "https://img.test/", "campaigns": [{"name": "DEFAULT",
+      "applications": [
+        ["com.example.later", [[100, [[1, 512, 0, "later.png"]], 2], [100, [[0.25, 1200, 0, "later_b.png"]], 3]], 0, 2, "", 1],
+        ["com.example.first", [[100, [[1, 512, 0, "first.png"]], 2]], 0, 1, "", 1]]},
+      {"name": "OTHER", "applications": [["com.example.other", [[100, [[1, 512, 0, "o.png"]], 2]], 0, 0, "", 1]]}]})",
+                                   false);
+  ASSERT_TRUE(PM::PMMGAppList::mgAppList.has_value());
+  const auto& apps = *PM::PMMGAppList::mgAppList;
+  ASSERT_EQ(apps.size(), 2u);
+  EXPECT_EQ(apps[0].appId, "com.example.first");
+  EXPECT_EQ(apps[0].title, "com.example.first");
+  EXPECT_EQ(apps[0].priority, 1);
+  EXPECT_EQ(apps[0].rating, 0);
+  EXPECT_EQ(apps[1].appId, "com.example.later");
+  ASSERT_TRUE(PM::PMMGAppList::mgBannerList.has_value());
+  ASSERT_EQ(PM::PMMGAppList::mgBannerList->size(), 1u);
+  EXPECT_EQ(PM::PMMGAppList::mgBannerList->front().iconInResources, "PMMGB_com.example.later");
+  for (const char* tag : {"PMII_com.example.first", "PMII_com.example.later", "PMMGB_com.example.later"})
+    EXPECT_TRUE(PM::PMNewResourceManager::IsReourceExist(tag)) << tag;
+  EXPECT_FALSE(PM::PMNewResourceManager::IsReourceExist("PMII_com.example.other"));
+
+  // A document without the campaign empties them.
+  mechanism->ParseCrossPromoConfig(R"({"domain": "https://img.test/", "campaigns": []})", false);
+  EXPECT_FALSE(PM::PMMGAppList::mgAppList.has_value());
+  window->ShowMoreGames();
+  EXPECT_TRUE(log.Contains("More games: failed"));
+
+  window->MoreGamesOpened().Raise();
+  window->MoreGamesClosed().Raise();
+  EXPECT_TRUE(log.Contains("More games: opened"));
+  EXPECT_TRUE(log.Contains("More games: closed"));
+  PM::MoreGamesTemplates::Unregister();
+  PM::MoreGamesAppTemplates::Unregister();
 }
 
 }  // namespace

@@ -327,7 +327,8 @@ void VARNDebugManager::Bind(bool bind) {
   using M = VARNDebugManager;
   const std::pair<Button*, Handler> closing[] = {{&buttonClose, &M::CloseClick},
                                                   {&buttonClose_specialOffers, &M::HideSpecialOffers},
-                                                  {&ButtonCrossPromo, &M::CrossPromo}};
+                                                  {&ButtonCrossPromo, &M::CrossPromo},
+                                                  {&ButtonMoreGames, &M::MoreGames}};
   ::Engine::BindClicks(this, closing, bind);
   const std::pair<Button*, Handler> pressed[] = {{&buttonStageIncrease, &M::StageIncreasePressed},
                                                   {&buttonStageDecrease, &M::StageDecreasePressed}};

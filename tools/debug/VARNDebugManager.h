@@ -118,7 +118,7 @@ class VARNDebugManager final : public ::Engine::ImmediateGuiBehaviour {
   // The sub-panel's, in OffersWithButtons' order.
   std::vector<Button> offerButtons;
   // The plug-in manager's row.
-  Button ButtonCrossPromo;
+  Button ButtonCrossPromo, ButtonMoreGames;
 
   VARNDebugManager();
   ~VARNDebugManager() override;
@@ -193,6 +193,7 @@ class VARNDebugManager final : public ::Engine::ImmediateGuiBehaviour {
   // Closes the menu and asks the cross-promotion engine for the "DEFAULT"
   // campaign's interstitial over the hub.
   void CrossPromo();
+  void MoreGames();
 
   // ---- offers and economy ----
   // Every active offer removed as timed out, then this one added and shown.

@@ -28,9 +28,12 @@
 #include "net/cloud/friends/FriendsModule.h"
 #include "net/server/Client.h"
 #include "net/server/OPLUXHandler.h"
-#include "sdk/crosspromo/PMCrossPromoMechanism.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/social/FriendsManager.h"
+#include "sdk/crosspromo/PMCrossPromoMechanism.h"
+#include "sdk/manager/PlatformPluginManager.h"
+#include "sdk/providers/PMProvidersManager.h"
+#include "sdk/providers/VMMoreGamesProvider.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/MainMenuController.h"
@@ -328,6 +331,20 @@ void VARNDebugManager::CrossPromo() {
     mechanism->ShowInterstitial("DEFAULT", false);
   else
     ::Orvandel::Log::Warning("Cross-promotion: no engine running to show it");
+}
+
+void VARNDebugManager::MoreGames() {
+  if (!Allowed("ButtonMoreGames")) return;
+  CloseClick();
+  PM::PlatformPluginManager* engine = PM::PlatformPluginManager::Instance();
+  PM::PMProvidersManager* providers = engine ? engine->ProvidersManager() : nullptr;
+  auto* provider = providers ? dynamic_cast<PM::VMMoreGamesProvider*>(providers->Item(PM::VMMoreGamesProvider::Tag))
+                             : nullptr;
+  if (!provider) {
+    ::Orvandel::Log::Warning("More games: no more-games provider running to show them");
+    return;
+  }
+  if (!provider->ShowMoreGames("DebugMenu")) ::Orvandel::Log::Info("More games: already showing");
 }
 
 void VARNDebugManager::CharactersGallery() {

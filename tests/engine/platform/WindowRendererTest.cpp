@@ -17,6 +17,7 @@
 #include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -278,6 +279,24 @@ TEST_F(WindowRendererTest, APictureMadeAtRunTimeDrawsInPlaceOfItsFileAndFollowsI
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             0u);
   RuntimePictures::Unregister("Sprites/Test/missing");
+}
+
+// A run-time picture not given yet draws nothing and names no missing file;
+// once given it draws, and cleared it goes again.
+TEST_F(WindowRendererTest, ARawImageDrawsOnlyWhileItHasAPicture) {
+  Quenthal::Testing::LogCapture log;
+  GameObject* object = GameObject::Create("Raw");
+  object->GetTransform()->SetLocalPosition({0, 0, 0});
+  auto* image = object->AddComponent<RawImage>();
+  image->SetSize({40, 40});
+  ExpectPixels(scene.Frame(), {{"no picture", 0, 0, kBlack}});
+  const std::vector<uint8_t> red = {255, 0, 0, 255};
+  ASSERT_TRUE(RuntimePictures::Register(image->PicturePath(), 1, 1, red));
+  image->TextureShown();
+  ExpectPixels(scene.Frame(), {{"given", 0, 0, kRed}});
+  image->ClearTexture();
+  ExpectPixels(scene.Frame(), {{"cleared", 0, 0, kBlack}});
+  EXPECT_FALSE(log.Contains("has no picture in the resources"));
 }
 
 class StyledPanel final : public ImmediateGuiBehaviour {

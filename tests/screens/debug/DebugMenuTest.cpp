@@ -9,6 +9,7 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/EnumPopup.h"
@@ -200,13 +201,16 @@ TEST_F(DebugMenu, ASecondCommandOpensNothingAndAReopenedMenuActsOncePerPress) {
     EXPECT_EQ(item->GetGameObject()->Name(), object);
   }
   EXPECT_EQ(first->offerButtons.size(), 33u);
-  // The plug-in manager's row in the grid's free cells holds its one button.
+  // The plug-in manager's row in the grid's free cells holds its two buttons.
   Engine::Transform* sdk = first->popupController->Content->GetTransform()->Find("SdkButtons");
   ASSERT_NE(sdk, nullptr);
-  ASSERT_EQ(sdk->ChildCount(), 1);
-  ASSERT_NE(first->ButtonCrossPromo.Get(), nullptr);
-  EXPECT_EQ(first->ButtonCrossPromo->GetGameObject()->GetTransform()->Parent(), sdk);
-  EXPECT_EQ(first->ButtonCrossPromo->GetGameObject()->Name(), "ButtonCrossPromo");
+  ASSERT_EQ(sdk->ChildCount(), 2);
+  for (const auto& [button, name] : {std::pair{&first->ButtonCrossPromo, "ButtonCrossPromo"},
+                                     std::pair{&first->ButtonMoreGames, "ButtonMoreGames"}}) {
+    ASSERT_NE(button->Get(), nullptr) << name;
+    EXPECT_EQ((*button)->GetGameObject()->GetTransform()->Parent(), sdk);
+    EXPECT_EQ((*button)->GetGameObject()->Name(), name);
+  }
   // A second "debug" mail while the menu is shown, as the mailbox runs it.
   Zuli2Social::MailboxManager::ExecuteCommand({"", "", "debug", "", 0});
   host.StepSeconds(1);

@@ -263,14 +263,26 @@ TEST_F(PlatformPluginManagerTest, TheMoreGamesProviderReachesItsWindowThroughThe
   EXPECT_EQ(engine->CountMoreGames(), 4);
   early->Initialize(engine->GetTransform(), {});
   EXPECT_EQ(window.initializedUnder, engine->GetTransform());
-  int touchesDisabled = 0, closed = 0;
+  int touchesDisabled = 0, touchesEnabled = 0, closed = 0, failed = 0;
   early->TouchesDisableEvent() += [&] { ++touchesDisabled; };
+  early->TouchesEnableEvent() += [&] { ++touchesEnabled; };
   early->MoreGamesClosedEvent() += [&] { ++closed; };
+  early->MoreGamesFailedEvent() += [&] { ++failed; };
   EXPECT_TRUE(early->ShowMoreGames("menu"));
   EXPECT_FALSE(early->ShowMoreGames("menu")) << "refused while it shows";
   EXPECT_EQ(touchesDisabled, 1);
   window.closed.Raise();
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(touchesEnabled, 1) << "the closing gives the touches back";
+  window.closed.Raise();
+  EXPECT_EQ(touchesEnabled, 1) << "only what was taken is given back";
+
+  window.shown = false;
+  EXPECT_TRUE(early->ShowMoreGames("menu"));
+  window.failed.Raise();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(touchesDisabled, 2);
+  EXPECT_EQ(touchesEnabled, 2) << "a failure gives them back too";
 }
 
 // The advertising consent as the consent service keeps it on the device.
