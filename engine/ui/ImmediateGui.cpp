@@ -23,8 +23,7 @@
 namespace Engine {
 namespace {
 
-// The layer the drawn controls sit on, seen only by the GUI's camera.
-constexpr int kGuiLayer = 31;
+constexpr int kGuiLayer = GUI::Layer;
 constexpr const char* kCollection = "ImmediateGui";
 
 class ImmediateGuiSystem final : public FrameSystem {

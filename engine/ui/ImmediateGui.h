@@ -71,6 +71,9 @@ class GUI {
   // The height of a window's title bar, by which it is dragged.
   static constexpr float TitleBarHeight = 40;
   static constexpr int FontSize = 32;
+  // The layer the drawn controls sit on, seen only by the GUI's own camera:
+  // a scene camera that sees every layer must leave this one out.
+  static constexpr int Layer = 31;
   // The depth the next controls get (a smaller depth draws in front).
   static inline int depth = 0;
 

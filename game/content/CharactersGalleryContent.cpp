@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/UIItem.h"
@@ -132,7 +133,7 @@ void BuildStage(Gallery& gallery) {
   camera->SetOrthographicSize(kViewHalfHeight);
   camera->SetDepth(0);
   camera->SetCullingMask(~(1 << kUILayer | 1 << kHighlightedLayer | 1 << kHighlightedCharactersLayer |
-                           1 << kGalleryBackdropLayer));
+                           1 << kGalleryBackdropLayer | 1 << Engine::GUI::Layer));
   gallery.camera = camera;
 
   // Behind everything: the backdrop, drawn by its own camera first.

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SlicedSprite.h"
 #include "game/content/PopupPrefabs.h"
@@ -53,8 +54,10 @@ void BuildFightCamera(GameManager& fight) {
   cameraObject->GetTransform()->SetPosition({0, kViewCentreY, kCameraZ});
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->SetDepth(0);
-  // The tutorial overlay's cameras draw the highlight layers above its dimmer.
-  camera->SetCullingMask(~(1 << kUILayer | 1 << kHighlightedLayer | 1 << kHighlightedCharactersLayer));
+  // The tutorial overlay's cameras draw the highlight layers above its dimmer;
+  // the immediate GUI's controls are drawn by its own camera only.
+  camera->SetCullingMask(~(1 << kUILayer | 1 << kHighlightedLayer | 1 << kHighlightedCharactersLayer |
+                           1 << Engine::GUI::Layer));
   auto* follow = cameraObject->AddComponent<CameraFollowController>();
   camera->SetOrthographicSize(follow->defaultOrtographicSize);
   follow->TopBoundary = kViewCentreY;
