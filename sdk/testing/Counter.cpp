@@ -53,7 +53,15 @@ void Counter::Initialize() {
   }
   orientation = ::Engine::Device::Orientation();
   screenSize = {ScreenWidth(), ScreenHeight()};
-  if (PluginManager::IsPluginManagerReady()) UpdateParameters();
+  // Made before the plug-in manager is ready (the registry is), the
+  // parameters wait for its readiness: a document it read before we
+  // listened raises no change for us.
+  if (PluginManager::IsPluginManagerReady()) {
+    UpdateParameters();
+  } else if (!followsReadiness_) {
+    PluginManager::PluginManagerIsReadyEvent().Add(Handler::Bind(this, &Counter::OnReadiness));
+    followsReadiness_ = true;
+  }
   if (!followsConfiguration_) {
     PlatformPluginManager::ConfigurationWasChangedEvent().Add(Handler::Bind(this, &Counter::OnConfigurationChanged));
     followsConfiguration_ = true;
@@ -64,12 +72,25 @@ void Counter::Initialize() {
 }
 
 void Counter::OnDestroy() {
+  if (followsReadiness_)
+    PluginManager::PluginManagerIsReadyEvent().Remove(Handler::Bind(this, &Counter::OnReadiness));
+  followsReadiness_ = false;
   if (followsConfiguration_)
     PlatformPluginManager::ConfigurationWasChangedEvent().Remove(Handler::Bind(this, &Counter::OnConfigurationChanged));
   followsConfiguration_ = false;
 }
 
 void Counter::OnConfigurationChanged() { UpdateParameters(); }
+
+void Counter::OnReadiness() {
+  if (followsReadiness_) {
+    PluginManager::PluginManagerIsReadyEvent().Remove(Handler::Bind(this, &Counter::OnReadiness));
+    followsReadiness_ = false;
+  }
+  OnPluginManagerReady();
+}
+
+void Counter::OnPluginManagerReady() { UpdateParameters(); }
 
 void Counter::OnTouchUp() { Reset(); }
 
@@ -101,6 +122,14 @@ void Counter::SetPosition(DisplayPositionEnum position) {
   backgroundRect = {offset.x * width, offset.y * height, width * w, counterPixelHeight};
 }
 
+bool Counter::ShowIfSwitchedOn(std::string_view positionKey, std::string_view showKey) {
+  displayPosition = PositionFromParameter(positionKey, defaultPosition);
+  if (::Engine::ToUpperInvariant(PluginManager::GetRemoteParameter(showKey)) != "TRUE") return false;
+  SetPosition(displayPosition);
+  Show();
+  return true;
+}
+
 void Counter::SetTouchArea() {
   if (TouchArea* area = touchArea.Get()) {
     const float width = ScreenWidth(), height = ScreenHeight();
@@ -128,7 +157,6 @@ void Counter::RecalculateScreen() {
   screenSize = {ScreenWidth(), ScreenHeight()};
   SetPosition(displayPosition);
   BuildStyle();
-  SetTouchArea();
   recalculatingScreen = false;
 }
 

@@ -75,6 +75,12 @@ class Counter : public ::Engine::ImmediateGuiBehaviour {
 
   // Box, offset, touch area and background for the place, on the screen now.
   void SetPosition(DisplayPositionEnum position);
+  // The place from its key; laid out and shown when the show switch is
+  // "TRUE" (any case). False when the switch says hide: the caller hides.
+  bool ShowIfSwitchedOn(std::string_view positionKey, std::string_view showKey);
+  // What the counter does once the plug-in manager is ready: the remote
+  // parameters applied.
+  virtual void OnPluginManagerReady();
   void BuildStyle();
   void SetTouchArea();
   bool ScreenChanged() const;
@@ -86,9 +92,11 @@ class Counter : public ::Engine::ImmediateGuiBehaviour {
   ::Engine::Routine RecalculateAfterTwoFrames();
   void OnTouchUp();
   void OnConfigurationChanged();
+  void OnReadiness();
 
   ::Engine::RoutineHandle recalculation_;
   bool followsConfiguration_ = false;
+  bool followsReadiness_ = false;
 };
 
 }  // namespace PM

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
-#include "engine/text/TextCase.h"
 #include "engine/ui/Screen.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
@@ -19,8 +17,6 @@
 namespace PM {
 
 namespace {
-
-using Handler = ::Engine::Delegate<void()>;
 
 float Now() { return ::Engine::Time::RealtimeSinceStartup(); }
 int FrameCount() { return static_cast<int>(::Engine::Time::FrameCount()); }
@@ -58,33 +54,18 @@ void FPSCounter::Initialize() {
   SetPosition(displayPosition);
   fpsTable.fill(0);
   Reset();
-  FollowReadiness();
-}
-
-void FPSCounter::FollowReadiness() {
-  if (PluginManager::IsPluginManagerReady()) {
-    OnPluginManagerReady();
-    return;
-  }
-  if (followsReadiness_) return;
-  PluginManager::PluginManagerIsReadyEvent().Add(Handler::Bind(this, &FPSCounter::OnPluginManagerReady));
-  followsReadiness_ = true;
+  // Not ready yet, the base set-up waits for the readiness event, which
+  // lands in OnPluginManagerReady.
+  if (PluginManager::IsPluginManagerReady()) OnPluginManagerReady();
 }
 
 void FPSCounter::OnPluginManagerReady() {
-  if (followsReadiness_) {
-    PluginManager::PluginManagerIsReadyEvent().Remove(Handler::Bind(this, &FPSCounter::OnPluginManagerReady));
-    followsReadiness_ = false;
-  }
   // The minimum forgets the start-up's slow frames at 5, 10 and 15 s.
   ResetMinFPS(5, 3);
   UpdateParameters();
 }
 
 void FPSCounter::OnDestroy() {
-  if (followsReadiness_)
-    PluginManager::PluginManagerIsReadyEvent().Remove(Handler::Bind(this, &FPSCounter::OnPluginManagerReady));
-  followsReadiness_ = false;
   if (IsInstance()) {
     PlatformPluginManager::RecalculateFPSCounterSize = nullptr;
     PMProvidersManager::FrameRateAllowsNextStart = nullptr;
@@ -97,13 +78,7 @@ void FPSCounter::UpdateParameters() {
   const std::string frequency = PluginManager::GetRemoteParameter(FrequencyKey);
   if (!frequency.empty())
     if (const auto seconds = ::Engine::ParseFloat(frequency); seconds && *seconds > 0) refreshFrequency = *seconds;
-  displayPosition = PositionFromParameter(PositionKey, defaultPosition);
-  if (::Engine::ToUpperInvariant(PluginManager::GetRemoteParameter(ShowKey)) == "TRUE") {
-    SetPosition(displayPosition);
-    Show();
-  } else {
-    Hide();
-  }
+  if (!ShowIfSwitchedOn(PositionKey, ShowKey)) Hide();
 }
 
 // ---------------------------------------------------------------- [SECTION] measuring
@@ -113,10 +88,14 @@ void FPSCounter::Update() {
   ++frames;
   if (!show) return;
   Counter::Update();
-  RebuildText();
+  // The figures change only when a window closes or a reset comes, so the
+  // text is rebuilt only then, not every frame.
+  const std::array<float, 5> figures{currentFps, maxFPS, minFPS, averageFPS, minFPSt};
+  if (displayString.empty() || figures != shownFigures_) RebuildText(figures);
 }
 
-void FPSCounter::RebuildText() {
+void FPSCounter::RebuildText(const std::array<float, 5>& figures) {
+  shownFigures_ = figures;
   displayString = "FPS: " + ::Engine::FormatNumber(currentFps, "F") + "\nMAX FPS: " +
                   ::Engine::FormatNumber(maxFPS, "F") + "\nMIN FPS: " + ::Engine::FormatNumber(minFPS, "F") +
                   "\nAVG FPS: <b>" + ::Engine::FormatNumber(averageFPS, "F1") +

@@ -89,14 +89,14 @@ class FPSCounter final : public Counter,
 
  private:
   float Average() const;
-  void OnPluginManagerReady();
-  void FollowReadiness();
+  void OnPluginManagerReady() override;
   ::Engine::Routine Measure();
   ::Engine::Routine ResetMinAfterDelays(float delay, int times);
-  void RebuildText();
+  void RebuildText(const std::array<float, 5>& figures);
 
   ::Engine::RoutineHandle measuring_;
-  bool followsReadiness_ = false;
+  // The figures the text was last built from.
+  std::array<float, 5> shownFigures_{};
 };
 
 }  // namespace PM

@@ -4,8 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/text/TextCase.h"
-#include "sdk/manager/PluginManager.h"
 #include "sdk/utilities/DeviceInfo.h"
 
 namespace PM {
@@ -16,13 +14,7 @@ void MemoryCounter::Awake() {
 }
 
 void MemoryCounter::UpdateParameters() {
-  displayPosition = PositionFromParameter(PositionKey, defaultPosition);
-  if (::Engine::ToUpperInvariant(PluginManager::GetRemoteParameter(ShowKey)) == "TRUE") {
-    SetPosition(displayPosition);
-    Show();
-  } else {
-    Hide();
-  }
+  if (!ShowIfSwitchedOn(PositionKey, ShowKey)) Hide();
 }
 
 void MemoryCounter::Show() {

@@ -142,6 +142,9 @@ TEST_F(FPSCounterTest, ATapOrAClickInsideTheShownBoxResetsItAndJustOutsideDoesNo
   EXPECT_EQ(counter->MinFPS(), 0);
   EXPECT_EQ(counter->frameTimesNoted, 0);
   EXPECT_EQ(counter->fpsTable[0], 0);
+  host.Step();
+  EXPECT_NE(counter->DisplayString().find("\nMAX FPS: 0.00\nMIN FPS: 0.00\n"), std::string::npos)
+      << "the next frame's read-out follows the reset: " << counter->DisplayString();
 
   // The primary mouse button's release does the same.
   counter->maxFPS = 10;
@@ -259,6 +262,27 @@ TEST_F(FPSCounterTest, TheMinimumForgetsTheLowsAfterEachDelayOfGameTime) {
   EXPECT_EQ(counter->MinFPS(), 12);
   host.StepSeconds(0.2);
   EXPECT_NEAR(counter->MinFPS(), 60, 0.05);
+}
+
+// The registry makes the counter before the plug-in manager is ready: at
+// readiness it takes its switches and its minimum starts forgetting.
+TEST_F(FPSCounterTest, MadeBeforeTheManagerIsReadyItShowsAndResetsItsMinimumFromReadinessOn) {
+  pluginManager.SetReady(false);
+  pluginManager.remote["PM_SHOW_FPS"] = "TRUE";
+  FPSCounter* counter = MakeFPSCounter();
+  EXPECT_FALSE(counter->IsShown());
+  host.StepSeconds(1);
+  pluginManager.SetReady(true);
+  const float ready = ::Engine::Time::CurrentTime();
+  EXPECT_TRUE(counter->IsShown());
+
+  host.SetFrameTime(1.0f / 30);
+  RunWindows(host, *counter, 2);
+  host.SetFrameTime(1.0f / 60);
+  RunWindows(host, *counter, 2);
+  ASSERT_NEAR(counter->MinFPS(), 30, 0.05);
+  host.RunUntil([&] { return ::Engine::Time::CurrentTime() >= ready + 5.05f; }, 1000);
+  EXPECT_NEAR(counter->MinFPS(), 60, 0.05) << "5 s after readiness";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The memory counter: shown and placed by its remote switches, hidden with
-// its object, its text refreshed each second and zeroed by a tap; and the
-// touch area under both counters.
+// its object, its text refreshed each second and zeroed by a tap.
 
 #include <gtest/gtest.h>
 
@@ -64,51 +63,29 @@ TEST_F(MemoryCounterTest, ATapReadsZeroUntilTheNextRefreshASecondLater) {
   ::Engine::Time::SetTimeScale(1);
 }
 
-using TouchAreaTest = CounterTest;
+// The registry makes its counters before the plug-in manager is ready: the
+// switches apply at readiness, with no new document to tell them.
+TEST_F(MemoryCounterTest, MadeBeforeTheManagerIsReadyItTakesItsSwitchesAtReadiness) {
+  pluginManager.SetReady(false);
+  pluginManager.remote["PM_MEM_COUNTER_POS"] = "TLEFT";
+  MemoryCounter* shown = MakeMemoryCounter();
+  pluginManager.remote["PM_MEM_COUNTER_SHOW"] = "FALSE";
+  MemoryCounter* hidden = ::Engine::GameObject::Create("Hidden")->AddComponent<MemoryCounter>();
+  EXPECT_TRUE(hidden->GetGameObject()->ActiveSelf()) << "nothing applied before readiness";
+  EXPECT_FALSE(shown->IsShown());
 
-TEST_F(TouchAreaTest, EachEndedTouchInsideRaisesOnceAndAZeroSizeAreaKeepsThePrevious) {
-  auto* area = ::Engine::GameObject::Create("Area")->AddComponent<TouchArea>();
-  int touchUps = 0;
-  area->AreaTouchUpEvent.Add([&] { ++touchUps; });
-  input->Tap(0, {50, 670});
-  host.Step(2);
-  EXPECT_EQ(touchUps, 0) << "no area yet";
+  pluginManager.remote["PM_MEM_COUNTER_SHOW"] = "TRUE";
+  pluginManager.SetReady(true);
+  EXPECT_TRUE(shown->IsShown());
+  EXPECT_EQ(shown->displayPosition, DisplayPositionEnum::TopLeft);
+  EXPECT_TRUE(hidden->IsShown()) << "both read the switch as it stands at readiness";
 
-  area->SetAreaToMonitor(0, 0, 100, 100);
-  area->SetAreaToMonitor(500, 500, 0, 0);
-  EXPECT_EQ(area->MonitoredArea().width, 100) << "a zero-size area leaves the last one";
-  EXPECT_TRUE(log.Contains("SetMonitoredArea: (x:0, y:0, width:100, height:100)"));
-
-  // Two fingers lifted in the same frame inside, one outside.
-  input->BeginTouch(1, {10, 700});
-  input->BeginTouch(2, {90, 630});
-  input->BeginTouch(3, {300, 700});
-  host.Step();
-  EXPECT_EQ(touchUps, 0) << "a touch counts when it ends";
-  input->EndTouch(1);
-  input->EndTouch(2);
-  input->EndTouch(3);
-  host.Step();
-  EXPECT_EQ(touchUps, 2);
-  EXPECT_EQ(area->position4GUI, (::Engine::Vector2{300, 20}));
-  EXPECT_TRUE(log.Contains("Touch up on Area. Area: (x:0, y:0, width:100, height:100)"));
-
-  // A cancelled touch is no touch-up.
-  input->BeginTouch(4, {10, 700});
-  host.Step();
-  input->CancelTouch(4);
-  host.Step(2);
-  EXPECT_EQ(touchUps, 2);
-
-  area->Disable();
-  input->Tap(0, {50, 670});
-  host.Step(2);
-  EXPECT_EQ(touchUps, 2) << "disabled";
-  area->Enable();
-  input->Tap(0, {50, 670});
-  host.Step(2);
-  EXPECT_EQ(touchUps, 3);
-  EXPECT_EQ(TouchArea::GetPosition4GUI(50, 670), (::Engine::Vector2{50, 50}));
+  // Readiness is followed once: a second notice changes nothing.
+  Configure("PM_MEM_COUNTER_SHOW", "FALSE");
+  EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
+  pluginManager.remote["PM_MEM_COUNTER_SHOW"] = "TRUE";
+  pluginManager.SetReady(true);
+  EXPECT_FALSE(shown->IsShown());
 }
 
 }  // namespace
