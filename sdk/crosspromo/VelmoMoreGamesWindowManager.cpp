@@ -86,9 +86,13 @@ void VelmoMoreGamesWindowManager::Awake() {
   GetGameObject()->SetActive(false);
 }
 
+// Going away while shown counts as a closing: whoever took the touches or
+// the back key for the window gets them back.
 void VelmoMoreGamesWindowManager::OnDestroy() {
+  const bool shown = IsShown();
   DestroyIcons();
   ReleaseInstance();
+  if (shown) moreGamesClosed_.Raise();
 }
 
 // The fade lasts 0.01 s of real time, less than a frame: the dimmer takes its
@@ -120,9 +124,12 @@ void VelmoMoreGamesWindowManager::ShowMoreGames() {
     return;
   }
   SetupBanner();
-  if (appIconsCreated)
+  if (appIconsCreated) {
+    // The wait of the opening still loading would open it a second time.
+    StopRoutine(showMoreGames);
+    showMoreGames = {};
     OnMoreGamesOpened();
-  else
+  } else
     LoadApps();
 }
 

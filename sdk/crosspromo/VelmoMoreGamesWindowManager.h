@@ -12,8 +12,9 @@
 // none on the way. A second ShowMoreGames while the icons are still there
 // re-opens at once. Returning to the foreground refreshes the installed
 // marks, and drops icons of applications installed meanwhile when those
-// are hidden. Made from its template on first use of Instance; one at a
-// time. Main thread.
+// are hidden. Destroyed while shown, it raises MoreGamesClosed, so that
+// the touches and the back key taken for it come back. Made from its
+// template on first use of Instance; one at a time. Main thread.
 
 #include <cstdint>
 #include <optional>

@@ -49,7 +49,11 @@ void VMMoreGamesProvider::GiveTouchesBack() {
   touchesEnable_.Raise();
 }
 
-void VMMoreGamesProvider::OnDestroy() { StopListening(); }
+// Touches taken for a window still shown are not left disabled.
+void VMMoreGamesProvider::OnDestroy() {
+  StopListening();
+  GiveTouchesBack();
+}
 
 void VMMoreGamesProvider::StopListening() {
   if (window_ && windowObject_.Get()) {

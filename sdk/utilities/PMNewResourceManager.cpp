@@ -11,6 +11,7 @@
 #include "core/assets/IAssetsService.h"
 #include "engine/core/Application.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/Runtime.h"
 #include "engine/crypto/Digest.h"
 #include "engine/resources/Resources.h"
@@ -70,26 +71,56 @@ std::optional<std::filesystem::path> TakeDownloadedFile(const std::filesystem::p
   return taken;
 }
 
+// The assets service's temporary files are removed only once none of our
+// downloads is still on its way: removing the last file of their folder
+// removes the folder too, from under a download that has not written its
+// first byte yet.
+struct AssetsDownloads {
+  int inFlight = 0;
+  std::vector<std::string> answeredUrls;
+};
+
+AssetsDownloads& Downloads() {
+  static AssetsDownloads downloads;
+  static const bool enrolled = (Engine::RunWideState::Enrol([] { downloads = {}; }), true);
+  (void)enrolled;
+  return downloads;
+}
+
+void DownloadEnded(const std::optional<std::string>& answeredUrl) {
+  AssetsDownloads& downloads = Downloads();
+  if (answeredUrl) downloads.answeredUrls.push_back(*answeredUrl);
+  if (downloads.inFlight > 0 && --downloads.inFlight > 0) return;
+  const std::vector<std::string> urls = std::move(downloads.answeredUrls);
+  downloads.answeredUrls.clear();
+  if (Orvandel::Assets::IAssetsService* service = Orvandel::Core::Assets())
+    for (const std::string& url : urls) service->DeleteTemporaryResource(url);
+}
+
 void DownloadThroughAssets(const std::string& url, std::function<void(std::optional<std::string>)> done) {
   Orvandel::Assets::IAssetsService* assets = Orvandel::Core::Assets();
   if (!assets) {
     done(std::nullopt);
     return;
   }
+  ++Downloads().inFlight;
   assets->DownloadTemporaryResource(
       url, 1, {},
       [done, url](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>& request) {
-        // The temporary copy goes before the answer: the answer starts the
-        // next download into the same folder, which removing the last file
-        // of that folder would take away from under it. The picture is
+        // The temporary copy goes before the answer: the answer may start
+        // the next download into the same folder, which removing the last
+        // file of that folder would take away from under it. The picture is
         // read from a file of our own, removed once answered.
         const std::optional<std::filesystem::path> taken = TakeDownloadedFile(request->DestinationPath());
-        if (Orvandel::Assets::IAssetsService* service = Orvandel::Core::Assets()) service->DeleteTemporaryResource(url);
+        DownloadEnded(url);
         done(taken ? std::optional<std::string>(taken->string()) : std::nullopt);
         std::error_code ignored;
         if (taken) std::filesystem::remove(*taken, ignored);
       },
-      [done](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>&) { done(std::nullopt); });
+      [done](const std::shared_ptr<Orvandel::Assets::IAssetFileDownloadRequest>&) {
+        DownloadEnded(std::nullopt);
+        done(std::nullopt);
+      });
 }
 
 // One run of the cache: a download answer or a file read that arrives after

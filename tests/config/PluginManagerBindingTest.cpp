@@ -716,9 +716,20 @@ namespace {
 // The more-games window's host: the lists follow each parsed document's
 // "DEFAULT" campaign in queue order, with the pictures' tags registered as
 // remote pictures, and the window's outcomes are logged.
+// The window's templates for one test, gone again however it ends.
+struct MoreGamesTemplatesRegistered {
+  MoreGamesTemplatesRegistered() {
+    PM::MoreGamesAppTemplates::Register();
+    PM::MoreGamesTemplates::Register();
+  }
+  ~MoreGamesTemplatesRegistered() {
+    PM::MoreGamesTemplates::Unregister();
+    PM::MoreGamesAppTemplates::Unregister();
+  }
+};
+
 TEST_F(PluginManagerBindingCrossPromoTest, EachDocumentRefillsTheMoreGamesListsAndTheWindowIsLogged) {
-  PM::MoreGamesAppTemplates::Register();
-  PM::MoreGamesTemplates::Register();
+  const MoreGamesTemplatesRegistered templates;
   PM::PlatformPluginManager* engine = PM::PlatformPluginManager::Create(nullptr);
   CreateBinding();
   host.Step(3);
@@ -760,8 +771,40 @@ TEST_F(PluginManagerBindingCrossPromoTest, EachDocumentRefillsTheMoreGamesListsA
   window->MoreGamesClosed().Raise();
   EXPECT_TRUE(log.Contains("More games: opened"));
   EXPECT_TRUE(log.Contains("More games: closed"));
-  PM::MoreGamesTemplates::Unregister();
-  PM::MoreGamesAppTemplates::Unregister();
+}
+
+// The back key is held from the window's opening to its end, whichever way
+// it ends: closed, failed, or the window going away while shown.
+TEST_F(PluginManagerBindingCrossPromoTest, TheBackKeyIsHeldWhileTheMoreGamesWindowIsOpen) {
+  const MoreGamesTemplatesRegistered templates;
+  Engine::LockLedger backKeys([](bool) {});
+  Quenthal::NeighbourEntry<Engine::LockToken(const std::string&)> backKeyEntry{
+      Quenthal::SharedManagerNeighbours::HoldBackKey,
+      [&backKeys](const std::string& holder) { return backKeys.Track(holder); }};
+  PM::PlatformPluginManager::Create(nullptr);
+  CreateBinding();
+  host.Step(3);
+  PM::VelmoMoreGamesWindowManager* window = PM::VelmoMoreGamesWindowManager::Existing();
+  ASSERT_NE(window, nullptr);
+
+  window->MoreGamesOpened().Raise();
+  EXPECT_EQ(backKeys.Holders(), std::vector<std::string>{"More games window"});
+  window->MoreGamesClosed().Raise();
+  EXPECT_EQ(backKeys.HeldCount(), 0u) << "closed";
+  window->MoreGamesOpened().Raise();
+  window->MoreGamesFailed().Raise();
+  EXPECT_EQ(backKeys.HeldCount(), 0u) << "failed";
+
+  // Shown, then taken away with the engine it lives under.
+  PM::PMMGAppList::AddMGApp("com.example.a", 1, "com.example.a", "", 0);
+  window->ShowMoreGames();
+  ASSERT_TRUE(window->IsShown());
+  window->MoreGamesOpened().Raise();
+  ASSERT_EQ(backKeys.HeldCount(), 1u);
+  Engine::Object::Destroy(window->GetGameObject());
+  host.Step(1);
+  EXPECT_EQ(backKeys.HeldCount(), 0u) << "the window went while shown";
+  EXPECT_TRUE(log.Contains("More games: closed"));
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ class MoreGamesWindowTest : public PM::Testing::CrossPromoTest {
         .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
   }
   ~MoreGamesWindowTest() override {
+    // The window goes while what its handlers write to is still here.
+    if (VelmoMoreGamesWindowManager* window = VelmoMoreGamesWindowManager::Existing()) {
+      ::Engine::Object::Destroy(window->GetGameObject());
+      host.Step(1);
+    }
     MoreGamesTemplates::Unregister();
     MoreGamesAppTemplates::Unregister();
   }
@@ -228,6 +233,64 @@ TEST_F(MoreGamesWindowTest, TheBackKeyClosesOnlyAnOpenWindowAndAShownStripOpensL
   window->ShowMoreGames();
   EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed", "opened"})) << "at once, with nothing in";
   EXPECT_TRUE(window->CanvasEnabled());
+}
+
+// A second showing while the first still loads opens at once, and the
+// first picture arriving later does not open it again.
+TEST_F(MoreGamesWindowTest, ASecondShowingWhileLoadingOpensOnlyOnce) {
+  Icon("a", 1);
+  Icon("b", 2);
+  VelmoMoreGamesWindowManager* window = Window();
+  ASSERT_NE(window, nullptr);
+  window->ShowMoreGames();
+  host.Step(3);
+  ASSERT_TRUE(events.empty());
+  window->ShowMoreGames();
+  EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
+  for (int frame = 0; frame < 5; ++frame) {
+    while (answered < downloads.size()) Answer(true);
+    host.Step(1);
+  }
+  EXPECT_EQ(answered, 2u);
+  EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
+}
+
+// A window going away while loading or open is closed for whoever waits on
+// it (the touches and the back key taken for it come back); a closed one
+// says nothing.
+TEST_F(MoreGamesWindowTest, AWindowDestroyedWhileShownCountsAsClosed) {
+  struct Case {
+    const char* name;
+    bool answerPictures;
+    bool closeFirst;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"open", true, false, {"opened", "closed"}},
+      {"closed", true, true, {"opened", "closed"}},
+      {"loading", false, false, {"closed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    listening = false;
+    PMMGAppList::ClearMGAppList();
+    // A picture not cached yet, so that the loading case stays loading.
+    Icon(c.name, 1);
+    VelmoMoreGamesWindowManager* window = Window();
+    ASSERT_NE(window, nullptr);
+    window->ShowMoreGames();
+    host.Step(2);
+    if (c.answerPictures) {
+      while (answered < downloads.size()) Answer(true);
+      host.Step(2);
+    }
+    if (c.closeFirst) window->Exit();
+    ::Engine::Object::Destroy(window->GetGameObject());
+    host.Step(1);
+    EXPECT_EQ(VelmoMoreGamesWindowManager::Existing(), nullptr);
+    EXPECT_EQ(events, c.expected);
+  }
 }
 
 // Back from the store with a listed application installed, installed ones

@@ -283,6 +283,12 @@ TEST_F(PlatformPluginManagerTest, TheMoreGamesProviderReachesItsWindowThroughThe
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(touchesDisabled, 2);
   EXPECT_EQ(touchesEnabled, 2) << "a failure gives them back too";
+
+  window.shown = false;
+  EXPECT_TRUE(early->ShowMoreGames("menu"));
+  Engine::Object::Destroy(early);
+  host.Step();
+  EXPECT_EQ(touchesEnabled, 3) << "a provider going while its window shows gives them back";
 }
 
 // The advertising consent as the consent service keeps it on the device.

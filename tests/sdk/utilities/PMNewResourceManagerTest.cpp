@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "engine/image/ImageEncoder.h"
 #include "engine/testing/TestHost.h"
 #include "sdk/utilities/PMNewResourceManager.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -155,6 +159,40 @@ TEST_F(ResourceCacheTest, AnAnswerOrAFileReadOfTheRunBeforeReachesNothingOfTheNe
   EXPECT_EQ(log, std::vector<std::string>{});
   EXPECT_EQ(asked.size(), 2u) << "the next run's download still runs alone";
   EXPECT_FALSE(std::filesystem::exists(PMNewResourceManager::CacheFolder() / PMNewResourceManager::FileNameOf("late")));
+}
+
+// Through the assets service, whose temporary downloads share a folder: one
+// picture answered while another has not had its first byte yet leaves the
+// folder that the other is about to write into.
+TEST_F(ResourceCacheTest, APictureAnsweredWhileAnotherIsStillComingLeavesTheOtherItsFolder) {
+  const auto png = Engine::ImageEncoder::EncodePng(2, 1, {200, 0, 0, 255, 200, 0, 0, 255});
+  ASSERT_TRUE(png);
+  const std::string body(png->begin(), png->end());
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  TestSupport::LoopbackHttpServer server;
+  server.Route("GET", "/quick.png", [body](const TestSupport::ReceivedRequest&) {
+    return TestSupport::ScriptedReply::Text(200, body, "image/png");
+  });
+  server.Route("GET", "/held.png", [body, release](const TestSupport::ReceivedRequest&) {
+    TestSupport::ScriptedReply reply = TestSupport::ScriptedReply::Text(200, body, "image/png");
+    reply.holdUntil = release;
+    return reply;
+  });
+  server.Start();
+  Quenthal::Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+
+  PMNewResourceManager::RegisterRemoteResource("held", server.Url("/held.png"));
+  PMNewResourceManager::LoadResource("held", true);
+  std::optional<bool> quick;
+  PMNewResourceManager::DownloadTexture(server.Url("/quick.png"),
+                                        [&quick](PMNewResourceManager::Texture texture) { quick = texture != nullptr; });
+  ASSERT_TRUE(host.RunUntil([&] { return quick.has_value(); }, 600));
+  EXPECT_TRUE(*quick);
+  EXPECT_TRUE(log.empty()) << "the held one is still coming";
+  release->store(true);
+  ASSERT_TRUE(host.RunUntil([&] { return !log.empty(); }, 600));
+  EXPECT_EQ(log, (std::vector<std::string>{"loaded held 200"}));
 }
 
 }  // namespace
