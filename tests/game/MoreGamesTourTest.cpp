@@ -72,9 +72,13 @@ TEST(MoreGamesTour, TheWindowIsDrawnOverTheDimmedHub) {
   ServeTwoApplications(server);
   TempFolder shots;
   const auto shot = shots.Path() / "more-games.png";
+  // A window keeps the wall clock's time: on a busy machine its frame rate
+  // can stay under the providers' start threshold, and the "MG" provider
+  // that opens the window would never start.
   GameProgramStart start = HubTourStart("more-games-look.txt", 2400,
                                         {"--local-parameter", "PM_CP_CONF=" + server.DocumentUrl(), "--ca-file",
-                                         server.CaFile().string(), "--screenshot", shot.string()});
+                                         server.CaFile().string(), "--remote-parameter", "PM_PROVIDER_INIT_FPS=1",
+                                         "--screenshot", shot.string()});
   start.window = true;
   const GameProgramRun run = RunGameProgram(start);
   EXPECT_EQ(run.status, 0) << run.output;
