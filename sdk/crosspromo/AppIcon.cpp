@@ -36,6 +36,9 @@ void AppIcon::Awake() {
 
 void AppIcon::OnDestroy() { Unsubscribe(); }
 
+// An icon that never woke (made under a hidden list) is never told it goes.
+AppIcon::~AppIcon() { Unsubscribe(); }
+
 void AppIcon::FindParts() {
   if (appFrame.Get()) return;
   ::Engine::Transform* frame = GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0) : nullptr;
