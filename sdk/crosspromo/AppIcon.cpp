@@ -75,9 +75,12 @@ void AppIcon::SetInstalledAppGraphics() {
 
 bool AppIcon::IsAppInstalled() const { return PluginManager::AppIsInstalled(_appid); }
 
+// The window may destroy the icon in its answer, at once outside a frame,
+// so the object is held by handle across the call.
 void AppIcon::AppWasInstalled(bool /*installed*/) {
+  const ::Engine::Handle<::Engine::GameObject> object = GetGameObject();
   AppIconFailed.InvokeIfSet(this);
-  ::Engine::Object::Destroy(GetGameObject());
+  ::Engine::Object::Destroy(object.Get());
 }
 
 void AppIcon::OnSelect() {

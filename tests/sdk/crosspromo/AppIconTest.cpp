@@ -218,6 +218,21 @@ TEST_F(AppIconTest, AnInstalledApplicationsIconReportsItselfAndGoes) {
   EXPECT_EQ(told->size(), 1u);
 }
 
+// The window's own answer to a failed icon is to destroy it, at once when
+// outside a frame.
+TEST_F(AppIconTest, AnInstalledApplicationsIconMayBeDestroyedByTheWindowFirst) {
+  hold = true;
+  AddPicture("PMII_com.maker.taken", {64, 64, 50});
+  AppIcon* icon = MakeIcon();
+  const PMMGAppInfo entry = Entry("com.maker.taken");
+  icon->SetAndLoad(&entry);
+  icon->AppIconFailed = [](AppIcon* which) { ::Engine::Object::Destroy(which->GetGameObject()); };
+  ::Engine::Handle<::Engine::GameObject> object = icon->GetGameObject();
+  icon->AppWasInstalled(true);
+  host.Step();
+  EXPECT_FALSE(object.Get());
+}
+
 // An icon made under a hidden list never wakes, and is never told it goes.
 TEST_F(AppIconTest, AnIconThatNeverWokeStopsListeningWhenItGoes) {
   hold = true;
