@@ -147,7 +147,7 @@ void AppBanner::RequestBannerResource() {
     isWaitingForBannerToLoad = false;
     return;
   }
-  if (unanswered_.empty()) Subscribe();
+  Subscribe();
   currentRequestedResource = apps.front().iconInResources;
   currentRequestedBannerId = apps.front().appId;
   apps.erase(apps.begin());
