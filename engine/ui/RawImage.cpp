@@ -77,11 +77,19 @@ void RawImage::SetSize(Vector2 size) {
   SetScale({size.x, size.y, 1});
 }
 
+// An image that never woke is never told it goes; its destruction lets go
+// of what it holds instead.
+RawImage::~RawImage() { HandOnPath(); }
+
+void RawImage::OnDestroy() { HandOnPath(); }
+
 // The picture's pixels go; the path waits for the next image.
-void RawImage::OnDestroy() {
+void RawImage::HandOnPath() {
+  if (collectionName_.empty()) return;
   ShowNothing(picturePath_);
   shown_ = false;
-  FreeNames().push_back(collectionName_);
+  FreeNames().push_back(std::move(collectionName_));
+  collectionName_.clear();
 }
 
 void RawImage::BuildMesh(Mesh& mesh) const {

@@ -20,6 +20,7 @@ namespace Engine {
 class RawImage final : public Sprite {
  public:
   RawImage();
+  ~RawImage() override;
 
   // "Sprites/<own collection>/picture": where a picture for this image is
   // registered (a texture's ShowAs takes it); call TextureShown after.
@@ -42,6 +43,8 @@ class RawImage final : public Sprite {
   void BuildMesh(Mesh& mesh) const override;
 
  private:
+  void HandOnPath();
+
   std::string collectionName_;
   std::string picturePath_;
   bool shown_ = false;

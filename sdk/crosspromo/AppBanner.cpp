@@ -78,7 +78,9 @@ void AppBanner::StartBannerSequence(std::vector<PMMGAppInfo> entries, ::Engine::
   SetParentMinHeight(0);
   if (::Engine::UILayout* root = bannerImgRoot.Get()) root->GetGameObject()->SetActive(false);
   StopRoutine(mainLoop_);
-  running_ = true;
+  // A slide of the last rotation would move the root this one just put back.
+  StopRoutine(sliding_);
+  awaited_.clear();
   mainLoop_ = StartRoutine(MainLoop());
 }
 
@@ -149,17 +151,30 @@ void AppBanner::RequestBannerResource() {
   currentRequestedResource = apps.front().iconInResources;
   currentRequestedBannerId = apps.front().appId;
   apps.erase(apps.begin());
+  awaited_ = currentRequestedResource;
+  // Counted before asking: the answer may come within the call.
+  ++unanswered_[currentRequestedResource];
   PMNewResourceManager::LoadResource(currentRequestedResource, true);
 }
 
+// Whether the answer is to one of the strip's own requests; it is then no
+// longer waited for, and nothing more is listened to once all are in.
+bool AppBanner::TakeAnswer(const std::string& tag) {
+  const auto asked = unanswered_.find(tag);
+  if (asked == unanswered_.end()) return false;
+  if (--asked->second <= 0) unanswered_.erase(asked);
+  if (unanswered_.empty()) Unsubscribe();
+  return true;
+}
+
 void AppBanner::ResourceLoaded(Texture texture, const std::string& tag) {
-  if (tag != currentRequestedResource) return;
-  Unsubscribe();
-  // Asked for before the strip stopped: nobody shows it now.
-  if (!running_) {
+  if (!TakeAnswer(tag)) return;
+  // Asked for by a rotation that has stopped since: nobody shows it now.
+  if (tag != awaited_) {
     PMNewResourceManager::ReleaseResource(tag);
     return;
   }
+  awaited_.clear();
   if (texture) bannerTextureSize = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   registeredResources.push_back(tag);
   bannersTexture.push_back(std::move(texture));
@@ -168,9 +183,9 @@ void AppBanner::ResourceLoaded(Texture texture, const std::string& tag) {
 }
 
 void AppBanner::ResourceFailed(const std::string& tag) {
-  if (tag != currentRequestedResource) return;
+  if (!TakeAnswer(tag) || tag != awaited_) return;
+  awaited_.clear();
   QZLogger::Warning("FAILED to load banner: " + tag);
-  Unsubscribe();
   isWaitingForBannerToLoad = false;
 }
 
@@ -230,7 +245,7 @@ void AppBanner::SetBannerTexture() {
     _appId = loadedBanners[0];
     settingBannerGraphic = false;
   } else {
-    StartRoutine(SlideInNextBanner());
+    sliding_ = StartRoutine(SlideInNextBanner());
   }
 }
 
@@ -352,10 +367,12 @@ void AppBanner::UpdateBannerSize() {
 // ---------------------------------------------------------------- [SECTION] stopping and taps
 
 void AppBanner::StopBannerSequence() {
-  running_ = false;
   StopRoutine(mainLoop_);
-  // A growth left running would go on sizing a closed strip.
+  // A growth or slide left running would go on changing a closed strip.
   StopRoutine(growing_);
+  StopRoutine(sliding_);
+  // What is still coming goes back to the cache when it comes.
+  awaited_.clear();
   animatingBanner = false;
   ReleaseBanners();
 }

@@ -14,6 +14,7 @@
 // minimum height of its parent's layout element, which the window's layout
 // reads. The first child is the image root that slides.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ class AppBanner final : public AppButton {
   void ApplyFirstBannerAnimation();
   ::Engine::Routine MainLoop();
   void RequestBannerResource();
+  bool TakeAnswer(const std::string& tag);
   void ResourceLoaded(Texture texture, const std::string& tag);
   void ResourceFailed(const std::string& tag);
   void Subscribe();
@@ -113,9 +115,14 @@ class AppBanner final : public AppButton {
 
   int currentBanner_ = -1;
   std::string _appId;
-  bool running_ = false;
+  // Pictures asked of the cache and not answered yet, by tag: an answer to
+  // a request of an earlier rotation is given straight back.
+  std::map<std::string, int> unanswered_;
+  // The tag the rotation waits for; empty once answered or stopped.
+  std::string awaited_;
   ::Engine::RoutineHandle mainLoop_;
   ::Engine::RoutineHandle growing_;
+  ::Engine::RoutineHandle sliding_;
 };
 
 }  // namespace PM

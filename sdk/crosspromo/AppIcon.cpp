@@ -36,6 +36,9 @@ void AppIcon::Awake() {
 
 void AppIcon::OnDestroy() { Unsubscribe(); }
 
+// An icon that never woke (made under a hidden list) is never told it goes.
+AppIcon::~AppIcon() { Unsubscribe(); }
+
 void AppIcon::FindParts() {
   if (appFrame.Get()) return;
   ::Engine::Transform* frame = GetTransform()->ChildCount() > 0 ? GetTransform()->GetChild(0) : nullptr;
@@ -72,9 +75,12 @@ void AppIcon::SetInstalledAppGraphics() {
 
 bool AppIcon::IsAppInstalled() const { return PluginManager::AppIsInstalled(_appid); }
 
+// The window may destroy the icon in its answer, at once outside a frame,
+// so the object is held by handle across the call.
 void AppIcon::AppWasInstalled(bool /*installed*/) {
+  const ::Engine::Handle<::Engine::GameObject> object = GetGameObject();
   AppIconFailed.InvokeIfSet(this);
-  ::Engine::Object::Destroy(GetGameObject());
+  ::Engine::Object::Destroy(object.Get());
 }
 
 void AppIcon::OnSelect() {

@@ -37,6 +37,8 @@ class AppIcon final : public AppButton {
   static constexpr int FirstStarChild = 5;
   static constexpr int StarCount = 5;
 
+  ~AppIcon() override;
+
   // Set by the template.
   ::Engine::Handle<::Engine::RawImage> icon;
   ::Engine::Handle<::Engine::Sprite> shadow;

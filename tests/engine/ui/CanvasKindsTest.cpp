@@ -136,6 +136,21 @@ TEST_F(CanvasKindsTest, RawImageDrawsItsRuntimePictureAndLetsItGo) {
   RawImage* third = GameObject::Create("Third")->AddComponent<RawImage>();
   EXPECT_EQ(third->PicturePath(), path);
   EXPECT_FALSE(third->HasTexture());
+
+  // So does one that was never shown (under a hidden parent it never wakes).
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  GameObject* child = GameObject::Create("Unseen", hidden->GetTransform());
+  RawImage* unseen = child->AddComponent<RawImage>();
+  RuntimePictures::Register(unseen->PicturePath(), 2, 1, pixels);
+  unseen->TextureShown();
+  ASSERT_TRUE(unseen->HasTexture());
+  const std::string unseenPath = unseen->PicturePath();
+  Object::Destroy(hidden);
+  Step();
+  ASSERT_NE(RuntimePictures::Find(unseenPath), nullptr);
+  EXPECT_NE(RuntimePictures::Find(unseenPath)->pixels, pixels) << "its pixels let go";
+  EXPECT_EQ(GameObject::Create("Fourth")->AddComponent<RawImage>()->PicturePath(), unseenPath);
 }
 
 TEST_F(CanvasKindsTest, FillAmountShowsTheLeftShareOfAClippedSprite) {

@@ -227,5 +227,55 @@ TEST_F(AppBannerTest, APictureArrivingAfterTheStripStoppedIsGivenBack) {
   EXPECT_FALSE(banner->isSetUp);
 }
 
+// The window stops the strip when it closes and starts it again at the next
+// opening, whether or not a picture is still on its way.
+TEST_F(AppBannerTest, APictureStillComingWhenTheStripStartsAgainIsGivenBackWhenItComes) {
+  // Each case its own pending picture: one downloaded before loads from its file.
+  struct Case {
+    const char* name;
+    std::string pending, again;
+    uint8_t shade;
+  };
+  const std::vector<Case> cases = {{"the same picture asked again", "a", "a", 10},
+                                   {"another picture", "c", "b", 20}};
+  const auto uses = [](const std::string& id) { return PMNewResourceManager::UseCount("PMMGB_" + id); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hold = true;
+    banner->StartBannerSequence(Entries({{c.pending, 10}}), canvas);
+    host.Step(2);
+    ASSERT_EQ(held.size(), 1u);
+    banner->StopBannerSequence();
+    banner->StartBannerSequence(Entries({{c.again, c.shade}}), canvas);
+    host.Step(2);
+    hold = false;
+    ReleaseHeld();
+    ASSERT_TRUE(host.RunUntil([&] { return Shown(0) == c.shade; }, 20));
+    EXPECT_EQ(banner->appId(), c.again);
+    host.Step(3);
+    EXPECT_EQ(uses(c.again), 1) << "held once, for the picture on screen";
+    if (c.pending != c.again) EXPECT_EQ(uses(c.pending), 0);
+    banner->StopBannerSequence();
+    host.Step();
+    EXPECT_EQ(uses(c.pending), 0);
+    EXPECT_EQ(uses(c.again), 0);
+  }
+}
+
+TEST_F(AppBannerTest, StartingAgainInTheMiddleOfASlideStopsIt) {
+  banner->StartBannerSequence(Entries({{"a", 10}, {"b", 20}}), canvas);
+  ASSERT_TRUE(WaitForSetUp());
+  ASSERT_TRUE(host.RunUntil([this] { return RootX() != 0; }, 300));
+  banner->StopBannerSequence();
+  banner->StartBannerSequence(Entries({{"c", 30}}), canvas);
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_EQ(RootX(), 0) << frame;
+    host.Step();
+  }
+  ASSERT_TRUE(host.RunUntil([this] { return Shown(0) == 30; }, 20));
+  EXPECT_EQ(banner->appId(), "c");
+  EXPECT_EQ(RootX(), 0);
+}
+
 }  // namespace
 }  // namespace PM::Testing

@@ -206,10 +206,52 @@ TEST_F(AppIconTest, AnInstalledApplicationsIconReportsItselfAndGoes) {
   icon->SetAndLoad(&entry);
   EXPECT_TRUE(told->empty());
   ::Engine::Handle<::Engine::GameObject> object = icon->GetGameObject();
+  const size_t listeners = PMNewResourceManager::ResourceLoadedEvent.Count();
   icon->AppWasInstalled(true);
   EXPECT_EQ(*told, std::vector<std::string>{"failed com.maker.gone"});
   host.Step();
   EXPECT_FALSE(object.Get());
+  EXPECT_EQ(PMNewResourceManager::ResourceLoadedEvent.Count(), listeners - 1) << "it listens no more";
+  hold = false;
+  ReleaseHeld();
+  host.Step();
+  EXPECT_EQ(told->size(), 1u);
+}
+
+// The window's own answer to a failed icon is to destroy it, at once when
+// outside a frame.
+TEST_F(AppIconTest, AnInstalledApplicationsIconMayBeDestroyedByTheWindowFirst) {
+  hold = true;
+  AddPicture("PMII_com.maker.taken", {64, 64, 50});
+  AppIcon* icon = MakeIcon();
+  const PMMGAppInfo entry = Entry("com.maker.taken");
+  icon->SetAndLoad(&entry);
+  icon->AppIconFailed = [](AppIcon* which) { ::Engine::Object::Destroy(which->GetGameObject()); };
+  ::Engine::Handle<::Engine::GameObject> object = icon->GetGameObject();
+  icon->AppWasInstalled(true);
+  host.Step();
+  EXPECT_FALSE(object.Get());
+}
+
+// An icon made under a hidden list never wakes, and is never told it goes.
+TEST_F(AppIconTest, AnIconThatNeverWokeStopsListeningWhenItGoes) {
+  hold = true;
+  AddPicture("PMII_com.maker.unseen", {64, 64, 50});
+  ::Engine::GameObject* list = ::Engine::GameObject::Create("HiddenList");
+  list->SetActive(false);
+  ::Engine::GameObject* object = ::Engine::Templates::Instantiate(
+      std::string(MoreGamesAppTemplates::IconTemplatePath) + MoreGamesAppTemplates::PortraitSuffix,
+      list->GetTransform());
+  ASSERT_NE(object, nullptr);
+  const size_t loaded = PMNewResourceManager::ResourceLoadedEvent.Count();
+  const size_t failed = PMNewResourceManager::FailToLoadResourceEvent.Count();
+  const PMMGAppInfo entry = Entry("com.maker.unseen");
+  object->GetComponent<AppIcon>()->SetAndLoad(&entry);
+  EXPECT_EQ(PMNewResourceManager::ResourceLoadedEvent.Count(), loaded + 1);
+  ::Engine::Object::Destroy(list);
+  host.Step();
+  EXPECT_EQ(PMNewResourceManager::ResourceLoadedEvent.Count(), loaded);
+  EXPECT_EQ(PMNewResourceManager::FailToLoadResourceEvent.Count(), failed);
 }
 
 }  // namespace
