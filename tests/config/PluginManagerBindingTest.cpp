@@ -671,15 +671,21 @@ TEST_F(PluginManagerBindingCrossPromoTest, TheBindingStartsTheEngineAndHandsItLa
 
 namespace {
 
+// The back key's holds, as the game's shared managers would take them.
+struct HeldBackKeys {
+  Engine::LockLedger ledger{[](bool) {}};
+  Quenthal::NeighbourEntry<Engine::LockToken(const std::string&)> entry{
+      Quenthal::SharedManagerNeighbours::HoldBackKey,
+      [this](const std::string& holder) { return ledger.Track(holder); }};
+};
+
 // While an interstitial is on top the game's UI takes neither taps nor the
 // back key: the engine's touch events count in the binding's one input lock,
 // beside the plug-in manager's, and the back key is held from the first to
 // the last of them.
 TEST_F(PluginManagerBindingCrossPromoTest, AnInterstitialOnTopHoldsTheGamesTouchesAndBackKeyUntilItEnds) {
-  Engine::LockLedger backKeys([](bool) {});
-  Quenthal::NeighbourEntry<Engine::LockToken(const std::string&)> backKeyEntry{
-      Quenthal::SharedManagerNeighbours::HoldBackKey,
-      [&backKeys](const std::string& holder) { return backKeys.Track(holder); }};
+  HeldBackKeys held;
+  Engine::LockLedger& backKeys = held.ledger;
   PM::PlatformPluginManager::Create(nullptr);
   CreateBinding();
   host.Step(3);
@@ -777,10 +783,8 @@ TEST_F(PluginManagerBindingCrossPromoTest, EachDocumentRefillsTheMoreGamesListsA
 // it ends: closed, failed, or the window going away while shown.
 TEST_F(PluginManagerBindingCrossPromoTest, TheBackKeyIsHeldWhileTheMoreGamesWindowIsOpen) {
   const MoreGamesTemplatesRegistered templates;
-  Engine::LockLedger backKeys([](bool) {});
-  Quenthal::NeighbourEntry<Engine::LockToken(const std::string&)> backKeyEntry{
-      Quenthal::SharedManagerNeighbours::HoldBackKey,
-      [&backKeys](const std::string& holder) { return backKeys.Track(holder); }};
+  HeldBackKeys held;
+  Engine::LockLedger& backKeys = held.ledger;
   PM::PlatformPluginManager::Create(nullptr);
   CreateBinding();
   host.Step(3);

@@ -20,6 +20,7 @@
 #include "engine/testing/TestHost.h"
 #include "sdk/utilities/PMNewResourceManager.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -187,11 +188,11 @@ TEST_F(ResourceCacheTest, APictureAnsweredWhileAnotherIsStillComingLeavesTheOthe
   std::optional<bool> quick;
   PMNewResourceManager::DownloadTexture(server.Url("/quick.png"),
                                         [&quick](PMNewResourceManager::Texture texture) { quick = texture != nullptr; });
-  ASSERT_TRUE(host.RunUntil([&] { return quick.has_value(); }, 600));
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return quick.has_value(); }));
   EXPECT_TRUE(*quick);
   EXPECT_TRUE(log.empty()) << "the held one is still coming";
   release->store(true);
-  ASSERT_TRUE(host.RunUntil([&] { return !log.empty(); }, 600));
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return !log.empty(); }));
   EXPECT_EQ(log, (std::vector<std::string>{"loaded held 200"}));
 }
 
