@@ -81,6 +81,11 @@ class AppBanner final : public AppButton {
   void StartBannerSequence(std::vector<PMMGAppInfo> entries, ::Engine::UILayout* canvas);
   void StopBannerSequence();
   float CalculateBannerTargetHeight() const;
+  // No picture shown or loaded, none queued and none being fetched: the
+  // strip will never show one.
+  bool ExpectsNoPicture() const {
+    return !isSetUp && bannersTexture.empty() && apps.empty() && !isWaitingForBannerToLoad;
+  }
 
   void OnSubmit() override;
 

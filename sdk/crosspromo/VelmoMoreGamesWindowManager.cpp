@@ -219,13 +219,10 @@ void VelmoMoreGamesWindowManager::AppIconFailed(AppIcon* icon) {
   }
 }
 
-// The strip holds no picture when it has none loaded, and expects none when
-// its queue is empty and nothing is being fetched.
 bool VelmoMoreGamesWindowManager::NothingLeftToShow() const {
   if (iconsFailedToLoad < iconsListed_) return false;
   const AppBanner* strip = banner.Get();
-  if (!strip) return true;
-  return !strip->isSetUp && strip->bannersTexture.empty() && strip->apps.empty() && !strip->isWaitingForBannerToLoad;
+  return !strip || strip->ExpectsNoPicture();
 }
 
 void VelmoMoreGamesWindowManager::OnMoreGamesOpened() {
@@ -409,7 +406,9 @@ void VelmoMoreGamesWindowManager::LayOutPanel() {
     stripHeight = element ? std::max(0.0f, element->minHeight) : 0;
     if (area) area->SetLocalPosition({0, top, area->LocalPosition().z});
   }
-  if (::Engine::Transform* title = parent->GetTransform()->Find("Title"))
+  // Looked up once: this runs every frame while the window shows.
+  if (!title_.Get()) title_ = parent->GetTransform()->Find("Title");
+  if (::Engine::Transform* title = title_.Get())
     title->SetLocalPosition({0, top - stripHeight - kTitleBlockHeight / 2, title->LocalPosition().z});
   ::Engine::UIScrollArea* scroll = ScrollView.Get();
   if (!scroll) return;

@@ -146,6 +146,8 @@ class VelmoMoreGamesWindowManager final
   ::Engine::RoutineHandle createAppObjects;
   ::Engine::RoutineHandle waitForInstalledAppsUpdate;
   float preferredListHeight_ = 0;
+  // The title block under the strip, found in the panel at the first layout.
+  ::Engine::Handle<::Engine::Transform> title_;
   // Icons listed by this opening; 0 when it shows the strip alone.
   int32_t iconsListed_ = 0;
 };
