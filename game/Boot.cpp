@@ -37,6 +37,7 @@
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
+#include "sdk/testing/Console.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -130,6 +131,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
                                     &TarvoskCloud::RegisterCloudModuleTypes, &VelmoStore::RegisterStoreServiceTypes});
   PM::CoreModule::RegisterPluginsTypes();
   PM::RegisterProviderClasses();
+  PM::Console::Register();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
