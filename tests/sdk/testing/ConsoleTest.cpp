@@ -265,6 +265,18 @@ TEST_F(ConsoleTest, TheDebugButtonMovesToTheTopRightWhileTheOverlayShows) {
   Console::ChangeDebugButtonPosition(false);
   EXPECT_FLOAT_EQ(console.DebugButtonRect().x, 3.0f / 7.0f * 1280);
 
+  // A new resolution places it at once; a turn of the screen a few frames later.
+  PluginManager::SetResolution(1000, 500, false, 60);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 1000 / 7.0f);
+  Engine::Screen::SetResolution(500, 1000);
+  host.Step();
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 1000 / 7.0f) << "not within the frame of the turn";
+  host.Step(4);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 500 / 7.0f);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().height, 0.075f * 1000);
+  Engine::Screen::SetResolution(1280, 720);
+  host.Step(4);
+
   // A console made while the overlay shows asks it.
   Engine::Object::Destroy(console.GetGameObject());
   host.Step();
