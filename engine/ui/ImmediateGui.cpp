@@ -278,7 +278,8 @@ class ImmediateGuiSystem final : public FrameSystem {
     text->SetAnchor(anchor);
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
-    text->SetWrapWidth(wrap ? r.width * 10 : 0);
+    // Local units are screen pixels at character size 10 (MakeControl).
+    text->SetWrapWidth(wrap ? r.width - 8 : 0);
     const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
     const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
     text->GetTransform()->SetLocalPosition({x, y, -0.005f});

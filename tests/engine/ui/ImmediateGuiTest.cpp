@@ -14,6 +14,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextMesh.h"
 
 namespace {
 
@@ -113,6 +114,20 @@ TEST_F(ImmediateGuiTest, ADisabledPanelDrawsNothing) {
   panel->SetEnabled(false);
   host.Step();
   EXPECT_TRUE(GUI::LastPass().empty());
+}
+
+// A wrapped label breaks its lines inside its rectangle, less the text's
+// inset of 4 pixels on either side.
+TEST_F(ImmediateGuiTest, AWrappedLabelBreaksWithinItsRectangle) {
+  host.Step();
+  const auto wrapOf = [](const char* path) {
+    Engine::GameObject* control = Engine::GameObject::Find(path);
+    EXPECT_NE(control, nullptr) << path;
+    if (!control) return -1.0f;
+    return control->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>()->WrapWidth();
+  };
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/label title"), 192);
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/button go"), 0) << "a button's text does not wrap";
 }
 
 }  // namespace
