@@ -499,6 +499,8 @@ void Console::PrepareStyles() {
   buttonStyle.alignment = ::Engine::TextAnchor::MiddleCenter;
   fieldStyle = {};
   fieldStyle.fontSize = fontSize;
+  fieldStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
+  toggleStyle = fieldStyle;
   labelStyle = {};
   labelStyle.fontSize = fontSize;
   labelStyle.wordWrap = true;
@@ -590,7 +592,7 @@ void Console::DrawControls(float top, float width) {
   };
   if (::Engine::GUI::Button(next(1), "Clear", buttonStyle)) ClearConsole();
   if (::Engine::GUI::Button(next(1), "Find Prev", buttonStyle)) FindPrevious(findText);
-  findText = ::Engine::GUI::TextField(next(2), findText);
+  findText = ::Engine::GUI::TextField(next(2), findText, fieldStyle);
   if (::Engine::GUI::Button(next(1), "Find Next", buttonStyle)) FindNext(findText);
   if (::Engine::GUI::Button(next(1), std::string("Log ") + LevelName(QZLogger::LogsToShow), buttonStyle))
     ToggleLogLevel();
@@ -598,7 +600,7 @@ void Console::DrawControls(float top, float width) {
     ChangeNumberOfLoggedMessages();
   const ::Engine::Rect up{width - 10 - 0.1f * static_cast<float>(::Engine::Screen::Width()), top,
                           0.1f * static_cast<float>(::Engine::Screen::Width()), h};
-  if (::Engine::GUI::RepeatButton(up, "Up") && scrollPos.y > 0) ScrollUp(static_cast<float>(scrollSpeed));
+  if (::Engine::GUI::RepeatButton(up, "Up", buttonStyle) && scrollPos.y > 0) ScrollUp(static_cast<float>(scrollSpeed));
 
   // Row 2.
   top += h + gap;
@@ -610,7 +612,7 @@ void Console::DrawControls(float top, float width) {
     return rect;
   };
   if (::Engine::GUI::Button(next2(), "Hide", buttonStyle)) HideConsole();
-  const bool collapsed = ::Engine::GUI::Toggle(next2(), collapse, "Collapse");
+  const bool collapsed = ::Engine::GUI::Toggle(next2(), collapse, "Collapse", toggleStyle);
   if (collapsed != collapse) SetCollapse(collapsed);
   const ::Engine::Rect pause = next2();
   if (::Engine::Time::TimeScale() > 0) {
@@ -631,7 +633,7 @@ void Console::DrawControls(float top, float width) {
     StartLog();
   }
   if (::Engine::GUI::Button(next2(), "Send Log", buttonStyle)) SendLogToMail();
-  if (::Engine::GUI::RepeatButton(next2(), "Down")) ScrollDown(static_cast<float>(scrollSpeed));
+  if (::Engine::GUI::RepeatButton(next2(), "Down", buttonStyle)) ScrollDown(static_cast<float>(scrollSpeed));
 }
 
 void Console::DrawPartOfLine(size_t index, float position, float top, const ::Engine::Rect& area, float width) {

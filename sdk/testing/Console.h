@@ -203,7 +203,7 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   };
   std::vector<MeasuredLine> measured;
   ::Engine::Handle<::Engine::TextMesh> measure;
-  ::Engine::GUIStyle buttonStyle, labelStyle, fieldStyle, highlightStyle, windowStyle, scrollbarStyle;
+  ::Engine::GUIStyle buttonStyle, labelStyle, fieldStyle, toggleStyle, highlightStyle, windowStyle, scrollbarStyle;
 
  public:
   static inline ::Engine::RunWide runWide_{IsTesterGUIShown};
