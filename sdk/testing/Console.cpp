@@ -518,7 +518,8 @@ void Console::DrawImmediateGui() {
   if (!QZLogger::DEBUG()) return;
   if (!stylesReady) PrepareStyles();
   if (!show) {
-    if (::Engine::GUI::Button(rectDebug, "DEBUG", buttonStyle)) ShowConsole();
+    // While the mail's dialog asks, it alone answers.
+    if (!sendLogProcess && ::Engine::GUI::Button(rectDebug, "DEBUG", buttonStyle)) ShowConsole();
     return;
   }
   windowRect = ::Engine::GUI::Window(windowId, windowRect, [this](int id) { DrawWindow(id); }, title);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,6 +320,10 @@ TEST_F(ConsoleTest, OnlyThePlayersSendMailsTheLog) {
     EXPECT_EQ(popups.shown.back(), (Quenthal::Testing::NativePopupFake::Dialog{
                                        "Send Logs", "Do you want to send the debug logs?", {"Cancel", "Send"}}));
     EXPECT_TRUE(links.empty()) << "nothing before the answer";
+    host.Step();
+    const auto& pass = Engine::GUI::LastPass();
+    EXPECT_FALSE(std::any_of(pass.begin(), pass.end(), [](const auto& control) { return control.text == "DEBUG"; }))
+        << "the dialog alone answers while it asks";
     popups.Press(c.answer);
     EXPECT_EQ(links.size(), c.mailed ? 1u : 0u);
     EXPECT_TRUE(console.IsShown()) << "the window opens again";
