@@ -137,7 +137,7 @@ void Console::Start() {
 
 void Console::OnDestroy() {
   Unsubscribe();
-  if (sendLogProcess) EndSend();
+  if (sendLogProcess) EndSend(false);
   if (touchesBlocked) PlatformPluginManager::EnableTouchesforTesterGUI();
   touchesBlocked = false;
   if (!IsInstance()) return;
@@ -415,11 +415,11 @@ void Console::OnPopupButtonClick(const std::string& answer) {
   EndSend();
 }
 
-void Console::EndSend() {
+void Console::EndSend(bool reopen) {
   sendLogProcess = false;
   PluginManager::PopupButtonClickEvent().Remove(
       ::Engine::Delegate<void(const std::string&)>::Bind(this, &Console::OnPopupButtonClick));
-  if (IsActiveAndEnabled()) ShowConsole();
+  if (reopen && IsActiveAndEnabled()) ShowConsole();
 }
 
 std::string Console::MailSubject() const {
@@ -562,9 +562,10 @@ void Console::DrawLines(const ::Engine::Rect& area) {
     } else if (static_cast<int>(i) == lastFound) {
       std::string marked = line;
       const std::string upperLine = ::Engine::ToUpperInvariant(line);
-      const size_t at = findText.empty() ? std::string::npos : upperLine.find(::Engine::ToUpperInvariant(findText));
+      const std::string upperFind = ::Engine::ToUpperInvariant(findText);
+      const size_t at = findText.empty() ? std::string::npos : upperLine.find(upperFind);
       // Upper-casing may change a text's length outside ASCII; mark only where it did not.
-      if (at != std::string::npos && upperLine.size() == line.size())
+      if (at != std::string::npos && upperLine.size() == line.size() && upperFind.size() == findText.size())
         marked = line.substr(0, at) + "<b><color=fuchsia>" + line.substr(at, findText.size()) + "</color></b>" +
                  line.substr(at + findText.size());
       ::Engine::GUIStyle highlighted = highlightStyle;

@@ -133,7 +133,8 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   // [SECTION] mail
   void OnPopupButtonClick(const std::string& answer);
   void SendMail(const std::string& subject);
-  void EndSend();
+  // The send over; the window opens again unless the console is going.
+  void EndSend(bool reopen = true);
   // [SECTION] layout
   void PlaceDebugButton();
   void Relayout();

@@ -356,6 +356,17 @@ TEST_F(ConsoleTest, ADialogThatCannotBeShownSendsNothing) {
   console.HideConsole();
 }
 
+TEST_F(ConsoleTest, AConsoleGoneWhileTheDialogAsksMailsNothingAndLeavesTheTouchesFree) {
+  Console& console = StartPluginManager();
+  console.ShowConsole();
+  console.SendLogToMail();
+  Engine::Object::Destroy(console.GetGameObject());
+  host.Step();
+  popups.Press("Send");
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 0);
+}
+
 TEST_F(ConsoleTest, TheMailCarriesTheSubjectAndTheEndOfTheLogWithoutLiveLinks) {
   Console& console = StartPluginManager();
   Quiet(console);
