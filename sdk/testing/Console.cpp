@@ -122,6 +122,9 @@ void Console::OnEnable() {
 
 void Console::OnDisable() {
   Unsubscribe();
+  // Not drawn while inactive: an open window could never be hidden, and the
+  // game's touches would stay taken.
+  if (show) HideConsole();
   // A deactivation stops the routines, this one's re-layout among them.
   relayoutRunning = false;
   ImmediateGuiBehaviour::OnDisable();
@@ -224,12 +227,13 @@ void Console::ResizeBuffers(int count) {
 }
 
 // Read once the plug-in manager is ready; a value that is no whole number
-// above 0 keeps the count.
+// above 0 keeps the count. No more lines than are ever stored can show, so a
+// larger value is held there rather than sizing the buffers to it.
 void Console::ReadDebugLimit() {
   haveLimit = true;
   const auto limit = ::Engine::ParseInt(PluginManager::GetParameter("PM_DEBUG_LIMIT"));
   if (!limit || *limit < 1) return;
-  messagesToDisplay = *limit;
+  messagesToDisplay = std::min(*limit, static_cast<int>(MaxStoredMessages));
   ResizeBuffers(messagesToDisplay);
   newMessageReceived = true;
 }

@@ -241,7 +241,8 @@ TEST_F(ConsoleTest, TheRemoteLimitSetsTheCountOnceTheManagerIsReady) {
     const char* limit;
     int count;
   };
-  for (const Case& c : {Case{"50", 50}, Case{"x", 200}, Case{"0", 200}}) {
+  // A limit past what is ever stored shows all that is stored.
+  for (const Case& c : {Case{"50", 50}, Case{"x", 200}, Case{"0", 200}, Case{"2000000000", 800}}) {
     SCOPED_TRACE(c.limit);
     Console& console = StartPluginManager({{"PM_DEBUG_LIMIT", c.limit}});
     host.Step();
@@ -299,6 +300,24 @@ TEST_F(ConsoleTest, TheDebugButtonOpensTheWindowAndHideGivesTouchesBack) {
                             "Pause", "Enable Touch", "Stop Log", "Send Log", "Down"})
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& c) { return c.text == label; })) << label;
   console.HideConsole();
+  EXPECT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 0);
+}
+
+// Switched off while open, the console draws nothing, so no "Hide" could
+// be pressed: the window closes and the game has its touches again.
+TEST_F(ConsoleTest, DebugLoggingSwitchedOffWhileTheWindowIsOpenGivesTouchesBack) {
+  Console& console = StartPluginManager();
+  console.ShowConsole();
+  ASSERT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 1);
+  PM::QZLogger::DisableDebug();
+  EXPECT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 0);
+  EXPECT_FALSE(console.IsShown());
+
+  PM::QZLogger::EnableDebug();
+  host.Step();
+  const auto& pass = Engine::GUI::LastPass();
+  EXPECT_TRUE(std::any_of(pass.begin(), pass.end(), [](const auto& c) { return c.text == "DEBUG"; }))
+      << "back on, only the button shows";
   EXPECT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 0);
 }
 
