@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -548,13 +549,11 @@ void Console::DrawLines(const ::Engine::Rect& area) {
                      "", scrollbarStyle);
   scrollPos = ::Engine::GUI::BeginScrollView(area, scrollPos, {0, 0, textWidth, std::max(contentHeight, area.height)});
   float position = 0;
-  std::string previousTail;
+  // The line's text from its sixth character on; views, as this runs every frame.
+  const auto tailOf = [](std::string_view line) { return line.size() > 5 ? line.substr(5) : std::string_view(); };
   for (size_t i = 0; i < labelText.size() && !labelText[i].empty(); ++i) {
     const std::string& line = labelText[i];
-    std::string tail = line.size() > 5 ? line.substr(5) : std::string();
-    const bool repeated = collapse && i > 0 && tail == previousTail;
-    previousTail = std::move(tail);
-    if (repeated) continue;
+    if (collapse && i > 0 && tailOf(line) == tailOf(labelText[i - 1])) continue;
     linePositionInScroll[i] = position;
     const float height = LineHeight(i, line, textWidth);
     const ::Engine::Rect rect{0, position, textWidth, height};

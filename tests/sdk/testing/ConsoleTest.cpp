@@ -194,6 +194,26 @@ TEST_F(ConsoleTest, LinesAreColouredBySeverityAndCollapseDropsRepeats) {
             (std::vector<std::string>{"[0] A", "[2] B", "[3] A"}));
   console.SetCollapse(false);
   EXPECT_EQ(console.LastLabelIndex(), 3);
+
+  // Drawn, a line whose text past its fifth character repeats the line
+  // before it is left out too: "[9] xA" and "[10] A" both end in "A".
+  Quiet(console);
+  for (int i = 0; i < 9; ++i) Log(console, "m" + std::to_string(i));
+  Log(console, "xA");
+  Log(console, "A");
+  console.ShowConsole();
+  const auto drawn = [](const char* text) {
+    const auto& pass = Engine::GUI::LastPass();
+    return std::any_of(pass.begin(), pass.end(), [&](const auto& control) { return control.text == text; });
+  };
+  host.Step();
+  EXPECT_TRUE(drawn("[9] xA"));
+  EXPECT_TRUE(drawn("[10] A"));
+  console.SetCollapse(true);
+  host.Step();
+  EXPECT_TRUE(drawn("[9] xA"));
+  EXPECT_FALSE(drawn("[10] A"));
+  console.HideConsole();
 }
 
 TEST_F(ConsoleTest, FindIgnoresCaseAndWrapsBothWays) {
