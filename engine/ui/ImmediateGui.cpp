@@ -281,6 +281,8 @@ class ImmediateGuiSystem final : public FrameSystem {
     text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
     // Local units are screen pixels at character size 10 (MakeControl).
     text->SetWrapWidth(wrap ? r.width - 8 : 0);
+    // A wrapped control keeps its text inside: a word wider than it breaks too.
+    text->SetBreakLongWords(wrap);
     const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
     const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
     text->GetTransform()->SetLocalPosition({x, y, -0.005f});

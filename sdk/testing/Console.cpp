@@ -676,6 +676,7 @@ float Console::LineHeight(size_t index, const std::string& line, float width) {
     text->SetFont(::Engine::FontRegistry::Default());
     text->SetCharacterSize(10);
     text->SetRichText(true);
+    text->SetBreakLongWords(true);
     measure = text;
   }
   text->SetFontSize(fontSize);

@@ -154,6 +154,12 @@ TEST_F(ImmediateGuiTest, AWrappedLabelBreaksWithinItsRectangle) {
   };
   EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/label title"), 192);
   EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/button go"), 0) << "a button's text does not wrap";
+  const auto breaksWords = [](const char* path) {
+    Engine::GameObject* control = Engine::GameObject::Find(path);
+    return control && control->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>()->BreakLongWords();
+  };
+  EXPECT_TRUE(breaksWords("ImmediateGui/label title")) << "a word wider than the label breaks inside it";
+  EXPECT_FALSE(breaksWords("ImmediateGui/button go"));
 }
 
 }  // namespace
