@@ -9,7 +9,8 @@
 //
 // It lives on "QZSDKConsole" under the plug-in manager's engine, made by
 // CreateConsole when debug logging is on; debug logging switched on or off
-// activates or deactivates that object, which starts or stops the capture.
+// activates or deactivates that object, which starts or stops the capture
+// (a deactivation also closes an open window, giving the touches back).
 // The mail goes only after the player answers "Send" in the plug-in
 // manager's dialog: a dialog that cannot be shown ends the send. Main
 // thread; lines logged on other threads arrive through the engine's log
