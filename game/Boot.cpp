@@ -38,6 +38,7 @@
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
+#include "sdk/testing/Console.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -133,6 +134,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   PM::RegisterProviderClasses();
   // The provider registry makes the testers' counters at its set-up.
   PM::InstallCounterHooks();
+  PM::Console::Register();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);

@@ -176,12 +176,13 @@ class ImmediateGuiSystem final : public FrameSystem {
     return rect;
   }
 
-  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text) {
+  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text,
+                    const std::optional<GUIStyle>& style = {}) {
     std::string edited = text;
     const int id = next;
     if (current == GUI::Pass::Layout && focused == id)
       TypedText::Apply(edited, Input::InputString(), 0, kind == GUI::Kind::TextArea);
-    Add(kind, rect, edited);
+    Add(kind, rect, edited, style);
     return edited;
   }
 
@@ -277,7 +278,10 @@ class ImmediateGuiSystem final : public FrameSystem {
     text->SetAnchor(anchor);
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
-    text->SetWrapWidth(wrap ? r.width * 10 : 0);
+    // Local units are screen pixels at character size 10 (MakeControl).
+    text->SetWrapWidth(wrap ? r.width - 8 : 0);
+    // A wrapped control keeps its text inside: a word wider than it breaks too.
+    text->SetBreakLongWords(wrap);
     const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
     const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
     text->GetTransform()->SetLocalPosition({x, y, -0.005f});
@@ -368,13 +372,34 @@ bool GUI::RepeatButton(const Rect& rect, const std::string& text) {
   return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text);
 }
 
-bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIStyle& style) {
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
-  if (!system || system->current == Pass::None) return value;
-  const bool tapped = system->Add(Kind::Toggle, rect, text, std::nullopt, value);
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextField, rect, text, style);
+}
+
+bool GUI::RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text, style);
+}
+
+namespace {
+bool StyledToggle(const Rect& rect, bool value, const std::string& text, const std::optional<GUIStyle>& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == GUI::Pass::None) return value;
+  const bool tapped = system->Add(GUI::Kind::Toggle, rect, text, style, value);
   if (!tapped) return value;
   system->pass.back().on = !value;
   return !value;
+}
+}  // namespace
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+  return StyledToggle(rect, value, text, std::nullopt);
+}
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text, const GUIStyle& style) {
+  return StyledToggle(rect, value, text, style);
 }
 
 Vector2 GUI::BeginScrollView(const Rect& rect, Vector2 scrollPosition, const Rect& view) {
