@@ -230,3 +230,49 @@ TEST_F(ImmediateGuiTest, ControlsOutsideTheirScrollViewsAreNeitherShownNorTapped
   EXPECT_EQ(nested->beyond, 0);
   EXPECT_EQ(nested->seen, 1);
 }
+
+namespace {
+
+class StyledField : public Engine::ImmediateGuiBehaviour {
+ public:
+  std::string text = "one";
+  Engine::GUIStyle style = [] {
+    Engine::GUIStyle red;
+    red.fontSize = 20;
+    red.textColor = Engine::Color::red();
+    return red;
+  }();
+  void DrawImmediateGui() override { text = GUI::TextField(GUI::Pixels(0, 300, 400, 50), text, style); }
+};
+
+TEST_F(ImmediateGuiTest, AStyledFieldKeepsItsStyleAndTakesTyping) {
+  auto* field = Engine::GameObject::Create("Styled")->AddComponent<StyledField>();
+  host.Step();
+  Tap(200, 325);
+  input->Type("s");
+  host.Step();
+  EXPECT_EQ(field->text, "ones");
+  const GUI::Control& drawn = GUI::LastPass().back();
+  EXPECT_EQ(drawn.kind, GUI::Kind::TextField);
+  ASSERT_TRUE(drawn.style.has_value());
+  EXPECT_EQ(drawn.style->fontSize, 20);
+}
+
+TEST(ImmediateGuiHeights, ATextIsAsTallAsTheRowsItsLinesWrapInto) {
+  Engine::GUIStyle style;
+  style.fontSize = 20;
+  const float one = GUI::CalcHeight("x", 1000, style);
+  EXPECT_GT(one, 8) << "a line and the inset";
+  EXPECT_EQ(GUI::CalcHeight("", 1000, style), one) << "an empty text still takes a row";
+  const float line = one - 8;
+  EXPECT_FLOAT_EQ(GUI::CalcHeight("a\nb\nc", 1000, style), 3 * line + 8);
+  const std::string wide(400, 'm');
+  const float wrapped = GUI::CalcHeight(wide, 208, style);
+  EXPECT_GT(wrapped, 10 * line) << "400 wide letters in 200 pixels";
+  EXPECT_LT(GUI::CalcHeight(wide, 4008, style), wrapped);
+  Engine::GUIStyle larger;
+  larger.fontSize = 40;
+  EXPECT_GT(GUI::CalcHeight("x", 1000, larger), one);
+}
+
+}  // namespace
