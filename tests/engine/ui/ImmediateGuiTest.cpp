@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextMesh.h"
 
 namespace {
 
@@ -233,6 +235,27 @@ TEST_F(ImmediateGuiTest, ControlsOutsideTheirScrollViewsAreNeitherShownNorTapped
 
 namespace {
 
+class WrappedLabel : public Engine::ImmediateGuiBehaviour {
+ public:
+  void DrawImmediateGui() override {
+    Engine::GUIStyle wrapped;
+    wrapped.fontSize = 20;
+    wrapped.wordWrap = true;
+    GUI::Label(GUI::Pixels(0, 0, 200, 100), "several short words that cannot stand on one line", wrapped);
+  }
+};
+
+TEST_F(ImmediateGuiTest, AWrappedTextStaysInsideItsControl) {
+  panel->SetEnabled(false);
+  Engine::GameObject::Create("Wrapped")->AddComponent<WrappedLabel>();
+  host.Step();
+  const Engine::GameObject* label = Engine::GameObject::Find("ImmediateGui/label several short words that cannot stand on one line");
+  ASSERT_NE(label, nullptr);
+  const auto* text = label->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>();
+  EXPECT_GT(text->MeasuredWidth(), 0);
+  EXPECT_LE(text->MeasuredWidth(), 192) << "200 wide, less the insets";
+}
+
 class StyledField : public Engine::ImmediateGuiBehaviour {
  public:
   std::string text = "one";
@@ -242,13 +265,21 @@ class StyledField : public Engine::ImmediateGuiBehaviour {
     red.textColor = Engine::Color::red();
     return red;
   }();
-  void DrawImmediateGui() override { text = GUI::TextField(GUI::Pixels(0, 300, 400, 50), text, style); }
+  // The focused name each repaint pass saw.
+  std::vector<std::string> focusSeen;
+  void DrawImmediateGui() override {
+    GUI::SetNextControlName("styled");
+    text = GUI::TextField(GUI::Pixels(0, 300, 400, 50), text, style);
+    if (GUI::CurrentPass() == GUI::Pass::Repaint) focusSeen.push_back(GUI::GetNameOfFocusedControl());
+  }
 };
 
 TEST_F(ImmediateGuiTest, AStyledFieldKeepsItsStyleAndTakesTyping) {
   auto* field = Engine::GameObject::Create("Styled")->AddComponent<StyledField>();
   host.Step();
   Tap(200, 325);
+  EXPECT_EQ(field->focusSeen, (std::vector<std::string>{"", "", "styled"}))
+      << "the frame that takes the tap already tells its field";
   input->Type("s");
   host.Step();
   EXPECT_EQ(field->text, "ones");
@@ -273,6 +304,15 @@ TEST(ImmediateGuiHeights, ATextIsAsTallAsTheRowsItsLinesWrapInto) {
   Engine::GUIStyle larger;
   larger.fontSize = 40;
   EXPECT_GT(GUI::CalcHeight("x", 1000, larger), one);
+
+  // Broken where the height counts its rows, the line breaks it had kept.
+  const std::string broken = GUI::BreakToWidth(wide + "\nend", 208, style);
+  const auto rows = static_cast<float>(std::count(broken.begin(), broken.end(), '\n') + 1);
+  EXPECT_FLOAT_EQ(rows * line + 8, GUI::CalcHeight(wide + "\nend", 208, style));
+  EXPECT_TRUE(broken.ends_with("\nend"));
+  std::string joined = broken;
+  std::erase(joined, '\n');
+  EXPECT_EQ(joined, wide + "end");
 }
 
 }  // namespace
