@@ -68,8 +68,11 @@ bool ConfigDownloader::Take(Kind kind, const std::string& url) {
   answered = true;
   downloading = false;
   const ::Orvandel::Web::WebResponse& response = *request->Response;
+  // Redirects are not followed, so a 3xx arrives as a reply; its body is
+  // no document.
+  const bool ok = response.success && response.code >= 200 && response.code < 300;
   const std::string error = response.message.value_or("HTTP " + std::to_string(response.code));
-  Report(kind, url, response.Text.value_or(""), response.success ? nullptr : &error);
+  Report(kind, url, response.Text.value_or(""), ok ? nullptr : &error);
 }
 
 void ConfigDownloader::Report(Kind kind, const std::string& url, const std::string& body, const std::string* error) {

@@ -49,8 +49,11 @@ void XmlDownloader::DownloadXml(const std::string& url) {
   answered = true;
   const ::Orvandel::Web::WebResponse& response = *request->Response;
   const std::string body = response.Text.value_or("");
+  // Redirects are not followed, so a 3xx arrives as a reply; its body is
+  // no document.
+  const bool ok = response.success && response.code >= 200 && response.code < 300;
   const std::string error = response.message.value_or("HTTP " + std::to_string(response.code));
-  Finish(url, body, response.success ? nullptr : &error);
+  Finish(url, body, ok ? nullptr : &error);
 }
 
 void XmlDownloader::Finish(const std::string& url, const std::string& body, const std::string* error) {

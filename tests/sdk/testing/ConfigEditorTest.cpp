@@ -105,8 +105,9 @@ TEST_F(ConfigEditorTest, AnHttpsDocumentLoadsAndIsAppliedToThePluginManager) {
   host.Step();
   EXPECT_TRUE(GUI::LastPass().empty());
   editor->ShowConfigEditorGUI("_TEST", 0.15f);
+  EXPECT_FALSE(editor->Downloader()->Downloading()) << "a second showing keeps the document it has";
   host.Step(3);
-  EXPECT_EQ(server.RequestCount(), 1u) << "a second showing keeps the document it has";
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(ConfigEditorTest, AddressesInTheClearAreNeverFetched) {
@@ -117,19 +118,38 @@ TEST_F(ConfigEditorTest, AddressesInTheClearAreNeverFetched) {
   EXPECT_EQ(pluginManager.popups[0].message, "Download of config FAILED!!! Config: " + plain +
                                                  "/pm.xml\nProvide config url starting with https://");
 
+  EXPECT_FALSE(editor->Downloader()->Downloading());
   editor->ShowCampaign("PM_ADS_CAMPAIGN", plain + "/campaigns/c1.xml");
+  EXPECT_FALSE(editor->CampaignDownloader()->Downloading());
   ASSERT_EQ(pluginManager.popups.size(), 2u);
   EXPECT_EQ(pluginManager.popups[1].title, "Campaign download FAILED!");
   editor->ShowCrossPromoConfig(plain + "/cp.json");
+  EXPECT_FALSE(editor->Downloader()->Downloading());
   EXPECT_TRUE(log.Contains("Cross Promo Config download FAILED!! " + plain +
                            "/cp.json. ERROR: Provide config url starting with https://"));
   pluginManager.local["ftp_url"] = plain + "/configs";
   editor->ShowCampaign("PM_ADS_CAMPAIGN", "c1.xml");
   EXPECT_EQ(pluginManager.popups.size(), 3u) << "a relative name under a base in the clear";
+  EXPECT_FALSE(editor->CampaignDownloader()->Downloading());
   host.Step(5);
   EXPECT_EQ(server.RequestCount(), 0u);
   EXPECT_TRUE(campaigns.empty());
   EXPECT_TRUE(crossPromo.empty());
+}
+
+TEST_F(ConfigEditorTest, ARedirectIsNeitherFollowedNorTakenForTheDocument) {
+  server.Route("GET", "/moved.xml", [this](const auto&) {
+    ScriptedReply reply = ScriptedReply::Text(302, "<html><body>Moved</body></html>", "text/html");
+    reply.headers.emplace_back("Location", "http://127.0.0.1:" + std::to_string(server.Port()) + "/pm.xml");
+    return reply;
+  });
+  ShowOver(server.Url("/moved.xml"));
+  EXPECT_TRUE(editor->ConfigDict().empty());
+  EXPECT_TRUE(pluginManager.refreshedConfigs.empty());
+  ASSERT_EQ(pluginManager.popups.size(), 1u);
+  EXPECT_EQ(pluginManager.popups[0].message,
+            "Download of config FAILED!!! Config: " + server.Url("/moved.xml") + "\nError: HTTP 302");
+  EXPECT_EQ(RequestedPaths(), (std::vector<std::string>{"/moved.xml"}));
 }
 
 TEST_F(ConfigEditorTest, ATestAddressGivesItsProductionTwinAndLoadTestConfigAddsTheSuffixAgain) {

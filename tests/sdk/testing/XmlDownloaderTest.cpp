@@ -29,6 +29,13 @@ class XmlDownloaderTest : public TesterToolsTest {
     });
     server.Route("GET", "/empty.xml", [](const auto&) { return ScriptedReply::Text(200, ""); });
     server.Route("GET", "/broken.xml", [](const auto&) { return ScriptedReply::Text(200, "<campaign><A>"); });
+    // Redirects are not followed: the reply's own body must not pass for
+    // the document.
+    server.Route("GET", "/moved.xml", [this](const auto&) {
+      ScriptedReply reply = ScriptedReply::Text(302, "<html><body>Moved</body></html>", "text/html");
+      reply.headers.emplace_back("Location", "http://127.0.0.1:" + std::to_string(server.Port()) + "/campaign.xml");
+      return reply;
+    });
     server.Route("GET", "/held.xml", [this](const auto&) {
       ScriptedReply reply = ScriptedReply::Text(200, "<c><HELD>yes</HELD></c>");
       reply.holdUntil = release;
@@ -96,7 +103,8 @@ TEST_F(XmlDownloaderTest, EachFailureIsReportedOnceWithItsReason) {
   };
   const std::vector<Case> cases = {{"/empty.xml", "Downloaded XML is empty!"},
                                    {"/broken.xml", "Exception: "},
-                                   {"/missing.xml", ""}};
+                                   {"/missing.xml", ""},
+                                   {"/moved.xml", "HTTP 302"}};
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].path);
     downloader->DownloadXml(server.Url(cases[i].path));
@@ -107,6 +115,7 @@ TEST_F(XmlDownloaderTest, EachFailureIsReportedOnceWithItsReason) {
     EXPECT_FALSE(failed[i].message.empty());
   }
   EXPECT_TRUE(downloaded.empty());
+  EXPECT_EQ(server.RequestCount(), cases.size()) << "no redirect followed";
 }
 
 TEST_F(XmlDownloaderTest, AnAddressInTheClearIsNeverFetched) {
