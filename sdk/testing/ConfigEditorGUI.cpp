@@ -410,6 +410,8 @@ void ConfigEditorGUI::PrepareStyles() {
   buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
   labelStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   labelStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
+  // Keys and values are shown as they stand: a tag in a value is text.
+  labelStyle.richText = false;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
   const auto height = static_cast<float>(::Engine::Screen::Height());
   guiBeginHeight = static_cast<float>(GetHeight(guiBeginHeightRatio));

@@ -62,6 +62,9 @@ void TextDisplayGUI::CalculateSizes() {
 void TextDisplayGUI::PrepareStyles() {
   textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
+  // The document is shown as it stands: a tag in it is text, and every
+  // character takes the room BreakToWidth gives it.
+  textStyle.richText = false;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
   // The default button: its text centred.
   buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);

@@ -53,6 +53,8 @@ void XmlDisplayGUI::CalculateSizes() {
 void XmlDisplayGUI::PrepareStyles() {
   textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
+  // Keys and values are shown as they stand: a tag in a value is text.
+  textStyle.richText = false;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
   // The default button: its text centred.
   buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);

@@ -349,6 +349,14 @@ TEST_F(ConfigEditorTest, TypingInAValueFieldChangesTheWorkingEntry) {
   input->Type("0");
   host.Step();
   EXPECT_EQ(editor->ConfigDict().at("PM_A"), "10");
+
+  // A value is edited as it stands, its tags and all.
+  editor->AddToConfig("PM_TAG", "<b>x</b>");
+  host.Step();
+  const GUI::Control* tagged = Find(GUI::Kind::TextField, "<b>x</b>");
+  ASSERT_NE(tagged, nullptr);
+  ASSERT_TRUE(tagged->style.has_value());
+  EXPECT_FALSE(tagged->style->richText);
 }
 
 TEST_F(ConfigEditorTest, TheCustomFieldsPromptGoesWhenTheFieldIsTapped) {

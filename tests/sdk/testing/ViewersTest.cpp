@@ -91,6 +91,15 @@ TEST_F(XmlDisplayTest, ARowWhoseKeyNamesAnAddressIsTwiceAsTall) {
   EXPECT_EQ(heights["ftp_Url"], 2 * single);
 }
 
+TEST_F(XmlDisplayTest, AValuesTagsAreShownAsText) {
+  table->Show(std::map<std::string, std::string>{{"PM_TAG", "<color=red>x</color>"}});
+  host.Step();
+  const GUI::Control* value = Find(GUI::Kind::TextField, "<color=red>x</color>");
+  ASSERT_NE(value, nullptr);
+  ASSERT_TRUE(value->style.has_value());
+  EXPECT_FALSE(value->style->richText);
+}
+
 TEST_F(XmlDisplayTest, HiddenItDrawsNothing) {
   table->Show(Keys(2));
   host.Step();
@@ -151,6 +160,8 @@ TEST_F(TextDisplayTest, ShowsEachChunkUnderItsTitleAndOpensTheEscapedAddressInTh
   EXPECT_NE(shown.find('\n'), std::string::npos) << "a text without spaces is broken to the field's width";
   std::erase(shown, '\n');
   EXPECT_EQ(shown, text.substr(0, 8192));
+  ASSERT_TRUE(fields[0].style.has_value());
+  EXPECT_FALSE(fields[0].style->richText) << "a tag in the document is text";
 
   TapButton("Open in Json Editor");
   ASSERT_EQ(opened.size(), 1u);
