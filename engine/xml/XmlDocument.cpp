@@ -11,15 +11,21 @@ bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
+// A reader turns a written "\r" into "\n", and white space in an
+// attribute into spaces: those go as references, so a text reads back as
+// it was.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   for (char c : text) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
+      case '\r': out += "&#13;"; break;
       case '"':
+      case '\t':
+      case '\n':
         if (attribute) {
-          out += "&quot;";
+          out += c == '"' ? "&quot;" : c == '\t' ? "&#9;" : "&#10;";
           break;
         }
         [[fallthrough]];
@@ -32,8 +38,12 @@ class TreeBuilder final : public XmlEvents {
  public:
   std::unique_ptr<XmlElement> root;
   std::vector<XmlElement*> open;
+  // White space seen since the last tag: kept only as the whole text of
+  // an element (a value of one space), dropped between elements.
+  std::string blank;
 
   bool BeginElement(std::string_view name, std::span<const XmlAttribute> attributes) override {
+    blank.clear();
     XmlElement* element = nullptr;
     if (open.empty()) {
       root = std::make_unique<XmlElement>(std::string(name));
@@ -47,10 +57,17 @@ class TreeBuilder final : public XmlEvents {
     return true;
   }
   bool Text(std::string_view text) override {
-    if (!open.empty() && !IsBlank(text)) open.back()->AppendText(std::string(text));
+    if (open.empty()) return true;
+    if (IsBlank(text)) {
+      blank = text;
+    } else {
+      open.back()->AppendText(std::string(text));
+    }
     return true;
   }
   bool EndElement(std::string_view) override {
+    if (!blank.empty() && open.back()->IsEmpty()) open.back()->AppendText(std::move(blank));
+    blank.clear();
     open.pop_back();
     return true;
   }
@@ -134,6 +151,13 @@ void XmlElement::AppendOuterXml(std::string& out) const {
   out += "</";
   out += name_;
   out += '>';
+}
+
+bool XmlElement::IsValidText(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+  });
 }
 
 bool XmlElement::IsValidName(std::string_view name) {

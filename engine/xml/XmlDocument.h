@@ -3,10 +3,11 @@
 // change it and write it back: elements with their attributes in written
 // order, and their texts. Read through XmlReader, so it keeps the reader's
 // limits (no document type, no entities beyond the built-in ones). Texts of
-// white space only between elements are dropped, as they carry nothing.
-// Written back as the element's own text, with no declaration; names are
-// written as they stand, so a caller that takes names from outside checks
-// them with IsValidName first.
+// white space only between elements are dropped, as they carry nothing; an
+// element's whole text is kept, blank or not. Written back as the element's
+// own text, with no declaration, so that it reads back the same; names and
+// texts are written as they stand, so a caller that takes them from outside
+// checks them with IsValidName and IsValidText first.
 
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ class XmlElement {
   XmlElement& AppendChild(std::string name);
   void AppendText(std::string text);
   void RemoveAllChildren() { children_.clear(); }
+  // No child element and no text.
+  bool IsEmpty() const { return children_.empty(); }
 
   // Every text inside it, in document order.
   std::string InnerText() const;
@@ -45,6 +48,9 @@ class XmlElement {
   // A name XML allows: a letter, "_" or ":" first (or any byte past ASCII),
   // then also digits, "-" and ".".
   static bool IsValidName(std::string_view name);
+  // A text XML can hold: no control character but tab, line feed and
+  // carriage return.
+  static bool IsValidText(std::string_view text);
 
  private:
   void AppendInnerText(std::string& out) const;

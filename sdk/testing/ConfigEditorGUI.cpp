@@ -276,11 +276,16 @@ bool ConfigEditorGUI::ValidateKeys() const {
 }
 
 bool ConfigEditorGUI::WriteEntriesToRoot() {
-  // A key that is no element name would write a document nobody can read
-  // back: refused before the root is touched.
+  // A key that is no element name, or a value with a control character,
+  // would write a document nobody can read back: refused before the root
+  // is touched.
   for (const auto& [key, value] : configDict) {
     if (!::Engine::XmlElement::IsValidName(key)) {
       QZLogger::Info("The key " + key + " is not a valid element name.");
+      return false;
+    }
+    if (!::Engine::XmlElement::IsValidText(value)) {
+      QZLogger::Info("The value of the key " + key + " holds a control character.");
       return false;
     }
   }

@@ -53,6 +53,33 @@ TEST(XmlDocumentTest, AnElementIsRebuiltAndItsAttributesDropped) {
   EXPECT_EQ(root.OuterXml(), "<config><KEY type=\"Standard\" /></config>");
 }
 
+TEST(XmlDocumentTest, WrittenTextsReadBackAsTheyWere) {
+  for (const char* value : {"a<b", "]]>", "x & y > z", "\"q\" 'a'", " ", "  lead and trail  ", "a\r\nb\rc",
+                            "tab\there\nnext", "<![CDATA[x]]>"}) {
+    SCOPED_TRACE(value);
+    XmlElement root("config");
+    XmlElement& child = root.AppendChild("KEY");
+    child.SetAttribute("note", value);
+    child.SetInnerText(value);
+    std::string error;
+    const auto reread = XmlDocument::Parse(root.OuterXml(), error);
+    ASSERT_NE(reread, nullptr) << error << "\n" << root.OuterXml();
+    const auto children = reread->Root()->ChildElements();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->InnerText(), value);
+    EXPECT_EQ(children[0]->Attributes().at(0).second, value);
+  }
+  // Blank between elements still goes; a blank whole text stays.
+  std::string error;
+  const auto document = XmlDocument::Parse("<c>\n  <A> </A>\n  <B>\n    <D/>\n  </B>\n</c>", error);
+  ASSERT_NE(document, nullptr) << error;
+  EXPECT_EQ(document->Root()->OuterXml(), "<c><A> </A><B><D /></B></c>");
+
+  EXPECT_TRUE(XmlElement::IsValidText("tab\tline\ncr\r\xc5\x82"));
+  EXPECT_FALSE(XmlElement::IsValidText(std::string("nul\0", 4)));
+  EXPECT_FALSE(XmlElement::IsValidText("bell\x07"));
+}
+
 TEST(XmlDocumentTest, AFaultyTextGivesNoDocumentAndSaysWhy) {
   for (const char* text : {"", "   ", "<a><b></a>", "<a>", "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"}) {
     SCOPED_TRACE(text);

@@ -217,6 +217,24 @@ TEST_F(ConfigEditorTest, AKeyStartingWithADigitOrEmptyBlocksApplyingAndSaving) {
   EXPECT_TRUE(editor->ApplyChanges()) << "valid again once removed";
 }
 
+TEST_F(ConfigEditorTest, AValueNoDocumentCanHoldIsRefusedBeforeWriting) {
+  ShowOver(server.Url("/pm.xml"));
+  editor->AddToConfig("PM_BELL", "ring\x07");
+  EXPECT_FALSE(editor->ApplyChanges());
+  editor->SaveConfigToFile();
+  EXPECT_TRUE(log.Contains("The value of the key PM_BELL holds a control character."));
+  EXPECT_EQ(pluginManager.refreshedConfigs.size(), 1u) << "only the download's";
+  EXPECT_FALSE(std::filesystem::exists(editor->Downloader()->GetLocalConfigFullPath("pm.xml")));
+
+  // A blank value and line breaks come back from the saved copy as typed.
+  editor->AddToConfig("PM_BELL", " ");
+  editor->AddToConfig("PM_LINES", "a\r\nb");
+  editor->SaveConfigToFile();
+  editor->LoadConfigFromFile();
+  EXPECT_EQ(editor->ConfigDict().at("PM_BELL"), " ");
+  EXPECT_EQ(editor->ConfigDict().at("PM_LINES"), "a\r\nb");
+}
+
 TEST_F(ConfigEditorTest, ApplyingDropsTheRootsAttributesWhileSavingKeepsThem) {
   ShowOver(server.Url("/pm.xml"));
   editor->AddToConfig("PM_NEW", "a<b");
