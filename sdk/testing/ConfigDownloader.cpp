@@ -126,10 +126,18 @@ bool ConfigDownloader::SaveConfigToFile(const std::string& fileName, const std::
   std::filesystem::create_directories(localConfigSaveDir, failed);
   std::string problem = failed ? failed.message() : "";
   if (problem.empty()) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    // Written beside the copy and moved over it: a write that fails half
+    // way leaves the older copy whole.
+    const std::string writing = path + WritingSuffix;
+    std::ofstream file(writing, std::ios::binary | std::ios::trunc);
     file << xmlText;
     file.close();
-    if (!file) problem = "the file cannot be written";
+    if (!file) {
+      problem = "the file cannot be written";
+    } else if (std::filesystem::rename(writing, path, failed); failed) {
+      problem = failed.message();
+    }
+    if (!problem.empty()) std::filesystem::remove(writing, failed);
   }
   if (!problem.empty()) {
     QZLogger::Warning("CAN'T save file: " + path + "! Exception: " + problem);

@@ -29,6 +29,8 @@ class ConfigDownloader final : public ::Engine::Behaviour {
  public:
   static constexpr const char* Version = "1.4.0";
   static constexpr const char* DefaultFileName = "config.xml";
+  // A copy being saved is written under its name and this, then moved.
+  static constexpr const char* WritingSuffix = ".saving";
 
   void Awake() override;
 

@@ -247,6 +247,16 @@ TEST_F(ConfigEditorTest, ApplyingDropsTheRootsAttributesWhileSavingKeepsThem) {
   EXPECT_TRUE(saved.starts_with("<config version=\"3\"><PM_A type=\"Standard\">1</PM_A>")) << saved;
   EXPECT_NE(saved.find("<PM_NEW type=\"Standard\">a&amp;b</PM_NEW>"), std::string::npos) << saved;
   EXPECT_TRUE(log.Contains("Config saved to file SUCCESSFULLY: "));
+  const std::string path = editor->Downloader()->GetLocalConfigFullPath("pm.xml");
+  EXPECT_FALSE(std::filesystem::exists(path + ConfigDownloader::WritingSuffix));
+
+  // A save that cannot be written leaves the older copy whole.
+  std::filesystem::create_directory(path + ConfigDownloader::WritingSuffix);
+  editor->AddToConfig("PM_UNSAVED", "u");
+  editor->SaveConfigToFile();
+  EXPECT_TRUE(log.Contains("CAN'T save file: " + path + "! Exception: "));
+  EXPECT_EQ(SavedCopy(), saved);
+  std::filesystem::remove(path + ConfigDownloader::WritingSuffix);
 
   EXPECT_TRUE(editor->ApplyChanges());
   EXPECT_TRUE(ConfigEditorGUI::GetConfigXML().starts_with("<config><PM_A type=\"Standard\">"));
