@@ -158,9 +158,7 @@ void ConfigEditorGUI::DownloadConfig(const std::string& url) {
 void ConfigEditorGUI::ConfigDownloaded(const std::string& url, const std::shared_ptr<::Engine::XmlDocument>& document) {
   QZLogger::Info("Config downloaded SUCCESSFULLY: " + url);
   doc = document;
-  configDict.clear();
-  if (const ::Engine::XmlElement* root = Root())
-    for (const ::Engine::XmlElement* child : root->ChildElements()) configDict[child->Name()] = child->InnerText();
+  FillFromRoot();
   ApplyConfig(configDict);
   QZLogger::Info("Applied config: " + url);
   currentCampaignUrl = ::Engine::PlayerPrefs::GetString(LoadedCampaignKey);
@@ -299,6 +297,13 @@ bool ConfigEditorGUI::WriteEntriesToRoot() {
   return true;
 }
 
+void ConfigEditorGUI::FillFromRoot() {
+  configDict.clear();
+  if (!doc) return;
+  const Dictionary entries = XmlDownloader::GetDictionaryFromXml(*doc);
+  configDict.insert(entries.begin(), entries.end());
+}
+
 bool ConfigEditorGUI::ApplyChanges() {
   if (!ValidateKeys()) return false;
   if (!Root()) {
@@ -330,8 +335,7 @@ void ConfigEditorGUI::LoadConfigFromFile() {
     return;
   }
   doc = std::move(loaded);
-  if (const ::Engine::XmlElement* root = Root())
-    for (const ::Engine::XmlElement* child : root->ChildElements()) configDict[child->Name()] = child->InnerText();
+  FillFromRoot();
   QZLogger::Info("Config loaded from file SUCCESSFULLY: " + fileName);
   ApplyConfig();
 }

@@ -129,6 +129,8 @@ class ConfigEditorGUI final : public ::Engine::ImmediateGuiBehaviour {
   // The root's children rebuilt from the working entries; false (logged)
   // when a key can be no element name.
   bool WriteEntriesToRoot();
+  // The working entries from the shared document's root, a later repeat
+  // winning.
   void FillFromRoot();
   void ReadAddresses();
   void PrepareStyles();
