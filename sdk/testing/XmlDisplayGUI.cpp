@@ -48,6 +48,9 @@ void XmlDisplayGUI::CalculateSizes() {
   keyColumnWidth = std::round(0.35f * listWidth);
   valueColumnWidth = std::round(0.55f * listWidth);
   backgroundRect = {0, guiStartHeight, width, listHeight};
+  // Once per table and size, not in every pass.
+  rowHeights.clear();
+  for (const std::string& key : dictKeys) rowHeights.push_back(RowHeight(key));
 }
 
 void XmlDisplayGUI::PrepareStyles() {
@@ -108,14 +111,14 @@ void XmlDisplayGUI::DrawImmediateGui() {
   const int32_t first = std::min(dictShowStartIndex, keys);
   const int32_t last = std::min(first + RowsPerPage, keys);
   float contentHeight = 0;
-  for (int32_t i = first; i < last; ++i) contentHeight += RowHeight(dictKeys[static_cast<size_t>(i)]);
+  for (int32_t i = first; i < last; ++i) contentHeight += rowHeights[static_cast<size_t>(i)];
   const Rect view{0, 0, keyColumnWidth + valueColumnWidth, contentHeight};
   const Rect area{0, y + headerHeight, listWidth, std::max(listHeight - headerHeight, 0.0f)};
   scrollPosition = GUI::BeginScrollView(area, scrollPosition, view);
   float rowY = 0;
   for (int32_t i = first; i < last; ++i) {
     const std::string& key = dictKeys[static_cast<size_t>(i)];
-    const float height = RowHeight(key);
+    const float height = rowHeights[static_cast<size_t>(i)];
     GUI::TextField({0, rowY, keyColumnWidth, height}, key, textStyle);
     GUI::TextField({keyColumnWidth, rowY, valueColumnWidth, height}, sortedDictionary.find(key)->second, textStyle);
     rowY += height;

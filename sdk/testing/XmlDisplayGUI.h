@@ -50,6 +50,7 @@ class XmlDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
   std::string headerValue = "VALUE";
   Dictionary sortedDictionary;
   std::vector<std::string> dictKeys;
+  std::vector<float> rowHeights;  // dictKeys' rows, by RowHeight
   int32_t dictShowStartIndex = 0;
   bool show = false;
   bool stylesReady = false;
