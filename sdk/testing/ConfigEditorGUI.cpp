@@ -157,6 +157,10 @@ void ConfigEditorGUI::DownloadConfig(const std::string& url) {
 
 void ConfigEditorGUI::ConfigDownloaded(const std::string& url, const std::shared_ptr<::Engine::XmlDocument>& document) {
   QZLogger::Info("Config downloaded SUCCESSFULLY: " + url);
+  // A switch asked for while this download ran was dropped: the screen
+  // names the document it holds, and saves it under that name.
+  currentConfigUrl = url;
+  fileName = GetFileName(url);
   doc = document;
   FillFromRoot();
   ApplyConfig(configDict);
@@ -192,13 +196,16 @@ void ConfigEditorGUI::ShowCampaign(const std::string& name, const std::string& u
     QZLogger::Info("Can't show campaign. Campaign url is null!");
     return;
   }
-  campaignName = name;
   const std::string address = CampaignAddress(url);
   if (!IsHttpsAddress(address)) {
     CampaignDownloadFailed(address, std::string(HttpsRequiredMessage));
     return;
   }
-  if (XmlDownloader* downloader = xmlDownloader.Get()) downloader->DownloadXml(address);
+  XmlDownloader* downloader = xmlDownloader.Get();
+  if (!downloader) return;
+  // A request dropped while one runs must not rename the running one.
+  if (!downloader->Downloading()) campaignName = name;
+  downloader->DownloadXml(address);
 }
 
 void ConfigEditorGUI::OnCampaignDownloaded(const std::string& url, const Dictionary& dictionary) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,6 +85,8 @@ class ConfigEditorTest : public TesterToolsTest {
   };
   std::vector<Campaign> campaigns;
   std::vector<std::string> crossPromo;
+  std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<bool>> campaignRelease = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(ConfigEditorTest, AnHttpsDocumentLoadsAndIsAppliedToThePluginManager) {
@@ -169,6 +172,38 @@ TEST_F(ConfigEditorTest, ATestAddressGivesItsProductionTwinAndLoadTestConfigAdds
   TapButton("Load Original config");
   WaitForDocument();
   EXPECT_EQ(editor->CurrentConfigUrl(), server.Url("/pm.xml")) << "the local \"xmlUrl\"";
+}
+
+TEST_F(ConfigEditorTest, ASwitchWhileADocumentComesLeavesTheScreenNamingTheDocumentItHolds) {
+  ShowOver(server.Url("/pm.xml"));
+  server.Route("GET", "/held.xml", [this](const auto&) {
+    ScriptedReply reply = ScriptedReply::Text(200, "<config><PM_HELD>1</PM_HELD></config>");
+    reply.holdUntil = release;
+    return reply;
+  });
+  editor->SetCustomConfigUrlText(server.Url("/held.xml"));
+  TapButton("Load custom config");
+  ASSERT_TRUE(editor->Downloader()->Downloading());
+  TapButton("Load Test config");
+  EXPECT_EQ(editor->CurrentConfigUrl(), server.Url("/pm.xml_TEST")) << "asked for, but dropped";
+  release->store(true);
+  WaitForDocument();
+  EXPECT_EQ(editor->ConfigDict().count("PM_HELD"), 1u);
+  EXPECT_EQ(editor->CurrentConfigUrl(), server.Url("/held.xml"));
+  EXPECT_EQ(editor->FileName(), "held.xml");
+
+  // Likewise a campaign asked for while another comes keeps the first's name.
+  server.Route("GET", "/configs/held-campaign.xml", [this](const auto&) {
+    ScriptedReply reply = ScriptedReply::Text(200, "<campaign><P>1</P></campaign>");
+    reply.holdUntil = campaignRelease;
+    return reply;
+  });
+  editor->ShowCampaign("PM_ADS_CAMPAIGN", "held-campaign.xml");
+  editor->ShowCampaign("LOCATION_CAMPAIGN", "other.xml");
+  campaignRelease->store(true);
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return !campaigns.empty(); }));
+  EXPECT_EQ(campaigns[0].name, "PM_ADS_CAMPAIGN");
+  EXPECT_EQ(campaigns[0].url, server.Url("/configs/held-campaign.xml"));
 }
 
 TEST_F(ConfigEditorTest, ACdnHostIsReplacedByItsOriginWhenShownLoadedAndSaved) {
