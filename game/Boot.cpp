@@ -34,6 +34,7 @@
 #include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/providers/ProviderClasses.h"
+#include "sdk/testing/CounterHooks.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
@@ -130,6 +131,8 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
                                     &TarvoskCloud::RegisterCloudModuleTypes, &VelmoStore::RegisterStoreServiceTypes});
   PM::CoreModule::RegisterPluginsTypes();
   PM::RegisterProviderClasses();
+  // The provider registry makes the testers' counters at its set-up.
+  PM::InstallCounterHooks();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);

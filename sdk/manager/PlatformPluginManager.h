@@ -106,9 +106,10 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   // camera follows its use count from readiness on.
   static inline std::function<void()> UpdateCamera;
   // Size recomputations. RecalculateCameraSize is filled by the overlay
-  // camera's VelmoCameraScript while it lives; the tester overlay, the
-  // frame-rate counter and the log console fill the others, and nothing
-  // fills them until those are built.
+  // camera's VelmoCameraScript while it lives, RecalculateFPSCounterSize by
+  // the frame-rate counter FPSCounter while it lives; the tester overlay
+  // and the log console fill the others, and nothing fills them until
+  // those are built.
   static inline std::function<void()> RecalculateCameraSize;
   static inline std::function<void()> RecalculateTesterGUISize;
   static inline std::function<void()> RecalculateFPSCounterSize;

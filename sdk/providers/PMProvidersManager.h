@@ -62,12 +62,12 @@ class PMProvidersManager final : public ::Engine::Behaviour, public ::Engine::Sc
   const std::map<std::string, PMProvider>& providersData() const { return providersData_; }
   size_t QueuedCount() const { return queue_.size(); }
 
-  // Filled by the performance counters: makes "FPSCounter" (and
-  // "MemCounter" unless "MEM_COUNTER_OFF" is "TRUE") under the registry;
-  // nothing fills it until the counters are built.
+  // Filled at boot by the testers' counters (InstallCounterHooks): makes
+  // "FPSCounter" (and "MemCounter" unless "MEM_COUNTER_OFF" is "TRUE")
+  // under the registry.
   static inline std::function<void(::Engine::Transform*)> CreateCounters;
-  // Filled by the frame-rate counter: whether the frame rate lets the next
-  // provider start; until it is built the gate stays open.
+  // Filled by the frame-rate counter FPSCounter while it lives: whether the
+  // frame rate lets the next provider start; without one the gate is open.
   static inline std::function<bool()> FrameRateAllowsNextStart;
 
  protected:
