@@ -38,6 +38,7 @@
 #include "game/content/WeatherTemplates.h"
 #include "screens/shop/IAPManager.h"
 #include "sdk/crosspromo/CrossPromoTemplates.h"
+#include "sdk/testing/TesterGUITemplate.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
@@ -110,6 +111,8 @@ void RegisterGameContent() {
   // The plug-in manager's overlay camera, made when it starts, and its
   // cross-promotion view.
   PM::CrossPromoTemplates::Register();
+  // The tester overlay, which the plug-in manager's engine makes in a developer build.
+  PM::TesterGUITemplate::Register();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {
