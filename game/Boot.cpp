@@ -39,6 +39,7 @@
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
+#include "sdk/testing/Console.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -136,6 +137,7 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   PM::InstallCounterHooks();
   // The platform engine makes the tester overlay at the end of its set-up.
   PM::TesterGUITemplate::InstallPrepareHook();
+  PM::Console::Register();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);

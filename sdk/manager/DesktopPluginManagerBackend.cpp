@@ -131,9 +131,9 @@ bool DesktopPluginManagerBackend::CopyToClipboard(const std::string&) {
   return false;
 }
 
-void DesktopPluginManagerBackend::ShowPopup(const std::string& title, const std::string& message,
+bool DesktopPluginManagerBackend::ShowPopup(const std::string& title, const std::string& message,
                                             const std::vector<std::string>& buttons) {
-  NativePopup::Current().ShowPopup(title, message, buttons);
+  return NativePopup::Current().ShowPopup(title, message, buttons);
 }
 
 void DesktopPluginManagerBackend::RefreshConfig(const std::map<std::string, std::string>& document) {

@@ -78,9 +78,10 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   }
   bool AppIsInstalled(const std::string& appId) override { return installedApps.contains(appId); }
   std::string GetDeviceLocalization() override { return deviceLocalization; }
-  void ShowPopup(const std::string& title, const std::string& message,
+  bool ShowPopup(const std::string& title, const std::string& message,
                  const std::vector<std::string>& buttons) override {
     popups.push_back({title, message, buttons});
+    return true;
   }
   void RefreshConfig(const std::map<std::string, std::string>& document) override {
     refreshedConfigs.push_back(document);

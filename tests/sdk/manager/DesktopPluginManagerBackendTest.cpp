@@ -146,7 +146,7 @@ TEST_F(DesktopBackendTest, WithoutAPlugInManagerTheAnswersAreEmpty) {
   EXPECT_EQ(PluginManager::GetDeviceLocalization(), "");
   EXPECT_EQ(PluginManager::GetGameState(), PM::PMGameState::main_menu);
   EXPECT_FALSE(PluginManager::CopyToClipboard("text"));
-  PluginManager::ShowPopup("Title", "Message", "OK");
+  EXPECT_FALSE(PluginManager::ShowPopup("Title", "Message", "OK")) << "a caller waiting for an answer learns none comes";
   EXPECT_TRUE(popups.shown.empty());
   EXPECT_EQ(PlatformPluginManager::GetLocalParameters(), nullptr);
 }
