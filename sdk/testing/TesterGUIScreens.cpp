@@ -214,7 +214,10 @@ void TesterGUI::LogLast10Ads() {
 void TesterGUI::Ask(Pending action, const std::string& title, const std::string& message) {
   if (pending == Pending::None) PluginManager::PopupButtonClickEvent() += Answer::Bind(this, &TesterGUI::OnPopupButtonClick);
   pending = action;
-  PluginManager::ShowPopup(title, message, std::vector<std::string>{kCancel, kConfirm});
+  if (PluginManager::ShowPopup(title, message, std::vector<std::string>{kCancel, kConfirm})) return;
+  if (QZLogger::DEBUG()) QZLogger::Warning("No dialog to confirm " + title + "; nothing done");
+  pending = Pending::None;
+  PluginManager::PopupButtonClickEvent() -= Answer::Bind(this, &TesterGUI::OnPopupButtonClick);
 }
 
 // Only this dialog's two answers count; another dialog's leaves it waiting.
