@@ -1,6 +1,7 @@
 #include "engine/ui/ImmediateGui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/TypedText.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Screen.h"
@@ -123,7 +125,7 @@ class ImmediateGuiSystem final : public FrameSystem {
            bool on = false) {
     const int id = next++;
     const Rect rect = Place(given);
-    GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on};
+    GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on, std::nullopt};
     if (!frames.empty()) control.clip = frames.back().clip;
     if (!focusName.empty() && control.name == focusName && current == GUI::Pass::Layout) {
       focused = id;
@@ -177,12 +179,13 @@ class ImmediateGuiSystem final : public FrameSystem {
     return rect;
   }
 
-  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text) {
+  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text,
+                    const std::optional<GUIStyle>& style = {}) {
     std::string edited = text;
     const int id = next;
     if (current == GUI::Pass::Layout && focused == id)
       TypedText::Apply(edited, Input::InputString(), 0, kind == GUI::Kind::TextArea);
-    Add(kind, rect, edited);
+    Add(kind, rect, edited, style);
     return edited;
   }
 
@@ -352,6 +355,36 @@ void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style
 bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& style) {
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
   return system && system->current != Pass::None && system->Add(Kind::Button, rect, text, style);
+}
+
+std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextField, rect, text, style);
+}
+
+float GUI::CalcHeight(const std::string& text, float width, const GUIStyle& style) {
+  // The drawn text sits 4 pixels in from each side.
+  constexpr float kInset = 4;
+  const std::shared_ptr<Font> font = FontRegistry::Default();
+  const int size = style.fontSize > 0 ? style.fontSize : FontSize;
+  const float usable = std::max(width - 2 * kInset, 1.0f);
+  float rows = 0, line = 0;
+  auto endLine = [&] {
+    rows += std::max(1.0f, std::ceil(line / usable));
+    line = 0;
+  };
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = Utf8::Decode(text, pos);
+    if (c == U'\n') {
+      endLine();
+    } else if (font) {
+      line += static_cast<float>(font->Advance(c, size));
+    }
+  }
+  endLine();
+  const float lineHeight = font ? static_cast<float>(font->LineHeight(size)) : static_cast<float>(size);
+  return rows * lineHeight + 2 * kInset;
 }
 
 void GUI::Box(const Rect& rect, const std::string& text) {

@@ -84,6 +84,12 @@ class GUI {
   static std::string TextArea(const Rect& rect, const std::string& text);
   static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
   static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
+  static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
+  // The height a text takes in the style, wrapped at `width` pixels: its
+  // lines at the style's font size (GUI::FontSize when 0) by the UI font's
+  // advances, each line as many rows as its width needs, and the text's
+  // inset. A guess for sizing a scroll view's content before it is drawn.
+  static float CalcHeight(const std::string& text, float width, const GUIStyle& style);
   static void Box(const Rect& rect, const std::string& text);
   static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
   // True in every layout pass while the pointer holds it.

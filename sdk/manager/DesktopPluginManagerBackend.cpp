@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/core/Runtime.h"
+#include "sdk/config/RemoteConfig.h"
 #include "sdk/manager/NativePopup.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
@@ -57,6 +58,10 @@ void DesktopPluginManagerBackend::Start() {
   if (const std::string problem = parameters_->ReadLocalDocument(); !problem.empty())
     QZLogger::Warning("PluginManager: " + problem);
   for (const auto& [key, value] : runLocal_) parameters_->SetLocalParameter(key, value);
+  // The document address is chosen as the start reads it, so a tester's
+  // single-use next-launch address is spent on this launch.
+  RemoteConfig::SetConfiguredUrl(parameters_->LocalParameter("xmlUrl"));
+  QZLogger::Info("Remote config url: " + RemoteConfig::XmlUrl());
   deviceLocalization_ = PMNativeUtils::GetDeviceCountryCode();
   PlatformPluginManager* engine =
       ::Engine::Runtime::Current() ? PlatformPluginManager::Create(parameters_) : nullptr;
