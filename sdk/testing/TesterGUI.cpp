@@ -44,10 +44,8 @@ bool TesterGUI::IsShown() {
 // ---------------------------------------------------------------- [SECTION] life
 
 void TesterGUI::Awake() {
-  if (TesterGUI* other = Instance(); other && other != this) {
-    ::Engine::Object::Destroy(GetGameObject());
-    return;
-  }
+  // A second overlay leaves at its first frame, untouched until then.
+  if (TesterGUI* other = Instance(); other && other != this) return;
   ClaimInstance();
   orientation = PMUtils::IsLandscape();
   PlatformPluginManager::RecalculateTesterGUISize = [] { RecalculateScreenSize(); };
@@ -56,7 +54,10 @@ void TesterGUI::Awake() {
 }
 
 void TesterGUI::Start() {
-  if (!IsInstance()) return;
+  if (!IsInstance()) {
+    ::Engine::Object::Destroy(GetGameObject());
+    return;
+  }
   sequenceArray = ParseSequence(Sequence);
 }
 
@@ -209,7 +210,7 @@ TesterGUI::ScreenCorner TesterGUI::CornerOf(::Engine::Vector2 p) const {
 // The path is one continuous drag of the primary pointer: the first finger,
 // else the held left mouse button. A new press starts it over.
 void TesterGUI::Update() {
-  if (!EnableGUI) return;
+  if (!EnableGUI || !IsInstance()) return;
   if (orientation != PMUtils::IsLandscape()) {
     orientation = PMUtils::IsLandscape();
     RecalculateScreen();

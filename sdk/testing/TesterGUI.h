@@ -30,6 +30,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/ImmediateGui.h"
+#include "sdk/testing/ButtonArranger.h"
 
 namespace Engine {
 class Transform;
@@ -37,7 +38,6 @@ class Transform;
 
 namespace PM {
 
-class ButtonArranger;
 class ConfigEditorGUI;
 class ProvidersGUI;
 class TextDisplayGUI;

@@ -22,6 +22,7 @@
 #include "sdk/testing/Console.h"
 #include "sdk/testing/FPSCounter.h"
 #include "sdk/testing/ProvidersGUI.h"
+#include "sdk/testing/TesterEvents.h"
 #include "sdk/testing/TesterGUI.h"
 #include "sdk/testing/TextDisplayGUI.h"
 #include "sdk/testing/XmlDisplayGUI.h"

@@ -27,7 +27,9 @@ namespace {
 void PrepareTesterGUI(::Engine::Transform* engine) {
   // The testers' tools never reach players.
   if (!::Engine::Application::IsDeveloperBuild()) return;
-  ::Engine::GameObject* object = ::Engine::GameObject::Find(TesterGUI::ObjectName);
+  // A switched-off overlay's object is inactive, out of Find's reach.
+  ::Engine::GameObject* object =
+      TesterGUI::Instance() ? TesterGUI::Instance()->GetGameObject() : ::Engine::GameObject::Find(TesterGUI::ObjectName);
   if (!object) {
     object = ::Engine::Templates::Instantiate(TesterGUI::TemplatePath, engine);
     if (!object) return;

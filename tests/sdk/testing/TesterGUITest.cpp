@@ -98,15 +98,18 @@ TEST(OverlaySequence, ReadsTheUnlockPathInAnyCaseAndTheOldTags) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
     EXPECT_EQ(TesterGUI::ParseSequence(c.written), c.tags);
-    if (c.warning) EXPECT_TRUE(ph.log.Contains(c.warning));
+    if (c.warning) {
+      EXPECT_TRUE(ph.log.Contains(c.warning));
+    }
   }
 }
 
 // A lower-case or old-tag path opens as the upper-case one does; another
 // tag or an empty path never opens.
 TEST_F(Overlay, OnlyAValidPathOpens) {
-  TesterGUI* second = Engine::GameObject::Create("Second")->AddComponent<TesterGUI>();
-  EXPECT_TRUE(second->GetGameObject()->IsBeingDestroyed()) << "one overlay only";
+  Engine::GameObject::Create("Second")->AddComponent<TesterGUI>();
+  ph.host.Step();
+  EXPECT_EQ(Engine::GameObject::Find("Second"), nullptr) << "one overlay only";
   EXPECT_EQ(TesterGUI::Instance(), overlay);
   const struct {
     const char* sequence;
@@ -324,9 +327,9 @@ TEST_F(Overlay, ANewResolutionMovesTheCornersTwoFramesLater) {
   Engine::Screen::SetResolution(720, 1280);
   PM::PlatformPluginManager::RecalculateScreenSizes();
   ph.host.Step();
-  EXPECT_EQ(overlay->CornerOf({700, 700}), TesterGUI::ScreenCorner::TopRight) << "not yet";
+  EXPECT_EQ(overlay->CornerOf({1100, 650}), TesterGUI::ScreenCorner::TopRight) << "not yet";
   ph.host.Step(2);
-  EXPECT_EQ(overlay->CornerOf({700, 700}), TesterGUI::ScreenCorner::None);
+  EXPECT_EQ(overlay->CornerOf({1100, 650}), TesterGUI::ScreenCorner::None);
   EXPECT_EQ(overlay->CornerOf({700, 1200}), TesterGUI::ScreenCorner::TopRight);
   EXPECT_EQ(overlay->TopButtonsBackgroundRect().width, 720);
   EXPECT_TRUE(ph.log.Contains("RecalculateScreen to: 720 x 1280"));
@@ -345,10 +348,13 @@ TEST(OverlayMaking, OnlyADeveloperBuildMakesTheOverlay) {
     PM::TesterGUITemplate::InstallPrepareHook();
     PM::PlatformPluginManager* engine = PM::PlatformPluginManager::Create(nullptr);
     engine->Initialize();
-    Engine::GameObject* made = Engine::GameObject::Find(TesterGUI::ObjectName);
+    Engine::GameObject* made = TesterGUI::Instance() ? TesterGUI::Instance()->GetGameObject() : nullptr;
     EXPECT_EQ(made != nullptr, developer);
     if (made) {
+      EXPECT_EQ(made->Name(), "TesterGUI");
       EXPECT_EQ(made->GetTransform()->Parent(), engine->GetTransform());
+      engine->Initialize();
+      EXPECT_EQ(TesterGUI::Instance()->GetGameObject(), made) << "found again, not made twice";
       EXPECT_EQ(TesterGUI::Instance()->Sequence, "TL;TR;BR;BL;TL") << "the shipped settings";
       EXPECT_EQ(TesterGUI::Instance()->helpDocUrl, "https://help.placeholder.invalid/tester");
     }
