@@ -272,7 +272,7 @@ void ProvidersGUI::PrepareStyles() {
   const ::Engine::Color black = ::Engine::Color::black();
   const int fontSize = DeviceInfo::GetFontSizeForGUI();
   styles.box = PMUtils::CreateBackgroundBoxStyle(backgroundColor, backgroundOpacity);
-  styles.button = PMUtils::CreateStyle(::Engine::GUIStyle{});
+  styles.button = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
   styles.header = PMUtils::CreateStyle(PMUtils::CreateStyle(::Engine::GUIStyle{}, black), ::Engine::TextAnchor::MiddleCenter);
   styles.header.textColor = black;
   styles.name = styles.header;

@@ -149,7 +149,8 @@ void TesterGUI::RecalculatePanels() {
 // ---------------------------------------------------------------- [SECTION] the top bar
 
 void TesterGUI::PrepareStyles() {
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{});
+  // The default button's look: its text centred.
+  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
   backgroundBoxStyle = PMUtils::CreateBackgroundBoxStyle(backgroundColor, backgroundOpacity);
   buttonArranger = std::make_unique<ButtonArranger>(6, 0.075f, buttonStyle, 0.0f);
   stylesPrepared = true;
