@@ -127,18 +127,27 @@ class ImmediateGuiSystem final : public FrameSystem {
     const Rect rect = Place(given);
     GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on, std::nullopt};
     if (!frames.empty()) control.clip = frames.back().clip;
+    // The focused name follows the focus at once, so the rest of the frame
+    // (its repaint pass too) asks about the field focused now.
     if (!focusName.empty() && control.name == focusName && current == GUI::Pass::Layout) {
       focused = id;
+      focusedName = control.name;
       focusName.clear();
     }
     pass.push_back(std::move(control));
     if (current != GUI::Pass::Layout || kind == GUI::Kind::Label || kind == GUI::Kind::Box) return false;
     const bool inside = Reaches(rect);
     if (wentDown && inside) pressed = id;
-    if (wentDown && !inside && focused == id) focused = -1;
+    if (wentDown && !inside && focused == id) {
+      focused = -1;
+      focusedName.clear();
+    }
     if (kind == GUI::Kind::RepeatButton) return held && inside && pressed == id;
     if (!(wentUp && inside && pressed == id)) return false;
-    if (kind == GUI::Kind::TextField || kind == GUI::Kind::TextArea) focused = id;
+    if (kind == GUI::Kind::TextField || kind == GUI::Kind::TextArea) {
+      focused = id;
+      focusedName = pass.back().name;
+    }
     return true;
   }
 
@@ -281,7 +290,8 @@ class ImmediateGuiSystem final : public FrameSystem {
     text->SetAnchor(anchor);
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
-    text->SetWrapWidth(wrap ? r.width * 10 : 0);
+    // Local units of the text are screen pixels; the text sits 4 in from each side.
+    text->SetWrapWidth(wrap ? std::max(r.width - 8, 1.0f) : 0);
     const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
     const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
     text->GetTransform()->SetLocalPosition({x, y, -0.005f});
@@ -363,28 +373,63 @@ std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIS
   return system->Field(Kind::TextField, rect, text, style);
 }
 
-float GUI::CalcHeight(const std::string& text, float width, const GUIStyle& style) {
-  // The drawn text sits 4 pixels in from each side.
-  constexpr float kInset = 4;
+namespace {
+
+// The drawn text sits 4 pixels in from each side.
+constexpr float kTextInset = 4;
+
+// Walks the text as CalcHeight and BreakToWidth see it: calls rowBreak(pos)
+// before the character at pos whenever the row so far cannot take it, and
+// returns the rows.
+template <class OnBreak>
+int WalkRows(const std::string& text, float width, const GUIStyle& style, OnBreak&& rowBreak) {
   const std::shared_ptr<Font> font = FontRegistry::Default();
-  const int size = style.fontSize > 0 ? style.fontSize : FontSize;
-  const float usable = std::max(width - 2 * kInset, 1.0f);
-  float rows = 0, line = 0;
-  auto endLine = [&] {
-    rows += std::max(1.0f, std::ceil(line / usable));
-    line = 0;
-  };
+  const int size = style.fontSize > 0 ? style.fontSize : GUI::FontSize;
+  const float usable = std::max(width - 2 * kTextInset, 1.0f);
+  int rows = 1;
+  float line = 0;
   for (size_t pos = 0; pos < text.size();) {
+    const size_t at = pos;
     const char32_t c = Utf8::Decode(text, pos);
     if (c == U'\n') {
-      endLine();
-    } else if (font) {
-      line += static_cast<float>(font->Advance(c, size));
+      ++rows;
+      line = 0;
+      continue;
     }
+    const float advance = font ? static_cast<float>(font->Advance(c, size)) : 0;
+    if (line > 0 && line + advance > usable) {
+      rowBreak(at);
+      ++rows;
+      line = 0;
+    }
+    line += advance;
   }
-  endLine();
+  return rows;
+}
+
+}  // namespace
+
+float GUI::CalcHeight(const std::string& text, float width, const GUIStyle& style) {
+  const int rows = WalkRows(text, width, style, [](size_t) {});
+  const std::shared_ptr<Font> font = FontRegistry::Default();
+  const int size = style.fontSize > 0 ? style.fontSize : FontSize;
   const float lineHeight = font ? static_cast<float>(font->LineHeight(size)) : static_cast<float>(size);
-  return rows * lineHeight + 2 * kInset;
+  return static_cast<float>(rows) * lineHeight + 2 * kTextInset;
+}
+
+std::string GUI::BreakToWidth(const std::string& text, float width, const GUIStyle& style) {
+  std::vector<size_t> breaks;
+  WalkRows(text, width, style, [&](size_t at) { breaks.push_back(at); });
+  std::string broken;
+  broken.reserve(text.size() + breaks.size());
+  size_t from = 0;
+  for (size_t at : breaks) {
+    broken.append(text, from, at - from);
+    broken += '\n';
+    from = at;
+  }
+  broken.append(text, from, std::string::npos);
+  return broken;
 }
 
 void GUI::Box(const Rect& rect, const std::string& text) {

@@ -85,11 +85,15 @@ class GUI {
   static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
   static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
   static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
-  // The height a text takes in the style, wrapped at `width` pixels: its
-  // lines at the style's font size (GUI::FontSize when 0) by the UI font's
-  // advances, each line as many rows as its width needs, and the text's
-  // inset. A guess for sizing a scroll view's content before it is drawn.
+  // The height a text takes in the style in a control `width` pixels wide:
+  // its lines at the style's font size (GUI::FontSize when 0) by the UI
+  // font's advances, a line broken before the character that would pass
+  // the width (between any two characters, as BreakToWidth breaks it), and
+  // the text's inset. For sizing a scroll view's content before it is drawn.
   static float CalcHeight(const std::string& text, float width, const GUIStyle& style);
+  // The text with a line break wherever CalcHeight breaks it: for texts
+  // with few spaces (a document), which word wrap would leave whole.
+  static std::string BreakToWidth(const std::string& text, float width, const GUIStyle& style);
   static void Box(const Rect& rect, const std::string& text);
   static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
   // True in every layout pass while the pointer holds it.

@@ -59,9 +59,10 @@ void DesktopPluginManagerBackend::Start() {
     QZLogger::Warning("PluginManager: " + problem);
   for (const auto& [key, value] : runLocal_) parameters_->SetLocalParameter(key, value);
   // The document address is chosen as the start reads it, so a tester's
-  // single-use next-launch address is spent on this launch.
+  // single-use next-launch address is spent on this launch (the device's
+  // preferences need a running engine).
   RemoteConfig::SetConfiguredUrl(parameters_->LocalParameter("xmlUrl"));
-  QZLogger::Info("Remote config url: " + RemoteConfig::XmlUrl());
+  if (::Engine::Runtime::Current()) QZLogger::Info("Remote config url: " + RemoteConfig::XmlUrl());
   deviceLocalization_ = PMNativeUtils::GetDeviceCountryCode();
   PlatformPluginManager* engine =
       ::Engine::Runtime::Current() ? PlatformPluginManager::Create(parameters_) : nullptr;

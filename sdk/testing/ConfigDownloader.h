@@ -5,6 +5,11 @@
 // addresses are fetched. A local copy's name keeps only letters, digits,
 // ".", "-" and "_", so a name taken from an address cannot leave the folder.
 // Every download taken ends in exactly one event of its kind. Main thread.
+//
+// A local copy is the document's root element as XML text, without a
+// declaration: one child per parameter in key order, named after the key,
+// with the attribute type="Standard" and the value as its text:
+//   <config version="3"><PM_A type="Standard">1</PM_A></config>
 
 #include <memory>
 #include <string>

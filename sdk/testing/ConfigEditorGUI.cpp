@@ -406,7 +406,8 @@ void ConfigEditorGUI::PopupButtonClicked(const std::string& button) {
 // ---------------------------------------------------------------- [SECTION] drawing
 
 void ConfigEditorGUI::PrepareStyles() {
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{});
+  // The default button: its text centred.
+  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
   labelStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   labelStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);

@@ -63,12 +63,19 @@ void TextDisplayGUI::PrepareStyles() {
   textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{});
-  // Measured once per change: a long document would cost every pass.
+  // The default button: its text centred.
+  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
+  // A document reads from the top of its field.
+  chunkStyle = textStyle;
+  chunkStyle.alignment = ::Engine::TextAnchor::UpperLeft;
+  // Broken and measured once per change: a long document would cost every
+  // pass. A document has few spaces for word wrap, so it breaks anywhere.
+  shownChunks.clear();
   chunkHeights.clear();
   probableScrollViewHeight = 0;
   for (const std::string& chunk : textToDisplay) {
-    chunkHeights.push_back(GUI::CalcHeight(chunk, textAreaWidth, textStyle));
+    shownChunks.push_back(GUI::BreakToWidth(chunk, textAreaWidth, chunkStyle));
+    chunkHeights.push_back(GUI::CalcHeight(chunk, textAreaWidth, chunkStyle));
     probableScrollViewHeight += chunkHeights.back();
   }
   stylesReady = true;
@@ -97,14 +104,13 @@ void TextDisplayGUI::DrawImmediateGui() {
   GUI::Label({0, top, textAreaWidth, headerHeight}, headerValue, textStyle);
 
   float contentHeight = 0;
-  for (size_t i = 0; i < textToDisplay.size(); ++i) contentHeight += i < chunkHeights.size() ? chunkHeights[i] : 0;
+  for (const float chunkHeight : chunkHeights) contentHeight += chunkHeight;
   const Rect area{0, top + headerHeight, textAreaWidth, std::max(textAreaHeight - headerHeight, 0.0f)};
   scrollPosition = GUI::BeginScrollView(area, scrollPosition, {0, 0, textAreaWidth, contentHeight});
   float y = 0;
-  for (size_t i = 0; i < textToDisplay.size(); ++i) {
-    const float chunkHeight = i < chunkHeights.size() ? chunkHeights[i] : headerHeight;
-    GUI::TextField({0, y, textAreaWidth, chunkHeight}, textToDisplay[i], textStyle);
-    y += chunkHeight;
+  for (size_t i = 0; i < shownChunks.size() && i < chunkHeights.size(); ++i) {
+    GUI::TextField({0, y, textAreaWidth, chunkHeights[i]}, shownChunks[i], chunkStyle);
+    y += chunkHeights[i];
   }
   GUI::EndScrollView();
 

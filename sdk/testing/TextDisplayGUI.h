@@ -56,10 +56,12 @@ class TextDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
 
   float guiStartHeight = 0, headerHeight = 0, textAreaHeight = 0, textAreaWidth = 0;
   float verticalScrollbarThumbHeight = 0, probableScrollViewHeight = 0;
+  // Each chunk broken to the field's width, as drawn, and its height.
+  std::vector<std::string> shownChunks;
   std::vector<float> chunkHeights;
   ::Engine::Rect backgroundRect;
   ::Engine::Vector2 scrollPosition;
-  ::Engine::GUIStyle textStyle, backgroundStyle, buttonStyle;
+  ::Engine::GUIStyle textStyle, chunkStyle, backgroundStyle, buttonStyle;
 };
 
 }  // namespace PM

@@ -54,7 +54,8 @@ void XmlDisplayGUI::PrepareStyles() {
   textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
   textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
   backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{});
+  // The default button: its text centred.
+  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
   stylesReady = true;
 }
 

@@ -331,6 +331,21 @@ TEST_F(ConfigEditorTest, TypingInAValueFieldChangesTheWorkingEntry) {
   EXPECT_EQ(editor->ConfigDict().at("PM_A"), "10");
 }
 
+TEST_F(ConfigEditorTest, TheCustomFieldsPromptGoesWhenTheFieldIsTapped) {
+  ShowOver(server.Url("/pm.xml"));
+  editor->SetCustomConfigUrlText("Custom config url");
+  host.Step();
+  EXPECT_EQ(editor->CustomConfigUrlText(), "Custom config url") << "not before the tester taps it";
+  Tap(GUI::Kind::TextField, "Custom config url");
+  EXPECT_EQ(editor->CustomConfigUrlText(), "");
+  input->Type(server.Url("/pm.xml_TEST"));
+  host.Step();
+  TapButton("Load custom config");
+  WaitForDocument();
+  EXPECT_EQ(editor->CurrentConfigUrl(), server.Url("/pm.xml_TEST"));
+  EXPECT_EQ(editor->ConfigDict().count("PM_T"), 1u);
+}
+
 TEST(ConfigFileNames, TheLocalNameKeepsOnlySafeCharactersOfTheAddressesTail) {
   struct Case {
     std::string url, name;

@@ -147,6 +147,10 @@ TEST_F(TextDisplayTest, ShowsEachChunkUnderItsTitleAndOpensTheEscapedAddressInTh
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[2].text, "");
   EXPECT_GT(fields[0].rect.height, fields[2].rect.height) << "a chunk's field is as tall as its text";
+  std::string shown = fields[0].text;
+  EXPECT_NE(shown.find('\n'), std::string::npos) << "a text without spaces is broken to the field's width";
+  std::erase(shown, '\n');
+  EXPECT_EQ(shown, text.substr(0, 8192));
 
   TapButton("Open in Json Editor");
   ASSERT_EQ(opened.size(), 1u);
