@@ -447,13 +447,34 @@ bool GUI::RepeatButton(const Rect& rect, const std::string& text) {
   return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text);
 }
 
-bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIStyle& style) {
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
-  if (!system || system->current == Pass::None) return value;
-  const bool tapped = system->Add(Kind::Toggle, rect, text, std::nullopt, value);
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextField, rect, text, style);
+}
+
+bool GUI::RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text, style);
+}
+
+namespace {
+bool StyledToggle(const Rect& rect, bool value, const std::string& text, const std::optional<GUIStyle>& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == GUI::Pass::None) return value;
+  const bool tapped = system->Add(GUI::Kind::Toggle, rect, text, style, value);
   if (!tapped) return value;
   system->pass.back().on = !value;
   return !value;
+}
+}  // namespace
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+  return StyledToggle(rect, value, text, std::nullopt);
+}
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text, const GUIStyle& style) {
+  return StyledToggle(rect, value, text, style);
 }
 
 Vector2 GUI::BeginScrollView(const Rect& rect, Vector2 scrollPosition, const Rect& view) {

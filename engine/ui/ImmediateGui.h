@@ -82,6 +82,7 @@ class GUI {
   static bool Button(const Rect& rect, const std::string& text);
   static std::string TextField(const Rect& rect, const std::string& text);
   static std::string TextArea(const Rect& rect, const std::string& text);
+  static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
   static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
   static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
   static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
@@ -98,8 +99,10 @@ class GUI {
   static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
   // True in every layout pass while the pointer holds it.
   static bool RepeatButton(const Rect& rect, const std::string& text);
+  static bool RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style);
   // The value, turned over in the pass that takes the tap.
   static bool Toggle(const Rect& rect, bool value, const std::string& text);
+  static bool Toggle(const Rect& rect, bool value, const std::string& text, const GUIStyle& style);
   // Controls until EndScrollView sit in `view`, shown through `rect` moved
   // by the scroll position; a drag inside the rectangle scrolls, held to
   // the view's size. Returns the new scroll position.

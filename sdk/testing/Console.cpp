@@ -12,7 +12,9 @@
 #include "engine/text/NumberParse.h"
 #include "engine/text/TextCase.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/FontRegistry.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextMesh.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/testing/TesterGUISettings.h"
@@ -135,7 +137,7 @@ void Console::Start() {
 
 void Console::OnDestroy() {
   Unsubscribe();
-  if (sendLogProcess) EndSend();
+  if (sendLogProcess) EndSend(false);
   if (touchesBlocked) PlatformPluginManager::EnableTouchesforTesterGUI();
   touchesBlocked = false;
   if (!IsInstance()) return;
@@ -413,11 +415,11 @@ void Console::OnPopupButtonClick(const std::string& answer) {
   EndSend();
 }
 
-void Console::EndSend() {
+void Console::EndSend(bool reopen) {
   sendLogProcess = false;
   PluginManager::PopupButtonClickEvent().Remove(
       ::Engine::Delegate<void(const std::string&)>::Bind(this, &Console::OnPopupButtonClick));
-  if (IsActiveAndEnabled()) ShowConsole();
+  if (reopen && IsActiveAndEnabled()) ShowConsole();
 }
 
 std::string Console::MailSubject() const {
@@ -497,6 +499,8 @@ void Console::PrepareStyles() {
   buttonStyle.alignment = ::Engine::TextAnchor::MiddleCenter;
   fieldStyle = {};
   fieldStyle.fontSize = fontSize;
+  fieldStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
+  toggleStyle = fieldStyle;
   labelStyle = {};
   labelStyle.fontSize = fontSize;
   labelStyle.wordWrap = true;
@@ -514,7 +518,8 @@ void Console::DrawImmediateGui() {
   if (!QZLogger::DEBUG()) return;
   if (!stylesReady) PrepareStyles();
   if (!show) {
-    if (::Engine::GUI::Button(rectDebug, "DEBUG", buttonStyle)) ShowConsole();
+    // While the mail's dialog asks, it alone answers.
+    if (!sendLogProcess && ::Engine::GUI::Button(rectDebug, "DEBUG", buttonStyle)) ShowConsole();
     return;
   }
   windowRect = ::Engine::GUI::Window(windowId, windowRect, [this](int id) { DrawWindow(id); }, title);
@@ -529,9 +534,10 @@ void Console::DrawWindow(int) {
 }
 
 // Lines until the first empty slot; with collapse on, a line that repeats
-// the one before it past its number is left out.
+// the one before it past its number is left out. The GUI clips no text: a
+// line the view's edge cuts shows only its rows inside the view, so that
+// none runs over the buttons.
 void Console::DrawLines(const ::Engine::Rect& area) {
-  const float lineWidth = static_cast<float>(::Engine::Screen::Width()) - 40;
   const float textWidth = area.width - static_cast<float>(scrollbarWidth);
   ::Engine::GUI::Box({area.x + area.width - static_cast<float>(scrollbarWidth), area.y,
                       static_cast<float>(scrollbarWidth), area.height},
@@ -546,14 +552,20 @@ void Console::DrawLines(const ::Engine::Rect& area) {
     previousTail = std::move(tail);
     if (repeated) continue;
     linePositionInScroll[i] = position;
-    const float height = LineHeight(line, lineWidth);
+    const float height = LineHeight(i, line, textWidth);
     const ::Engine::Rect rect{0, position, textWidth, height};
-    if (static_cast<int>(i) == lastFound) {
+    const float top = position - scrollPos.y, bottom = top + height;
+    if (bottom <= 0 || top >= area.height) {
+      // Out of view: not drawn, still placed, for find and the scroll view's size.
+    } else if (top < 0 || bottom > area.height) {
+      DrawPartOfLine(i, position, top, area, textWidth);
+    } else if (static_cast<int>(i) == lastFound) {
       std::string marked = line;
       const std::string upperLine = ::Engine::ToUpperInvariant(line);
-      const size_t at = findText.empty() ? std::string::npos : upperLine.find(::Engine::ToUpperInvariant(findText));
+      const std::string upperFind = ::Engine::ToUpperInvariant(findText);
+      const size_t at = findText.empty() ? std::string::npos : upperLine.find(upperFind);
       // Upper-casing may change a text's length outside ASCII; mark only where it did not.
-      if (at != std::string::npos && upperLine.size() == line.size())
+      if (at != std::string::npos && upperLine.size() == line.size() && upperFind.size() == findText.size())
         marked = line.substr(0, at) + "<b><color=fuchsia>" + line.substr(at, findText.size()) + "</color></b>" +
                  line.substr(at + findText.size());
       ::Engine::GUIStyle highlighted = highlightStyle;
@@ -582,7 +594,7 @@ void Console::DrawControls(float top, float width) {
   };
   if (::Engine::GUI::Button(next(1), "Clear", buttonStyle)) ClearConsole();
   if (::Engine::GUI::Button(next(1), "Find Prev", buttonStyle)) FindPrevious(findText);
-  findText = ::Engine::GUI::TextField(next(2), findText);
+  findText = ::Engine::GUI::TextField(next(2), findText, fieldStyle);
   if (::Engine::GUI::Button(next(1), "Find Next", buttonStyle)) FindNext(findText);
   if (::Engine::GUI::Button(next(1), std::string("Log ") + LevelName(QZLogger::LogsToShow), buttonStyle))
     ToggleLogLevel();
@@ -590,7 +602,7 @@ void Console::DrawControls(float top, float width) {
     ChangeNumberOfLoggedMessages();
   const ::Engine::Rect up{width - 10 - 0.1f * static_cast<float>(::Engine::Screen::Width()), top,
                           0.1f * static_cast<float>(::Engine::Screen::Width()), h};
-  if (::Engine::GUI::RepeatButton(up, "Up") && scrollPos.y > 0) ScrollUp(static_cast<float>(scrollSpeed));
+  if (::Engine::GUI::RepeatButton(up, "Up", buttonStyle) && scrollPos.y > 0) ScrollUp(static_cast<float>(scrollSpeed));
 
   // Row 2.
   top += h + gap;
@@ -602,7 +614,7 @@ void Console::DrawControls(float top, float width) {
     return rect;
   };
   if (::Engine::GUI::Button(next2(), "Hide", buttonStyle)) HideConsole();
-  const bool collapsed = ::Engine::GUI::Toggle(next2(), collapse, "Collapse");
+  const bool collapsed = ::Engine::GUI::Toggle(next2(), collapse, "Collapse", toggleStyle);
   if (collapsed != collapse) SetCollapse(collapsed);
   const ::Engine::Rect pause = next2();
   if (::Engine::Time::TimeScale() > 0) {
@@ -623,24 +635,58 @@ void Console::DrawControls(float top, float width) {
     StartLog();
   }
   if (::Engine::GUI::Button(next2(), "Send Log", buttonStyle)) SendLogToMail();
-  if (::Engine::GUI::RepeatButton(next2(), "Down")) ScrollDown(static_cast<float>(scrollSpeed));
+  if (::Engine::GUI::RepeatButton(next2(), "Down", buttonStyle)) ScrollDown(static_cast<float>(scrollSpeed));
 }
 
-// The immediate GUI measures no text: the height is estimated from the
-// visible characters at about half the font size each.
-float Console::LineHeight(const std::string& line, float width) const {
-  size_t visible = 0;
-  bool inTag = false;
-  for (size_t pos = 0; pos < line.size();) {
-    const char32_t c = ::Engine::Utf8::Decode(line, pos);
-    if (c == '<') inTag = true;
-    else if (c == '>' && inTag) inTag = false;
-    else if (!inTag) ++visible;
+void Console::DrawPartOfLine(size_t index, float position, float top, const ::Engine::Rect& area, float width) {
+  const MeasuredLine& line = measured[index];
+  if (line.rowHeight <= 0 || line.rows.empty()) return;
+  const auto count = static_cast<int>(line.rows.size());
+  const int first = top < 0 ? static_cast<int>(std::ceil((-top - 4) / line.rowHeight)) : 0;
+  const int last = std::min(count, static_cast<int>(std::floor((area.height - top - 8) / line.rowHeight)));
+  if (last <= first) return;
+  std::string rows;
+  for (int row = first; row < last; ++row) rows += (row > first ? "\n" : "") + line.rows[static_cast<size_t>(row)];
+  // Broken into rows already, and drawn literally: the tags were the line's colour.
+  ::Engine::GUIStyle style = static_cast<int>(index) == lastFound ? highlightStyle : labelStyle;
+  style.wordWrap = false;
+  style.richText = false;
+  if (static_cast<int>(index) != lastFound) {
+    if (line.text.starts_with("<color=red>")) style.textColor = ::Engine::Color::red();
+    else if (line.text.starts_with("<color=yellow>")) style.textColor = ::Engine::Color::yellow();
   }
-  const float charWidth = static_cast<float>(fontSize) * 0.5f;
-  const float perRow = std::max(std::floor(width / std::max(charWidth, 1.0f)), 1.0f);
-  const float rows = std::max(std::ceil(static_cast<float>(visible) / perRow), 1.0f);
-  return rows * static_cast<float>(fontSize) * 1.3f;
+  const float y = position + static_cast<float>(first) * line.rowHeight;
+  ::Engine::GUI::Label({0, y, width, static_cast<float>(last - first) * line.rowHeight + 8}, rows, style);
+}
+
+// Measured as the GUI lays the label out: its font at this size, wrapped
+// inside the label's 4-pixel inset.
+float Console::LineHeight(size_t index, const std::string& line, float width) {
+  if (measured.size() < labelText.size()) measured.resize(labelText.size());
+  MeasuredLine& cached = measured[index];
+  if (cached.width == width && cached.text == line) return cached.height;
+  ::Engine::TextMesh* text = measure.Get();
+  if (!text) {
+    ::Engine::GameObject* holder = ::Engine::GameObject::Create("Measure", GetTransform());
+    holder->SetActive(false);
+    text = holder->AddComponent<::Engine::TextMesh>();
+    text->SetFont(::Engine::FontRegistry::Default());
+    text->SetCharacterSize(10);
+    text->SetRichText(true);
+    measure = text;
+  }
+  text->SetFontSize(fontSize);
+  text->SetWrapWidth(width - 8);
+  text->SetText(line);
+  const ::Engine::TextLayout layout = text->Layout();
+  cached = {line, width, std::max(layout.height + 8, static_cast<float>(fontSize)), {}, 0};
+  for (const auto& row : layout.lines) {
+    std::string plain;
+    for (const auto& run : row.runs) plain += run.text;
+    cached.rows.push_back(std::move(plain));
+  }
+  if (!layout.lines.empty()) cached.rowHeight = layout.height / static_cast<float>(layout.lines.size());
+  return cached.height;
 }
 
 }  // namespace PM

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Handle.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StdFunction.h"
@@ -31,6 +32,7 @@
 #include "sdk/testing/ConsoleMessage.h"
 
 namespace Engine {
+class TextMesh;
 class Transform;
 }
 
@@ -131,7 +133,8 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   // [SECTION] mail
   void OnPopupButtonClick(const std::string& answer);
   void SendMail(const std::string& subject);
-  void EndSend();
+  // The send over; the window opens again unless the console is going.
+  void EndSend(bool reopen = true);
   // [SECTION] layout
   void PlaceDebugButton();
   void Relayout();
@@ -141,8 +144,9 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   // [SECTION] drawing
   void DrawWindow(int id);
   void DrawLines(const ::Engine::Rect& area);
+  void DrawPartOfLine(size_t index, float position, float top, const ::Engine::Rect& area, float width);
   void DrawControls(float top, float width);
-  float LineHeight(const std::string& line, float width) const;
+  float LineHeight(size_t index, const std::string& line, float width);
 
   std::vector<ConsoleMessage> messageStorage;
   int messagesToDisplay = 200;
@@ -187,7 +191,20 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   int screenHeight = 0;
   // The height of the lines as last drawn, for the scroll view.
   float contentHeight = 0;
-  ::Engine::GUIStyle buttonStyle, labelStyle, fieldStyle, highlightStyle, windowStyle, scrollbarStyle;
+  // The lines' heights as the GUI's font lays them out, kept with the text
+  // and width they were measured for; the measuring text sits on an
+  // inactive child, so that it never shows.
+  struct MeasuredLine {
+    std::string text;
+    float width = 0;
+    float height = 0;
+    // The rows the font breaks it into, as plain text, and their height.
+    std::vector<std::string> rows;
+    float rowHeight = 0;
+  };
+  std::vector<MeasuredLine> measured;
+  ::Engine::Handle<::Engine::TextMesh> measure;
+  ::Engine::GUIStyle buttonStyle, labelStyle, fieldStyle, toggleStyle, highlightStyle, windowStyle, scrollbarStyle;
 
  public:
   static inline ::Engine::RunWide runWide_{IsTesterGUIShown};

@@ -117,6 +117,46 @@ TEST_F(ImmediateGuiTest, ADisabledPanelDrawsNothing) {
   EXPECT_TRUE(GUI::LastPass().empty());
 }
 
+// Toggles, repeat buttons and fields take a style as buttons do.
+class StyledControls : public Engine::ImmediateGuiBehaviour {
+ public:
+  Engine::GUIStyle style;
+  void DrawImmediateGui() override {
+    GUI::Toggle(GUI::Pixels(0, 300, 100, 40), true, "on", style);
+    GUI::RepeatButton(GUI::Pixels(100, 300, 100, 40), "up", style);
+    GUI::TextField(GUI::Pixels(200, 300, 100, 40), "find", style);
+  }
+};
+
+TEST_F(ImmediateGuiTest, TogglesRepeatButtonsAndFieldsCarryTheirStyle) {
+  panel->SetEnabled(false);
+  auto* styled = Engine::GameObject::Create("Styled")->AddComponent<StyledControls>();
+  styled->style.fontSize = 14;
+  host.Step();
+  const auto& pass = GUI::LastPass();
+  ASSERT_EQ(pass.size(), 3u);
+  for (const auto& control : pass) {
+    SCOPED_TRACE(control.text);
+    ASSERT_TRUE(control.style.has_value());
+    EXPECT_EQ(control.style->fontSize, 14);
+  }
+  EXPECT_TRUE(pass[0].on);
+}
+
+// A wrapped label breaks its lines inside its rectangle, less the text's
+// inset of 4 pixels on either side.
+TEST_F(ImmediateGuiTest, AWrappedLabelBreaksWithinItsRectangle) {
+  host.Step();
+  const auto wrapOf = [](const char* path) {
+    Engine::GameObject* control = Engine::GameObject::Find(path);
+    EXPECT_NE(control, nullptr) << path;
+    if (!control) return -1.0f;
+    return control->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>()->WrapWidth();
+  };
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/label title"), 192);
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/button go"), 0) << "a button's text does not wrap";
+}
+
 }  // namespace
 
 // The wider controls: boxes, toggles, repeat buttons, a scroll view, a

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +266,18 @@ TEST_F(ConsoleTest, TheDebugButtonMovesToTheTopRightWhileTheOverlayShows) {
   Console::ChangeDebugButtonPosition(false);
   EXPECT_FLOAT_EQ(console.DebugButtonRect().x, 3.0f / 7.0f * 1280);
 
+  // A new resolution places it at once; a turn of the screen a few frames later.
+  PluginManager::SetResolution(1000, 500, false, 60);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 1000 / 7.0f);
+  Engine::Screen::SetResolution(500, 1000);
+  host.Step();
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 1000 / 7.0f) << "not within the frame of the turn";
+  host.Step(4);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().width, 500 / 7.0f);
+  EXPECT_FLOAT_EQ(console.DebugButtonRect().height, 0.075f * 1000);
+  Engine::Screen::SetResolution(1280, 720);
+  host.Step(4);
+
   // A console made while the overlay shows asks it.
   Engine::Object::Destroy(console.GetGameObject());
   host.Step();
@@ -307,6 +320,10 @@ TEST_F(ConsoleTest, OnlyThePlayersSendMailsTheLog) {
     EXPECT_EQ(popups.shown.back(), (Quenthal::Testing::NativePopupFake::Dialog{
                                        "Send Logs", "Do you want to send the debug logs?", {"Cancel", "Send"}}));
     EXPECT_TRUE(links.empty()) << "nothing before the answer";
+    host.Step();
+    const auto& pass = Engine::GUI::LastPass();
+    EXPECT_FALSE(std::any_of(pass.begin(), pass.end(), [](const auto& control) { return control.text == "DEBUG"; }))
+        << "the dialog alone answers while it asks";
     popups.Press(c.answer);
     EXPECT_EQ(links.size(), c.mailed ? 1u : 0u);
     EXPECT_TRUE(console.IsShown()) << "the window opens again";
@@ -337,6 +354,17 @@ TEST_F(ConsoleTest, ADialogThatCannotBeShownSendsNothing) {
   EXPECT_TRUE(links.empty());
   EXPECT_FALSE(console.IsSendingLog());
   console.HideConsole();
+}
+
+TEST_F(ConsoleTest, AConsoleGoneWhileTheDialogAsksMailsNothingAndLeavesTheTouchesFree) {
+  Console& console = StartPluginManager();
+  console.ShowConsole();
+  console.SendLogToMail();
+  Engine::Object::Destroy(console.GetGameObject());
+  host.Step();
+  popups.Press("Send");
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(PlatformPluginManager::Instance()->TesterTouchCounter(), 0);
 }
 
 TEST_F(ConsoleTest, TheMailCarriesTheSubjectAndTheEndOfTheLogWithoutLiveLinks) {
