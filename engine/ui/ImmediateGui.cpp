@@ -447,12 +447,6 @@ bool GUI::RepeatButton(const Rect& rect, const std::string& text) {
   return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text);
 }
 
-std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIStyle& style) {
-  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
-  if (!system || system->current == Pass::None) return text;
-  return system->Field(Kind::TextField, rect, text, style);
-}
-
 bool GUI::RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style) {
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
   return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text, style);

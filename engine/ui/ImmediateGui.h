@@ -85,7 +85,6 @@ class GUI {
   static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
   static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
   static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
-  static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
   // The height a text takes in the style in a control `width` pixels wide:
   // its lines at the style's font size (GUI::FontSize when 0) by the UI
   // font's advances, a line broken before the character that would pass
