@@ -19,6 +19,8 @@
 #include "engine/ui/Screen.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "sdk/providers/PMActivityTracker.h"
+#include "sdk/testing/Console.h"
 #include "sdk/testing/ConfigEditorGUI.h"
 #include "sdk/testing/ProvidersGUI.h"
 #include "sdk/testing/TesterEvents.h"
@@ -294,6 +296,31 @@ TEST_F(Overlay, DestructiveButtonsActOnConfirmOnly) {
   EXPECT_TRUE(ph.log.Contains("Prefs cleared!"));
   EXPECT_TRUE(ph.log.Contains("QuitGame"));
   PM::TesterEvents::ResetInappsEvent() -= countReset;
+}
+
+// With debug logging off, FORCE DEBUG LOG switches it on and makes the log
+// console under the overlay; the ad button logs the activity tracker's list.
+TEST_F(Overlay, ForceDebugLogMakesTheConsoleAndTheAdButtonLogsTheLastAds) {
+  Unlock();
+  PM::QZLogger::DisableDebug();
+  ph.host.Step();
+  ASSERT_TRUE(ph.Tap("FORCE DEBUG LOG"));
+  EXPECT_TRUE(PM::QZLogger::DEBUG());
+  ASSERT_NE(PM::Console::Instance(), nullptr);
+  EXPECT_EQ(PM::Console::Instance()->GetTransform()->Parent(), overlay->GetTransform());
+  EXPECT_TRUE(ph.log.Contains("Force enabled DEBUG log"));
+  EXPECT_FALSE(ph.Shows("FORCE DEBUG LOG"));
+
+  ASSERT_TRUE(ph.Tap("Log Last 10 Ads (NONE)"));
+  EXPECT_TRUE(ph.log.Contains("Last 10 ads: NONE"));
+  PM::PMActivityTracker::TrackActivity(PM::PMActivityType::show_interstitial, "AA");
+  PM::PMActivityTracker::TrackActivity(PM::PMActivityType::cache_video, "AAV");
+  PM::PMActivityTracker::LastAdDisplayed = "cache_video AAV";
+  ph.host.Step();
+  ASSERT_TRUE(ph.Tap("Log Last 10 Ads (cache_video AAV)"));
+  EXPECT_EQ(overlay->Last10Ads(), (std::vector<std::string>{"show_interstitial AA", "cache_video AAV"}));
+  EXPECT_TRUE(ph.log.Contains("Ad[0]: show_interstitial AA"));
+  EXPECT_TRUE(ph.log.Contains("Ad[1]: cache_video AAV"));
 }
 
 // ---- the panels ----
