@@ -186,16 +186,24 @@ std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area) {
 }
 
 std::optional<Engine::Vector2> FingerPointOnGui(std::string_view text) {
+  // Of several controls of that text the one in front is tapped, as a
+  // player would: the smallest depth; of equals, the first drawn, so a
+  // table's rows are reached top first.
+  const auto height = static_cast<float>(Engine::Screen::Height());
+  const Engine::GUI::Control* front = nullptr;
+  Engine::Vector2 point;
   for (const Engine::GUI::Control& control : Engine::GUI::LastPass()) {
     if (control.text != text || !TakesTaps(control.kind)) continue;
+    if (front && control.depth >= front->depth) continue;
     const Engine::Vector2 centre{control.rect.x + control.rect.width * 0.5f, control.rect.y + control.rect.height * 0.5f};
     if (control.clip && !control.clip->Contains(centre)) continue;
-    const auto height = static_cast<float>(Engine::Screen::Height());
     if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Engine::Screen::Width()) || centre.y >= height)
       continue;
-    return Engine::Vector2{centre.x, height - centre.y};
+    front = &control;
+    point = {centre.x, height - centre.y};
   }
-  return std::nullopt;
+  if (!front) return std::nullopt;
+  return point;
 }
 
 std::string UIScriptStep::Text() const {

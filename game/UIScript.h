@@ -34,7 +34,8 @@
 // machine ends the arrival frames later, and until then the hub refuses taps.
 //
 // A gui step waits, as a click does, for a control of its text that a tap
-// reaches (a button, toggle or field whose centre its scroll view shows).
+// reaches (a button, toggle or field whose centre its scroll view shows);
+// of several, it taps the one in front.
 // A drag's points are screen pixels from the bottom left, as touches are;
 // the next step counts from the frame its finger is lifted.
 
@@ -86,8 +87,9 @@ struct UIScriptStep {
 std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area);
 
 // Where a script's finger lands to tap the last immediate-mode pass's
-// control of that text: the centre of the first one a tap reaches, in
-// screen pixels from the bottom left; none while there is none.
+// control of that text: the centre of the front-most one a tap reaches
+// (the smallest depth, the first drawn of equals), in screen pixels from
+// the bottom left; none while there is none.
 std::optional<Engine::Vector2> FingerPointOnGui(std::string_view text);
 
 // The input script a player of the screens drives: the one the runtime's

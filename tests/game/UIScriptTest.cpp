@@ -436,6 +436,37 @@ TEST_F(UIScriptPlay, AGuiStepTapsTheLastPassControlOfItsText) {
   EXPECT_TRUE(log.Contains("UI script: frame 1 gui Beta"));
 }
 
+// Controls that repeat a text: "Twin" behind (depth 1) drawn before one in
+// front (depth 0), and two "Pair"s of one depth; each button counts its
+// own taps.
+class RepeatedTextPanel final : public Engine::ImmediateGuiBehaviour {
+ public:
+  std::map<std::string, int> taps;
+  void DrawImmediateGui() override {
+    Engine::GUI::depth = 1;
+    Count("Twin behind", Engine::GUI::Button({400, 100, 200, 50}, "Twin"));
+    Count("Pair first", Engine::GUI::Button({100, 300, 200, 50}, "Pair"));
+    Count("Pair later", Engine::GUI::Button({400, 300, 200, 50}, "Pair"));
+    Engine::GUI::depth = 0;
+    Count("Twin front", Engine::GUI::Button({100, 100, 200, 50}, "Twin"));
+  }
+
+ private:
+  void Count(const std::string& which, bool tapped) {
+    if (tapped && Engine::GUI::CurrentPass() == Engine::GUI::Pass::Layout) ++taps[which];
+  }
+};
+
+// Of several controls of its text a gui step taps the one in front: the
+// smaller depth, whatever the drawing order; of one depth, the first drawn.
+TEST_F(UIScriptPlay, AGuiStepTapsTheFrontMostOfControlsSharingItsText) {
+  auto* panel = Engine::GameObject::Create("Panel")->AddComponent<RepeatedTextPanel>();
+  const auto player = Play("1 gui Twin\n+2 gui Pair\n");
+  scene.host.Step(6);
+  EXPECT_EQ(panel->taps, (std::map<std::string, int>{{"Twin front", 1}, {"Pair first", 1}}));
+  EXPECT_TRUE(player->Finish());
+}
+
 // A drag is the first finger down at its first point, moved to one point a
 // frame and lifted the frame after the last; the next step counts from the
 // lift.
