@@ -135,12 +135,16 @@ bool ProvidersGUI::GetProviders() {
   return true;
 }
 
-IProvider* ProvidersGUI::Provider(const std::string& tag) const {
-  PMProvidersManager* registry = providersManager.Get();
-  if (!registry) return nullptr;
-  for (const auto& [liveTag, provider] : registry->LiveProviders())
-    if (liveTag == tag) return provider;
-  return nullptr;
+ProvidersGUI::LiveByTag ProvidersGUI::LiveProviders() const {
+  LiveByTag live;
+  if (PMProvidersManager* registry = providersManager.Get())
+    for (const auto& [tag, provider] : registry->LiveProviders()) live.emplace(tag, provider);
+  return live;
+}
+
+IProvider* ProvidersGUI::Provider(const LiveByTag& live, const std::string& tag) {
+  const auto found = live.find(tag);
+  return found == live.end() ? nullptr : found->second;
 }
 
 void ProvidersGUI::LoadProvidersConfig(Platform platform) {
@@ -166,8 +170,9 @@ void ProvidersGUI::Update() {
 
 void ProvidersGUI::RefreshCachedStatus() {
   Log("RefreshCachedStatus at: " + ::Engine::FloatToText(::Engine::Time::RealtimeSinceStartup()));
+  const LiveByTag live = LiveProviders();
   for (const std::string& tag : providers) {
-    IProvider* provider = Provider(tag);
+    IProvider* provider = Provider(live, tag);
     if (!provider || !provider->IsProviderEnable()) continue;
     if (dynamic_cast<IAdsProvider*>(provider)) {
       // A cached interstitial waits to be shown; until then nothing else is asked.
@@ -332,10 +337,12 @@ void ProvidersGUI::DrawTable() {
   const float viewHeight = std::max(rows * row, area.height);
   scrollPosition = ::Engine::GUI::BeginScrollView(area, scrollPosition, {0, 0, area.width, viewHeight});
   float y = 0;
+  // One look at the registry a pass: a provider gone since the list was read is skipped.
+  const LiveByTag live = LiveProviders();
   for (const std::string& tag : providers) {
-    IProvider* provider = Provider(tag);
+    IProvider* provider = Provider(live, tag);
     if (!provider) continue;
-    DrawProviderRow(tag, *provider, y);
+    DrawProviderRow(tag, *provider, live, y);
     y += row;
   }
   for (const auto& [tag, record] : providersData) {
@@ -345,7 +352,7 @@ void ProvidersGUI::DrawTable() {
   ::Engine::GUI::EndScrollView();
 }
 
-void ProvidersGUI::DrawProviderRow(const std::string& tag, IProvider& provider, float y) {
+void ProvidersGUI::DrawProviderRow(const std::string& tag, IProvider& provider, const LiveByTag& live, float y) {
   const auto label = static_cast<float>(labelWidth);
   const auto row = static_cast<float>(fieldHeight);
   ::Engine::GUI::TextField({0, y, label, row}, tag + " " + provider.PluginVersion());
@@ -381,7 +388,7 @@ void ProvidersGUI::DrawProviderRow(const std::string& tag, IProvider& provider, 
       if (button("Show BANNER")) ShowAd(tag, &provider, AdType::banner);
     } else if (button("Hide BANNER")) {
       try {
-        if (auto* shown = dynamic_cast<IBannerProvider*>(Provider(bannerShown))) shown->HideBanner();
+        if (auto* shown = dynamic_cast<IBannerProvider*>(Provider(live, bannerShown))) shown->HideBanner();
       } catch (const std::exception& error) {
         if (QZLogger::DEBUG()) QZLogger::Warning(std::string("Exception: ") + error.what());
       }

@@ -79,13 +79,16 @@ class ProvidersGUI final : public ::Engine::ImmediateGuiBehaviour {
   void OnDestroy() override;
 
  private:
-  // The live provider of a listed tag; null once it is gone.
-  IProvider* Provider(const std::string& tag) const;
+  // The registry's live providers by tag, read once a pass or check; the
+  // live provider of a listed tag, null once it is gone.
+  using LiveByTag = std::map<std::string, IProvider*>;
+  LiveByTag LiveProviders() const;
+  static IProvider* Provider(const LiveByTag& live, const std::string& tag);
   void RefreshCachedStatus();
   void PrepareStyles();
   void DrawNotInitialized();
   void DrawTable();
-  void DrawProviderRow(const std::string& tag, IProvider& provider, float y);
+  void DrawProviderRow(const std::string& tag, IProvider& provider, const LiveByTag& live, float y);
   void DrawDeclaredRow(const std::string& tag, float y);
   void DrawSideButtons();
   void Subscribe();
