@@ -169,7 +169,9 @@ void TesterGUI::DrawTopBar() {
   ButtonArranger& bar = *buttonArranger;
   if (bar.FirstGUIButton("Open HELP")) ::Engine::Device::OpenURL(helpDocUrl);
   if (bar.NextGUIButton("Clear all Prefs"))
-    Ask(Pending::ClearPrefs, "Clear all Prefs", "Every saved preference and cloud-save value is deleted.");
+    Ask(Pending::ClearPrefs, "Clear all Prefs",
+        "Every preference stored on this device is deleted, the plug-in manager's values among them; "
+        "the game's cloud save itself is not.");
   if (bar.NextGUIButton("Back From Background Event")) PluginManager::TriggerBackFromBackground();
   if (bar.NextGUIButton("Toggle FPS")) {
     if (FPSCounter::IsFpsShown()) FPSCounter::HideFPS();

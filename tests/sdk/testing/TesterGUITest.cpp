@@ -99,10 +99,10 @@ TEST(OverlaySequence, ReadsTheUnlockPathInAnyCaseAndTheOldTags) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
+    ph.log.Clear();
     EXPECT_EQ(TesterGUI::ParseSequence(c.written), c.tags);
-    if (c.warning) {
-      EXPECT_TRUE(ph.log.Contains(c.warning));
-    }
+    if (c.warning) EXPECT_EQ(ph.log.Count(Engine::LogType::Warning, std::string("WARN : ") + c.warning), 1u);
+    else EXPECT_EQ(ph.log.Count(Engine::LogType::Warning), 0u);
   }
 }
 
@@ -202,8 +202,10 @@ TEST_F(Overlay, ShownToStayItOutlivesTheSwitch) {
   EXPECT_TRUE(TesterGUI::IsShown());
   overlay->HideTesterGUI();
   overlay->ShowTesterGUI(false);
+  EXPECT_EQ(engine->TesterTouchCounter(), 1);
   Switch("FALSE");
   EXPECT_FALSE(TesterGUI::IsShown());
+  EXPECT_EQ(engine->TesterTouchCounter(), 0) << "switched off, it gives the touches back";
 }
 
 // ---- the bar ----
@@ -296,6 +298,32 @@ TEST_F(Overlay, DestructiveButtonsActOnConfirmOnly) {
   EXPECT_TRUE(ph.log.Contains("Prefs cleared!"));
   EXPECT_TRUE(ph.log.Contains("QuitGame"));
   PM::TesterEvents::ResetInappsEvent() -= countReset;
+}
+
+// A question ends with its overlay: destroyed while asking, a later
+// "CONFIRM" reaches nothing. A dialog that cannot be shown asks nothing and
+// does nothing.
+TEST_F(Overlay, AQuestionWithoutItsDialogOrItsOverlayDoesNothing) {
+  Unlock();
+  ASSERT_TRUE(TesterGUI::IsShown());
+  Engine::PlayerPrefs::SetString("kept", "yes");
+  ph.fake.popupsFail = true;
+  ASSERT_TRUE(ph.Tap("Quit game"));
+  EXPECT_TRUE(ph.log.Contains("No dialog to confirm Quit game; nothing done"));
+  Answer("CONFIRM");
+  EXPECT_FALSE(ph.host.GetRuntime().QuitRequested());
+
+  ph.fake.popupsFail = false;
+  ph.fake.popups.clear();
+  ASSERT_TRUE(ph.Tap("Clear all Prefs"));
+  ASSERT_EQ(ph.fake.popups.size(), 1u);
+  Engine::Object::Destroy(overlay->GetGameObject());
+  ph.host.Step();
+  ASSERT_EQ(TesterGUI::Instance(), nullptr);
+  EXPECT_EQ(engine->TesterTouchCounter(), 0) << "its touches given back";
+  Answer("CONFIRM");
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("kept"));
+  EXPECT_FALSE(ph.log.Contains("Prefs cleared!"));
 }
 
 // With debug logging off, FORCE DEBUG LOG switches it on and makes the log
