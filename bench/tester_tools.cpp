@@ -1,7 +1,9 @@
 // The tester tools of a developer build: the log console capturing 800
 // messages and rebuilding 400 display lines from them (goal: under 2 ms),
 // and the log's RTF export of 800 messages, Polish and Chinese among them,
-// written to a file (goal: under 5 ms).
+// written to a file (goal: under 5 ms); and a frame of the tester overlay
+// shown over an empty scene, its bar and the local-parameter table drawn in
+// both immediate-mode passes (goal: under 0.3 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +13,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/ImmediateGui.h"
 #include "sdk/testing/Console.h"
 #include "sdk/testing/RTFTool.h"
+#include "sdk/testing/TesterGUI.h"
 #include "sdk/utilities/DeviceInfo.h"
 #include "sdk/utilities/QZLogger.h"
 #include "tests/support/TempFolder.h"
@@ -84,5 +88,23 @@ void BM_RtfExport(benchmark::State& state) {
   state.counters["goal_us"] = 5000;
 }
 BENCHMARK(BM_RtfExport)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlayPass(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* overlay = Engine::GameObject::Create(PM::TesterGUI::ObjectName)->AddComponent<PM::TesterGUI>();
+  overlay->ShowTesterGUI(false);
+  overlay->ShowScreen(PM::TesterGUI::DisplayScreen::Plist);
+  host.Step(2);
+  for (auto _ : state) host.Step();
+  size_t barButtons = 0;
+  for (const Engine::GUI::Control& control : Engine::GUI::LastPass())
+    if (control.kind == Engine::GUI::Kind::Button && control.rect.y < 0.15f * 720) ++barButtons;
+  // Eleven with debug logging off: the bar drew whole in the last pass.
+  if (!PM::TesterGUI::IsShown() || barButtons != 11) state.SkipWithError("the overlay's bar was not drawn whole");
+  state.counters["goal_us"] = 300;
+  Engine::Object::Destroy(overlay->GetGameObject());
+  host.Step();
+}
+BENCHMARK(BM_OverlayPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

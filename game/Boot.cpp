@@ -35,6 +35,7 @@
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/providers/ProviderClasses.h"
 #include "sdk/testing/CounterHooks.h"
+#include "sdk/testing/TesterGUITemplate.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
@@ -134,6 +135,8 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   PM::RegisterProviderClasses();
   // The provider registry makes the testers' counters at its set-up.
   PM::InstallCounterHooks();
+  // The platform engine makes the tester overlay at the end of its set-up.
+  PM::TesterGUITemplate::InstallPrepareHook();
   PM::Console::Register();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
