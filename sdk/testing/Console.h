@@ -62,8 +62,7 @@ class Console final : public ::Engine::ImmediateGuiBehaviour,
   // The tester overlay shows (the "DEBUG" button moves to the top right) or not.
   static void ChangeDebugButtonPosition(bool testerGUIShown);
   // Filled by the tester overlay (TesterGUI) while it lives: whether it is
-  // on screen, read when the console places its button. Nothing fills it
-  // until the overlay is built.
+  // on screen, read when the console places its button.
   static inline std::function<bool()> IsTesterGUIShown;
 
   // The engine's log callback: type 0 error, 1 assert, 2 warning, 3 log, 4 exception.
