@@ -35,9 +35,11 @@
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/providers/ProviderClasses.h"
 #include "sdk/testing/CounterHooks.h"
+#include "sdk/testing/TesterGUITemplate.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
+#include "sdk/testing/Console.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -133,6 +135,9 @@ void Boot(Engine::Runtime& runtime, const BootOptions& options) {
   PM::RegisterProviderClasses();
   // The provider registry makes the testers' counters at its set-up.
   PM::InstallCounterHooks();
+  // The platform engine makes the tester overlay at the end of its set-up.
+  PM::TesterGUITemplate::InstallPrepareHook();
+  PM::Console::Register();
   OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);

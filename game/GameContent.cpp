@@ -40,6 +40,7 @@
 #include "sdk/crosspromo/CrossPromoTemplates.h"
 #include "sdk/crosspromo/MoreGamesAppTemplates.h"
 #include "sdk/crosspromo/MoreGamesTemplates.h"
+#include "sdk/testing/TesterGUITemplate.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/chests/FreeRewardsManager.h"
@@ -115,6 +116,8 @@ void RegisterGameContent() {
   // The more-games window's list entries and its canvas, made on first use.
   PM::MoreGamesAppTemplates::Register();
   PM::MoreGamesTemplates::Register();
+  // The tester overlay, which the plug-in manager's engine makes in a developer build.
+  PM::TesterGUITemplate::Register();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/FightReplay.h"
@@ -51,6 +53,8 @@ std::optional<Action> ActionNamed(std::string_view name) {
   if (name == "quit") return Action::Quit;
   if (name == "wait") return Action::Wait;
   if (name == "type") return Action::Type;
+  if (name == "gui") return Action::Gui;
+  if (name == "drag") return Action::Drag;
   return std::nullopt;
 }
 
@@ -61,6 +65,50 @@ bool ReadFrame(std::string_view word, UIScriptStep& step) {
   if (word.empty() || word[0] < '0' || word[0] > '9') return false;
   const auto [rest, fault] = std::from_chars(word.data(), word.data() + word.size(), step.frame);
   return fault == std::errc{} && rest == word.data() + word.size();
+}
+
+// "\\n" written in a gui step's text is the control's line break.
+std::string WithLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::optional<float> ReadNumber(std::string_view word) {
+  float value = 0;
+  const auto [rest, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (fault != std::errc{} || rest != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// "x,y x,y ...": the points of a drag; none when a word is not a point.
+std::optional<std::vector<Engine::Vector2>> ReadPoints(std::string_view text) {
+  std::vector<Engine::Vector2> points;
+  while (!text.empty()) {
+    const auto [word, rest] = SplitWord(text);
+    text = rest;
+    const size_t comma = word.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<float> x = ReadNumber(word.substr(0, comma));
+    const std::optional<float> y = ReadNumber(word.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    points.push_back({*x, *y});
+  }
+  return points;
+}
+
+bool TakesTaps(Engine::GUI::Kind kind) {
+  using Kind = Engine::GUI::Kind;
+  return kind == Kind::Button || kind == Kind::RepeatButton || kind == Kind::Toggle || kind == Kind::TextField ||
+         kind == Kind::TextArea;
 }
 
 const Engine::UIHitArea* TappableArea(const Engine::GameObject& object) {
@@ -137,6 +185,27 @@ std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area) {
   return Engine::Vector2{(left + right) * 0.5f, (bottom + top) * 0.5f};
 }
 
+std::optional<Engine::Vector2> FingerPointOnGui(std::string_view text) {
+  // Of several controls of that text the one in front is tapped, as a
+  // player would: the smallest depth; of equals, the first drawn, so a
+  // table's rows are reached top first.
+  const auto height = static_cast<float>(Engine::Screen::Height());
+  const Engine::GUI::Control* front = nullptr;
+  Engine::Vector2 point;
+  for (const Engine::GUI::Control& control : Engine::GUI::LastPass()) {
+    if (control.text != text || !TakesTaps(control.kind)) continue;
+    if (front && control.depth >= front->depth) continue;
+    const Engine::Vector2 centre{control.rect.x + control.rect.width * 0.5f, control.rect.y + control.rect.height * 0.5f};
+    if (control.clip && !control.clip->Contains(centre)) continue;
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Engine::Screen::Width()) || centre.y >= height)
+      continue;
+    front = &control;
+    point = {centre.x, height - centre.y};
+  }
+  if (!front) return std::nullopt;
+  return point;
+}
+
 std::string UIScriptStep::Text() const {
   switch (action) {
     case Action::Click: return "click " + path;
@@ -146,6 +215,12 @@ std::string UIScriptStep::Text() const {
     case Action::Quit: return "quit";
     case Action::Wait: return "wait " + path;
     case Action::Type: return "type " + path;
+    case Action::Gui: return "gui " + path;
+    case Action::Drag: {
+      std::string text = "drag";
+      for (const Engine::Vector2& point : points) text += fmt::format(" {},{}", point.x, point.y);
+      return text;
+    }
   }
   return {};
 }
@@ -173,7 +248,8 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
       return fail(fmt::format("the frame '{}' is neither a whole number nor +N", frameWord));
     const auto [actionWord, argument] = SplitWord(afterFrame);
     const std::optional<Action> action = ActionNamed(actionWord);
-    if (!action) return fail(fmt::format("'{}' is not click, press, release, key, quit, wait or type", actionWord));
+    if (!action)
+      return fail(fmt::format("'{}' is not click, press, release, key, quit, wait, type, gui or drag", actionWord));
     step.action = *action;
     switch (step.action) {
       case Action::Click:
@@ -189,6 +265,17 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
         if (argument.empty()) return fail("type needs the text to type");
         step.path = std::string(argument);
         break;
+      case Action::Gui:
+        if (argument.empty()) return fail("gui needs the text of a control");
+        step.path = WithLineBreaks(argument);
+        break;
+      case Action::Drag: {
+        std::optional<std::vector<Engine::Vector2>> points = ReadPoints(argument);
+        if (!points) return fail("drag takes screen points written x,y");
+        if (points->size() < 2) return fail("drag needs at least two points");
+        step.points = std::move(*points);
+        break;
+      }
       case Action::Key: {
         if (argument.empty() || argument.find_first_of(kSpaces) != std::string_view::npos)
           return fail("key needs one key");
@@ -203,8 +290,8 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
         if (!argument.empty()) return fail(fmt::format("{} takes nothing after it", actionWord));
         break;
     }
-    if (step.action == Action::Press && pressLine)
-      return fail(fmt::format("a press while the press of line {} is still held", pressLine));
+    if ((step.action == Action::Press || step.action == Action::Drag) && pressLine)
+      return fail(fmt::format("a {} while the press of line {} is still held", actionWord, pressLine));
     if (step.action == Action::Release && !pressLine) return fail("a release with no press held");
     if (step.action == Action::Press) pressLine = lineNumber;
     if (step.action == Action::Release) pressLine = 0;
@@ -265,6 +352,15 @@ Engine::InputFrame UIScriptPlayer::Poll() {
   if (std::shared_ptr<Engine::IInputSource> device = device_.lock()) (void)device->Poll();
   for (int finger : lifting_) script_->EndTouch(finger);
   lifting_.clear();
+  if (drag_) {
+    if (drag_->next < drag_->points.size()) {
+      script_->MoveTouch(drag_->finger, drag_->points[drag_->next++]);
+    } else {
+      script_->EndTouch(drag_->finger);
+      drag_.reset();
+      lastActed_ = frame;
+    }
+  }
   while (!stopped_ && next_ < steps_.size() && ActNext(frame)) {
   }
   // A wait that holds keeps frames to the wall clock's pace.
@@ -275,25 +371,36 @@ Engine::InputFrame UIScriptPlayer::Poll() {
 }
 
 bool UIScriptPlayer::ActNext(int64_t frame) {
+  // The steps after a drag wait for its finger to be lifted.
+  if (drag_) return false;
   const UIScriptStep& step = steps_[next_];
   const int64_t due = step.relative ? lastActed_ + step.frame : step.frame;
   if (frame < due) return false;
   if (!waitingSince_) waitingSince_ = frame;
   switch (step.action) {
     case Action::Click:
-    case Action::Press: {
-      const std::optional<Engine::Vector2> point = ScreenPointOf(step.path);
+    case Action::Press:
+    case Action::Gui: {
+      const bool gui = step.action == Action::Gui;
+      const std::optional<Engine::Vector2> point = gui ? FingerPointOnGui(step.path) : ScreenPointOf(step.path);
       if (!point) {
         if (frame - *waitingSince_ < MostFramesToWait) return false;
-        Engine::Debug::LogError(fmt::format("UI script: line {}: no object {}", step.line, step.path));
+        Engine::Debug::LogError(
+            fmt::format("UI script: line {}: no {} {}", step.line, gui ? "control" : "object", step.path));
         failed_ = stopped_ = true;
         runtime_.Quit();
         return false;
       }
       const int finger = nextFinger_++;
       script_->BeginTouch(finger, *point);
-      if (step.action == Action::Click) lifting_.push_back(finger);
-      else held_ = finger;
+      if (step.action == Action::Press) held_ = finger;
+      else lifting_.push_back(finger);
+      break;
+    }
+    case Action::Drag: {
+      const int finger = nextFinger_++;
+      script_->BeginTouch(finger, step.points.front());
+      drag_ = Drag{finger, step.points, 1};
       break;
     }
     case Action::Release:

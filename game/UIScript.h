@@ -9,6 +9,11 @@
 //   <frame> key <key>        a key tapped for one frame (keys as game/FightReplay.h names them)
 //   <frame> type <text>      the text typed, as keyboard text, in one frame (the focused field takes it)
 //   <frame> wait <text>      holds until the log has printed a line holding the text
+//   <frame> gui <text>       a finger down on the centre of the last immediate-mode
+//                            pass's control of that text, lifted the next frame
+//                            ("\n" in the text stands for a line break)
+//   <frame> drag x,y x,y ... a finger down at the first screen point, moved to the
+//                            next one each frame, lifted the frame after the last
 //   <frame> quit             the run ends, as --frames ends it
 //
 // <frame> is a frame of the run (0 first), or +N: N frames after the
@@ -27,6 +32,12 @@
 // the step before it. A tour of the hub waits for it before its first tap
 // ("0 wait Hub pass:", "+0 wait Scene change: done in Main_Scene"): a busy
 // machine ends the arrival frames later, and until then the hub refuses taps.
+//
+// A gui step waits, as a click does, for a control of its text that a tap
+// reaches (a button, toggle or field whose centre its scroll view shows);
+// of several, it taps the one in front.
+// A drag's points are screen pixels from the bottom left, as touches are;
+// the next step counts from the frame its finger is lifted.
 
 #include <chrono>
 #include <cstddef>
@@ -42,27 +53,30 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
 class InputScript;
 class Runtime;
 class UIHitArea;
-struct Vector2;
 }  // namespace Engine
 
 namespace Quenthal {
 
 struct UIScriptStep {
-  enum class Action { Click, Press, Release, Key, Quit, Wait, Type };
+  enum class Action { Click, Press, Release, Key, Quit, Wait, Type, Gui, Drag };
   int line = 0;           // 1 first, for messages
   int64_t frame = 0;      // the run frame, or the frames after the previous step when relative
   bool relative = false;
   Action action = Action::Quit;
-  std::string path;       // click and press; wait and type: the text
+  std::string path;       // click and press; wait, type and gui: the text
   Engine::KeyCode key = Engine::KeyCode::None;
   std::string keyName;    // as written
+  std::vector<Engine::Vector2> points;  // a drag's, in order
   bool operator==(const UIScriptStep&) const = default;
 
-  // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "type Knights", "quit".
+  // The step as the log shows it: "click Hub/Button", "key Space", "wait connected", "type Knights",
+  // "gui Show Plist", "drag 10,20 30,40", "quit".
   std::string Text() const;
 };
 
@@ -71,6 +85,12 @@ struct UIScriptStep {
 // it lies wholly off the screen or no camera shows it. Other players of the
 // screens (tests/support/ScriptedPlayer.h) tap with the same finger.
 std::optional<Engine::Vector2> FingerPointOn(const Engine::UIHitArea& area);
+
+// Where a script's finger lands to tap the last immediate-mode pass's
+// control of that text: the centre of the front-most one a tap reaches
+// (the smallest depth, the first drawn of equals), in screen pixels from
+// the bottom left; none while there is none.
+std::optional<Engine::Vector2> FingerPointOnGui(std::string_view text);
 
 // The input script a player of the screens drives: the one the runtime's
 // input system already reads (the fight's key script), or a new one; device
@@ -136,6 +156,13 @@ class UIScriptPlayer final : public Engine::IInputSource {
   std::optional<int64_t> waitingSince_;
   std::vector<int> lifting_;  // fingers of clicks, lifted the frame after
   std::optional<int> held_;   // the finger of a press
+  // The drag under way: its finger, its points and the next one to move to.
+  struct Drag {
+    int finger = 0;
+    std::vector<Engine::Vector2> points;
+    size_t next = 1;
+  };
+  std::optional<Drag> drag_;
   int nextFinger_ = 1;
   bool stopped_ = false;
   bool failed_ = false;

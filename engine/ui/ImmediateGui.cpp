@@ -1,6 +1,7 @@
 #include "engine/ui/ImmediateGui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/TypedText.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Screen.h"
@@ -122,20 +124,29 @@ class ImmediateGuiSystem final : public FrameSystem {
            bool on = false) {
     const int id = next++;
     const Rect rect = Place(given);
-    GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on};
+    GUI::Control control{kind, text, rect, GUI::depth, std::exchange(nextName, {}), style, on, std::nullopt};
     if (!frames.empty()) control.clip = frames.back().clip;
+    // The focused name follows the focus at once, so the rest of the frame
+    // (its repaint pass too) asks about the field focused now.
     if (!focusName.empty() && control.name == focusName && current == GUI::Pass::Layout) {
       focused = id;
+      focusedName = control.name;
       focusName.clear();
     }
     pass.push_back(std::move(control));
     if (current != GUI::Pass::Layout || kind == GUI::Kind::Label || kind == GUI::Kind::Box) return false;
     const bool inside = Reaches(rect);
     if (wentDown && inside) pressed = id;
-    if (wentDown && !inside && focused == id) focused = -1;
+    if (wentDown && !inside && focused == id) {
+      focused = -1;
+      focusedName.clear();
+    }
     if (kind == GUI::Kind::RepeatButton) return held && inside && pressed == id;
     if (!(wentUp && inside && pressed == id)) return false;
-    if (kind == GUI::Kind::TextField || kind == GUI::Kind::TextArea) focused = id;
+    if (kind == GUI::Kind::TextField || kind == GUI::Kind::TextArea) {
+      focused = id;
+      focusedName = pass.back().name;
+    }
     return true;
   }
 
@@ -176,12 +187,13 @@ class ImmediateGuiSystem final : public FrameSystem {
     return rect;
   }
 
-  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text) {
+  std::string Field(GUI::Kind kind, const Rect& rect, const std::string& text,
+                    const std::optional<GUIStyle>& style = {}) {
     std::string edited = text;
     const int id = next;
     if (current == GUI::Pass::Layout && focused == id)
       TypedText::Apply(edited, Input::InputString(), 0, kind == GUI::Kind::TextArea);
-    Add(kind, rect, edited);
+    Add(kind, rect, edited, style);
     return edited;
   }
 
@@ -277,7 +289,10 @@ class ImmediateGuiSystem final : public FrameSystem {
     text->SetAnchor(anchor);
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     text->SetAlignment(column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right);
-    text->SetWrapWidth(wrap ? r.width * 10 : 0);
+    // Local units of the text are screen pixels; the text sits 4 in from each side.
+    text->SetWrapWidth(wrap ? std::max(r.width - 8, 1.0f) : 0);
+    // A wrapped control keeps its text inside: a word wider than it breaks too.
+    text->SetBreakLongWords(wrap);
     const float x = column == 0 ? -r.width / 2 + 4 : column == 1 ? 0 : r.width / 2 - 4;
     const float y = row == 0 ? r.height / 2 - 4 : row == 1 ? 0 : -r.height / 2 + 4;
     text->GetTransform()->SetLocalPosition({x, y, -0.005f});
@@ -353,6 +368,71 @@ bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& styl
   return system && system->current != Pass::None && system->Add(Kind::Button, rect, text, style);
 }
 
+std::string GUI::TextField(const Rect& rect, const std::string& text, const GUIStyle& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == Pass::None) return text;
+  return system->Field(Kind::TextField, rect, text, style);
+}
+
+namespace {
+
+// The drawn text sits 4 pixels in from each side.
+constexpr float kTextInset = 4;
+
+// Walks the text as CalcHeight and BreakToWidth see it: calls rowBreak(pos)
+// before the character at pos whenever the row so far cannot take it, and
+// returns the rows.
+template <class OnBreak>
+int WalkRows(const std::string& text, float width, const GUIStyle& style, OnBreak&& rowBreak) {
+  const std::shared_ptr<Font> font = FontRegistry::Default();
+  const int size = style.fontSize > 0 ? style.fontSize : GUI::FontSize;
+  const float usable = std::max(width - 2 * kTextInset, 1.0f);
+  int rows = 1;
+  float line = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t at = pos;
+    const char32_t c = Utf8::Decode(text, pos);
+    if (c == U'\n') {
+      ++rows;
+      line = 0;
+      continue;
+    }
+    const float advance = font ? static_cast<float>(font->Advance(c, size)) : 0;
+    if (line > 0 && line + advance > usable) {
+      rowBreak(at);
+      ++rows;
+      line = 0;
+    }
+    line += advance;
+  }
+  return rows;
+}
+
+}  // namespace
+
+float GUI::CalcHeight(const std::string& text, float width, const GUIStyle& style) {
+  const int rows = WalkRows(text, width, style, [](size_t) {});
+  const std::shared_ptr<Font> font = FontRegistry::Default();
+  const int size = style.fontSize > 0 ? style.fontSize : FontSize;
+  const float lineHeight = font ? static_cast<float>(font->LineHeight(size)) : static_cast<float>(size);
+  return static_cast<float>(rows) * lineHeight + 2 * kTextInset;
+}
+
+std::string GUI::BreakToWidth(const std::string& text, float width, const GUIStyle& style) {
+  std::vector<size_t> breaks;
+  WalkRows(text, width, style, [&](size_t at) { breaks.push_back(at); });
+  std::string broken;
+  broken.reserve(text.size() + breaks.size());
+  size_t from = 0;
+  for (size_t at : breaks) {
+    broken.append(text, from, at - from);
+    broken += '\n';
+    from = at;
+  }
+  broken.append(text, from, std::string::npos);
+  return broken;
+}
+
 void GUI::Box(const Rect& rect, const std::string& text) {
   if (ImmediateGuiSystem* system = ImmediateGuiSystem::Find(); system && system->current != Pass::None)
     system->Add(Kind::Box, rect, text);
@@ -368,13 +448,28 @@ bool GUI::RepeatButton(const Rect& rect, const std::string& text) {
   return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text);
 }
 
-bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+bool GUI::RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style) {
   ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
-  if (!system || system->current == Pass::None) return value;
-  const bool tapped = system->Add(Kind::Toggle, rect, text, std::nullopt, value);
+  return system && system->current != Pass::None && system->Add(Kind::RepeatButton, rect, text, style);
+}
+
+namespace {
+bool StyledToggle(const Rect& rect, bool value, const std::string& text, const std::optional<GUIStyle>& style) {
+  ImmediateGuiSystem* system = ImmediateGuiSystem::Find();
+  if (!system || system->current == GUI::Pass::None) return value;
+  const bool tapped = system->Add(GUI::Kind::Toggle, rect, text, style, value);
   if (!tapped) return value;
   system->pass.back().on = !value;
   return !value;
+}
+}  // namespace
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text) {
+  return StyledToggle(rect, value, text, std::nullopt);
+}
+
+bool GUI::Toggle(const Rect& rect, bool value, const std::string& text, const GUIStyle& style) {
+  return StyledToggle(rect, value, text, style);
 }
 
 Vector2 GUI::BeginScrollView(const Rect& rect, Vector2 scrollPosition, const Rect& view) {

@@ -85,14 +85,26 @@ class GUI {
   static bool Button(const Rect& rect, const std::string& text);
   static std::string TextField(const Rect& rect, const std::string& text);
   static std::string TextArea(const Rect& rect, const std::string& text);
+  static std::string TextField(const Rect& rect, const std::string& text, const GUIStyle& style);
   static void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
   static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style);
+  // The height a text takes in the style in a control `width` pixels wide:
+  // its lines at the style's font size (GUI::FontSize when 0) by the UI
+  // font's advances, a line broken before the character that would pass
+  // the width (between any two characters, as BreakToWidth breaks it), and
+  // the text's inset. For sizing a scroll view's content before it is drawn.
+  static float CalcHeight(const std::string& text, float width, const GUIStyle& style);
+  // The text with a line break wherever CalcHeight breaks it: for texts
+  // with few spaces (a document), which word wrap would leave whole.
+  static std::string BreakToWidth(const std::string& text, float width, const GUIStyle& style);
   static void Box(const Rect& rect, const std::string& text);
   static void Box(const Rect& rect, const std::string& text, const GUIStyle& style);
   // True in every layout pass while the pointer holds it.
   static bool RepeatButton(const Rect& rect, const std::string& text);
+  static bool RepeatButton(const Rect& rect, const std::string& text, const GUIStyle& style);
   // The value, turned over in the pass that takes the tap.
   static bool Toggle(const Rect& rect, bool value, const std::string& text);
+  static bool Toggle(const Rect& rect, bool value, const std::string& text, const GUIStyle& style);
   // Controls until EndScrollView sit in `view`, shown through `rect` moved
   // by the scroll position; a drag inside the rectangle scrolls, held to
   // the view's size. Returns the new scroll position.

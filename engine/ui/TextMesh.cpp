@@ -145,6 +145,7 @@ TEXTMESH_SETTER(OffsetZ, offsetZ_, float)
 TEXTMESH_SETTER(RichText, richText_, bool)
 TEXTMESH_SETTER(Color, color_, Color)
 TEXTMESH_SETTER(WrapWidth, wrapWidth_, float)
+TEXTMESH_SETTER(BreakLongWords, breakLongWords_, bool)
 #undef TEXTMESH_SETTER
 
 int TextMesh::EffectiveFontSize() const {
@@ -214,6 +215,11 @@ TextLayout TextMesh::Layout() const {
       lastSpace = SIZE_MAX;
       x = 0;
       for (size_t k = begin; k <= i; ++k) x += glyphs[k].advance;
+    } else if (breakLongWords_ && wrapPixels > 0 && static_cast<float>(x) > wrapPixels && i > begin) {
+      // No space on this line to break at: the word breaks before this character.
+      lines.push_back({begin, i});
+      begin = i;
+      x = glyphs[i].advance;
     }
   }
 

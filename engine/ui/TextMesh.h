@@ -88,6 +88,10 @@ class TextMesh final : public Behaviour {
   // Lines longer than this (local units) break at spaces; 0 never wraps.
   float WrapWidth() const { return wrapWidth_; }
   void SetWrapWidth(float width);
+  // A word wider than the wrap width breaks between its characters when
+  // on; off (the default), it stays whole and runs past the width.
+  bool BreakLongWords() const { return breakLongWords_; }
+  void SetBreakLongWords(bool on);
 
   // The font size used for glyphs: the set size, or the font's own.
   int EffectiveFontSize() const;
@@ -116,6 +120,7 @@ class TextMesh final : public Behaviour {
   bool richText_ = true;
   Color color_ = Color::white();
   float wrapWidth_ = 0;
+  bool breakLongWords_ = false;
   uint64_t buildVersion_ = 0;
 };
 

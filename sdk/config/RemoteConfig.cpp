@@ -6,6 +6,8 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
 #include "sdk/config/PlistLocalConfig.h"
+#include "sdk/config/SecureAddress.h"
+#include "sdk/utilities/QZLogger.h"
 
 namespace PM {
 
@@ -13,12 +15,18 @@ const std::string& RemoteConfig::XmlUrl() {
   if (resolved_) return resolvedUrl_;
   resolved_ = true;
   resolvedUrl_ = configuredUrl_;
-  // An empty stored address means "no override", as elsewhere in settings.
-  if (std::string lasting = Engine::PlayerPrefs::GetString(PlistLocalConfig::NextStartKey); !lasting.empty()) {
+  // An empty stored address means "no override", as elsewhere in settings;
+  // one that is not https is never fetched in its place.
+  auto takes = [](const std::string& stored) {
+    if (!stored.empty() && !IsHttpsAddress(stored))
+      QZLogger::Warning("Next-launch config url ignored: " + std::string(HttpsRequiredMessage));
+    return IsHttpsAddress(stored);
+  };
+  if (std::string lasting = Engine::PlayerPrefs::GetString(PlistLocalConfig::NextStartKey); takes(lasting)) {
     resolvedUrl_ = std::move(lasting);
   }
   if (Engine::PlayerPrefs::HasKey(PlistLocalConfig::SingleStartKey)) {
-    if (std::string once = Engine::PlayerPrefs::GetString(PlistLocalConfig::SingleStartKey); !once.empty()) {
+    if (std::string once = Engine::PlayerPrefs::GetString(PlistLocalConfig::SingleStartKey); takes(once)) {
       resolvedUrl_ = std::move(once);
     }
     // Written at once: a document that breaks the start must not be

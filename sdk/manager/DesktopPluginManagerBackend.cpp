@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/core/Runtime.h"
+#include "sdk/config/RemoteConfig.h"
 #include "sdk/manager/NativePopup.h"
 #include "sdk/manager/PlatformPluginManager.h"
 #include "sdk/manager/PluginManager.h"
@@ -57,6 +58,11 @@ void DesktopPluginManagerBackend::Start() {
   if (const std::string problem = parameters_->ReadLocalDocument(); !problem.empty())
     QZLogger::Warning("PluginManager: " + problem);
   for (const auto& [key, value] : runLocal_) parameters_->SetLocalParameter(key, value);
+  // The document address is chosen as the start reads it, so a tester's
+  // single-use next-launch address is spent on this launch (the device's
+  // preferences need a running engine).
+  RemoteConfig::SetConfiguredUrl(parameters_->LocalParameter("xmlUrl"));
+  if (::Engine::Runtime::Current()) QZLogger::Info("Remote config url: " + RemoteConfig::XmlUrl());
   deviceLocalization_ = PMNativeUtils::GetDeviceCountryCode();
   PlatformPluginManager* engine =
       ::Engine::Runtime::Current() ? PlatformPluginManager::Create(parameters_) : nullptr;
@@ -131,9 +137,9 @@ bool DesktopPluginManagerBackend::CopyToClipboard(const std::string&) {
   return false;
 }
 
-void DesktopPluginManagerBackend::ShowPopup(const std::string& title, const std::string& message,
+bool DesktopPluginManagerBackend::ShowPopup(const std::string& title, const std::string& message,
                                             const std::vector<std::string>& buttons) {
-  NativePopup::Current().ShowPopup(title, message, buttons);
+  return NativePopup::Current().ShowPopup(title, message, buttons);
 }
 
 void DesktopPluginManagerBackend::RefreshConfig(const std::map<std::string, std::string>& document) {

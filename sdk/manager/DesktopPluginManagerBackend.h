@@ -58,7 +58,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   void RegisterPush() override;
   std::string GetDeviceLocalization() override { return deviceLocalization_; }
   bool CopyToClipboard(const std::string& text) override;
-  void ShowPopup(const std::string& title, const std::string& message,
+  bool ShowPopup(const std::string& title, const std::string& message,
                  const std::vector<std::string>& buttons) override;
   void RefreshConfig(const std::map<std::string, std::string>& document) override;
 

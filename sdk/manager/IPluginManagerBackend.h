@@ -78,8 +78,11 @@ class IPluginManagerBackend {
   virtual std::string GetDeviceLocalization() { return {}; }
   virtual bool CopyToClipboard(const std::string& /*text*/) { return false; }
   // A native dialog; its answer comes as PluginManager::PopupButtonClickEvent.
-  virtual void ShowPopup(const std::string& /*title*/, const std::string& /*message*/,
-                         const std::vector<std::string>& /*buttons*/) {}
+  // False when it could not be shown (a backend without dialogs).
+  virtual bool ShowPopup(const std::string& /*title*/, const std::string& /*message*/,
+                         const std::vector<std::string>& /*buttons*/) {
+    return false;
+  }
   // A parameter document to apply as newly received.
   virtual void RefreshConfig(const std::map<std::string, std::string>& /*document*/) {}
 };

@@ -27,15 +27,16 @@ INativePopup& NativePopup::Current() {
 
 void NativePopup::SetCurrent(std::shared_ptr<INativePopup> popup) { Installed() = std::move(popup); }
 
-void DesktopNativePopup::ShowPopup(const std::string& title, const std::string& message,
+bool DesktopNativePopup::ShowPopup(const std::string& title, const std::string& message,
                                    const std::vector<std::string>& buttons) {
   if (!::Engine::Runtime::Current()) {
     ::Orvandel::Log::Warning("PluginManager: no frame loop to show the dialog '" + title + "' on; it is dropped");
-    return;
+    return false;
   }
   auto* dialog = ::Engine::GameObject::SurvivingComponent<NativePopupDialog>(NativePopupDialog::ObjectName);
   // A dialog with no button could never be answered or closed.
   dialog->Enqueue({title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons});
+  return true;
 }
 
 void NativePopupDialog::Enqueue(Request request) {

@@ -23,13 +23,14 @@ namespace PM {
 class INativePopup {
  public:
   virtual ~INativePopup() = default;
-  virtual void ShowPopup(const std::string& title, const std::string& message,
+  // False when the dialog could not be put up: then no answer ever comes.
+  virtual bool ShowPopup(const std::string& title, const std::string& message,
                          const std::vector<std::string>& buttons) = 0;
 };
 
 class DesktopNativePopup : public INativePopup {
  public:
-  void ShowPopup(const std::string& title, const std::string& message,
+  bool ShowPopup(const std::string& title, const std::string& message,
                  const std::vector<std::string>& buttons) override;
 };
 

@@ -107,9 +107,9 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   static inline std::function<void()> UpdateCamera;
   // Size recomputations. RecalculateCameraSize is filled by the overlay
   // camera's VelmoCameraScript while it lives, RecalculateFPSCounterSize by
-  // the frame-rate counter FPSCounter while it lives; the tester overlay
-  // and the log console fill the others, and nothing fills them until
-  // those are built.
+  // the frame-rate counter FPSCounter while it lives, RecalculateConsoleSize
+  // by the log console (Console) while it lives, RecalculateTesterGUISize by
+  // the tester overlay (TesterGUI) while it lives.
   static inline std::function<void()> RecalculateCameraSize;
   static inline std::function<void()> RecalculateTesterGUISize;
   static inline std::function<void()> RecalculateFPSCounterSize;
@@ -117,11 +117,11 @@ class PlatformPluginManager final : public ::Engine::Behaviour, public ::Engine:
   // Filled by the more-games window's templates (MoreGamesTemplates) while
   // they are registered: the window's instance, made on first use.
   static inline std::function<IMoreGamesWindow*()> MoreGamesWindow;
-  // Filled by the tester overlay: finds or makes "TesterGUI" under the
-  // engine; nothing fills it until the overlay is built.
+  // Filled at boot by the tester overlay's TesterGUITemplate: finds or
+  // makes "TesterGUI" under the engine, in a developer build only.
   static inline std::function<void(::Engine::Transform*)> PrepareTesterGUI;
-  // Filled by the log console: makes "QZSDKConsole" under the engine when
-  // debug logging is on; nothing fills it until the console is built.
+  // Filled by the log console's Console::Register at start-up: makes
+  // "QZSDKConsole" under the engine when debug logging is on.
   static inline std::function<void(::Engine::Transform*)> CreateConsole;
   // Filled by the interstitial sequences of the ad providers: shows the
   // fallback ("save") ad; nothing fills it until they are built.

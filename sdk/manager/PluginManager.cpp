@@ -171,13 +171,14 @@ bool PluginManager::CopyToClipboard(const std::string& text) {
   return backend && backend->CopyToClipboard(text);
 }
 
-void PluginManager::ShowPopup(const std::string& title, const std::string& message, const std::string& button) {
-  ShowPopup(title, message, std::vector<std::string>{button});
+bool PluginManager::ShowPopup(const std::string& title, const std::string& message, const std::string& button) {
+  return ShowPopup(title, message, std::vector<std::string>{button});
 }
 
-void PluginManager::ShowPopup(const std::string& title, const std::string& message,
+bool PluginManager::ShowPopup(const std::string& title, const std::string& message,
                               const std::vector<std::string>& buttons) {
-  if (auto* backend = Started()) backend->ShowPopup(title, message, buttons);
+  auto* backend = Started();
+  return backend && backend->ShowPopup(title, message, buttons);
 }
 
 ::Engine::Event<const std::string&>& PluginManager::PopupButtonClickEvent() {

@@ -110,9 +110,10 @@ class PluginManager {
   static bool CopyToClipboard(const std::string& text);
   // A native dialog with a button per label, in order; the pressed one comes
   // through PopupButtonClickEvent. Nothing without a plug-in manager, and
-  // when a dialog cannot be shown the caller goes on without an answer.
-  static void ShowPopup(const std::string& title, const std::string& message, const std::string& button);
-  static void ShowPopup(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
+  // when a dialog cannot be shown the caller goes on without an answer:
+  // false then, so that a caller waiting for one can end its wait.
+  static bool ShowPopup(const std::string& title, const std::string& message, const std::string& button);
+  static bool ShowPopup(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
   static ::Engine::Event<const std::string&>& PopupButtonClickEvent();
   // Applies the document as newly received parameters, unless one is being
   // read just then (the request is dropped with a log line).

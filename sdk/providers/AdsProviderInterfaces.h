@@ -1,8 +1,8 @@
 #pragma once
 // What an advertisement provider may offer the plug-in manager beside
 // IProvider: showing an interstitial, caching one ahead, reporting its
-// displays and clicks, and taking the game's touches while its own screen
-// shows. A provider implements the ones it can. Events carrying a text
+// displays and clicks, taking the game's touches while its own screen
+// shows, and showing banners and rewarded videos. A provider implements the ones it can. Events carrying a text
 // carry the provider's tag. Main thread.
 
 #include <string>
@@ -45,6 +45,26 @@ class ITouchesDisablingPossible {
   virtual ~ITouchesDisablingPossible() = default;
   virtual ::Engine::Event<>& TouchesEnableEvent() = 0;
   virtual ::Engine::Event<>& TouchesDisableEvent() = 0;
+};
+
+// Where a banner stands on the screen.
+enum class BannerPosition { BottomCenter };
+
+class IBannerProvider {
+ public:
+  virtual ~IBannerProvider() = default;
+  // True when the banner was accepted.
+  virtual bool ShowBanner(BannerPosition position) = 0;
+  virtual void HideBanner() = 0;
+};
+
+class IVideoProvider {
+ public:
+  virtual ~IVideoProvider() = default;
+  virtual bool IsVideoAvailable(const std::string& variant) = 0;
+  virtual void CacheVideo(const std::string& variant) = 0;
+  // Shows a rewarded video for the placement.
+  virtual void ShowVideo(const std::string& variant) = 0;
 };
 
 }  // namespace PM

@@ -1,7 +1,7 @@
 #pragma once
 // The native store service. The desktop has no platform store: this stand-in
-// only starts and stops, so that the services that start after the native
-// store find one.
+// starts and stops, so that the services that start after the native store
+// find one, and consumes through the development store (PluginManager::Store).
 
 #include "core/AsyncCoreService.h"
 #include "sdk/store/INativeStoreService.h"
@@ -9,6 +9,9 @@
 namespace QZSDK::NativeStore::Android {
 
 class GooglePlayStoreService : public ::Orvandel::AsyncCoreService, public INativeStoreService {
+ public:
+  void ConsumeAll() override;
+
  protected:
   void OnInitialize(std::function<void(bool)> done) override;
   void OnDeinitialize(std::function<void()> done) override;

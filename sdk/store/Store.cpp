@@ -18,6 +18,8 @@ struct StoreState {
   std::set<std::string> storeInited;
   std::vector<std::pair<std::string, bool>> purchaseRequests;
   int restoreRequests = 0;
+  std::vector<PluginManager::Store::StoredPurchase> stored;
+  int tokensIssued = 0;
 };
 
 StoreState& State() {
@@ -74,6 +76,8 @@ void EnrolTestAnswers() {
       State().storeInited.clear();
       State().purchaseRequests.clear();
       State().restoreRequests = 0;
+      State().stored.clear();
+      State().tokensIssued = 0;
     });
     return true;
   }();
@@ -117,7 +121,7 @@ void PluginManager::Store::BuyInapp(const std::string& productId, bool isConsuma
     return;
   }
   ::Orvandel::Log::Info("Store: purchase " + productId);
-  Later([productId] {
+  Later([productId, isConsumable] {
     if (!State().storeInited.contains(productId)) {
       ::Orvandel::Log::Warning("Store: purchase " + productId + " failed; the store has not initialised it");
       PurchaseFailed().Raise(productId);
@@ -125,6 +129,8 @@ void PluginManager::Store::BuyInapp(const std::string& productId, bool isConsuma
     }
     const bool subscription = CatalogueEntry(productId).subscription;
     if (subscription) State().activeSubscriptions.insert(productId);
+    State().stored.push_back({productId, "desktop-" + std::to_string(++State().tokensIssued), subscription,
+                              isConsumable && !subscription});
     ::Orvandel::Log::Info("Store: purchase " + productId + " succeeded");
     PurchaseSucceeded().Raise(productId, PurchaseEventArgs{productId});
     if (subscription) SubscriptionStarted().Raise(productId);
@@ -164,6 +170,22 @@ const std::vector<std::pair<std::string, bool>>& PluginManager::Store::PurchaseR
 }
 
 int PluginManager::Store::RestoreRequests() { return State().restoreRequests; }
+
+const std::vector<PluginManager::Store::StoredPurchase>& PluginManager::Store::StoredPurchases() {
+  return State().stored;
+}
+
+bool PluginManager::Store::ConsumePurchase(const std::string& productId, const std::string& purchaseToken) {
+  for (auto& purchase : State().stored) {
+    if (purchase.productId != productId || purchase.purchaseToken != purchaseToken) continue;
+    if (purchase.subscription || purchase.consumed) return false;
+    purchase.consumed = true;
+    ::Orvandel::Log::Info("Store: purchase " + productId + " consumed");
+    return true;
+  }
+  ::Orvandel::Log::Warning("Store: no stored purchase " + productId + " with that token to consume");
+  return false;
+}
 
 ::Engine::Event<>& PluginManager::Store::RestorePurchasesSucceeded() {
   static ::Engine::Event<> event;

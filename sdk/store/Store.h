@@ -5,7 +5,8 @@
 // InitInapps it reports every product initialised, priced from the desktop
 // catalogue, and raises InitPurchasesSucceeded; a BuyInapp of such a product
 // succeeds on the next frame (a subscription product becomes active and
-// starts). A product a test sets by hand (SetInappInited) is the test's to
+// starts) and is stored with a purchase token of its own, consumed at once
+// when bought as a consumable, owned until consumed otherwise. A product a test sets by hand (SetInappInited) is the test's to
 // answer: its purchases are only recorded. Main thread.
 
 #include <functional>
@@ -86,6 +87,18 @@ class PluginManager::Store {
   // restores were asked.
   static const std::vector<std::pair<std::string, bool>>& PurchaseRequests();
   static int RestoreRequests();
+
+  // The development store's purchases, oldest first.
+  struct StoredPurchase {
+    std::string productId;
+    std::string purchaseToken;
+    bool subscription = false;
+    bool consumed = false;
+  };
+  static const std::vector<StoredPurchase>& StoredPurchases();
+  // Consumes the stored purchase of that product and token; false when
+  // there is none, or it is a subscription or consumed already.
+  static bool ConsumePurchase(const std::string& productId, const std::string& purchaseToken);
 
   // The list of the last InitInapps, and how many were made in this run.
   static const std::vector<std::string>& InitializedProducts();

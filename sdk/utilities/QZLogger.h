@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/core/RunWide.h"
+#include "engine/core/StdFunction.h"
 
 namespace PM {
 
@@ -18,8 +19,18 @@ enum class ShowLogs : int32_t { NONE = 0, WARNINGS = 1, IMPORTANT = 2, STANDARD 
 class QZLogger {
  public:
   static bool DEBUG() { return debug; }
-  static void EnableDebug() { debug = true; }
-  static void DisableDebug() { debug = false; }
+  // Debug logging on or off, and the log console with it.
+  static void EnableDebug() {
+    debug = true;
+    if (ConsoleSwitch) ConsoleSwitch(true);
+  }
+  static void DisableDebug() {
+    debug = false;
+    if (ConsoleSwitch) ConsoleSwitch(false);
+  }
+  // Filled by the log console (sdk/testing/Console) while it lives:
+  // activates or deactivates its object.
+  static inline std::function<void(bool)> ConsoleSwitch;
 
   // An info line passes at a level of at least its priority; one without a
   // priority above IMPORTANT.
@@ -57,7 +68,7 @@ class QZLogger {
   static void Write(bool warning, int priority, std::string_view message, std::string_view caller);
 
  public:
-  static inline ::Engine::RunWide runWide_{debug, LogsToShow};
+  static inline ::Engine::RunWide runWide_{debug, LogsToShow, ConsoleSwitch};
 };
 
 }  // namespace PM

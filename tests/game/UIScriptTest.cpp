@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
+#include "engine/ui/ImmediateGui.h"
 #include "game/UIScript.h"
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/support/GameProgram.h"
@@ -41,18 +43,33 @@ TEST(UIScriptText, ReadsStepsInTheOrderWritten) {
       error);
   ASSERT_TRUE(steps) << error;
   const std::vector<UIScriptStep> expected = {
-      {2, 3, false, Action::Click, "Hub/ArenaMap/LevelButtons/Level 1", KeyCode::None, ""},
-      {4, 2, true, Action::Press, "Hub/Close Button", KeyCode::None, ""},
-      {5, 0, true, Action::Release, "", KeyCode::None, ""},
-      {6, 40, false, Action::Key, "", KeyCode::Space, "Space"},
-      {7, 1, true, Action::Type, "Tour  Knights", KeyCode::None, ""},
-      {8, 600, true, Action::Quit, "", KeyCode::None, ""},
+      {2, 3, false, Action::Click, "Hub/ArenaMap/LevelButtons/Level 1", KeyCode::None, "", {}},
+      {4, 2, true, Action::Press, "Hub/Close Button", KeyCode::None, "", {}},
+      {5, 0, true, Action::Release, "", KeyCode::None, "", {}},
+      {6, 40, false, Action::Key, "", KeyCode::Space, "Space", {}},
+      {7, 1, true, Action::Type, "Tour  Knights", KeyCode::None, "", {}},
+      {8, 600, true, Action::Quit, "", KeyCode::None, "", {}},
   };
   EXPECT_EQ(*steps, expected);
   std::vector<std::string> texts;
   for (const UIScriptStep& step : *steps) texts.push_back(step.Text());
   EXPECT_EQ(texts, (std::vector<std::string>{"click Hub/ArenaMap/LevelButtons/Level 1", "press Hub/Close Button",
                                              "release", "key Space", "type Tour  Knights", "quit"}));
+}
+
+// A gui step's "\\n" is the control's line break; a drag keeps its points in order.
+TEST(UIScriptText, ReadsGuiAndDragSteps) {
+  std::string error;
+  const auto steps = ParseUIScript("2 gui Show Plist\n+1 gui Reset\\nInapps\n+3 drag 10,20  30.5,40 -1,700\n", error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 3u);
+  EXPECT_EQ((*steps)[0].action, Action::Gui);
+  EXPECT_EQ((*steps)[0].path, "Show Plist");
+  EXPECT_EQ((*steps)[1].path, "Reset\nInapps");
+  EXPECT_EQ((*steps)[2].action, Action::Drag);
+  EXPECT_EQ((*steps)[2].points, (std::vector<Engine::Vector2>{{10, 20}, {30.5f, 40}, {-1, 700}}));
+  EXPECT_EQ((*steps)[0].Text(), "gui Show Plist");
+  EXPECT_EQ((*steps)[2].Text(), "drag 10,20 30.5,40 -1,700");
 }
 
 TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
@@ -65,9 +82,9 @@ TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
       {"+ click Hub\n", "line 1: the frame '+' is neither a whole number nor +N"},
       {"3x click Hub\n", "line 1: the frame '3x' is neither a whole number nor +N"},
       {"99999999999999999999 quit\n", "line 1: the frame '99999999999999999999' is neither a whole number nor +N"},
-      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key, quit, wait or type"},
+      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key, quit, wait, type, gui or drag"},
       {"3 type\n", "line 1: type needs the text to type"},
-      {"3\n", "line 1: '' is not click, press, release, key, quit, wait or type"},
+      {"3\n", "line 1: '' is not click, press, release, key, quit, wait, type, gui or drag"},
       {"3 click   # nothing\n", "line 1: click needs the path of an object"},
       {"3 press\n", "line 1: press needs the path of an object"},
       {"3 key\n", "line 1: key needs one key"},
@@ -79,6 +96,13 @@ TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
       {"3 release\n", "line 1: a release with no press held"},
       {"3 press A\n4 press B\n", "line 2: a press while the press of line 1 is still held"},
       {"10 click A\n+5 click B\n12 click C\n", "line 3: frame 12 comes before the previous step's frame 15"},
+      {"3 gui  # nothing\n", "line 1: gui needs the text of a control"},
+      {"3 drag 10,20\n", "line 1: drag needs at least two points"},
+      {"3 drag\n", "line 1: drag needs at least two points"},
+      {"3 drag 10,20 30\n", "line 1: drag takes screen points written x,y"},
+      {"3 drag 10,20 x,4\n", "line 1: drag takes screen points written x,y"},
+      {"3 drag 10,20 nan,4\n", "line 1: drag takes screen points written x,y"},
+      {"3 press A\n4 drag 1,2 3,4\n", "line 2: a drag while the press of line 1 is still held"},
       {"9223372036854775807 quit\n", "line 1: the frame '9223372036854775807' lies beyond any run's frames"},
       {"5 click A\n+9223372036854775807 quit\n", "line 2: the frame '+9223372036854775807' lies beyond any run's frames"},
   };
@@ -370,6 +394,112 @@ TEST_F(UIScriptPlay, AReplacedDeviceIsPolledButNotHeard) {
   EXPECT_FALSE(Engine::Input::GetKey(KeyCode::A));
 }
 
+// A panel of immediate-mode buttons, counting the taps each takes; "Late"
+// shows only once shown is set, "Hidden" lies outside its scroll view.
+class TapCountingPanel final : public Engine::ImmediateGuiBehaviour {
+ public:
+  std::map<std::string, int> taps;
+  bool lateShown = false;
+  void DrawImmediateGui() override {
+    Count("Alpha", Engine::GUI::Button({100, 100, 200, 50}, "Alpha"));
+    Engine::GUI::Label({100, 200, 200, 50}, "Beta");
+    Count("Beta", Engine::GUI::Button({100, 300, 200, 50}, "Beta"));
+    if (lateShown) Count("Late", Engine::GUI::Button({400, 100, 200, 50}, "Late"));
+    Engine::GUI::BeginScrollView({700, 100, 200, 100}, {}, {0, 0, 200, 400});
+    Count("Hidden", Engine::GUI::Button({0, 300, 200, 50}, "Hidden"));
+    Engine::GUI::EndScrollView();
+  }
+
+ private:
+  void Count(const std::string& text, bool tapped) {
+    if (tapped && Engine::GUI::CurrentPass() == Engine::GUI::Pass::Layout) ++taps[text];
+  }
+};
+
+// A gui step taps the centre of the control of its text that takes taps (a
+// label of the same text is passed over), waits for one to be drawn, and
+// never reaches one its scroll view hides.
+TEST_F(UIScriptPlay, AGuiStepTapsTheLastPassControlOfItsText) {
+  auto* panel = Engine::GameObject::Create("Panel")->AddComponent<TapCountingPanel>();
+  const auto player = Play("1 gui Beta\n+1 gui Late\n+1 gui Hidden\n");
+  scene.host.Step(3);
+  EXPECT_EQ(panel->taps, (std::map<std::string, int>{{"Beta", 1}}));
+  scene.host.Step(5);
+  EXPECT_EQ(player->StepsNotRun(), 2u) << "no Late drawn yet";
+  panel->lateShown = true;
+  scene.host.Step(3);
+  EXPECT_EQ(panel->taps["Late"], 1);
+  scene.host.Step(static_cast<int>(UIScriptPlayer::MostFramesToWait) + 2);
+  EXPECT_EQ(panel->taps["Hidden"], 0);
+  EXPECT_TRUE(player->Failed());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "UI script: line 3: no control Hidden"), 1u);
+  EXPECT_TRUE(log.Contains("UI script: frame 1 gui Beta"));
+}
+
+// Controls that repeat a text: "Twin" behind (depth 1) drawn before one in
+// front (depth 0), and two "Pair"s of one depth; each button counts its
+// own taps.
+class RepeatedTextPanel final : public Engine::ImmediateGuiBehaviour {
+ public:
+  std::map<std::string, int> taps;
+  void DrawImmediateGui() override {
+    Engine::GUI::depth = 1;
+    Count("Twin behind", Engine::GUI::Button({400, 100, 200, 50}, "Twin"));
+    Count("Pair first", Engine::GUI::Button({100, 300, 200, 50}, "Pair"));
+    Count("Pair later", Engine::GUI::Button({400, 300, 200, 50}, "Pair"));
+    Engine::GUI::depth = 0;
+    Count("Twin front", Engine::GUI::Button({100, 100, 200, 50}, "Twin"));
+  }
+
+ private:
+  void Count(const std::string& which, bool tapped) {
+    if (tapped && Engine::GUI::CurrentPass() == Engine::GUI::Pass::Layout) ++taps[which];
+  }
+};
+
+// Of several controls of its text a gui step taps the one in front: the
+// smaller depth, whatever the drawing order; of one depth, the first drawn.
+TEST_F(UIScriptPlay, AGuiStepTapsTheFrontMostOfControlsSharingItsText) {
+  auto* panel = Engine::GameObject::Create("Panel")->AddComponent<RepeatedTextPanel>();
+  const auto player = Play("1 gui Twin\n+2 gui Pair\n");
+  scene.host.Step(6);
+  EXPECT_EQ(panel->taps, (std::map<std::string, int>{{"Twin front", 1}, {"Pair first", 1}}));
+  EXPECT_TRUE(player->Finish());
+}
+
+// A drag is the first finger down at its first point, moved to one point a
+// frame and lifted the frame after the last; the next step counts from the
+// lift.
+TEST_F(UIScriptPlay, ADragMovesTheFingerThroughItsPointsOneAFrame) {
+  const auto player = Play("2 drag 10,20 30,40 50,60\n+1 key Space\n");
+  struct Seen {
+    int count;
+    Engine::TouchPhase phase;
+    Engine::Vector2 position;
+  };
+  std::vector<Seen> seen;
+  for (int frame = 0; frame < 8; ++frame) {
+    scene.host.Step();
+    EXPECT_EQ(Engine::Input::GetKeyDown(KeyCode::Space), frame == 6) << frame;
+    if (Engine::Input::TouchCount() == 0) continue;
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    seen.push_back({frame, touch.phase, touch.position});
+  }
+  ASSERT_EQ(seen.size(), 4u);
+  const Seen expected[] = {{2, Engine::TouchPhase::Began, {10, 20}},
+                           {3, Engine::TouchPhase::Moved, {30, 40}},
+                           {4, Engine::TouchPhase::Moved, {50, 60}},
+                           {5, Engine::TouchPhase::Ended, {50, 60}}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].count, expected[i].count) << i;
+    EXPECT_EQ(seen[i].phase, expected[i].phase) << i;
+    EXPECT_EQ(seen[i].position, expected[i].position) << i;
+  }
+  EXPECT_TRUE(log.Contains("UI script: frame 2 drag 10,20 30,40 50,60"));
+  EXPECT_TRUE(log.Contains("UI script: frame 6 key Space"));
+  EXPECT_TRUE(player->Finish());
+}
+
 // ---- through the program ----
 
 using Testing::GameProgramRun;
@@ -396,7 +526,7 @@ TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
     const char* line;
   } cases[] = {
       {"a bad line", "1 click Hub\n2 hop\n", {"--frames", "5"}, 2,
-       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key, quit, wait or type\n"},
+       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key, quit, wait, type, gui or drag\n"},
       {"no file", "", {"--frames", "5"}, 2, "quenthal: --ui-script: cannot read 'FILE': it cannot be opened\n"},
       {"an object that never comes", "0 click Nowhere/Button\n", {"--seed", "1", "--frames", "5000"}, 1,
        "UI script: line 1: no object Nowhere/Button"},

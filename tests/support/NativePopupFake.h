@@ -1,7 +1,8 @@
 #pragma once
 // The plug-in manager's native dialog for tests: installed while it lives,
 // it records every dialog asked for and answers when the test presses one
-// of its buttons (Press), or at once with the label in autoAnswer. An
+// of its buttons (Press), or at once with the label in autoAnswer; with
+// fails set it refuses every dialog, as a platform that cannot show one. An
 // answer is raised through PluginManager::PopupButtonClickEvent, as the
 // platform's dialog does.
 
@@ -30,16 +31,20 @@ class NativePopupFake : public PM::INativePopup {
     bool operator==(const Dialog&) const = default;
   };
 
-  void ShowPopup(const std::string& title, const std::string& message,
+  bool ShowPopup(const std::string& title, const std::string& message,
                  const std::vector<std::string>& buttons) override {
+    if (fails) return false;
     shown.push_back({title, message, buttons});
     if (!autoAnswer.empty()) Press(autoAnswer);
+    return true;
   }
   // The player presses the button of that label.
   void Press(const std::string& label) { PM::PluginManager::PopupButtonClickEvent().Raise(label); }
 
   std::vector<Dialog> shown;
   std::string autoAnswer;
+  // A dialog that cannot be put up: nothing recorded, never answered.
+  bool fails = false;
 };
 
 }  // namespace Quenthal::Testing

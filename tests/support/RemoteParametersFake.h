@@ -78,9 +78,11 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   }
   bool AppIsInstalled(const std::string& appId) override { return installedApps.contains(appId); }
   std::string GetDeviceLocalization() override { return deviceLocalization; }
-  void ShowPopup(const std::string& title, const std::string& message,
+  bool ShowPopup(const std::string& title, const std::string& message,
                  const std::vector<std::string>& buttons) override {
+    if (popupsFail) return false;
     popups.push_back({title, message, buttons});
+    return true;
   }
   void RefreshConfig(const std::map<std::string, std::string>& document) override {
     refreshedConfigs.push_back(document);
@@ -118,6 +120,8 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
     bool operator==(const Popup&) const = default;
   };
   std::vector<Popup> popups;
+  // Set: every dialog is refused, as by a platform that cannot show one.
+  bool popupsFail = false;
   std::vector<std::map<std::string, std::string>> refreshedConfigs;
   std::vector<std::string> reviewPages;
   struct RedeemPrompt {

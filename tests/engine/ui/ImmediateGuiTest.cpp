@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TextMesh.h"
 
 namespace {
 
@@ -113,6 +115,52 @@ TEST_F(ImmediateGuiTest, ADisabledPanelDrawsNothing) {
   panel->SetEnabled(false);
   host.Step();
   EXPECT_TRUE(GUI::LastPass().empty());
+}
+
+// Toggles, repeat buttons and fields take a style as buttons do.
+class StyledControls : public Engine::ImmediateGuiBehaviour {
+ public:
+  Engine::GUIStyle style;
+  void DrawImmediateGui() override {
+    GUI::Toggle(GUI::Pixels(0, 300, 100, 40), true, "on", style);
+    GUI::RepeatButton(GUI::Pixels(100, 300, 100, 40), "up", style);
+    GUI::TextField(GUI::Pixels(200, 300, 100, 40), "find", style);
+  }
+};
+
+TEST_F(ImmediateGuiTest, TogglesRepeatButtonsAndFieldsCarryTheirStyle) {
+  panel->SetEnabled(false);
+  auto* styled = Engine::GameObject::Create("Styled")->AddComponent<StyledControls>();
+  styled->style.fontSize = 14;
+  host.Step();
+  const auto& pass = GUI::LastPass();
+  ASSERT_EQ(pass.size(), 3u);
+  for (const auto& control : pass) {
+    SCOPED_TRACE(control.text);
+    ASSERT_TRUE(control.style.has_value());
+    EXPECT_EQ(control.style->fontSize, 14);
+  }
+  EXPECT_TRUE(pass[0].on);
+}
+
+// A wrapped label breaks its lines inside its rectangle, less the text's
+// inset of 4 pixels on either side.
+TEST_F(ImmediateGuiTest, AWrappedLabelBreaksWithinItsRectangle) {
+  host.Step();
+  const auto wrapOf = [](const char* path) {
+    Engine::GameObject* control = Engine::GameObject::Find(path);
+    EXPECT_NE(control, nullptr) << path;
+    if (!control) return -1.0f;
+    return control->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>()->WrapWidth();
+  };
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/label title"), 192);
+  EXPECT_FLOAT_EQ(wrapOf("ImmediateGui/button go"), 0) << "a button's text does not wrap";
+  const auto breaksWords = [](const char* path) {
+    Engine::GameObject* control = Engine::GameObject::Find(path);
+    return control && control->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>()->BreakLongWords();
+  };
+  EXPECT_TRUE(breaksWords("ImmediateGui/label title")) << "a word wider than the label breaks inside it";
+  EXPECT_FALSE(breaksWords("ImmediateGui/button go"));
 }
 
 }  // namespace
@@ -230,3 +278,87 @@ TEST_F(ImmediateGuiTest, ControlsOutsideTheirScrollViewsAreNeitherShownNorTapped
   EXPECT_EQ(nested->beyond, 0);
   EXPECT_EQ(nested->seen, 1);
 }
+
+namespace {
+
+class WrappedLabel : public Engine::ImmediateGuiBehaviour {
+ public:
+  void DrawImmediateGui() override {
+    Engine::GUIStyle wrapped;
+    wrapped.fontSize = 20;
+    wrapped.wordWrap = true;
+    GUI::Label(GUI::Pixels(0, 0, 200, 100), "several short words that cannot stand on one line", wrapped);
+  }
+};
+
+TEST_F(ImmediateGuiTest, AWrappedTextStaysInsideItsControl) {
+  panel->SetEnabled(false);
+  Engine::GameObject::Create("Wrapped")->AddComponent<WrappedLabel>();
+  host.Step();
+  const Engine::GameObject* label = Engine::GameObject::Find("ImmediateGui/label several short words that cannot stand on one line");
+  ASSERT_NE(label, nullptr);
+  const auto* text = label->GetTransform()->Children().front()->GetGameObject()->GetComponent<Engine::TextMesh>();
+  EXPECT_GT(text->MeasuredWidth(), 0);
+  EXPECT_LE(text->MeasuredWidth(), 192) << "200 wide, less the insets";
+}
+
+class StyledField : public Engine::ImmediateGuiBehaviour {
+ public:
+  std::string text = "one";
+  Engine::GUIStyle style = [] {
+    Engine::GUIStyle red;
+    red.fontSize = 20;
+    red.textColor = Engine::Color::red();
+    return red;
+  }();
+  // The focused name each repaint pass saw.
+  std::vector<std::string> focusSeen;
+  void DrawImmediateGui() override {
+    GUI::SetNextControlName("styled");
+    text = GUI::TextField(GUI::Pixels(0, 300, 400, 50), text, style);
+    if (GUI::CurrentPass() == GUI::Pass::Repaint) focusSeen.push_back(GUI::GetNameOfFocusedControl());
+  }
+};
+
+TEST_F(ImmediateGuiTest, AStyledFieldKeepsItsStyleAndTakesTyping) {
+  auto* field = Engine::GameObject::Create("Styled")->AddComponent<StyledField>();
+  host.Step();
+  Tap(200, 325);
+  EXPECT_EQ(field->focusSeen, (std::vector<std::string>{"", "", "styled"}))
+      << "the frame that takes the tap already tells its field";
+  input->Type("s");
+  host.Step();
+  EXPECT_EQ(field->text, "ones");
+  const GUI::Control& drawn = GUI::LastPass().back();
+  EXPECT_EQ(drawn.kind, GUI::Kind::TextField);
+  ASSERT_TRUE(drawn.style.has_value());
+  EXPECT_EQ(drawn.style->fontSize, 20);
+}
+
+TEST(ImmediateGuiHeights, ATextIsAsTallAsTheRowsItsLinesWrapInto) {
+  Engine::GUIStyle style;
+  style.fontSize = 20;
+  const float one = GUI::CalcHeight("x", 1000, style);
+  EXPECT_GT(one, 8) << "a line and the inset";
+  EXPECT_EQ(GUI::CalcHeight("", 1000, style), one) << "an empty text still takes a row";
+  const float line = one - 8;
+  EXPECT_FLOAT_EQ(GUI::CalcHeight("a\nb\nc", 1000, style), 3 * line + 8);
+  const std::string wide(400, 'm');
+  const float wrapped = GUI::CalcHeight(wide, 208, style);
+  EXPECT_GT(wrapped, 10 * line) << "400 wide letters in 200 pixels";
+  EXPECT_LT(GUI::CalcHeight(wide, 4008, style), wrapped);
+  Engine::GUIStyle larger;
+  larger.fontSize = 40;
+  EXPECT_GT(GUI::CalcHeight("x", 1000, larger), one);
+
+  // Broken where the height counts its rows, the line breaks it had kept.
+  const std::string broken = GUI::BreakToWidth(wide + "\nend", 208, style);
+  const auto rows = static_cast<float>(std::count(broken.begin(), broken.end(), '\n') + 1);
+  EXPECT_FLOAT_EQ(rows * line + 8, GUI::CalcHeight(wide + "\nend", 208, style));
+  EXPECT_TRUE(broken.ends_with("\nend"));
+  std::string joined = broken;
+  std::erase(joined, '\n');
+  EXPECT_EQ(joined, wide + "end");
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Font.h"
@@ -93,6 +96,19 @@ TEST_F(TextMeshTest, SizesAlignmentAndWrapWidth) {
 
   mesh->SetWrapWidth(1);  // words longer than the width stay whole
   EXPECT_EQ(mesh->Layout().lines.size(), 3u);
+
+  // Unless they are to break: then no line is wider than the width.
+  mesh->SetAlignment(TextAlignment::Left);
+  mesh->SetBreakLongWords(true);
+  layout = mesh->Layout();
+  std::vector<std::string> lines;
+  for (const auto& line : layout.lines) lines.push_back(line.runs.empty() ? "" : line.runs[0].text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+  mesh->SetText("abcd efgh");
+  mesh->SetWrapWidth(3.5f);
+  lines.clear();
+  for (const auto& line : mesh->Layout().lines) lines.push_back(line.runs.empty() ? "" : line.runs[0].text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"abc", "d", "efg", "h"}));
 }
 
 TEST_F(TextMeshTest, RealFontWidthsIncludeKerning) {

@@ -13,6 +13,8 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIManager.h"
+#include "sdk/config/PlistLocalConfig.h"
+#include "sdk/config/RemoteConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/NativePopup.h"
 #include "sdk/manager/PlatformPluginManager.h"
@@ -146,7 +148,7 @@ TEST_F(DesktopBackendTest, WithoutAPlugInManagerTheAnswersAreEmpty) {
   EXPECT_EQ(PluginManager::GetDeviceLocalization(), "");
   EXPECT_EQ(PluginManager::GetGameState(), PM::PMGameState::main_menu);
   EXPECT_FALSE(PluginManager::CopyToClipboard("text"));
-  PluginManager::ShowPopup("Title", "Message", "OK");
+  EXPECT_FALSE(PluginManager::ShowPopup("Title", "Message", "OK")) << "a caller waiting for an answer learns none comes";
   EXPECT_TRUE(popups.shown.empty());
   EXPECT_EQ(PlatformPluginManager::GetLocalParameters(), nullptr);
 }
@@ -238,6 +240,39 @@ TEST(DesktopLogEvent, ParametersGoToTheBridgesTrackingAsJson) {
   Quenthal::Testing::LogCapture logs;
   PluginManager::LogEvent("cp_click", {{"app", "com.example.other"}, {"location", "DEFAULT"}});
   EXPECT_TRUE(logs.Contains(R"(Tracking event 'cp_click' {"app":"com.example.other","location":"DEFAULT"})"));
+}
+
+}  // namespace
+
+namespace {
+
+// A tester's next-launch address is spent as the plug-in manager starts:
+// once for one launch, always until reset, and never one in the clear.
+TEST_F(DesktopBackendTest, TheStartTakesTheTestersNextLaunchAddressOverTheBuiltInOne) {
+  const std::string builtIn = "https://config.example/pm.xml";
+  auto launch = [&] {
+    PluginManager::SetBackend(nullptr);
+    Engine::RunWideState::Reset();
+    auto desktop = std::make_shared<DesktopPluginManagerBackend>();
+    desktop->SetLocalParameter("xmlUrl", builtIn);
+    Start(desktop);
+    return PM::RemoteConfig::XmlUrl();
+  };
+  PM::PlistLocalConfig::SetNewStartConfigForTest(true, "https://config.example/once.xml");
+  EXPECT_EQ(launch(), "https://config.example/once.xml");
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PM::PlistLocalConfig::SingleStartKey)) << "spent by the start itself";
+  EXPECT_EQ(launch(), builtIn);
+
+  PM::PlistLocalConfig::SetNewStartConfigForTest(false, "https://config.example/always.xml");
+  EXPECT_EQ(launch(), "https://config.example/always.xml");
+  EXPECT_EQ(launch(), "https://config.example/always.xml");
+  PM::PlistLocalConfig::CancelNewStartConfigForTest();
+  EXPECT_EQ(launch(), builtIn);
+
+  PM::PlistLocalConfig::SetNewStartConfigForTest(false, "http://config.example/plain.xml");
+  PM::PlistLocalConfig::SetNewStartConfigForTest(true, "http://config.example/plain-once.xml");
+  EXPECT_EQ(launch(), builtIn);
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PM::PlistLocalConfig::SingleStartKey));
 }
 
 }  // namespace
