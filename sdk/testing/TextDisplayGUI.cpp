@@ -5,7 +5,6 @@
 
 #include "core/web/UrlEncodedPayload.h"
 #include "engine/device/Device.h"
-#include "engine/math/Color.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Screen.h"
 #include "sdk/manager/PluginManager.h"
@@ -60,16 +59,10 @@ void TextDisplayGUI::CalculateSizes() {
 }
 
 void TextDisplayGUI::PrepareStyles() {
-  textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
-  textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
-  // The document is shown as it stands: a tag in it is text, and every
-  // character takes the room BreakToWidth gives it.
-  textStyle.richText = false;
-  backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
-  // The default button: its text centred.
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
-  // A document reads from the top of its field.
-  chunkStyle = textStyle;
+  // The document is shown as it stands, every character taking the room
+  // BreakToWidth gives it; it reads from the top of its field.
+  frame.PrepareStyles();
+  chunkStyle = frame.textStyle;
   chunkStyle.alignment = ::Engine::TextAnchor::UpperLeft;
   // Broken and measured once per change: a long document would cost every
   // pass. A document has few spaces for word wrap, so it breaks anywhere.
@@ -84,27 +77,22 @@ void TextDisplayGUI::PrepareStyles() {
   stylesReady = true;
 }
 
-::Engine::Routine TextDisplayGUI::Recalculate() {
-  recalculating = true;
-  for (int frame = 0; frame < 3; ++frame) co_await ::Engine::WaitForEndOfFrame{};
-  screenOrientation = ::Engine::Device::Orientation();
-  CalculateSizes();
-  stylesReady = false;
-  recalculating = false;
-}
-
 void TextDisplayGUI::DrawImmediateGui() {
   if (!show) return;
   const int savedDepth = GUI::depth;
   GUI::depth = 1;
-  if (!recalculating && ::Engine::Device::Orientation() != screenOrientation) StartRoutine(Recalculate());
-  if (!stylesReady && !recalculating) PrepareStyles();
+  if (frame.Turned())
+    StartRoutine(frame.Settle([this] {
+      CalculateSizes();
+      stylesReady = false;
+    }));
+  if (!stylesReady && !frame.Settling()) PrepareStyles();
 
   const auto width = static_cast<float>(::Engine::Screen::Width());
   const auto height = static_cast<float>(::Engine::Screen::Height());
-  GUI::Box(backgroundRect, "", backgroundStyle);
+  GUI::Box(backgroundRect, "", frame.backgroundStyle);
   const float top = backgroundRect.y;
-  GUI::Label({0, top, textAreaWidth, headerHeight}, headerValue, textStyle);
+  GUI::Label({0, top, textAreaWidth, headerHeight}, headerValue, frame.textStyle);
 
   float contentHeight = 0;
   for (const float chunkHeight : chunkHeights) contentHeight += chunkHeight;
@@ -117,12 +105,12 @@ void TextDisplayGUI::DrawImmediateGui() {
   }
   GUI::EndScrollView();
 
-  if (GUI::Button({0.85f * width, top, 0.15f * width, 0.1f * height}, "Copy config", buttonStyle)) {
+  if (GUI::Button({0.85f * width, top, 0.15f * width, 0.1f * height}, "Copy config", frame.buttonStyle)) {
     PluginManager::CopyToClipboard(fullText);
     QZLogger::Info("Cross Promo Config copied to clipboard");
   }
   if (GUI::Button({0.85f * width, top + 0.1f * height, 0.15f * width, 0.1f * height}, "Open in Json Editor",
-                  buttonStyle)) {
+                  frame.buttonStyle)) {
     // The address is a value of the viewer's query, so it is escaped as one.
     ::Engine::Device::OpenURL(jsonViewerUrl + ::Orvandel::Web::UrlEncodedPayload::EscapeDataString(sourceUrl));
   }

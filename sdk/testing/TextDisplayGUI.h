@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/device/Device.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/ImmediateGui.h"
+#include "sdk/testing/ViewerFrame.h"
 
 namespace PM {
 
@@ -43,7 +42,6 @@ class TextDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
  private:
   void CalculateSizes();
   void PrepareStyles();
-  ::Engine::Routine Recalculate();
 
   std::string headerValue = "Cross Promo Config url";
   std::string sourceUrl;
@@ -51,8 +49,6 @@ class TextDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
   std::vector<std::string> textToDisplay;
   bool show = false;
   bool stylesReady = false;
-  bool recalculating = false;
-  ::Engine::Device::ScreenOrientation screenOrientation = ::Engine::Device::Orientation();
 
   float guiStartHeight = 0, headerHeight = 0, textAreaHeight = 0, textAreaWidth = 0;
   float verticalScrollbarThumbHeight = 0, probableScrollViewHeight = 0;
@@ -61,7 +57,8 @@ class TextDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
   std::vector<float> chunkHeights;
   ::Engine::Rect backgroundRect;
   ::Engine::Vector2 scrollPosition;
-  ::Engine::GUIStyle textStyle, chunkStyle, backgroundStyle, buttonStyle;
+  ViewerFrame frame;
+  ::Engine::GUIStyle chunkStyle;
 };
 
 }  // namespace PM

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Color.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/Screen.h"
 #include "sdk/utilities/PMUtils.h"
@@ -54,13 +53,7 @@ void XmlDisplayGUI::CalculateSizes() {
 }
 
 void XmlDisplayGUI::PrepareStyles() {
-  textStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::Color::white());
-  textStyle.alignment = ::Engine::TextAnchor::MiddleLeft;
-  // Keys and values are shown as they stand: a tag in a value is text.
-  textStyle.richText = false;
-  backgroundStyle = PMUtils::CreateBackgroundBoxStyle({0, 0.5f, 0.5f}, 0.9f);
-  // The default button: its text centred.
-  buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
+  frame.PrepareStyles();
   stylesReady = true;
 }
 
@@ -68,41 +61,37 @@ float XmlDisplayGUI::RowHeight(const std::string& key) const {
   return ::Engine::ToLowerInvariant(key).find("url") != std::string::npos ? 2 * fieldHeight : fieldHeight;
 }
 
-::Engine::Routine XmlDisplayGUI::Recalculate() {
-  recalculating = true;
-  for (int frame = 0; frame < 3; ++frame) co_await ::Engine::WaitForEndOfFrame{};
-  screenOrientation = ::Engine::Device::Orientation();
-  CalculateSizes();
-  stylesReady = false;
-  recalculating = false;
-}
-
 void XmlDisplayGUI::DrawImmediateGui() {
   if (!show) return;
   const int savedDepth = GUI::depth;
   GUI::depth = 1;
-  if (!recalculating && ::Engine::Device::Orientation() != screenOrientation) StartRoutine(Recalculate());
-  if (!stylesReady && !recalculating) PrepareStyles();
+  if (frame.Turned())
+    StartRoutine(frame.Settle([this] {
+      CalculateSizes();
+      stylesReady = false;
+    }));
+  if (!stylesReady && !frame.Settling()) PrepareStyles();
 
-  GUI::Box(backgroundRect, "", backgroundStyle);
+  GUI::Box(backgroundRect, "", frame.backgroundStyle);
   const auto keys = static_cast<int32_t>(dictKeys.size());
   const bool previous = dictShowStartIndex > 0;
   const bool next = keys > RowsPerPage && dictShowStartIndex + RowsPerPage < keys;
   const float pagingWidth = std::round(0.15f * listWidth);
   const float y = backgroundRect.y;
-  GUI::Label({0, y, keyColumnWidth, headerHeight}, headerKey, textStyle);
+  GUI::Label({0, y, keyColumnWidth, headerHeight}, headerKey, frame.textStyle);
   const float buttons = (previous ? 1.0f : 0.0f) + (next ? 1.0f : 0.0f);
   float x = keyColumnWidth;
-  GUI::Label({x, y, std::max(valueColumnWidth - buttons * pagingWidth, 0.0f), headerHeight}, headerValue, textStyle);
+  GUI::Label({x, y, std::max(valueColumnWidth - buttons * pagingWidth, 0.0f), headerHeight}, headerValue,
+             frame.textStyle);
   x = keyColumnWidth + valueColumnWidth - buttons * pagingWidth;
   if (previous) {
-    if (GUI::Button({x, y, pagingWidth, headerHeight}, "SHOW PREVIOUS", buttonStyle)) {
+    if (GUI::Button({x, y, pagingWidth, headerHeight}, "SHOW PREVIOUS", frame.buttonStyle)) {
       dictShowStartIndex = std::max(dictShowStartIndex - RowsPerPage, 0);
       scrollPosition = {};
     }
     x += pagingWidth;
   }
-  if (next && GUI::Button({x, y, pagingWidth, headerHeight}, "SHOW NEXT", buttonStyle)) {
+  if (next && GUI::Button({x, y, pagingWidth, headerHeight}, "SHOW NEXT", frame.buttonStyle)) {
     dictShowStartIndex += RowsPerPage;
     scrollPosition = {};
   }
@@ -119,8 +108,9 @@ void XmlDisplayGUI::DrawImmediateGui() {
   for (int32_t i = first; i < last; ++i) {
     const std::string& key = dictKeys[static_cast<size_t>(i)];
     const float height = rowHeights[static_cast<size_t>(i)];
-    GUI::TextField({0, rowY, keyColumnWidth, height}, key, textStyle);
-    GUI::TextField({keyColumnWidth, rowY, valueColumnWidth, height}, sortedDictionary.find(key)->second, textStyle);
+    GUI::TextField({0, rowY, keyColumnWidth, height}, key, frame.textStyle);
+    GUI::TextField({keyColumnWidth, rowY, valueColumnWidth, height}, sortedDictionary.find(key)->second,
+                   frame.textStyle);
     rowY += height;
   }
   GUI::EndScrollView();

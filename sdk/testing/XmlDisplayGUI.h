@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
-#include "engine/device/Device.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/ImmediateGui.h"
+#include "sdk/testing/ViewerFrame.h"
 
 namespace PM {
 
@@ -44,7 +43,6 @@ class XmlDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
  private:
   void CalculateSizes();
   void PrepareStyles();
-  ::Engine::Routine Recalculate();
 
   std::string headerKey = "KEY";
   std::string headerValue = "VALUE";
@@ -54,14 +52,12 @@ class XmlDisplayGUI final : public ::Engine::ImmediateGuiBehaviour {
   int32_t dictShowStartIndex = 0;
   bool show = false;
   bool stylesReady = false;
-  bool recalculating = false;
-  ::Engine::Device::ScreenOrientation screenOrientation = ::Engine::Device::Orientation();
 
   float guiStartHeight = 0, scrollbarWidth = 0, headerHeight = 0, fieldHeight = 0, listHeight = 0;
   float listWidth = 0, keyColumnWidth = 0, valueColumnWidth = 0;
   ::Engine::Rect backgroundRect;
   ::Engine::Vector2 scrollPosition;
-  ::Engine::GUIStyle textStyle, backgroundStyle, buttonStyle;
+  ViewerFrame frame;
 };
 
 }  // namespace PM

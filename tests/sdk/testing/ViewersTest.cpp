@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/device/Device.h"
+#include "engine/ui/Screen.h"
 #include "sdk/testing/TextDisplayGUI.h"
 #include "sdk/testing/XmlDisplayGUI.h"
 #include "tests/sdk/testing/TesterToolsTestHost.h"
@@ -168,6 +170,37 @@ TEST_F(TextDisplayTest, ShowsEachChunkUnderItsTitleAndOpensTheEscapedAddressInTh
   EXPECT_EQ(opened[0], "https://json.placeholder.invalid/?url=https%3A%2F%2F127.0.0.1%3A1%2Fcp.json%3Flang%3DPL%26v%3D2");
   TapButton("Copy config");
   EXPECT_TRUE(log.Contains("Cross Promo Config copied to clipboard"));
+}
+
+// Both viewers keep their lay-out while the screen settles after a turn,
+// then take its new width.
+TEST_F(TesterToolsTest, AViewerFollowsATurnedScreenOnceItHasSettled) {
+  struct Orientation {
+    Orientation() { ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft); }
+    ~Orientation() { ::Engine::Device::SetOrientation(std::nullopt); }
+  } orientation;
+  auto* table = overlay->AddComponent<XmlDisplayGUI>();
+  auto* text = overlay->AddComponent<TextDisplayGUI>();
+  const std::vector<std::function<void()>> shows = {[&] { table->Show(Keys(2)); },
+                                                   [&] { text->Show("Config", "https://a", "text"); }};
+  for (size_t viewer = 0; viewer < shows.size(); ++viewer) {
+    SCOPED_TRACE(viewer == 0 ? "the table" : "the text viewer");
+    ::Engine::Screen::SetResolution(Width, Height);
+    ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft);
+    table->Hide();
+    text->Hide();
+    shows[viewer]();
+    host.Step();
+    ASSERT_FALSE(Controls(GUI::Kind::Box).empty());
+    EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Width);
+
+    ::Engine::Screen::SetResolution(Height, Width);
+    ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::Portrait);
+    host.Step();
+    EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Width) << "still settling";
+    host.Step(4);
+    EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Height);
+  }
 }
 
 }  // namespace
