@@ -81,11 +81,10 @@ void TextDisplayGUI::DrawImmediateGui() {
   if (!show) return;
   const int savedDepth = GUI::depth;
   GUI::depth = 1;
-  if (frame.Turned())
-    StartRoutine(frame.Settle([this] {
-      CalculateSizes();
-      stylesReady = false;
-    }));
+  frame.FollowTurn(*this, [this] {
+    CalculateSizes();
+    stylesReady = false;
+  });
   if (!stylesReady && !frame.Settling()) PrepareStyles();
 
   const auto width = static_cast<float>(::Engine::Screen::Width());

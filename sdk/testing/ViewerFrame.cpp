@@ -16,11 +16,14 @@ void ViewerFrame::PrepareStyles() {
   buttonStyle = PMUtils::CreateStyle(::Engine::GUIStyle{}, ::Engine::TextAnchor::MiddleCenter);
 }
 
+void ViewerFrame::FollowTurn(::Engine::Behaviour& viewer, std::function<void()> relayout) {
+  if (Settling() || ::Engine::Device::Orientation() == orientation_) return;
+  settling_ = viewer.StartRoutine(Settle(std::move(relayout)));
+}
+
 ::Engine::Routine ViewerFrame::Settle(std::function<void()> relayout) {
-  settling = true;
   for (int frame = 0; frame < 3; ++frame) co_await ::Engine::WaitForEndOfFrame{};
-  orientation = ::Engine::Device::Orientation();
-  settling = false;
+  orientation_ = ::Engine::Device::Orientation();
   relayout();
 }
 

@@ -4,9 +4,9 @@
 // buttons they draw with, and the re-lay three frames after the screen
 // turns, once its new size has settled. Main thread.
 
-#include <functional>
-
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 #include "engine/device/Device.h"
 #include "engine/ui/ImmediateGui.h"
 
@@ -17,16 +17,18 @@ class ViewerFrame {
   ::Engine::GUIStyle textStyle, backgroundStyle, buttonStyle;
 
   void PrepareStyles();
-  // The screen has turned since the last lay-out, and no re-lay waits yet.
-  bool Turned() const { return !settling && ::Engine::Device::Orientation() != orientation; }
-  bool Settling() const { return settling; }
-  // Run on the viewer: waits three ends of frame, then lays the viewer out
-  // again through relayout.
-  ::Engine::Routine Settle(std::function<void()> relayout);
+  // Called in each pass: when the screen has turned since the viewer was
+  // made or last re-laid, starts the wait on the viewer, which then lays
+  // itself out again through relayout. A wait cut short (the viewer switched
+  // off meanwhile) starts over at the next pass.
+  void FollowTurn(::Engine::Behaviour& viewer, std::function<void()> relayout);
+  bool Settling() const { return settling_.IsRunning(); }
 
  private:
-  bool settling = false;
-  ::Engine::Device::ScreenOrientation orientation = ::Engine::Device::Orientation();
+  ::Engine::Routine Settle(std::function<void()> relayout);
+
+  ::Engine::RoutineHandle settling_;
+  ::Engine::Device::ScreenOrientation orientation_ = ::Engine::Device::Orientation();
 };
 
 }  // namespace PM

@@ -65,11 +65,10 @@ void XmlDisplayGUI::DrawImmediateGui() {
   if (!show) return;
   const int savedDepth = GUI::depth;
   GUI::depth = 1;
-  if (frame.Turned())
-    StartRoutine(frame.Settle([this] {
-      CalculateSizes();
-      stylesReady = false;
-    }));
+  frame.FollowTurn(*this, [this] {
+    CalculateSizes();
+    stylesReady = false;
+  });
   if (!stylesReady && !frame.Settling()) PrepareStyles();
 
   GUI::Box(backgroundRect, "", frame.backgroundStyle);

@@ -196,11 +196,35 @@ TEST_F(TesterToolsTest, AViewerFollowsATurnedScreenOnceItHasSettled) {
 
     ::Engine::Screen::SetResolution(Height, Width);
     ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::Portrait);
-    host.Step();
-    EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Width) << "still settling";
-    host.Step(4);
+    for (const int frames : {1, 2}) {
+      host.Step(frames);
+      EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Width) << "still settling";
+    }
+    host.Step(2);
     EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Height);
   }
+}
+
+// The tester overlay switches its object off at any time: a wait cut short
+// starts over once the viewer is back, rather than leaving it laid out for
+// the old screen for good.
+TEST_F(TesterToolsTest, AViewerSwitchedOffWhileTheScreenSettlesFollowsItOnceBack) {
+  struct Orientation {
+    Orientation() { ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft); }
+    ~Orientation() { ::Engine::Device::SetOrientation(std::nullopt); }
+  } orientation;
+  auto* table = overlay->AddComponent<XmlDisplayGUI>();
+  table->Show(Keys(2));
+  host.Step();
+  ::Engine::Screen::SetResolution(Height, Width);
+  ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::Portrait);
+  host.Step();
+  overlay->SetActive(false);
+  host.Step(5);
+  overlay->SetActive(true);
+  host.Step(5);
+  ASSERT_FALSE(Controls(GUI::Kind::Box).empty());
+  EXPECT_EQ(Controls(GUI::Kind::Box).front().rect.width, Height);
 }
 
 }  // namespace
