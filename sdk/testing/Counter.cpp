@@ -160,6 +160,13 @@ void Counter::RecalculateScreen() {
   recalculatingScreen = false;
 }
 
+void Counter::OnDisable() {
+  // A deactivation stops the routines, the re-lay among them: the next turn
+  // must still start one.
+  recalculatingScreen = false;
+  ImmediateGuiBehaviour::OnDisable();
+}
+
 void Counter::Update() {
   if (show && !recalculatingScreen && ScreenChanged()) RecalculateScreen();
 }

@@ -70,6 +70,7 @@ class Counter : public ::Engine::ImmediateGuiBehaviour {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void DrawImmediateGui() override;
 

@@ -212,6 +212,23 @@ TEST_F(FPSCounterTest, TurningTheScreenLaysTheBoxOutAgainTwoFramesLater) {
   EXPECT_NEAR(counter->BackgroundRect().x, 790, 0.01);
 }
 
+// Switched off while the screen settles, the counter stops that re-lay; back
+// on, it still follows the screen.
+TEST_F(FPSCounterTest, ACounterSwitchedOffWhileTheScreenSettlesFollowsItOnceBack) {
+  pluginManager.remote["PM_SHOW_FPS"] = "TRUE";
+  pluginManager.remote["PM_FPS_POS"] = "TRIGHT";
+  FPSCounter* counter = MakeFPSCounter();
+  host.Step(3);
+  ::Engine::Screen::SetResolution(720, 1280);
+  ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::Portrait);
+  host.Step();
+  counter->Disable();
+  host.Step(3);
+  counter->Enable();
+  host.Step(3);
+  EXPECT_NEAR(counter->BackgroundRect().x, 0.79 * 720, 0.01);
+}
+
 TEST_F(FPSCounterTest, SetUpWhileTheSwitchSaysShowRunsOnceAndTheStaticsReachTheInstance) {
   EXPECT_FALSE(FPSCounter::IsFpsShown());
   FPSCounter::HideFPS();
