@@ -172,13 +172,16 @@ TEST_F(TextDisplayTest, ShowsEachChunkUnderItsTitleAndOpensTheEscapedAddressInTh
   EXPECT_TRUE(log.Contains("Cross Promo Config copied to clipboard"));
 }
 
+// The device turned landscape for one test, and given back after it.
+struct HeldOrientation {
+  HeldOrientation() { ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft); }
+  ~HeldOrientation() { ::Engine::Device::SetOrientation(std::nullopt); }
+};
+
 // Both viewers keep their lay-out while the screen settles after a turn,
 // then take its new width.
 TEST_F(TesterToolsTest, AViewerFollowsATurnedScreenOnceItHasSettled) {
-  struct Orientation {
-    Orientation() { ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft); }
-    ~Orientation() { ::Engine::Device::SetOrientation(std::nullopt); }
-  } orientation;
+  const HeldOrientation orientation;
   auto* table = overlay->AddComponent<XmlDisplayGUI>();
   auto* text = overlay->AddComponent<TextDisplayGUI>();
   const std::vector<std::function<void()>> shows = {[&] { table->Show(Keys(2)); },
@@ -209,10 +212,7 @@ TEST_F(TesterToolsTest, AViewerFollowsATurnedScreenOnceItHasSettled) {
 // starts over once the viewer is back, rather than leaving it laid out for
 // the old screen for good.
 TEST_F(TesterToolsTest, AViewerSwitchedOffWhileTheScreenSettlesFollowsItOnceBack) {
-  struct Orientation {
-    Orientation() { ::Engine::Device::SetOrientation(::Engine::Device::ScreenOrientation::LandscapeLeft); }
-    ~Orientation() { ::Engine::Device::SetOrientation(std::nullopt); }
-  } orientation;
+  const HeldOrientation orientation;
   auto* table = overlay->AddComponent<XmlDisplayGUI>();
   table->Show(Keys(2));
   host.Step();
