@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"

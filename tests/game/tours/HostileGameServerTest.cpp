@@ -9,7 +9,7 @@
 #include <string>
 
 #include "net/server/Client.h"
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/game/HubTour.h"
-#include "tests/game/SocialTourSeeds.h"
+#include "tests/game/tours/HubTour.h"
+#include "tests/game/tours/SocialTourSeeds.h"
 #include "tests/support/CloudChannelServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"

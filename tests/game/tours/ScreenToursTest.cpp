@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 #include "tests/support/CrossPromoServerFake.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"

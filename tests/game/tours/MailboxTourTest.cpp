@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 #include "tests/support/CloudChannelServer.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameServerFake.h"

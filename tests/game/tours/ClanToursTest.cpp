@@ -18,7 +18,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 #include "tests/support/GameServerFake.h"
 #include "tests/support/HubBoot.h"
 #include "tests/support/NetWait.h"

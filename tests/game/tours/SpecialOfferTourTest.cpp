@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tests/game/HubTour.h"
+#include "tests/game/tours/HubTour.h"
 
 namespace {
 
